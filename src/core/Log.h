@@ -1,0 +1,16 @@
+#pragma once
+// Logging categories, one per area. Messages begin with a status mark: "✓" success, "✕" failure,
+// "↻" forced refresh or retry, "−" cancelled, "·" information. No secret is ever logged.
+
+#include <QLoggingCategory>
+
+namespace tavlin {
+Q_DECLARE_LOGGING_CATEGORY(logTasks)
+Q_DECLARE_LOGGING_CATEGORY(logNetwork)
+Q_DECLARE_LOGGING_CATEGORY(logCache)
+Q_DECLARE_LOGGING_CATEGORY(logStorage)
+Q_DECLARE_LOGGING_CATEGORY(logKeychain)
+Q_DECLARE_LOGGING_CATEGORY(logDesktop)
+Q_DECLARE_LOGGING_CATEGORY(logLanguage)
+Q_DECLARE_LOGGING_CATEGORY(logApp)
+} // namespace tavlin

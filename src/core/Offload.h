@@ -1,0 +1,53 @@
+#pragma once
+// Runs a job on the worker pool and awaits its result on the GUI thread. The job gets everything by value
+// and may take the stop token to end early; once stopped, its result is dropped and the awaiting
+// coroutine resumes with Cancelled at once.
+
+#include "core/Completion.h"
+
+#include <QThreadPool>
+
+#include <concepts>
+#include <type_traits>
+
+namespace tavlin {
+
+QThreadPool& workerPool();
+
+template <class Job>
+auto offload(std::stop_token token, Job job) {
+    constexpr bool takesToken = std::invocable<Job&, std::stop_token>;
+    using Result = std::decay_t<decltype([&] {
+        if constexpr (takesToken)
+            return std::invoke(job, token);
+        else
+            return std::invoke(job);
+    }())>;
+    return [](std::stop_token stop, Job work) -> Task<Result> {
+        Completion<Result> completion(stop);
+        workerPool().start([resolver = completion.resolver(), stop, work = std::move(work)]() mutable {
+            if (stop.stop_requested()) {
+                resolver.cancel();
+                return;
+            }
+            try {
+                if constexpr (std::is_void_v<Result>) {
+                    if constexpr (takesToken)
+                        std::invoke(work, stop);
+                    else
+                        std::invoke(work);
+                    resolver.resolve();
+                } else if constexpr (takesToken) {
+                    resolver.resolve(std::invoke(work, stop));
+                } else {
+                    resolver.resolve(std::invoke(work));
+                }
+            } catch (...) {
+                resolver.fail(std::current_exception());
+            }
+        });
+        co_return co_await completion;
+    }(std::move(token), std::move(job));
+}
+
+} // namespace tavlin

@@ -1,0 +1,56 @@
+#pragma once
+// Work with an owner. A scope hands out one stop token; destroying the scope (or calling stop) requests
+// a stop, and every awaitable of the program then resumes its coroutine with Cancelled, so no coroutine
+// ever wakes into a dead owner.
+
+#include "core/Task.h"
+
+#include <concepts>
+#include <functional>
+#include <stop_token>
+
+namespace tavlin {
+
+namespace detail {
+void reportDetachedFailure(const char* what);
+}
+
+class TaskScope {
+public:
+    TaskScope() = default;
+    ~TaskScope() { source_.request_stop(); }
+    TaskScope(const TaskScope&) = delete;
+    TaskScope& operator=(const TaskScope&) = delete;
+
+    std::stop_token token() const { return source_.get_token(); }
+
+    // Cancels everything started so far; work started afterwards gets a fresh token.
+    void stop() {
+        source_.request_stop();
+        source_ = {};
+    }
+
+    // Starts `work(token)` (a callable returning Task<void>) and lets it run until it finishes or the scope
+    // stops it. The callable is kept alive for as long as its coroutine runs. Cancelled ends the work
+    // quietly; any other escaping exception is logged.
+    template <class Work>
+        requires std::invocable<Work, std::stop_token>
+    void spawn(Work work) {
+        runOwned(std::move(work), token());
+    }
+
+private:
+    template <class Work>
+    static Task<void> runOwned(Work work, std::stop_token token) {
+        try {
+            co_await std::invoke(work, token);
+        } catch (const Cancelled&) {
+        } catch (const std::exception& error) {
+            detail::reportDetachedFailure(error.what());
+        }
+    }
+
+    std::stop_source source_;
+};
+
+} // namespace tavlin

@@ -1,0 +1,210 @@
+#include "core/BoundedGroup.h"
+#include "core/Offload.h"
+#include "core/TaskScope.h"
+#include "tests/support/ManualClock.h"
+#include "tests/support/RunTask.h"
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+using namespace tavlin;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct Owner {
+    TaskScope scope;
+    std::shared_ptr<int> state = std::make_shared<int>(0);
+};
+
+} // namespace
+
+TEST(Tasks, DestroyedScopeCancelsSleepAndNeverTouchesItsOwner) {
+    test::ScopedManualClock manual;
+    bool cancelled = false;
+    bool reachedOwner = false;
+    auto owner = std::make_unique<Owner>();
+    owner->scope.spawn([&cancelled, &reachedOwner, state = owner->state](std::stop_token token) -> Task<void> {
+        try {
+            co_await sleepFor(10min, token);
+            reachedOwner = true;
+            ++*state;
+        } catch (const Cancelled&) {
+            cancelled = true;
+            throw;
+        }
+    });
+    EXPECT_EQ(manual.clock.sleepers(), 1u);
+    owner.reset();
+    EXPECT_FALSE(cancelled) << "a stop never resumes the coroutine inline";
+    ASSERT_TRUE(test::spinUntil([&] { return cancelled; }));
+    manual.clock.advance(20min);
+    test::drainEvents();
+    EXPECT_FALSE(reachedOwner);
+}
+
+TEST(Tasks, ManualClockWakesSleepersWithoutWaiting) {
+    test::ScopedManualClock manual;
+    TaskScope scope;
+    int woke = 0;
+    scope.spawn([&](std::stop_token token) -> Task<void> {
+        co_await sleepFor(30s, token);
+        ++woke;
+        co_await sleepFor(30s, token);
+        ++woke;
+    });
+    manual.clock.advance(29s);
+    test::drainEvents();
+    EXPECT_EQ(woke, 0);
+    manual.clock.advance(1s);
+    ASSERT_TRUE(test::spinUntil([&] { return woke == 1; }));
+    manual.clock.advance(30s);
+    ASSERT_TRUE(test::spinUntil([&] { return woke == 2; }));
+}
+
+TEST(Tasks, SystemClockSleepsAndStopsEarly) {
+    std::stop_source source;
+    const auto started = std::chrono::steady_clock::now();
+    test::runTask(SystemClock().sleep(20ms, source.get_token()));
+    EXPECT_GE(std::chrono::steady_clock::now() - started, 19ms);
+
+    TaskScope scope;
+    bool cancelled = false;
+    scope.spawn([&](std::stop_token token) -> Task<void> {
+        try {
+            co_await SystemClock().sleep(1h, token);
+        } catch (const Cancelled&) {
+            cancelled = true;
+        }
+    });
+    scope.stop();
+    EXPECT_TRUE(test::spinUntil([&] { return cancelled; }));
+}
+
+TEST(Tasks, OffloadReturnsValuesAndErrorsOnTheMainThread) {
+    const auto mainThread = std::this_thread::get_id();
+    std::stop_source source;
+    auto [value, workerThread] = test::runTask(offload(source.get_token(), [] {
+        return std::pair{6 * 7, std::this_thread::get_id()};
+    }));
+    EXPECT_EQ(value, 42);
+    EXPECT_NE(workerThread, mainThread);
+
+    auto failing = offload(source.get_token(), []() -> int { throw std::runtime_error("bad input"); });
+    EXPECT_THROW(test::runTask(std::move(failing)), std::runtime_error);
+    EXPECT_NO_THROW(test::runTask(offload(source.get_token(), [] {})));
+}
+
+TEST(Tasks, DestroyedScopeDuringOffloadDropsTheResultAndLetsTheJobEnd) {
+    std::atomic<bool> started{false};
+    std::atomic<bool> release{false};
+    std::atomic<bool> jobSawStop{false};
+    bool resumedWithValue = false;
+    bool cancelled = false;
+    auto owner = std::make_unique<Owner>();
+    owner->scope.spawn([&](std::stop_token token) -> Task<void> {
+        try {
+            co_await offload(token, [&started, &release, &jobSawStop](std::stop_token jobToken) {
+                started = true;
+                while (!release)
+                    std::this_thread::sleep_for(1ms);
+                jobSawStop = jobToken.stop_requested();
+                return std::vector<int>(1000, 7);
+            });
+            resumedWithValue = true;
+        } catch (const Cancelled&) {
+            cancelled = true;
+        }
+    });
+    ASSERT_TRUE(test::spinUntil([&] { return started.load(); }));
+    owner.reset();
+    ASSERT_TRUE(test::spinUntil([&] { return cancelled; }));
+    release = true;
+    workerPool().waitForDone();
+    test::drainEvents();
+    EXPECT_TRUE(jobSawStop);
+    EXPECT_FALSE(resumedWithValue);
+}
+
+TEST(Tasks, BoundedMapKeepsOrderAndNeverExceedsItsLimit) {
+    test::ScopedManualClock manual;
+    int inFlight = 0;
+    int peak = 0;
+    std::vector<int> inputs{5, 1, 4, 2, 3, 6, 7};
+    std::stop_source source;
+    auto task = boundedMap(inputs, 3, source.get_token(), [&](int n, std::stop_token token) -> Task<int> {
+        peak = std::max(peak, ++inFlight);
+        co_await sleepFor(std::chrono::seconds(n), token);
+        --inFlight;
+        co_return n * 10;
+    });
+    bool finished = false;
+    std::vector<int> results;
+    auto driver = [](auto t, bool& flag, std::vector<int>& out) -> Task<void> {
+        out = co_await t;
+        flag = true;
+    }(std::move(task), finished, results);
+    for (int second = 0; second < 20 && !finished; ++second) {
+        test::drainEvents();
+        manual.clock.advance(1s);
+    }
+    ASSERT_TRUE(test::spinUntil([&] { return finished; }));
+    EXPECT_EQ(results, (std::vector<int>{50, 10, 40, 20, 30, 60, 70}));
+    EXPECT_EQ(peak, 3);
+}
+
+TEST(Tasks, BoundedMapStopsOnFirstFailureAndWaitsForStartedJobs) {
+    test::ScopedManualClock manual;
+    std::vector<int> started;
+    std::stop_source source;
+    auto task = boundedMap(std::vector<int>{1, 2, 3, 4}, 2, source.get_token(),
+                                  [&](int n, std::stop_token token) -> Task<int> {
+                                      started.push_back(n);
+                                      co_await sleepFor(std::chrono::seconds(n), token);
+                                      if (n == 1)
+                                          throw std::runtime_error("region failed");
+                                      co_return n;
+                                  });
+    bool threw = false;
+    auto driver = [](auto t, bool& flag) -> Task<void> {
+        try {
+            co_await t;
+        } catch (const std::runtime_error&) {
+            flag = true;
+        }
+    }(std::move(task), threw);
+    test::drainEvents();
+    manual.clock.advance(1s);
+    test::drainEvents();
+    EXPECT_FALSE(threw) << "the job still running holds the batch open";
+    manual.clock.advance(1s);
+    ASSERT_TRUE(test::spinUntil([&] { return threw; }));
+    EXPECT_EQ(started, (std::vector<int>{1, 2})) << "inputs after the failure are skipped";
+}
+
+TEST(Tasks, StoppedBoundedMapEndsWithCancelledAfterItsJobs) {
+    test::ScopedManualClock manual;
+    TaskScope scope;
+    int jobsCancelled = 0;
+    bool mapCancelled = false;
+    scope.spawn([&](std::stop_token token) -> Task<void> {
+        try {
+            co_await boundedMap(std::vector<int>{1, 2, 3}, 4, token,
+                                       [&](int, std::stop_token jobToken) -> Task<int> {
+                                           try {
+                                               co_await sleepFor(1h, jobToken);
+                                           } catch (const Cancelled&) {
+                                               ++jobsCancelled;
+                                               throw;
+                                           }
+                                           co_return 0;
+                                       });
+        } catch (const Cancelled&) {
+            mapCancelled = true;
+        }
+    });
+    scope.stop();
+    ASSERT_TRUE(test::spinUntil([&] { return mapCancelled; }));
+    EXPECT_EQ(jobsCancelled, 3);
+}

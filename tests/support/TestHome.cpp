@@ -1,0 +1,29 @@
+#include "tests/support/TestHome.h"
+
+#include <QDir>
+
+namespace tavlin::test {
+
+namespace {
+QTemporaryDir* home = nullptr;
+}
+
+void TestHome::installProcessHome() {
+    home = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/tavlin-test-XXXXXX"));
+    home->setAutoRemove(true);
+    const QString base = home->path();
+    for (const char* name : {"config", "data", "cache", "state", "runtime", "tmp"})
+        QDir(base).mkpath(QString::fromLatin1(name));
+    QFile::setPermissions(base + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_CONFIG_HOME", (base + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (base + QStringLiteral("/data")).toUtf8());
+    qputenv("XDG_CACHE_HOME", (base + QStringLiteral("/cache")).toUtf8());
+    qputenv("XDG_STATE_HOME", (base + QStringLiteral("/state")).toUtf8());
+    qputenv("XDG_RUNTIME_DIR", (base + QStringLiteral("/runtime")).toUtf8());
+    qputenv("TMPDIR", (base + QStringLiteral("/tmp")).toUtf8());
+    std::atexit([] { delete home; });
+}
+
+QString TestHome::root() { return home ? home->path() : QString(); }
+
+} // namespace tavlin::test
