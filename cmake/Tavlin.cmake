@@ -16,12 +16,15 @@ if(TAVLIN_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# tavlin_library(<name> DEPS <targets...> [PCH <headers...>])
+# tavlin_library(<name> DEPS <targets...> [PRIVATE_DEPS ...] [PCH <headers...>] [EXCLUDE <files...>])
 # Sources are the folder's own .cpp and .h files; the library is tavlin_<name>, aliased tavlin::<name>.
 function(tavlin_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;PCH" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;PCH;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(excluded IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+  endforeach()
   string(REPLACE "/" "_" target "tavlin_${name}")
   add_library(${target} STATIC ${sources})
   add_library(tavlin::${name} ALIAS ${target})

@@ -15,7 +15,8 @@ namespace tavlin {
 
 class BoundedGroup {
     struct State {
-        explicit State(int maxInFlight) : limit(std::max(1, maxInFlight)) {}
+        explicit State(int maxInFlight)
+            : limit(std::max(1, maxInFlight)) {}
         void release();
 
         int limit;
@@ -24,11 +25,13 @@ class BoundedGroup {
     };
 
 public:
-    explicit BoundedGroup(int limit = 4) : state_(std::make_shared<State>(limit)) {}
+    explicit BoundedGroup(int limit = 4)
+        : state_(std::make_shared<State>(limit)) {}
 
     class Permit {
     public:
-        Permit(Permit&& other) noexcept : state_(std::exchange(other.state_, nullptr)) {}
+        Permit(Permit&& other) noexcept
+            : state_(std::exchange(other.state_, nullptr)) {}
         Permit& operator=(Permit&&) = delete;
         ~Permit() {
             if (state_)
@@ -37,7 +40,8 @@ public:
 
     private:
         friend class BoundedGroup;
-        explicit Permit(std::shared_ptr<State> state) : state_(std::move(state)) {}
+        explicit Permit(std::shared_ptr<State> state)
+            : state_(std::move(state)) {}
         std::shared_ptr<State> state_;
     };
 
@@ -54,7 +58,10 @@ namespace detail {
 
 template <class Result>
 struct BoundedBatch {
-    BoundedBatch(std::size_t count, int limit) : group(limit), slots(count), remaining(count) {}
+    BoundedBatch(std::size_t count, int limit)
+        : group(limit)
+        , slots(count)
+        , remaining(count) {}
     BoundedGroup group;
     std::vector<std::optional<Result>> slots;
     std::exception_ptr firstError;
@@ -70,7 +77,8 @@ struct BoundedBatch {
 };
 
 template <class Result, class Input, class Job>
-Task<void> runBounded(BoundedBatch<Result>& batch, std::size_t index, Input input, std::stop_token token, Job job) {
+Task<void> runBounded(BoundedBatch<Result>& batch, std::size_t index, Input input, std::stop_token token,
+                      Job job) {
     try {
         auto permit = co_await batch.group.acquire(token);
         if (!batch.firstError)
@@ -91,8 +99,8 @@ using BoundedResult = typename std::invoke_result_t<Job&, Input, std::stop_token
 // results in input order. Every started job has ended before this returns or throws. The first failure
 // is rethrown; inputs not yet started by then are skipped.
 template <class Input, class Job>
-Task<std::vector<BoundedResult<Job, Input>>> boundedMap(std::vector<Input> inputs, int limit, std::stop_token token,
-                                                        Job job) {
+Task<std::vector<BoundedResult<Job, Input>>> boundedMap(std::vector<Input> inputs, int limit,
+                                                        std::stop_token token, Job job) {
     using Result = BoundedResult<Job, Input>;
     detail::BoundedBatch<Result> batch(inputs.size(), limit);
     for (std::size_t index = 0; index < inputs.size(); ++index)

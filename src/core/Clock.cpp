@@ -15,11 +15,17 @@ Clock& Clock::shared() {
     return replacement ? *replacement : system;
 }
 
-void Clock::setShared(Clock* clock) { replacement = clock; }
+void Clock::setShared(Clock* clock) {
+    replacement = clock;
+}
 
-QDateTime SystemClock::now() const { return QDateTime::currentDateTimeUtc(); }
+QDateTime SystemClock::now() const {
+    return QDateTime::currentDateTimeUtc();
+}
 
-QTimeZone SystemClock::timeZone() const { return QTimeZone::systemTimeZone(); }
+QTimeZone SystemClock::timeZone() const {
+    return QTimeZone::systemTimeZone();
+}
 
 Task<void> SystemClock::sleep(std::chrono::milliseconds duration, std::stop_token token) {
     throwIfStopped(token);

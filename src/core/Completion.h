@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QPointer>
-
 #include <coroutine>
 #include <functional>
 #include <memory>
@@ -72,7 +71,9 @@ public:
         bool resolve(Args&&... value) const {
             return state_->template settle<valueIndex>(std::forward<Args>(value)...);
         }
-        bool fail(std::exception_ptr error) const { return state_->template settle<errorIndex>(std::move(error)); }
+        bool fail(std::exception_ptr error) const {
+            return state_->template settle<errorIndex>(std::move(error));
+        }
         bool cancel() const { return state_->template settle<cancelledIndex>(); }
         bool isSettled() const {
             std::scoped_lock lock(state_->mutex);
@@ -81,11 +82,14 @@ public:
 
     private:
         friend class Completion;
-        explicit Resolver(std::shared_ptr<State> state) : state_(std::move(state)) {}
+        explicit Resolver(std::shared_ptr<State> state)
+            : state_(std::move(state)) {}
         std::shared_ptr<State> state_;
     };
 
-    explicit Completion(std::stop_token token) : state_(std::make_shared<State>()), token_(std::move(token)) {}
+    explicit Completion(std::stop_token token)
+        : state_(std::make_shared<State>())
+        , token_(std::move(token)) {}
     Completion(const Completion&) = delete;
     Completion& operator=(const Completion&) = delete;
 

@@ -18,9 +18,11 @@ Unexpected(E) -> Unexpected<E>;
 template <class T, class E>
 class [[nodiscard]] Expected {
 public:
-    Expected(T value) : storage_(std::in_place_index<0>, std::move(value)) {}
+    Expected(T value)
+        : storage_(std::in_place_index<0>, std::move(value)) {}
     template <class G>
-    Expected(Unexpected<G> failure) : storage_(std::in_place_index<1>, std::move(failure.error)) {}
+    Expected(Unexpected<G> failure)
+        : storage_(std::in_place_index<1>, std::move(failure.error)) {}
 
     bool hasValue() const { return storage_.index() == 0; }
     explicit operator bool() const { return hasValue(); }
@@ -63,7 +65,9 @@ class [[nodiscard]] Expected<void, E> {
 public:
     Expected() = default;
     template <class G>
-    Expected(Unexpected<G> failure) : error_(std::move(failure.error)), failed_(true) {}
+    Expected(Unexpected<G> failure)
+        : error_(std::move(failure.error))
+        , failed_(true) {}
 
     bool hasValue() const { return !failed_; }
     explicit operator bool() const { return hasValue(); }

@@ -6,7 +6,6 @@
 #include "core/Completion.h"
 
 #include <QThreadPool>
-
 #include <concepts>
 #include <type_traits>
 

@@ -30,6 +30,8 @@ Random& Random::shared() {
     return replacement ? *replacement : fallback;
 }
 
-void Random::setShared(Random* random) { replacement = random; }
+void Random::setShared(Random* random) {
+    replacement = random;
+}
 
 } // namespace tavlin

@@ -8,7 +8,8 @@ namespace tavlin {
 
 class Random {
 public:
-    explicit Random(std::uint64_t seed = std::random_device{}()) : engine_(seed) {}
+    explicit Random(std::uint64_t seed = std::random_device{}())
+        : engine_(seed) {}
     virtual ~Random() = default;
 
     // A value in [low, high]; the bounds are swapped when given in reverse.

@@ -3,7 +3,6 @@
 // "stopped on request".
 
 #include <QCoro/QCoroTask>
-
 #include <exception>
 #include <stop_token>
 

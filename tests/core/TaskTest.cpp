@@ -25,16 +25,17 @@ TEST(Tasks, DestroyedScopeCancelsSleepAndNeverTouchesItsOwner) {
     bool cancelled = false;
     bool reachedOwner = false;
     auto owner = std::make_unique<Owner>();
-    owner->scope.spawn([&cancelled, &reachedOwner, state = owner->state](std::stop_token token) -> Task<void> {
-        try {
-            co_await sleepFor(10min, token);
-            reachedOwner = true;
-            ++*state;
-        } catch (const Cancelled&) {
-            cancelled = true;
-            throw;
-        }
-    });
+    owner->scope.spawn(
+        [&cancelled, &reachedOwner, state = owner->state](std::stop_token token) -> Task<void> {
+            try {
+                co_await sleepFor(10min, token);
+                reachedOwner = true;
+                ++*state;
+            } catch (const Cancelled&) {
+                cancelled = true;
+                throw;
+            }
+        });
     EXPECT_EQ(manual.clock.sleepers(), 1u);
     owner.reset();
     EXPECT_FALSE(cancelled) << "a stop never resumes the coroutine inline";
@@ -85,9 +86,8 @@ TEST(Tasks, SystemClockSleepsAndStopsEarly) {
 TEST(Tasks, OffloadReturnsValuesAndErrorsOnTheMainThread) {
     const auto mainThread = std::this_thread::get_id();
     std::stop_source source;
-    auto [value, workerThread] = test::runTask(offload(source.get_token(), [] {
-        return std::pair{6 * 7, std::this_thread::get_id()};
-    }));
+    auto [value, workerThread] = test::runTask(
+        offload(source.get_token(), [] { return std::pair{6 * 7, std::this_thread::get_id()}; }));
     EXPECT_EQ(value, 42);
     EXPECT_NE(workerThread, mainThread);
 
@@ -159,13 +159,13 @@ TEST(Tasks, BoundedMapStopsOnFirstFailureAndWaitsForStartedJobs) {
     std::vector<int> started;
     std::stop_source source;
     auto task = boundedMap(std::vector<int>{1, 2, 3, 4}, 2, source.get_token(),
-                                  [&](int n, std::stop_token token) -> Task<int> {
-                                      started.push_back(n);
-                                      co_await sleepFor(std::chrono::seconds(n), token);
-                                      if (n == 1)
-                                          throw std::runtime_error("region failed");
-                                      co_return n;
-                                  });
+                           [&](int n, std::stop_token token) -> Task<int> {
+                               started.push_back(n);
+                               co_await sleepFor(std::chrono::seconds(n), token);
+                               if (n == 1)
+                                   throw std::runtime_error("region failed");
+                               co_return n;
+                           });
     bool threw = false;
     auto driver = [](auto t, bool& flag) -> Task<void> {
         try {
@@ -191,15 +191,15 @@ TEST(Tasks, StoppedBoundedMapEndsWithCancelledAfterItsJobs) {
     scope.spawn([&](std::stop_token token) -> Task<void> {
         try {
             co_await boundedMap(std::vector<int>{1, 2, 3}, 4, token,
-                                       [&](int, std::stop_token jobToken) -> Task<int> {
-                                           try {
-                                               co_await sleepFor(1h, jobToken);
-                                           } catch (const Cancelled&) {
-                                               ++jobsCancelled;
-                                               throw;
-                                           }
-                                           co_return 0;
-                                       });
+                                [&](int, std::stop_token jobToken) -> Task<int> {
+                                    try {
+                                        co_await sleepFor(1h, jobToken);
+                                    } catch (const Cancelled&) {
+                                        ++jobsCancelled;
+                                        throw;
+                                    }
+                                    co_return 0;
+                                });
         } catch (const Cancelled&) {
             mapCancelled = true;
         }

@@ -2,7 +2,9 @@
 
 namespace tavlin::test {
 
-ManualClock::ManualClock(QDateTime start, QTimeZone zone) : now_(std::move(start)), zone_(std::move(zone)) {}
+ManualClock::ManualClock(QDateTime start, QTimeZone zone)
+    : now_(std::move(start))
+    , zone_(std::move(zone)) {}
 
 ManualClock::~ManualClock() {
     for (auto& [deadline, resolver] : sleepers_)

@@ -6,9 +6,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
-
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <stdexcept>
 

@@ -14,7 +14,8 @@ void TestHome::installProcessHome() {
     const QString base = home->path();
     for (const char* name : {"config", "data", "cache", "state", "runtime", "tmp"})
         QDir(base).mkpath(QString::fromLatin1(name));
-    QFile::setPermissions(base + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(base + QStringLiteral("/runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_CONFIG_HOME", (base + QStringLiteral("/config")).toUtf8());
     qputenv("XDG_DATA_HOME", (base + QStringLiteral("/data")).toUtf8());
     qputenv("XDG_CACHE_HOME", (base + QStringLiteral("/cache")).toUtf8());
@@ -24,6 +25,8 @@ void TestHome::installProcessHome() {
     std::atexit([] { delete home; });
 }
 
-QString TestHome::root() { return home ? home->path() : QString(); }
+QString TestHome::root() {
+    return home ? home->path() : QString();
+}
 
 } // namespace tavlin::test

@@ -1,0 +1,21 @@
+#pragma once
+// Where the program keeps its files: folders named TavlinOnline under the XDG folders, and a private
+// temporary folder for exports.
+
+#include "core/Expected.h"
+
+#include <QString>
+
+namespace tavlin::AppPaths {
+
+QString configDir(); // settings files such as hosts.ini
+QString dataDir();   // defaults, favourites and long-lived caches (application support)
+QString cacheDir();  // caches that may be thrown away
+// The per-user temporary folder, created 0700. Fails when it exists but belongs to someone else or is
+// open to others, since exports written there would be readable or replaceable by them.
+Expected<QString, QString> temporaryDir();
+
+// Creates `path` and its parents when missing; returns whether it exists afterwards.
+bool ensureDir(const QString& path);
+
+} // namespace tavlin::AppPaths
