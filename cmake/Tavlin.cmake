@@ -52,7 +52,8 @@ function(tavlin_test folder)
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} tavlin_test_main GTest::gtest GTest::gmock)
   tavlin_common_options(${target})
-  target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <QString> <QCoro/QCoroTask> <vector>)
+  target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <QString> <QCoro/QCoroTask> <vector>
+    ${PROJECT_SOURCE_DIR}/tests/support/QtPrinters.h)
   include(GoogleTest)
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST

@@ -1,0 +1,58 @@
+#pragma once
+// A storefront of the App Store, named by its lower-case two-letter code, and the catalogue of the 175
+// storefronts the program supports.
+
+#include <QString>
+#include <QUrl>
+#include <optional>
+#include <span>
+
+namespace tavlin {
+
+class StoreRegion {
+public:
+    explicit StoreRegion(QString code)
+        : code_(std::move(code)) {}
+
+    const QString& code() const { return code_; }
+    QString id() const { return code_; }
+
+    // The address that switches the store application to this storefront; none without a storefront id.
+    std::optional<QUrl> storefrontSwitchURL(const QString& storeHost) const;
+    // Never empty for a non-empty code: the flag emoji, or the upper-case code where there is none.
+    QString flag() const;
+    std::optional<QString> flagEmoji() const;
+    // The storefront's name in the given interface language (see language/AppLanguage.h for the codes).
+    QString localizedName(const QString& languageCode) const;
+    // The region pickers' filter: code, English name, localized name or Simplified Chinese name.
+    bool matches(const QString& query, const QString& languageCode) const;
+
+    friend bool operator==(const StoreRegion&, const StoreRegion&) = default;
+
+private:
+    QString code_;
+};
+
+namespace StoreRegionCatalog {
+
+std::span<const QString> allCodes();
+bool isSupported(const QString& code);
+std::optional<int> storefrontID(const QString& code);
+std::span<const StoreRegion> all();
+std::span<const QString> popularCodes();
+std::span<const StoreRegion> popular();
+// The system locale's region in lower case when it is a storefront, otherwise "us".
+QString systemDefaultCode();
+
+} // namespace StoreRegionCatalog
+
+namespace StorefrontLanguage {
+
+// The main language of a storefront's customers, as a language code; "en" where none is known.
+QString languageCode(const QString& region);
+// That language's English name, for prompts.
+QString displayName(const QString& region);
+
+} // namespace StorefrontLanguage
+
+} // namespace tavlin

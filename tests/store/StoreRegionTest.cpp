@@ -1,0 +1,69 @@
+#include "store/StoreRegion.h"
+
+#include <gtest/gtest.h>
+
+using namespace tavlin;
+
+namespace {
+QString str(const char* text) {
+    return QString::fromUtf8(text);
+}
+} // namespace
+
+TEST(StoreRegion, CatalogueHoldsEveryStorefrontOnce) {
+    EXPECT_EQ(StoreRegionCatalog::allCodes().size(), 175u);
+    EXPECT_EQ(StoreRegionCatalog::all().size(), 175u);
+    EXPECT_EQ(StoreRegionCatalog::popular().size(), 16u);
+    EXPECT_EQ(StoreRegionCatalog::popular().front().code(), str("us"));
+    EXPECT_TRUE(StoreRegionCatalog::isSupported(str("xk")));
+    EXPECT_FALSE(StoreRegionCatalog::isSupported(str("GB")));
+    for (const QString& code : StoreRegionCatalog::popularCodes())
+        EXPECT_TRUE(StoreRegionCatalog::isSupported(code)) << code.toStdString();
+}
+
+TEST(StoreRegion, SwitchAddressNeedsAnExactStorefront) {
+    const auto gb = StoreRegion(str("gb")).storefrontSwitchURL(str("apps.apple.com"));
+    ASSERT_TRUE(gb);
+    EXPECT_EQ(gb->query(), str("dsf=143444&cc=gb"));
+    EXPECT_EQ(gb->scheme(), str("itms-apps"));
+    EXPECT_FALSE(StoreRegion(str("xx")).storefrontSwitchURL(str("apps.apple.com")));
+    EXPECT_FALSE(StoreRegion(str("GB")).storefrontSwitchURL(str("apps.apple.com")));
+}
+
+TEST(StoreRegion, FlagsAreRegionalIndicatorsExceptFallbackCodes) {
+    EXPECT_EQ(StoreRegion(str("us")).flag(), str("🇺🇸"));
+    EXPECT_EQ(StoreRegion(str("tw")).flag(), str("TW"));
+    EXPECT_FALSE(StoreRegion(str("tw")).flagEmoji());
+    EXPECT_EQ(StoreRegion(str("xk")).flag(), str("XK"));
+}
+
+TEST(StoreRegion, NamesFollowTheInterfaceLanguage) {
+    const StoreRegion hk(str("hk"));
+    EXPECT_EQ(hk.localizedName(str("zh-Hant")), str("中國香港"));
+    EXPECT_EQ(hk.localizedName(str("zh-Hans")), str("中国香港"));
+    EXPECT_EQ(StoreRegion(str("de")).localizedName(str("en")), str("Germany"));
+    EXPECT_EQ(StoreRegion(str("de")).localizedName(str("fr")), str("Allemagne"));
+    EXPECT_EQ(StoreRegion(str("de")).localizedName(str("ja")), str("ドイツ"));
+    EXPECT_EQ(StoreRegion(str("qq")).localizedName(str("en")), str("QQ"));
+}
+
+TEST(StoreRegion, FilterMatchesCodeAndNames) {
+    const StoreRegion de(str("de"));
+    for (const char* query : {"", "  ", "DE", "ger", "德国"})
+        EXPECT_TRUE(de.matches(str(query), str("en"))) << query;
+    EXPECT_TRUE(de.matches(str("德国"), str("ar")));
+    EXPECT_FALSE(de.matches(str("france"), str("en")));
+}
+
+TEST(StorefrontLanguage, LaterRowsWinAndUnknownStorefrontsReadAsEnglish) {
+    const std::pair<const char*, const char*> languages[] = {
+        {"BY", "be"}, {"mv", "dv"}, {"bn", "en"}, {"zz", "en"}, {"fr", "fr"},
+        {"it", "it"}, {"id", "id"}, {"th", "th"}, {"vn", "vi"}, {"sn", "fr"},
+    };
+    for (auto [region, language] : languages)
+        EXPECT_EQ(StorefrontLanguage::languageCode(str(region)), str(language)) << region;
+    EXPECT_EQ(StorefrontLanguage::displayName(str("tw")), str("Traditional Chinese"));
+    EXPECT_EQ(StorefrontLanguage::displayName(str("sn")), str("French"));
+    EXPECT_EQ(StorefrontLanguage::displayName(str("it")), str("Italian"));
+    EXPECT_EQ(StorefrontLanguage::displayName(str("zz")), str("English"));
+}
