@@ -1,0 +1,75 @@
+#include "store/ChartFeed.h"
+
+namespace tavlin {
+
+QString rawValue(ChartFeed feed) {
+    switch (feed) {
+    case ChartFeed::free: return QStringLiteral("free");
+    case ChartFeed::paid: return QStringLiteral("paid");
+    case ChartFeed::grossing: return QStringLiteral("grossing");
+    case ChartFeed::rising: return QStringLiteral("rising");
+    case ChartFeed::newReleases: return QStringLiteral("new");
+    }
+    return {};
+}
+
+QString rawValue(NewReleaseFeed variant) {
+    switch (variant) {
+    case NewReleaseFeed::all: return QStringLiteral("all");
+    case NewReleaseFeed::free: return QStringLiteral("free");
+    case NewReleaseFeed::paid: return QStringLiteral("paid");
+    }
+    return {};
+}
+
+std::optional<ChartFeed> chartFeedFromRaw(const QString& raw) {
+    for (ChartFeed feed : allChartFeeds)
+        if (rawValue(feed) == raw)
+            return feed;
+    return std::nullopt;
+}
+
+std::optional<NewReleaseFeed> newReleaseFeedFromRaw(const QString& raw) {
+    for (NewReleaseFeed variant : allNewReleaseFeeds)
+        if (rawValue(variant) == raw)
+            return variant;
+    return std::nullopt;
+}
+
+std::optional<QString> rssPath(ChartFeed feed, NewReleaseFeed variant) {
+    switch (feed) {
+    case ChartFeed::free: return QStringLiteral("topfreeapplications");
+    case ChartFeed::paid: return QStringLiteral("toppaidapplications");
+    case ChartFeed::grossing: return QStringLiteral("topgrossingapplications");
+    case ChartFeed::rising: return std::nullopt;
+    case ChartFeed::newReleases:
+        switch (variant) {
+        case NewReleaseFeed::all: return QStringLiteral("newapplications");
+        case NewReleaseFeed::free: return QStringLiteral("newfreeapplications");
+        case NewReleaseFeed::paid: return QStringLiteral("newpaidapplications");
+        }
+    }
+    return std::nullopt;
+}
+
+QString titleKey(ChartFeed feed) {
+    switch (feed) {
+    case ChartFeed::free: return QStringLiteral("Free");
+    case ChartFeed::paid: return QStringLiteral("Paid");
+    case ChartFeed::grossing: return QStringLiteral("Top Grossing");
+    case ChartFeed::rising: return QStringLiteral("Rising");
+    case ChartFeed::newReleases: return QStringLiteral("New Releases");
+    }
+    return {};
+}
+
+QString titleKey(NewReleaseFeed variant) {
+    switch (variant) {
+    case NewReleaseFeed::all: return QStringLiteral("All New");
+    case NewReleaseFeed::free: return QStringLiteral("Free New");
+    case NewReleaseFeed::paid: return QStringLiteral("Paid New");
+    }
+    return {};
+}
+
+} // namespace tavlin
