@@ -1,0 +1,46 @@
+#include "platform/DesktopNotifier.h"
+
+#include "core/Log.h"
+
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QVariantMap>
+
+namespace tavlin {
+
+namespace {
+const QString service = QStringLiteral("org.freedesktop.Notifications");
+const QString path = QStringLiteral("/org/freedesktop/Notifications");
+constexpr int defaultExpiry = -1; // the server decides
+} // namespace
+
+DesktopNotifier::DesktopNotifier(QDBusConnection bus, QString appName)
+    : bus_(std::move(bus))
+    , appName_(std::move(appName)) {}
+
+DesktopNotifier& DesktopNotifier::shared() {
+    static DesktopNotifier notifier;
+    return notifier;
+}
+
+void DesktopNotifier::notify(const QString& title, const QString& body) {
+    if (!bus_.isConnected()) {
+        qCWarning(logDesktop, "✕ notification not shown: no session bus");
+        return;
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(service, path, service, QStringLiteral("Notify"));
+    // The server may read the body as markup, so it is escaped; the summary is plain text by definition.
+    call << appName_ << 0u << QString() << title << body.toHtmlEscaped() << QStringList() << QVariantMap()
+         << defaultExpiry;
+    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call));
+    QObject::connect(
+        watcher, &QDBusPendingCallWatcher::finished, watcher, [](QDBusPendingCallWatcher* finished) {
+            const QDBusPendingReply<uint> reply = *finished;
+            if (reply.isError())
+                qCWarning(logDesktop, "✕ notification not shown: %s", qUtf8Printable(reply.error().name()));
+            finished->deleteLater();
+        });
+}
+
+} // namespace tavlin

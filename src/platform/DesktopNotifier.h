@@ -1,0 +1,24 @@
+#pragma once
+// Local notifications through the desktop's notification service on the session bus. Title and body are
+// shown as plain text. A notification that cannot be shown is logged and otherwise ignored.
+
+#include <QDBusConnection>
+#include <QString>
+
+namespace tavlin {
+
+class DesktopNotifier {
+public:
+    explicit DesktopNotifier(QDBusConnection bus = QDBusConnection::sessionBus(),
+                             QString appName = QStringLiteral("Tavlin Online"));
+
+    static DesktopNotifier& shared();
+
+    void notify(const QString& title, const QString& body);
+
+private:
+    QDBusConnection bus_;
+    QString appName_;
+};
+
+} // namespace tavlin

@@ -1,0 +1,46 @@
+#include "platform/LinkOpener.h"
+
+#include "core/Log.h"
+#include "platform/WebAddress.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+
+namespace tavlin {
+
+LinkOpener::LinkOpener(Launcher launcher)
+    : launcher_(launcher ? std::move(launcher)
+                         : Launcher([](const QUrl& url) { return QDesktopServices::openUrl(url); })) {}
+
+LinkOpener& LinkOpener::shared() {
+    static LinkOpener opener;
+    return opener;
+}
+
+bool LinkOpener::openWebAddress(const QUrl& url) const {
+    if (!isWebAddress(url)) {
+        qCWarning(logDesktop, "✕ refused to open an address that is not http(s) with a host");
+        return false;
+    }
+    return launcher_(url);
+}
+
+bool LinkOpener::openWebAddress(const QString& address) const {
+    return openWebAddress(QUrl(address.trimmed(), QUrl::StrictMode));
+}
+
+bool LinkOpener::openLocalPath(const QString& path) const {
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return false;
+    return launcher_(QUrl::fromLocalFile(info.absoluteFilePath()));
+}
+
+bool LinkOpener::showInFolder(const QString& path) const {
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return false;
+    return openLocalPath(info.absolutePath());
+}
+
+} // namespace tavlin

@@ -1,0 +1,32 @@
+#pragma once
+// Hands links and files to the desktop. Addresses from outside open only when they are http(s) with a
+// host; files and folders of our own (exports) open through a separate call.
+
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+namespace tavlin {
+
+class LinkOpener {
+public:
+    // Asks the desktop to open an address; returns whether it accepted.
+    using Launcher = std::function<bool(const QUrl&)>;
+
+    explicit LinkOpener(Launcher launcher = {});
+
+    static LinkOpener& shared();
+
+    // An address from outside (a store page, a launch, a news item, a link of ours).
+    bool openWebAddress(const QUrl& url) const;
+    bool openWebAddress(const QString& address) const;
+    // A file or folder the program wrote itself.
+    bool openLocalPath(const QString& path) const;
+    // The folder that holds `path`.
+    bool showInFolder(const QString& path) const;
+
+private:
+    Launcher launcher_;
+};
+
+} // namespace tavlin

@@ -1,0 +1,119 @@
+#include "platform/SingleInstance.h"
+
+#include "core/Clock.h"
+#include "core/Completion.h"
+#include "core/Log.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace tavlin {
+
+namespace {
+
+const QByteArray activateRequest = QByteArrayLiteral("activate\n");
+const QByteArray acknowledgement = QByteArrayLiteral("ok\n");
+constexpr qint64 longestRequest = 64;
+constexpr int connectAttempts = 10;
+constexpr auto pauseBetweenAttempts = std::chrono::milliseconds(200);
+constexpr auto answerDeadline = std::chrono::seconds(2);
+
+// One attempt to reach the instance that holds the lock: true once it has acknowledged the request.
+Task<bool> askToActivate(QString socketPath, std::stop_token token) {
+    Completion<bool> completion(token);
+    QPointer<QLocalSocket> socket = new QLocalSocket;
+    auto* deadline = new QTimer(socket);
+    deadline->setSingleShot(true);
+    const auto finish = [resolver = completion.resolver(), socket](bool acknowledged) {
+        resolver.resolve(acknowledged);
+        if (socket)
+            socket->deleteLater();
+    };
+    QObject::connect(socket, &QLocalSocket::connected, socket, [socket] { socket->write(activateRequest); });
+    QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, finish] {
+        if (socket->canReadLine())
+            finish(socket->readLine(longestRequest) == acknowledgement);
+    });
+    QObject::connect(socket, &QLocalSocket::errorOccurred, socket, [finish] { finish(false); });
+    QObject::connect(deadline, &QTimer::timeout, socket, [finish] { finish(false); });
+    completion.onCancel([socket] {
+        if (socket)
+            socket->deleteLater();
+    });
+    deadline->start(answerDeadline);
+    socket->connectToServer(socketPath);
+    co_return co_await completion;
+}
+
+} // namespace
+
+SingleInstance::SingleInstance(QString socketPath, QObject* parent)
+    : QObject(parent)
+    , socketPath_(std::move(socketPath)) {}
+
+SingleInstance::~SingleInstance() = default;
+
+QString SingleInstance::defaultSocketPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
+           QStringLiteral("/tavlin-online.socket");
+}
+
+Task<SingleInstance::Role> SingleInstance::claim(std::stop_token token) {
+    throwIfStopped(token);
+    lock_ = std::make_unique<QLockFile>(socketPath_ + QStringLiteral(".lock"));
+    lock_->setStaleLockTime(0); // stale only when its process is gone, never by age
+    if (lock_->tryLock(0)) {
+        listen();
+        co_return Role::primary;
+    }
+    if (lock_->error() != QLockFile::LockFailedError) {
+        qCWarning(logApp, "✕ the instance lock could not be taken; running without it");
+        listen();
+        co_return Role::primary;
+    }
+    lock_.reset();
+    const QString socketPath = socketPath_; // this object may be gone once the loop has suspended
+    // The holder may be starting up and not listen yet, so it gets a few chances.
+    for (int attempt = 1; attempt <= connectAttempts; ++attempt) {
+        if (co_await askToActivate(socketPath, token)) {
+            qCInfo(logApp, "· another instance is running; it was asked to come forward");
+            co_return Role::secondary;
+        }
+        co_await sleepFor(pauseBetweenAttempts, token);
+    }
+    qCWarning(logApp, "✕ another instance holds the lock but does not answer");
+    co_return Role::secondary;
+}
+
+void SingleInstance::listen() {
+    QLocalServer::removeServer(socketPath_); // a socket left behind by a crashed run
+    server_ = new QLocalServer(this);
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(server_, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* socket = server_->nextPendingConnection())
+            serve(socket);
+    });
+    if (!server_->listen(socketPath_))
+        qCWarning(logApp, "✕ later launches cannot reach this instance: %s",
+                  qUtf8Printable(server_->errorString()));
+}
+
+void SingleInstance::serve(QLocalSocket* socket) {
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
+        if (!socket->canReadLine() && socket->bytesAvailable() < longestRequest)
+            return;
+        const QByteArray request = socket->readLine(longestRequest);
+        if (request == activateRequest) {
+            socket->write(acknowledgement);
+            Q_EMIT activationRequested();
+        }
+        socket->disconnectFromServer();
+    });
+}
+
+} // namespace tavlin

@@ -1,0 +1,45 @@
+#pragma once
+// One running program for each user. The first launch holds a lock and listens on a local socket in the
+// user's runtime folder; a later launch finds the lock taken, asks the first one to come forward and
+// then ends. A lock and a socket left behind by a crashed run are taken over.
+
+#include "core/Task.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class QLocalServer;
+class QLocalSocket;
+class QLockFile;
+
+namespace tavlin {
+
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    enum class Role { primary, secondary };
+
+    explicit SingleInstance(QString socketPath = defaultSocketPath(), QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    static QString defaultSocketPath();
+
+    // Becomes the one instance, or, when another one runs, asks it to come forward (secondary: the caller
+    // should quit).
+    Task<Role> claim(std::stop_token token);
+
+Q_SIGNALS:
+    // Another launch asked this instance to show its window.
+    void activationRequested();
+
+private:
+    void listen();
+    void serve(QLocalSocket* socket);
+
+    QString socketPath_;
+    std::unique_ptr<QLockFile> lock_;
+    QLocalServer* server_ = nullptr;
+};
+
+} // namespace tavlin
