@@ -16,6 +16,19 @@ if(TAVLIN_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# With Ninja, moc's stamp does not notice a header added to a target, so a new Q_OBJECT class would
+# link without its meta-object. When the list of sources changes, drop the stamp so moc scans again.
+function(tavlin_rescan_moc_on_new_headers target sources)
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}.sources)
+  if(EXISTS ${list_file})
+    file(READ ${list_file} previous)
+    if(NOT previous STREQUAL "${sources}")
+      file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    endif()
+  endif()
+  file(WRITE ${list_file} "${sources}")
+endfunction()
+
 # tavlin_library(<name> DEPS <targets...> [PRIVATE_DEPS ...] [PCH <headers...>] [EXCLUDE <files...>])
 # Sources are the folder's own .cpp and .h files; the library is tavlin_<name>, aliased tavlin::<name>.
 function(tavlin_library name)
@@ -27,6 +40,7 @@ function(tavlin_library name)
   endforeach()
   string(REPLACE "/" "_" target "tavlin_${name}")
   add_library(${target} STATIC ${sources})
+  tavlin_rescan_moc_on_new_headers(${target} "${sources}")
   add_library(tavlin::${name} ALIAS ${target})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})

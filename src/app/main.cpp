@@ -1,5 +1,5 @@
-#include "app/MainWindow.h"
 #include "app/QuitOnSignal.h"
+#include "app/TavlinOnlineApp.h"
 #include "core/Offload.h"
 
 #include <QApplication>
@@ -11,9 +11,12 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral("tavlin-online"));
     tavlin::quitOnTerminationSignals();
 
-    tavlin::MainWindow window;
-    window.show();
-    const int status = QApplication::exec();
+    int status = 0;
+    {
+        tavlin::TavlinOnlineApp program;
+        program.start();
+        status = QApplication::exec();
+    }
     tavlin::workerPool().waitForDone();
     return status;
 }

@@ -3,9 +3,7 @@
 
 #include <QDateTime>
 #include <QString>
-
 #include <boost/describe/class.hpp>
-
 #include <cstdint>
 #include <optional>
 

@@ -4,20 +4,28 @@ namespace tavlin {
 
 QString rawValue(ChartFeed feed) {
     switch (feed) {
-    case ChartFeed::free: return QStringLiteral("free");
-    case ChartFeed::paid: return QStringLiteral("paid");
-    case ChartFeed::grossing: return QStringLiteral("grossing");
-    case ChartFeed::rising: return QStringLiteral("rising");
-    case ChartFeed::newReleases: return QStringLiteral("new");
+    case ChartFeed::free:
+        return QStringLiteral("free");
+    case ChartFeed::paid:
+        return QStringLiteral("paid");
+    case ChartFeed::grossing:
+        return QStringLiteral("grossing");
+    case ChartFeed::rising:
+        return QStringLiteral("rising");
+    case ChartFeed::newReleases:
+        return QStringLiteral("new");
     }
     return {};
 }
 
 QString rawValue(NewReleaseFeed variant) {
     switch (variant) {
-    case NewReleaseFeed::all: return QStringLiteral("all");
-    case NewReleaseFeed::free: return QStringLiteral("free");
-    case NewReleaseFeed::paid: return QStringLiteral("paid");
+    case NewReleaseFeed::all:
+        return QStringLiteral("all");
+    case NewReleaseFeed::free:
+        return QStringLiteral("free");
+    case NewReleaseFeed::paid:
+        return QStringLiteral("paid");
     }
     return {};
 }
@@ -38,15 +46,22 @@ std::optional<NewReleaseFeed> newReleaseFeedFromRaw(const QString& raw) {
 
 std::optional<QString> rssPath(ChartFeed feed, NewReleaseFeed variant) {
     switch (feed) {
-    case ChartFeed::free: return QStringLiteral("topfreeapplications");
-    case ChartFeed::paid: return QStringLiteral("toppaidapplications");
-    case ChartFeed::grossing: return QStringLiteral("topgrossingapplications");
-    case ChartFeed::rising: return std::nullopt;
+    case ChartFeed::free:
+        return QStringLiteral("topfreeapplications");
+    case ChartFeed::paid:
+        return QStringLiteral("toppaidapplications");
+    case ChartFeed::grossing:
+        return QStringLiteral("topgrossingapplications");
+    case ChartFeed::rising:
+        return std::nullopt;
     case ChartFeed::newReleases:
         switch (variant) {
-        case NewReleaseFeed::all: return QStringLiteral("newapplications");
-        case NewReleaseFeed::free: return QStringLiteral("newfreeapplications");
-        case NewReleaseFeed::paid: return QStringLiteral("newpaidapplications");
+        case NewReleaseFeed::all:
+            return QStringLiteral("newapplications");
+        case NewReleaseFeed::free:
+            return QStringLiteral("newfreeapplications");
+        case NewReleaseFeed::paid:
+            return QStringLiteral("newpaidapplications");
         }
     }
     return std::nullopt;
@@ -54,20 +69,28 @@ std::optional<QString> rssPath(ChartFeed feed, NewReleaseFeed variant) {
 
 QString titleKey(ChartFeed feed) {
     switch (feed) {
-    case ChartFeed::free: return QStringLiteral("Free");
-    case ChartFeed::paid: return QStringLiteral("Paid");
-    case ChartFeed::grossing: return QStringLiteral("Top Grossing");
-    case ChartFeed::rising: return QStringLiteral("Rising");
-    case ChartFeed::newReleases: return QStringLiteral("New Releases");
+    case ChartFeed::free:
+        return QStringLiteral("Free");
+    case ChartFeed::paid:
+        return QStringLiteral("Paid");
+    case ChartFeed::grossing:
+        return QStringLiteral("Top Grossing");
+    case ChartFeed::rising:
+        return QStringLiteral("Rising");
+    case ChartFeed::newReleases:
+        return QStringLiteral("New Releases");
     }
     return {};
 }
 
 QString titleKey(NewReleaseFeed variant) {
     switch (variant) {
-    case NewReleaseFeed::all: return QStringLiteral("All New");
-    case NewReleaseFeed::free: return QStringLiteral("Free New");
-    case NewReleaseFeed::paid: return QStringLiteral("Paid New");
+    case NewReleaseFeed::all:
+        return QStringLiteral("All New");
+    case NewReleaseFeed::free:
+        return QStringLiteral("Free New");
+    case NewReleaseFeed::paid:
+        return QStringLiteral("Paid New");
     }
     return {};
 }

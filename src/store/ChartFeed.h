@@ -3,7 +3,6 @@
 // stored records and cache keys) and their feed paths.
 
 #include <QString>
-
 #include <array>
 #include <optional>
 

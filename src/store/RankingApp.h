@@ -3,9 +3,7 @@
 
 #include <QDateTime>
 #include <QString>
-
 #include <boost/describe/class.hpp>
-
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -35,9 +33,9 @@ struct RankingApp {
     friend bool operator==(const RankingApp&, const RankingApp&) = default;
 };
 
-BOOST_DESCRIBE_STRUCT(RankingApp, (), (appId, rank, name, developer, category, artworkURLString, summary,
-                                       storeURLString, averageRating, ratingCount, version, genreId, artistId,
-                                       releaseDate))
+BOOST_DESCRIBE_STRUCT(RankingApp, (),
+                      (appId, rank, name, developer, category, artworkURLString, summary, storeURLString,
+                       averageRating, ratingCount, version, genreId, artistId, releaseDate))
 
 // Newest release first, undated rows last, ties by name in file-browser order; ranks renumbered from 1.
 std::vector<RankingApp> sortedByReleaseDate(std::vector<RankingApp> apps);

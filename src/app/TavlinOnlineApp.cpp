@@ -1,0 +1,39 @@
+#include "app/TavlinOnlineApp.h"
+
+#include "app/MainWindow.h"
+#include "platform/SingleInstance.h"
+
+#include <QApplication>
+
+namespace tavlin {
+
+TavlinOnlineApp::TavlinOnlineApp()
+    : instance_(std::make_unique<SingleInstance>()) {
+    connect(instance_.get(), &SingleInstance::activationRequested, this, &TavlinOnlineApp::showMainWindow);
+}
+
+TavlinOnlineApp::~TavlinOnlineApp() = default;
+
+void TavlinOnlineApp::start() {
+    scope_.spawn([this](std::stop_token token) { return launch(token); });
+}
+
+Task<void> TavlinOnlineApp::launch(std::stop_token token) {
+    const auto role = co_await instance_->claim(token);
+    if (role == SingleInstance::Role::secondary) {
+        QCoreApplication::exit(0);
+        co_return;
+    }
+    window_ = std::make_unique<MainWindow>();
+    showMainWindow();
+}
+
+void TavlinOnlineApp::showMainWindow() {
+    if (!window_)
+        return;
+    window_->showNormal();
+    window_->raise();
+    window_->activateWindow();
+}
+
+} // namespace tavlin

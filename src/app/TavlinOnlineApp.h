@@ -1,0 +1,32 @@
+#pragma once
+// The running program: one instance for each user, its main window, and an orderly end.
+
+#include "core/TaskScope.h"
+
+#include <QObject>
+#include <memory>
+
+namespace tavlin {
+
+class MainWindow;
+class SingleInstance;
+
+class TavlinOnlineApp : public QObject {
+    Q_OBJECT
+public:
+    TavlinOnlineApp();
+    ~TavlinOnlineApp() override;
+
+    // Claims the instance; the first launch shows the window, a later one wakes the first and quits.
+    void start();
+
+private:
+    Task<void> launch(std::stop_token token);
+    void showMainWindow();
+
+    std::unique_ptr<SingleInstance> instance_;
+    std::unique_ptr<MainWindow> window_;
+    TaskScope scope_;
+};
+
+} // namespace tavlin
