@@ -68,10 +68,14 @@ function(tavlin_test folder)
   tavlin_common_options(${target})
   target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <QString> <QCoro/QCoroTask> <vector>
     ${PROJECT_SOURCE_DIR}/tests/support/QtPrinters.h)
+  # A wrapper (a script that prepares the environment, then runs the program it is given) is used for
+  # listing the cases as well as for running each of them.
+  if(ARG_WRAPPER)
+    set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "${ARG_WRAPPER}")
+  endif()
   include(GoogleTest)
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     TEST_PREFIX "${folder}."
-    PROPERTIES LABELS "${folder};${ARG_LABELS}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-    ${ARG_WRAPPER_ARGS})
+    PROPERTIES LABELS "${folder};${ARG_LABELS}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

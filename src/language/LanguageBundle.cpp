@@ -1,0 +1,70 @@
+#include "language/LanguageBundle.h"
+
+#include "core/Log.h"
+
+#include <QFile>
+
+namespace tavlin {
+
+namespace {
+
+const QString* findIn(const LanguageBundle::Snapshot& snapshot, const QByteArray& key) {
+    if (snapshot.language)
+        if (const QString* text = snapshot.language->find(key))
+            return text;
+    if (snapshot.fallback)
+        return snapshot.fallback->find(key);
+    return nullptr;
+}
+
+} // namespace
+
+LanguageBundle::LanguageBundle(QString tableFolder)
+    : tableFolder_(std::move(tableFolder))
+    , snapshot_(std::make_shared<const Snapshot>()) {}
+
+LanguageBundle& LanguageBundle::shared() {
+    static LanguageBundle bundle;
+    return bundle;
+}
+
+void LanguageBundle::setActiveCode(const QString& code) {
+    activeCode_ = code;
+    auto next = std::make_shared<const Snapshot>(
+        Snapshot{localizedTable(code), localizedTable(QStringLiteral("en"))});
+    snapshot_.store(std::move(next), std::memory_order_release);
+}
+
+std::shared_ptr<const StringTable> LanguageBundle::localizedTable(const QString& code) const {
+    std::scoped_lock lock(cacheMutex_);
+    if (auto cached = cache_.value(code))
+        return cached;
+    QFile file(tableFolder_ + QLatin1Char('/') + code + QStringLiteral(".mo"));
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    auto table = StringTable::fromMo(file.readAll());
+    if (!table) {
+        qCWarning(logLanguage, "✕ the string table of %s is damaged", qPrintable(code));
+        return nullptr;
+    }
+    auto shared = std::make_shared<const StringTable>(std::move(*table));
+    cache_.insert(code, shared);
+    return shared;
+}
+
+QString LanguageBundle::lookup(QUtf8StringView key, QUtf8StringView english) const {
+    const auto current = snapshot();
+    const QByteArray rawKey = QByteArray::fromRawData(key.data(), key.size());
+    if (const QString* text = findIn(*current, rawKey))
+        return *text;
+    return english.toString();
+}
+
+QString LanguageBundle::lookupKey(const QString& key) const {
+    const auto current = snapshot();
+    if (const QString* text = findIn(*current, key.toUtf8()))
+        return *text;
+    return key;
+}
+
+} // namespace tavlin

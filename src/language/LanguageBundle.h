@@ -1,0 +1,59 @@
+#pragma once
+// The text lookup that every part of the program uses for what people read. The chosen language's table
+// answers; a key it lacks comes from the English table; a key missing there too gives the English text
+// written in the code, so no raw key is ever shown. Lookups may run on any thread: each reads the
+// published snapshot of the two tables once, so a switch of language mid-lookup gives the old or the
+// new language, never a mix.
+
+#include "language/StringTable.h"
+
+#include <QHash>
+#include <QString>
+#include <QUtf8StringView>
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+namespace tavlin {
+
+class LanguageBundle {
+public:
+    // The two tables in use; never changed once published.
+    struct Snapshot {
+        std::shared_ptr<const StringTable> language; // the active code's table
+        std::shared_ptr<const StringTable> fallback; // English
+    };
+
+    // `tableFolder` holds one compiled table per language code, "<code>.mo".
+    explicit LanguageBundle(QString tableFolder = QStringLiteral(":/translations"));
+    LanguageBundle(const LanguageBundle&) = delete;
+    LanguageBundle& operator=(const LanguageBundle&) = delete;
+
+    static LanguageBundle& shared();
+
+    // GUI thread. Sets the language whose table is in use and publishes a new snapshot.
+    void setActiveCode(const QString& code);
+    std::optional<QString> activeCode() const { return activeCode_; }
+    std::shared_ptr<const Snapshot> snapshot() const { return snapshot_.load(std::memory_order_acquire); }
+
+    // A language's table, loaded once and kept; nothing when it has none. A missing table is looked for
+    // again next time.
+    std::shared_ptr<const StringTable> localizedTable(const QString& code) const;
+
+    // `key` is the English text itself.
+    QString lookup(QUtf8StringView key) const { return lookup(key, key); }
+    // A symbolic key ("office.task.drafting") with the English text written beside it in the code.
+    QString lookup(QUtf8StringView key, QUtf8StringView english) const;
+    // A key only known at run time; it is its own last resort.
+    QString lookupKey(const QString& key) const;
+
+private:
+    QString tableFolder_;
+    std::optional<QString> activeCode_;
+    std::atomic<std::shared_ptr<const Snapshot>> snapshot_;
+    mutable std::mutex cacheMutex_; // guards cache_ only; lookups never take it
+    mutable QHash<QString, std::shared_ptr<const StringTable>> cache_;
+};
+
+} // namespace tavlin

@@ -1,0 +1,107 @@
+#include "platform/Database.h"
+
+#include "core/Log.h"
+#include "platform/AppPaths.h"
+#include "platform/SerialQueue.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <atomic>
+
+namespace tavlin {
+
+namespace {
+
+QString uniqueConnectionName() {
+    static std::atomic<int> counter{0};
+    return QStringLiteral("tavlin-db-%1").arg(counter.fetch_add(1));
+}
+
+} // namespace
+
+Database::Database(QString path)
+    : path_(std::move(path))
+    , connectionName_(uniqueConnectionName())
+    , queue_(std::make_unique<SerialQueue>(QStringLiteral("tavlin-database"))) {
+    queue_->post([this] { open(); });
+    queue_->flush();
+}
+
+Database::~Database() {
+    queue_->post([this] { close(); });
+    queue_.reset();
+}
+
+Database& Database::shared() {
+    static Database* database = [] {
+        auto* created = new Database(AppPaths::dataDir() + QStringLiteral("/tavlin.sqlite"));
+        if (auto* app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, app, [created] { created->flush(); });
+        return created;
+    }();
+    return *database;
+}
+
+void Database::write(Job job) {
+    queue_->post([this, job = std::move(job)] {
+        if (open_)
+            job(*connection_);
+    });
+}
+
+void Database::runNow(const Job& job) {
+    queue_->post([this, &job] {
+        if (open_)
+            job(*connection_);
+    });
+    queue_->flush();
+}
+
+void Database::flush() {
+    queue_->flush();
+}
+
+void Database::open() {
+    const QString folder = QFileInfo(path_).absolutePath();
+    connection_ =
+        std::make_unique<QSqlDatabase>(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_));
+    connection_->setDatabaseName(path_);
+    if (!QDir().mkpath(folder) || !connection_->open()) {
+        qCWarning(logStorage,
+                  "✕ the database %s could not be opened (%s); settings are kept in memory for now",
+                  qPrintable(path_), qPrintable(connection_->lastError().text()));
+        return;
+    }
+    // An unreadable or foreign file opens lazily; the first statement tells whether it is a database.
+    QSqlQuery probe(*connection_);
+    if (!probe.exec(QStringLiteral("PRAGMA journal_mode=WAL"))) {
+        qCWarning(logStorage, "✕ %s is not a usable database (%s); settings are kept in memory for now",
+                  qPrintable(path_), qPrintable(probe.lastError().text()));
+        probe = QSqlQuery();
+        connection_->close();
+        return;
+    }
+    open_ = true;
+}
+
+void Database::close() {
+    open_ = false;
+    if (connection_) {
+        connection_->close();
+        connection_.reset();
+    }
+    QSqlDatabase::removeDatabase(connectionName_);
+}
+
+bool execOrLog(QSqlQuery& query, const char* what) {
+    if (query.exec())
+        return true;
+    qCWarning(logStorage, "✕ %s failed: %s", what, qPrintable(query.lastError().text()));
+    return false;
+}
+
+} // namespace tavlin

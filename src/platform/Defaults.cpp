@@ -1,0 +1,232 @@
+#include "platform/Defaults.h"
+
+#include "core/Log.h"
+#include "platform/Database.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
+#include <cmath>
+
+namespace tavlin {
+
+namespace {
+
+// How each type is kept in the `kind` column; `value` holds the SQLite form.
+const QString textKind = QStringLiteral("text");
+const QString boolKind = QStringLiteral("bool");
+const QString integerKind = QStringLiteral("int");
+const QString numberKind = QStringLiteral("real");
+const QString dateKind = QStringLiteral("date"); // milliseconds since 1970, UTC
+const QString listKind = QStringLiteral("list"); // a JSON array of texts
+const QString bytesKind = QStringLiteral("bytes");
+
+bool holds(const QVariant& value, QMetaType::Type type) {
+    return value.metaType().id() == type;
+}
+
+std::optional<QStringList> decodeList(const QString& json) {
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray())
+        return std::nullopt;
+    QStringList list;
+    for (const QJsonValue& item : document.array()) {
+        if (!item.isString())
+            return std::nullopt;
+        list.append(item.toString());
+    }
+    return list;
+}
+
+QString encodeList(const QStringList& list) {
+    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(list)).toJson(QJsonDocument::Compact));
+}
+
+} // namespace
+
+struct Defaults::Entry {
+    QString kind;
+    QVariant value;
+    friend bool operator==(const Entry&, const Entry&) = default;
+};
+
+struct Defaults::State {
+    QHash<QString, Entry> entries;
+};
+
+Defaults::Defaults(Database& database, QObject* parent)
+    : QObject(parent)
+    , database_(database)
+    , state_(std::make_unique<State>()) {
+    load();
+}
+
+Defaults::~Defaults() = default;
+
+Defaults& Defaults::shared() {
+    static Defaults* defaults = new Defaults(Database::shared());
+    return *defaults;
+}
+
+void Defaults::load() {
+    QHash<QString, Entry> loaded;
+    database_.runNow([&loaded](QSqlDatabase& db) {
+        QSqlQuery create(db);
+        create.prepare(QStringLiteral("CREATE TABLE IF NOT EXISTS defaults (key TEXT PRIMARY KEY NOT NULL, "
+                                      "kind TEXT NOT NULL, value)"));
+        if (!execOrLog(create, "creating the defaults table"))
+            return;
+        QSqlQuery select(db);
+        select.setForwardOnly(true);
+        select.prepare(QStringLiteral("SELECT key, kind, value FROM defaults"));
+        if (!execOrLog(select, "loading the defaults"))
+            return;
+        while (select.next())
+            loaded.insert(select.value(0).toString(), Entry{select.value(1).toString(), select.value(2)});
+    });
+    state_->entries = std::move(loaded);
+    qCDebug(logStorage, "· %lld defaults loaded", static_cast<long long>(state_->entries.size()));
+}
+
+const Defaults::Entry* Defaults::find(const QString& key) const {
+    auto found = state_->entries.constFind(key);
+    return found == state_->entries.cend() ? nullptr : &found.value();
+}
+
+bool Defaults::contains(const QString& key) const {
+    return find(key) != nullptr;
+}
+
+std::optional<QString> Defaults::text(const QString& key) const {
+    const Entry* entry = find(key);
+    if (!entry || entry->kind != textKind || !holds(entry->value, QMetaType::QString))
+        return std::nullopt;
+    return entry->value.toString();
+}
+
+std::optional<bool> Defaults::boolean(const QString& key) const {
+    const Entry* entry = find(key);
+    if (!entry || entry->kind != boolKind || !holds(entry->value, QMetaType::LongLong))
+        return std::nullopt;
+    const qint64 flag = entry->value.toLongLong();
+    if (flag != 0 && flag != 1)
+        return std::nullopt;
+    return flag == 1;
+}
+
+std::optional<qint64> Defaults::integer(const QString& key) const {
+    const Entry* entry = find(key);
+    if (!entry || entry->kind != integerKind || !holds(entry->value, QMetaType::LongLong))
+        return std::nullopt;
+    return entry->value.toLongLong();
+}
+
+std::optional<double> Defaults::number(const QString& key) const {
+    const Entry* entry = find(key);
+    if (!entry || entry->kind != numberKind || !holds(entry->value, QMetaType::Double))
+        return std::nullopt;
+    const double value = entry->value.toDouble();
+    return std::isnan(value) ? 0.0 : value;
+}
+
+std::optional<QDateTime> Defaults::date(const QString& key) const {
+    const Entry* entry = find(key);
+    if (!entry || entry->kind != dateKind || !holds(entry->value, QMetaType::LongLong))
+        return std::nullopt;
+    const QDateTime date = QDateTime::fromMSecsSinceEpoch(entry->value.toLongLong(), Qt::UTC);
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+std::optional<QStringList> Defaults::textList(const QString& key) const {
+    const Entry* entry = find(key);
+    if (!entry || entry->kind != listKind || !holds(entry->value, QMetaType::QString))
+        return std::nullopt;
+    return decodeList(entry->value.toString());
+}
+
+std::optional<QByteArray> Defaults::bytes(const QString& key) const {
+    const Entry* entry = find(key);
+    if (!entry || entry->kind != bytesKind || !holds(entry->value, QMetaType::QByteArray))
+        return std::nullopt;
+    return entry->value.toByteArray();
+}
+
+void Defaults::setText(const QString& key, const QString& value) {
+    store(key, {textKind, QVariant(value)});
+}
+
+void Defaults::setBoolean(const QString& key, bool value) {
+    store(key, {boolKind, QVariant(qint64{value ? 1 : 0})});
+}
+
+void Defaults::setInteger(const QString& key, qint64 value) {
+    store(key, {integerKind, QVariant(value)});
+}
+
+void Defaults::setNumber(const QString& key, double value) {
+    // SQLite would keep NaN as NULL, which reads back as nothing at all.
+    store(key, {numberKind, QVariant(std::isnan(value) ? 0.0 : value)});
+}
+
+void Defaults::setDate(const QString& key, const QDateTime& value) {
+    if (!value.isValid()) {
+        qCWarning(logStorage, "✕ an invalid date was not stored under %s", qPrintable(key));
+        return;
+    }
+    store(key, {dateKind, QVariant(qint64{value.toMSecsSinceEpoch()})});
+}
+
+void Defaults::setTextList(const QString& key, const QStringList& value) {
+    store(key, {listKind, QVariant(encodeList(value))});
+}
+
+void Defaults::setBytes(const QString& key, const QByteArray& value) {
+    store(key, {bytesKind, QVariant(value)});
+}
+
+void Defaults::store(const QString& key, Entry entry) {
+    auto found = state_->entries.find(key);
+    if (found != state_->entries.end() && found.value() == entry)
+        return;
+    database_.write([key, kind = entry.kind, value = entry.value](QSqlDatabase& db) {
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("INSERT OR REPLACE INTO defaults (key, kind, value) VALUES (?, ?, ?)"));
+        query.addBindValue(key);
+        query.addBindValue(kind);
+        query.addBindValue(value);
+        if (!execOrLog(query, "writing a default"))
+            qCWarning(logStorage, "✕ the default %s was not saved", qPrintable(key));
+    });
+    state_->entries.insert(key, std::move(entry));
+    Q_EMIT changed(key);
+}
+
+void Defaults::remove(const QString& key) {
+    if (!state_->entries.remove(key))
+        return;
+    database_.write([key](QSqlDatabase& db) {
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("DELETE FROM defaults WHERE key = ?"));
+        query.addBindValue(key);
+        if (!execOrLog(query, "removing a default"))
+            qCWarning(logStorage, "✕ the default %s was not removed", qPrintable(key));
+    });
+    Q_EMIT changed(key);
+}
+
+void Defaults::preserveCorrupt(const QString& key) {
+    if (const Entry* entry = find(key))
+        store(key + QStringLiteral(".corrupt"), *entry);
+}
+
+void Defaults::flush() {
+    database_.flush();
+}
+
+} // namespace tavlin

@@ -1,0 +1,67 @@
+#pragma once
+// The user defaults: small settings and histories under keys such as "tavlin.language", kept in the
+// `defaults` table of the program's database. Reads come from memory (loaded at start); writes are
+// applied in order on the database's writer thread; flush() waits for them.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+namespace tavlin {
+
+class Database;
+
+class Defaults : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Defaults(Database& database, QObject* parent = nullptr);
+    ~Defaults() override;
+
+    static Defaults& shared();
+
+    // A typed read gives nothing when the key is absent or holds a value of another type.
+    bool contains(const QString& key) const;
+    std::optional<QString> text(const QString& key) const;
+    std::optional<bool> boolean(const QString& key) const;
+    std::optional<qint64> integer(const QString& key) const;
+    std::optional<double> number(const QString& key) const;
+    std::optional<QDateTime> date(const QString& key) const;
+    std::optional<QStringList> textList(const QString& key) const;
+    std::optional<QByteArray> bytes(const QString& key) const; // JSON records
+
+    void setText(const QString& key, const QString& value);
+    void setBoolean(const QString& key, bool value);
+    void setInteger(const QString& key, qint64 value);
+    void setNumber(const QString& key, double value);         // NaN is stored as 0
+    void setDate(const QString& key, const QDateTime& value); // an invalid date is not stored
+    void setTextList(const QString& key, const QStringList& value);
+    void setBytes(const QString& key, const QByteArray& value);
+    void remove(const QString& key);
+
+    // Copies what is stored under `key`, as it is, to "<key>.corrupt". Called before overwriting a value
+    // that could not be decoded, so that nothing the user had is lost without a trace.
+    void preserveCorrupt(const QString& key);
+
+    void flush();
+
+Q_SIGNALS:
+    // Only on a real change: writing the value already stored signals nothing.
+    void changed(const QString& key);
+
+private:
+    struct Entry;
+    void store(const QString& key, Entry entry);
+    const Entry* find(const QString& key) const;
+    void load();
+
+    Database& database_;
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace tavlin

@@ -1,0 +1,39 @@
+#pragma once
+// Writes whole files off the GUI thread, atomically and in the order asked, on one worker. Callers that
+// must know the outcome await it; caches fire and forget (a failure is logged). Reads through the writer
+// see every write asked for before them. flush() at exit waits for what is still queued.
+
+#include "core/Expected.h"
+#include "core/Task.h"
+#include "platform/AtomicFile.h"
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <stop_token>
+
+namespace tavlin {
+
+class SerialQueue;
+
+class FileWriter {
+public:
+    FileWriter();
+    ~FileWriter(); // runs the writes still queued
+    FileWriter(const FileWriter&) = delete;
+    FileWriter& operator=(const FileWriter&) = delete;
+
+    static FileWriter& shared();
+
+    // A stopped token stops the waiting, not the write: it was ordered before later writes and still
+    // happens.
+    Task<Expected<void, QString>> write(QString path, QByteArray bytes, std::stop_token token = {});
+    void writeLater(QString path, QByteArray bytes);
+    Task<Expected<QByteArray, AtomicFile::ReadFailure>> read(QString path, std::stop_token token = {});
+    void flush();
+
+private:
+    std::unique_ptr<SerialQueue> queue_;
+};
+
+} // namespace tavlin

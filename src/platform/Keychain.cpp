@@ -1,0 +1,116 @@
+#include "platform/Keychain.h"
+
+#include "core/Completion.h"
+#include "core/Log.h"
+
+#include <QDBusConnection>
+#include <qt6keychain/keychain.h>
+
+namespace tavlin::Keychain {
+
+namespace {
+
+enum class Operation { read, write, remove };
+
+struct Outcome {
+    QKeychain::Error code = QKeychain::NoError;
+    QString secret;
+};
+
+KeychainError errorFor(QKeychain::Error code, Operation operation) {
+    using Kind = KeychainError::Kind;
+    // The keyring library reports a missing session bus as an error of its own; it means there is no
+    // Secret Service to reach.
+    if (code == QKeychain::OtherError && !QDBusConnection::sessionBus().isConnected())
+        code = QKeychain::NoBackendAvailable;
+    switch (code) {
+    case QKeychain::EntryNotFound:
+        return {Kind::notFound, QStringLiteral("No secret is stored for this account.")};
+    case QKeychain::NoBackendAvailable:
+        return {Kind::unavailable,
+                QStringLiteral("No keyring is available: the Secret Service is not running, so the secret "
+                               "cannot be kept safely.")};
+    case QKeychain::AccessDenied:
+    case QKeychain::AccessDeniedByUser:
+        return {Kind::denied, QStringLiteral("The keyring refused access. It may be locked.")};
+    default:
+        break;
+    }
+    switch (operation) {
+    case Operation::read:
+        return {Kind::failed, QStringLiteral("The keyring could not read the secret.")};
+    case Operation::write:
+        return {Kind::failed, QStringLiteral("The keyring could not store the secret.")};
+    case Operation::remove:
+        return {Kind::failed, QStringLiteral("The keyring could not delete the secret.")};
+    }
+    return {Kind::failed, QString()};
+}
+
+const char* operationName(Operation operation) {
+    switch (operation) {
+    case Operation::read:
+        return "reading";
+    case Operation::write:
+        return "storing";
+    case Operation::remove:
+        return "deleting";
+    }
+    return "";
+}
+
+// Starts the job and waits for its answer. The job deletes itself once it has finished, also when the
+// waiting was cancelled.
+Task<Outcome> run(QKeychain::Job* job, Operation operation, std::stop_token token) {
+    job->setAutoDelete(true);
+    job->setInsecureFallback(false); // never a plaintext file in place of the keyring
+    Completion<Outcome> completion(std::move(token));
+    QObject::connect(job, &QKeychain::Job::finished, job,
+                     [resolver = completion.resolver(), operation](QKeychain::Job* finished) {
+                         Outcome outcome{finished->error(), {}};
+                         if (outcome.code == QKeychain::NoError) {
+                             if (auto* reader = qobject_cast<QKeychain::ReadPasswordJob*>(finished))
+                                 outcome.secret = reader->textData();
+                         } else if (outcome.code != QKeychain::EntryNotFound) {
+                             // The keyring's own text names the item at most, never its secret.
+                             qCWarning(logKeychain, "✕ %s a secret failed (%d): %s", operationName(operation),
+                                       int(outcome.code), qPrintable(finished->errorString()));
+                         }
+                         resolver.resolve(std::move(outcome));
+                     });
+    job->start();
+    co_return co_await completion;
+}
+
+} // namespace
+
+Task<Expected<QString, KeychainError>> read(QString service, QString account, std::stop_token token) {
+    auto* job = new QKeychain::ReadPasswordJob(service);
+    job->setKey(account);
+    Outcome outcome = co_await run(job, Operation::read, std::move(token));
+    if (outcome.code != QKeychain::NoError)
+        co_return Unexpected{errorFor(outcome.code, Operation::read)};
+    co_return std::move(outcome.secret);
+}
+
+Task<Expected<void, KeychainError>> write(QString service, QString account, QString secret,
+                                          std::stop_token token) {
+    auto* job = new QKeychain::WritePasswordJob(service);
+    job->setKey(account);
+    job->setTextData(secret);
+    Outcome outcome = co_await run(job, Operation::write, std::move(token));
+    if (outcome.code != QKeychain::NoError)
+        co_return Unexpected{errorFor(outcome.code, Operation::write)};
+    co_return {};
+}
+
+Task<Expected<void, KeychainError>> remove(QString service, QString account, std::stop_token token) {
+    auto* job = new QKeychain::DeletePasswordJob(service);
+    job->setKey(account);
+    Outcome outcome = co_await run(job, Operation::remove, std::move(token));
+    if (outcome.code != QKeychain::NoError && outcome.code != QKeychain::EntryNotFound)
+        co_return Unexpected{errorFor(outcome.code, Operation::remove)};
+    co_return {};
+}
+
+} // namespace tavlin::Keychain

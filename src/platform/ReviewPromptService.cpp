@@ -1,0 +1,35 @@
+#include "platform/ReviewPromptService.h"
+
+#include "core/Clock.h"
+#include "platform/Defaults.h"
+#include "platform/LinkOpener.h"
+#include "platform/TavlinOnlineLinks.h"
+
+namespace tavlin {
+
+namespace {
+constexpr qint64 promptIntervalSeconds = 2'592'000; // 30 days
+}
+
+ReviewPromptService::ReviewPromptService(Defaults& defaults, LinkOpener& opener, Clock& clock)
+    : defaults_(defaults), opener_(opener), clock_(clock) {}
+
+ReviewPromptService& ReviewPromptService::shared() {
+    static ReviewPromptService service(Defaults::shared(), LinkOpener::shared(), Clock::shared());
+    return service;
+}
+
+void ReviewPromptService::requestIfEligible(const QString& source) {
+    const auto last = defaults_.date(QString::fromLatin1(lastPromptKey));
+    if (last && last->secsTo(clock_.now()) < promptIntervalSeconds)
+        return;
+    present(source);
+}
+
+void ReviewPromptService::present(const QString& source) {
+    defaults_.setDate(QString::fromLatin1(lastPromptKey), clock_.now());
+    if (source == QLatin1String("settings"))
+        opener_.openWebAddress(TavlinOnlineLinks::appStore());
+}
+
+} // namespace tavlin

@@ -1,0 +1,32 @@
+#pragma once
+// Asking for a rating. There is no rating service on this desktop, so an automatic request (after an app
+// search, after a region change) only remembers when it was made, at most once every 30 days; the request
+// from Settings opens the program's store page.
+
+#include <QString>
+
+namespace tavlin {
+
+class Clock;
+class Defaults;
+class LinkOpener;
+
+class ReviewPromptService {
+public:
+    ReviewPromptService(Defaults& defaults, LinkOpener& opener, Clock& clock);
+    static ReviewPromptService& shared();
+
+    // `source` names the trigger: "app_search", "region_change".
+    void requestIfEligible(const QString& source);
+    // Asks now, whatever the stored date; "settings" opens the store page.
+    void present(const QString& source);
+
+    static constexpr const char* lastPromptKey = "review.lastPromptDate";
+
+private:
+    Defaults& defaults_;
+    LinkOpener& opener_;
+    Clock& clock_;
+};
+
+} // namespace tavlin

@@ -1,0 +1,61 @@
+#!/usr/bin/env python3
+"""Runs scripts/extract-strings on a small source tree and checks the tables it writes."""
+import pathlib
+import subprocess
+import sys
+import tempfile
+
+script = sys.argv[1]
+failures = []
+
+
+def expect(condition, what):
+    if not condition:
+        failures.append(what)
+
+
+with tempfile.TemporaryDirectory() as tmp:
+    root = pathlib.Path(tmp)
+    (root / "src/office").mkdir(parents=True)
+    (root / "translations").mkdir()
+    (root / "src/office/Office.cpp").write_text(
+        '// localized("In a comment") is not a text\n'
+        'auto a = localized("Refresh");\n'
+        'auto b = localized("office.task.drafting",\n'
+        '                   "Drafting the "\n'
+        '                   "report");\n'
+        'constexpr TextKey failures[] = {textKey("mission.failure.timeout", "Took \\"too\\" long"),\n'
+        '                                textKey("Café")};\n'
+        'auto c = localized(runtimeKey);\n', encoding="utf-8")
+    (root / "translations/de.po").write_text(
+        'msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n\n'
+        '# kept translator note\nmsgid "Refresh"\nmsgstr "Aktualisieren"\n\n'
+        'msgid "Gone"\nmsgstr "Weg"\n', encoding="utf-8")
+
+    run = subprocess.run([script, "--src", str(root / "src"), "--translations", str(root / "translations")],
+                         capture_output=True, text=True)
+    expect(run.returncode == 0, f"exit {run.returncode}: {run.stderr}")
+    expect("unused: Gone" in run.stdout, "the key no longer used is reported")
+    expect(len(list((root / "translations").glob("*.po"))) == 20, "a table for each of the 20 languages")
+
+    en = (root / "translations/en.po").read_text(encoding="utf-8")
+    de = (root / "translations/de.po").read_text(encoding="utf-8")
+    expect('msgid "office.task.drafting"\nmsgstr "Drafting the report"' in en, "symbolic key with English")
+    expect('msgid "mission.failure.timeout"\nmsgstr "Took \\"too\\" long"' in en, "a key kept in a table")
+    expect('msgid "Café"\nmsgstr "Café"' in en, "an English key is its own text")
+    expect("In a comment" not in en and "runtimeKey" not in en, "comments and run-time keys are skipped")
+    expect('# kept translator note\n#: src/office/Office.cpp\nmsgid "Refresh"\nmsgstr "Aktualisieren"' in de,
+           "existing translations and notes are kept")
+    expect('msgid "office.task.drafting"\nmsgstr ""' in de, "new keys are untranslated elsewhere")
+    expect('msgid "Gone"\nmsgstr "Weg"' in de, "an unused translation is not thrown away")
+    for po in (root / "translations").glob("*.po"):
+        check = subprocess.run(["msgfmt", "--check", "-o", "/dev/null", str(po)], capture_output=True, text=True)
+        expect(check.returncode == 0, f"{po.name} compiles: {check.stderr}")
+
+    again = subprocess.run([script, "--check", "--src", str(root / "src"), "--translations",
+                            str(root / "translations")], capture_output=True, text=True)
+    expect(again.returncode == 0, "a second run finds nothing to change")
+
+for f in failures:
+    print("FAILED: " + f)
+sys.exit(1 if failures else 0)
