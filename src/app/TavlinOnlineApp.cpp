@@ -1,6 +1,7 @@
 #include "app/TavlinOnlineApp.h"
 
 #include "app/MainWindow.h"
+#include "language/LanguageStore.h"
 #include "platform/SingleInstance.h"
 
 #include <QApplication>
@@ -8,7 +9,11 @@
 namespace tavlin {
 
 TavlinOnlineApp::TavlinOnlineApp()
-    : instance_(std::make_unique<SingleInstance>()) {
+    : language_(std::make_unique<LanguageStore>())
+    , instance_(std::make_unique<SingleInstance>()) {
+    QGuiApplication::setLayoutDirection(language_->layoutDirection());
+    connect(language_.get(), &LanguageStore::codeChanged, this,
+            [this] { QGuiApplication::setLayoutDirection(language_->layoutDirection()); });
     connect(instance_.get(), &SingleInstance::activationRequested, this, &TavlinOnlineApp::showMainWindow);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The running program: one instance for each user, its main window, and an orderly end.
+// The running program: one instance for each user, the interface language, its main window.
 
 #include "core/TaskScope.h"
 
@@ -8,6 +8,7 @@
 
 namespace tavlin {
 
+class LanguageStore;
 class MainWindow;
 class SingleInstance;
 
@@ -24,6 +25,7 @@ private:
     Task<void> launch(std::stop_token token);
     void showMainWindow();
 
+    std::unique_ptr<LanguageStore> language_;
     std::unique_ptr<SingleInstance> instance_;
     std::unique_ptr<MainWindow> window_;
     TaskScope scope_;

@@ -12,7 +12,9 @@ constexpr qint64 promptIntervalSeconds = 2'592'000; // 30 days
 }
 
 ReviewPromptService::ReviewPromptService(Defaults& defaults, LinkOpener& opener, Clock& clock)
-    : defaults_(defaults), opener_(opener), clock_(clock) {}
+    : defaults_(defaults)
+    , opener_(opener)
+    , clock_(clock) {}
 
 ReviewPromptService& ReviewPromptService::shared() {
     static ReviewPromptService service(Defaults::shared(), LinkOpener::shared(), Clock::shared());

@@ -1,12 +1,12 @@
+#include "platform/ReviewPromptService.h"
+
 #include "platform/Database.h"
 #include "platform/Defaults.h"
 #include "platform/LinkOpener.h"
-#include "platform/ReviewPromptService.h"
 #include "platform/TavlinOnlineLinks.h"
 #include "tests/support/ManualClock.h"
 
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace tavlin;
