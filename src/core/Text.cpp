@@ -105,11 +105,13 @@ icu::Collator* collator(const QString& languageCode) {
     thread_local std::map<QString, std::unique_ptr<icu::Collator>> collators;
     auto found = collators.find(languageCode);
     if (found == collators.end()) {
+        // A code ICU cannot read gets the root collation, which still orders accents sensibly.
         UErrorCode status = U_ZERO_ERROR;
-        const icu::Locale locale = icu::Locale::forLanguageTag(languageCode.toStdString(), status);
-        std::unique_ptr<icu::Collator> made;
-        if (U_SUCCESS(status))
-            made.reset(icu::Collator::createInstance(locale, status));
+        icu::Locale locale = icu::Locale::forLanguageTag(languageCode.toStdString(), status);
+        if (U_FAILURE(status))
+            locale = icu::Locale::getRoot();
+        status = U_ZERO_ERROR;
+        std::unique_ptr<icu::Collator> made(icu::Collator::createInstance(locale, status));
         if (U_FAILURE(status))
             made.reset();
         found = collators.emplace(languageCode, std::move(made)).first;
