@@ -146,11 +146,14 @@ TEST(JsonCodec, EncodesInDeclaredOrderWithItsOwnForms) {
 }
 
 TEST(JsonCodec, AcceptsWhatTheFormAllows) {
-    // Unknown keys, null and missing optionals, an integer for a double and an integral double for an
-    // integer.
-    const auto decoded = json::decode<Chart>(QByteArray::fromStdString(chartWith(
-        R"([{"rank":3.0,"name":"x","rating":4,"extra":[1,{"a":null}]},{"rank":-1e2,"name":"y","rating":null}])",
-        R"(,"note":null,"future":{"v":1})")));
+    // Blanks around the document, unknown keys, null and missing optionals, an integer for a double and an
+    // integral double for an integer.
+    const auto decoded = json::decode<Chart>(QByteArray::fromStdString(
+        "\n " +
+        chartWith(
+            R"([{"rank":3.0,"name":"x","rating":4,"extra":[1,{"a":null}]},{"rank":-1e2,"name":"y","rating":null}])",
+            R"(,"note":null,"future":{"v":1})") +
+        " \r\n"));
     ASSERT_TRUE(decoded) << decoded.error().description().toStdString();
     EXPECT_EQ(decoded->items,
               (std::vector<fixture::Row>{{3, QStringLiteral("x"), 4.0}, {-100, QStringLiteral("y"), {}}}));
