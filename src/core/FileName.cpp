@@ -1,0 +1,50 @@
+#include "core/FileName.h"
+
+#include "core/Text.h"
+
+namespace tavlin {
+namespace {
+
+constexpr qsizetype maxNameBytes = 255;
+
+// Bidirectional overrides and isolates can make "txt.exe" look like "exe.txt".
+bool isBidiControl(char32_t c) {
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
+}
+
+QString cleaned(QStringView text) {
+    QString out;
+    out.reserve(text.size());
+    for (const char32_t c : text.toUcs4()) {
+        if (c == u'/' || c == u'\\')
+            out.append(u'-');
+        else if (QChar::category(c) == QChar::Other_Control || isBidiControl(c))
+            continue;
+        else
+            out.append(QChar::fromUcs4(c));
+    }
+    return out.trimmed();
+}
+
+bool isUsable(const QString& name) {
+    return !name.isEmpty() && name != u"." && name != u"..";
+}
+
+} // namespace
+
+QString safeFileName(QStringView name, QStringView extension, QStringView fallback) {
+    QString suffix = cleaned(extension);
+    if (!suffix.isEmpty())
+        suffix.prepend(u'.');
+    suffix = utf8Prefix(suffix, maxNameBytes - 1);
+    const qsizetype room = maxNameBytes - suffix.toUtf8().size();
+    QString stem = utf8Prefix(cleaned(name), room).trimmed();
+    if (!isUsable(stem))
+        stem = utf8Prefix(cleaned(fallback), room);
+    if (!isUsable(stem))
+        stem = QStringLiteral("_");
+    return stem + suffix;
+}
+
+} // namespace tavlin

@@ -1,0 +1,165 @@
+#include "core/Format.h"
+
+#include "core/Numbers.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <span>
+
+namespace tavlin {
+namespace {
+
+struct Specifier {
+    int position = 0; // 1-based when written as "N$", else 0
+    bool plus = false;
+    int precision = -1;
+    char16_t conversion = 0; // '@', 'd', 'u' or 'f'
+    qsizetype length = 0;    // of the whole specifier, percent sign included
+};
+
+constexpr int maxPrecision = 17;
+
+bool isDigit(char16_t unit) {
+    return unit >= u'0' && unit <= u'9';
+}
+
+int readNumber(QStringView text, qsizetype& at) {
+    int value = 0;
+    while (at < text.size() && isDigit(text[at].unicode())) {
+        value = saturatingAdd(saturatingMultiply(value, 10), text[at].unicode() - u'0');
+        ++at;
+    }
+    return value;
+}
+
+// Reads the specifier that starts at the percent sign `start`; nothing when it is not one we know.
+std::optional<Specifier> readSpecifier(QStringView pattern, qsizetype start) {
+    Specifier spec;
+    qsizetype at = start + 1;
+    const qsizetype digitsStart = at;
+    const int number = readNumber(pattern, at);
+    if (at > digitsStart) {
+        if (at >= pattern.size() || pattern[at] != u'$' || number == 0)
+            return std::nullopt;
+        spec.position = number;
+        ++at;
+    }
+    if (at < pattern.size() && pattern[at] == u'+') {
+        spec.plus = true;
+        ++at;
+    }
+    if (at < pattern.size() && pattern[at] == u'.') {
+        ++at;
+        spec.precision = std::min(readNumber(pattern, at), maxPrecision);
+    }
+    while (at < pattern.size() && pattern[at] == u'l')
+        ++at;
+    if (at >= pattern.size())
+        return std::nullopt;
+    switch (const char16_t conversion = pattern[at].unicode()) {
+    case u'@':
+    case u'd':
+    case u'u':
+    case u'f':
+        spec.conversion = conversion;
+        break;
+    case u'i':
+        spec.conversion = u'd';
+        break;
+    default:
+        return std::nullopt;
+    }
+    spec.length = at + 1 - start;
+    return spec;
+}
+
+void appendAscii(QString& out, const char* first, const char* last) {
+    out.reserve(out.size() + (last - first));
+    for (; first != last; ++first)
+        out.append(QLatin1Char(*first));
+}
+
+void appendInteger(QString& out, qint64 value, bool plus) {
+    std::array<char, 24> buffer{};
+    char* first = buffer.data();
+    if (plus && value >= 0)
+        *first++ = '+';
+    const auto result = std::to_chars(first, buffer.data() + buffer.size(), value);
+    appendAscii(out, buffer.data(), result.ptr);
+}
+
+void appendFixed(QString& out, double value, int precision, bool plus) {
+    value = finiteOr(value);
+    // 1e308 in fixed notation has 309 digits before the point.
+    std::array<char, 340> buffer{};
+    char* first = buffer.data();
+    if (plus && !std::signbit(value))
+        *first++ = '+';
+    const auto result = std::to_chars(first, buffer.data() + buffer.size(), value, std::chars_format::fixed,
+                                      precision < 0 ? 6 : precision);
+    appendAscii(out, buffer.data(), result.ptr);
+}
+
+void appendShortest(QString& out, double value) {
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), finiteOr(value));
+    appendAscii(out, buffer.data(), result.ptr);
+}
+
+void appendArgument(QString& out, const Specifier& spec, const FormatArgument& argument) {
+    const auto& value = argument.value();
+    if (const auto* text = std::get_if<QString>(&value)) {
+        out.append(*text);
+    } else if (const auto* integer = std::get_if<qint64>(&value)) {
+        if (spec.conversion == u'f')
+            appendFixed(out, static_cast<double>(*integer), spec.precision, spec.plus);
+        else
+            appendInteger(out, *integer, spec.plus);
+    } else {
+        const double number = std::get<double>(value);
+        if (spec.conversion == u'f')
+            appendFixed(out, number, spec.precision, spec.plus);
+        else if (spec.conversion == u'@')
+            appendShortest(out, number);
+        else
+            appendInteger(out, saturatingCast<qint64>(number), spec.plus);
+    }
+}
+
+} // namespace
+
+QString formatArguments(QStringView pattern, std::initializer_list<FormatArgument> arguments) {
+    const std::span<const FormatArgument> values(arguments.begin(), arguments.size());
+    QString out;
+    out.reserve(pattern.size() + 16);
+    std::size_t nextSequential = 0;
+    qsizetype at = 0;
+    while (at < pattern.size()) {
+        const qsizetype percent = pattern.indexOf(u'%', at);
+        if (percent < 0) {
+            out.append(pattern.sliced(at));
+            break;
+        }
+        out.append(pattern.sliced(at, percent - at));
+        if (percent + 1 < pattern.size() && pattern[percent + 1] == u'%') {
+            out.append(u'%');
+            at = percent + 2;
+            continue;
+        }
+        const auto spec = readSpecifier(pattern, percent);
+        if (!spec) {
+            out.append(u'%');
+            at = percent + 1;
+            continue;
+        }
+        const std::size_t index =
+            spec->position > 0 ? static_cast<std::size_t>(spec->position - 1) : nextSequential++;
+        if (index < values.size())
+            appendArgument(out, *spec, values[index]);
+        at = percent + spec->length;
+    }
+    return out;
+}
+
+} // namespace tavlin

@@ -1,0 +1,45 @@
+#pragma once
+// Fills a looked-up UI text such as "%@ rose %d places" or "%2$@ · %1$.1f" with values, in one pass: a "%1"
+// or "%@" inside a value is never expanded again. Known forms: %@ (any value), %d %i %ld %lld %u %lu %llu
+// (integers, optionally %+d), %f with an optional precision and sign (%.1f, %+.2f) and %%. Positional forms
+// put "N$" after the percent sign. Decimals are rounded from the exact binary value, so %.1f of 4.25 is
+// "4.2". A missing value gives nothing; NaN and infinities print as 0.
+
+#include "core/Numbers.h"
+
+#include <QString>
+#include <concepts>
+#include <initializer_list>
+#include <variant>
+
+namespace tavlin {
+
+class FormatArgument {
+public:
+    FormatArgument(const QString& text)
+        : value_(text) {}
+    FormatArgument(QStringView text)
+        : value_(text.toString()) {}
+    FormatArgument(const char16_t* text)
+        : value_(QString::fromUtf16(text)) {}
+    template <std::integral T>
+    FormatArgument(T number)
+        : value_(saturatingCast<qint64>(number)) {}
+    template <std::floating_point T>
+    FormatArgument(T number)
+        : value_(static_cast<double>(number)) {}
+
+    const std::variant<QString, qint64, double>& value() const { return value_; }
+
+private:
+    std::variant<QString, qint64, double> value_;
+};
+
+QString formatArguments(QStringView pattern, std::initializer_list<FormatArgument> arguments);
+
+template <class... Args>
+QString format(QStringView pattern, const Args&... arguments) {
+    return formatArguments(pattern, {FormatArgument(arguments)...});
+}
+
+} // namespace tavlin

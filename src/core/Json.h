@@ -1,0 +1,34 @@
+#pragma once
+// The JSON form of records: every record of the program is coded by one codec, so stored files, caches
+// and wire bodies agree. This header is light on purpose: it declares the entry points, and the .cpp files
+// that code a record include core/JsonCodec.h, which defines them and says how each type is coded.
+
+#include "core/Expected.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace tavlin::json {
+
+// Why a decode failed, and where: `path` is like "items[3].rank", empty for the top level.
+struct Error {
+    QString path;
+    QString reason;
+
+    // "items[3].rank: expected an integer"
+    QString description() const;
+    bool operator==(const Error&) const = default;
+};
+
+template <class T>
+QByteArray encode(const T& value);
+
+template <class T>
+Expected<T, Error> decode(QByteArrayView json);
+
+// The UTF-8 text from the first "{" to the last "}" of a model's answer, dropping prose and fences
+// around it; nothing when either is missing or the last does not come after the first.
+std::optional<QByteArray> cutToObject(QStringView answer);
+
+} // namespace tavlin::json

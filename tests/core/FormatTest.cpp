@@ -1,0 +1,39 @@
+#include "core/Format.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+
+using namespace tavlin;
+
+TEST(Format, FillsEveryFormInOnePass) {
+    const QString name = QStringLiteral("%1 %@ %d");
+    const struct {
+        QString result;
+        const char16_t* expected;
+    } cases[] = {
+        {format(u"%@ rose %d places", name, 3), u"%1 %@ %d rose 3 places"},
+        {format(u"%2$@ · %1$@", name, QStringLiteral("B")), u"B · %1 %@ %d"},
+        {format(u"%1$d of %1$d", 7), u"7 of 7"},
+        {format(u"%.1f|%.1f|%.1f|%.0f|%.2f", 4.25, 4.35, -0.05, 2.5, 1.005), u"4.2|4.3|-0.1|2|1.00"},
+        {format(u"%f", 1.5), u"1.500000"},
+        {format(u"%+d %+d %+.1f %+.1f", 5, -5, 0.25, -1.0), u"+5 -5 +0.2 -1.0"},
+        {format(u"%lld %ld %u %i", std::numeric_limits<qint64>::min(), 12L, 7u, -3),
+         u"-9223372036854775808 12 7 -3"},
+        {format(u"100%% sure, %d%%", 40), u"100% sure, 40%"},
+        {format(u"%@ and %@", 12, 0.5), u"12 and 0.5"},
+        {format(u"%d", 2.9), u"2"},
+        {format(u"%.1f %d", std::numeric_limits<double>::quiet_NaN(),
+                std::numeric_limits<double>::infinity()),
+         u"0.0 9223372036854775807"},
+        {format(u"%.3f", 7), u"7.000"},
+        {format(u"%1.5f", 1.0), u"%1.5f"}, // not positional and no width: left as written
+        {format(u"%d %d", 1), u"1 "},
+        {format(u"%9$@|%0$@|%q|50%", 1), u"|%0$@|%q|50%"},
+        {format(u"trailing %"), u"trailing %"},
+        {format(u"%.99f", 0.5), u"0.50000000000000000"},
+        {format(u"%.1f", 1e300).left(4), u"1000"},
+        {format(u"%@", std::numeric_limits<quint64>::max()), u"9223372036854775807"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.result, QStringView(c.expected));
+}
