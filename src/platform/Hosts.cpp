@@ -1,8 +1,8 @@
 #include "platform/Hosts.h"
 
 #include "core/Log.h"
+#include "core/WebAddress.h"
 #include "platform/AppPaths.h"
-#include "platform/WebAddress.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #include "platform/HttpClient.h"
 
 #include "core/Completion.h"
-#include "platform/WebAddress.h"
+#include "core/WebAddress.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>

@@ -1,7 +1,7 @@
 #include "platform/LinkOpener.h"
 
 #include "core/Log.h"
-#include "platform/WebAddress.h"
+#include "core/WebAddress.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -26,7 +26,7 @@ bool LinkOpener::openWebAddress(const QUrl& url) const {
 }
 
 bool LinkOpener::openWebAddress(const QString& address) const {
-    return openWebAddress(QUrl(address.trimmed(), QUrl::StrictMode));
+    return openWebAddress(webAddress(address).value_or(QUrl()));
 }
 
 bool LinkOpener::openLocalPath(const QString& path) const {
