@@ -114,6 +114,8 @@ icu::Collator* collator(const QString& languageCode) {
         std::unique_ptr<icu::Collator> made(icu::Collator::createInstance(locale, status));
         if (U_FAILURE(status))
             made.reset();
+        else // names with numbers sort as people expect: "App 9" before "App 10"
+            made->setAttribute(UCOL_NUMERIC_COLLATION, UCOL_ON, status);
         found = collators.emplace(languageCode, std::move(made)).first;
     }
     return found->second.get();

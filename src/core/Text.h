@@ -17,8 +17,8 @@ QString utf8Prefix(QStringView text, qsizetype maxBytes);
 
 // Negative, zero or positive as `a` sorts before, with or after `b` by Unicode code point.
 int compareCodePoints(QStringView a, QStringView b);
-// The collation of a language code such as "de", "zh-Hans" or "pt-BR". Safe from any thread: each thread
-// keeps collators of its own.
+// The collation of a language code such as "de", "zh-Hans" or "pt-BR", with runs of digits compared by
+// value. Safe from any thread: each thread keeps collators of its own.
 int compareLocalized(QStringView a, QStringView b, const QString& languageCode);
 
 } // namespace tavlin

@@ -55,6 +55,7 @@ TEST(Text, OrdersByCodePointOrByLanguage) {
     EXPECT_LT(compareLocalized(u"a", u"Z", QStringLiteral("en")), 0);
     EXPECT_LT(compareLocalized(u"ä", u"z", QStringLiteral("de")), 0);
     EXPECT_GT(compareLocalized(u"ä", u"z", QStringLiteral("sv")), 0);
+    EXPECT_LT(compareLocalized(u"App 9", u"App 10", QStringLiteral("en")), 0);
     EXPECT_LT(compareLocalized(u"ä", u"z", QStringLiteral("not a language")), 0);
     QStringList names = {QStringLiteral("Zebra"), QStringLiteral("äpple"), QStringLiteral("apple")};
     std::ranges::sort(names, [](const QString& a, const QString& b) {

@@ -1,0 +1,112 @@
+#include "store/TavlinOnlineAPIService.h"
+
+#include "core/Log.h"
+#include "language/Localized.h"
+#include "platform/Hosts.h"
+
+#include <QStringDecoder>
+
+namespace tavlin {
+
+namespace {
+
+QByteArray logged(const QUrl& url) {
+    return url.toString(QUrl::RemoveUserInfo).toUtf8();
+}
+
+qint64 millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+// The first 160 bytes as text, or "<binary>" when they are not valid UTF-8 (also when cut inside a
+// character).
+QString bodyPrefix(QByteArrayView body) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder(body.first(std::min<qsizetype>(body.size(), 160)));
+    return decoder.hasError() ? QStringLiteral("<binary>") : text;
+}
+
+} // namespace
+
+QString errorDescription(TavlinOnlineAPIError error) {
+    switch (error) {
+    case TavlinOnlineAPIError::invalidURL:
+        return localized("Invalid request URL.");
+    case TavlinOnlineAPIError::network:
+        return localized("Network request failed. Please try again.");
+    case TavlinOnlineAPIError::server:
+    case TavlinOnlineAPIError::rateLimited:
+        return localized("The App Store is temporarily unavailable.");
+    case TavlinOnlineAPIError::decoding:
+        return localized("The data could not be read.");
+    case TavlinOnlineAPIError::notFound:
+        return localized("App not found in this region.");
+    }
+    return localized("Network request failed. Please try again.");
+}
+
+const char* StoreError::what() const noexcept {
+    switch (kind_) {
+    case TavlinOnlineAPIError::invalidURL:
+        return "invalid request URL";
+    case TavlinOnlineAPIError::network:
+        return "network request failed";
+    case TavlinOnlineAPIError::server:
+        return "the store answered with an error";
+    case TavlinOnlineAPIError::rateLimited:
+        return "the store is limiting requests";
+    case TavlinOnlineAPIError::decoding:
+        return "the store's answer could not be read";
+    case TavlinOnlineAPIError::notFound:
+        return "not found";
+    }
+    return "store error";
+}
+
+TavlinOnlineAPIService::TavlinOnlineAPIService(HttpClient& http, const Hosts& hosts)
+    : http_(http)
+    , hosts_(hosts) {}
+
+TavlinOnlineAPIService& TavlinOnlineAPIService::shared() {
+    static TavlinOnlineAPIService service(HttpClient::shared(), Hosts::shared());
+    return service;
+}
+
+Task<QByteArray> TavlinOnlineAPIService::load(QUrl url, std::chrono::milliseconds timeout,
+                                              HttpHeaders headers, std::stop_token token) const {
+    const auto start = std::chrono::steady_clock::now();
+    HttpResponse response;
+    try {
+        response = co_await http_.get(url, token, timeout, std::move(headers));
+    } catch (const Cancelled&) {
+        qCInfo(logNetwork, "− 已取消 %s", logged(url).constData());
+        throw;
+    } catch (const HttpError& error) {
+        if (token.stop_requested())
+            throw Cancelled{};
+        const int code = error.kind() == HttpError::Kind::timeout ? -1001 : -1;
+        qCCritical(logNetwork, "✕ 请求失败 %s code=%d %lld ms %s", logged(url).constData(), code,
+                   millisecondsSince(start), qUtf8Printable(error.message()));
+        throw StoreError(TavlinOnlineAPIError::network);
+    }
+    if (response.isSuccess()) {
+        qCInfo(logNetwork, "✓ HTTP %d %s %lld B %lld ms", response.status, logged(url).constData(),
+               static_cast<long long>(response.body.size()), millisecondsSince(start));
+        co_return std::move(response.body);
+    }
+    qCCritical(logNetwork, "✕ HTTP %d %s %lld ms", response.status, logged(url).constData(),
+               millisecondsSince(start));
+    const bool limited = response.status == 403 || response.status == 429;
+    throw StoreError(limited ? TavlinOnlineAPIError::rateLimited : TavlinOnlineAPIError::server);
+}
+
+void TavlinOnlineAPIService::failDecoding(QByteArrayView body, const QUrl& url, const json::Error& error) {
+    const QByteArray where = url.isEmpty() ? QByteArrayLiteral("-") : logged(url);
+    qCCritical(logNetwork, "✕ 解码失败 %s %lld B %s 响应前缀=%s", where.constData(),
+               static_cast<long long>(body.size()), qUtf8Printable(error.description()),
+               qUtf8Printable(bodyPrefix(body)));
+    throw StoreError(TavlinOnlineAPIError::decoding);
+}
+
+} // namespace tavlin

@@ -1,0 +1,66 @@
+#pragma once
+// The one client of the store's public endpoints: chart feeds, search, lookup, customer reviews and store
+// web pages. This is its core: the plain GET every store request goes through, the JSON decode step and
+// the errors callers see. It keeps no state of its own; freshness is decided by the caches above it.
+
+#include "core/Json.h"
+#include "core/Task.h"
+#include "platform/HttpClient.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+#include <chrono>
+#include <exception>
+
+namespace tavlin {
+
+class Hosts;
+
+enum class TavlinOnlineAPIError { invalidURL, network, server, rateLimited, decoding, notFound };
+
+// The user-facing text, in the interface language.
+QString errorDescription(TavlinOnlineAPIError error);
+
+class StoreError : public std::exception {
+public:
+    explicit StoreError(TavlinOnlineAPIError kind)
+        : kind_(kind) {}
+    TavlinOnlineAPIError kind() const { return kind_; }
+    QString description() const { return errorDescription(kind_); }
+    const char* what() const noexcept override;
+
+private:
+    TavlinOnlineAPIError kind_;
+};
+
+class TavlinOnlineAPIService {
+public:
+    TavlinOnlineAPIService(HttpClient& http, const Hosts& hosts);
+    static TavlinOnlineAPIService& shared();
+
+    const Hosts& hosts() const { return hosts_; }
+
+    // One GET. Returns the body of a 2xx answer; throws StoreError (network, server, rateLimited for 403
+    // and 429) or Cancelled, nothing else.
+    Task<QByteArray> load(QUrl url, std::chrono::milliseconds timeout, HttpHeaders headers,
+                          std::stop_token token) const;
+
+    // Decodes a store document; throws StoreError(decoding) after logging the start of the body. `url`
+    // serves only the log.
+    template <class Document>
+    static Document decode(QByteArrayView body, const QUrl& url = QUrl()) {
+        auto decoded = json::decode<Document>(body);
+        if (!decoded)
+            failDecoding(body, url, decoded.error());
+        return std::move(decoded).value();
+    }
+
+private:
+    [[noreturn]] static void failDecoding(QByteArrayView body, const QUrl& url, const json::Error& error);
+
+    HttpClient& http_;
+    const Hosts& hosts_;
+};
+
+} // namespace tavlin
