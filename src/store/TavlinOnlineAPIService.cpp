@@ -3,6 +3,9 @@
 #include "core/Log.h"
 #include "language/Localized.h"
 #include "platform/Hosts.h"
+#include "store/ReviewsCache.h"
+#include "store/StorePageCache.h"
+#include "store/StorePageGate.h"
 
 #include <QStringDecoder>
 
@@ -65,8 +68,17 @@ const char* StoreError::what() const noexcept {
 }
 
 TavlinOnlineAPIService::TavlinOnlineAPIService(HttpClient& http, const Hosts& hosts)
+    : TavlinOnlineAPIService(http, hosts, ReviewsCache::shared(), StorePageGate::shared()) {}
+
+TavlinOnlineAPIService::TavlinOnlineAPIService(HttpClient& http, const Hosts& hosts,
+                                               ReviewsCache& reviewsCache, StorePageGate& pageGate)
     : http_(http)
-    , hosts_(hosts) {}
+    , hosts_(hosts)
+    , reviewsCache_(reviewsCache)
+    , pageGate_(pageGate)
+    , pageMemory_(std::make_unique<StorePageMemory>()) {}
+
+TavlinOnlineAPIService::~TavlinOnlineAPIService() = default;
 
 TavlinOnlineAPIService& TavlinOnlineAPIService::shared() {
     static TavlinOnlineAPIService service(HttpClient::shared(), Hosts::shared());

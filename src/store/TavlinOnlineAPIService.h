@@ -12,10 +12,19 @@
 #include <QUrl>
 #include <chrono>
 #include <exception>
+#include <memory>
+#include <vector>
 
 namespace tavlin {
 
 class Hosts;
+class ReviewsCache;
+class StorePageGate;
+class StoreRegion;
+struct AppReview;
+struct InAppPurchase;
+struct StorePageMemory;
+struct StoreSemantics;
 
 enum class TavlinOnlineAPIError { invalidURL, network, server, rateLimited, decoding, notFound };
 
@@ -36,7 +45,11 @@ private:
 
 class TavlinOnlineAPIService {
 public:
+    // With the shared review pages cache and store page pacer.
     TavlinOnlineAPIService(HttpClient& http, const Hosts& hosts);
+    TavlinOnlineAPIService(HttpClient& http, const Hosts& hosts, ReviewsCache& reviewsCache,
+                           StorePageGate& pageGate);
+    ~TavlinOnlineAPIService();
     static TavlinOnlineAPIService& shared();
 
     const Hosts& hosts() const { return hosts_; }
@@ -56,11 +69,33 @@ public:
         return std::move(decoded).value();
     }
 
+    // One page of an app's customer reviews: four variants at once, a second round of four when all came
+    // back empty, then what the review pages cache still holds. Throws only StoreError(invalidURL) and
+    // Cancelled; nothing found is an empty list.
+    Task<std::vector<AppReview>> reviews(qint64 appId, StoreRegion region, qint64 page,
+                                         std::stop_token token);
+
+    // The purchases listed on the app's store page in the China storefront; other storefronts have none
+    // and make no request. Kept 30 minutes per app.
+    Task<std::vector<InAppPurchase>> inAppPurchases(qint64 appId, StoreRegion region, std::stop_token token);
+    // The subtitle and description of the app's store page in the storefront. Kept 30 minutes.
+    Task<StoreSemantics> storeSemantics(qint64 appId, StoreRegion region, std::stop_token token);
+
 private:
+    struct ReviewBatch;
+
+    Task<std::vector<AppReview>> firstNonEmptyReviews(std::vector<QUrl> urls, std::stop_token token) const;
+    Task<void> reviewVariant(QUrl url, std::shared_ptr<ReviewBatch> batch) const;
+    // Paced GET of a store page; the page data cut out of it. A rate limit starts the pacer's block.
+    Task<QByteArray> storePageData(QString path, std::stop_token token);
+
     [[noreturn]] static void failDecoding(QByteArrayView body, const QUrl& url, const json::Error& error);
 
     HttpClient& http_;
     const Hosts& hosts_;
+    ReviewsCache& reviewsCache_;
+    StorePageGate& pageGate_;
+    std::unique_ptr<StorePageMemory> pageMemory_;
 };
 
 } // namespace tavlin

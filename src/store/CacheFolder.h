@@ -1,0 +1,16 @@
+#pragma once
+// What cache maintenance sees of a cache's folder: the items directly in it (hidden ones too), counted,
+// measured and deleted. No recursion into subfolders, and a link is removed, never followed.
+
+#include <QString>
+#include <QtGlobal>
+
+namespace tavlin::CacheFolder {
+
+// The sum of the items' logical sizes; an item whose size cannot be read adds 0.
+qint64 byteSize(const QString& folder);
+int entryCount(const QString& folder);
+// Deletes every item, ignoring each failure; the folder itself stays.
+void clear(const QString& folder);
+
+} // namespace tavlin::CacheFolder
