@@ -1,5 +1,7 @@
 #include "store/ChartFeed.h"
 
+#include "language/Localized.h"
+
 namespace tavlin {
 
 QString rawValue(ChartFeed feed) {
@@ -67,32 +69,52 @@ std::optional<QString> rssPath(ChartFeed feed, NewReleaseFeed variant) {
     return std::nullopt;
 }
 
-QString titleKey(ChartFeed feed) {
+namespace {
+
+TextKey title(ChartFeed feed) {
     switch (feed) {
     case ChartFeed::free:
-        return QStringLiteral("Free");
+        return textKey("Free");
     case ChartFeed::paid:
-        return QStringLiteral("Paid");
+        return textKey("Paid");
     case ChartFeed::grossing:
-        return QStringLiteral("Top Grossing");
+        return textKey("Top Grossing");
     case ChartFeed::rising:
-        return QStringLiteral("Rising");
+        return textKey("Rising");
     case ChartFeed::newReleases:
-        return QStringLiteral("New Releases");
+        return textKey("New Releases");
     }
-    return {};
+    return textKey("Free");
+}
+
+TextKey title(NewReleaseFeed variant) {
+    switch (variant) {
+    case NewReleaseFeed::all:
+        return textKey("All New");
+    case NewReleaseFeed::free:
+        return textKey("Free New");
+    case NewReleaseFeed::paid:
+        return textKey("Paid New");
+    }
+    return textKey("All New");
+}
+
+} // namespace
+
+QString titleKey(ChartFeed feed) {
+    return QString::fromUtf8(title(feed).english);
 }
 
 QString titleKey(NewReleaseFeed variant) {
-    switch (variant) {
-    case NewReleaseFeed::all:
-        return QStringLiteral("All New");
-    case NewReleaseFeed::free:
-        return QStringLiteral("Free New");
-    case NewReleaseFeed::paid:
-        return QStringLiteral("Paid New");
-    }
-    return {};
+    return QString::fromUtf8(title(variant).english);
+}
+
+QString localizedName(ChartFeed feed) {
+    return localized(title(feed));
+}
+
+QString localizedName(NewReleaseFeed variant) {
+    return localized(title(variant));
 }
 
 } // namespace tavlin

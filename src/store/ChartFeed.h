@@ -29,5 +29,8 @@ std::optional<QString> rssPath(ChartFeed feed, NewReleaseFeed variant);
 // The English title, which is also the title's language key.
 QString titleKey(ChartFeed feed);
 QString titleKey(NewReleaseFeed variant);
+// The title in the interface language, looked up afresh at every call.
+QString localizedName(ChartFeed feed);
+QString localizedName(NewReleaseFeed variant);
 
 } // namespace tavlin

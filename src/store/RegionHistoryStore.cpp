@@ -1,0 +1,99 @@
+#include "store/RegionHistoryStore.h"
+
+#include "core/Clock.h"
+#include "core/JsonCodec.h"
+#include "core/Numbers.h"
+#include "platform/Defaults.h"
+#include "store/StoreRegion.h"
+
+#include <algorithm>
+#include <boost/describe/class.hpp>
+
+namespace tavlin {
+
+namespace {
+
+struct Entry {
+    QString code;
+    qint64 count = 0;
+    QDateTime lastUsed;
+};
+
+BOOST_DESCRIBE_STRUCT(Entry, (), (code, count, lastUsed))
+
+// More picks first; equal counts by the later pick; the code only breaks exact ties.
+bool ranksBefore(const Entry& a, const Entry& b) {
+    if (a.count != b.count)
+        return a.count > b.count;
+    if (a.lastUsed != b.lastUsed)
+        return a.lastUsed > b.lastUsed;
+    return a.code < b.code;
+}
+
+struct StoredEntries {
+    std::vector<Entry> entries;
+    bool undecodable = false;
+};
+
+StoredEntries orderedEntries(const Defaults& defaults) {
+    const auto bytes = defaults.bytes(RegionHistoryStore::defaultsKey);
+    if (!bytes)
+        return {{}, defaults.contains(RegionHistoryStore::defaultsKey)};
+    auto decoded = json::decode<std::vector<Entry>>(*bytes);
+    if (!decoded)
+        return {{}, true};
+    std::vector<Entry> entries = std::move(decoded).value();
+    std::sort(entries.begin(), entries.end(), ranksBefore);
+    return {std::move(entries), false};
+}
+
+QStringList codesOf(const std::vector<Entry>& entries) {
+    QStringList codes;
+    for (const auto& entry : entries)
+        codes.push_back(entry.code);
+    return codes;
+}
+
+} // namespace
+
+RegionHistoryStore::RegionHistoryStore(Defaults& defaults, QObject* parent)
+    : QObject(parent)
+    , defaults_(defaults)
+    , codes_(codesOf(orderedEntries(defaults).entries)) {}
+
+RegionHistoryStore& RegionHistoryStore::shared() {
+    static auto* store = new RegionHistoryStore(Defaults::shared());
+    return *store;
+}
+
+void RegionHistoryStore::record(const QString& code) {
+    const QString lowered = code.toLower();
+    if (!StoreRegionCatalog::isSupported(lowered))
+        return;
+    auto [entries, undecodable] = orderedEntries(defaults_);
+    const QDateTime now = Clock::shared().now();
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [&](const Entry& entry) { return entry.code == lowered; });
+    if (found != entries.end()) {
+        found->count = saturatingAdd<qint64>(found->count, 1);
+        found->lastUsed = now;
+    } else {
+        entries.push_back({lowered, 1, now});
+    }
+    std::sort(entries.begin(), entries.end(), ranksBefore);
+    if (entries.size() > capacity)
+        entries.resize(capacity);
+    if (undecodable)
+        defaults_.preserveCorrupt(defaultsKey);
+    defaults_.setBytes(defaultsKey, json::encode(entries));
+    setCodes(codesOf(entries));
+}
+
+void RegionHistoryStore::setCodes(QStringList codes) {
+    if (codes == codes_)
+        return;
+    codes_ = std::move(codes);
+    Q_EMIT codesChanged(codes_);
+}
+
+} // namespace tavlin
