@@ -119,10 +119,8 @@ bool StandInServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
     const bool recorded = !entry || entry->logging == Logging::recorded;
     const std::optional<Script> behaviour = recorded ? takeScript(copy.path) : std::nullopt;
     const Reply reply = replyFor(entry, copy, behaviour);
-    if (recorded) {
+    if (recorded)
         requests_.push_back(std::move(copy));
-        Q_EMIT requestReceived(requests_.back().path);
-    }
 
     auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
     const Fault fault = behaviour ? behaviour->fault : Fault::none;

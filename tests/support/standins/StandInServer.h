@@ -88,9 +88,6 @@ public:
     std::vector<ReceivedRequest> requests(const QString& path) const;
     void clearRequests();
 
-Q_SIGNALS:
-    void requestReceived(const QString& path);
-
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
     void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
