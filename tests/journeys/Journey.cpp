@@ -1,7 +1,5 @@
 #include "tests/journeys/Journey.h"
 
-#include "tests/support/RunTask.h"
-
 #include <QApplication>
 #include <QDir>
 #include <QTimer>

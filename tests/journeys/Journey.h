@@ -3,6 +3,7 @@
 // press keys, and keep pictures of what was shown.
 
 #include "app/MainWindow.h"
+#include "tests/support/RunTask.h" // spinUntil, for waiting on what the window shows
 
 #include <QWidget>
 #include <functional>
