@@ -5,6 +5,7 @@
 #include "platform/SerialQueue.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 namespace tavlin {
 
@@ -36,6 +37,10 @@ void FileWriter::writeLater(QString path, QByteArray bytes) {
         if (auto written = AtomicFile::write(path, bytes); !written)
             qCWarning(logStorage, "✕ %s", qPrintable(written.error()));
     });
+}
+
+void FileWriter::removeLater(QString path) {
+    queue_->post([path = std::move(path)] { QFile::remove(path); });
 }
 
 Task<Expected<QByteArray, AtomicFile::ReadFailure>> FileWriter::read(QString path, std::stop_token token) {

@@ -8,8 +8,6 @@
 #include "platform/FileWriter.h"
 #include "store/CacheFolder.h"
 
-#include <QFile>
-
 namespace tavlin {
 
 BOOST_DESCRIBE_STRUCT(ReviewsCache::CachedReviews, (), (storedAt, reviews))
@@ -80,7 +78,7 @@ void ReviewsCache::store(std::vector<AppReview> reviews, const QString& key) {
 void ReviewsCache::removeDiskEntry(const QString& key) {
     if (!folder_)
         return;
-    workerPool().start([path = filePath(key)] { QFile::remove(path); });
+    writer_.removeLater(filePath(key));
 }
 
 qint64 ReviewsCache::byteSize() const {

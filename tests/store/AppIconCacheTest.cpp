@@ -1,0 +1,91 @@
+#include "store/AppIconCache.h"
+
+#include "platform/FileWriter.h"
+#include "tests/support/RunTask.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace tavlin;
+using namespace Qt::Literals::StringLiterals;
+using tavlin::test::runTask;
+
+namespace {
+
+QImage icon(QRgb colour, int side = 8) {
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.fill(colour);
+    return image;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class AppIconCacheTest : public testing::Test {
+protected:
+    void SetUp() override { AppIconCache::clear(); }
+    void TearDown() override { AppIconCache::clear(); }
+    std::optional<QImage> load(const QString& name) { return runTask(AppIconCache::image(name, {})); }
+};
+
+} // namespace
+
+TEST_F(AppIconCacheTest, ServesFromMemoryThenFromItsFile) {
+    AppIconCache::store(icon(qRgb(200, 10, 10)), u"42.png"_s);
+    EXPECT_EQ(AppIconCache::memoryImage(u"42.png"_s)->pixel(0, 0), qRgb(200, 10, 10));
+    FileWriter::shared().flush();
+    EXPECT_TRUE(QFile::exists(AppIconCache::folder() + u"/42.png"_s));
+
+    writeFile(AppIconCache::folder() + u"/7.png"_s, [] {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        icon(qRgb(0, 0, 255)).save(&buffer, "PNG");
+        return png;
+    }());
+    EXPECT_FALSE(AppIconCache::memoryImage(u"7.png"_s));
+    EXPECT_EQ(load(u"7.png"_s)->pixel(0, 0), qRgb(0, 0, 255));
+    QFile::remove(AppIconCache::folder() + u"/7.png"_s);
+    EXPECT_TRUE(AppIconCache::memoryImage(u"7.png"_s));
+}
+
+TEST_F(AppIconCacheTest, ABrokenFileIsAMissAndStays) {
+    writeFile(AppIconCache::folder() + u"/9.png"_s, "not an image");
+    EXPECT_FALSE(load(u"9.png"_s));
+    EXPECT_TRUE(QFile::exists(AppIconCache::folder() + u"/9.png"_s));
+}
+
+TEST_F(AppIconCacheTest, NamesThatLeaveTheFolderAreNotCached) {
+    for (const QString& name : QStringList{u"../42.png"_s, u"a/b.png"_s, u""_s, u".."_s}) {
+        AppIconCache::store(icon(qRgb(1, 2, 3)), name);
+        EXPECT_FALSE(AppIconCache::memoryImage(name)) << name.toStdString();
+    }
+    FileWriter::shared().flush();
+    EXPECT_FALSE(QFile::exists(AppIconCache::folder() + u"/../42.png"_s));
+}
+
+TEST_F(AppIconCacheTest, MemoryIsBounded) {
+    const int side = 1024; // 4 MiB each
+    const int count = static_cast<int>(AppIconCache::memoryLimitBytes / (side * side * 4)) + 4;
+    for (int i = 0; i < count; ++i)
+        AppIconCache::store(icon(qRgb(i, 0, 0), side), QString::number(i) + u".png"_s);
+    EXPECT_FALSE(AppIconCache::memoryImage(u"0.png"_s));
+    EXPECT_TRUE(AppIconCache::memoryImage(QString::number(count - 1) + u".png"_s));
+}
+
+TEST_F(AppIconCacheTest, ClearEmptiesBothLevelsHiddenFilesToo) {
+    AppIconCache::store(icon(qRgb(5, 5, 5)), u"1.png"_s);
+    writeFile(AppIconCache::folder() + u"/.hidden"_s, "x");
+    FileWriter::shared().flush();
+    EXPECT_EQ(AppIconCache::entryCount(), 2);
+    EXPECT_GT(AppIconCache::byteSize(), 1);
+    AppIconCache::clear();
+    EXPECT_EQ(AppIconCache::entryCount(), 0);
+    EXPECT_EQ(AppIconCache::byteSize(), 0);
+    EXPECT_FALSE(load(u"1.png"_s));
+}
