@@ -122,9 +122,11 @@ Task<void> LookupMetadataStore::load(std::stop_token token) {
     Entries read;
     if (filePath_) {
         auto bytes = co_await writer_.read(*filePath_, token);
+        throwIfStopped(token);
         if (bytes)
             read =
                 co_await offload(token, [bytes = std::move(bytes).value()] { return decodedEntries(bytes); });
+        throwIfStopped(token);
     }
     if (!loaded_) { // clear() may have come first
         entries_ = std::move(read);
@@ -166,11 +168,14 @@ Task<void> LookupMetadataStore::persist(std::stop_token token) {
             break;
         if (entries_.empty()) {
             co_await offload(token, [path = *filePath_] { QFile::remove(path); });
+            throwIfStopped(token);
             continue;
         }
         QByteArray bytes = co_await offload(token, [entries = entries_] { return json::encode(entries); });
+        throwIfStopped(token);
         const auto written = co_await writer_.write(*filePath_, std::move(bytes), token);
-        Q_UNUSED(written) // a failed write leaves the previous file, which stays readable
+        Q_UNUSED(written)      // a failed write leaves the previous file, which stays readable
+        throwIfStopped(token); // the store may be gone: a result that came first does not wake it
     }
     persisting_ = false;
     settle(flushWaiters_);
