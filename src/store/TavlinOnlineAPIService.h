@@ -11,11 +11,18 @@
 #include <QString>
 #include <QUrl>
 #include <chrono>
+#include <cstdint>
 #include <exception>
+#include <optional>
+#include <vector>
 
 namespace tavlin {
 
 class Hosts;
+class LookupMetadataStore;
+class StoreRegion;
+struct AppLookup;
+struct RankingApp;
 
 enum class TavlinOnlineAPIError { invalidURL, network, server, rateLimited, decoding, notFound };
 
@@ -37,6 +44,7 @@ private:
 class TavlinOnlineAPIService {
 public:
     TavlinOnlineAPIService(HttpClient& http, const Hosts& hosts);
+    TavlinOnlineAPIService(HttpClient& http, const Hosts& hosts, LookupMetadataStore& lookupMetadata);
     static TavlinOnlineAPIService& shared();
 
     const Hosts& hosts() const { return hosts_; }
@@ -56,11 +64,25 @@ public:
         return std::move(decoded).value();
     }
 
+    // Apps matching typed text. A store link or an app id is looked up first; when that fails for any
+    // reason the text is searched as it is. Blank text gives no rows and sends nothing.
+    Task<std::vector<RankingApp>> searchApps(QString term, StoreRegion region,
+                                             std::optional<std::int64_t> genreId,
+                                             std::stop_token token) const;
+    // The full record of one app; throws notFound when the answer holds no app. Every lookup that
+    // succeeds is remembered in the lookup metadata before it is returned.
+    Task<AppLookup> lookup(std::int64_t appId, StoreRegion region, std::chrono::milliseconds timeout,
+                           std::stop_token token) const;
+    // The developer's apps in that storefront, leaving out the app whose id is `excluding`.
+    Task<std::vector<RankingApp>> developerApps(std::int64_t artistId, StoreRegion region, QString excluding,
+                                                std::stop_token token) const;
+
 private:
     [[noreturn]] static void failDecoding(QByteArrayView body, const QUrl& url, const json::Error& error);
 
     HttpClient& http_;
     const Hosts& hosts_;
+    LookupMetadataStore& lookupMetadata_;
 };
 
 } // namespace tavlin
