@@ -7,6 +7,7 @@
 #include "platform/FileWriter.h"
 #include "store/AppLookup.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -43,7 +44,24 @@ LookupMetadataStore::~LookupMetadataStore() {
 
 LookupMetadataStore& LookupMetadataStore::shared() {
     static LookupMetadataStore store(defaultFilePath());
+    static const bool flushesAtExit = [] {
+        if (auto* app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { store.persistNow(); });
+        return true;
+    }();
+    Q_UNUSED(flushesAtExit)
     return store;
+}
+
+void LookupMetadataStore::persistNow() {
+    if (!filePath_ || !loaded_ || !(dirty_ || persisting_))
+        return;
+    dirty_ = false;
+    if (entries_.empty())
+        QFile::remove(*filePath_);
+    else
+        writer_.writeLater(*filePath_, json::encode(entries_));
+    writer_.flush();
 }
 
 QString LookupMetadataStore::defaultFilePath() {

@@ -56,6 +56,8 @@ public:
     Task<std::size_t> entryCount(std::stop_token token = {});
     // Resumes once every change made so far has reached the disk.
     Task<void> flushed(std::stop_token token = {});
+    // Writes what is not yet on disk and waits for it, without the event loop: for the end of the program.
+    void persistNow();
 
     static QString key(const QString& regionCode, std::int64_t appId);
 

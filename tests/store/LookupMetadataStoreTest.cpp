@@ -176,3 +176,13 @@ TEST_F(LookupMetadataStoreTest, ConcurrentFirstCallersShareOneRead) {
     EXPECT_THROW(runTask(std::move(abandoned)), Cancelled);
     EXPECT_EQ(runTask(std::move(staying)).size(), 1u);
 }
+
+TEST_F(LookupMetadataStoreTest, WhatIsNotYetOnDiskIsWrittenAtTheEnd) {
+    {
+        LookupMetadataStore store(path, writer);
+        runTask(store.store(lookupOf(5), QStringLiteral("jp")));
+        store.persistNow(); // the program ends before the write behind has had its turn
+    }
+    EXPECT_EQ(idsOf(runTask(reopened()->metadata({5}, QStringLiteral("jp")))),
+              (std::vector<std::int64_t>{5}));
+}
