@@ -3,9 +3,16 @@
 #include "core/Log.h"
 #include "language/Localized.h"
 #include "platform/Hosts.h"
+#include "store/AppLookup.h"
+#include "store/AppStoreLinks.h"
+#include "store/LookupMetadataStore.h"
+#include "store/LookupResponse.h"
+#include "store/RankingApp.h"
 #include "store/ReviewsCache.h"
+#include "store/SearchResponse.h"
 #include "store/StorePageCache.h"
 #include "store/StorePageGate.h"
+#include "store/StoreRegion.h"
 
 #include <QStringDecoder>
 
@@ -16,6 +23,8 @@ namespace {
 QByteArray logged(const QUrl& url) {
     return url.toString(QUrl::RemoveUserInfo).toUtf8();
 }
+
+constexpr std::chrono::seconds searchTimeout{20};
 
 qint64 millisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
@@ -68,12 +77,18 @@ const char* StoreError::what() const noexcept {
 }
 
 TavlinOnlineAPIService::TavlinOnlineAPIService(HttpClient& http, const Hosts& hosts)
-    : TavlinOnlineAPIService(http, hosts, ReviewsCache::shared(), StorePageGate::shared()) {}
+    : TavlinOnlineAPIService(http, hosts, LookupMetadataStore::shared()) {}
 
 TavlinOnlineAPIService::TavlinOnlineAPIService(HttpClient& http, const Hosts& hosts,
+                                               LookupMetadataStore& lookupMetadata)
+    : TavlinOnlineAPIService(http, hosts, lookupMetadata, ReviewsCache::shared(), StorePageGate::shared()) {}
+
+TavlinOnlineAPIService::TavlinOnlineAPIService(HttpClient& http, const Hosts& hosts,
+                                               LookupMetadataStore& lookupMetadata,
                                                ReviewsCache& reviewsCache, StorePageGate& pageGate)
     : http_(http)
     , hosts_(hosts)
+    , lookupMetadata_(lookupMetadata)
     , reviewsCache_(reviewsCache)
     , pageGate_(pageGate)
     , pageMemory_(std::make_unique<StorePageMemory>()) {}
@@ -119,6 +134,77 @@ void TavlinOnlineAPIService::failDecoding(QByteArrayView body, const QUrl& url, 
                static_cast<long long>(body.size()), qUtf8Printable(error.description()),
                qUtf8Printable(bodyPrefix(body)));
     throw StoreError(TavlinOnlineAPIError::decoding);
+}
+
+Task<std::vector<RankingApp>> TavlinOnlineAPIService::searchApps(QString term, StoreRegion region,
+                                                                 std::optional<std::int64_t> genreId,
+                                                                 std::stop_token token) const {
+    const QString trimmed = term.trimmed();
+    if (trimmed.isEmpty())
+        co_return std::vector<RankingApp>{};
+    if (const auto appId = AppStoreLinks::extractAppId(trimmed)) {
+        // Whatever keeps the id from resolving, the text is still worth searching for.
+        try {
+            co_return std::vector<RankingApp>{
+                searchRow(co_await lookup(*appId, region, searchTimeout, token))};
+        } catch (const StoreError&) {
+        } catch (const Cancelled&) {
+        }
+    }
+    UrlQuery::Items query{{QStringLiteral("term"), trimmed},
+                          {QStringLiteral("country"), region.code()},
+                          {QStringLiteral("entity"), QStringLiteral("software")},
+                          {QStringLiteral("limit"), QStringLiteral("200")}};
+    if (genreId && *genreId != 0)
+        query.emplace_back(QStringLiteral("genreId"), QString::number(*genreId));
+    const auto url = hosts_.url(Host::storeAPI, QStringLiteral("/search"), query);
+    if (!url || !url->isValid())
+        throw StoreError(TavlinOnlineAPIError::invalidURL);
+    const QByteArray body = co_await load(*url, searchTimeout, {}, token);
+    const auto answer = decode<SearchResponse>(body, *url);
+    std::vector<RankingApp> rows;
+    for (const SearchResult& result : answer.results)
+        if (auto row = searchRow(result, region, hosts_))
+            rows.push_back(std::move(*row));
+    co_return rows;
+}
+
+Task<AppLookup> TavlinOnlineAPIService::lookup(std::int64_t appId, StoreRegion region,
+                                               std::chrono::milliseconds timeout,
+                                               std::stop_token token) const {
+    const auto url = hosts_.url(
+        Host::storeAPI, QStringLiteral("/lookup"),
+        {{QStringLiteral("id"), QString::number(appId)}, {QStringLiteral("country"), region.code()}});
+    if (!url || !url->isValid())
+        throw StoreError(TavlinOnlineAPIError::invalidURL);
+    const QByteArray body = co_await load(*url, timeout, {}, token);
+    const auto answer = decode<LookupResponse>(body, *url);
+    const auto found = std::ranges::find_if(
+        answer.results, [](const LookupResult& result) { return result.trackId.has_value(); });
+    if (found == answer.results.end())
+        throw StoreError(TavlinOnlineAPIError::notFound);
+    AppLookup record = appLookup(*found, *found->trackId, region, hosts_);
+    co_await lookupMetadata_.store(record, region.code(), token);
+    co_return record;
+}
+
+Task<std::vector<RankingApp>> TavlinOnlineAPIService::developerApps(std::int64_t artistId, StoreRegion region,
+                                                                    QString excluding,
+                                                                    std::stop_token token) const {
+    const auto url = hosts_.url(Host::storeAPI, QStringLiteral("/lookup"),
+                                {{QStringLiteral("id"), QString::number(artistId)},
+                                 {QStringLiteral("entity"), QStringLiteral("software")},
+                                 {QStringLiteral("country"), region.code()},
+                                 {QStringLiteral("limit"), QStringLiteral("50")}});
+    if (!url || !url->isValid())
+        throw StoreError(TavlinOnlineAPIError::invalidURL);
+    const QByteArray body = co_await load(*url, searchTimeout, {}, token);
+    const auto answer = decode<LookupResponse>(body, *url);
+    std::vector<RankingApp> rows;
+    for (const LookupResult& result : answer.results)
+        if (auto row = developerApp(result, excluding, region, hosts_))
+            rows.push_back(std::move(*row));
+    co_return rows;
 }
 
 } // namespace tavlin

@@ -11,18 +11,23 @@
 #include <QString>
 #include <QUrl>
 #include <chrono>
+#include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tavlin {
 
 class Hosts;
+class LookupMetadataStore;
 class ReviewsCache;
 class StorePageGate;
 class StoreRegion;
+struct AppLookup;
 struct AppReview;
 struct InAppPurchase;
+struct RankingApp;
 struct StorePageMemory;
 struct StoreSemantics;
 
@@ -45,10 +50,11 @@ private:
 
 class TavlinOnlineAPIService {
 public:
-    // With the shared review pages cache and store page pacer.
+    // The shared lookup metadata, review pages cache and store page pacer where none is given.
     TavlinOnlineAPIService(HttpClient& http, const Hosts& hosts);
-    TavlinOnlineAPIService(HttpClient& http, const Hosts& hosts, ReviewsCache& reviewsCache,
-                           StorePageGate& pageGate);
+    TavlinOnlineAPIService(HttpClient& http, const Hosts& hosts, LookupMetadataStore& lookupMetadata);
+    TavlinOnlineAPIService(HttpClient& http, const Hosts& hosts, LookupMetadataStore& lookupMetadata,
+                           ReviewsCache& reviewsCache, StorePageGate& pageGate);
     ~TavlinOnlineAPIService();
     static TavlinOnlineAPIService& shared();
 
@@ -68,6 +74,19 @@ public:
             failDecoding(body, url, decoded.error());
         return std::move(decoded).value();
     }
+
+    // Apps matching typed text. A store link or an app id is looked up first; when that fails for any
+    // reason the text is searched as it is. Blank text gives no rows and sends nothing.
+    Task<std::vector<RankingApp>> searchApps(QString term, StoreRegion region,
+                                             std::optional<std::int64_t> genreId,
+                                             std::stop_token token) const;
+    // The full record of one app; throws notFound when the answer holds no app. Every lookup that
+    // succeeds is remembered in the lookup metadata before it is returned.
+    Task<AppLookup> lookup(std::int64_t appId, StoreRegion region, std::chrono::milliseconds timeout,
+                           std::stop_token token) const;
+    // The developer's apps in that storefront, leaving out the app whose id is `excluding`.
+    Task<std::vector<RankingApp>> developerApps(std::int64_t artistId, StoreRegion region, QString excluding,
+                                                std::stop_token token) const;
 
     // One page of an app's customer reviews: four variants at once, a second round of four when all came
     // back empty, then what the review pages cache still holds. Throws only StoreError(invalidURL) and
@@ -93,6 +112,7 @@ private:
 
     HttpClient& http_;
     const Hosts& hosts_;
+    LookupMetadataStore& lookupMetadata_;
     ReviewsCache& reviewsCache_;
     StorePageGate& pageGate_;
     std::unique_ptr<StorePageMemory> pageMemory_;

@@ -1,7 +1,7 @@
 #include "store/InAppPurchase.h"
 #include "store/StoreRegion.h"
 #include "store/StoreSemantics.h"
-#include "tests/store/StoreStandIn.h"
+#include "tests/store/StoreFixture.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
 
@@ -25,8 +25,12 @@ const QByteArray semanticsData =
     R"([{"data":{"lockup":{"subtitle":"Write &amp; share"},)"
     R"("shelfMapping":{"description":{"items":[{"paragraph":{"text":"A notebook."}}]}}}}])";
 
-class StorePagesTest : public test::StoreStandIn {
+class StorePagesTest : public test::StoreFixture {
 protected:
+    void SetUp() override {
+        StoreFixture::SetUp();
+        useStandIn(QByteArrayLiteral("storeAPI storeWeb"));
+    }
     void serve(const QString& path, QByteArray body, int status = 200) {
         server.addRoute(path, [body, status](const ReceivedRequest&) {
             return Reply{status, "text/html; charset=utf-8", body, {}};
@@ -38,16 +42,6 @@ protected:
     std::vector<InAppPurchase> purchases(const char* region = "cn", qint64 appId = 42) {
         return runTask(service->inAppPurchases(appId, StoreRegion(QString::fromUtf8(region)), {}));
     }
-    TavlinOnlineAPIError failure(auto task) {
-        try {
-            runTask(std::move(task));
-        } catch (const StoreError& error) {
-            return error.kind();
-        }
-        ADD_FAILURE() << "no error";
-        return TavlinOnlineAPIError::network;
-    }
-
     test::ScopedManualClock clock;
 };
 
@@ -81,10 +75,10 @@ TEST_F(StorePagesTest, APageWithoutPurchasesIsRememberedToo) {
 TEST_F(StorePagesTest, ARateLimitBlocksEveryStorePageForNinetySeconds) {
     serve(u"/cn/app/id42"_s, {}, 403);
     serve(u"/jp/app/id42"_s, storePage(semanticsData));
-    EXPECT_EQ(failure(service->inAppPurchases(42, StoreRegion(u"cn"_s), {})),
+    EXPECT_EQ(test::storeErrorOf(service->inAppPurchases(42, StoreRegion(u"cn"_s), {})),
               TavlinOnlineAPIError::rateLimited);
     later(89s);
-    EXPECT_EQ(failure(service->storeSemantics(42, StoreRegion(u"jp"_s), {})),
+    EXPECT_EQ(test::storeErrorOf(service->storeSemantics(42, StoreRegion(u"jp"_s), {})),
               TavlinOnlineAPIError::rateLimited);
     EXPECT_EQ(server.requests().size(), 1u);
     later(1s);
@@ -95,13 +89,17 @@ TEST_F(StorePagesTest, PagesWithoutDataAndFailedPagesAreErrorsNotCached) {
     serve(u"/cn/app/id1"_s, "<html>no data here</html>");
     serve(u"/cn/app/id2"_s, storePage(purchasesData), 500);
     serve(u"/cn/app/id3"_s, "\xff\xfe<script id=\"serialized-server-data\">{}</script>");
-    EXPECT_EQ(failure(service->inAppPurchases(1, StoreRegion(u"cn"_s), {})), TavlinOnlineAPIError::decoding);
+    EXPECT_EQ(test::storeErrorOf(service->inAppPurchases(1, StoreRegion(u"cn"_s), {})),
+              TavlinOnlineAPIError::decoding);
     later();
-    EXPECT_EQ(failure(service->inAppPurchases(2, StoreRegion(u"cn"_s), {})), TavlinOnlineAPIError::server);
+    EXPECT_EQ(test::storeErrorOf(service->inAppPurchases(2, StoreRegion(u"cn"_s), {})),
+              TavlinOnlineAPIError::server);
     later();
-    EXPECT_EQ(failure(service->inAppPurchases(3, StoreRegion(u"cn"_s), {})), TavlinOnlineAPIError::decoding);
+    EXPECT_EQ(test::storeErrorOf(service->inAppPurchases(3, StoreRegion(u"cn"_s), {})),
+              TavlinOnlineAPIError::decoding);
     later();
-    EXPECT_EQ(failure(service->inAppPurchases(1, StoreRegion(u"cn"_s), {})), TavlinOnlineAPIError::decoding);
+    EXPECT_EQ(test::storeErrorOf(service->inAppPurchases(1, StoreRegion(u"cn"_s), {})),
+              TavlinOnlineAPIError::decoding);
     EXPECT_EQ(server.requests().size(), 4u);
 }
 

@@ -1,6 +1,6 @@
 #include "store/ReviewFeed.h"
 #include "store/StoreRegion.h"
-#include "tests/store/StoreStandIn.h"
+#include "tests/store/StoreFixture.h"
 #include "tests/support/RunTask.h"
 
 #include <QRegularExpression>
@@ -24,7 +24,7 @@ QByteArray reviewFeed(const QString& id) {
 
 const QByteArray emptyFeed = R"({"feed":{"author":{"name":{"label":"iTunes Store"}}}})";
 
-class ReviewPagesTest : public test::StoreStandIn {
+class ReviewPagesTest : public test::StoreFixture {
 protected:
     // Answers the requests with these numbers (counted from 1) with reviews, every other one with an empty
     // feed.
