@@ -118,7 +118,8 @@ public:
     T await_resume() {
         stopCallback_.reset();
         auto& outcome = state_->outcome;
-        if (std::holds_alternative<CancelledTag>(outcome))
+        // A result that arrived just before the owner stopped is dropped too: the owner may be gone.
+        if (std::holds_alternative<CancelledTag>(outcome) || token_.stop_requested())
             throw Cancelled{};
         if (auto* error = std::get_if<std::exception_ptr>(&outcome))
             std::rethrow_exception(*error);

@@ -208,3 +208,25 @@ TEST(Tasks, StoppedBoundedMapEndsWithCancelledAfterItsJobs) {
     ASSERT_TRUE(test::spinUntil([&] { return mapCancelled; }));
     EXPECT_EQ(jobsCancelled, 3);
 }
+
+TEST(Tasks, AResultThatArrivedJustBeforeTheStopIsDropped) {
+    auto owner = std::make_unique<Owner>();
+    bool resumedWithValue = false;
+    bool cancelled = false;
+    std::optional<Completion<int>::Resolver> resolver;
+    owner->scope.spawn([&](std::stop_token token) -> Task<void> {
+        Completion<int> completion(token);
+        resolver = completion.resolver();
+        try {
+            co_await completion;
+            resumedWithValue = true;
+        } catch (const Cancelled&) {
+            cancelled = true;
+        }
+    });
+    resolver->resolve(7); // the resumption is queued...
+    owner.reset();        // ...and the owner goes before it runs
+    ASSERT_TRUE(test::spinUntil([&] { return cancelled || resumedWithValue; }));
+    EXPECT_TRUE(cancelled);
+    EXPECT_FALSE(resumedWithValue);
+}
