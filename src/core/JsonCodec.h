@@ -7,7 +7,7 @@
 // written (0 stands in). Dates are seconds since 2001-01-01T00:00:00Z; UUIDs are upper-case text without
 // braces; maps with text keys are objects in key order; described enums are their raw values.
 //
-// A type codes itself by declaring `boost::json::value toJson() const` and
+// A type codes itself by declaring `boost::json::value toJson() const` and/or
 // `static T fromJson(const boost::json::value&)`; inside, `fail(...)`, `member<T>(...)` and
 // `fromValue<T>(...)` report errors with their paths. TAVLIN_JSON_INSTANTIATE(Type) in a .cpp file lets code
 // that includes only core/Json.h encode and decode that type.
@@ -65,9 +65,13 @@ struct IsTextMap : std::false_type {};
 template <class T, class C, class A>
 struct IsTextMap<std::map<QString, T, C, A>> : std::true_type {};
 
+// A document that is only ever read (a store answer) declares fromJson alone.
 template <class T>
-concept SelfCoding = requires(const T& value, const boost::json::value& json) {
+concept SelfEncoding = requires(const T& value) {
     { value.toJson() } -> std::same_as<boost::json::value>;
+};
+template <class T>
+concept SelfDecoding = requires(const boost::json::value& json) {
     { T::fromJson(json) } -> std::same_as<T>;
 };
 
@@ -141,7 +145,7 @@ T fromValue(const boost::json::value& json);
 
 template <class T>
 boost::json::value toValue(const T& value) {
-    if constexpr (detail::SelfCoding<T>) {
+    if constexpr (detail::SelfEncoding<T>) {
         return value.toJson();
     } else if constexpr (std::is_same_v<T, bool>) {
         return boost::json::value(value);
@@ -219,7 +223,7 @@ T member(const boost::json::value& object, std::string_view key) {
 
 template <class T>
 T fromValue(const boost::json::value& json) {
-    if constexpr (detail::SelfCoding<T>) {
+    if constexpr (detail::SelfDecoding<T>) {
         return T::fromJson(json);
     } else if constexpr (std::is_same_v<T, bool>) {
         return detail::readBool(json);

@@ -5,6 +5,7 @@
 #include "platform/SerialQueue.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 namespace tavlin {
 
@@ -35,6 +36,13 @@ void FileWriter::writeLater(QString path, QByteArray bytes) {
     queue_->post([path = std::move(path), bytes = std::move(bytes)] {
         if (auto written = AtomicFile::write(path, bytes); !written)
             qCWarning(logStorage, "✕ %s", qPrintable(written.error()));
+    });
+}
+
+void FileWriter::removeLater(QString path) {
+    queue_->post([path = std::move(path)] {
+        if (QFile file(path); file.exists() && !file.remove())
+            qCWarning(logStorage, "✕ %s: %s", qPrintable(path), qPrintable(file.errorString()));
     });
 }
 

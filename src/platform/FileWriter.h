@@ -29,6 +29,8 @@ public:
     // happens.
     Task<Expected<void, QString>> write(QString path, QByteArray bytes, std::stop_token token = {});
     void writeLater(QString path, QByteArray bytes);
+    // Deletes the file after the writes asked before; a missing file is no failure.
+    void removeLater(QString path);
     Task<Expected<QByteArray, AtomicFile::ReadFailure>> read(QString path, std::stop_token token = {});
     void flush();
 
