@@ -1,14 +1,17 @@
 # Helpers that give every folder the same shape: one folder, one library.
 
+# std::stable_sort of libstdc++ 12 calls a function it marks deprecated itself, which clang 19 reports at
+# every use; deprecated Qt API is kept out by QT_DISABLE_DEPRECATED_UP_TO instead.
 set(TAVLIN_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wimplicit-fallthrough
-    -Wno-gnu-zero-variadic-macro-arguments)
+    -Wno-gnu-zero-variadic-macro-arguments -Wno-deprecated-declarations)
 
 function(tavlin_common_options target)
   target_compile_options(${target} PRIVATE ${TAVLIN_WARNINGS})
   if(TAVLIN_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
-  target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_NO_CAST_FROM_ASCII QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
+  target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_NO_CAST_FROM_ASCII QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+    QT_DISABLE_DEPRECATED_UP_TO=0x060400)
 endfunction()
 
 if(TAVLIN_SANITIZE)
@@ -74,8 +77,12 @@ function(tavlin_test folder)
     set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "${ARG_WRAPPER}")
   endif()
   include(GoogleTest)
+  # Discovered tests take one value for each property, so further labels go on the whole test folder.
+  if(ARG_LABELS)
+    set_property(DIRECTORY APPEND PROPERTY LABELS ${ARG_LABELS})
+  endif()
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     TEST_PREFIX "${folder}."
-    PROPERTIES LABELS "${folder};${ARG_LABELS}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES LABELS "${folder}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -1,6 +1,6 @@
-#include "app/QuitOnSignal.h"
 #include "app/TavlinOnlineApp.h"
 #include "core/Offload.h"
+#include "platform/QuitOnSignal.h"
 
 #include <QApplication>
 

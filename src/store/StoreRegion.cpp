@@ -1,9 +1,13 @@
 #include "store/StoreRegion.h"
 
+#include "core/Text.h"
+#include "language/LanguageBundle.h"
+
 #include <QHash>
 #include <QLocale>
 #include <QStringList>
 #include <QUrlQuery>
+#include <algorithm>
 #include <array>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
@@ -112,6 +116,10 @@ std::optional<QString> regionName(const QString& upperCode, const QString& langu
     return result;
 }
 
+QString interfaceLanguage() {
+    return LanguageBundle::shared().activeCode().value_or(QStringLiteral("en"));
+}
+
 QString englishName(const QString& upperCode) {
     return regionName(upperCode, QStringLiteral("en_US")).value_or(upperCode);
 }
@@ -163,6 +171,14 @@ QString StoreRegion::localizedName(const QString& languageCode) const {
     return englishName(upper);
 }
 
+QString StoreRegion::localizedName() const {
+    return localizedName(interfaceLanguage());
+}
+
+bool StoreRegion::matches(const QString& query) const {
+    return matches(query, interfaceLanguage());
+}
+
 bool StoreRegion::matches(const QString& query, const QString& languageCode) const {
     const QString needle = query.trimmed().toLower();
     if (needle.isEmpty() || code_.contains(needle))
@@ -193,6 +209,28 @@ std::optional<int> storefrontID(const QString& code) {
 std::span<const StoreRegion> all() {
     return catalogue().regions;
 }
+std::vector<StoreRegion> sorted() {
+    return sorted(interfaceLanguage());
+}
+
+std::vector<StoreRegion> sorted(const QString& languageCode) {
+    struct Named {
+        QString name;
+        StoreRegion region;
+    };
+    std::vector<Named> named;
+    for (const StoreRegion& region : all())
+        named.push_back({region.localizedName(languageCode), region});
+    std::stable_sort(named.begin(), named.end(), [&](const Named& a, const Named& b) {
+        return compareLocalized(a.name, b.name, languageCode) < 0;
+    });
+    std::vector<StoreRegion> regions;
+    regions.reserve(named.size());
+    for (auto& entry : named)
+        regions.push_back(std::move(entry.region));
+    return regions;
+}
+
 std::span<const QString> popularCodes() {
     return catalogue().popularCodes;
 }

@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace tavlin {
 
@@ -22,9 +23,11 @@ public:
     // Never empty for a non-empty code: the flag emoji, or the upper-case code where there is none.
     QString flag() const;
     std::optional<QString> flagEmoji() const;
-    // The storefront's name in the given interface language (see language/AppLanguage.h for the codes).
+    // The storefront's name in the interface language in use, or in the given one.
+    QString localizedName() const;
     QString localizedName(const QString& languageCode) const;
     // The region pickers' filter: code, English name, localized name or Simplified Chinese name.
+    bool matches(const QString& query) const;
     bool matches(const QString& query, const QString& languageCode) const;
 
     friend bool operator==(const StoreRegion&, const StoreRegion&) = default;
@@ -39,6 +42,9 @@ std::span<const QString> allCodes();
 bool isSupported(const QString& code);
 std::optional<int> storefrontID(const QString& code);
 std::span<const StoreRegion> all();
+// `all` by name in the interface language in use (or the given one), in that language's collation.
+std::vector<StoreRegion> sorted();
+std::vector<StoreRegion> sorted(const QString& languageCode);
 std::span<const QString> popularCodes();
 std::span<const StoreRegion> popular();
 // The system locale's region in lower case when it is a storefront, otherwise "us".

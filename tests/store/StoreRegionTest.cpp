@@ -67,3 +67,16 @@ TEST(StorefrontLanguage, LaterRowsWinAndUnknownStorefrontsReadAsEnglish) {
     EXPECT_EQ(StorefrontLanguage::displayName(str("it")), str("Italian"));
     EXPECT_EQ(StorefrontLanguage::displayName(str("zz")), str("English"));
 }
+
+TEST(StoreRegion, SortedFollowsTheLanguagesCollation) {
+    const auto english = StoreRegionCatalog::sorted(str("en"));
+    ASSERT_EQ(english.size(), 175u);
+    EXPECT_EQ(english.front().localizedName(str("en")), str("Afghanistan"));
+    const auto position = [](const std::vector<StoreRegion>& regions, const char* code) {
+        return std::find(regions.begin(), regions.end(), StoreRegion(str(code))) - regions.begin();
+    };
+    EXPECT_LT(position(english, "fr"), position(english, "de")) << "France before Germany";
+    const auto german = StoreRegionCatalog::sorted(str("de"));
+    EXPECT_LT(position(german, "de"), position(german, "fr")) << "Deutschland before Frankreich";
+    EXPECT_LT(position(german, "at"), position(german, "pk")) << "Österreich sorts with O, not after Z";
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Drives the real main window the way a person would: find widgets by object name, wait on conditions,
+// press keys, and keep pictures of what was shown.
+
+#include "app/MainWindow.h"
+#include "tests/support/RunTask.h" // spinUntil, for waiting on what the window shows
+
+#include <QWidget>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace tavlin::test {
+
+class Journey {
+public:
+    // Shows the main window and waits until it is on screen and active.
+    Journey();
+    ~Journey();
+
+    MainWindow& window() { return window_; }
+
+    // The widget of that object name and type inside the window; fails the test when there is none.
+    template <class Widget = QWidget>
+    Widget* find(const QString& objectName) {
+        auto* found = window_.findChild<Widget*>(objectName);
+        EXPECT_NE(found, nullptr) << "no widget named " << objectName.toStdString();
+        return found;
+    }
+
+    // Saves the window as build/screens/<name>-<light|dark>-<width>x<height>.png and returns the path.
+    QString screenshot(const QString& name);
+
+    // Runs the application's event loop, does `action` inside it, and tells whether the application then
+    // quit on its own with status 0 within the guard time.
+    bool quitsAfter(const std::function<void()>& action, int guardMs = 10000);
+
+private:
+    MainWindow window_;
+};
+
+} // namespace tavlin::test

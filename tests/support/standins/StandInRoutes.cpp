@@ -1,0 +1,9 @@
+#include "tests/support/standins/StandInRoutes.h"
+
+namespace tavlin::standins {
+
+void addServiceRoutes(StandInServer& server) {
+    addHealthRoute(server);
+}
+
+} // namespace tavlin::standins

@@ -1,0 +1,17 @@
+#pragma once
+// Every service the stand-ins play, one file each, put together in one place.
+
+namespace tavlin::standins {
+
+class StandInServer;
+
+// The outside services, as the product reaches them through hosts.ini. Tests serve these in-process.
+void addServiceRoutes(StandInServer& server);
+
+// Lets another process script the server and read what it received, under /control.
+void addControlRoute(StandInServer& server);
+
+// One function for each service; each is defined in the file named after it.
+void addHealthRoute(StandInServer& server);
+
+} // namespace tavlin::standins

@@ -1,0 +1,57 @@
+// tavlin-standins: the stand-in services as a program of their own, for the demo and for tests that start
+// the product as a separate process.
+//   tavlin-standins [--port N] [--port-file FILE]
+#include "platform/QuitOnSignal.h"
+#include "tests/support/standins/StandInRoutes.h"
+#include "tests/support/standins/StandInServer.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QSaveFile>
+#include <cstdio>
+
+namespace {
+
+bool writePortFile(const QString& path, quint16 port) {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(QByteArray::number(port) + '\n') > 0 &&
+           file.commit();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption portOption(QStringLiteral("port"),
+                                        QStringLiteral("Port to listen on; 0 takes a free one."),
+                                        QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption portFileOption(QStringLiteral("port-file"),
+                                            QStringLiteral("Where to write the port once listening."),
+                                            QStringLiteral("FILE"));
+    parser.addOptions({portOption, portFileOption});
+    parser.process(app);
+
+    bool valid = false;
+    const uint port = parser.value(portOption).toUInt(&valid);
+    if (!valid || port > 65535) {
+        std::fprintf(stderr, "tavlin-standins: --port wants a number from 0 to 65535\n");
+        return 2;
+    }
+    tavlin::standins::StandInServer server;
+    tavlin::standins::addServiceRoutes(server);
+    tavlin::standins::addControlRoute(server);
+    if (!server.start(quint16(port))) {
+        std::fprintf(stderr, "tavlin-standins: can't listen on 127.0.0.1:%u\n", port);
+        return 1;
+    }
+    if (parser.isSet(portFileOption) && !writePortFile(parser.value(portFileOption), server.port())) {
+        std::fprintf(stderr, "tavlin-standins: can't write the port file\n");
+        return 1;
+    }
+    std::printf("tavlin-standins listening on %s\n", qPrintable(server.url().toString()));
+    std::fflush(stdout);
+    tavlin::quitOnTerminationSignals();
+    return QCoreApplication::exec();
+}
