@@ -40,7 +40,10 @@ void FileWriter::writeLater(QString path, QByteArray bytes) {
 }
 
 void FileWriter::removeLater(QString path) {
-    queue_->post([path = std::move(path)] { QFile::remove(path); });
+    queue_->post([path = std::move(path)] {
+        if (QFile file(path); file.exists() && !file.remove())
+            qCWarning(logStorage, "✕ %s: %s", qPrintable(path), qPrintable(file.errorString()));
+    });
 }
 
 Task<Expected<QByteArray, AtomicFile::ReadFailure>> FileWriter::read(QString path, std::stop_token token) {

@@ -1,0 +1,79 @@
+// RankHistory: `record` plus `rankHistory` for one chart of 2,000 rows while the whole history holds
+// 500,000 rows. Floor: the same chart and calls with 5,000 rows of history in all.
+#include "core/Clock.h"
+#include "platform/Database.h"
+#include "platform/Defaults.h"
+#include "platform/FileWriter.h"
+#include "ranks/RankSnapshotStore.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace tavlin;
+
+template <class T>
+T await(Task<T> task) {
+    std::optional<T> result;
+    auto runner = [](Task<T> inner, std::optional<T>& out) -> Task<void> {
+        out.emplace(co_await inner);
+    }(std::move(task), result);
+    while (!result)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    return std::move(*result);
+}
+
+std::vector<RankingApp> chart(int batch) {
+    std::vector<RankingApp> rows(200);
+    for (int i = 0; i < 200; ++i) {
+        rows[i].appId = QString::number(100000 + (i + batch) % 200);
+        rows[i].rank = i + 1;
+    }
+    return rows;
+}
+
+constexpr int batchesPerChart = 10;
+
+// The measured chart is "us"; the other charts fill the history up to `totalRows`.
+void fill(RankSnapshotStore& store, qint64 totalRows, const QDateTime& now) {
+    const qint64 charts = std::max<qint64>(1, totalRows / (200 * batchesPerChart));
+    for (qint64 c = 0; c < charts; ++c) {
+        const QString region = c == 0 ? QStringLiteral("us") : QStringLiteral("r") + QString::number(c);
+        for (int b = 0; b < batchesPerChart; ++b)
+            await(store.record(chart(b), region, ChartFeed::free, c % 30,
+                               now.addSecs(600 * (b - batchesPerChart))));
+    }
+}
+
+void recordAndSeries(benchmark::State& state, qint64 totalRows) {
+    // Each record logs its decision; the log is not what is measured.
+    QLoggingCategory::setFilterRules(QStringLiteral("tavlin.cache.info=false"));
+    QTemporaryDir dir;
+    Database database(dir.path() + QStringLiteral("/defaults.sqlite"));
+    Defaults defaults(database);
+    FileWriter writer;
+    RankSnapshotStore store(QString(), defaults, writer); // memory only: the file's writes are not measured
+    const QDateTime now = Clock::shared().now();
+    fill(store, totalRows, now);
+    int round = 0;
+    for (auto _ : state) {
+        // Alternating charts a minute apart: a baseline search and a decision, never a new batch.
+        benchmark::DoNotOptimize(await(
+            store.record(chart(++round % 3), QStringLiteral("us"), ChartFeed::free, 0, now.addSecs(-60))));
+        benchmark::DoNotOptimize(await(store.rankHistory(QStringLiteral("us"), ChartFeed::free, 0)));
+    }
+}
+
+const bool registered = [] {
+    benchmark::RegisterBenchmark("RankHistory",
+                                 [](benchmark::State& state) { recordAndSeries(state, 500'000); });
+    benchmark::RegisterBenchmark("RankHistory/floor",
+                                 [](benchmark::State& state) { recordAndSeries(state, 5'000); });
+    return true;
+}();
+
+} // namespace

@@ -1,0 +1,171 @@
+#include "store/ChartService.h"
+
+#include "platform/Database.h"
+#include "platform/Defaults.h"
+#include "platform/FileWriter.h"
+#include "platform/Hosts.h"
+#include "platform/HttpClient.h"
+#include "store/RankingCache.h"
+#include "store/TavlinOnlineAPIService.h"
+#include "tests/support/RunTask.h"
+#include "tests/support/standins/StandInServer.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace tavlin;
+using namespace std::chrono_literals;
+using standins::Reply;
+using standins::Script;
+
+namespace {
+
+QByteArray entry(int id, const char* date = "2024-01-01T00:00:00Z") {
+    const QByteArray number = QByteArray::number(id);
+    return "{\"im:name\":{\"label\":\"App " + number + "\"},\"id\":{\"label\":\"https://x/id" + number +
+           "\"},\"im:releaseDate\":{\"label\":\"" + date + "\"}}";
+}
+
+QByteArray feed(const QList<QByteArray>& entries) {
+    return "{\"feed\":{\"entry\":[" + entries.join(',') + "]}}";
+}
+
+class ChartServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.start());
+        const QString ini = dir.path() + QStringLiteral("/hosts.ini");
+        QFile file(ini);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[hosts]\nstoreAPI=" + server.url().toString().toUtf8() + "\nstoreWeb=https://web.test\n");
+        file.close();
+        hosts = Hosts::fromFile(ini);
+        server.addRoute(QStringLiteral("/"), [this](const standins::ReceivedRequest&) {
+            return Reply{200, "application/json", body, {}};
+        });
+    }
+    void TearDown() override {
+        test::spinUntil([] { return false; }, 20);
+    }
+
+    ChartResult fetch(ChartFeed feedKind, std::stop_token token = {}, bool ignoringCache = false,
+                      NewReleaseFeed variant = NewReleaseFeed::all) {
+        return test::runTask(service.chart(StoreRegion(QStringLiteral("us")), feedKind,
+                                           *AppGenre::genre(6014), variant, ignoringCache, 20s,
+                                           std::move(token)));
+    }
+    std::optional<RankingCache::CachedChart> cached(const QString& key) {
+        return test::runTask(cache.staleChart(key));
+    }
+
+    QTemporaryDir dir;
+    standins::StandInServer server;
+    QByteArray body;
+    Hosts hosts;
+    HttpClient http;
+    TavlinOnlineAPIService api{http, hosts};
+    Database database{dir.path() + QStringLiteral("/defaults.sqlite")};
+    Defaults defaults{database};
+    FileWriter writer;
+    RankingCache cache{dir.path() + QStringLiteral("/charts"), defaults, writer};
+    ChartService service{api, cache};
+};
+
+} // namespace
+
+TEST(ChartServiceKey, NamesRegionFeedGenreAndTheNewReleaseVariant) {
+    const AppGenre games = *AppGenre::genre(6014);
+    const AppGenre all = *AppGenre::genre(0);
+    const StoreRegion us(QStringLiteral("us"));
+    EXPECT_EQ(ChartService::cacheKey(us, ChartFeed::free, games, NewReleaseFeed::paid),
+              QStringLiteral("v2_us_free_6014"));
+    EXPECT_EQ(ChartService::cacheKey(us, ChartFeed::rising, all, NewReleaseFeed::all),
+              QStringLiteral("v2_us_rising_0"));
+    EXPECT_EQ(ChartService::cacheKey(StoreRegion(QStringLiteral("de")), ChartFeed::newReleases, games,
+                                     NewReleaseFeed::free),
+              QStringLiteral("v3_de_new_free_6014"));
+}
+
+TEST_F(ChartServiceTest, AFetchedChartIsStoredAndARepeatedRequestSendsNothing) {
+    body = feed({entry(1), "{\"im:name\":{\"label\":\"\"}}", entry(3)});
+    const ChartResult first = fetch(ChartFeed::free);
+    ASSERT_EQ(first.apps.size(), 2u);
+    EXPECT_EQ(first.apps[1].rank, 3);
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0].path,
+              QStringLiteral("/us/rss/topfreeapplications/limit=200/genre=6014/json"));
+    EXPECT_EQ(first.apps[0].storeURLString, QStringLiteral("https://web.test/us/app/id1"));
+
+    const ChartResult again = fetch(ChartFeed::free);
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(server.requests().size(), 1u);
+
+    fetch(ChartFeed::free, {}, true);
+    EXPECT_EQ(server.requests().size(), 2u);
+}
+
+TEST_F(ChartServiceTest, NewReleasesComeInReleaseOrderFromTheFeedAndFromTheCache) {
+    body = feed({entry(1, "2024-01-02T00:00:00Z"), entry(2, "2024-03-01T00:00:00Z")});
+    for (int round = 0; round < 2; ++round) {
+        const ChartResult result = fetch(ChartFeed::newReleases, {}, false, NewReleaseFeed::paid);
+        ASSERT_EQ(result.apps.size(), 2u);
+        EXPECT_EQ(result.apps[0].appId, QStringLiteral("2"));
+        EXPECT_EQ(result.apps[0].rank, 1);
+    }
+    EXPECT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0].path,
+              QStringLiteral("/us/rss/newpaidapplications/limit=200/genre=6014/json"));
+}
+
+TEST_F(ChartServiceTest, FailuresLeaveTheCacheAsItWas) {
+    const QString key = QStringLiteral("v2_us_paid_6014");
+    body = feed({entry(1)});
+    fetch(ChartFeed::paid);
+    const auto before = cached(key);
+
+    const auto failsWith = [&](TavlinOnlineAPIError expected) {
+        try {
+            fetch(ChartFeed::paid, {}, true);
+            ADD_FAILURE() << "no error";
+        } catch (const StoreError& error) {
+            EXPECT_EQ(error.kind(), expected);
+        }
+        EXPECT_EQ(cached(key), before);
+    };
+    body = "{\"feed\":{}}";
+    failsWith(TavlinOnlineAPIError::notFound);
+    body = feed({"{\"im:name\":{\"label\":\"No id\"}}"});
+    failsWith(TavlinOnlineAPIError::notFound);
+    body = "{\"nofeed\":1}";
+    failsWith(TavlinOnlineAPIError::decoding);
+    server.script(QStringLiteral("/us/rss/toppaidapplications/limit=200/genre=6014/json"),
+                  Script::answering(404));
+    failsWith(TavlinOnlineAPIError::server);
+
+    const auto requests = server.requests().size();
+    EXPECT_THROW(fetch(ChartFeed::rising), StoreError);
+    EXPECT_EQ(server.requests().size(), requests);
+}
+
+TEST_F(ChartServiceTest, ACancelledCallerStillLeavesTheCacheWritten) {
+    body = feed({entry(1), entry(2)});
+    server.script(QStringLiteral("/us/rss/topgrossingapplications/limit=200/genre=6014/json"),
+                  Script::delayed(300ms));
+    std::stop_source caller;
+    bool cancelled = false;
+    auto waiting = [](ChartService& charts, std::stop_token token, bool& sawCancel) -> Task<void> {
+        try {
+            co_await charts.chart(StoreRegion(QStringLiteral("us")), ChartFeed::grossing,
+                                  *AppGenre::genre(6014), NewReleaseFeed::all, false, 20s, token);
+        } catch (const Cancelled&) {
+            sawCancel = true;
+        }
+    }(service, caller.get_token(), cancelled);
+    ASSERT_TRUE(test::spinUntil([&] { return !server.requests().empty(); }));
+    caller.request_stop();
+    ASSERT_TRUE(test::spinUntil([&] { return cancelled; }));
+    const QString file = dir.path() + QStringLiteral("/charts/v2_us_grossing_6014.json");
+    EXPECT_TRUE(test::spinUntil([&] { return QFile::exists(file); }));
+    EXPECT_EQ(cached(QStringLiteral("v2_us_grossing_6014"))->apps.size(), 2u);
+}
