@@ -69,7 +69,9 @@ std::optional<Storefront> Storefront::named(const QString& code) {
     const QString lower = code.toLower();
     if (lower.size() != 2 || !listed(storefrontCodes, lower))
         return std::nullopt;
-    Storefront storefront{lower, ReviewLanguage::english};
+    Storefront storefront;
+    storefront.code = lower;
+    storefront.large_ = listed(largeStorefronts, lower);
     for (const auto& row : languageRows)
         if (listed(row.codes, lower))
             storefront.language = row.language;
@@ -92,10 +94,6 @@ LocalPrice Storefront::price(double usd) const {
     const QString symbol = QString::fromUtf8(currency->symbol);
     return {local, currency->symbolAfter ? amount + symbol : symbol + amount,
             QString::fromLatin1(currency->currency)};
-}
-
-bool Storefront::isLarge() const {
-    return listed(largeStorefronts, code);
 }
 
 } // namespace tavlin::standins

@@ -24,7 +24,10 @@ struct Storefront {
 
     LocalPrice price(double usd) const;
     // Storefronts with many customers: more reviews, every app on sale.
-    bool isLarge() const;
+    bool isLarge() const { return large_; }
+
+private:
+    bool large_ = false;
 };
 
 } // namespace tavlin::standins
