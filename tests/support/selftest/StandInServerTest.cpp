@@ -2,49 +2,25 @@
 
 #include "tests/support/RunTask.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/selftest/Fetch.h"
 #include "tests/support/standins/StandInRoutes.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QProcess>
 #include <csignal>
 #include <gtest/gtest.h>
 
 using namespace tavlin::standins;
+using tavlin::test::Answer;
+using tavlin::test::fetch;
 using tavlin::test::spinUntil;
 using namespace std::chrono_literals;
 
 namespace {
-
-struct Answer {
-    int status = 0;
-    QByteArray body;
-    QNetworkReply::NetworkError error = QNetworkReply::NoError;
-    qint64 elapsedMs = 0;
-};
-
-Answer fetch(const QUrl& url, const QByteArray& method = "GET", const QByteArray& body = {},
-             int transferTimeoutMs = 5000) {
-    QNetworkAccessManager manager;
-    manager.setProxy(QNetworkProxy::NoProxy);
-    QNetworkRequest request(url);
-    request.setTransferTimeout(transferTimeoutMs);
-    request.setRawHeader("X-Probe", "yes");
-    QElapsedTimer clock;
-    clock.start();
-    QNetworkReply* reply = manager.sendCustomRequest(request, method, body);
-    EXPECT_TRUE(spinUntil([&] { return reply->isFinished(); }));
-    Answer answer{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll(),
-                  reply->error(), clock.elapsed()};
-    delete reply;
-    return answer;
-}
 
 class StandInServerTest : public testing::Test {
 protected:

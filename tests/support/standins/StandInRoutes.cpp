@@ -4,6 +4,8 @@ namespace tavlin::standins {
 
 void addServiceRoutes(StandInServer& server) {
     addHealthRoute(server);
+    addStoreApiRoute(server);
+    addStoreWebRoute(server);
 }
 
 } // namespace tavlin::standins

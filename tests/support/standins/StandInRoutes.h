@@ -13,5 +13,9 @@ void addControlRoute(StandInServer& server);
 
 // One function for each service; each is defined in the file named after it.
 void addHealthRoute(StandInServer& server);
+// The store's JSON endpoints (charts, search, lookup, reviews) under /store, as hosts.ini's storeAPI.
+void addStoreApiRoute(StandInServer& server);
+// The store's web pages and the pictures of its apps under /web, as hosts.ini's storeWeb.
+void addStoreWebRoute(StandInServer& server);
 
 } // namespace tavlin::standins

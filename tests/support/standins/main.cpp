@@ -6,7 +6,7 @@
 #include "tests/support/standins/StandInServer.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QSaveFile>
 #include <cstdio>
 
@@ -21,7 +21,9 @@ bool writePortFile(const QString& path, quint16 port) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The store's pictures are drawn with fonts, which need a GUI application; it never shows a window.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
     const QCommandLineOption portOption(QStringLiteral("port"),
@@ -53,5 +55,5 @@ int main(int argc, char** argv) {
     std::printf("tavlin-standins listening on %s\n", qPrintable(server.url().toString()));
     std::fflush(stdout);
     tavlin::quitOnTerminationSignals();
-    return QCoreApplication::exec();
+    return QGuiApplication::exec();
 }

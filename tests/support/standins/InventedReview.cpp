@@ -1,0 +1,263 @@
+#include "tests/support/standins/InventedReview.h"
+
+#include "tests/support/standins/Seed.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <array>
+
+namespace tavlin::standins {
+
+namespace {
+
+constexpr int maxPages = 10;
+constexpr int languageCount = 6; // in the order of ReviewLanguage
+
+struct Words {
+    const char* title;
+    const char* body; // {app} and {ver} stand for the app's short name and the version reviewed
+};
+
+struct Topic {
+    int lowest;
+    int highest;
+    int weight;
+    std::array<Words, languageCount> words;
+};
+
+constexpr std::array<Topic, 9> topics{{
+    {1,
+     2,
+     3,
+     {{
+         {"Crashes since the update", "Since updating to {ver}, {app} crashes every time I open it. I "
+                                      "reinstalled twice and it still closes on launch."},
+         {"更新后闪退", "更新到{ver}之后，{app}一打开就闪退，重装了两次还是不行。"},
+         {"アップデート後に落ちる",
+          "{ver}にアップデートしてから、{app}を開くたびにクラッシュします。再インストールしても直りません。"},
+         {"Stürzt seit dem Update ab",
+          "Seit dem Update auf {ver} stürzt {app} bei jedem Start ab. Zweimal neu installiert, hilft nicht."},
+         {"Plante depuis la mise à jour", "Depuis la mise à jour {ver}, {app} plante à chaque ouverture. "
+                                          "Réinstallée deux fois, rien n'y fait."},
+         {"Se cierra desde la actualización", "Desde la actualización a {ver}, {app} se cierra cada vez que "
+                                              "la abro. La reinstalé dos veces y sigue igual."},
+     }}},
+    {1,
+     3,
+     2,
+     {{
+         {"Too expensive now", "The subscription went up again and the free version does almost nothing. I'd "
+                               "happily pay once, but not every month."},
+         {"订阅太贵了", "订阅又涨价了，免费版几乎什么都做不了。愿意买断，但不想每个月付费。"},
+         {"サブスクが高すぎる",
+          "また値上がりして、無料版ではほとんど何もできません。買い切りなら喜んで払います。"},
+         {"Abo viel zu teuer", "Das Abo ist schon wieder teurer geworden und die Gratisversion kann fast "
+                               "nichts. Einmal zahlen gerne, aber nicht jeden Monat."},
+         {"Abonnement trop cher", "L'abonnement a encore augmenté et la version gratuite ne sert presque à "
+                                  "rien. Je paierais volontiers une fois, pas tous les mois."},
+         {"La suscripción es carísima", "La suscripción volvió a subir y la versión gratis casi no sirve. "
+                                        "Pagaría una vez, pero no cada mes."},
+     }}},
+    {2,
+     3,
+     2,
+     {{
+         {"Sync keeps failing", "My data doesn't sync between my iPhone and iPad anymore. Changes on one "
+                                "device never show up on the other."},
+         {"同步总是失败", "iPhone 和 iPad 之间的数据不再同步了，一台设备上的修改另一台看不到。"},
+         {"同期ができない",
+          "iPhoneとiPadの間で同期されなくなりました。片方の変更がもう片方に反映されません。"},
+         {"Synchronisierung klappt nicht", "Zwischen iPhone und iPad wird nichts mehr synchronisiert. "
+                                           "Änderungen kommen auf dem anderen Gerät nie an."},
+         {"La synchronisation ne marche plus",
+          "Plus aucune synchronisation entre mon iPhone et mon iPad. Les modifications n'apparaissent jamais "
+          "sur l'autre appareil."},
+         {"No sincroniza", "Ya no se sincroniza entre mi iPhone y mi iPad. Los cambios nunca aparecen en el "
+                           "otro dispositivo."},
+     }}},
+    {3,
+     4,
+     1,
+     {{
+         {"Please add dark mode",
+          "Nice app, but using it at night is painful. A proper dark mode would make this five stars."},
+         {"希望支持深色模式", "应用很好用，但晚上用太刺眼了，加上深色模式就五星。"},
+         {"ダークモードが欲しい", "便利なアプリですが、夜はまぶしいです。ダークモードがあれば星5です。"},
+         {"Bitte einen Dunkelmodus", "Gute App, aber abends blendet sie. Mit Dark Mode gäbe es fünf Sterne."},
+         {"Un mode sombre SVP",
+          "Bonne appli, mais le soir elle éblouit. Avec un mode sombre ce serait cinq étoiles."},
+         {"Falta el modo oscuro",
+          "Buena app, pero de noche deslumbra. Con modo oscuro serían cinco estrellas."},
+     }}},
+    {1,
+     2,
+     2,
+     {{
+         {"Can't log in", "It keeps saying my password is wrong and the reset email never arrives. I'm "
+                          "locked out of my account."},
+         {"登录不了", "一直提示密码错误，重置邮件也收不到，账号完全登不上。"},
+         {"ログインできない", "パスワードが違うと言われ続け、リセットのメールも届きません。"},
+         {"Anmeldung unmöglich",
+          "Angeblich ist mein Passwort falsch und die E-Mail zum Zurücksetzen kommt nie an."},
+         {"Impossible de me connecter",
+          "On me dit que mon mot de passe est faux et l'e-mail de réinitialisation n'arrive jamais."},
+         {"No puedo iniciar sesión",
+          "Dice que mi contraseña es incorrecta y el correo para restablecerla nunca llega."},
+     }}},
+    {2,
+     3,
+     2,
+     {{
+         {"Way too many ads",
+          "An ad after every tap, and some can't be closed. Using {app} has become frustrating."},
+         {"广告太多", "点一下就弹一个广告，有的还关不掉，用{app}越来越烦。"},
+         {"広告が多すぎる",
+          "タップするたびに広告が出て、閉じられないものもあります。{app}を使うのがつらいです。"},
+         {"Viel zu viel Werbung",
+          "Nach jedem Tippen kommt Werbung, manche lässt sich nicht schließen. {app} macht so keinen Spaß."},
+         {"Beaucoup trop de pubs",
+          "Une pub à chaque clic, certaines impossibles à fermer. Utiliser {app} devient pénible."},
+         {"Demasiados anuncios",
+          "Un anuncio en cada toque y algunos no se pueden cerrar. Usar {app} se ha vuelto molesto."},
+     }}},
+    {2,
+     3,
+     1,
+     {{
+         {"Drains my battery",
+          "Since {ver} the app runs in the background and eats my battery. My phone gets warm too."},
+         {"太耗电了", "自从{ver}以后一直在后台运行，电量掉得飞快，手机还发烫。"},
+         {"電池の減りが早い",
+          "{ver}からバックグラウンドで動き続けて、電池がすぐなくなります。本体も熱くなります。"},
+         {"Frisst den Akku",
+          "Seit {ver} läuft die App ständig im Hintergrund und leert den Akku. Das Handy wird warm."},
+         {"Vide la batterie",
+          "Depuis la {ver}, l'appli tourne en arrière-plan et vide ma batterie. Le téléphone chauffe."},
+         {"Consume mucha batería",
+          "Desde la {ver} la app se queda en segundo plano y me gasta la batería. El móvil se calienta."},
+     }}},
+    {5,
+     5,
+     4,
+     {{
+         {"Love it", "Beautiful design and everything just works. {app} is one of the apps I use every day."},
+         {"非常喜欢", "界面漂亮，功能都很顺手，{app}是我每天都用的应用。"},
+         {"最高です", "デザインがきれいで、何でもスムーズに動きます。{app}は毎日使っています。"},
+         {"Einfach toll", "Schönes Design und alles funktioniert. {app} nutze ich jeden Tag."},
+         {"Je l'adore",
+          "Très beau design et tout fonctionne. {app} fait partie des applis que j'utilise tous les jours."},
+         {"Me encanta", "Diseño precioso y todo funciona. {app} es una de las apps que uso a diario."},
+     }}},
+    {4,
+     5,
+     3,
+     {{
+         {"Does what it says", "Simple, fast and reliable. Support answered my question within a day."},
+         {"好用", "简单、快速、稳定，客服一天内就回复了我的问题。"},
+         {"使いやすい", "シンプルで速くて安定しています。サポートの返事も早かったです。"},
+         {"Macht, was sie soll",
+          "Einfach, schnell und zuverlässig. Der Support hat innerhalb eines Tages geantwortet."},
+         {"Fait ce qu'on lui demande", "Simple, rapide et fiable. Le support m'a répondu en une journée."},
+         {"Cumple", "Sencilla, rápida y fiable. Soporte me respondió en un día."},
+     }}},
+}};
+
+// For complaints: three closing remarks, separated by "|".
+constexpr std::array<const char*, languageCount> closings{
+    "Please fix this.|Otherwise a good app.|Hope the developers read this.",
+    "希望尽快修复。|其他方面还不错。|希望开发者能看到。",
+    "早く直してください。|それ以外は良いアプリです。|開発者さん見てください。",
+    "Bitte beheben.|Ansonsten eine gute App.|Hoffentlich liest das jemand.",
+    "Merci de corriger.|Sinon très bonne appli.|J'espère que les développeurs liront ceci.",
+    "Por favor, arréglenlo.|Por lo demás, buena app.|Espero que los desarrolladores lean esto.",
+};
+
+constexpr std::array<const char*, languageCount> nicknames{
+    "sunny_days mike88 appfan kate.r nightowl Tom",
+    "小明 橘子汽水 爱吃鱼的猫 阿杰 星星",
+    "ゆう たろう みかん さくら ねこ",
+    "Kaffeetrinker Jens_B Lena Bergfex Max",
+    "Fouinette Lucas_P Chloé Bibi lemarin",
+    "Pepe Lucia_M carlitos Marisol elviajero",
+};
+
+QString pick(const char* choices, QChar separator, const Seed& seed) {
+    const QStringList list = QString::fromUtf8(choices).split(separator);
+    return list[qsizetype(seed.below(quint64(list.size())))];
+}
+
+const Topic& topicFor(const Seed& seed) {
+    int total = 0;
+    for (const Topic& topic : topics)
+        total += topic.weight;
+    int left = int(seed.below(quint64(total)));
+    for (const Topic& topic : topics) {
+        if (left < topic.weight)
+            return topic;
+        left -= topic.weight;
+    }
+    return topics.back();
+}
+
+// The text before the first separator, as customers call the app.
+QString shortName(const QString& name) {
+    qsizetype cut = name.size();
+    for (const QString& separator :
+         {QStringLiteral(":"), QStringLiteral(" - "), QStringLiteral(" – "), QStringLiteral(" | ")}) {
+        const qsizetype at = name.indexOf(separator);
+        if (at > 0)
+            cut = std::min(cut, at);
+    }
+    return name.left(cut);
+}
+
+int reviewCount(const InventedApp& app, const Storefront& storefront) {
+    const Seed seed = Seed(quint64(app.id)).with(storefront.code).with(QStringLiteral("reviews"));
+    const int most = maxPages * reviewsPerPage;
+    const int count = int(seed.below(380)) + (app.index < 100 ? 120 : 0);
+    return std::min(most, storefront.isLarge() ? count : count / 6);
+}
+
+InventedReview reviewAt(const InventedApp& app, const Storefront& storefront, int position) {
+    const Seed seed = Seed(quint64(app.id)).with(storefront.code).with(quint64(position));
+    const auto language = std::size_t(storefront.language);
+    const Topic& topic = topicFor(seed.with(1));
+    InventedReview review;
+    review.id = QString::number(5'000'000'000LL + qint64(seed.below(4'000'000'000ULL)));
+    review.author = pick(nicknames[language], QLatin1Char(' '), seed.with(2));
+    if (seed.with(3).below(2) == 0)
+        review.author += QString::number(10 + seed.with(4).below(990));
+    review.rating = topic.lowest + int(seed.with(5).below(quint64(topic.highest - topic.lowest + 1)));
+    review.version = app.olderVersion(position / 40);
+    review.title = QString::fromUtf8(topic.words[language].title);
+    review.content = QString::fromUtf8(topic.words[language].body)
+                         .replace(QStringLiteral("{app}"), shortName(app.name))
+                         .replace(QStringLiteral("{ver}"), review.version);
+    if (review.rating <= 3)
+        review.content += (language == 0 || language >= 3 ? QStringLiteral(" ") : QString()) +
+                          pick(closings[language], QLatin1Char('|'), seed.with(6));
+    review.updated =
+        startOfTodayUtc().addSecs(-qint64(position) * 7 * 3600 - qint64(seed.with(7).below(3 * 3600)));
+    review.votes = seed.with(8).below(6) == 0 ? int(seed.with(9).below(300)) : int(seed.with(9).below(8));
+    return review;
+}
+
+} // namespace
+
+std::vector<InventedReview> inventedReviewPage(const InventedApp& app, const Storefront& storefront, int page,
+                                               ReviewOrder order) {
+    const int count = reviewCount(app, storefront);
+    if (page < 1 || page > maxPages || (page - 1) * reviewsPerPage >= count)
+        return {};
+    std::vector<InventedReview> all;
+    all.reserve(std::size_t(count));
+    for (int position = 0; position < count; ++position)
+        all.push_back(reviewAt(app, storefront, position));
+    if (order == ReviewOrder::mostHelpful)
+        std::stable_sort(all.begin(), all.end(),
+                         [](const InventedReview& a, const InventedReview& b) { return a.votes > b.votes; });
+    const auto first = all.begin() + (page - 1) * reviewsPerPage;
+    return {first, first + std::min<std::ptrdiff_t>(reviewsPerPage, all.end() - first)};
+}
+
+} // namespace tavlin::standins
