@@ -1,6 +1,7 @@
 #pragma once
 // Logging categories, one per area. Messages begin with a status mark: "✓" success, "✕" failure,
-// "↻" forced refresh or retry, "−" cancelled, "·" information. No secret is ever logged.
+// "↻" forced refresh or retry, "−" cancelled, "·" information. No secret is ever logged. Debug lines are
+// off unless QT_LOGGING_RULES turns them on (for example "tavlin.cache.debug=true").
 
 #include <QLoggingCategory>
 
