@@ -48,6 +48,11 @@ std::optional<FavoriteApp> decodeRow(const QSqlQuery& row) {
     return favorite;
 }
 
+// SQLite stores a null text as NULL, which the table refuses: an empty text is still a text.
+QString text(const QString& value) {
+    return value.isNull() ? QStringLiteral("") : value;
+}
+
 QVariant nullable(const std::optional<std::int64_t>& value) {
     return value ? QVariant(qlonglong{*value}) : QVariant();
 }
@@ -120,12 +125,12 @@ Task<std::optional<std::int64_t>> FavoritesStore::writeInsert(const FavoriteApp&
             QStringLiteral("INSERT INTO favorites (appId, name, developer, artworkURLString, "
                            "genreName, addedAt, regionCode, savedRank) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
         query.addBindValue(qlonglong{favorite.appId});
-        query.addBindValue(favorite.name);
-        query.addBindValue(favorite.developer);
-        query.addBindValue(favorite.artworkURLString);
-        query.addBindValue(favorite.genreName);
+        query.addBindValue(text(favorite.name));
+        query.addBindValue(text(favorite.developer));
+        query.addBindValue(text(favorite.artworkURLString));
+        query.addBindValue(text(favorite.genreName));
         query.addBindValue(qlonglong{favorite.addedAt.toMSecsSinceEpoch()});
-        query.addBindValue(favorite.regionCode);
+        query.addBindValue(text(favorite.regionCode));
         query.addBindValue(nullable(favorite.savedRank));
         if (!execOrLog(query, "saving a favourite")) {
             resolver.resolve(std::nullopt);
