@@ -1,0 +1,293 @@
+#include "ui/favorites/FavoritesViewModel.h"
+
+#include "core/BoundedGroup.h"
+#include "core/Clock.h"
+#include "favorites/FavoritesStore.h"
+#include "language/Localized.h"
+#include "ranks/RankSnapshotStore.h"
+#include "store/AppLookup.h"
+#include "store/AppStoreLinks.h"
+#include "store/ChartService.h"
+#include "store/RankingCache.h"
+#include "store/TavlinOnlineAPIService.h"
+
+#include <QSet>
+#include <algorithm>
+#include <chrono>
+#include <functional>
+
+namespace tavlin {
+
+namespace {
+
+constexpr std::chrono::seconds storeTimeout{20};
+constexpr int chartsInFlight = 4;
+
+AppGenre overallGenre() {
+    return AppGenre{0, QStringLiteral("All Categories")};
+}
+
+template <class T>
+bool update(T& field, T value) {
+    if (field == value)
+        return false;
+    field = std::move(value);
+    return true;
+}
+
+std::optional<std::int64_t> rankOf(const QString& appId, const std::vector<RankingApp>& rows) {
+    const auto found = std::ranges::find(rows, appId, &RankingApp::appId);
+    return found == rows.end() ? std::nullopt : std::optional<std::int64_t>(found->rank);
+}
+
+// Clears `isAdding` however the add ends.
+class AddingFlag {
+public:
+    explicit AddingFlag(std::function<void(bool)> set)
+        : set_(std::move(set)) {
+        set_(true);
+    }
+    ~AddingFlag() { set_(false); }
+    AddingFlag(const AddingFlag&) = delete;
+    AddingFlag& operator=(const AddingFlag&) = delete;
+
+private:
+    std::function<void(bool)> set_;
+};
+
+} // namespace
+
+QString FavoritesAddError::description() const {
+    switch (kind_) {
+    case Kind::invalidId:
+        return localized("Enter an App ID, App Store link or app name.");
+    case Kind::duplicate:
+        return localized("This app is already saved for this region.");
+    }
+    return {};
+}
+
+const char* FavoritesAddError::what() const noexcept {
+    return kind_ == Kind::invalidId ? "no app id in the input" : "already a favourite";
+}
+
+struct FavoritesViewModel::RunTables {
+    QHash<QString, ChartResult> results;
+    QSet<QString> failed;
+    QHash<QString, RankSnapshotStore::Ranks> baselines;
+};
+
+QString FavoritesViewModel::ChartJob::key() const {
+    return regionCode + QLatin1Char('-') + rawValue(feed) + QLatin1Char('-') + QString::number(genre.id);
+}
+
+FavoritesViewModel::FavoritesViewModel(TavlinOnlineAPIService& api, ChartService& charts, RankingCache& cache,
+                                       RankSnapshotStore& history, FavoritesStore& favorites, QObject* parent)
+    : QObject(parent)
+    , api_(api)
+    , charts_(charts)
+    , cache_(cache)
+    , history_(history)
+    , favorites_(favorites) {}
+
+FavoritesViewModel::FavoritesViewModel(QObject* parent)
+    : FavoritesViewModel(TavlinOnlineAPIService::shared(), ChartService::shared(), RankingCache::shared(),
+                         RankSnapshotStore::shared(), FavoritesStore::shared(), parent) {}
+
+void FavoritesViewModel::setRanks(Ranks ranks) {
+    if (update(ranks_, std::move(ranks)))
+        Q_EMIT ranksChanged();
+}
+
+void FavoritesViewModel::setRefreshing(bool refreshing) {
+    if (update(isRefreshing_, refreshing))
+        Q_EMIT refreshingChanged(refreshing);
+}
+
+void FavoritesViewModel::setAdding(bool adding) {
+    if (update(isAdding_, adding))
+        Q_EMIT addingChanged(adding);
+}
+
+QString FavoritesViewModel::resolvedRegionCode(const FavoriteApp& favorite, const QString& fallback) {
+    const QString code = favorite.regionCode.toLower();
+    return StoreRegionCatalog::isSupported(code) ? code : fallback;
+}
+
+Task<FavoriteApp> FavoritesViewModel::addApp(QString input, StoreRegion region, std::stop_token token) {
+    const std::optional<std::int64_t> appId = AppStoreLinks::extractAppId(input);
+    if (!appId)
+        throw FavoritesAddError(FavoritesAddError::Kind::invalidId);
+    const QString key = identityKey(*appId, region.code());
+    if (favorites_.contains(key))
+        throw FavoritesAddError(FavoritesAddError::Kind::duplicate);
+    AddingFlag adding([this](bool on) { setAdding(on); });
+    const AppLookup lookup = co_await api_.lookup(*appId, region, storeTimeout, token);
+    const std::optional<std::int64_t> savedRank = co_await captureRank(*appId, region, token);
+    // The same app may have been saved for this region while the store was asked.
+    if (favorites_.contains(key))
+        throw FavoritesAddError(FavoritesAddError::Kind::duplicate);
+    co_return co_await favorites_.insert(
+        FavoriteApp::fromLookup(lookup, region.code(), savedRank, Clock::shared().now()));
+}
+
+Task<std::optional<std::int64_t>> FavoritesViewModel::captureRank(std::int64_t appId, StoreRegion region,
+                                                                  std::stop_token token) {
+    const AppGenre overall = overallGenre();
+    const QString cacheKey = ChartService::cacheKey(region, ChartFeed::free, overall, NewReleaseFeed::all);
+    ChartResult chart;
+    if (auto cached = co_await cache_.cachedChart(cacheKey, token)) {
+        chart = ChartResult{std::move(cached->apps), cached->storedAt};
+    } else {
+        try {
+            chart = co_await charts_.chart(region, ChartFeed::free, overall, NewReleaseFeed::all, false,
+                                           storeTimeout, token);
+        } catch (const StoreError&) {
+            co_return std::nullopt;
+        }
+    }
+    co_await history_.record(chart.apps, region.code(), ChartFeed::free, 0, chart.fetchedAt, token);
+    co_return rankOf(QString::number(appId), chart.apps);
+}
+
+bool FavoritesViewModel::isLatest(std::uint64_t generation, const std::stop_token& token) const {
+    return !token.stop_requested() && generation == refreshGeneration_;
+}
+
+Task<void> FavoritesViewModel::refreshRanks(std::vector<FavoriteApp> favorites, StoreRegion homeRegion,
+                                            bool ignoringCache, std::stop_token token) {
+    const std::uint64_t generation = ++refreshGeneration_;
+    if (favorites.empty()) {
+        setRanks({});
+        setRefreshing(false);
+        co_return;
+    }
+    setRefreshing(true);
+    try {
+        co_await refreshRun(std::move(favorites), homeRegion.code(), ignoringCache, generation, token);
+    } catch (const Cancelled&) {
+    }
+    if (generation == refreshGeneration_)
+        setRefreshing(false);
+}
+
+std::vector<FavoritesViewModel::ChartJob>
+FavoritesViewModel::chartJobs(const std::vector<FavoriteApp>& favorites, const QString& homeCode) {
+    std::vector<ChartJob> jobs;
+    QSet<QString> keys;
+    const auto add = [&](ChartJob job) {
+        if (!keys.contains(job.key())) {
+            keys.insert(job.key());
+            jobs.push_back(std::move(job));
+        }
+    };
+    for (const FavoriteApp& favorite : favorites) {
+        const QString region = resolvedRegionCode(favorite, homeCode);
+        const std::optional<AppGenre> genre = AppGenre::match(favorite.genreName);
+        for (ChartFeed feed : marketFeeds) {
+            add(ChartJob{region, feed, overallGenre()});
+            if (genre)
+                add(ChartJob{region, feed, *genre});
+        }
+    }
+    return jobs;
+}
+
+Task<std::optional<ChartResult>> FavoritesViewModel::readChart(ChartJob job, bool ignoringCache,
+                                                               std::stop_token token) {
+    const QString code = job.regionCode.toLower();
+    if (!StoreRegionCatalog::isSupported(code))
+        co_return std::nullopt;
+    try {
+        co_return co_await charts_.chart(StoreRegion(code), job.feed, job.genre, NewReleaseFeed::all,
+                                         ignoringCache, storeTimeout, token);
+    } catch (const StoreError&) {
+        co_return std::nullopt;
+    }
+}
+
+Task<void> FavoritesViewModel::refreshRun(std::vector<FavoriteApp> favorites, QString homeCode,
+                                          bool ignoringCache, std::uint64_t generation,
+                                          std::stop_token token) {
+    const std::vector<ChartJob> jobs = chartJobs(favorites, homeCode);
+    const std::vector<std::optional<ChartResult>> outcomes = co_await boundedMap(
+        jobs, chartsInFlight, token, [this, ignoringCache](ChartJob job, std::stop_token stop) {
+            return readChart(std::move(job), ignoringCache, std::move(stop));
+        });
+    if (!isLatest(generation, token))
+        co_return;
+    RunTables tables;
+    for (std::size_t index = 0; index < jobs.size(); ++index) {
+        if (outcomes[index])
+            tables.results.insert(jobs[index].key(), *outcomes[index]);
+        else
+            tables.failed.insert(jobs[index].key());
+    }
+    for (const ChartJob& job : jobs) {
+        const auto found = tables.results.constFind(job.key());
+        if (found == tables.results.cend())
+            continue;
+        auto baseline = co_await history_.record(found->apps, job.regionCode, job.feed, job.genre.id,
+                                                 found->fetchedAt, token);
+        if (baseline)
+            tables.baselines.insert(job.key(), std::move(*baseline));
+    }
+    if (!isLatest(generation, token))
+        co_return;
+    Ranks fresh;
+    for (const FavoriteApp& favorite : favorites) {
+        throwIfStopped(token);
+        if (auto snapshot = reading(favorite, homeCode, tables))
+            fresh.insert(favorite.identityKey(), *snapshot);
+    }
+    setRanks(std::move(fresh));
+}
+
+std::optional<RankSnapshot> FavoritesViewModel::reading(const FavoriteApp& favorite, const QString& homeCode,
+                                                        const RunTables& tables) const {
+    const QString region = resolvedRegionCode(favorite, homeCode);
+    const QString appId = QString::number(favorite.appId);
+    const std::optional<AppGenre> genre = AppGenre::match(favorite.genreName);
+    bool someFailed = false;
+    bool allFailed = true;
+    const auto rankIn = [&](const ChartJob& job) -> std::optional<std::int64_t> {
+        const bool failed = tables.failed.contains(job.key());
+        someFailed = someFailed || failed;
+        allFailed = allFailed && failed;
+        const auto chart = tables.results.constFind(job.key());
+        return chart == tables.results.cend() ? std::nullopt : rankOf(appId, chart->apps);
+    };
+    const auto baselineIn = [&](const ChartJob& job) -> std::optional<std::int64_t> {
+        const auto ranks = tables.baselines.constFind(job.key());
+        if (ranks == tables.baselines.cend())
+            return std::nullopt;
+        const auto rank = ranks->constFind(appId);
+        return rank == ranks->cend() ? std::nullopt : std::optional<std::int64_t>(*rank);
+    };
+    for (ChartFeed feed : marketFeeds) {
+        const ChartJob overall{region, feed, overallGenre()};
+        RankSnapshot snapshot{feed, rankIn(overall), std::nullopt, std::nullopt, std::nullopt};
+        if (genre) {
+            const ChartJob genreJob{region, feed, *genre};
+            snapshot.genreRank = rankIn(genreJob);
+            snapshot.genreBaseline = baselineIn(genreJob);
+        }
+        if (!snapshot.overallRank && !snapshot.genreRank)
+            continue;
+        snapshot.overallBaseline = baselineIn(overall);
+        if (!snapshot.overallBaseline && feed == ChartFeed::free)
+            snapshot.overallBaseline = favorite.savedRank;
+        return snapshot;
+    }
+    if (someFailed) {
+        const auto earlier = ranks_.constFind(favorite.identityKey());
+        if (earlier != ranks_.cend())
+            return *earlier;
+    }
+    // Nothing was read at all: "not in the charts" would be a guess.
+    if (allFailed)
+        return std::nullopt;
+    return RankSnapshot{};
+}
+
+} // namespace tavlin

@@ -1,0 +1,121 @@
+#include "favorites/FavoritesStore.h"
+
+#include "platform/Database.h"
+#include "store/RankingApp.h"
+#include "tests/support/RunTask.h"
+
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace tavlin;
+
+namespace {
+
+FavoriteApp favorite(std::int64_t appId, const char* region, std::optional<std::int64_t> savedRank = {}) {
+    FavoriteApp record;
+    record.appId = appId;
+    record.name = QStringLiteral("Notes & Co");
+    record.developer = QStringLiteral("Maker");
+    record.genreName = QStringLiteral("Productivity");
+    record.addedAt = QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC);
+    record.regionCode = QString::fromLatin1(region);
+    record.savedRank = savedRank;
+    return record;
+}
+
+RankingApp chartRow(const char* id) {
+    RankingApp row;
+    row.appId = QString::fromLatin1(id);
+    row.rank = 5;
+    row.name = QStringLiteral("Chart App");
+    row.category = QStringLiteral("Games");
+    return row;
+}
+
+// A second connection to the same file that makes every later change of the table fail.
+void refuseWrites(const QString& path) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("saboteur"));
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        for (const char* action : {"INSERT", "DELETE"})
+            ASSERT_TRUE(query.exec(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON favorites "
+                                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                                       .arg(QLatin1String(action))));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("saboteur"));
+}
+
+class FavoritesStoreTest : public testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path = dir.path() + QStringLiteral("/tavlin.sqlite");
+};
+
+} // namespace
+
+TEST_F(FavoritesStoreTest, AFavouriteSurvivesARestartWithAllItsFields) {
+    {
+        Database database(path);
+        FavoritesStore store(database);
+        QSignalSpy changes(&store, &FavoritesStore::changed);
+        const FavoriteApp saved = test::runTask(store.insert(favorite(1234, "us", 7)));
+        test::runTask(store.insert(favorite(1234, "gb")));
+        EXPECT_GT(saved.recordId, 0);
+        EXPECT_EQ(changes.count(), 2);
+    }
+    Database reopened(path);
+    FavoritesStore store(reopened);
+    ASSERT_EQ(store.favorites().size(), 2u);
+    const FavoriteApp& first = store.favorites()[0];
+    EXPECT_EQ(first.identityKey(), QStringLiteral("1234-us"));
+    EXPECT_EQ(first.name, QStringLiteral("Notes & Co"));
+    EXPECT_EQ(first.addedAt, QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC));
+    EXPECT_EQ(first.savedRank, 7);
+    EXPECT_EQ(store.favorites()[1].savedRank, std::nullopt);
+    EXPECT_TRUE(store.contains(QStringLiteral("1234-gb")));
+    EXPECT_FALSE(store.contains(QStringLiteral("1234-GB")));
+
+    test::runTask(store.remove(first.recordId));
+    EXPECT_EQ(store.identityKeys(), QSet<QString>{QStringLiteral("1234-gb")});
+}
+
+TEST_F(FavoritesStoreTest, AFailedSaveOrRemovalThrowsAndChangesNothing) {
+    Database database(path);
+    FavoritesStore store(database);
+    const FavoriteApp kept = test::runTask(store.insert(favorite(1, "us")));
+    refuseWrites(path);
+    QSignalSpy changes(&store, &FavoritesStore::changed);
+
+    EXPECT_THROW(test::runTask(store.insert(favorite(2, "us"))), FavoritesSaveError);
+    EXPECT_THROW(test::runTask(store.remove(kept.recordId)), FavoritesSaveError);
+    EXPECT_THROW(test::runTask(store.toggle(chartRow("3"), QStringLiteral("us"), 5)), FavoritesSaveError);
+
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(store.identityKeys(), QSet<QString>{QStringLiteral("1-us")});
+}
+
+TEST_F(FavoritesStoreTest, ToggleAddsInThePageRegionAndRemovesOnlyTheFirstMatch) {
+    Database database(path);
+    FavoritesStore store(database);
+    test::runTask(store.insert(favorite(42, "gb")));
+
+    EXPECT_EQ(test::runTask(store.toggle(chartRow("42"), QStringLiteral("us"), 5)), FavoriteToggle::added);
+    ASSERT_EQ(store.favorites().size(), 2u);
+    const FavoriteApp& added = store.favorites()[1];
+    EXPECT_EQ(added.identityKey(), QStringLiteral("42-us"));
+    EXPECT_EQ(added.genreName, QStringLiteral("Games"));
+    EXPECT_EQ(added.savedRank, 5);
+
+    test::runTask(store.insert(favorite(42, "us")));
+    EXPECT_EQ(test::runTask(store.toggle(chartRow("42"), QStringLiteral("us"), {})), FavoriteToggle::removed);
+    EXPECT_TRUE(store.contains(QStringLiteral("42-us")));
+    EXPECT_TRUE(store.contains(QStringLiteral("42-gb")));
+
+    EXPECT_EQ(test::runTask(store.toggle(chartRow("not-a-number"), QStringLiteral("us"), {})), std::nullopt);
+    EXPECT_EQ(store.favorites().size(), 2u);
+}
