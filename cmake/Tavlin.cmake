@@ -67,6 +67,7 @@ function(tavlin_test folder)
     string(REPLACE "/" "_" target "test_${folder}")
   endif()
   add_executable(${target} ${ARG_SOURCES})
+  tavlin_rescan_moc_on_new_headers(${target} "${ARG_SOURCES}")
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} tavlin_test_main GTest::gtest GTest::gmock)
   tavlin_common_options(${target})
   target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <QString> <QCoro/QCoroTask> <vector>

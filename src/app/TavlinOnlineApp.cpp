@@ -1,6 +1,7 @@
 #include "app/TavlinOnlineApp.h"
 
 #include "app/MainWindow.h"
+#include "graphics/images/BrandArtwork.h"
 #include "language/LanguageStore.h"
 #include "platform/SingleInstance.h"
 
@@ -12,6 +13,7 @@ TavlinOnlineApp::TavlinOnlineApp()
     : language_(std::make_unique<LanguageStore>())
     , instance_(std::make_unique<SingleInstance>()) {
     QGuiApplication::setLayoutDirection(language_->layoutDirection());
+    QGuiApplication::setWindowIcon(BrandArtwork::appIcon());
     connect(language_.get(), &LanguageStore::codeChanged, this,
             [this] { QGuiApplication::setLayoutDirection(language_->layoutDirection()); });
     connect(instance_.get(), &SingleInstance::activationRequested, this, &TavlinOnlineApp::showMainWindow);
