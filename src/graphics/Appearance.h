@@ -1,0 +1,8 @@
+#pragma once
+// The two appearances every colour is drawn in.
+
+namespace tavlin {
+
+enum class Appearance { light, dark };
+
+} // namespace tavlin
