@@ -29,8 +29,11 @@ QColor mix(const QColor& from, const QColor& to, qreal t) {
 } // namespace
 
 FilterChipView::FilterChipView(QString title, bool selected, QWidget* parent)
-    : PressableBase(title, parent), title_(std::move(title)), selected_(selected), progress_(selected ? 1 : 0),
-      animation_(new QVariantAnimation(this)) {
+    : PressableBase(title, parent)
+    , title_(std::move(title))
+    , selected_(selected)
+    , progress_(selected ? 1 : 0)
+    , animation_(new QVariantAnimation(this)) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     animation_->setDuration(180);
     animation_->setEasingCurve(QEasingCurve::OutCubic);

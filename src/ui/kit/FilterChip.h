@@ -33,7 +33,9 @@ private:
 class FilterChip {
 public:
     FilterChip(QString title, bool selected, std::function<void()> action)
-        : title_(std::move(title)), selected_(selected), action_(std::move(action)) {}
+        : title_(std::move(title))
+        , selected_(selected)
+        , action_(std::move(action)) {}
     QWidget* build() const;
 
 private:

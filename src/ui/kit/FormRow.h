@@ -14,7 +14,9 @@ namespace tavlin::kit {
 class FormRow {
 public:
     FormRow(QString title, View control, QString note = {})
-        : title_(std::move(title)), control_(std::move(control)), note_(std::move(note)) {}
+        : title_(std::move(title))
+        , control_(std::move(control))
+        , note_(std::move(note)) {}
     QWidget* build() const;
 
 private:

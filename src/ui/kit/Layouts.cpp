@@ -83,7 +83,9 @@ QRect ItemLayout::visual(const QRect& within, const QRect& rect) const {
 }
 
 ProportionalLayout::ProportionalLayout(std::vector<qreal> spans, int spacing, QWidget* parent)
-    : ItemLayout(parent), spans_(std::move(spans)), gap_(std::max(0, spacing)) {}
+    : ItemLayout(parent)
+    , spans_(std::move(spans))
+    , gap_(std::max(0, spacing)) {}
 
 std::vector<int> ProportionalLayout::widthsFor(int available) const {
     const std::vector<qreal> widths = proportionalWidths(available, spans_, gap_);
@@ -121,14 +123,17 @@ void ProportionalLayout::setGeometry(const QRect& rect) {
     }
 }
 
-ContentWidthLayout::ContentWidthLayout(int maxWidth, QWidget* parent) : ItemLayout(parent), maxWidth_(std::max(1, maxWidth)) {}
+ContentWidthLayout::ContentWidthLayout(int maxWidth, QWidget* parent)
+    : ItemLayout(parent)
+    , maxWidth_(std::max(1, maxWidth)) {}
 
 QSize ContentWidthLayout::sizeHint() const {
     return items_.empty() ? QSize() : items_.front()->sizeHint().boundedTo(QSize(maxWidth_, QWIDGETSIZE_MAX));
 }
 
 QSize ContentWidthLayout::minimumSize() const {
-    return items_.empty() ? QSize() : items_.front()->minimumSize().boundedTo(QSize(maxWidth_, QWIDGETSIZE_MAX));
+    return items_.empty() ? QSize()
+                          : items_.front()->minimumSize().boundedTo(QSize(maxWidth_, QWIDGETSIZE_MAX));
 }
 
 int ContentWidthLayout::heightForWidth(int width) const {
@@ -144,7 +149,9 @@ void ContentWidthLayout::setGeometry(const QRect& rect) {
 }
 
 AdaptiveGridLayout::AdaptiveGridLayout(int minimumColumn, int spacing, QWidget* parent)
-    : ItemLayout(parent), minimumColumn_(std::max(1, minimumColumn)), gap_(std::max(0, spacing)) {}
+    : ItemLayout(parent)
+    , minimumColumn_(std::max(1, minimumColumn))
+    , gap_(std::max(0, spacing)) {}
 
 QSize AdaptiveGridLayout::sizeHint() const {
     const int columns = std::max(1, std::min(count(), 3));

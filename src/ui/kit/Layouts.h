@@ -98,7 +98,9 @@ struct ProportionalOptions {
 class ProportionalRow {
 public:
     template <class... Children>
-    ProportionalRow(ProportionalOptions options, Children... children) : options_(std::move(options)), children_{View(children)...} {}
+    ProportionalRow(ProportionalOptions options, Children... children)
+        : options_(std::move(options))
+        , children_{View(children)...} {}
     QWidget* build() const;
 
 private:
@@ -108,7 +110,9 @@ private:
 
 class ContentWidth {
 public:
-    ContentWidth(int maxWidth, View content) : maxWidth_(maxWidth), content_(std::move(content)) {}
+    ContentWidth(int maxWidth, View content)
+        : maxWidth_(maxWidth)
+        , content_(std::move(content)) {}
     QWidget* build() const;
 
 private:
@@ -123,7 +127,9 @@ struct GridOptions {
 
 class AdaptiveGrid {
 public:
-    AdaptiveGrid(GridOptions options, std::vector<View> cells) : options_(options), cells_(std::move(cells)) {}
+    AdaptiveGrid(GridOptions options, std::vector<View> cells)
+        : options_(options)
+        , cells_(std::move(cells)) {}
     QWidget* build() const;
 
 private:
@@ -134,7 +140,8 @@ private:
 class FirstThatFits {
 public:
     template <class... Children>
-    explicit FirstThatFits(Children... children) : children_{View(children)...} {}
+    explicit FirstThatFits(Children... children)
+        : children_{View(children)...} {}
     QWidget* build() const;
 
 private:

@@ -21,7 +21,9 @@ public:
     friend bool operator==(const LoadState&, const LoadState&) = default;
 
 private:
-    explicit LoadState(Kind kind, QString message = {}) : kind_(kind), message_(std::move(message)) {}
+    explicit LoadState(Kind kind, QString message = {})
+        : kind_(kind)
+        , message_(std::move(message)) {}
     Kind kind_;
     QString message_;
 };

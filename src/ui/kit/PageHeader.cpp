@@ -37,7 +37,8 @@ QWidget* PageHeader::build() const {
     title->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     std::vector<View> titleLine{View(title)};
     if (parts_.suffix) {
-        titleLine.emplace_back(Text{QStringLiteral("·"), Typography::pageTitle, Color::textTertiary}.lines(1));
+        titleLine.emplace_back(
+            Text{QStringLiteral("·"), Typography::pageTitle, Color::textTertiary}.lines(1));
         titleLine.emplace_back(Text{*parts_.suffix, Typography::pageTitle, Color::textSecondary}.lines(1));
     }
     titleLine.emplace_back(Stretch{});
@@ -67,9 +68,9 @@ std::array<StarFill, 5> starFills(double rating) {
     for (int i = 0; i < 5; ++i) {
         const double f = rating - i;
         fills[std::size_t(i)] = !std::isfinite(rating) ? StarFill::empty
-                                : f >= 0.75           ? StarFill::full
-                                : f >= 0.25           ? StarFill::half
-                                                      : StarFill::empty;
+                                : f >= 0.75            ? StarFill::full
+                                : f >= 0.25            ? StarFill::half
+                                                       : StarFill::empty;
     }
     if (std::isinf(rating) && rating > 0)
         fills.fill(StarFill::full);

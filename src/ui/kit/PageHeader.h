@@ -1,9 +1,8 @@
 #pragma once
 // The title block at the top of a main screen, the caption above a group, and a row of rating stars.
 //
-//   PageHeader{localized("Top Charts"), {.suffix = region.name, .subtitle = updatedText, .trailing = toolbar}}
-//   SectionLabel{localized("Movers")}
-//   StarRating{app.averageRating, 11}
+//   PageHeader{localized("Top Charts"), {.suffix = region.name, .subtitle = updatedText, .trailing =
+//   toolbar}} SectionLabel{localized("Movers")} StarRating{app.averageRating, 11}
 
 #include "ui/kit/View.h"
 
@@ -21,7 +20,9 @@ struct PageHeaderParts {
 
 class PageHeader {
 public:
-    explicit PageHeader(QString title, PageHeaderParts parts = {}) : title_(std::move(title)), parts_(std::move(parts)) {}
+    explicit PageHeader(QString title, PageHeaderParts parts = {})
+        : title_(std::move(title))
+        , parts_(std::move(parts)) {}
     QWidget* build() const;
 
 private:
@@ -31,7 +32,8 @@ private:
 
 class SectionLabel {
 public:
-    explicit SectionLabel(QString title) : title_(std::move(title)) {}
+    explicit SectionLabel(QString title)
+        : title_(std::move(title)) {}
     QWidget* build() const;
 
 private:
@@ -46,7 +48,9 @@ QString ratingAccessibleText(double rating);
 
 class StarRating {
 public:
-    StarRating(double rating, qreal size) : rating_(rating), size_(size) {}
+    StarRating(double rating, qreal size)
+        : rating_(rating)
+        , size_(size) {}
     QWidget* build() const;
 
 private:

@@ -18,7 +18,10 @@ QFont pillFont() {
 } // namespace
 
 PillView::PillView(QString text, Color tint, std::optional<Symbol> symbol, QWidget* parent)
-    : QWidget(parent), text_(std::move(text)), tint_(tint), symbol_(symbol) {
+    : QWidget(parent)
+    , text_(std::move(text))
+    , tint_(tint)
+    , symbol_(symbol) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAccessibleName(text_);
 }

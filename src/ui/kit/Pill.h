@@ -15,7 +15,8 @@ namespace tavlin::kit {
 class PillView : public QWidget {
     Q_OBJECT
 public:
-    PillView(QString text, Color tint, std::optional<Symbol> symbol = std::nullopt, QWidget* parent = nullptr);
+    PillView(QString text, Color tint, std::optional<Symbol> symbol = std::nullopt,
+             QWidget* parent = nullptr);
     void setText(const QString& text);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -31,7 +32,9 @@ private:
 
 class Pill {
 public:
-    Pill(QString text, Color tint = Color::accent) : text_(std::move(text)), tint_(tint) {}
+    Pill(QString text, Color tint = Color::accent)
+        : text_(std::move(text))
+        , tint_(tint) {}
     Pill& symbol(Symbol symbol) {
         symbol_ = symbol;
         return *this;

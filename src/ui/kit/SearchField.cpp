@@ -15,7 +15,8 @@ constexpr int glassRoom = 30;
 
 } // namespace
 
-SearchFieldView::SearchFieldView(QString placeholder, QWidget* parent) : QLineEdit(parent) {
+SearchFieldView::SearchFieldView(QString placeholder, QWidget* parent)
+    : QLineEdit(parent) {
     setPlaceholderText(placeholder);
     setAccessibleName(placeholder);
     setClearButtonEnabled(true);
@@ -34,7 +35,8 @@ void SearchFieldView::paintEvent(QPaintEvent* event) {
     const bool mirrored = layoutDirection() == Qt::RightToLeft;
     const qreal x = mirrored ? width() - 10 - glassEdge : 10;
     static const Symbol glass = "magnifyingglass";
-    glass.paint(painter, QRectF(x, (height() - glassEdge) / 2.0, glassEdge, glassEdge), color(this, Color::textTertiary));
+    glass.paint(painter, QRectF(x, (height() - glassEdge) / 2.0, glassEdge, glassEdge),
+                color(this, Color::textTertiary));
 }
 
 void SearchFieldView::keyPressEvent(QKeyEvent* event) {

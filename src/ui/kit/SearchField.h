@@ -22,7 +22,9 @@ protected:
 class SearchField {
 public:
     SearchField(QString placeholder, std::function<void(const QString&)> onChange, QString text = {})
-        : placeholder_(std::move(placeholder)), onChange_(std::move(onChange)), text_(std::move(text)) {}
+        : placeholder_(std::move(placeholder))
+        , onChange_(std::move(onChange))
+        , text_(std::move(text)) {}
     SearchField& name(QString objectName) {
         name_ = std::move(objectName);
         return *this;

@@ -20,7 +20,9 @@ QFont segmentFont() {
 } // namespace
 
 SegmentedControl::SegmentedControl(QStringList titles, int selected, QString accessibleName, QWidget* parent)
-    : QWidget(parent), titles_(std::move(titles)), selected_(std::clamp(selected, 0, std::max(0, int(titles_.size()) - 1))) {
+    : QWidget(parent)
+    , titles_(std::move(titles))
+    , selected_(std::clamp(selected, 0, std::max(0, int(titles_.size()) - 1))) {
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(accessibleName);
     setAttribute(Qt::WA_Hover);
@@ -74,7 +76,8 @@ void SegmentedControl::paintEvent(QPaintEvent*) {
         const QRectF segment = segmentRect(i);
         if (i == selected_) {
             painter.setPen(QPen(color(this, Color::cardStroke), 1));
-            painter.setBrush(color(this, appearanceOf(this) == Appearance::dark ? Color::surfaceElevated : Color::surface));
+            painter.setBrush(color(this, appearanceOf(this) == Appearance::dark ? Color::surfaceElevated
+                                                                                : Color::surface));
             painter.drawRoundedRect(segment, 7, 7);
         }
         painter.setPen(color(this, i == selected_ ? Color::textPrimary : Color::textSecondary));

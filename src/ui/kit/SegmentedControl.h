@@ -38,8 +38,12 @@ private:
 
 class Segmented {
 public:
-    Segmented(QStringList titles, int selected, std::function<void(int)> onChange, QString accessibleName = {})
-        : titles_(std::move(titles)), selected_(selected), onChange_(std::move(onChange)), name_(std::move(accessibleName)) {}
+    Segmented(QStringList titles, int selected, std::function<void(int)> onChange,
+              QString accessibleName = {})
+        : titles_(std::move(titles))
+        , selected_(selected)
+        , onChange_(std::move(onChange))
+        , name_(std::move(accessibleName)) {}
     QWidget* build() const;
 
 private:

@@ -33,7 +33,9 @@ public:
         : children_{View(children)...} {
         options_.align = Align::center;
     }
-    Row(StackOptions options, std::vector<View> children) : options_(std::move(options)), children_(std::move(children)) {}
+    Row(StackOptions options, std::vector<View> children)
+        : options_(std::move(options))
+        , children_(std::move(children)) {}
     QWidget* build() const;
 
 private:

@@ -16,15 +16,18 @@ namespace {
 
 // Centres `content` in all the room it is given.
 QWidget* centred(View content) {
-    return Column{{.spacing = 0, .align = Align::center, .padding = Insets::all(24)}, Stretch{}, std::move(content),
+    return Column{{.spacing = 0, .align = Align::center, .padding = Insets::all(24)},
+                  Stretch{},
+                  std::move(content),
                   Stretch{}}
         .build();
 }
 
 QWidget* unavailable(QString title, QString message, Symbol symbol, std::optional<View> action) {
-    std::vector<View> parts{SymbolIcon{symbol, 36, Color::textTertiary}, Spacer{6},
-                            Text{std::move(title), Font::title3.weighted(QFont::DemiBold)}.align(Qt::AlignHCenter),
-                            Text{std::move(message), Font::callout, Color::textSecondary}.align(Qt::AlignHCenter)};
+    std::vector<View> parts{
+        SymbolIcon{symbol, 36, Color::textTertiary}, Spacer{6},
+        Text{std::move(title), Font::title3.weighted(QFont::DemiBold)}.align(Qt::AlignHCenter),
+        Text{std::move(message), Font::callout, Color::textSecondary}.align(Qt::AlignHCenter)};
     if (action) {
         parts.emplace_back(Spacer{6});
         parts.push_back(*action);
@@ -36,7 +39,10 @@ QWidget* unavailable(QString title, QString message, Symbol symbol, std::optiona
 
 } // namespace
 
-Spinner::Spinner(int edge, QWidget* parent) : QWidget(parent), edge_(edge), timer_(new QTimer(this)) {
+Spinner::Spinner(int edge, QWidget* parent)
+    : QWidget(parent)
+    , edge_(edge)
+    , timer_(new QTimer(this)) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     timer_->setInterval(16);
     connect(timer_, &QTimer::timeout, this, [this] {
@@ -73,7 +79,8 @@ void Spinner::paintEvent(QPaintEvent*) {
 }
 
 QWidget* LoadingStateView::build() const {
-    return centred(Column{{.spacing = 12, .align = Align::center}, View(new Spinner),
+    return centred(Column{{.spacing = 12, .align = Align::center},
+                          View(new Spinner),
                           Text{title, Typography::caption, Color::textSecondary}.align(Qt::AlignHCenter)});
 }
 

@@ -10,10 +10,12 @@
 namespace tavlin::kit {
 
 StepperView::StepperView(int value, int minimum, int maximum, QString accessibleName, QWidget* parent)
-    : QWidget(parent), minimum_(std::min(minimum, maximum)), maximum_(std::max(minimum, maximum)),
-      down_(new KitButton({}, ButtonKind::secondary, Symbol("minus"))),
-      up_(new KitButton({}, ButtonKind::secondary, Symbol("plus"))),
-      shown_(new TextView({}, {.font = Typography::tableDigit, .alignment = Qt::AlignCenter})) {
+    : QWidget(parent)
+    , minimum_(std::min(minimum, maximum))
+    , maximum_(std::max(minimum, maximum))
+    , down_(new KitButton({}, ButtonKind::secondary, Symbol("minus")))
+    , up_(new KitButton({}, ButtonKind::secondary, Symbol("plus")))
+    , shown_(new TextView({}, {.font = Typography::tableDigit, .alignment = Qt::AlignCenter})) {
     value_ = std::clamp(value, minimum_, maximum_);
     setAccessibleName(accessibleName);
     down_->setAccessibleName(localized("Decrease"));
@@ -24,7 +26,8 @@ StepperView::StepperView(int value, int minimum, int maximum, QString accessible
     layout->addWidget(down_);
     layout->addWidget(shown_);
     layout->addWidget(up_);
-    shown_->setMinimumWidth(QFontMetrics(toQFont(Typography::tableDigit)).horizontalAdvance(QString::number(maximum_)) + 8);
+    shown_->setMinimumWidth(
+        QFontMetrics(toQFont(Typography::tableDigit)).horizontalAdvance(QString::number(maximum_)) + 8);
     connect(down_, &QAbstractButton::clicked, this, [this] { setValue(value_ - 1); });
     connect(up_, &QAbstractButton::clicked, this, [this] { setValue(value_ + 1); });
     refresh();

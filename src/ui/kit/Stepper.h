@@ -40,7 +40,10 @@ struct StepRange {
 class Stepper {
 public:
     Stepper(int value, StepRange range, std::function<void(int)> onChange, QString accessibleName)
-        : value_(value), range_(range), onChange_(std::move(onChange)), name_(std::move(accessibleName)) {}
+        : value_(value)
+        , range_(range)
+        , onChange_(std::move(onChange))
+        , name_(std::move(accessibleName)) {}
     QWidget* build() const;
 
 private:

@@ -6,7 +6,8 @@
 
 namespace tavlin::kit {
 
-SwitchView::SwitchView(bool on, QString accessibleName, QWidget* parent) : PressableBase(std::move(accessibleName), parent) {
+SwitchView::SwitchView(bool on, QString accessibleName, QWidget* parent)
+    : PressableBase(std::move(accessibleName), parent) {
     setCheckable(true);
     setChecked(on);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

@@ -20,7 +20,9 @@ protected:
 class Switch {
 public:
     Switch(bool on, std::function<void(bool)> onChange, QString accessibleName)
-        : on_(on), onChange_(std::move(onChange)), name_(std::move(accessibleName)) {}
+        : on_(on)
+        , onChange_(std::move(onChange))
+        , name_(std::move(accessibleName)) {}
     QWidget* build() const;
 
 private:

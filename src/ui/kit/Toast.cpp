@@ -26,7 +26,9 @@ QFont messageFont() {
 
 } // namespace
 
-ToastBanner::ToastBanner(QString message, QWidget* parent) : QWidget(parent), message_(std::move(message)) {
+ToastBanner::ToastBanner(QString message, QWidget* parent)
+    : QWidget(parent)
+    , message_(std::move(message)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -39,7 +41,8 @@ void ToastBanner::setMessage(const QString& message) {
 
 QSize ToastBanner::sizeHint() const {
     const QFontMetrics metrics(messageFont());
-    return {std::min(560, metrics.horizontalAdvance(message_)) + symbolEdge + symbolGap + 2 * horizontalPadding,
+    return {std::min(560, metrics.horizontalAdvance(message_)) + symbolEdge + symbolGap +
+                2 * horizontalPadding,
             std::max(metrics.height(), symbolEdge) + 2 * verticalPadding};
 }
 
@@ -68,11 +71,15 @@ void ToastBanner::paintEvent(QPaintEvent*) {
     const QString shown = QFontMetrics(font).elidedText(message_, Qt::ElideRight, textWidth);
     const qreal textX = mirrored ? horizontalPadding : horizontalPadding + symbolEdge + symbolGap;
     painter.drawText(QRectF(textX, 0, textWidth, height()),
-                     (mirrored ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+                     (mirrored ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine,
+                     shown);
 }
 
 ToastModifier::ToastModifier(QWidget* content, std::function<void()> clear)
-    : QWidget(content), clear_(std::move(clear)), banner_(new ToastBanner({}, this)), reveal_(new QVariantAnimation(this)) {
+    : QWidget(content)
+    , clear_(std::move(clear))
+    , banner_(new ToastBanner({}, this))
+    , reveal_(new QVariantAnimation(this)) {
     setObjectName(QStringLiteral("toast"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     reveal_->setDuration(200);
@@ -132,7 +139,8 @@ void ToastModifier::place() {
     const int width = std::min(wanted.width(), std::max(0, content->width() - 2 * shadowRoom));
     setGeometry(0, content->height() - wanted.height() - bottomGap - shadowRoom, content->width(),
                 wanted.height() + bottomGap + shadowRoom);
-    banner_->setGeometry((this->width() - width) / 2, shadowRoom + qRound((1 - shown_) * travel), width, wanted.height());
+    banner_->setGeometry((this->width() - width) / 2, shadowRoom + qRound((1 - shown_) * travel), width,
+                         wanted.height());
     update();
 }
 
