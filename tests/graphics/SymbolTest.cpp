@@ -55,7 +55,7 @@ TEST(Symbol, RendersTintedAtTheScreensPixelRatio) {
 TEST(Symbol, NamesUsedInTheSourcesAreKnown) {
     // A literal given to a symbol: Symbol x = "...", SymbolIcon{"...", Symbol::find(u"..."), .symbol("...").
     const QRegularExpression quoted(QStringLiteral(
-        R"re((?:\b[A-Za-z]*[Ss]ymbol[A-Za-z]*\s*(?:\w+\s*)?[{(=]\s*|\.symbol\(\s*)u?"([a-z][a-z0-9]*(?:\.[a-z0-9]+)*)")re"));
+        R"re((?:\b(?:\w*Symbol\w*|symbol|systemImage)\b\s*(?:\w+\s*)?[{(=]\s*|\.symbol\(\s*)u?"([a-z][a-z0-9]*(?:\.[a-z0-9]+)*)")re"));
     QDirIterator files(QStringLiteral(TAVLIN_SOURCE_DIR), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
                        QDir::Files, QDirIterator::Subdirectories);
     int checked = 0;

@@ -192,21 +192,42 @@ int AdaptiveGridLayout::arrange(const QRect& rect, bool place) const {
     return y - rect.y();
 }
 
+namespace {
+
+// Measured on the widget itself: the layout item of a hidden child reports no size.
+QSize preferredSize(QLayoutItem* item) {
+    const QWidget* widget = item->widget();
+    return widget ? widget->sizeHint().expandedTo(widget->minimumSize()).boundedTo(widget->maximumSize())
+                  : item->sizeHint();
+}
+
+QSize smallestSize(QLayoutItem* item) {
+    const QWidget* widget = item->widget();
+    if (!widget)
+        return item->minimumSize();
+    const QSize minimum = widget->minimumSize();
+    return QSize(minimum.width() > 0 ? minimum.width() : widget->minimumSizeHint().width(),
+                 minimum.height() > 0 ? minimum.height() : widget->minimumSizeHint().height())
+        .expandedTo(QSize(0, 0));
+}
+
+} // namespace
+
 int FirstThatFitsLayout::chosenFor(int width) const {
     for (int i = 0; i < count(); ++i)
-        if (items_[std::size_t(i)]->sizeHint().width() <= width)
+        if (preferredSize(items_[std::size_t(i)]).width() <= width)
             return i;
     return count() - 1;
 }
 
 QSize FirstThatFitsLayout::sizeHint() const {
-    return items_.empty() ? QSize() : items_.front()->sizeHint();
+    return items_.empty() ? QSize() : preferredSize(items_.front());
 }
 
 QSize FirstThatFitsLayout::minimumSize() const {
-    QSize smallest = items_.empty() ? QSize() : items_.back()->minimumSize();
+    QSize smallest = items_.empty() ? QSize() : smallestSize(items_.back());
     for (QLayoutItem* item : items_)
-        smallest.setHeight(std::max(smallest.height(), item->minimumSize().height()));
+        smallest.setHeight(std::max(smallest.height(), smallestSize(item).height()));
     return smallest;
 }
 

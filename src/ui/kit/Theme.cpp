@@ -52,6 +52,7 @@ QPalette paletteFor(Appearance appearance) {
 void installTheme(Appearance appearance) {
     if (!qobject_cast<KitStyle*>(QApplication::style()))
         QApplication::setStyle(new KitStyle);
+    QApplication::setFont(toQFont(Font::body));
     applyAppearance(appearance);
 }
 
