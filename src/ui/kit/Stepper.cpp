@@ -26,8 +26,10 @@ StepperView::StepperView(int value, int minimum, int maximum, QString accessible
     layout->addWidget(down_);
     layout->addWidget(shown_);
     layout->addWidget(up_);
-    shown_->setMinimumWidth(
-        QFontMetrics(toQFont(Typography::tableDigit)).horizontalAdvance(QString::number(maximum_)) + 8);
+    const QFontMetrics digits(toQFont(Typography::tableDigit));
+    shown_->setFixedWidth(std::max(digits.horizontalAdvance(QString::number(minimum_)),
+                                   digits.horizontalAdvance(QString::number(maximum_))) + 12);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(down_, &QAbstractButton::clicked, this, [this] { setValue(value_ - 1); });
     connect(up_, &QAbstractButton::clicked, this, [this] { setValue(value_ + 1); });
     refresh();

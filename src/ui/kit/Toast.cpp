@@ -41,7 +41,7 @@ void ToastBanner::setMessage(const QString& message) {
 
 QSize ToastBanner::sizeHint() const {
     const QFontMetrics metrics(messageFont());
-    return {std::min(560, metrics.horizontalAdvance(message_)) + symbolEdge + symbolGap +
+    return {std::min(560, metrics.horizontalAdvance(message_) + 2) + symbolEdge + symbolGap +
                 2 * horizontalPadding,
             std::max(metrics.height(), symbolEdge) + 2 * verticalPadding};
 }
