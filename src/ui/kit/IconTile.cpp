@@ -7,7 +7,9 @@
 namespace tavlin::kit {
 
 IconTileView::IconTileView(int edge, std::optional<Symbol> symbol, QWidget* parent)
-    : QWidget(parent), edge_(std::clamp(edge, 8, 512)), symbol_(symbol) {
+    : QWidget(parent)
+    , edge_(std::clamp(edge, 8, 512))
+    , symbol_(symbol) {
     setFixedSize(edge_, edge_);
 }
 

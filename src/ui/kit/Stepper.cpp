@@ -28,7 +28,8 @@ StepperView::StepperView(int value, int minimum, int maximum, QString accessible
     layout->addWidget(up_);
     const QFontMetrics digits(toQFont(Typography::tableDigit));
     shown_->setFixedWidth(std::max(digits.horizontalAdvance(QString::number(minimum_)),
-                                   digits.horizontalAdvance(QString::number(maximum_))) + 12);
+                                   digits.horizontalAdvance(QString::number(maximum_))) +
+                          12);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(down_, &QAbstractButton::clicked, this, [this] { setValue(value_ - 1); });
     connect(up_, &QAbstractButton::clicked, this, [this] { setValue(value_ + 1); });
