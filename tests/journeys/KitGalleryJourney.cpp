@@ -256,6 +256,13 @@ TEST(KitGallery, ShowsEveryPieceInBothAppearancesAndSizes) {
             scroll->setValue(0);
         }
         window.resize(1180, 800);
+        // Mirrored as for Arabic.
+        window.setLayoutDirection(Qt::RightToLeft);
+        QTest::qWait(50);
+        EXPECT_TRUE(window.grab().save(QStringLiteral(TAVLIN_SCREENS_DIR "/kit-mirrored-%1-1180x800.png")
+                                           .arg(QString::fromLatin1(label)),
+                                       "PNG"));
+        window.setLayoutDirection(Qt::LeftToRight);
         Alert::present(
             page, QStringLiteral("Delete this report?"),
             QStringLiteral("“Focus Timer” and its 42 review clusters will be removed from this computer."),

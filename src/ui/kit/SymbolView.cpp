@@ -40,6 +40,11 @@ void SymbolView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const qreal edge = std::min<qreal>({size_, qreal(width()), qreal(height())});
     const QRectF box((width() - edge) / 2, (height() - edge) / 2, edge, edge);
+    // A symbol drawn from the leading side (a half star) turns with the layout.
+    if (layoutDirection() == Qt::RightToLeft && symbol_.name().contains(QStringLiteral("leading"))) {
+        painter.translate(width(), 0);
+        painter.scale(-1, 1);
+    }
     symbol_.paint(painter, box, tint_.isValid() ? tint_ : color(this, color_));
 }
 
