@@ -131,6 +131,14 @@ QMenu* ShareService::menuFor(const std::vector<ShareItem>& items, QWidget* windo
     return menu;
 }
 
+Task<Expected<void, QString>> ShareService::copyExport(QString source, QString target,
+                                                       std::stop_token token) {
+    const auto bytes = co_await offload(token, [source] { return AtomicFile::read(source); });
+    if (!bytes)
+        co_return Unexpected(localized("The file to save could not be read."));
+    co_return co_await FileWriter::shared().write(std::move(target), bytes.value(), token);
+}
+
 void ShareService::present(const std::vector<ShareItem>& items) {
     if (items.empty())
         return;

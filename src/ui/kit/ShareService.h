@@ -4,7 +4,11 @@
 //
 //   ShareService::present({ShareItem::file(pdfPath)});
 
+#include "core/Expected.h"
+#include "core/Task.h"
+
 #include <QString>
+#include <stop_token>
 #include <vector>
 
 class QMenu;
@@ -28,6 +32,9 @@ public:
     static void present(const std::vector<ShareItem>& items);
     // The menu for `items` over `window`, shown at its centre; for tests, not shown.
     static QMenu* menuFor(const std::vector<ShareItem>& items, QWidget* window);
+    // Save As: copies a finished export to `target` whole, or leaves whatever was there; the error says why.
+    static Task<Expected<void, QString>> copyExport(QString source, QString target,
+                                                    std::stop_token token = {});
 };
 
 } // namespace tavlin::kit

@@ -10,6 +10,8 @@
 #include "ui/kit/Theme.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -153,4 +155,37 @@ TEST(ShareService, OffersWhatSuitsEachKindOfItem) {
     ShareService::present({});
     ShareService::present({ShareItem::text(QStringLiteral("A brief"))});
     EXPECT_EQ(window.findChild<QMenu*>(), nullptr);
+}
+
+TEST(ShareService, SaveAsCopiesWholeOrLeavesTheOldFileAndSaysWhy) {
+    const QString folder = QDir::tempPath() + QStringLiteral("/kit-share-") +
+                           QString::number(QCoreApplication::applicationPid());
+    QDir().mkpath(folder);
+    const QString source = folder + QStringLiteral("/report.pdf");
+    const QString target = folder + QStringLiteral("/chosen.pdf");
+    QFile kept(target);
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("earlier");
+    kept.close();
+
+    const auto missing = test::runTask(ShareService::copyExport(source, target));
+    ASSERT_FALSE(missing);
+    EXPECT_FALSE(missing.error().isEmpty());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("earlier"));
+    kept.close();
+
+    QFile made(source);
+    ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+    made.write("%PDF-1.7 report");
+    made.close();
+    EXPECT_TRUE(test::runTask(ShareService::copyExport(source, target)));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("%PDF-1.7 report"));
+    kept.close();
+
+    // A folder that cannot be written to is a failure, never a success.
+    EXPECT_FALSE(
+        test::runTask(ShareService::copyExport(source, QStringLiteral("/proc/kit-cannot-write.pdf"))));
+    QDir(folder).removeRecursively();
 }

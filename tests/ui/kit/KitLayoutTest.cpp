@@ -1,6 +1,7 @@
 #include "tests/support/RunTask.h"
 #include "ui/kit/Bound.h"
 #include "ui/kit/Layouts.h"
+#include "ui/kit/PageHeader.h"
 #include "ui/kit/ScrollPage.h"
 #include "ui/kit/SearchField.h"
 #include "ui/kit/Surface.h"
@@ -153,4 +154,18 @@ TEST(Bound, RebuildsOnlyOnChangeAndKeepsFocusTextAndScroll) {
     EXPECT_EQ(newField->text(), QStringLiteral("chat"));
     EXPECT_TRUE(newField->hasFocus());
     EXPECT_EQ(window.findChild<QScrollArea*>(QStringLiteral("list"))->verticalScrollBar()->value(), 120);
+}
+
+TEST(PageHeader, TheTitleKeepsItsWidthBeforeTheSuffix) {
+    std::unique_ptr<QWidget> header(PageHeader{
+        QStringLiteral("Top Charts"),
+        {.suffix = QStringLiteral("A storefront with a name much too long for this narrow header")}}
+                                        .build());
+    header->resize(260, 60);
+    header->show();
+    test::drainEvents();
+    auto* title = header->findChild<TextView*>(QStringLiteral("pageTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_GE(title->width(), title->sizeHint().width());
+    EXPECT_LE(header->sizeHint().height(), 3 * QFontMetrics(toQFont(Typography::pageTitle)).height());
 }
