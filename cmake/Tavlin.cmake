@@ -33,7 +33,8 @@ function(tavlin_rescan_moc_on_new_headers target sources)
 endfunction()
 
 # tavlin_library(<name> DEPS <targets...> [PRIVATE_DEPS ...] [PCH <headers...>] [EXCLUDE <files...>])
-# Sources are the folder's own .cpp and .h files; the library is tavlin_<name>, aliased tavlin::<name>.
+# Sources are the folder's own .cpp and .h files; the library is tavlin_<name>, aliased tavlin::<name>
+# (with "/" as "_").
 function(tavlin_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;PCH;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
@@ -44,7 +45,9 @@ function(tavlin_library name)
   string(REPLACE "/" "_" target "tavlin_${name}")
   add_library(${target} STATIC ${sources})
   tavlin_rescan_moc_on_new_headers(${target} "${sources}")
-  add_library(tavlin::${name} ALIAS ${target})
+  # A library of a subfolder (ui/kit) is tavlin::ui_kit.
+  string(REPLACE "/" "_" alias "${name}")
+  add_library(tavlin::${alias} ALIAS ${target})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   tavlin_common_options(${target})

@@ -47,7 +47,7 @@ void RankingsViewModel::setApps(std::vector<RankingApp> apps) {
         Q_EMIT appsChanged();
 }
 
-void RankingsViewModel::setState(LoadState state) {
+void RankingsViewModel::setState(kit::LoadState state) {
     if (update(state_, std::move(state)))
         Q_EMIT stateChanged();
 }
@@ -119,7 +119,7 @@ Task<void> RankingsViewModel::loadChart(ChartRequest request, bool ignoringCache
         setRisingNeedsBaseline(false);
         setRefreshWarning(std::nullopt);
     } else if (ignoringCache && apps_.empty()) {
-        setState(LoadState::loading());
+        setState(kit::LoadState::loading());
     }
     if (hydratedKey_ != key)
         co_await hydrateFromDisk(request, key, token);
@@ -152,7 +152,7 @@ Task<void> RankingsViewModel::loadChart(ChartRequest request, bool ignoringCache
     setRankHistory(std::move(history));
     setRisingNeedsBaseline(false);
     setRefreshWarning(std::nullopt);
-    setState(LoadState::loaded());
+    setState(kit::LoadState::loaded());
 }
 
 Task<void> RankingsViewModel::hydrateFromDisk(ChartRequest request, QString key, std::stop_token token) {
@@ -165,11 +165,11 @@ Task<void> RankingsViewModel::hydrateFromDisk(ChartRequest request, QString key,
     hydratedKey_ = key;
     if (!stored || stored->apps.empty()) {
         setApps({});
-        setState(LoadState::loading());
+        setState(kit::LoadState::loading());
         co_return;
     }
     setApps(request.feed == ChartFeed::newReleases ? sortedByReleaseDate(stored->apps) : stored->apps);
-    setState(LoadState::loaded());
+    setState(kit::LoadState::loaded());
     if (request.feed == ChartFeed::rising || request.feed == ChartFeed::newReleases)
         co_return;
     const auto baseline = co_await history_.record(stored->apps, request.region.code(), request.feed,
@@ -209,7 +209,7 @@ Task<void> RankingsViewModel::loadRising(ChartRequest request, bool ignoringCach
             co_return;
         setRankChanges({});
         setRisingNeedsBaseline(apps_.empty());
-        setState(LoadState::loaded());
+        setState(kit::LoadState::loaded());
         co_return;
     }
     std::vector<RankChange> rising = co_await offload(
@@ -233,7 +233,7 @@ Task<void> RankingsViewModel::loadRising(ChartRequest request, bool ignoringCach
     setRankHistory(std::move(history));
     setRisingNeedsBaseline(false);
     setRefreshWarning(std::nullopt);
-    setState(LoadState::loaded());
+    setState(kit::LoadState::loaded());
 }
 
 void RankingsViewModel::applyFailure(const QString& message, const QString& key,
@@ -242,10 +242,10 @@ void RankingsViewModel::applyFailure(const QString& message, const QString& key,
         return;
     if (!apps_.empty()) {
         setRefreshWarning(message);
-        setState(LoadState::loaded());
+        setState(kit::LoadState::loaded());
         return;
     }
-    setState(LoadState::failed(message));
+    setState(kit::LoadState::failed(message));
 }
 
 Task<RankingsViewModel::RankChanges> RankingsViewModel::makeChanges(std::vector<RankingApp> current,

@@ -12,7 +12,7 @@
 #include "store/ChartFeed.h"
 #include "store/RankingApp.h"
 #include "store/StoreRegion.h"
-#include "ui/shared/LoadState.h"
+#include "ui/kit/LoadState.h"
 
 #include <QHash>
 #include <QObject>
@@ -51,7 +51,7 @@ public:
     explicit RankingsViewModel(QObject* parent = nullptr); // the shared services
 
     const std::vector<RankingApp>& apps() const { return apps_; }
-    const LoadState& state() const { return state_; }
+    const kit::LoadState& state() const { return state_; }
     const RankChanges& rankChanges() const { return rankChanges_; }
     const RankHistory& rankHistory() const { return rankHistory_; }
     bool risingNeedsBaseline() const { return risingNeedsBaseline_; }
@@ -89,7 +89,7 @@ private:
     void startKeyedLoad();
 
     void setApps(std::vector<RankingApp> apps);
-    void setState(LoadState state);
+    void setState(kit::LoadState state);
     void setRankChanges(RankChanges changes);
     void setRankHistory(RankHistory history);
     void setRisingNeedsBaseline(bool needsBaseline);
@@ -100,7 +100,7 @@ private:
     RankSnapshotStore& history_;
 
     std::vector<RankingApp> apps_;
-    LoadState state_;
+    kit::LoadState state_ = kit::LoadState::idle();
     RankChanges rankChanges_;
     RankHistory rankHistory_;
     bool risingNeedsBaseline_ = false;

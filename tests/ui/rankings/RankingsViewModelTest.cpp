@@ -41,10 +41,10 @@ protected:
 } // namespace
 
 TEST_F(RankingsViewModelTest, AFirstLoadShowsLoadingThenTheRowsWithAOnePointHistory) {
-    std::vector<LoadState> states;
+    std::vector<kit::LoadState> states;
     QObject::connect(&model, &RankingsViewModel::stateChanged, [&] { states.push_back(model.state()); });
     load(ChartFeed::free);
-    EXPECT_EQ(states, (std::vector{LoadState::loading(), LoadState::loaded()}));
+    EXPECT_EQ(states, (std::vector{kit::LoadState::loading(), kit::LoadState::loaded()}));
     EXPECT_EQ(idsOf(model.apps()), ids("100001 100002 100003"));
     EXPECT_TRUE(model.rankChanges().isEmpty());
     EXPECT_EQ(model.rankHistory().value(QStringLiteral("100002")), std::vector<std::int64_t>{2});
@@ -60,7 +60,7 @@ TEST_F(RankingsViewModelTest, ASlowAnswerForThePreviousChartNeverAppears) {
     model.show(request(ChartFeed::free));
     ASSERT_TRUE(test::spinUntil([&] { return !server.requests(freePath).empty(); }));
     model.show(request(ChartFeed::paid));
-    ASSERT_TRUE(test::spinUntil([&] { return model.state() == LoadState::loaded(); }));
+    ASSERT_TRUE(test::spinUntil([&] { return model.state() == kit::LoadState::loaded(); }));
     EXPECT_EQ(idsOf(model.apps()), ids("200001 200002"));
 
     // The free chart still arrives and is cached, but stays off screen.
@@ -76,7 +76,7 @@ TEST_F(RankingsViewModelTest, AServerErrorKeepsTheRowsAsAWarningOrFailsAnEmptySc
     QSignalSpy warnings(&model, &RankingsViewModel::refreshWarningChanged);
     load(ChartFeed::free, true);
     load(ChartFeed::free, true);
-    EXPECT_EQ(model.state(), LoadState::loaded());
+    EXPECT_EQ(model.state(), kit::LoadState::loaded());
     EXPECT_EQ(model.apps().size(), 3u);
     ASSERT_TRUE(model.refreshWarning());
     EXPECT_EQ(*model.refreshWarning(), QStringLiteral("The App Store is temporarily unavailable."));
@@ -89,7 +89,8 @@ TEST_F(RankingsViewModelTest, AServerErrorKeepsTheRowsAsAWarningOrFailsAnEmptySc
     server.script(paidPath, Script::answering(500));
     load(ChartFeed::paid);
     EXPECT_TRUE(model.apps().empty());
-    EXPECT_EQ(model.state(), LoadState::failed(QStringLiteral("The App Store is temporarily unavailable.")));
+    EXPECT_EQ(model.state(),
+              kit::LoadState::failed(QStringLiteral("The App Store is temporarily unavailable.")));
 }
 
 TEST_F(RankingsViewModelTest, ALoadStoppedWhileReadingTheDiskLeavesNoOldRowsUnderTheNewChart) {
@@ -126,7 +127,7 @@ TEST_F(RankingsViewModelTest, RisingWithoutABaselineAsksForOneThenShowsTheClimbe
     time.clock.setNow(QDateTime::currentDateTimeUtc());
     load(ChartFeed::rising);
     EXPECT_TRUE(model.risingNeedsBaseline());
-    EXPECT_EQ(model.state(), LoadState::loaded());
+    EXPECT_EQ(model.state(), kit::LoadState::loaded());
     EXPECT_TRUE(model.apps().empty());
 
     // Five new apps push the old ones down; the new entry at rank 1 climbed from "101".

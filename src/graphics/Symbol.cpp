@@ -1,0 +1,85 @@
+#include "graphics/Symbol.h"
+
+#include <QCache>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <cmath>
+
+namespace tavlin {
+
+namespace {
+
+// Largest edge drawn, so that a size from a stored layout cannot ask for a huge image.
+constexpr qreal maximumEdge = 1024;
+
+qreal clampEdge(qreal edge) {
+    return std::isfinite(edge) ? std::clamp(edge, 0.0, maximumEdge) : 0.0;
+}
+
+QString cacheKey(const Symbol& symbol, QSize pixels, const QColor& tint) {
+    return QStringLiteral("%1|%2x%3|%4")
+        .arg(symbol.name(), QString::number(pixels.width()), QString::number(pixels.height()),
+             QString::number(tint.rgba(), 16));
+}
+
+QImage render(const QString& file, QSize pixels, const QColor& tint) {
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer renderer(file);
+    if (!renderer.isValid())
+        return image;
+    QSizeF shape = renderer.defaultSize();
+    shape.scale(QSizeF(pixels), Qt::KeepAspectRatio);
+    const QRectF target((pixels.width() - shape.width()) / 2, (pixels.height() - shape.height()) / 2,
+                        shape.width(), shape.height());
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, target);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(image.rect(), tint);
+    return image;
+}
+
+} // namespace
+
+std::optional<Symbol> Symbol::find(QStringView name) {
+    const QByteArray utf8 = name.toUtf8();
+    if (const SymbolEntry* entry = findSymbol(std::string_view(utf8.constData(), std::size_t(utf8.size()))))
+        return Symbol(entry);
+    return std::nullopt;
+}
+
+QString Symbol::name() const {
+    return QString::fromUtf8(entry_->name.data(), qsizetype(entry_->name.size()));
+}
+
+QString Symbol::filePath() const {
+    return QStringLiteral(TAVLIN_SYMBOL_FOLDER "/") +
+           QString::fromUtf8(entry_->file.data(), qsizetype(entry_->file.size())) + QStringLiteral(".svg");
+}
+
+QImage Symbol::image(QSizeF logicalSize, qreal devicePixelRatio, const QColor& tint) const {
+    const qreal ratio = std::isfinite(devicePixelRatio) ? std::clamp(devicePixelRatio, 1.0, 4.0) : 1.0;
+    const QSize pixels(qCeil(clampEdge(logicalSize.width()) * ratio),
+                       qCeil(clampEdge(logicalSize.height()) * ratio));
+    if (pixels.isEmpty())
+        return {};
+    // Drawing happens on the screen's thread and on report threads alike; each keeps its own images.
+    thread_local QCache<QString, QImage> cache(400);
+    const QString key = cacheKey(*this, pixels, tint);
+    if (const QImage* kept = cache.object(key))
+        return *kept;
+    QImage image = render(filePath(), pixels, tint);
+    image.setDevicePixelRatio(ratio);
+    cache.insert(key, new QImage(image));
+    return image;
+}
+
+void Symbol::paint(QPainter& painter, const QRectF& rect, const QColor& tint) const {
+    const QImage drawn =
+        image(rect.size(), painter.device() ? painter.device()->devicePixelRatioF() : 1.0, tint);
+    if (!drawn.isNull())
+        painter.drawImage(rect.topLeft(), drawn);
+}
+
+} // namespace tavlin

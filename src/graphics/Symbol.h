@@ -1,0 +1,46 @@
+#pragma once
+// A symbol by name, drawn as a tinted icon at any size and device pixel ratio.
+//
+//   Symbol star = "star.fill";                      // an unknown literal does not compile
+//   std::optional<Symbol> fromData = Symbol::find(name);
+//   QImage image = star.image(QSizeF(14, 14), 2.0, QColor(Qt::white));
+
+#include "graphics/SymbolTable.h"
+
+#include <QColor>
+#include <QImage>
+#include <QRectF>
+#include <QString>
+#include <optional>
+
+class QPainter;
+
+namespace tavlin {
+
+class Symbol {
+public:
+    // Looks the literal up while compiling.
+    consteval Symbol(const char* name)
+        : entry_(findSymbol(name)) {
+        if (!entry_)
+            throw "unknown symbol name";
+    }
+
+    static std::optional<Symbol> find(QStringView name);
+
+    QString name() const;
+    // The file of the installed icon set this symbol is drawn from.
+    QString filePath() const;
+    // The symbol fitted into `logicalSize` (aspect kept, centred), in `tint`, for a screen of that ratio.
+    QImage image(QSizeF logicalSize, qreal devicePixelRatio, const QColor& tint) const;
+    void paint(QPainter& painter, const QRectF& rect, const QColor& tint) const;
+
+    friend bool operator==(const Symbol& a, const Symbol& b) { return a.entry_ == b.entry_; }
+
+private:
+    explicit Symbol(const SymbolEntry* entry)
+        : entry_(entry) {}
+    const SymbolEntry* entry_;
+};
+
+} // namespace tavlin

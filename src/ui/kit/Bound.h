@@ -1,0 +1,51 @@
+#pragma once
+// A part of a screen rebuilt from one input: when the input changes, only this part is built again, and
+// the named widgets in it keep their focus, their typed text and their scroll position.
+//
+//   auto* rows = new Bound<std::vector<RankingApp>>([](const auto& apps) { return Column{...}; });
+//   connect(&model, &RankingsModel::rowsChanged, rows, [=] { rows->set(model.rows()); });
+//   ... Column{{}, PageHeader{...}, View(rows)} ...
+
+#include "ui/kit/View.h"
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+namespace tavlin::kit {
+
+class BoundBase : public QWidget {
+    Q_OBJECT
+public:
+    explicit BoundBase(QWidget* parent = nullptr);
+    int rebuilds() const { return rebuilds_; }
+
+protected:
+    // Replaces the built part, carrying focus, text and scroll over by object name.
+    void replace(const View& view);
+
+private:
+    QWidget* current_ = nullptr;
+    int rebuilds_ = 0;
+};
+
+template <class T>
+class Bound : public BoundBase {
+public:
+    explicit Bound(std::function<View(const T&)> build, QWidget* parent = nullptr)
+        : BoundBase(parent)
+        , build_(std::move(build)) {}
+
+    void set(const T& value) {
+        if (value_ && *value_ == value)
+            return;
+        value_ = value;
+        replace(build_(*value_));
+    }
+
+private:
+    std::function<View(const T&)> build_;
+    std::optional<T> value_;
+};
+
+} // namespace tavlin::kit

@@ -1,0 +1,152 @@
+#include "ui/kit/KitStyle.h"
+
+#include "ui/kit/Theme.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+namespace tavlin::kit {
+
+namespace {
+
+constexpr int scrollBarExtent = 10;
+
+void fillRounded(QPainter* painter, const QRectF& rect, qreal radius, const QBrush& fill,
+                 const QColor& stroke) {
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(stroke.alpha() ? QPen(stroke, 1) : QPen(Qt::NoPen));
+    painter->setBrush(fill);
+    painter->drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    painter->restore();
+}
+
+} // namespace
+
+KitStyle::KitStyle()
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+QPalette KitStyle::standardPalette() const {
+    return paletteFor(appearanceOf(nullptr));
+}
+
+int KitStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                        QStyleHintReturn* returnData) const {
+    switch (hint) {
+    case SH_UnderlineShortcut:
+    case SH_DialogButtonBox_ButtonsHaveIcons:
+    case SH_ScrollBar_ContextMenu:
+        return 0;
+    case SH_ScrollBar_Transient:
+        return 1;
+    default:
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+}
+
+int KitStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
+    switch (metric) {
+    case PM_ScrollBarExtent:
+        return scrollBarExtent;
+    case PM_ScrollBarSliderMin:
+        return 32;
+    case PM_ScrollView_ScrollBarOverlap:
+        return 0;
+    case PM_DefaultFrameWidth:
+        return 1;
+    case PM_MenuPanelWidth:
+        return 1;
+    case PM_MenuHMargin:
+    case PM_MenuVMargin:
+        return 4;
+    default:
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+}
+
+void KitStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                             const QWidget* widget) const {
+    const Appearance appearance = appearanceOf(widget);
+    switch (element) {
+    case PE_FrameFocusRect:
+        fillRounded(painter, option->rect, 6, Qt::NoBrush, resolve(Color::accent, appearance, 0.9));
+        return;
+    case PE_PanelLineEdit: {
+        const bool focused = option->state & State_HasFocus;
+        fillRounded(painter, option->rect, 8, resolve(Color::inset, appearance),
+                    focused ? resolve(Color::accent, appearance, 0.8)
+                            : resolve(Color::cardStroke, appearance));
+        return;
+    }
+    case PE_FrameLineEdit:
+        return;
+    case PE_PanelMenu:
+    case PE_FrameMenu:
+        fillRounded(painter, option->rect, 8, resolve(Color::surfaceElevated, appearance),
+                    resolve(Color::stroke, appearance));
+        return;
+    case PE_PanelTipLabel:
+        fillRounded(painter, option->rect, 6, resolve(Color::surfaceElevated, appearance),
+                    resolve(Color::stroke, appearance));
+        return;
+    default:
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+}
+
+void KitStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                  QPainter* painter, const QWidget* widget) const {
+    if (control != CC_ScrollBar) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    // A thin rounded thumb on a clear track, darker while hovered or dragged.
+    const QRect slider = subControlRect(control, option, SC_ScrollBarSlider, widget);
+    const bool active = option->state & (State_MouseOver | State_Sunken);
+    const QRectF thumb = QRectF(slider).adjusted(2, 2, -2, -2);
+    const qreal radius = std::min(thumb.width(), thumb.height()) / 2;
+    fillRounded(painter, thumb, radius,
+                resolve(Color::textTertiary, appearanceOf(widget), active ? 0.7 : 0.4), Qt::transparent);
+}
+
+QRect KitStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                               const QWidget* widget) const {
+    if (control != CC_ScrollBar)
+        return QProxyStyle::subControlRect(control, option, sub, widget);
+    // No arrow buttons: the track is the whole bar.
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (!bar)
+        return QProxyStyle::subControlRect(control, option, sub, widget);
+    const QRect whole = bar->rect;
+    const bool horizontal = bar->orientation == Qt::Horizontal;
+    const int length = horizontal ? whole.width() : whole.height();
+    const qint64 range = qint64(bar->maximum) - bar->minimum;
+    const int minimumThumb = pixelMetric(PM_ScrollBarSliderMin, option, widget);
+    const int thumb =
+        range <= 0
+            ? length
+            : std::clamp(int(qint64(length) * bar->pageStep / std::max<qint64>(1, range + bar->pageStep)),
+                         std::min(minimumThumb, length), length);
+    const int start =
+        range <= 0 ? 0 : int(qint64(length - thumb) * (qint64(bar->sliderPosition) - bar->minimum) / range);
+    switch (sub) {
+    case SC_ScrollBarSlider:
+        return horizontal ? QRect(whole.x() + start, whole.y(), thumb, whole.height())
+                          : QRect(whole.x(), whole.y() + start, whole.width(), thumb);
+    case SC_ScrollBarGroove:
+        return whole;
+    case SC_ScrollBarSubPage:
+        return horizontal ? QRect(whole.x(), whole.y(), start, whole.height())
+                          : QRect(whole.x(), whole.y(), whole.width(), start);
+    case SC_ScrollBarAddPage:
+        return horizontal
+                   ? QRect(whole.x() + start + thumb, whole.y(), length - start - thumb, whole.height())
+                   : QRect(whole.x(), whole.y() + start + thumb, whole.width(), length - start - thumb);
+    default:
+        return {};
+    }
+}
+
+} // namespace tavlin::kit

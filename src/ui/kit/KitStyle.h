@@ -1,0 +1,26 @@
+#pragma once
+// The one style of the program: the desktop's Fusion style with its colours, fields, menus, scroll bars
+// and focus rings taken from the theme's roles.
+
+#include <QProxyStyle>
+
+namespace tavlin::kit {
+
+class KitStyle final : public QProxyStyle {
+    Q_OBJECT
+public:
+    KitStyle();
+
+    QPalette standardPalette() const override;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                         const QWidget* widget) const override;
+};
+
+} // namespace tavlin::kit

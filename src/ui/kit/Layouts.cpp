@@ -1,0 +1,267 @@
+#include "ui/kit/Layouts.h"
+
+#include <QStyle>
+#include <QWidget>
+#include <cmath>
+#include <numeric>
+
+namespace tavlin::kit {
+
+namespace {
+
+QWidget* holder(QLayout* layout, const std::vector<View>& children) {
+    auto* widget = new QWidget;
+    widget->setLayout(layout);
+    layout->setContentsMargins({});
+    for (const View& child : children)
+        layout->addWidget(child.build());
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setHeightForWidth(true);
+    widget->setSizePolicy(policy);
+    return widget;
+}
+
+int saturatedSum(int a, int b) {
+    const qint64 sum = qint64(a) + b;
+    return int(std::clamp<qint64>(sum, 0, QWIDGETSIZE_MAX));
+}
+
+} // namespace
+
+std::vector<qreal> proportionalWidths(qreal available, const std::vector<qreal>& spans, qreal spacing) {
+    if (spans.empty())
+        return {};
+    const auto finite = [](qreal value) { return std::isfinite(value) ? std::max(0.0, value) : 0.0; };
+    const qreal free = std::max(0.0, finite(available) - finite(spacing) * qreal(spans.size() - 1));
+    qreal total = 0;
+    for (const qreal span : spans)
+        total += finite(span);
+    const qreal divisor = total > 1 ? total : 1;
+    std::vector<qreal> widths;
+    widths.reserve(spans.size());
+    for (const qreal span : spans)
+        widths.push_back(free * finite(span) / divisor);
+    return widths;
+}
+
+int adaptiveColumns(int available, int minimumColumn, int spacing) {
+    const qint64 cell = qint64(std::max(1, minimumColumn)) + std::max(0, spacing);
+    return int(std::clamp<qint64>((qint64(std::max(0, available)) + std::max(0, spacing)) / cell, 1, 64));
+}
+
+ItemLayout::~ItemLayout() {
+    for (QLayoutItem* item : items_)
+        delete item;
+}
+
+QLayoutItem* ItemLayout::itemAt(int index) const {
+    return index >= 0 && index < count() ? items_[std::size_t(index)] : nullptr;
+}
+
+QLayoutItem* ItemLayout::takeAt(int index) {
+    if (index < 0 || index >= count())
+        return nullptr;
+    QLayoutItem* item = items_[std::size_t(index)];
+    items_.erase(items_.begin() + index);
+    return item;
+}
+
+QSize ItemLayout::minimumSize() const {
+    QSize size;
+    for (QLayoutItem* item : items_)
+        size = size.expandedTo(item->minimumSize());
+    return size;
+}
+
+int ItemLayout::heightAt(QLayoutItem* item, int width) {
+    return item->hasHeightForWidth() ? item->heightForWidth(width) : item->sizeHint().height();
+}
+
+QRect ItemLayout::visual(const QRect& within, const QRect& rect) const {
+    const QWidget* widget = parentWidget();
+    return QStyle::visualRect(widget ? widget->layoutDirection() : Qt::LeftToRight, within, rect);
+}
+
+ProportionalLayout::ProportionalLayout(std::vector<qreal> spans, int spacing, QWidget* parent)
+    : ItemLayout(parent)
+    , spans_(std::move(spans))
+    , gap_(std::max(0, spacing)) {}
+
+std::vector<int> ProportionalLayout::widthsFor(int available) const {
+    const std::vector<qreal> widths = proportionalWidths(available, spans_, gap_);
+    std::vector<int> result;
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        result.push_back(i < widths.size() ? int(std::floor(widths[i])) : available);
+    return result;
+}
+
+QSize ProportionalLayout::sizeHint() const {
+    int width = 0, height = 0;
+    for (QLayoutItem* item : items_) {
+        width = saturatedSum(width, item->sizeHint().width());
+        height = std::max(height, item->sizeHint().height());
+    }
+    return {saturatedSum(width, gap_ * std::max(0, count() - 1)), height};
+}
+
+int ProportionalLayout::heightForWidth(int width) const {
+    const std::vector<int> widths = widthsFor(width);
+    int height = 0;
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        height = std::max(height, heightAt(items_[i], widths[i]));
+    return height;
+}
+
+void ProportionalLayout::setGeometry(const QRect& rect) {
+    QLayout::setGeometry(rect);
+    const std::vector<int> widths = widthsFor(rect.width());
+    int x = rect.x();
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const QRect placed(x, rect.y(), widths[i], std::min(rect.height(), heightAt(items_[i], widths[i])));
+        items_[i]->setGeometry(visual(rect, placed));
+        x = saturatedSum(x, saturatedSum(widths[i], gap_));
+    }
+}
+
+ContentWidthLayout::ContentWidthLayout(int maxWidth, QWidget* parent)
+    : ItemLayout(parent)
+    , maxWidth_(std::max(1, maxWidth)) {}
+
+QSize ContentWidthLayout::sizeHint() const {
+    return items_.empty() ? QSize() : items_.front()->sizeHint().boundedTo(QSize(maxWidth_, QWIDGETSIZE_MAX));
+}
+
+QSize ContentWidthLayout::minimumSize() const {
+    return items_.empty() ? QSize()
+                          : items_.front()->minimumSize().boundedTo(QSize(maxWidth_, QWIDGETSIZE_MAX));
+}
+
+int ContentWidthLayout::heightForWidth(int width) const {
+    return items_.empty() ? 0 : heightAt(items_.front(), std::min(width, maxWidth_));
+}
+
+void ContentWidthLayout::setGeometry(const QRect& rect) {
+    QLayout::setGeometry(rect);
+    if (items_.empty())
+        return;
+    const int width = std::min(rect.width(), maxWidth_);
+    items_.front()->setGeometry(QRect(rect.x() + (rect.width() - width) / 2, rect.y(), width, rect.height()));
+}
+
+AdaptiveGridLayout::AdaptiveGridLayout(int minimumColumn, int spacing, QWidget* parent)
+    : ItemLayout(parent)
+    , minimumColumn_(std::max(1, minimumColumn))
+    , gap_(std::max(0, spacing)) {}
+
+QSize AdaptiveGridLayout::sizeHint() const {
+    const int columns = std::max(1, std::min(count(), 3));
+    const int width = columns * minimumColumn_ + (columns - 1) * gap_;
+    return {width, heightForWidth(width)};
+}
+
+QSize AdaptiveGridLayout::minimumSize() const {
+    return {minimumColumn_, 0};
+}
+
+int AdaptiveGridLayout::heightForWidth(int width) const {
+    return arrange(QRect(0, 0, width, 0), false);
+}
+
+void AdaptiveGridLayout::setGeometry(const QRect& rect) {
+    QLayout::setGeometry(rect);
+    arrange(rect, true);
+}
+
+int AdaptiveGridLayout::arrange(const QRect& rect, bool place) const {
+    const int columns = adaptiveColumns(rect.width(), minimumColumn_, gap_);
+    const int cell = std::max(1, (rect.width() - gap_ * (columns - 1)) / columns);
+    int y = rect.y();
+    for (std::size_t start = 0; start < items_.size(); start += std::size_t(columns)) {
+        const std::size_t end = std::min(items_.size(), start + std::size_t(columns));
+        int rowHeight = 0;
+        for (std::size_t i = start; i < end; ++i)
+            rowHeight = std::max(rowHeight, heightAt(items_[i], cell));
+        if (place)
+            for (std::size_t i = start; i < end; ++i) {
+                const int column = int(i - start);
+                const QRect placed(rect.x() + column * (cell + gap_), y, cell, rowHeight);
+                items_[i]->setGeometry(visual(rect, placed));
+            }
+        y = saturatedSum(y, rowHeight + (end < items_.size() ? gap_ : 0));
+    }
+    return y - rect.y();
+}
+
+namespace {
+
+// Measured on the widget itself: the layout item of a hidden child reports no size.
+QSize preferredSize(QLayoutItem* item) {
+    const QWidget* widget = item->widget();
+    return widget ? widget->sizeHint().expandedTo(widget->minimumSize()).boundedTo(widget->maximumSize())
+                  : item->sizeHint();
+}
+
+QSize smallestSize(QLayoutItem* item) {
+    const QWidget* widget = item->widget();
+    if (!widget)
+        return item->minimumSize();
+    const QSize minimum = widget->minimumSize();
+    return QSize(minimum.width() > 0 ? minimum.width() : widget->minimumSizeHint().width(),
+                 minimum.height() > 0 ? minimum.height() : widget->minimumSizeHint().height())
+        .expandedTo(QSize(0, 0));
+}
+
+} // namespace
+
+int FirstThatFitsLayout::chosenFor(int width) const {
+    for (int i = 0; i < count(); ++i)
+        if (preferredSize(items_[std::size_t(i)]).width() <= width)
+            return i;
+    return count() - 1;
+}
+
+QSize FirstThatFitsLayout::sizeHint() const {
+    return items_.empty() ? QSize() : preferredSize(items_.front());
+}
+
+QSize FirstThatFitsLayout::minimumSize() const {
+    QSize smallest = items_.empty() ? QSize() : smallestSize(items_.back());
+    for (QLayoutItem* item : items_)
+        smallest.setHeight(std::max(smallest.height(), smallestSize(item).height()));
+    return smallest;
+}
+
+int FirstThatFitsLayout::heightForWidth(int width) const {
+    const int chosen = chosenFor(width);
+    return chosen < 0 ? 0 : heightAt(items_[std::size_t(chosen)], width);
+}
+
+void FirstThatFitsLayout::setGeometry(const QRect& rect) {
+    QLayout::setGeometry(rect);
+    const int chosen = chosenFor(rect.width());
+    for (int i = 0; i < count(); ++i) {
+        QWidget* widget = items_[std::size_t(i)]->widget();
+        if (i == chosen)
+            items_[std::size_t(i)]->setGeometry(rect);
+        if (widget && widget->isVisibleTo(parentWidget()) != (i == chosen))
+            widget->setVisible(i == chosen);
+    }
+}
+
+QWidget* ProportionalRow::build() const {
+    return holder(new ProportionalLayout(options_.spans, options_.spacing), children_);
+}
+
+QWidget* ContentWidth::build() const {
+    return holder(new ContentWidthLayout(maxWidth_), {content_});
+}
+
+QWidget* AdaptiveGrid::build() const {
+    return holder(new AdaptiveGridLayout(options_.minimumColumn, options_.spacing), cells_);
+}
+
+QWidget* FirstThatFits::build() const {
+    return holder(new FirstThatFitsLayout, children_);
+}
+
+} // namespace tavlin::kit

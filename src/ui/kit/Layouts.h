@@ -1,0 +1,151 @@
+#pragma once
+// Layouts beyond rows and columns, each with height-for-width:
+//
+//   ProportionalRow{{.spans = {2, 1}, .spacing = 16}, reportCard, sideColumn}   widths in fixed ratios
+//   ContentWidth{760, page}                                                    centred, at most 760 wide
+//   AdaptiveGrid{{.minimumColumn = 220, .spacing = 12}, cards}                 as many columns as fit
+//   FirstThatFits{wideToolbar, narrowToolbar}                                  the first that fits the width
+
+#include "ui/kit/View.h"
+
+#include <QLayout>
+#include <vector>
+
+namespace tavlin::kit {
+
+// Widths for `spans` in `available` room: the free room (less the spacing, not below 0) split by the spans,
+// which are fractions of it when they add up to 1 or less and are normalised when more.
+std::vector<qreal> proportionalWidths(qreal available, const std::vector<qreal>& spans, qreal spacing);
+
+// Columns of an adaptive grid of `minimumColumn` wide cells in `available` room (at least one).
+int adaptiveColumns(int available, int minimumColumn, int spacing);
+
+// The base of the kit's own layouts: owns its items in order.
+class ItemLayout : public QLayout {
+public:
+    using QLayout::QLayout;
+    ~ItemLayout() override;
+    void addItem(QLayoutItem* item) override { items_.push_back(item); }
+    int count() const override { return int(items_.size()); }
+    QLayoutItem* itemAt(int index) const override;
+    QLayoutItem* takeAt(int index) override;
+    bool hasHeightForWidth() const override { return true; }
+    QSize minimumSize() const override;
+
+protected:
+    // The height `item` wants at `width`.
+    static int heightAt(QLayoutItem* item, int width);
+    // Mirrors `rect` inside the layout's rectangle for a right-to-left layout.
+    QRect visual(const QRect& within, const QRect& rect) const;
+    std::vector<QLayoutItem*> items_;
+};
+
+class ProportionalLayout final : public ItemLayout {
+public:
+    ProportionalLayout(std::vector<qreal> spans, int spacing, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    int heightForWidth(int width) const override;
+    void setGeometry(const QRect& rect) override;
+
+private:
+    std::vector<int> widthsFor(int available) const;
+    std::vector<qreal> spans_;
+    int gap_;
+};
+
+class ContentWidthLayout final : public ItemLayout {
+public:
+    ContentWidthLayout(int maxWidth, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSize() const override;
+    int heightForWidth(int width) const override;
+    void setGeometry(const QRect& rect) override;
+
+private:
+    int maxWidth_;
+};
+
+class AdaptiveGridLayout final : public ItemLayout {
+public:
+    AdaptiveGridLayout(int minimumColumn, int spacing, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSize() const override;
+    int heightForWidth(int width) const override;
+    void setGeometry(const QRect& rect) override;
+
+private:
+    int arrange(const QRect& rect, bool place) const;
+    int minimumColumn_;
+    int gap_;
+};
+
+class FirstThatFitsLayout final : public ItemLayout {
+public:
+    using ItemLayout::ItemLayout;
+    QSize sizeHint() const override;
+    QSize minimumSize() const override;
+    int heightForWidth(int width) const override;
+    void setGeometry(const QRect& rect) override;
+    // The item shown at `width`: the first whose preferred width fits, else the last.
+    int chosenFor(int width) const;
+};
+
+struct ProportionalOptions {
+    std::vector<qreal> spans;
+    int spacing = 8;
+};
+
+class ProportionalRow {
+public:
+    template <class... Children>
+    ProportionalRow(ProportionalOptions options, Children... children)
+        : options_(std::move(options))
+        , children_{View(children)...} {}
+    QWidget* build() const;
+
+private:
+    ProportionalOptions options_;
+    std::vector<View> children_;
+};
+
+class ContentWidth {
+public:
+    ContentWidth(int maxWidth, View content)
+        : maxWidth_(maxWidth)
+        , content_(std::move(content)) {}
+    QWidget* build() const;
+
+private:
+    int maxWidth_;
+    View content_;
+};
+
+struct GridOptions {
+    int minimumColumn = 220;
+    int spacing = 12;
+};
+
+class AdaptiveGrid {
+public:
+    AdaptiveGrid(GridOptions options, std::vector<View> cells)
+        : options_(options)
+        , cells_(std::move(cells)) {}
+    QWidget* build() const;
+
+private:
+    GridOptions options_;
+    std::vector<View> cells_;
+};
+
+class FirstThatFits {
+public:
+    template <class... Children>
+    explicit FirstThatFits(Children... children)
+        : children_{View(children)...} {}
+    QWidget* build() const;
+
+private:
+    std::vector<View> children_;
+};
+
+} // namespace tavlin::kit

@@ -1,0 +1,29 @@
+#pragma once
+// Pages pushed over a root page, with a way back (Alt+Left, or the back button a page shows). A page that
+// is popped is destroyed by deferred deletion.
+
+#include <QWidget>
+
+class QStackedLayout;
+
+namespace tavlin::kit {
+
+class NavigationStack : public QWidget {
+    Q_OBJECT
+public:
+    explicit NavigationStack(QWidget* root, QWidget* parent = nullptr);
+    void push(QWidget* page);
+    // Back by one page; the root stays.
+    void pop();
+    void popToRoot();
+    int depth() const;
+    QWidget* top() const;
+
+Q_SIGNALS:
+    void depthChanged(int depth);
+
+private:
+    QStackedLayout* pages_;
+};
+
+} // namespace tavlin::kit

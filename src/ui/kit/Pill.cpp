@@ -1,0 +1,68 @@
+#include "ui/kit/Pill.h"
+
+#include "ui/kit/Theme.h"
+
+#include <QPainter>
+
+namespace tavlin::kit {
+
+namespace {
+
+constexpr int padding = 7;
+constexpr int gap = 4;
+
+QFont pillFont() {
+    return toQFont(Font::caption2.weighted(QFont::DemiBold));
+}
+
+} // namespace
+
+PillView::PillView(QString text, Color tint, std::optional<Symbol> symbol, QWidget* parent)
+    : QWidget(parent)
+    , text_(std::move(text))
+    , tint_(tint)
+    , symbol_(symbol) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setAccessibleName(text_);
+}
+
+void PillView::setText(const QString& text) {
+    text_ = text;
+    setAccessibleName(text);
+    updateGeometry();
+    update();
+}
+
+QSize PillView::sizeHint() const {
+    const QFontMetrics metrics(pillFont());
+    const int symbolWidth = symbol_ ? metrics.ascent() + gap : 0;
+    return {metrics.horizontalAdvance(text_) + symbolWidth + 2 * padding, metrics.height() + 4};
+}
+
+void PillView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF shape = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.setPen(QPen(color(this, tint_, 0.28), 1));
+    painter.setBrush(color(this, tint_, 0.14));
+    painter.drawRoundedRect(shape, shape.height() / 2, shape.height() / 2);
+    const QFont font = pillFont();
+    const QFontMetrics metrics(font);
+    const QColor ink = color(this, tint_);
+    QRectF content = QRectF(rect()).adjusted(padding, 0, -padding, 0);
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    if (symbol_) {
+        const qreal edge = metrics.ascent();
+        const qreal x = mirrored ? content.right() - edge : content.left();
+        symbol_->paint(painter, QRectF(x, (height() - edge) / 2, edge, edge), ink);
+        if (mirrored)
+            content.setRight(content.right() - edge - gap);
+        else
+            content.setLeft(content.left() + edge + gap);
+    }
+    painter.setFont(font);
+    painter.setPen(ink);
+    painter.drawText(content, Qt::AlignCenter | Qt::TextSingleLine, text_);
+}
+
+} // namespace tavlin::kit

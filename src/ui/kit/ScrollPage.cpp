@@ -1,0 +1,32 @@
+#include "ui/kit/ScrollPage.h"
+
+#include "ui/kit/Layouts.h"
+
+#include <QScrollBar>
+
+namespace tavlin::kit {
+
+ScrollPageView::ScrollPageView(QWidget* content, QWidget* parent)
+    : QScrollArea(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWidgetResizable(true);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    setWidget(content);
+}
+
+QWidget* ScrollPage::build() const {
+    std::vector<View> column = children_;
+    column.emplace_back(Stretch{});
+    QWidget* content =
+        ContentWidth{options_.maxWidth,
+                     Column{{.spacing = options_.spacing, .padding = options_.padding}, std::move(column)}}
+            .build();
+    auto* page = new ScrollPageView(content);
+    page->setObjectName(options_.name);
+    return page;
+}
+
+} // namespace tavlin::kit

@@ -1,0 +1,59 @@
+#include "ui/kit/SearchField.h"
+
+#include "graphics/Symbol.h"
+#include "ui/kit/Theme.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace tavlin::kit {
+
+namespace {
+
+constexpr int glassEdge = 13;
+constexpr int glassRoom = 30;
+
+} // namespace
+
+SearchFieldView::SearchFieldView(QString placeholder, QWidget* parent)
+    : QLineEdit(parent) {
+    setPlaceholderText(placeholder);
+    setAccessibleName(placeholder);
+    setClearButtonEnabled(true);
+    setFont(toQFont(Font::body));
+    setTextMargins(glassRoom - 8, 0, 0, 0);
+    setMaxLength(500);
+}
+
+QSize SearchFieldView::sizeHint() const {
+    return {240, QFontMetrics(font()).height() + 14};
+}
+
+void SearchFieldView::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    const qreal x = mirrored ? width() - 10 - glassEdge : 10;
+    static const Symbol glass = "magnifyingglass";
+    glass.paint(painter, QRectF(x, (height() - glassEdge) / 2.0, glassEdge, glassEdge),
+                color(this, Color::textTertiary));
+}
+
+void SearchFieldView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && !text().isEmpty()) {
+        clear();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+QWidget* SearchField::build() const {
+    auto* field = new SearchFieldView(placeholder_);
+    field->setObjectName(name_);
+    field->setText(text_);
+    if (onChange_)
+        QObject::connect(field, &QLineEdit::textChanged, field, onChange_);
+    return field;
+}
+
+} // namespace tavlin::kit

@@ -1,0 +1,41 @@
+#pragma once
+// A text field for searching: a magnifying glass at the leading edge, a clear button, Escape clears.
+//
+//   SearchField{localized("Search apps"), [=](const QString& text) { model.setQuery(text); }}
+
+#include <QLineEdit>
+#include <functional>
+
+namespace tavlin::kit {
+
+class SearchFieldView : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit SearchFieldView(QString placeholder, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+class SearchField {
+public:
+    SearchField(QString placeholder, std::function<void(const QString&)> onChange, QString text = {})
+        : placeholder_(std::move(placeholder))
+        , onChange_(std::move(onChange))
+        , text_(std::move(text)) {}
+    SearchField& name(QString objectName) {
+        name_ = std::move(objectName);
+        return *this;
+    }
+    QWidget* build() const;
+
+private:
+    QString placeholder_;
+    std::function<void(const QString&)> onChange_;
+    QString text_;
+    QString name_;
+};
+
+} // namespace tavlin::kit

@@ -1,0 +1,40 @@
+#pragma once
+// The one way an export reaches the user: a menu over the window. For a file it offers Open, Save As,
+// Show in Folder and Copy Path; for a link or a text, Open and Copy.
+//
+//   ShareService::present({ShareItem::file(pdfPath)});
+
+#include "core/Expected.h"
+#include "core/Task.h"
+
+#include <QString>
+#include <stop_token>
+#include <vector>
+
+class QMenu;
+class QWidget;
+
+namespace tavlin::kit {
+
+struct ShareItem {
+    enum class Kind { file, link, text };
+    Kind kind;
+    QString value;
+
+    static ShareItem file(QString path) { return {Kind::file, std::move(path)}; }
+    static ShareItem link(QString address) { return {Kind::link, std::move(address)}; }
+    static ShareItem text(QString text) { return {Kind::text, std::move(text)}; }
+};
+
+class ShareService {
+public:
+    // Nothing happens for an empty list or when no window of the program is on screen.
+    static void present(const std::vector<ShareItem>& items);
+    // The menu for `items` over `window`, shown at its centre; for tests, not shown.
+    static QMenu* menuFor(const std::vector<ShareItem>& items, QWidget* window);
+    // Save As: copies a finished export to `target` whole, or leaves whatever was there; the error says why.
+    static Task<Expected<void, QString>> copyExport(QString source, QString target,
+                                                    std::stop_token token = {});
+};
+
+} // namespace tavlin::kit

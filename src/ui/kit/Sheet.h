@@ -1,0 +1,63 @@
+#pragma once
+// A sheet over the window and an alert, both inside the window: the rest is dimmed, Tab stays inside,
+// Escape closes. Nothing waits for them; their buttons act.
+//
+//   Sheet::present(this, {.width = 560}, Column{...});
+//   Alert::present(this, localized("Delete report?"), detail,
+//                  {{localized("Cancel"), AlertRole::cancel}, {localized("Delete"), AlertRole::destructive,
+//                  remove}});
+
+#include "ui/kit/View.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <vector>
+
+namespace tavlin::kit {
+
+struct SheetOptions {
+    int width = 520;
+    QString name = {};
+};
+
+class Sheet : public QWidget {
+    Q_OBJECT
+public:
+    // Shows `content` over the window of `anchor`.
+    static Sheet* present(QWidget* anchor, SheetOptions options, View content);
+    void close();
+    QWidget* panel() const { return panel_; }
+
+Q_SIGNALS:
+    void closed();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    Sheet(QWidget* window, SheetOptions options, QWidget* content);
+    void place();
+
+    SheetOptions options_;
+    QWidget* panel_;
+    QPointer<QWidget> previousFocus_;
+};
+
+enum class AlertRole { normal, cancel, destructive };
+
+struct AlertAction {
+    QString title;
+    AlertRole role = AlertRole::normal;
+    std::function<void()> action = {};
+};
+
+class Alert {
+public:
+    static Sheet* present(QWidget* anchor, QString title, QString message, std::vector<AlertAction> actions);
+};
+
+} // namespace tavlin::kit

@@ -1,0 +1,66 @@
+#pragma once
+// Rows and columns. Children keep their height-for-width through any nesting, so wrapped text inside a
+// row inside a column still grows taller as the window narrows.
+//
+//   Row{{.spacing = 12}, SymbolIcon{"star.fill", 14}, Text{title}, Stretch{}}
+//   Column{{.spacing = 2, .align = Align::leading}, Text{a}, Text{b}}
+
+#include "ui/kit/View.h"
+
+#include <QString>
+#include <vector>
+
+namespace tavlin::kit {
+
+// How children sit across the stack's direction; `fill` stretches them to its full breadth.
+enum class Align { fill, leading, center, trailing };
+
+struct StackOptions {
+    int spacing = 8;
+    Align align = Align::fill;
+    Insets padding = {};
+    QString name = {};
+};
+
+class Row {
+public:
+    template <class... Children>
+    Row(StackOptions options, Children... children)
+        : options_(std::move(options))
+        , children_{View(children)...} {}
+    template <class... Children>
+    explicit Row(Children... children)
+        : children_{View(children)...} {
+        options_.align = Align::center;
+    }
+    Row(StackOptions options, std::vector<View> children)
+        : options_(std::move(options))
+        , children_(std::move(children)) {}
+    QWidget* build() const;
+
+private:
+    StackOptions options_;
+    std::vector<View> children_;
+};
+
+class Column {
+public:
+    template <class... Children>
+    Column(StackOptions options, Children... children)
+        : options_(std::move(options))
+        , children_{View(children)...} {}
+    template <class... Children>
+    explicit Column(Children... children)
+        : children_{View(children)...} {}
+    // For children known only at run time (rows of a list, cards of a grid).
+    Column(StackOptions options, std::vector<View> children)
+        : options_(std::move(options))
+        , children_(std::move(children)) {}
+    QWidget* build() const;
+
+private:
+    StackOptions options_;
+    std::vector<View> children_;
+};
+
+} // namespace tavlin::kit

@@ -1,0 +1,239 @@
+#include "ui/kit/Text.h"
+
+#include "ui/kit/Theme.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QStyle>
+#include <QTextLayout>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace tavlin::kit {
+
+namespace {
+
+// Wider than any window; keeps the measure of a very long line finite.
+constexpr int widestLine = 100000;
+
+QFont fontFor(const TextLook& look) {
+    QFont font = toQFont(look.font);
+    if (look.tracking != 0 && std::isfinite(look.tracking))
+        font.setLetterSpacing(QFont::AbsoluteSpacing, look.tracking);
+    return font;
+}
+
+// Lays `text` out in lines of `width`; returns the number of lines it needs.
+int layOut(QTextLayout& layout, int width) {
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int count = 0;
+    qreal y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(1, width));
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+        ++count;
+    }
+    layout.endLayout();
+    return count;
+}
+
+QList<QTextLayout::FormatRange> highlightRanges(const QString& text, const QString& term,
+                                                const QWidget* widget) {
+    QList<QTextLayout::FormatRange> ranges;
+    if (term.trimmed().isEmpty())
+        return ranges;
+    for (qsizetype at = text.indexOf(term, 0, Qt::CaseInsensitive); at >= 0;
+         at = text.indexOf(term, at + term.size(), Qt::CaseInsensitive)) {
+        QTextLayout::FormatRange range;
+        range.start = int(at);
+        range.length = int(term.size());
+        range.format.setBackground(color(widget, Color::accentSoft, 1.6));
+        range.format.setForeground(color(widget, Color::textPrimary));
+        range.format.setFontWeight(QFont::DemiBold);
+        ranges.append(range);
+    }
+    return ranges;
+}
+
+} // namespace
+
+TextView::TextView(QString text, TextLook look, QWidget* parent)
+    : QWidget(parent)
+    , text_(std::move(text))
+    , look_(std::move(look)) {
+    QSizePolicy policy(QSizePolicy::Preferred,
+                       look_.maxLines == 1 ? QSizePolicy::Fixed : QSizePolicy::Preferred);
+    policy.setHeightForWidth(hasHeightForWidth());
+    setSizePolicy(policy);
+    setAccessibleName(text_);
+    setAttribute(Qt::WA_TransparentForMouseEvents, false);
+}
+
+void TextView::setText(const QString& text) {
+    if (text == text_)
+        return;
+    text_ = text;
+    setAccessibleName(text_);
+    relayout();
+}
+
+void TextView::setColor(Color color) {
+    look_.color = color;
+    update();
+}
+
+void TextView::setHighlight(const QString& term) {
+    look_.highlight = term;
+    update();
+}
+
+QFont TextView::font() const {
+    return fontFor(look_);
+}
+
+QString TextView::shownText() const {
+    QString shown = look_.uppercase ? text_.toUpper() : text_;
+    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    return shown;
+}
+
+int TextView::lineHeight() const {
+    return QFontMetrics(font()).height();
+}
+
+int TextView::lineCountFor(int width) const {
+    QTextLayout layout(shownText(), font());
+    const int needed = layOut(layout, width);
+    return look_.maxLines > 0 ? std::min(needed, look_.maxLines) : std::max(needed, 1);
+}
+
+QSize TextView::sizeHint() const {
+    const QFontMetrics metrics(font());
+    int widest = 0;
+    for (const QString& line : shownText().split(QChar::LineSeparator))
+        widest = std::max(widest, std::min(widestLine, metrics.horizontalAdvance(line)));
+    const int lines = look_.maxLines == 1 ? 1 : lineCountFor(widest);
+    return {widest + 1, lines * lineHeight()};
+}
+
+QSize TextView::minimumSizeHint() const {
+    const QFontMetrics metrics(font());
+    const int some = std::min(sizeHint().width(), metrics.horizontalAdvance(QStringLiteral("Mm…")));
+    return {some, lineHeight()};
+}
+
+int TextView::heightForWidth(int width) const {
+    return lineCountFor(width) * lineHeight();
+}
+
+void TextView::relayout() {
+    updateGeometry();
+    update();
+}
+
+void TextView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::LayoutDirectionChange)
+        update();
+    QWidget::changeEvent(event);
+}
+
+void TextView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QFont shownFont = font();
+    painter.setFont(shownFont);
+    painter.setPen(color(this, look_.color, look_.opacity));
+    const QString shown = shownText();
+    QTextLayout layout(shown, shownFont);
+    const int needed = layOut(layout, width());
+    const int allowed = look_.maxLines > 0 ? std::min(needed, look_.maxLines) : needed;
+    const Qt::Alignment horizontal =
+        QStyle::visualAlignment(layoutDirection(), look_.alignment) & Qt::AlignHorizontal_Mask;
+    const qreal blockHeight = allowed * lineHeight();
+    const qreal top = (look_.alignment & Qt::AlignVCenter) ? (height() - blockHeight) / 2 : 0;
+    const auto ranges = highlightRanges(shown, look_.highlight, this);
+    for (int i = 0; i < allowed; ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const bool cut = i == allowed - 1 && allowed < needed;
+        const QString lineText =
+            cut ? QFontMetrics(shownFont).elidedText(shown.mid(line.textStart()), Qt::ElideRight, width())
+                : shown.mid(line.textStart(), line.textLength());
+        const qreal advance =
+            cut ? QFontMetrics(shownFont).horizontalAdvance(lineText) : line.naturalTextWidth();
+        const qreal x = horizontal & Qt::AlignRight     ? width() - advance
+                        : horizontal & Qt::AlignHCenter ? (width() - advance) / 2
+                                                        : 0;
+        const qreal y = top + i * lineHeight();
+        if (cut || ranges.isEmpty()) {
+            painter.drawText(QRectF(x, y, width() - x, lineHeight()),
+                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, lineText);
+        } else {
+            QTextLayout single(lineText, shownFont);
+            QList<QTextLayout::FormatRange> lineRanges;
+            for (QTextLayout::FormatRange range : ranges) {
+                const int start = std::max(range.start, line.textStart());
+                const int end = std::min(range.start + range.length, line.textStart() + line.textLength());
+                if (end <= start)
+                    continue;
+                range.start = start - line.textStart();
+                range.length = end - start;
+                lineRanges.append(range);
+            }
+            single.setFormats(lineRanges);
+            layOut(single, widestLine);
+            single.draw(&painter, QPointF(x, y));
+        }
+    }
+}
+
+SelectableText::SelectableText(QString text, TextLook look, QWidget* parent)
+    : QWidget(parent)
+    , label_(new QLabel)
+    , look_(std::move(look)) {
+    label_->setTextFormat(Qt::PlainText);
+    label_->setText(look_.uppercase ? text.toUpper() : text);
+    label_->setWordWrap(look_.maxLines != 1);
+    label_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label_->setFont(fontFor(look_));
+    label_->setAlignment(look_.alignment);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(label_);
+    setFocusProxy(label_);
+    applyColor();
+}
+
+QString SelectableText::text() const {
+    return label_->text();
+}
+
+void SelectableText::applyColor() {
+    const QColor wanted = color(this, look_.color, look_.opacity);
+    QPalette palette = label_->palette();
+    if (label_->testAttribute(Qt::WA_SetPalette) && palette.color(QPalette::WindowText) == wanted)
+        return;
+    palette = this->palette();
+    palette.setColor(QPalette::WindowText, wanted);
+    palette.setColor(QPalette::Text, wanted);
+    label_->setPalette(palette);
+}
+
+void SelectableText::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange)
+        applyColor();
+    QWidget::changeEvent(event);
+}
+
+QWidget* Text::build() const {
+    QWidget* widget =
+        selectable_ ? static_cast<QWidget*>(new SelectableText(text_, look_)) : new TextView(text_, look_);
+    widget->setObjectName(name_);
+    return widget;
+}
+
+} // namespace tavlin::kit

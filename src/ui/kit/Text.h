@@ -1,0 +1,128 @@
+#pragma once
+// Text from anywhere, always plain: elided on one line, cut to N lines, wrapped, selectable, or with a
+// searched term highlighted. Font and colour are roles, resolved when painted.
+//
+//   Text{name, Font::headline}.lines(1)
+//   Text{summary, Typography::body, Color::textSecondary}.lines(3)
+//   Text{review, Font::body}.selectable()
+//   Text{title, Font::callout}.highlight(query)
+
+#include "graphics/Palette.h"
+#include "graphics/Typography.h"
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+
+namespace tavlin::kit {
+
+struct TextLook {
+    FontSpec font = Font::body;
+    Color color = Color::textPrimary;
+    qreal opacity = 1.0;
+    int maxLines = 0; // 0: as many as the width needs
+    Qt::Alignment alignment = Qt::AlignLeading;
+    qreal tracking = 0; // extra pixels between letters
+    bool uppercase = false;
+    QString highlight = {};
+};
+
+// A painted text; height follows width when it wraps.
+class TextView : public QWidget {
+    Q_OBJECT
+public:
+    explicit TextView(QString text = {}, TextLook look = {}, QWidget* parent = nullptr);
+
+    const QString& text() const { return text_; }
+    void setText(const QString& text);
+    void setColor(Color color);
+    void setHighlight(const QString& term);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return look_.maxLines != 1; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QFont font() const;
+    QString shownText() const;
+    int lineCountFor(int width) const;
+    int lineHeight() const;
+    void relayout();
+
+    QString text_;
+    TextLook look_;
+};
+
+// Plain text the reader can select and copy.
+class SelectableText : public QWidget {
+    Q_OBJECT
+public:
+    SelectableText(QString text, TextLook look, QWidget* parent = nullptr);
+    QString text() const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void applyColor();
+    QLabel* label_;
+    TextLook look_;
+};
+
+class Text {
+public:
+    Text(QString text, FontSpec font = Font::body, Color color = Color::textPrimary)
+        : text_(std::move(text)) {
+        look_.font = font;
+        look_.color = color;
+    }
+
+    Text& lines(int count) {
+        look_.maxLines = std::max(0, count);
+        return *this;
+    }
+    Text& align(Qt::Alignment alignment) {
+        look_.alignment = alignment;
+        return *this;
+    }
+    Text& tracking(qreal pixels) {
+        look_.tracking = pixels;
+        return *this;
+    }
+    Text& uppercase() {
+        look_.uppercase = true;
+        return *this;
+    }
+    Text& opacity(qreal value) {
+        look_.opacity = value;
+        return *this;
+    }
+    Text& highlight(QString term) {
+        look_.highlight = std::move(term);
+        return *this;
+    }
+    Text& selectable() {
+        selectable_ = true;
+        return *this;
+    }
+    Text& name(QString objectName) {
+        name_ = std::move(objectName);
+        return *this;
+    }
+
+    QWidget* build() const;
+
+private:
+    QString text_;
+    TextLook look_;
+    bool selectable_ = false;
+    QString name_;
+};
+
+} // namespace tavlin::kit

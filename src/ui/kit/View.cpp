@@ -1,0 +1,26 @@
+#include "ui/kit/View.h"
+
+#include <QBoxLayout>
+#include <QWidget>
+
+namespace tavlin::kit {
+
+View::View(QWidget* widget) {
+    // The widget is built once; a second build of the same view is a programming error the pointer shows.
+    make_ = std::make_shared<std::function<QWidget*()>>([widget] { return widget; });
+}
+
+QWidget* View::build() const {
+    return make_ ? (*make_)() : new QWidget;
+}
+
+void View::addTo(QBoxLayout& layout, Qt::Alignment alignment) const {
+    if (stretch_ > 0)
+        layout.addStretch(stretch_);
+    else if (space_ >= 0)
+        layout.addSpacing(space_);
+    else
+        layout.addWidget(build(), 0, alignment);
+}
+
+} // namespace tavlin::kit

@@ -1,0 +1,191 @@
+#include "tests/support/RunTask.h"
+#include "ui/kit/Button.h"
+#include "ui/kit/FilterChip.h"
+#include "ui/kit/SegmentedControl.h"
+#include "ui/kit/ShareService.h"
+#include "ui/kit/Sheet.h"
+#include "ui/kit/Stack.h"
+#include "ui/kit/Stepper.h"
+#include "ui/kit/Text.h"
+#include "ui/kit/Theme.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace tavlin;
+using namespace tavlin::kit;
+
+TEST(Button, ShowsAnAmpersandAsWrittenAndPressesFromTheKeyboard) {
+    QWidget window;
+    int presses = 0;
+    auto* layout = new QVBoxLayout(&window);
+    QWidget* built = Button{QStringLiteral("R&D"), [&] { ++presses; }}.build();
+    layout->addWidget(built);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* button = static_cast<KitButton*>(built);
+    EXPECT_EQ(button->title(), QStringLiteral("R&D"));
+    EXPECT_EQ(button->accessibleName(), QStringLiteral("R&D"));
+    EXPECT_TRUE(button->text().isEmpty()) << "no shortcut may be taken from outside text";
+    EXPECT_EQ(button->focusPolicy(), Qt::StrongFocus);
+
+    QTest::keyClick(&window, Qt::Key_D, Qt::AltModifier);
+    test::drainEvents();
+    EXPECT_EQ(presses, 0);
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Return);
+    QTest::qWait(200); // the click animates
+    QTest::keyClick(button, Qt::Key_Space);
+    test::drainEvents();
+    EXPECT_EQ(presses, 2);
+
+    EXPECT_EQ(prominentOpacity(false, true), 0.45);
+    EXPECT_EQ(prominentOpacity(false, false), 0.45);
+    EXPECT_EQ(prominentOpacity(true, true), 0.82);
+    EXPECT_EQ(prominentOpacity(true, false), 1.0);
+}
+
+TEST(Controls, KeyboardMovesSegmentsAndStepsWithinBounds) {
+    SegmentedControl segments({QStringLiteral("Free"), QStringLiteral("Paid"), QStringLiteral("Grossing")}, 0,
+                              QStringLiteral("Chart"));
+    QSignalSpy changed(&segments, &SegmentedControl::selectedChanged);
+    QTest::keyClick(&segments, Qt::Key_Right);
+    QTest::keyClick(&segments, Qt::Key_Right);
+    QTest::keyClick(&segments, Qt::Key_Right);
+    EXPECT_EQ(segments.selected(), 2);
+    EXPECT_EQ(changed.count(), 2);
+    segments.setLayoutDirection(Qt::RightToLeft);
+    QTest::keyClick(&segments, Qt::Key_Right);
+    EXPECT_EQ(segments.selected(), 1);
+
+    StepperView stepper(7, 1, 8, QStringLiteral("Requests"));
+    QTest::keyClick(&stepper, Qt::Key_Up);
+    QTest::keyClick(&stepper, Qt::Key_Up);
+    EXPECT_EQ(stepper.value(), 8);
+    StepperView outside(50, 1, 8, QStringLiteral("Requests"));
+    EXPECT_EQ(outside.value(), 8);
+
+    FilterChipView chip(QStringLiteral("Games"), false);
+    chip.setSelected(true);
+    EXPECT_TRUE(chip.isSelected());
+    EXPECT_EQ(chip.accessibleName(), QStringLiteral("Games"));
+}
+
+TEST(Appearance, SwitchingRepaintsTheSameWidgetsWithTheOtherValues) {
+    installTheme(Appearance::light);
+    QWidget window;
+    auto* text = new TextView(QStringLiteral("Rank"), {.color = Color::textSecondary}, &window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(color(text, Color::background).rgb() & 0xFFFFFF, 0xF5F6F8u);
+    applyAppearance(Appearance::dark);
+    test::drainEvents();
+    EXPECT_EQ(appearanceOf(text), Appearance::dark);
+    EXPECT_EQ(color(text, Color::background).rgb() & 0xFFFFFF, 0x0B0C0Eu);
+    EXPECT_EQ(window.findChild<TextView*>(), text);
+    applyAppearance(Appearance::light);
+}
+
+TEST(Sheet, KeepsTabInsideAndClosesOnEscape) {
+    QWidget window;
+    window.resize(800, 600);
+    auto* behind = new QLineEdit(&window);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    behind->setFocus();
+
+    Sheet* sheet = Sheet::present(
+        &window, {}, Column{{}, Button{QStringLiteral("One"), {}}, Button{QStringLiteral("Two"), {}}});
+    QSignalSpy closed(sheet, &Sheet::closed);
+    test::drainEvents();
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(sheet->isAncestorOf(QApplication::focusWidget()));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), behind);
+}
+
+TEST(Alert, AButtonClosesTheAlertThenActs) {
+    QWidget window;
+    window.resize(800, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    bool removed = false;
+    QPointer<Sheet> alert =
+        Alert::present(&window, QStringLiteral("Delete?"), QStringLiteral("It goes for good."),
+                       {{QStringLiteral("Cancel"), AlertRole::cancel},
+                        {QStringLiteral("Delete"), AlertRole::destructive, [&] { removed = true; }}});
+    const auto buttons = alert->findChildren<KitButton*>();
+    ASSERT_EQ(buttons.size(), 2);
+    QTest::mouseClick(buttons[1], Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(removed);
+    EXPECT_TRUE(alert.isNull());
+}
+
+TEST(ShareService, OffersWhatSuitsEachKindOfItem) {
+    QWidget window;
+    const auto titles = [&](const std::vector<ShareItem>& items) {
+        std::unique_ptr<QMenu> menu(ShareService::menuFor(items, &window));
+        QStringList shown;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator())
+                shown << action->text();
+        return shown;
+    };
+    EXPECT_EQ(titles({ShareItem::file(QStringLiteral("/tmp/report.pdf"))}),
+              (QStringList{QStringLiteral("Open"), QStringLiteral("Save As…"),
+                           QStringLiteral("Show in Folder"), QStringLiteral("Copy Path")}));
+    EXPECT_EQ(titles({ShareItem::link(QStringLiteral("https://tavlin.example/app"))}),
+              (QStringList{QStringLiteral("Open"), QStringLiteral("Copy")}));
+    EXPECT_EQ(titles({ShareItem::text(QStringLiteral("A brief"))}),
+              (QStringList{QStringLiteral("Open"), QStringLiteral("Copy")}));
+    // Nothing to share, or nowhere to show it: nothing happens.
+    ShareService::present({});
+    ShareService::present({ShareItem::text(QStringLiteral("A brief"))});
+    EXPECT_EQ(window.findChild<QMenu*>(), nullptr);
+}
+
+TEST(ShareService, SaveAsCopiesWholeOrLeavesTheOldFileAndSaysWhy) {
+    const QString folder = QDir::tempPath() + QStringLiteral("/kit-share-") +
+                           QString::number(QCoreApplication::applicationPid());
+    QDir().mkpath(folder);
+    const QString source = folder + QStringLiteral("/report.pdf");
+    const QString target = folder + QStringLiteral("/chosen.pdf");
+    QFile kept(target);
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("earlier");
+    kept.close();
+
+    const auto missing = test::runTask(ShareService::copyExport(source, target));
+    ASSERT_FALSE(missing);
+    EXPECT_FALSE(missing.error().isEmpty());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("earlier"));
+    kept.close();
+
+    QFile made(source);
+    ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+    made.write("%PDF-1.7 report");
+    made.close();
+    EXPECT_TRUE(test::runTask(ShareService::copyExport(source, target)));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("%PDF-1.7 report"));
+    kept.close();
+
+    // A folder that cannot be written to is a failure, never a success.
+    EXPECT_FALSE(
+        test::runTask(ShareService::copyExport(source, QStringLiteral("/proc/kit-cannot-write.pdf"))));
+    QDir(folder).removeRecursively();
+}

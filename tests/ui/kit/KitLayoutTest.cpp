@@ -1,0 +1,171 @@
+#include "tests/support/RunTask.h"
+#include "ui/kit/Bound.h"
+#include "ui/kit/Layouts.h"
+#include "ui/kit/PageHeader.h"
+#include "ui/kit/ScrollPage.h"
+#include "ui/kit/SearchField.h"
+#include "ui/kit/Surface.h"
+#include "ui/kit/SymbolView.h"
+#include "ui/kit/Text.h"
+
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace tavlin;
+using namespace tavlin::kit;
+
+namespace {
+
+const QString longText = QStringLiteral(
+    "A research tool that watches the public store data of many regions and turns it into decisions about "
+    "what to build, from rankings and their movements to reviews mined on the device.");
+
+} // namespace
+
+TEST(HeightForWidth, WrappedTextGrowsTallerThroughNestedRowsColumnsAndCards) {
+    std::unique_ptr<QWidget> page(
+        Column{{.spacing = 8},
+               Card{Row{{.spacing = 12}, SymbolIcon{"star.fill", 14}, Column{Text{longText, Font::body}}}}}
+            .build());
+    ASSERT_TRUE(page->hasHeightForWidth());
+    const int narrow = page->heightForWidth(240);
+    const int wide = page->heightForWidth(900);
+    EXPECT_GT(narrow, wide);
+    EXPECT_GT(narrow, 3 * QFontMetrics(toQFont(Font::body)).height());
+}
+
+TEST(HeightForWidth, LinesCutTheHeightAndOneLineNeverWraps) {
+    TextView three(longText, {.maxLines = 3});
+    TextView one(longText, {.maxLines = 1});
+    const int line = QFontMetrics(toQFont(Font::body)).height();
+    EXPECT_EQ(three.heightForWidth(120), 3 * line);
+    EXPECT_FALSE(one.hasHeightForWidth());
+    EXPECT_EQ(one.sizeHint().height(), line);
+    EXPECT_LT(one.minimumSizeHint().width(), one.sizeHint().width());
+}
+
+TEST(HeightForWidth, AScrollPageNeverAsksTheWindowForItsContentsWidth) {
+    std::unique_ptr<QWidget> page(
+        ScrollPage{{}, Row{Text{longText}.lines(1), Text{longText}.lines(1)}}.build());
+    EXPECT_EQ(page->minimumSizeHint(), QSize(0, 0));
+    page->resize(400, 300);
+    page->show();
+    test::drainEvents();
+    auto* area = static_cast<QScrollArea*>(page.get());
+    EXPECT_LE(area->widget()->width(), 400);
+}
+
+TEST(ProportionalRow, SplitsTheFreeWidthBySpans) {
+    const struct {
+        qreal available;
+        std::vector<qreal> spans;
+        std::vector<qreal> widths;
+    } table[] = {
+        {310, {2, 1}, {200, 100}},          {310, {0.5, 0.3}, {150, 90}}, {5, {1, 1}, {0, 0}}, {310, {}, {}},
+        {310, {std::nan(""), 1}, {0, 300}},
+    };
+    for (const auto& row : table)
+        EXPECT_EQ(proportionalWidths(row.available, row.spans, 10), row.widths) << row.available;
+
+    // A child beyond the spans is proposed the whole width and placed after the others.
+    QWidget holder;
+    auto* layout = new ProportionalLayout({2, 1}, 10, &holder);
+    QWidget first, second, extra;
+    for (QWidget* child : {&first, &second, &extra})
+        layout->addWidget(child);
+    layout->setGeometry(QRect(0, 0, 310, 40));
+    EXPECT_EQ(first.geometry().width(), 200);
+    EXPECT_EQ(second.geometry().x(), 210);
+    EXPECT_EQ(extra.geometry().x(), 320);
+    EXPECT_EQ(extra.geometry().width(), 310);
+}
+
+TEST(AdaptiveGrid, FitsAsManyColumnsAsTheWidthHolds) {
+    EXPECT_EQ(adaptiveColumns(1000, 220, 12), 4);
+    EXPECT_EQ(adaptiveColumns(460, 220, 12), 2);
+    EXPECT_EQ(adaptiveColumns(100, 220, 12), 1);
+    EXPECT_EQ(adaptiveColumns(-5, 0, -1), 1);
+}
+
+TEST(FirstThatFits, ShowsTheFirstChildThatFitsTheWidth) {
+    auto* wide = new QWidget;
+    wide->setFixedWidth(600);
+    auto* narrow = new QWidget;
+    narrow->setFixedWidth(200);
+    std::unique_ptr<QWidget> holder(FirstThatFits{View(wide), View(narrow)}.build());
+    holder->resize(800, 50);
+    holder->show();
+    test::drainEvents();
+    EXPECT_TRUE(wide->isVisible());
+    EXPECT_FALSE(narrow->isVisible());
+    holder->resize(400, 50);
+    test::drainEvents();
+    EXPECT_EQ(holder->width(), 400);
+    EXPECT_FALSE(wide->isVisible());
+    EXPECT_TRUE(narrow->isVisible());
+}
+
+TEST(ContentWidth, CentresTheContentWithAMaximumWidth) {
+    auto* content = new QWidget;
+    std::unique_ptr<QWidget> holder(ContentWidth{500, View(content)}.build());
+    holder->resize(900, 100);
+    holder->show();
+    test::drainEvents();
+    EXPECT_EQ(content->geometry(), QRect(200, 0, 500, 100));
+    holder->resize(300, 100);
+    test::drainEvents();
+    EXPECT_EQ(content->geometry(), QRect(0, 0, 300, 100));
+}
+
+TEST(Bound, RebuildsOnlyOnChangeAndKeepsFocusTextAndScroll) {
+    QWidget window;
+    auto* bound = new Bound<int>([](const int& count) {
+        std::vector<View> rows;
+        for (int i = 0; i < count; ++i)
+            rows.emplace_back(Text{QStringLiteral("row %1").arg(i)});
+        return View(Column{{.spacing = 4},
+                           SearchField{QStringLiteral("Filter"), {}}.name(QStringLiteral("filter")),
+                           ScrollPage{{.name = QStringLiteral("list")}, std::move(rows)}});
+    });
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(bound);
+    bound->set(60);
+    window.resize(300, 200);
+    window.show();
+    window.activateWindow();
+    test::drainEvents();
+
+    auto* field = window.findChild<QLineEdit*>(QStringLiteral("filter"));
+    field->setFocus();
+    field->setText(QStringLiteral("chat"));
+    auto* list = window.findChild<QScrollArea*>(QStringLiteral("list"));
+    list->verticalScrollBar()->setValue(120);
+
+    bound->set(60);
+    EXPECT_EQ(bound->rebuilds(), 1);
+    bound->set(80);
+    test::drainEvents();
+    EXPECT_EQ(bound->rebuilds(), 2);
+    auto* newField = window.findChild<QLineEdit*>(QStringLiteral("filter"));
+    ASSERT_NE(newField, field);
+    EXPECT_EQ(newField->text(), QStringLiteral("chat"));
+    EXPECT_TRUE(newField->hasFocus());
+    EXPECT_EQ(window.findChild<QScrollArea*>(QStringLiteral("list"))->verticalScrollBar()->value(), 120);
+}
+
+TEST(PageHeader, TheTitleKeepsItsWidthBeforeTheSuffix) {
+    std::unique_ptr<QWidget> header(PageHeader{
+        QStringLiteral("Top Charts"),
+        {.suffix = QStringLiteral("A storefront with a name much too long for this narrow header")}}
+                                        .build());
+    header->resize(260, 60);
+    header->show();
+    test::drainEvents();
+    auto* title = header->findChild<TextView*>(QStringLiteral("pageTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_GE(title->width(), title->sizeHint().width());
+    EXPECT_LE(header->sizeHint().height(), 3 * QFontMetrics(toQFont(Typography::pageTitle)).height());
+}
