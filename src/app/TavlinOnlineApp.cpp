@@ -1,9 +1,11 @@
 #include "app/TavlinOnlineApp.h"
 
 #include "app/MainWindow.h"
+#include "graphics/appearance/AppearanceSetting.h"
 #include "graphics/images/BrandArtwork.h"
 #include "language/LanguageStore.h"
 #include "platform/SingleInstance.h"
+#include "ui/kit/Theme.h"
 
 #include <QApplication>
 
@@ -14,6 +16,9 @@ TavlinOnlineApp::TavlinOnlineApp()
     , instance_(std::make_unique<SingleInstance>()) {
     QGuiApplication::setLayoutDirection(language_->layoutDirection());
     QGuiApplication::setWindowIcon(BrandArtwork::appIcon());
+    auto& appearance = AppearanceSetting::shared();
+    kit::installTheme(appearance.effective());
+    connect(&appearance, &AppearanceSetting::effectiveChanged, this, &kit::applyAppearance);
     connect(language_.get(), &LanguageStore::codeChanged, this,
             [this] { QGuiApplication::setLayoutDirection(language_->layoutDirection()); });
     connect(instance_.get(), &SingleInstance::activationRequested, this, &TavlinOnlineApp::showMainWindow);
