@@ -1,0 +1,40 @@
+#pragma once
+// The memo of each review's topic terms and lexicon sentiment, by review id, for the life of the process:
+// the same reviews come back in later scans, and each is analysed once. Safe from any thread; the lock is
+// held only to look up or store, never while a review is analysed. A map that reaches its limit is
+// emptied whole before the next entry goes in.
+
+#include "treasure/TreasureReport.h"
+#include "treasure/TreasureTextTools.h"
+
+#include <QHash>
+#include <mutex>
+#include <vector>
+
+namespace tavlin {
+
+class TreasureFeatureStore {
+public:
+    static constexpr qsizetype limit = 20000;
+
+    TreasureFeatureStore() = default;
+    static TreasureFeatureStore& shared();
+
+    // The canonical terms of the review's topic phrases, each once, in first-seen order. The key is the
+    // review id alone: a later call with other text or tools returns what was stored first.
+    std::vector<QString> features(const TreasureReview& review, const TreasureTextTools& tools);
+    NLPSentimentResult sentiment(const TreasureReview& review, const TreasureTextTools& tools);
+
+    qsizetype termCount() const;
+    qsizetype sentimentCount() const;
+
+private:
+    template <class Value, class Compute>
+    Value memoized(QHash<QString, Value>& cache, const QString& id, Compute compute);
+
+    mutable std::mutex lock_;
+    QHash<QString, std::vector<QString>> termCache_;
+    QHash<QString, NLPSentimentResult> sentimentCache_;
+};
+
+} // namespace tavlin

@@ -1,0 +1,66 @@
+#include "treasure/TreasureReport.h"
+
+#include "core/JsonCodec.h"
+#include "language/Localized.h"
+
+namespace tavlin {
+
+QString titleText(TreasureQuadrant quadrant) {
+    switch (quadrant) {
+    case TreasureQuadrant::moat:
+        return localized("Moat");
+    case TreasureQuadrant::bleeding:
+        return localized("Pain Point");
+    case TreasureQuadrant::gem:
+        return localized("Hidden Gem");
+    case TreasureQuadrant::noise:
+        break;
+    }
+    return localized("Long Tail");
+}
+
+QString titleText(TreasureVersionMode mode) {
+    switch (mode) {
+    case TreasureVersionMode::all:
+        return localized("All Versions");
+    case TreasureVersionMode::latest:
+        return localized("Latest Version");
+    case TreasureVersionMode::compare:
+        break;
+    }
+    return localized("Version Trend");
+}
+
+QString titleText(TreasureScanMode mode) {
+    return mode == TreasureScanMode::deep ? localized("Deep Analysis") : localized("Scanning Reviews");
+}
+
+QString TreasureReview::text() const {
+    return title.isEmpty() ? content : title + QLatin1Char(' ') + content;
+}
+
+QHash<QString, TreasureReview> TreasureReport::reviewsByID() const {
+    QHash<QString, TreasureReview> byID;
+    byID.reserve(qsizetype(reviews.size()));
+    for (const TreasureReview& review : reviews)
+        if (!byID.contains(review.id))
+            byID.insert(review.id, review);
+    return byID;
+}
+
+std::vector<TreasureReview> TreasureReport::reviewsFor(const TreasureTag& tag) const {
+    const auto byID = reviewsByID();
+    std::vector<TreasureReview> matched;
+    for (const QString& id : tag.matchedReviewIDs)
+        if (const auto found = byID.constFind(id); found != byID.constEnd())
+            matched.push_back(*found);
+    return matched;
+}
+
+} // namespace tavlin
+
+TAVLIN_JSON_INSTANTIATE(tavlin::TreasureReview);
+TAVLIN_JSON_INSTANTIATE(tavlin::TreasureTag);
+TAVLIN_JSON_INSTANTIATE(tavlin::TreasureReport);
+TAVLIN_JSON_INSTANTIATE(tavlin::TreasureHistoryEntry);
+TAVLIN_JSON_INSTANTIATE(std::vector<tavlin::TreasureHistoryEntry>);

@@ -1,0 +1,40 @@
+#pragma once
+// What the Treasure pipeline asks of the text engine, as plain functions, so that the records, the
+// statistics and the feature store do not depend on how the engine is built. The analysis fills these
+// from the shared engine, the synonym table and the lexicon sentiment. Every function may be called from
+// any thread at the same time.
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace tavlin {
+
+// The lexicon sentiment of one text.
+struct NLPSentimentResult {
+    double polarity = 0;   // -1 to 1
+    double confidence = 0; // 0 to 1
+    bool isMixed = false;  // both positive and negative words scored
+    bool hasNegation = false;
+
+    static NLPSentimentResult neutral() { return {}; }
+    friend bool operator==(const NLPSentimentResult&, const NLPSentimentResult&) = default;
+};
+
+struct TreasureTextTools {
+    // A review's topic phrases, without custom stopwords.
+    std::function<std::vector<QString>(const QString& text)> topicPhrases;
+    // Phrases of an app's own store texts, without custom stopwords, single words collapsed.
+    std::function<std::vector<QString>(const QString& text)> storeTextPhrases;
+    // The canonical term of a lower-cased phrase's synonym group, if it has one.
+    std::function<std::optional<QString>(const QString& lowered)> synonymCanonical;
+    std::function<NLPSentimentResult(const QString& text)> sentiment;
+    // Meaning similarity of two phrases in a language ("en", "zh-Hans"); higher is closer.
+    std::function<double(const QString& a, const QString& b, const QString& language)> similarity;
+
+    // The canonical term of a phrase: its synonym group's, else the phrase itself.
+    QString canonical(const QString& phrase) const;
+};
+
+} // namespace tavlin
