@@ -1,0 +1,126 @@
+#include "nlp/LocalNLPEngine.h"
+
+#include <gtest/gtest.h>
+
+using namespace tavlin;
+
+namespace {
+
+const LocalNLPEngine& engine() {
+    return LocalNLPEngine::shared();
+}
+
+QStringList topics(const QString& text) {
+    return engine().extractTopicPhrases(text, {});
+}
+
+std::string show(const QStringList& list) {
+    return list.join(QStringLiteral(" | ")).toStdString();
+}
+
+} // namespace
+
+TEST(TextEngine, CleanRemovesLinksEmojiAndDigitsButKeepsMarks) {
+    const QString cleaned =
+        LocalNLPEngine::clean(QStringLiteral("Love it!!! 😍 version 2 https://example.com/x"));
+    EXPECT_TRUE(cleaned.startsWith(u"love it! "));
+    EXPECT_FALSE(cleaned.contains(u"!!"));
+    EXPECT_FALSE(cleaned.contains(u"http"));
+    EXPECT_FALSE(cleaned.contains(u"2"));
+    EXPECT_TRUE(cleaned.contains(u"version"));
+    EXPECT_EQ(LocalNLPEngine::clean(QStringLiteral("don't")), u"don t");
+    // Thai vowels and Devanagari signs are combining marks of the letter before them.
+    EXPECT_EQ(LocalNLPEngine::clean(QStringLiteral("แอปดีมาก")), u"แอปดีมาก");
+    EXPECT_EQ(LocalNLPEngine::clean(QStringLiteral("हिन्दी")), u"हिन्दी");
+    EXPECT_EQ(LocalNLPEngine::clean(QStringLiteral("a \u0301b")), u"a  b");
+}
+
+TEST(TextEngine, ClausesAndMeaningfulWords) {
+    EXPECT_EQ(LocalNLPEngine::clauseSlices(QStringLiteral("crash, lag")),
+              (QStringList{u"crash"_qs, u"lag"_qs}));
+    EXPECT_EQ(LocalNLPEngine::clauseSlices(QStringLiteral("e.g.more")), QStringList{u"e.g.more"_qs});
+    EXPECT_EQ(LocalNLPEngine::clauseSlices(QStringLiteral("slow. fast.")),
+              (QStringList{u"slow"_qs, u"fast"_qs}));
+    EXPECT_FALSE(LocalNLPEngine::isMeaningful(QStringLiteral("ui")));
+    EXPECT_TRUE(LocalNLPEngine::isMeaningful(QStringLiteral("app")));
+    EXPECT_FALSE(LocalNLPEngine::isMeaningful(QStringLiteral("卡")));
+    EXPECT_TRUE(LocalNLPEngine::isMeaningful(QStringLiteral("卡顿")));
+    EXPECT_FALSE(LocalNLPEngine::isMeaningful(QStringLiteral("卡abc")));
+}
+
+TEST(TextEngine, GuessesLanguagesOfShortTexts) {
+    const std::pair<const char16_t*, const char16_t*> cases[] = {
+        {u"The app keeps crashing after the update", u"en"},
+        {u"这个应用更新后一直闪退", u"zh-Hans"},
+        {u"這個應用更新後一直閃退", u"zh-Hant"},
+        {u"アプリがすぐに落ちます", u"ja"},
+        {u"Die App stürzt ständig ab", u"de"},
+        {u"Cette appli plante tout le temps", u"fr"},
+    };
+    for (const auto& [text, language] : cases)
+        EXPECT_EQ(engine().detectLanguage(QString::fromUtf16(text)).value_or(u"none"_qs),
+                  QString::fromUtf16(language))
+            << QString::fromUtf16(text).toStdString();
+    EXPECT_FALSE(engine().detectLanguage(QStringLiteral("  abc  ")));
+}
+
+TEST(TextEngine, InflectionsShareOneLemma) {
+    for (const QString& text : {QStringLiteral("It crashes daily"), QStringLiteral("The app crashed again"),
+                                QStringLiteral("It keeps crashing")}) {
+        const std::vector<NLPToken> tokens = engine().extractTokens(text, {});
+        ASSERT_FALSE(tokens.empty()) << text.toStdString();
+        EXPECT_TRUE(std::any_of(tokens.begin(), tokens.end(), [](const NLPToken& t) {
+            return t.text == u"crash";
+        })) << text.toStdString();
+    }
+    const std::vector<NLPToken> ads = engine().extractTokens(QStringLiteral("Too many ads everywhere"), {});
+    EXPECT_TRUE(std::any_of(ads.begin(), ads.end(), [](const NLPToken& t) { return t.text == u"ads"; }));
+}
+
+TEST(TextEngine, ShortTextHasNoLanguageAndIsJoinedBySpaces) {
+    const std::vector<NLPToken> tokens = engine().extractTokens(QStringLiteral("lag"), {});
+    ASSERT_EQ(tokens.size(), 1u);
+    EXPECT_EQ(tokens[0].language, u"und");
+}
+
+TEST(TextEngine, EnglishPhrasesCarryNegationsAndDropStopwords) {
+    EXPECT_EQ(topics(QStringLiteral("not really smooth sync")), QStringList{u"not smooth sync"_qs});
+    EXPECT_EQ(topics(QStringLiteral("not good sync")), QStringList{u"sync"_qs});
+    EXPECT_EQ(engine().extractPhrases(QStringLiteral("battery drain photo export sync"), {}),
+              (QStringList{u"battery drain photo"_qs, u"export sync"_qs}));
+    EXPECT_EQ(topics(QStringLiteral("battery drain and photo")), QStringList{u"battery drain"_qs});
+    EXPECT_EQ(topics(QStringLiteral("sync fails. sync fails")), QStringList{u"sync fail"_qs});
+    const QStringList generic = topics(QStringLiteral("awesome"));
+    EXPECT_EQ(generic, QStringList{u"awesome"_qs}) << show(generic);
+}
+
+TEST(TextEngine, ChinesePhrasesSplitNegations) {
+    const QStringList phrases = engine().extractPhrases(QStringLiteral("这个软件不好用"), {});
+    EXPECT_TRUE(phrases.contains(u"不好用"_qs)) << show(phrases);
+    EXPECT_EQ(topics(QStringLiteral("更新后一直闪退")), QStringList{u"闪退"_qs});
+    const QStringList traditional = topics(QStringLiteral("更新後一直閃退"));
+    EXPECT_TRUE(traditional.contains(u"闪退"_qs)) << show(traditional);
+}
+
+TEST(TextEngine, NegationWordsStayWhole) {
+    const std::pair<const char16_t*, const char16_t*> cases[] = {
+        {u"这个功能没有同步", u"没有同步"},
+        {u"照片无法导出", u"无法导出"},
+        {u"I cannot export photos", u"cannot export"},
+    };
+    for (const auto& [text, negation] : cases) {
+        const QStringList phrases = engine().extractPhrases(QString::fromUtf16(text), {});
+        EXPECT_TRUE(std::any_of(phrases.begin(), phrases.end(), [&](const QString& p) {
+            return p.contains(QString::fromUtf16(negation));
+        })) << show(phrases);
+    }
+}
+
+TEST(TextEngine, JapaneseAndOtherLanguages) {
+    const QStringList japanese =
+        engine().extractTopicPhrases(QStringLiteral("アプリがすぐに落ちます。同期ができない"), {});
+    EXPECT_FALSE(japanese.isEmpty());
+    // Words of languages without a tagger have no class, so the single words come back.
+    const QStringList thai = engine().extractTopicPhrases(QStringLiteral("แอปพลิเคชันนี้ดีมาก"), {});
+    EXPECT_FALSE(thai.isEmpty()) << show(thai);
+}
