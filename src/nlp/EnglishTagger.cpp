@@ -55,8 +55,11 @@ const std::unordered_map<std::string, QString>& closedClasses() {
             "hadn mustn ain",
             "Verb");
         add("not n't t s ll re ve d m", "Particle");
-        add("oh ohh wow hey hi hello ok okay yes yeah yep nope please thanks thank lol omg ugh hmm wtf",
-            "Interjection");
+        add("oh ohh wow hey hi hello ok okay yes yeah yep nope please lol omg ugh hmm wtf", "Interjection");
+        add("two three four five six seven eight nine ten eleven twelve twenty thirty forty fifty hundred "
+            "thousand "
+            "million billion",
+            "Number");
         add("very really too also just only even still already always never often sometimes usually again "
             "ever "
             "quite rather almost here there now then when where why how well soon maybe perhaps probably "
@@ -78,6 +81,11 @@ const std::unordered_map<std::string, std::string>& auxiliaryLemmas() {
 // Words kept as written although WordNet would reduce them ("ads" to "ad", which is too short to be a topic).
 bool keepsItsForm(const std::string& word) {
     return word == "ads";
+}
+
+bool isDegreeWord(const std::string& word) {
+    return word == "be" || word == "very" || word == "so" || word == "too" || word == "really" ||
+           word == "more" || word == "most" || word == "quite" || word == "extremely";
 }
 
 struct Suffix {
@@ -207,12 +215,16 @@ std::array<std::string, EnglishTagger::posCount> EnglishTagger::lemmas(const std
         else if (weight(word, Pos(pos)) > 0)
             result[pos] = word;
     }
-    if (result[noun].empty())
-        result[noun] = detach(noun, std::begin(nounSuffixes), std::end(nounSuffixes));
-    if (result[verb].empty())
-        result[verb] = detach(verb, std::begin(verbSuffixes), std::end(verbSuffixes));
-    if (result[adjective].empty())
-        result[adjective] = detach(adjective, std::begin(adjectiveSuffixes), std::end(adjectiveSuffixes));
+    // An inflected form that WordNet also lists on its own ("years", "things") is usually the inflection of
+    // the commoner base.
+    const auto preferBase = [&](Pos pos, std::string base) {
+        if (!base.empty() &&
+            (result[pos].empty() || (result[pos] == word && weight(base, pos) >= weight(word, pos))))
+            result[pos] = std::move(base);
+    };
+    preferBase(noun, detach(noun, std::begin(nounSuffixes), std::end(nounSuffixes)));
+    preferBase(verb, detach(verb, std::begin(verbSuffixes), std::end(verbSuffixes)));
+    preferBase(adjective, detach(adjective, std::begin(adjectiveSuffixes), std::end(adjectiveSuffixes)));
     return result;
 }
 
@@ -236,6 +248,11 @@ EnglishTagger::Choice EnglishTagger::choose(const std::string& word, const QStri
           !auxiliaryLemmas().count(previousWord))) &&
         score[verb] > 0)
         score[verb] *= 4;
+    // After a form of "be" or a degree word, a participle such as "amazing" or "interested" is an adjective.
+    if (score[adjective] > 0 &&
+        (auxiliaryLemmas().count(previousWord) ? auxiliaryLemmas().at(previousWord) == "be"
+                                               : isDegreeWord(previousWord)))
+        score[adjective] *= 4;
     if (endsWith(word, "ly") && score[adverb] > 0)
         score[adverb] *= 4;
     int best = -1;
