@@ -124,3 +124,30 @@ TEST(TextEngine, JapaneseAndOtherLanguages) {
     const QStringList thai = engine().extractTopicPhrases(QStringLiteral("แอปพลิเคชันนี้ดีมาก"), {});
     EXPECT_FALSE(thai.isEmpty()) << show(thai);
 }
+
+// Reviews about the recurring topics of app reviews: each must yield a phrase holding its topic word.
+TEST(TextEngine, TopicPhrasesOfTypicalReviews) {
+    const std::pair<const char16_t*, const char16_t*> cases[] = {
+        {u"Since updating to 2.3, Notely crashes every time I open it. I reinstalled twice.", u"crash"},
+        {u"The subscription went up again and the free version does almost nothing.", u"subscription"},
+        {u"My data doesn't sync between my iPhone and iPad anymore.", u"sync"},
+        {u"Nice app, but using it at night is painful. A proper dark mode would make this five stars.",
+         u"dark mode"},
+        {u"It keeps saying my password is wrong and the reset email never arrives.", u"password"},
+        {u"An ad after every tap, and some can't be closed. Way too many ads.", u"ads"},
+        {u"Since 2.3 the app runs in the background and eats my battery.", u"battery"},
+        {u"更新到2.3之后，一打开就闪退，重装了两次还是不行。", u"闪退"},
+        {u"订阅又涨价了，免费版几乎什么都做不了。", u"订阅"},
+        {u"iPhone 和 iPad 之间的数据不再同步了", u"同步"},
+        {u"应用很好用，但晚上用太刺眼了，加上深色模式就五星。", u"深色模式"},
+        {u"一直提示密码错误，重置邮件也收不到，账号完全登不上。", u"密码"},
+        {u"点一下就弹一个广告，有的还关不掉。", u"广告"},
+        {u"自从2.3以后一直在后台运行，电量掉得飞快，手机还发烫。", u"电量"},
+    };
+    for (const auto& [text, topic] : cases) {
+        const QStringList phrases = topics(QString::fromUtf16(text));
+        EXPECT_TRUE(std::any_of(phrases.begin(), phrases.end(),
+                                [&](const QString& p) { return p.contains(QString::fromUtf16(topic)); }))
+            << QString::fromUtf16(text).toStdString() << " -> " << show(phrases);
+    }
+}
