@@ -1,5 +1,6 @@
 #include "nlp/ChineseScript.h"
 
+#include <QHash>
 #include <memory>
 #include <unicode/translit.h>
 #include <unicode/unistr.h>
@@ -26,14 +27,28 @@ bool containsIdeograph(const QString& text) {
     return false;
 }
 
+// Character by character, each converted once per thread: the transform is far too slow to run over every
+// review, and the rare conversions it makes across characters do not matter for finding words.
 QString toSimplified(const QString& text) {
-    icu::Transliterator* transform = threadTransform();
-    if (!transform || !containsIdeograph(text))
+    if (!containsIdeograph(text))
         return text;
-    icu::UnicodeString converted(reinterpret_cast<const UChar*>(text.utf16()),
-                                 static_cast<int32_t>(text.size()));
-    transform->transliterate(converted);
-    return QString(reinterpret_cast<const QChar*>(converted.getBuffer()), converted.length());
+    icu::Transliterator* transform = threadTransform();
+    if (!transform)
+        return text;
+    thread_local QHash<char16_t, char16_t> simplified;
+    QString result = text;
+    for (QChar& c : result) {
+        if (c.unicode() < 0x3400 || c.isSurrogate())
+            continue;
+        auto found = simplified.constFind(c.unicode());
+        if (found == simplified.constEnd()) {
+            icu::UnicodeString one(UChar(c.unicode()));
+            transform->transliterate(one);
+            found = simplified.insert(c.unicode(), one.length() == 1 ? char16_t(one.charAt(0)) : c.unicode());
+        }
+        c = QChar(*found);
+    }
+    return result;
 }
 
 bool isTraditional(const QString& text) {

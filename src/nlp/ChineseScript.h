@@ -1,6 +1,7 @@
 #pragma once
 // Simplified and Traditional Chinese. The conversion is ICU's Traditional-to-Simplified transform, which is
-// slow and not thread-safe: each thread keeps its own, and text without ideographs never reaches it.
+// slow and not thread-safe: each thread keeps its own and remembers what it made of each character, and
+// text without ideographs never reaches it. The result has the length of the input.
 
 #include <QString>
 

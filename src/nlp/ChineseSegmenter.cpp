@@ -139,9 +139,8 @@ void ChineseSegmenter::addReviewVocabulary() {
 // Picks, from the end backwards, the split whose words have the highest product of probabilities; a
 // character the dictionary lacks counts as a word seen once.
 void ChineseSegmenter::segmentIdeographs(const QString& run, std::vector<TaggedWord>& into) const {
+    // The conversion keeps the length, so cuts in the Simplified form are cuts in the original.
     const QString simplified = toSimplified(run);
-    // Per-character conversion keeps the length, so cuts in the Simplified form are cuts in the original.
-    const QString& written = simplified.size() == run.size() ? run : simplified;
     const qsizetype n = simplified.size();
     const double logTotal = std::log(std::max(total_, 1.0));
     std::vector<double> best(size_t(n) + 1, -std::numeric_limits<double>::infinity());
@@ -163,7 +162,7 @@ void ChineseSegmenter::segmentIdeographs(const QString& run, std::vector<TaggedW
     for (qsizetype i = 0; i < n; i += cut[size_t(i)]) {
         const QString lemma = simplified.mid(i, cut[size_t(i)]);
         const auto found = words_.constFind(lemma);
-        into.push_back({written.mid(i, cut[size_t(i)]), lemma,
+        into.push_back({run.mid(i, cut[size_t(i)]), lemma,
                         found == words_.constEnd() ? QStringLiteral("Noun") : found->lexicalClass});
     }
 }
