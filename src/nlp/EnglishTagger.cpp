@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QHash>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #ifndef TAVLIN_WORDNET_DIR
@@ -129,13 +130,6 @@ QString className(int pos) {
     return names[pos];
 }
 
-bool isOneOf(const QString& value, std::initializer_list<const char16_t*> names) {
-    for (const char16_t* name : names)
-        if (value == QStringView(name))
-            return true;
-    return false;
-}
-
 } // namespace
 
 EnglishTagger::EnglishTagger(const QString& wordNetFolder) {
@@ -228,53 +222,86 @@ std::array<std::string, EnglishTagger::posCount> EnglishTagger::lemmas(const std
     return result;
 }
 
-EnglishTagger::Choice EnglishTagger::choose(const std::string& word, const QString& previousClass,
-                                            const std::string& previousWord) const {
+EnglishTagger::Analysis EnglishTagger::analyse(const std::string& word) const {
+    Analysis result;
+    result.isTo = word == "to";
+    result.isDegreeWord = isDegreeWord(word);
     if (const auto found = closedClasses().find(word); found != closedClasses().end()) {
         const auto aux = auxiliaryLemmas().find(word);
-        return {found->second, aux == auxiliaryLemmas().end() ? word : aux->second};
+        result.closedClass = found->second;
+        result.lemmas[noun] = QString::fromStdString(aux == auxiliaryLemmas().end() ? word : aux->second);
+        result.isBeForm = aux != auxiliaryLemmas().end() && aux->second == "be";
+        result.isDeterminer = found->second == u"Determiner";
+        result.isPronoun = found->second == u"Pronoun";
+        result.isModal =
+            found->second == u"Verb" && aux == auxiliaryLemmas().end() && word != "have" && word != "do";
+        return result;
     }
     const std::array<std::string, posCount> candidates = lemmas(word);
-    std::array<float, posCount> score{};
-    for (int pos = 0; pos < posCount; ++pos)
-        if (!candidates[pos].empty())
-            score[pos] = std::max(weight(candidates[pos], Pos(pos)), 0.01f);
-    // After an article, a possessive or an adjective a noun is likely; after "to", a modal or a subject
-    // pronoun a verb is.
-    if (isOneOf(previousClass, {u"Determiner", u"Adjective"}) && score[noun] > 0)
-        score[noun] *= 4;
-    if ((previousWord == "to" || isOneOf(previousClass, {u"Pronoun"}) ||
-         (previousClass == u"Verb" && closedClasses().count(previousWord) &&
-          !auxiliaryLemmas().count(previousWord))) &&
-        score[verb] > 0)
-        score[verb] *= 4;
-    // After a form of "be" or a degree word, a participle such as "amazing" or "interested" is an adjective.
-    if (score[adjective] > 0 &&
-        (auxiliaryLemmas().count(previousWord) ? auxiliaryLemmas().at(previousWord) == "be"
-                                               : isDegreeWord(previousWord)))
-        score[adjective] *= 4;
-    if (endsWith(word, "ly") && score[adverb] > 0)
-        score[adverb] *= 4;
+    for (int pos = 0; pos < posCount; ++pos) {
+        if (candidates[pos].empty())
+            continue;
+        result.score[pos] = std::max(weight(candidates[pos], Pos(pos)), 0.01f);
+        result.lemmas[pos] = QString::fromStdString(keepsItsForm(word) ? word : candidates[pos]);
+    }
+    if (endsWith(word, "ly") && result.score[adverb] > 0)
+        result.score[adverb] *= 4;
+    result.unknownLemma = QString::fromStdString(unknownNounLemma(word));
+    return result;
+}
+
+// Words are analysed once per thread; the memo is dropped when it grows past what a large crawl needs.
+const EnglishTagger::Analysis& EnglishTagger::analysis(const QString& lowerWord) const {
+    constexpr qsizetype memoLimit = 200000;
+    thread_local QHash<QString, Analysis> memo;
+    thread_local const EnglishTagger* memoOwner = nullptr;
+    if (memoOwner != this || memo.size() > memoLimit) {
+        memo.clear();
+        memoOwner = this;
+    }
+    auto found = memo.find(lowerWord);
+    if (found == memo.end())
+        found = memo.insert(lowerWord, analyse(lowerWord.toStdString()));
+    return *found;
+}
+
+// The class and lemma of a word given the word before it: after an article, a possessive or an adjective a
+// noun is likely; after "to", a modal or a subject pronoun a verb is; after a form of "be" or a degree word,
+// a participle such as "amazing" or "interested" is an adjective.
+std::pair<QString, QString> EnglishTagger::choose(const Analysis& word, const Analysis* previous,
+                                                  bool previousWasAdjective) {
+    if (!word.closedClass.isEmpty())
+        return {word.closedClass, word.lemmas[noun]};
+    std::array<float, posCount> score = word.score;
+    if (previous) {
+        if ((previous->isDeterminer || previousWasAdjective) && score[noun] > 0)
+            score[noun] *= 4;
+        if ((previous->isTo || previous->isModal || previous->isPronoun) && score[verb] > 0)
+            score[verb] *= 4;
+        if ((previous->isBeForm || previous->isDegreeWord) && score[adjective] > 0)
+            score[adjective] *= 4;
+    }
     int best = -1;
     for (int pos = 0; pos < posCount; ++pos)
         if (score[pos] > 0 && (best < 0 || score[pos] > score[best]))
             best = pos;
     if (best < 0)
-        return {className(noun), unknownNounLemma(word)};
-    return {className(best), keepsItsForm(word) ? word : candidates[best]};
+        return {className(noun), word.unknownLemma};
+    return {className(best), word.lemmas[best]};
 }
 
 std::vector<TaggedWord> EnglishTagger::tag(QStringView text) const {
     std::vector<TaggedWord> words;
-    QString previousClass;
-    std::string previousWord;
+    // A copy: the memo may move its entries when it grows.
+    std::optional<Analysis> previous;
+    bool previousWasAdjective = false;
     for (const WordSpan& span : wordSpans(text)) {
         const QString written = text.sliced(span.start, span.length).toString();
-        const std::string lower = written.toLower().toStdString();
-        Choice choice = choose(lower, previousClass, previousWord);
-        words.push_back({written, QString::fromStdString(choice.lemma), choice.lexicalClass});
-        previousClass = std::move(choice.lexicalClass);
-        previousWord = lower;
+        const Analysis& current = analysis(written.toLower());
+        auto [lexicalClass, lemma] = choose(current, previous ? &*previous : nullptr, previousWasAdjective);
+        words.push_back({written, std::move(lemma), lexicalClass});
+        previousWasAdjective = lexicalClass == className(adjective);
+        previous = current;
     }
     return words;
 }

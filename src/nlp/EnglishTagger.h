@@ -5,9 +5,9 @@
 
 #include "nlp/TaggedWord.h"
 
+#include <QString>
 #include <QStringView>
 #include <array>
-#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -29,16 +29,27 @@ private:
     struct Reading {
         std::array<float, posCount> weight{}; // how often WordNet's tagged corpus saw each class; 0: none
     };
-    struct Choice {
-        QString lexicalClass;
-        std::string lemma;
+    // What a word is on its own, before the word in front of it is considered.
+    struct Analysis {
+        QString closedClass; // a function word's class; empty for open-class words
+        std::array<QString, posCount> lemmas;
+        std::array<float, posCount> score{};
+        QString unknownLemma; // for a word WordNet does not know
+        bool isTo = false;
+        bool isDeterminer = false;
+        bool isPronoun = false;
+        bool isBeForm = false;
+        bool isModal = false;
+        bool isDegreeWord = false;
     };
 
+    Analysis analyse(const std::string& word) const;
+    const Analysis& analysis(const QString& lowerWord) const;
+    static std::pair<QString, QString> choose(const Analysis& word, const Analysis* previous,
+                                              bool previousWasAdjective);
     void loadIndex(const QString& path, Pos pos);
     void loadExceptions(const QString& path, Pos pos);
     std::array<std::string, posCount> lemmas(const std::string& word) const;
-    Choice choose(const std::string& word, const QString& previousClass,
-                  const std::string& previousWord) const;
     float weight(const std::string& lemma, Pos pos) const;
 
     std::unordered_map<std::string, Reading> index_;

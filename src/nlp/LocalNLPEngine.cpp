@@ -18,13 +18,20 @@ namespace {
 constexpr int languageGuessLength = 600;
 constexpr int longestRun = 3;
 
+// Class names are tested on every word, so by what tells the class names apart (length and first letters)
+// rather than by comparing whole texts.
+bool isClassNamed(const QString& lexicalClass, QStringView name) {
+    return lexicalClass.size() == name.size() && lexicalClass[0] == name[0] && lexicalClass[1] == name[1];
+}
+
 bool isContentClass(const QString& lexicalClass) {
-    return lexicalClass == u"Noun" || lexicalClass == u"Verb" || lexicalClass == u"Adjective";
+    return isClassNamed(lexicalClass, u"Noun") || isClassNamed(lexicalClass, u"Verb") ||
+           isClassNamed(lexicalClass, u"Adjective");
 }
 
 bool isPhraseBreaking(const QString& lexicalClass) {
-    return lexicalClass == u"Conjunction" || lexicalClass == u"Interjection" ||
-           lexicalClass == u"SentenceTerminator" || lexicalClass == u"Punctuation";
+    return isClassNamed(lexicalClass, u"Conjunction") || isClassNamed(lexicalClass, u"Interjection") ||
+           isClassNamed(lexicalClass, u"SentenceTerminator") || isClassNamed(lexicalClass, u"Punctuation");
 }
 
 const QSet<QString>& negationWords() {
@@ -41,7 +48,22 @@ const QSet<QString>& negationWords() {
 }
 
 bool isClauseBreaker(QChar c) {
-    return QStringView(u"。！？!?;；\n,，、").contains(c);
+    switch (c.unicode()) {
+    case u'。':
+    case u'！':
+    case u'？':
+    case u'!':
+    case u'?':
+    case u';':
+    case u'；':
+    case u'\n':
+    case u',':
+    case u'，':
+    case u'、':
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool isSentenceMark(char32_t c) {
@@ -59,13 +81,16 @@ bool isMark(char32_t c) {
 }
 
 bool isPictograph(char32_t c) {
-    return u_hasBinaryProperty(UChar32(c), UCHAR_EMOJI_PRESENTATION) ||
-           u_hasBinaryProperty(UChar32(c), UCHAR_EXTENDED_PICTOGRAPHIC);
+    // No character below U+00A9 is an emoji presentation or a pictograph.
+    return c >= 0xA9 && (u_hasBinaryProperty(UChar32(c), UCHAR_EMOJI_PRESENTATION) ||
+                         u_hasBinaryProperty(UChar32(c), UCHAR_EXTENDED_PICTOGRAPHIC));
 }
 
 // The end of a web link that starts at `at` ("http://", "https://" or "www." and what follows up to the next
 // white space), or `at` when none starts there.
 qsizetype linkEnd(const QString& text, qsizetype at) {
+    if (text[at] != u'h' && text[at] != u'w')
+        return at;
     const QStringView rest = QStringView(text).sliced(at);
     qsizetype prefix = 0;
     for (const QStringView start : {QStringView(u"http://"), QStringView(u"https://"), QStringView(u"www.")})
@@ -174,9 +199,11 @@ QString LocalNLPEngine::clean(const QString& text) {
 
 std::optional<QString> LocalNLPEngine::detectLanguage(const QString& text) const {
     const QString trimmed = text.trimmed();
-    if (graphemeCount(trimmed) < 4)
+    // Counting graphemes is only needed where the length in code units leaves it open.
+    if (trimmed.size() < 4 || (trimmed.size() < 64 && graphemeCount(trimmed) < 4))
         return std::nullopt;
-    return LanguageRecognizer::dominantLanguage(graphemePrefix(trimmed, languageGuessLength));
+    return LanguageRecognizer::dominantLanguage(
+        trimmed.size() > languageGuessLength ? graphemePrefix(trimmed, languageGuessLength) : trimmed);
 }
 
 QStringList LocalNLPEngine::clauseSlices(const QString& text) {
@@ -203,7 +230,12 @@ QStringList LocalNLPEngine::clauseSlices(const QString& text) {
 bool LocalNLPEngine::isMeaningful(const QString& word) {
     int ideographsOrKana = 0;
     int letters = 0;
-    for (const char32_t scalar : word.toUcs4()) {
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        char32_t scalar = word[i].unicode();
+        if (word[i].isHighSurrogate() && i + 1 < word.size() && word[i + 1].isLowSurrogate()) {
+            scalar = QChar::surrogateToUcs4(word[i], word[i + 1]);
+            ++i;
+        }
         if ((scalar >= 0x4E00 && scalar <= 0x9FFF) || (scalar >= 0x3040 && scalar <= 0x30FF))
             ++ideographsOrKana;
         else if (QChar::isLetter(scalar))

@@ -49,9 +49,10 @@ bool isGeneric(const QString& term) {
     const QString lower = term.toLower();
     if (all().contains(lower))
         return true;
-    for (const QString& piece : lower.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        if (all().contains(piece))
-            return true;
+    if (lower.contains(QLatin1Char(' ')))
+        for (const QString& piece : lower.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            if (all().contains(piece))
+                return true;
     if (!hasIdeograph(lower))
         return false;
     for (const QString& member : longMembers())
