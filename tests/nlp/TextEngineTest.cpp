@@ -1,5 +1,7 @@
 #include "nlp/LocalNLPEngine.h"
 
+#include <QFuture>
+#include <QtConcurrent/QtConcurrentRun>
 #include <gtest/gtest.h>
 
 using namespace tavlin;
@@ -72,6 +74,7 @@ TEST(TextEngine, InflectionsShareOneLemma) {
         EXPECT_TRUE(std::any_of(tokens.begin(), tokens.end(), [](const NLPToken& t) {
             return t.text == u"crash";
         })) << text.toStdString();
+        EXPECT_TRUE(topics(text).contains(u"crash"_qs)) << show(topics(text));
     }
     const std::vector<NLPToken> ads = engine().extractTokens(QStringLiteral("Too many ads everywhere"), {});
     EXPECT_TRUE(std::any_of(ads.begin(), ads.end(), [](const NLPToken& t) { return t.text == u"ads"; }));
@@ -117,9 +120,13 @@ TEST(TextEngine, NegationWordsStayWhole) {
 }
 
 TEST(TextEngine, JapaneseAndOtherLanguages) {
+    // MeCab gives base forms: "落ち" is read as "落ちる".
     const QStringList japanese =
         engine().extractTopicPhrases(QStringLiteral("アプリがすぐに落ちます。同期ができない"), {});
-    EXPECT_FALSE(japanese.isEmpty());
+    EXPECT_TRUE(japanese.contains(u"落ちる"_qs)) << show(japanese);
+    EXPECT_TRUE(std::any_of(japanese.begin(), japanese.end(), [](const QString& p) {
+        return p.startsWith(u"同期");
+    })) << show(japanese);
     // Words of languages without a tagger have no class, so the single words come back.
     const QStringList thai = engine().extractTopicPhrases(QStringLiteral("แอปพลิเคชันนี้ดีมาก"), {});
     EXPECT_FALSE(thai.isEmpty()) << show(thai);
@@ -149,5 +156,27 @@ TEST(TextEngine, TopicPhrasesOfTypicalReviews) {
         EXPECT_TRUE(std::any_of(phrases.begin(), phrases.end(),
                                 [&](const QString& p) { return p.contains(QString::fromUtf16(topic)); }))
             << QString::fromUtf16(text).toStdString() << " -> " << show(phrases);
+    }
+}
+
+TEST(TextEngine, ConcurrentCallsAgreeWithOneThread) {
+    const QStringList texts{u"The app keeps crashing after the update"_qs, u"订阅太贵了，广告太多"_qs,
+                            u"同期ができない"_qs, u"Sync between devices is not working"_qs};
+    std::vector<QStringList> expected;
+    for (const QString& text : texts)
+        expected.push_back(topics(text));
+    std::vector<QFuture<std::vector<QStringList>>> runs;
+    for (int thread = 0; thread < 4; ++thread)
+        runs.push_back(QtConcurrent::run([texts] {
+            std::vector<QStringList> results;
+            for (int round = 0; round < 20; ++round)
+                for (const QString& text : texts)
+                    results.push_back(LocalNLPEngine::shared().extractTopicPhrases(text, {}));
+            return results;
+        }));
+    for (auto& run : runs) {
+        const std::vector<QStringList> results = run.result();
+        for (size_t i = 0; i < results.size(); ++i)
+            EXPECT_EQ(results[i], expected[i % expected.size()]);
     }
 }
