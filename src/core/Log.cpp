@@ -8,5 +8,6 @@ Q_LOGGING_CATEGORY(logStorage, "tavlin.storage", QtInfoMsg)
 Q_LOGGING_CATEGORY(logKeychain, "tavlin.keychain", QtInfoMsg)
 Q_LOGGING_CATEGORY(logDesktop, "tavlin.desktop", QtInfoMsg)
 Q_LOGGING_CATEGORY(logLanguage, "tavlin.language", QtInfoMsg)
+Q_LOGGING_CATEGORY(logNLP, "tavlin.nlp", QtInfoMsg)
 Q_LOGGING_CATEGORY(logApp, "tavlin.app", QtInfoMsg)
 } // namespace tavlin

@@ -4,23 +4,14 @@
 // from the shared engine, the synonym table and the lexicon sentiment. Every function may be called from
 // any thread at the same time.
 
+#include "nlp/NLPSentimentAnalyzer.h"
+
 #include <QString>
 #include <functional>
 #include <optional>
 #include <vector>
 
 namespace tavlin {
-
-// The lexicon sentiment of one text.
-struct NLPSentimentResult {
-    double polarity = 0;   // -1 to 1
-    double confidence = 0; // 0 to 1
-    bool isMixed = false;  // both positive and negative words scored
-    bool hasNegation = false;
-
-    static NLPSentimentResult neutral() { return {}; }
-    friend bool operator==(const NLPSentimentResult&, const NLPSentimentResult&) = default;
-};
 
 struct TreasureTextTools {
     // A review's topic phrases, without custom stopwords.

@@ -1,0 +1,59 @@
+#pragma once
+// English word classes and lemmas from WordNet's index files and exception lists, with closed-class word
+// lists for the function words WordNet leaves out and a little context from the word before. A word that
+// WordNet does not know is a noun. Immutable once loaded; safe from any thread.
+
+#include "nlp/TaggedWord.h"
+
+#include <QString>
+#include <QStringView>
+#include <array>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace tavlin {
+
+class EnglishTagger {
+public:
+    // Loads the WordNet files of the folder; with none readable every open-class word reads as a noun.
+    explicit EnglishTagger(const QString& wordNetFolder);
+    // The instance over the system's WordNet, loaded on first use.
+    static const EnglishTagger& shared();
+
+    bool hasDictionary() const { return !index_.empty(); }
+    std::vector<TaggedWord> tag(QStringView text) const;
+
+private:
+    enum Pos { noun, verb, adjective, adverb, posCount };
+    struct Reading {
+        std::array<float, posCount> weight{}; // how often WordNet's tagged corpus saw each class; 0: none
+    };
+    // What a word is on its own, before the word in front of it is considered.
+    struct Analysis {
+        QString closedClass; // a function word's class; empty for open-class words
+        std::array<QString, posCount> lemmas;
+        std::array<float, posCount> score{};
+        QString unknownLemma; // for a word WordNet does not know
+        bool isTo = false;
+        bool isDeterminer = false;
+        bool isPronoun = false;
+        bool isBeForm = false;
+        bool isModal = false;
+        bool isDegreeWord = false;
+    };
+
+    Analysis analyse(const std::string& word) const;
+    const Analysis& analysis(const QString& lowerWord) const;
+    static std::pair<QString, QString> choose(const Analysis& word, const Analysis* previous,
+                                              bool previousWasAdjective);
+    void loadIndex(const QString& path, Pos pos);
+    void loadExceptions(const QString& path, Pos pos);
+    std::array<std::string, posCount> lemmas(const std::string& word) const;
+    float weight(const std::string& lemma, Pos pos) const;
+
+    std::unordered_map<std::string, Reading> index_;
+    std::array<std::unordered_map<std::string, std::string>, posCount> exceptions_;
+};
+
+} // namespace tavlin

@@ -1,0 +1,413 @@
+#include "nlp/LocalNLPEngine.h"
+
+#include "core/Text.h"
+#include "nlp/LanguageRecognizer.h"
+#include "nlp/NLPEmbeddingStore.h"
+#include "nlp/NLPGenericTerms.h"
+#include "nlp/NLPStopwords.h"
+#include "nlp/Tagger.h"
+
+#include <QHash>
+#include <algorithm>
+#include <cmath>
+#include <unicode/uchar.h>
+
+namespace tavlin {
+namespace {
+
+constexpr int languageGuessLength = 600;
+constexpr int longestRun = 3;
+
+// Class names are tested on every word, so by what tells the class names apart (length and first letters)
+// rather than by comparing whole texts.
+bool isClassNamed(const QString& lexicalClass, QStringView name) {
+    return lexicalClass.size() == name.size() && lexicalClass[0] == name[0] && lexicalClass[1] == name[1];
+}
+
+bool isContentClass(const QString& lexicalClass) {
+    return isClassNamed(lexicalClass, u"Noun") || isClassNamed(lexicalClass, u"Verb") ||
+           isClassNamed(lexicalClass, u"Adjective");
+}
+
+bool isPhraseBreaking(const QString& lexicalClass) {
+    return isClassNamed(lexicalClass, u"Conjunction") || isClassNamed(lexicalClass, u"Interjection") ||
+           isClassNamed(lexicalClass, u"SentenceTerminator") || isClassNamed(lexicalClass, u"Punctuation");
+}
+
+const QSet<QString>& negationWords() {
+    static const QSet<QString> words = [] {
+        QSet<QString> set;
+        for (const QString& word :
+             QStringLiteral("not no never without cannot unable 不 没 没有 无 未 别 无法 不能 "
+                            "不会 ない ません 無い 없 안 못")
+                 .split(QLatin1Char(' ')))
+            set.insert(word);
+        return set;
+    }();
+    return words;
+}
+
+bool isClauseBreaker(QChar c) {
+    switch (c.unicode()) {
+    case u'。':
+    case u'！':
+    case u'？':
+    case u'!':
+    case u'?':
+    case u';':
+    case u'；':
+    case u'\n':
+    case u',':
+    case u'，':
+    case u'、':
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isSentenceMark(char32_t c) {
+    return c == U'。' || c == U'！' || c == U'？' || c == U'!' || c == U'?' || c == U';' || c == U'；' ||
+           c == U'、' || c == U',' || c == U'，' || c == U'.';
+}
+
+bool collapsesWhenRepeated(char32_t c) {
+    return c != U'、' && isSentenceMark(c);
+}
+
+bool isMark(char32_t c) {
+    const int8_t type = u_charType(UChar32(c));
+    return type == U_NON_SPACING_MARK || type == U_COMBINING_SPACING_MARK || type == U_ENCLOSING_MARK;
+}
+
+bool isPictograph(char32_t c) {
+    // No character below U+00A9 is an emoji presentation or a pictograph.
+    return c >= 0xA9 && (u_hasBinaryProperty(UChar32(c), UCHAR_EMOJI_PRESENTATION) ||
+                         u_hasBinaryProperty(UChar32(c), UCHAR_EXTENDED_PICTOGRAPHIC));
+}
+
+// The end of a web link that starts at `at` ("http://", "https://" or "www." and what follows up to the next
+// white space), or `at` when none starts there.
+qsizetype linkEnd(const QString& text, qsizetype at) {
+    if (text[at] != u'h' && text[at] != u'w')
+        return at;
+    const QStringView rest = QStringView(text).sliced(at);
+    qsizetype prefix = 0;
+    for (const QStringView start : {QStringView(u"http://"), QStringView(u"https://"), QStringView(u"www.")})
+        if (rest.startsWith(start))
+            prefix = start.size();
+    if (prefix == 0)
+        return at;
+    qsizetype end = at + prefix;
+    while (end < text.size() && !text[end].isSpace())
+        ++end;
+    return end > at + prefix ? end : at;
+}
+
+struct Unit {
+    QString text;
+    int wordCount = 1;
+};
+using Run = std::vector<Unit>;
+
+int wordCount(const Run& run) {
+    int total = 0;
+    for (const Unit& unit : run)
+        total += unit.wordCount;
+    return total;
+}
+
+void trimGenericUnits(std::vector<Run>& runs) {
+    for (Run& run : runs) {
+        while (run.size() > 1 && NLPGenericTerms::isGeneric(run.front().text))
+            run.erase(run.begin());
+        while (run.size() > 1 && NLPGenericTerms::isGeneric(run.back().text))
+            run.pop_back();
+    }
+    std::erase_if(
+        runs, [](const Run& run) { return run.size() == 1 && NLPGenericTerms::isGeneric(run.front().text); });
+}
+
+QString separatorFor(const QString& language) {
+    const QString lower = language.toLower();
+    return lower.startsWith(u"zh") || lower.startsWith(u"ja") || lower.startsWith(u"th")
+               ? QString()
+               : QStringLiteral(" ");
+}
+
+} // namespace
+
+size_t qHash(const NLPToken& token, size_t seed) {
+    return qHashMulti(seed, token.text, token.lexicalClass, token.language);
+}
+
+LocalNLPEngine::LocalNLPEngine(const QSet<QString>& customStopwords, NLPEmbeddingStore* embeddings)
+    : stopwords_(NLPStopwords::all() + customStopwords)
+    , embeddings_(embeddings ? embeddings : &NLPEmbeddingStore::shared()) {}
+
+const LocalNLPEngine& LocalNLPEngine::shared() {
+    static const LocalNLPEngine engine;
+    return engine;
+}
+
+QString LocalNLPEngine::clean(const QString& text) {
+    const QString lower = text.toLower();
+    QString out;
+    out.reserve(lower.size());
+    bool inDigits = false;
+    bool afterKeptLetter = false;
+    const auto put = [&out](char32_t c) {
+        if (collapsesWhenRepeated(c) && !out.isEmpty() && out.back() == QChar(c))
+            return;
+        out.append(QChar::fromUcs4(c));
+    };
+    for (qsizetype i = 0; i < lower.size();) {
+        if (const qsizetype end = linkEnd(lower, i); end > i) {
+            out.append(QLatin1Char(' '));
+            i = end;
+            inDigits = afterKeptLetter = false;
+            continue;
+        }
+        char32_t c = lower[i].unicode();
+        qsizetype width = 1;
+        if (lower[i].isHighSurrogate() && i + 1 < lower.size() && lower[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(lower[i], lower[i + 1]);
+            width = 2;
+        }
+        i += width;
+        const bool digit = u_charType(UChar32(c)) == U_DECIMAL_DIGIT_NUMBER;
+        if (isPictograph(c)) {
+            out.append(QLatin1Char(' '));
+        } else if (digit) {
+            if (!inDigits)
+                out.append(QLatin1Char(' '));
+        } else if (QChar::isLetter(c) || QChar::isNumber(c)) {
+            out.append(QChar::fromUcs4(c));
+        } else if (isMark(c) && afterKeptLetter) {
+            // A combining mark belongs to its letter: Thai vowels and Devanagari signs must not split words.
+            out.append(QChar::fromUcs4(c));
+        } else if (QChar::isSpace(c) || isSentenceMark(c)) {
+            put(c);
+        } else {
+            out.append(QLatin1Char(' '));
+        }
+        inDigits = digit;
+        afterKeptLetter = !isPictograph(c) && (QChar::isLetter(c) || (isMark(c) && afterKeptLetter));
+    }
+    return out;
+}
+
+std::optional<QString> LocalNLPEngine::detectLanguage(const QString& text) const {
+    const QString trimmed = text.trimmed();
+    // Counting graphemes is only needed where the length in code units leaves it open.
+    if (trimmed.size() < 4 || (trimmed.size() < 64 && graphemeCount(trimmed) < 4))
+        return std::nullopt;
+    return LanguageRecognizer::dominantLanguage(
+        trimmed.size() > languageGuessLength ? graphemePrefix(trimmed, languageGuessLength) : trimmed);
+}
+
+QStringList LocalNLPEngine::clauseSlices(const QString& text) {
+    QStringList clauses;
+    QString current;
+    const auto finish = [&] {
+        const QString trimmed = current.trimmed();
+        if (!trimmed.isEmpty())
+            clauses.append(trimmed);
+        current.clear();
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (isClauseBreaker(c) ||
+            (c == QLatin1Char('.') && (i + 1 == text.size() || text[i + 1] == QLatin1Char(' '))))
+            finish();
+        else
+            current.append(c);
+    }
+    finish();
+    return clauses;
+}
+
+bool LocalNLPEngine::isMeaningful(const QString& word) {
+    int ideographsOrKana = 0;
+    int letters = 0;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        char32_t scalar = word[i].unicode();
+        if (word[i].isHighSurrogate() && i + 1 < word.size() && word[i + 1].isLowSurrogate()) {
+            scalar = QChar::surrogateToUcs4(word[i], word[i + 1]);
+            ++i;
+        }
+        if ((scalar >= 0x4E00 && scalar <= 0x9FFF) || (scalar >= 0x3040 && scalar <= 0x30FF))
+            ++ideographsOrKana;
+        else if (QChar::isLetter(scalar))
+            ++letters;
+    }
+    if (ideographsOrKana > 0)
+        return ideographsOrKana >= 2;
+    return letters >= 3;
+}
+
+bool LocalNLPEngine::isIgnored(const QString& word, const QSet<QString>& custom) const {
+    return stopwords_.contains(word) || custom.contains(word);
+}
+
+std::vector<NLPToken> LocalNLPEngine::extractTokens(const QString& text,
+                                                    const QSet<QString>& customStopwords) const {
+    const QString cleaned = clean(text);
+    if (cleaned.isEmpty())
+        return {};
+    const std::optional<QString> language = detectLanguage(cleaned);
+    const QString code = language.value_or(QStringLiteral("und"));
+    const std::vector<TaggedWord> words = Tagger::tag(cleaned, code);
+    std::vector<NLPToken> tokens;
+    for (const TaggedWord& word : words) {
+        if (!isContentClass(word.lexicalClass))
+            continue;
+        const QString lemma = (word.lemma.isEmpty() ? word.word : word.lemma).trimmed().toLower();
+        if (isMeaningful(lemma) && !isIgnored(lemma, customStopwords))
+            tokens.push_back({lemma, word.lexicalClass, code});
+    }
+    if (!tokens.empty())
+        return tokens;
+    for (const TaggedWord& word : words) {
+        const QString plain = word.word.trimmed().toLower();
+        if (isMeaningful(plain) && !isIgnored(plain, customStopwords))
+            tokens.push_back({plain, QStringLiteral("Word"), code});
+    }
+    return tokens;
+}
+
+QStringList LocalNLPEngine::singleWords(const QString& clause, const QString& language,
+                                        const QSet<QString>& ignored) const {
+    QStringList words;
+    for (const TaggedWord& word : Tagger::tag(clause, language)) {
+        const QString plain = word.word.trimmed().toLower();
+        if (isMeaningful(plain) && !isIgnored(plain, ignored))
+            words.append(plain);
+    }
+    return words;
+}
+
+QStringList LocalNLPEngine::clausePhrases(const QString& clause, const QString& language,
+                                          const QSet<QString>& ignored, bool collapseSingletons) const {
+    if (clause.isEmpty())
+        return {};
+    const QString separator = separatorFor(language);
+    std::vector<Run> runs;
+    Run current;
+    std::optional<QString> pendingNegation;
+    const auto flush = [&] {
+        if (!current.empty())
+            runs.push_back(std::exchange(current, {}));
+    };
+    for (const TaggedWord& word : Tagger::tag(clause, language)) {
+        const QString lemma = (word.lemma.isEmpty() ? word.word : word.lemma).trimmed().toLower();
+        if (lemma.isEmpty())
+            continue;
+        if (negationWords().contains(lemma)) {
+            pendingNegation = lemma;
+            continue;
+        }
+        if (word.lexicalClass.isEmpty())
+            continue;
+        if (isPhraseBreaking(word.lexicalClass)) {
+            flush();
+            pendingNegation.reset();
+            continue;
+        }
+        if (!isContentClass(word.lexicalClass))
+            continue;
+        if (!isMeaningful(lemma) || isIgnored(lemma, ignored)) {
+            pendingNegation.reset();
+            continue;
+        }
+        Unit unit = pendingNegation ? Unit{*pendingNegation + separator + lemma, 2} : Unit{lemma, 1};
+        pendingNegation.reset();
+        if (current.empty() || current.size() >= size_t(longestRun))
+            flush();
+        current.push_back(std::move(unit));
+    }
+    flush();
+    if (collapseSingletons) {
+        if (std::any_of(runs.begin(), runs.end(), [](const Run& run) { return wordCount(run) >= 2; }))
+            std::erase_if(runs, [](const Run& run) { return wordCount(run) == 1; });
+        trimGenericUnits(runs);
+    }
+    if (runs.empty())
+        return singleWords(clause, language, ignored);
+    QStringList phrases;
+    for (const Run& run : runs) {
+        QStringList texts;
+        for (const Unit& unit : run)
+            texts.append(unit.text);
+        phrases.append(texts.join(separator));
+    }
+    return phrases;
+}
+
+QStringList LocalNLPEngine::phrases(const QString& text, const QSet<QString>& customStopwords,
+                                    bool collapseSingletons) const {
+    const QString cleaned = clean(text);
+    if (cleaned.isEmpty())
+        return {};
+    const QString language = detectLanguage(cleaned).value_or(QStringLiteral("und"));
+    QStringList result;
+    QSet<QString> seen;
+    for (const QString& clause : clauseSlices(cleaned))
+        for (const QString& phrase : clausePhrases(clause, language, customStopwords, collapseSingletons))
+            if (!seen.contains(phrase)) {
+                seen.insert(phrase);
+                result.append(phrase);
+            }
+    return result;
+}
+
+QStringList LocalNLPEngine::extractPhrases(const QString& text, const QSet<QString>& customStopwords) const {
+    return phrases(text, customStopwords, false);
+}
+
+QStringList LocalNLPEngine::extractTopicPhrases(const QString& text,
+                                                const QSet<QString>& customStopwords) const {
+    return phrases(text, customStopwords, true);
+}
+
+std::optional<double> LocalNLPEngine::semanticSimilarity(const QString& wordA, const QString& wordB,
+                                                         const QString& language) const {
+    const QString a = wordA.toLower();
+    const QString b = wordB.toLower();
+    if (a.isEmpty() || b.isEmpty())
+        return std::nullopt;
+    if (a == b)
+        return 1.0;
+    const auto vectors = embeddings_->embedding(language);
+    if (!vectors)
+        return std::nullopt;
+    const auto first = vectors->vector(a);
+    const auto second = vectors->vector(b);
+    if (!first || !second || first->size() != second->size() || first->empty())
+        return std::nullopt;
+    double dot = 0, normA = 0, normB = 0;
+    for (size_t i = 0; i < first->size(); ++i) {
+        dot += double((*first)[i]) * double((*second)[i]);
+        normA += double((*first)[i]) * double((*first)[i]);
+        normB += double((*second)[i]) * double((*second)[i]);
+    }
+    const double product = std::sqrt(normA) * std::sqrt(normB);
+    if (!(product > 0) || !std::isfinite(product) || !std::isfinite(dot))
+        return std::nullopt;
+    return std::clamp(dot / product, -1.0, 1.0);
+}
+
+QStringList LocalNLPEngine::nearestNeighbors(const QString& word, const QString& language,
+                                             int maximumCount) const {
+    if (maximumCount <= 0)
+        return {};
+    const auto vectors = embeddings_->embedding(language);
+    if (!vectors)
+        return {};
+    QStringList words;
+    for (QString& neighbour : vectors->neighbours(word.toLower(), maximumCount))
+        words.append(std::move(neighbour));
+    return words;
+}
+
+} // namespace tavlin

@@ -1,0 +1,57 @@
+#include "nlp/NLPEmbeddingStore.h"
+
+#include "core/Log.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <atomic>
+
+#ifndef TAVLIN_WORD_VECTORS
+#define TAVLIN_WORD_VECTORS ""
+#endif
+
+namespace tavlin {
+namespace {
+
+QString englishVectorFile() {
+    const QString configured = QStringLiteral(TAVLIN_WORD_VECTORS);
+    if (!configured.isEmpty() && QFileInfo::exists(configured))
+        return configured;
+    const QString besideProgram =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/english-vectors-100d.bin");
+    return QFileInfo::exists(besideProgram) ? besideProgram : configured;
+}
+
+} // namespace
+
+NLPEmbeddingStore::NLPEmbeddingStore(PathOfLanguage pathOfLanguage)
+    : pathOfLanguage_(std::move(pathOfLanguage)) {}
+
+NLPEmbeddingStore& NLPEmbeddingStore::shared() {
+    static NLPEmbeddingStore store(
+        [](const QString& languageCode) { return languageCode == u"en" ? englishVectorFile() : QString(); });
+    return store;
+}
+
+std::shared_ptr<const WordVectors> NLPEmbeddingStore::embedding(const QString& languageCode) {
+    {
+        const std::lock_guard guard(lock_);
+        if (const auto found = cache_.constFind(languageCode); found != cache_.constEnd())
+            return *found;
+    }
+    const QString path = pathOfLanguage_(languageCode);
+    if (path.isEmpty())
+        return nullptr;
+    std::shared_ptr<const WordVectors> loaded = WordVectors::open(path);
+    if (!loaded) {
+        static std::atomic_bool logged = false;
+        if (!logged.exchange(true))
+            qCWarning(logNLP) << "No word vectors at" << path << "- topics are not merged by meaning";
+        return nullptr;
+    }
+    const std::lock_guard guard(lock_);
+    cache_.insert(languageCode, loaded);
+    return loaded;
+}
+
+} // namespace tavlin

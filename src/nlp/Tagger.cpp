@@ -1,0 +1,47 @@
+#include "nlp/Tagger.h"
+
+#include "nlp/ChineseSegmenter.h"
+#include "nlp/EnglishTagger.h"
+#include "nlp/JapaneseTagger.h"
+#include "nlp/LanguageRecognizer.h"
+#include "nlp/WordBreaker.h"
+
+namespace tavlin::Tagger {
+namespace {
+
+bool isLatinText(const QString& text) {
+    for (const QChar c : text)
+        if (c.isLetter() && c.script() != QChar::Script_Latin)
+            return false;
+    return true;
+}
+
+std::vector<TaggedWord> withoutClasses(const QString& text) {
+    std::vector<TaggedWord> words;
+    for (QString& word : breakWords(text))
+        words.push_back({word, word, QString()});
+    return words;
+}
+
+QString toolLanguage(const QString& text, const QString& languageCode) {
+    if (languageCode != u"und" && !languageCode.isEmpty())
+        return languageCode;
+    if (const auto byScript = LanguageRecognizer::languageOfScript(text))
+        return *byScript;
+    return isLatinText(text) ? QStringLiteral("en") : QString();
+}
+
+} // namespace
+
+std::vector<TaggedWord> tag(const QString& text, const QString& languageCode) {
+    const QString language = toolLanguage(text, languageCode);
+    if (language == u"en")
+        return EnglishTagger::shared().tag(text);
+    if (language.startsWith(u"zh"))
+        return ChineseSegmenter::shared().tag(text);
+    if (language == u"ja")
+        return JapaneseTagger::tag(text);
+    return withoutClasses(text);
+}
+
+} // namespace tavlin::Tagger
