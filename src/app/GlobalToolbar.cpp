@@ -66,7 +66,8 @@ protected:
         const QString placeholder = QFontMetrics(font).elidedText(
             localized("Search apps, developers, or start research"), Qt::ElideRight, int(textWidth));
         painter.drawText(QRectF(place(textStart, textWidth), 0, textWidth, height()),
-                         Qt::AlignVCenter | Qt::AlignLeading | Qt::TextSingleLine, placeholder);
+                         Qt::AlignVCenter | (mirrored ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextSingleLine,
+                         placeholder);
         paintFocusRing(painter, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), fieldRadius);
     }
 
@@ -113,7 +114,7 @@ protected:
         painter.setFont(labelFont());
         painter.setPen(kit::color(this, Color::textPrimary));
         painter.drawText(
-            textRect, Qt::AlignVCenter | Qt::AlignLeading | Qt::TextSingleLine,
+            textRect, Qt::AlignVCenter | (mirrored ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextSingleLine,
             QFontMetrics(labelFont()).elidedText(label(), Qt::ElideRight, int(textRect.width())));
         const qreal chevronX = mirrored ? 10 : width() - 10 - chevron;
         Symbol("chevron.down")

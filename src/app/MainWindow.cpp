@@ -46,6 +46,7 @@ void MainWindow::addCommands() {
 }
 
 void MainWindow::retitle() {
+    setLayoutDirection(language_.layoutDirection());
     setWindowTitle(localized("Tavlin Online"));
     const auto name = [this](const char* objectName, const QString& text) {
         if (auto* action = findChild<QAction*>(QString::fromLatin1(objectName)))

@@ -19,6 +19,7 @@ public:
 
 private:
     void addCommands();
+    // The title, the commands' names and the direction of the interface language.
     void retitle();
 
     LanguageStore& language_;

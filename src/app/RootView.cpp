@@ -69,6 +69,9 @@ RootView::RootView(LanguageStore& language, AppCommandCenter& commands, std::vec
 
     buildChrome();
     showPage();
+    // The window opens with nothing of the header focused; Tab walks into it from here.
+    detail_->setFocusPolicy(Qt::ClickFocus);
+    detail_->setFocus();
     connect(&commands_, &AppCommandCenter::selectedTabChanged, this, &RootView::showPage);
     connect(&commands_, &AppCommandCenter::searchTokenChanged, this, &RootView::searchRequested);
     connect(&language_, &LanguageStore::codeChanged, this, [this] {

@@ -94,7 +94,9 @@ protected:
         painter.setPen(ink);
         const QString text =
             QFontMetrics(titleFont()).elidedText(title(tab_), Qt::ElideRight, int(textRect.width()));
-        painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeading | Qt::TextSingleLine, text);
+        painter.drawText(textRect,
+                         Qt::AlignVCenter | (mirrored ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextSingleLine,
+                         text);
         paintFocusRing(painter, shape, 7);
     }
 
@@ -133,7 +135,9 @@ protected:
         const QRectF textRect(mirrored ? 12 : textStart, 0, width() - textStart - 12, height());
         painter.setFont(toQFont(Typography::micro));
         painter.setPen(ink);
-        painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeading | Qt::TextSingleLine, version_);
+        painter.drawText(textRect,
+                         Qt::AlignVCenter | (mirrored ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextSingleLine,
+                         version_);
     }
 
 private:

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QImage>
+#include <QMenu>
 #include <QPointer>
 #include <QtTest/QTest>
 
@@ -81,6 +82,14 @@ TEST(MainWindowJourney, KeysAndToolbarDriveTheCommandCentre) {
     QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_TRUE(sidebar->isVisible());
 
+    journey.find<QAbstractButton>(QStringLiteral("toolbar.region"))->click();
+    auto* menu = journey.find<QMenu>(QStringLiteral("toolbar.region.menu"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    menu->findChild<QAction*>(QStringLiteral("region.jp"))->trigger();
+    EXPECT_EQ(window.root().homeRegion().code(), QStringLiteral("jp"));
+    menu->close();
+
     auto& inspector = window.root().inspector();
     journey.find<QAbstractButton>(QStringLiteral("toolbar.inspector"))->click();
     EXPECT_FALSE(inspector.isPresented());
@@ -128,6 +137,12 @@ TEST(MainWindowJourney, PagesAreRebuiltOnSectionOrLanguageChangeAndNeverWidenThe
     EXPECT_TRUE(second.isNull());
     EXPECT_TRUE(journey.find(QStringLiteral("sidebar.favorites"))->isVisible());
     EXPECT_EQ(window.width(), 960);
+
+    journey.language().select(QStringLiteral("ar"));
+    runDeferredDeletes();
+    tavlin::test::drainEvents();
+    EXPECT_EQ(journey.find(QStringLiteral("sidebar"))->layoutDirection(), Qt::RightToLeft);
+    journey.screenshot(QStringLiteral("main-arabic"));
     journey.language().select(QStringLiteral("en"));
 }
 
