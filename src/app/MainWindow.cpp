@@ -19,6 +19,7 @@ MainWindow::MainWindow(LanguageStore& language, AppCommandCenter& commands,
     , root_(new RootView(language, commands, std::move(sections))) {
     setObjectName(QStringLiteral("main"));
     setCentralWidget(root_);
+    root_->focusDetail();
     resize(1180, 800);
     addCommands();
     retitle();

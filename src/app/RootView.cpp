@@ -69,9 +69,7 @@ RootView::RootView(LanguageStore& language, AppCommandCenter& commands, std::vec
 
     buildChrome();
     showPage();
-    // The window opens with nothing of the header focused; Tab walks into it from here.
     detail_->setFocusPolicy(Qt::ClickFocus);
-    detail_->setFocus();
     connect(&commands_, &AppCommandCenter::selectedTabChanged, this, &RootView::showPage);
     connect(&commands_, &AppCommandCenter::searchTokenChanged, this, &RootView::searchRequested);
     connect(&language_, &LanguageStore::codeChanged, this, [this] {
@@ -83,6 +81,10 @@ RootView::RootView(LanguageStore& language, AppCommandCenter& commands, std::vec
 RootView::~RootView() {
     // Pages go first: they hold references to the stores below.
     delete page_;
+}
+
+void RootView::focusDetail() {
+    detail_->setFocus();
 }
 
 void RootView::toggleSidebar() {

@@ -28,6 +28,8 @@ public:
     QWidget* page() const { return page_; }
     bool isSidebarShown() const { return sidebarShown_; }
     void toggleSidebar();
+    // Puts the focus in the detail area, so the window opens with nothing of the header focused.
+    void focusDetail();
     InspectorStore& inspector() { return *inspector_; }
     HomeRegionSetting& homeRegion() { return *homeRegion_; }
 
