@@ -175,10 +175,6 @@ GlobalToolbar::GlobalToolbar(AppearanceSetting& appearance, HomeRegionSetting& h
     layout->addWidget(trailingGroup());
 }
 
-void GlobalToolbar::setStorefrontMenu(QWidget* menu) {
-    trailing_->insertWidget(1, menu);
-}
-
 QWidget* GlobalToolbar::titleCluster() {
     using namespace kit;
     return Row{
@@ -202,10 +198,10 @@ QWidget* GlobalToolbar::searchField() {
 
 QWidget* GlobalToolbar::trailingGroup() {
     auto* group = new QWidget;
-    trailing_ = new QHBoxLayout(group);
-    trailing_->setContentsMargins({});
-    trailing_->setSpacing(8);
-    trailing_->addWidget(new RegionMenuButton(homeRegion_, [this] { Q_EMIT regionPickerRequested(); }));
+    auto* trailing = new QHBoxLayout(group);
+    trailing->setContentsMargins({});
+    trailing->setSpacing(8);
+    trailing->addWidget(new RegionMenuButton(homeRegion_, [this] { Q_EMIT regionPickerRequested(); }));
 
     auto* appearanceButton =
         new kit::TileButtonView(appearanceSymbol(appearance_.effective()), localized("Appearance"), true);
@@ -213,17 +209,17 @@ QWidget* GlobalToolbar::trailingGroup() {
     connect(appearanceButton, &QAbstractButton::clicked, &appearance_, &AppearanceSetting::toggle);
     connect(&appearance_, &AppearanceSetting::effectiveChanged, appearanceButton,
             [appearanceButton](Appearance now) { appearanceButton->setSymbol(appearanceSymbol(now)); });
-    trailing_->addWidget(appearanceButton);
+    trailing->addWidget(appearanceButton);
 
-    trailing_->addWidget(kit::TileButton{
+    trailing->addWidget(kit::TileButton{
         "arrow.clockwise", ShellShortcuts::withHint(localized("Refresh"), ShellShortcuts::refresh()),
         [this] { Q_EMIT refreshRequested(); }}
-                             .name(QStringLiteral("toolbar.refresh"))
-                             .build());
-    trailing_->addWidget(kit::TileButton{"sidebar.right", localized("Toggle Inspector"),
-                                         [this] { Q_EMIT inspectorToggleRequested(); }}
-                             .name(QStringLiteral("toolbar.inspector"))
-                             .build());
+                            .name(QStringLiteral("toolbar.refresh"))
+                            .build());
+    trailing->addWidget(kit::TileButton{"sidebar.right", localized("Toggle Inspector"),
+                                        [this] { Q_EMIT inspectorToggleRequested(); }}
+                            .name(QStringLiteral("toolbar.inspector"))
+                            .build());
     return group;
 }
 

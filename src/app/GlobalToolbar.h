@@ -6,8 +6,6 @@
 
 #include <QWidget>
 
-class QHBoxLayout;
-
 namespace tavlin {
 
 class AppearanceSetting;
@@ -17,9 +15,6 @@ class GlobalToolbar : public QWidget {
     Q_OBJECT
 public:
     GlobalToolbar(AppearanceSetting& appearance, HomeRegionSetting& homeRegion, QWidget* parent = nullptr);
-
-    // Places the storefront menu after the home-region menu; the toolbar takes it over.
-    void setStorefrontMenu(QWidget* menu);
 
 Q_SIGNALS:
     void regionPickerRequested();
@@ -38,7 +33,6 @@ private:
 
     AppearanceSetting& appearance_;
     HomeRegionSetting& homeRegion_;
-    QHBoxLayout* trailing_ = nullptr;
 };
 
 } // namespace tavlin
