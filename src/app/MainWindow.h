@@ -1,13 +1,30 @@
 #pragma once
+// The main window: the desktop's own frame around the root view, and the window's commands.
+
+#include "app/ShellSection.h"
 
 #include <QMainWindow>
 
 namespace tavlin {
 
+class RootView;
+
 class MainWindow final : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    MainWindow(LanguageStore& language, AppCommandCenter& commands,
+               std::vector<ShellSection> sections = shellSections(), QWidget* parent = nullptr);
+
+    RootView& root() const { return *root_; }
+
+private:
+    void addCommands();
+    // The title, the commands' names and the direction of the interface language.
+    void retitle();
+
+    LanguageStore& language_;
+    AppCommandCenter& commands_;
+    RootView* root_;
 };
 
 } // namespace tavlin

@@ -6,6 +6,7 @@
 #include "language/LanguageStore.h"
 #include "platform/SingleInstance.h"
 #include "ui/kit/Theme.h"
+#include "ui/shared/AppCommandCenter.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ namespace tavlin {
 
 TavlinOnlineApp::TavlinOnlineApp()
     : language_(std::make_unique<LanguageStore>())
+    , commands_(std::make_unique<AppCommandCenter>())
     , instance_(std::make_unique<SingleInstance>()) {
     QGuiApplication::setLayoutDirection(language_->layoutDirection());
     QGuiApplication::setWindowIcon(BrandArtwork::appIcon());
@@ -36,7 +38,7 @@ Task<void> TavlinOnlineApp::launch(std::stop_token token) {
         QCoreApplication::exit(0);
         co_return;
     }
-    window_ = std::make_unique<MainWindow>();
+    window_ = std::make_unique<MainWindow>(*language_, *commands_);
     showMainWindow();
 }
 

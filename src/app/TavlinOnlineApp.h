@@ -1,5 +1,6 @@
 #pragma once
-// The running program: one instance for each user, the interface language, its main window.
+// The running program: one instance for each user, the interface language, the command centre shared by
+// its windows, and its main window.
 
 #include "core/TaskScope.h"
 
@@ -8,6 +9,7 @@
 
 namespace tavlin {
 
+class AppCommandCenter;
 class LanguageStore;
 class MainWindow;
 class SingleInstance;
@@ -26,6 +28,7 @@ private:
     void showMainWindow();
 
     std::unique_ptr<LanguageStore> language_;
+    std::unique_ptr<AppCommandCenter> commands_;
     std::unique_ptr<SingleInstance> instance_;
     std::unique_ptr<MainWindow> window_;
     TaskScope scope_;

@@ -1,5 +1,8 @@
 #include "tests/journeys/Journey.h"
 
+#include "graphics/appearance/AppearanceSetting.h"
+#include "ui/kit/Theme.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
@@ -17,7 +20,16 @@ QString appearanceOf(const QWidget& widget) {
 
 } // namespace
 
-Journey::Journey() {
+Journey::Journey()
+    : Journey(shellSections()) {}
+
+Journey::Journey(std::vector<ShellSection> sections)
+    : window_(language_, commands_, std::move(sections)) {
+    // The look the program wears, following the setting as the running program does.
+    auto& appearance = AppearanceSetting::shared();
+    kit::installTheme(appearance.effective());
+    appearanceFollower_ =
+        QObject::connect(&appearance, &AppearanceSetting::effectiveChanged, &kit::applyAppearance);
     window_.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window_));
     window_.activateWindow();
@@ -25,6 +37,7 @@ Journey::Journey() {
 }
 
 Journey::~Journey() {
+    QObject::disconnect(appearanceFollower_);
     window_.close();
     drainEvents();
 }

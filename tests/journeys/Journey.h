@@ -3,7 +3,9 @@
 // press keys, and keep pictures of what was shown.
 
 #include "app/MainWindow.h"
+#include "language/LanguageStore.h"
 #include "tests/support/RunTask.h" // spinUntil, for waiting on what the window shows
+#include "ui/shared/AppCommandCenter.h"
 
 #include <QWidget>
 #include <functional>
@@ -13,11 +15,15 @@ namespace tavlin::test {
 
 class Journey {
 public:
-    // Shows the main window and waits until it is on screen and active.
+    // Shows the main window with the program's sections, or with `sections`, and waits until it is on
+    // screen and active.
     Journey();
+    explicit Journey(std::vector<ShellSection> sections);
     ~Journey();
 
     MainWindow& window() { return window_; }
+    LanguageStore& language() { return language_; }
+    AppCommandCenter& commands() { return commands_; }
 
     // The widget of that object name and type inside the window; fails the test when there is none.
     template <class Widget = QWidget>
@@ -35,6 +41,9 @@ public:
     bool quitsAfter(const std::function<void()>& action, int guardMs = 10000);
 
 private:
+    QMetaObject::Connection appearanceFollower_;
+    LanguageStore language_;
+    AppCommandCenter commands_;
     MainWindow window_;
 };
 

@@ -1,19 +1,179 @@
+#include "app/AppVersion.h"
+#include "app/RootView.h"
+#include "graphics/appearance/AppearanceSetting.h"
+#include "platform/Defaults.h"
 #include "tests/journeys/Journey.h"
+#include "ui/shared/HomeRegionSetting.h"
+#include "ui/shared/InspectorStore.h"
 
+#include <QAbstractButton>
 #include <QImage>
+#include <QMenu>
+#include <QPointer>
 #include <QtTest/QTest>
 
+using namespace tavlin;
 using tavlin::test::Journey;
 
-TEST(MainWindowJourney, ShowsTheTitledWindowAndQuitsOnCtrlQ) {
+namespace {
+
+void showIn(Journey& journey, const QString& appearance, QSize size) {
+    AppearanceSetting::shared().setRaw(appearance);
+    journey.window().resize(size);
+    tavlin::test::drainEvents();
+}
+
+void runDeferredDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+TEST(MainWindowJourney, ShowsSidebarToolbarAndEmptyDetailInBothLooksAndSizes) {
     Journey journey;
     auto& window = journey.window();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Tavlin Online"));
     EXPECT_EQ(window.size(), QSize(1180, 800));
-    EXPECT_TRUE(window.isActiveWindow());
+    EXPECT_TRUE(journey.find(QStringLiteral("toolbar")));
+    EXPECT_TRUE(journey.find(QStringLiteral("sidebar")));
+    EXPECT_EQ(journey.commands().selectedTab(), AppTab::rankings);
+    EXPECT_EQ(window.root().page(), nullptr);
 
-    const QImage shot(journey.screenshot(QStringLiteral("main")));
-    EXPECT_EQ(shot.size(), QSize(1180, 800));
+    for (const QSize size : {QSize(1180, 800), QSize(960, 620)}) {
+        for (const auto* look : {"light", "dark"}) {
+            showIn(journey, QString::fromLatin1(look), size);
+            EXPECT_EQ(window.size(), size) << "the window grew beyond " << size.width();
+            const QImage shot(journey.screenshot(QStringLiteral("main")));
+            EXPECT_EQ(shot.size(), size);
+        }
+    }
+    AppearanceSetting::shared().setRaw(QStringLiteral("system"));
+}
 
-    EXPECT_TRUE(journey.quitsAfter([&] { QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier); }));
+TEST(MainWindowJourney, KeysAndToolbarDriveTheCommandCentre) {
+    Journey journey;
+    auto& window = journey.window();
+    auto& commands = journey.commands();
+    int searches = 0;
+    QObject::connect(&window.root(), &RootView::searchRequested, [&] { ++searches; });
+
+    QTest::keyClick(&window, Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(commands.refreshToken(), 2);
+    EXPECT_EQ(commands.searchToken(), 1);
+
+    journey.find<QAbstractButton>(QStringLiteral("toolbar.search"))->click();
+    journey.find<QAbstractButton>(QStringLiteral("toolbar.refresh"))->click();
+    EXPECT_EQ(commands.searchToken(), 2);
+    EXPECT_EQ(commands.refreshToken(), 3);
+    EXPECT_EQ(searches, 2);
+
+    QTest::keyClick(&window, Qt::Key_Comma, Qt::ControlModifier);
+    EXPECT_EQ(commands.selectedTab(), AppTab::settings);
+    auto* rankings = journey.find<QAbstractButton>(QStringLiteral("sidebar.rankings"));
+    rankings->setFocus();
+    QTest::keyClick(rankings, Qt::Key_Space);
+    EXPECT_EQ(commands.selectedTab(), AppTab::rankings);
+
+    auto* sidebar = journey.find(QStringLiteral("sidebar"));
+    journey.find<QAbstractButton>(QStringLiteral("toolbar.sidebar"))->click();
+    EXPECT_FALSE(sidebar->isVisible());
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_TRUE(sidebar->isVisible());
+
+    journey.find<QAbstractButton>(QStringLiteral("toolbar.region"))->click();
+    auto* menu = journey.find<QMenu>(QStringLiteral("toolbar.region.menu"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    menu->findChild<QAction*>(QStringLiteral("region.jp"))->trigger();
+    EXPECT_EQ(window.root().homeRegion().code(), QStringLiteral("jp"));
+    menu->close();
+
+    auto& inspector = window.root().inspector();
+    journey.find<QAbstractButton>(QStringLiteral("toolbar.inspector"))->click();
+    EXPECT_FALSE(inspector.isPresented());
+}
+
+TEST(MainWindowJourney, AppearanceButtonAlwaysStoresTheOppositeOfWhatIsShown) {
+    Journey journey;
+    auto& appearance = AppearanceSetting::shared();
+    appearance.setRaw(QStringLiteral("dark"));
+    journey.find<QAbstractButton>(QStringLiteral("toolbar.appearance"))->click();
+    EXPECT_EQ(appearance.raw(), QStringLiteral("light"));
+    journey.find<QAbstractButton>(QStringLiteral("toolbar.appearance"))->click();
+    EXPECT_EQ(appearance.raw(), QStringLiteral("dark"));
+    appearance.setRaw(QStringLiteral("system"));
+}
+
+TEST(MainWindowJourney, PagesAreRebuiltOnSectionOrLanguageChangeAndNeverWidenTheWindow) {
+    int built = 0;
+    const auto widePage = [&built](const PageContext&) {
+        ++built;
+        auto* page = new QWidget;
+        page->setObjectName(QStringLiteral("page"));
+        page->setMinimumWidth(3000);
+        return page;
+    };
+    Journey journey({{AppTab::rankings, widePage}, {AppTab::favorites, widePage}});
+    auto& window = journey.window();
+    window.resize(960, 620);
+    tavlin::test::drainEvents();
+    EXPECT_EQ(window.width(), 960);
+    EXPECT_EQ(built, 1);
+
+    QPointer<QWidget> first = window.root().page();
+    journey.commands().setSelectedTab(AppTab::favorites);
+    EXPECT_EQ(built, 2);
+    EXPECT_FALSE(first.isNull()) << "deleted at once, not later";
+    runDeferredDeletes();
+    EXPECT_TRUE(first.isNull());
+
+    QPointer<QWidget> second = window.root().page();
+    journey.language().select(QStringLiteral("de"));
+    runDeferredDeletes();
+    tavlin::test::drainEvents();
+    EXPECT_EQ(built, 3);
+    EXPECT_TRUE(second.isNull());
+    EXPECT_TRUE(journey.find(QStringLiteral("sidebar.favorites"))->isVisible());
+    EXPECT_EQ(window.width(), 960);
+
+    journey.language().select(QStringLiteral("ar"));
+    runDeferredDeletes();
+    tavlin::test::drainEvents();
+    EXPECT_EQ(journey.find(QStringLiteral("sidebar"))->layoutDirection(), Qt::RightToLeft);
+    journey.screenshot(QStringLiteral("main-arabic"));
+    journey.language().select(QStringLiteral("en"));
+}
+
+TEST(MainWindowJourney, QuitsOnCtrlQ) {
+    Journey journey;
+    EXPECT_TRUE(
+        journey.quitsAfter([&] { QTest::keyClick(&journey.window(), Qt::Key_Q, Qt::ControlModifier); }));
+}
+
+TEST(AppVersionText, FallsBackForMissingParts) {
+    EXPECT_EQ(appVersionText(QStringLiteral("2.3"), QStringLiteral("45")), QStringLiteral("v2.3 (45)"));
+    EXPECT_EQ(appVersionText({}, {}), QStringLiteral("v1.0 (1)"));
+    EXPECT_EQ(appVersionText(QStringLiteral(" "), QStringLiteral("7")), QStringLiteral("v1.0 (7)"));
+}
+
+TEST(HomeRegionSetting, KeepsTheStoredTextAndResolvesOnlyCatalogueCodes) {
+    HomeRegionSetting home(Defaults::shared());
+    const QString fallback = StoreRegionCatalog::systemDefaultCode();
+    EXPECT_EQ(home.code(), fallback);
+    int changes = 0;
+    QObject::connect(&home, &HomeRegionSetting::codeChanged, [&] { ++changes; });
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("JP"), QStringLiteral("jp")},
+        {QStringLiteral("xx"), fallback},
+        {QString(), fallback},
+    };
+    for (const auto& [stored, resolved] : cases) {
+        home.setCode(stored);
+        EXPECT_EQ(home.code(), stored);
+        EXPECT_EQ(home.resolved().code(), resolved) << stored.toStdString();
+    }
+    home.setCode(QString());
+    EXPECT_EQ(changes, 3);
 }

@@ -1,0 +1,149 @@
+#include "app/RootView.h"
+
+#include "app/GlobalToolbar.h"
+#include "app/SidebarView.h"
+#include "graphics/appearance/AppearanceSetting.h"
+#include "language/LanguageStore.h"
+#include "platform/Defaults.h"
+#include "ui/kit/Theme.h"
+#include "ui/shared/AppCommandCenter.h"
+#include "ui/shared/HomeRegionSetting.h"
+#include "ui/shared/InspectorStore.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace tavlin {
+
+namespace {
+
+constexpr int minimumPageWidth = 400;
+
+// The detail area's ground, in the canvas colour.
+class DetailArea final : public QWidget {
+public:
+    DetailArea() {
+        setObjectName(QStringLiteral("detail"));
+        setMinimumWidth(minimumPageWidth);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins({});
+        layout->setSpacing(0);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), kit::color(this, Color::canvas));
+    }
+};
+
+} // namespace
+
+RootView::RootView(LanguageStore& language, AppCommandCenter& commands, std::vector<ShellSection> sections,
+                   QWidget* parent)
+    : QWidget(parent)
+    , language_(language)
+    , commands_(commands)
+    , sections_(std::move(sections))
+    , inspector_(std::make_unique<InspectorStore>())
+    , homeRegion_(std::make_unique<HomeRegionSetting>(Defaults::shared()))
+    , appearance_(AppearanceSetting::shared())
+    , column_(new QVBoxLayout(this))
+    , body_(new QHBoxLayout)
+    , detail_(new DetailArea) {
+    setObjectName(QStringLiteral("root"));
+    setMinimumSize(960, 620);
+    column_->setContentsMargins({});
+    column_->setSpacing(0);
+    column_->addLayout(body_, 1);
+    body_->setContentsMargins({});
+    body_->setSpacing(0);
+    body_->addWidget(detail_, 1);
+
+    // A section without a page here is never left selected with nothing to show beside it.
+    if (!sections_.empty() && !sectionOf(commands_.selectedTab()))
+        commands_.setSelectedTab(sections_.front().tab);
+
+    buildChrome();
+    showPage();
+    detail_->setFocusPolicy(Qt::ClickFocus);
+    connect(&commands_, &AppCommandCenter::selectedTabChanged, this, &RootView::showPage);
+    connect(&commands_, &AppCommandCenter::searchTokenChanged, this, &RootView::searchRequested);
+    connect(&language_, &LanguageStore::codeChanged, this, [this] {
+        buildChrome();
+        showPage();
+    });
+}
+
+RootView::~RootView() {
+    // Pages go first: they hold references to the stores below.
+    delete page_;
+}
+
+void RootView::focusDetail() {
+    detail_->setFocus();
+}
+
+void RootView::toggleSidebar() {
+    sidebarShown_ = !sidebarShown_;
+    if (sidebar_)
+        sidebar_->setVisible(sidebarShown_);
+}
+
+// The header and the sidebar carry the language's texts and direction, so they are made again with it.
+void RootView::buildChrome() {
+    const bool hadFocus = toolbar_ && toolbar_->isAncestorOf(focusWidget());
+    if (toolbar_)
+        toolbar_->deleteLater();
+    if (sidebar_)
+        sidebar_->deleteLater();
+
+    auto* toolbar = new GlobalToolbar(appearance_, *homeRegion_);
+    connect(toolbar, &GlobalToolbar::searchRequested, &commands_, &AppCommandCenter::requestSearch);
+    connect(toolbar, &GlobalToolbar::refreshRequested, &commands_, &AppCommandCenter::requestRefresh);
+    connect(toolbar, &GlobalToolbar::regionPickerRequested, this, &RootView::regionPickerRequested);
+    connect(toolbar, &GlobalToolbar::sidebarToggleRequested, this, &RootView::toggleSidebar);
+    connect(toolbar, &GlobalToolbar::inspectorToggleRequested, this,
+            [this] { inspector_->setPresented(!inspector_->isPresented()); });
+    column_->insertWidget(0, toolbar);
+    toolbar_ = toolbar;
+
+    std::vector<AppTab> tabs;
+    for (const auto& section : sections_)
+        tabs.push_back(section.tab);
+    auto* sidebar = new SidebarView(std::move(tabs), commands_);
+    body_->insertWidget(0, sidebar);
+    sidebar->setHidden(!sidebarShown_);
+    sidebar_ = sidebar;
+    if (hadFocus)
+        toolbar->setFocus();
+}
+
+void RootView::showPage() {
+    if (page_) {
+        page_->hide();
+        detail_->layout()->removeWidget(page_);
+        page_->deleteLater();
+        page_ = nullptr;
+    }
+    const ShellSection* section = sectionOf(commands_.selectedTab());
+    if (!section || !section->makePage)
+        return;
+    QWidget* page = section->makePage(PageContext{commands_, *inspector_, *homeRegion_, language_});
+    // However wide its content would like to be, a page takes the room it is given.
+    QSizePolicy policy = page->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Ignored);
+    page->setSizePolicy(policy);
+    detail_->layout()->addWidget(page);
+    page_ = page;
+}
+
+const ShellSection* RootView::sectionOf(AppTab tab) const {
+    const auto found = std::ranges::find(sections_, tab, &ShellSection::tab);
+    return found == sections_.end() ? nullptr : &*found;
+}
+
+} // namespace tavlin

@@ -1,0 +1,61 @@
+#pragma once
+// The content of the main window: the header across the top, the sidebar and the page of the selected
+// section below. A page is built anew, and the old one deleted later, whenever the section or the
+// interface language changes; the sidebar's visibility and the window's other state carry over.
+
+#include "app/ShellSection.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+class QHBoxLayout;
+class QVBoxLayout;
+
+namespace tavlin {
+
+class AppearanceSetting;
+class GlobalToolbar;
+class SidebarView;
+
+class RootView : public QWidget {
+    Q_OBJECT
+public:
+    RootView(LanguageStore& language, AppCommandCenter& commands, std::vector<ShellSection> sections,
+             QWidget* parent = nullptr);
+    ~RootView() override;
+
+    QWidget* page() const { return page_; }
+    bool isSidebarShown() const { return sidebarShown_; }
+    void toggleSidebar();
+    // Puts the focus in the detail area, so the window opens with nothing of the header focused.
+    void focusDetail();
+    InspectorStore& inspector() { return *inspector_; }
+    HomeRegionSetting& homeRegion() { return *homeRegion_; }
+
+Q_SIGNALS:
+    // The search and the region picker open over the window; their sheets listen here.
+    void searchRequested();
+    void regionPickerRequested();
+
+private:
+    void buildChrome();
+    void showPage();
+    const ShellSection* sectionOf(AppTab tab) const;
+
+    LanguageStore& language_;
+    AppCommandCenter& commands_;
+    std::vector<ShellSection> sections_;
+    std::unique_ptr<InspectorStore> inspector_;
+    std::unique_ptr<HomeRegionSetting> homeRegion_;
+    AppearanceSetting& appearance_;
+    QVBoxLayout* column_;
+    QHBoxLayout* body_;
+    QWidget* detail_;
+    QPointer<GlobalToolbar> toolbar_;
+    QPointer<SidebarView> sidebar_;
+    QPointer<QWidget> page_;
+    bool sidebarShown_ = true;
+};
+
+} // namespace tavlin

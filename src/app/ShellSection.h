@@ -1,0 +1,35 @@
+#pragma once
+// The sections the sidebar lists, each with the page it shows. A page is built from what it depends on
+// and owns nothing of the shell; the shell deletes it when the section or the language changes.
+
+#include "ui/shared/AppTab.h"
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace tavlin {
+
+class AppCommandCenter;
+class HomeRegionSetting;
+class InspectorStore;
+class LanguageStore;
+
+struct PageContext {
+    AppCommandCenter& commands;
+    InspectorStore& inspector;
+    HomeRegionSetting& homeRegion;
+    LanguageStore& language;
+};
+
+struct ShellSection {
+    AppTab tab;
+    // Builds the section's page; none leaves the detail area empty.
+    std::function<QWidget*(const PageContext&)> makePage;
+};
+
+// The sections of the program in sidebar order, one line each.
+std::vector<ShellSection> shellSections();
+
+} // namespace tavlin

@@ -1,0 +1,225 @@
+#include "app/SidebarView.h"
+
+#include "app/AppVersion.h"
+#include "graphics/Symbol.h"
+#include "graphics/images/BrandArtwork.h"
+#include "ui/kit/Pressable.h"
+#include "ui/kit/Stack.h"
+#include "ui/kit/Text.h"
+#include "ui/kit/Theme.h"
+#include "ui/shared/AppCommandCenter.h"
+
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace tavlin {
+
+namespace {
+
+constexpr int sidebarMinimum = 208;
+constexpr int sidebarMaximum = 280;
+
+Symbol symbolOf(AppTab tab) {
+    switch (tab) {
+    case AppTab::radar:
+        return "bolt";
+    case AppTab::rankings:
+        return "chart.bar";
+    case AppTab::newLaunches:
+        return "flame";
+    case AppTab::aiProductManager:
+        return "brain.head.profile";
+    case AppTab::favorites:
+        return "star";
+    case AppTab::reports:
+        return "doc.text";
+    case AppTab::settings:
+        return "gearshape";
+    }
+    return "chart.bar";
+}
+
+// One section's row: its symbol and title, on the accent fill while it is the shown section.
+class SidebarRow final : public kit::PressableBase {
+public:
+    SidebarRow(AppTab tab, QWidget* parent = nullptr)
+        : PressableBase(title(tab), parent)
+        , tab_(tab) {
+        setObjectName(QStringLiteral("sidebar.") + rawValue(tab));
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+
+    AppTab tab() const { return tab_; }
+    void setSelected(bool selected) {
+        if (selected == selected_)
+            return;
+        selected_ = selected;
+        update();
+    }
+    bool isSelected() const { return selected_; }
+
+    QSize sizeHint() const override {
+        return {sidebarMinimum - 16, QFontMetrics(titleFont()).height() + 2 * verticalPadding + 4};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF shape = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        if (selected_) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(kit::color(this, Color::accentFill));
+            painter.drawRoundedRect(shape, 7, 7);
+        } else if (isDown() || isHovered()) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(kit::color(this, Color::label, isDown() ? 0.07 : 0.04));
+            painter.drawRoundedRect(shape, 7, 7);
+        }
+        const QColor ink = kit::color(this, selected_ ? Color::onAccent : Color::textSecondary);
+        const bool mirrored = layoutDirection() == Qt::RightToLeft;
+        constexpr qreal inset = 8;
+        constexpr qreal symbolFrame = 18;
+        constexpr qreal symbolSize = 14;
+        const qreal symbolX = mirrored ? width() - inset - symbolFrame : inset;
+        symbolOf(tab_).paint(painter,
+                             QRectF(symbolX + (symbolFrame - symbolSize) / 2, (height() - symbolSize) / 2,
+                                    symbolSize, symbolSize),
+                             ink);
+        const qreal textStart = inset + symbolFrame + 10;
+        const QRectF textRect(mirrored ? inset : textStart, 0, width() - textStart - inset, height());
+        painter.setFont(titleFont());
+        painter.setPen(ink);
+        const QString text =
+            QFontMetrics(titleFont()).elidedText(title(tab_), Qt::ElideRight, int(textRect.width()));
+        painter.drawText(textRect,
+                         Qt::AlignVCenter | (mirrored ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextSingleLine,
+                         text);
+        paintFocusRing(painter, shape, 7);
+    }
+
+private:
+    static constexpr int verticalPadding = 5;
+    QFont titleFont() const { return toQFont(Font::system(12, selected_ ? QFont::DemiBold : QFont::Medium)); }
+
+    AppTab tab_;
+    bool selected_ = false;
+};
+
+// The logo in the footer's ink, then the version.
+class SidebarFooter final : public QWidget {
+public:
+    explicit SidebarFooter(QWidget* parent = nullptr)
+        : QWidget(parent)
+        , version_(appVersionText()) {
+        setObjectName(QStringLiteral("sidebar.footer"));
+        setAccessibleName(QStringLiteral("Tavlin Online ") + version_);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    QSize sizeHint() const override {
+        return {sidebarMinimum, std::max(12, QFontMetrics(toQFont(Typography::micro)).height()) + 16};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QColor ink = kit::color(this, Color::textTertiary);
+        const bool mirrored = layoutDirection() == Qt::RightToLeft;
+        constexpr qreal logoSize = 12;
+        const qreal logoX = mirrored ? width() - 12 - logoSize : 12;
+        const QImage logo = BrandArtwork::logo(QSizeF(logoSize, logoSize), devicePixelRatioF(), ink);
+        painter.drawImage(QRectF(logoX, (height() - logoSize) / 2, logoSize, logoSize), logo);
+        const qreal textStart = 12 + logoSize + 8;
+        const QRectF textRect(mirrored ? 12 : textStart, 0, width() - textStart - 12, height());
+        painter.setFont(toQFont(Typography::micro));
+        painter.setPen(ink);
+        painter.drawText(textRect,
+                         Qt::AlignVCenter | (mirrored ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextSingleLine,
+                         version_);
+    }
+
+private:
+    QString version_;
+};
+
+// The shown sections of `group`, in the group's order.
+std::vector<AppTab> shownIn(AppTabGroup group, const std::vector<AppTab>& shown) {
+    std::vector<AppTab> result;
+    for (const AppTab tab : tabs(group))
+        if (std::ranges::find(shown, tab) != shown.end())
+            result.push_back(tab);
+    return result;
+}
+
+} // namespace
+
+SidebarView::SidebarView(std::vector<AppTab> shown, AppCommandCenter& commands, QWidget* parent)
+    : QWidget(parent)
+    , commands_(commands) {
+    setObjectName(QStringLiteral("sidebar"));
+    setMinimumWidth(sidebarMinimum);
+    setMaximumWidth(sidebarMaximum);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+
+    auto* list = new QWidget;
+    auto* rows = new QVBoxLayout(list);
+    rows->setContentsMargins(8, 10, 8, 10);
+    rows->setSpacing(2);
+    for (const AppTabGroup group : allAppTabGroups) {
+        const auto groupTabs = shownIn(group, shown);
+        if (groupTabs.empty())
+            continue;
+        if (rows->count() > 0)
+            rows->addSpacing(10);
+        auto* header = kit::Text{title(group), Font::system(10, QFont::DemiBold), Color::textTertiary}
+                           .tracking(0.5)
+                           .lines(1)
+                           .build();
+        header->setContentsMargins(8, 0, 8, 4);
+        rows->addWidget(header);
+        for (const AppTab tab : groupTabs) {
+            auto* row = new SidebarRow(tab);
+            connect(row, &QAbstractButton::clicked, this, [this, tab] { commands_.setSelectedTab(tab); });
+            rows->addWidget(row);
+        }
+    }
+    rows->addStretch();
+
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(list);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    list->setAutoFillBackground(false);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins({});
+    column->setSpacing(0);
+    column->addWidget(scroll, 1);
+    column->addWidget(new SidebarFooter);
+
+    connect(&commands_, &AppCommandCenter::selectedTabChanged, this, &SidebarView::showSelection);
+    showSelection();
+}
+
+QSize SidebarView::sizeHint() const {
+    return {sidebarMinimum, QWidget::sizeHint().height()};
+}
+
+void SidebarView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), kit::color(this, Color::sidebar));
+    const qreal edge = layoutDirection() == Qt::RightToLeft ? 0.5 : width() - 0.5;
+    painter.setPen(QPen(kit::color(this, Color::stroke), 1));
+    painter.drawLine(QPointF(edge, 0), QPointF(edge, height()));
+}
+
+void SidebarView::showSelection() {
+    for (auto* row : findChildren<SidebarRow*>())
+        row->setSelected(row->tab() == commands_.selectedTab());
+}
+
+} // namespace tavlin

@@ -1,0 +1,30 @@
+#pragma once
+// The sidebar: the shown sections in their titled groups, the selection in the accent fill, and a footer
+// with the logo and the version. It keeps no state: the command centre's section is the selection.
+
+#include "ui/shared/AppTab.h"
+
+#include <QWidget>
+#include <vector>
+
+namespace tavlin {
+
+class AppCommandCenter;
+
+class SidebarView : public QWidget {
+    Q_OBJECT
+public:
+    SidebarView(std::vector<AppTab> tabs, AppCommandCenter& commands, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void showSelection();
+
+    AppCommandCenter& commands_;
+};
+
+} // namespace tavlin

@@ -1,0 +1,32 @@
+#include "ui/shared/HomeRegionSetting.h"
+
+#include "platform/Defaults.h"
+
+namespace tavlin {
+
+HomeRegionSetting::HomeRegionSetting(Defaults& defaults, QObject* parent)
+    : QObject(parent)
+    , defaults_(defaults) {}
+
+QString HomeRegionSetting::code() const {
+    return defaults_.text(key).value_or(StoreRegionCatalog::systemDefaultCode());
+}
+
+void HomeRegionSetting::setCode(const QString& code) {
+    if (defaults_.text(key) == code)
+        return;
+    defaults_.setText(key, code);
+    Q_EMIT codeChanged(code);
+}
+
+StoreRegion HomeRegionSetting::resolved() const {
+    return resolvedHomeRegion(code());
+}
+
+StoreRegion resolvedHomeRegion(const QString& code) {
+    const QString lower = code.toLower();
+    return StoreRegion(StoreRegionCatalog::isSupported(lower) ? lower
+                                                              : StoreRegionCatalog::systemDefaultCode());
+}
+
+} // namespace tavlin
