@@ -36,8 +36,10 @@ void MainWindow::addCommands() {
         addAction(action);
         return action;
     };
-    add("command.settings", ShellShortcuts::settings(),
-        [this] { commands_.setSelectedTab(AppTab::settings); });
+    // The command comes with the Settings page; until then Ctrl+, would lead nowhere.
+    if (root_->hasSection(AppTab::settings))
+        add("command.settings", ShellShortcuts::settings(),
+            [this] { commands_.setSelectedTab(AppTab::settings); });
     add("command.refresh", ShellShortcuts::refresh(), [this] { commands_.requestRefresh(); });
     add("command.search", ShellShortcuts::search(), [this] { commands_.requestSearch(); });
     add("command.sidebar", ShellShortcuts::toggleSidebar(), [this] { root_->toggleSidebar(); });

@@ -83,6 +83,11 @@ RootView::~RootView() {
     delete page_;
 }
 
+bool RootView::hasSection(AppTab tab) const {
+    return std::any_of(sections_.begin(), sections_.end(),
+                       [tab](const ShellSection& section) { return section.tab == tab; });
+}
+
 void RootView::focusDetail() {
     detail_->setFocus();
 }

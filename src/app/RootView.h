@@ -25,6 +25,8 @@ public:
              QWidget* parent = nullptr);
     ~RootView() override;
 
+    bool hasSection(AppTab tab) const;
+
     QWidget* page() const { return page_; }
     bool isSidebarShown() const { return sidebarShown_; }
     void toggleSidebar();
