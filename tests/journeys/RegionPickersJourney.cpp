@@ -94,7 +94,8 @@ TEST_F(RegionPickersJourney, PicksSearchesAndOpensStorefronts) {
         int allRegions = 0;
         auto* menu = new StorefrontMenu([&](const StoreRegion& region) { opened << region.code(); },
                                         [&] { ++allRegions; }, &journey.window());
-        menu->move(journey.window().width() - menu->sizeHint().width() - 16, 12);
+        menu->setGeometry(
+            QRect(QPoint(journey.window().width() - menu->sizeHint().width() - 16, 12), menu->sizeHint()));
         menu->show();
         QTest::mouseClick(menu, Qt::LeftButton);
         ASSERT_TRUE(spinUntil([&] { return menu->menu()->isVisible(); }));
