@@ -95,18 +95,6 @@ Sheet* RegionPickerView::present(QWidget* anchor, RegionBinding selectedCode, Re
     return sheet;
 }
 
-std::vector<StoreRegion> RegionPickerView::historyRegions(const QStringList& codes,
-                                                          const QString& selectedCode) {
-    std::vector<StoreRegion> regions;
-    for (const QString& code : codes) {
-        if (code == selectedCode)
-            continue;
-        if (const QString lower = code.toLower(); StoreRegionCatalog::isSupported(lower))
-            regions.emplace_back(lower);
-    }
-    return regions;
-}
-
 void RegionPickerView::select(const StoreRegion& region) {
     selectedCode_.set(region.code());
     history_.record(region.code());

@@ -37,9 +37,6 @@ public:
     static kit::Sheet* present(QWidget* anchor, RegionBinding selectedCode, RegionHistoryStore& history,
                                ReviewPromptService& prompts);
 
-    // The history's storefronts without the bound code (compared as stored), in the history's order.
-    static std::vector<StoreRegion> historyRegions(const QStringList& codes, const QString& selectedCode);
-
     void select(const StoreRegion& region);
 
 Q_SIGNALS:

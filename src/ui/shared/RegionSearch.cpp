@@ -17,6 +17,17 @@ std::vector<StoreRegion> matching(auto&& regions, const QString& query) {
 
 } // namespace
 
+std::vector<StoreRegion> historyRegions(const QStringList& codes, const QString& excluded) {
+    std::vector<StoreRegion> regions;
+    for (const QString& code : codes) {
+        if (!excluded.isEmpty() && code == excluded)
+            continue;
+        if (const QString lower = code.toLower(); StoreRegionCatalog::isSupported(lower))
+            regions.emplace_back(lower);
+    }
+    return regions;
+}
+
 RegionSearch::RegionSearch(QObject* parent)
     : QObject(parent)
     , all_(StoreRegionCatalog::sorted())

@@ -6,9 +6,14 @@
 #include "store/StoreRegion.h"
 
 #include <QObject>
+#include <QStringList>
 #include <vector>
 
 namespace tavlin {
+
+// The storefronts of a region history, in its order, lower-cased, without `excluded` (compared as stored)
+// and without codes outside the catalogue.
+std::vector<StoreRegion> historyRegions(const QStringList& codes, const QString& excluded = {});
 
 class RegionSearch : public QObject {
     Q_OBJECT

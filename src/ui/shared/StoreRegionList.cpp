@@ -80,17 +80,6 @@ QString CountriesView::currentCode(const QString& regionCode) {
     return StoreRegionCatalog::isSupported(lower) ? lower : StoreRegionCatalog::systemDefaultCode();
 }
 
-std::vector<StoreRegion> CountriesView::historyRegions(const QStringList& codes, const QString& current) {
-    std::vector<StoreRegion> regions;
-    for (const QString& code : codes) {
-        if (code == current)
-            continue;
-        if (const QString lower = code.toLower(); StoreRegionCatalog::isSupported(lower))
-            regions.emplace_back(lower);
-    }
-    return regions;
-}
-
 void CountriesView::select(const StoreRegion& region) {
     if (mode_ == Mode::dataRegion)
         regionCode_.set(region.code());
@@ -111,10 +100,11 @@ QWidget* CountriesView::header(const QString& current) {
         const StoreRegion region(current);
         parts.subtitle = region.flag() + u' ' + region.localizedName();
         if (services_.openTipJar) {
-            QWidget* heart = Button{localized("Support"), services_.openTipJar, ButtonKind::plain}
+            QWidget* heart = Button{QString(), services_.openTipJar, ButtonKind::plain}
                                  .symbol("heart")
                                  .name(QStringLiteral("supportButton"))
                                  .build();
+            heart->setAccessibleName(localized("Support"));
             heart->setToolTip(localized("Support"));
             parts.trailing = View(heart);
         }

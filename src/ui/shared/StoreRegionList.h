@@ -43,8 +43,6 @@ public:
 
     // The bound code in lower case when it is a storefront, else the system's default storefront.
     static QString currentCode(const QString& regionCode);
-    // The history's storefronts without the current one (compared as stored), in the history's order.
-    static std::vector<StoreRegion> historyRegions(const QStringList& codes, const QString& current);
 
     void select(const StoreRegion& region);
 

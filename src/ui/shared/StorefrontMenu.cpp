@@ -6,6 +6,7 @@
 #include "ui/kit/SymbolView.h"
 #include "ui/kit/Text.h"
 #include "ui/kit/Theme.h"
+#include "ui/shared/RegionSearch.h"
 
 #include <QMenu>
 #include <QPainter>
@@ -56,9 +57,8 @@ StorefrontMenu::StorefrontMenu(std::function<void(const StoreRegion&)> onSelect,
 std::vector<StorefrontMenuEntry> StorefrontMenu::entries(const QStringList& historyCodes) {
     using Kind = StorefrontMenuEntry::Kind;
     std::vector<StorefrontMenuEntry> entries;
-    for (const QString& code : historyCodes)
-        if (const QString lower = code.toLower(); StoreRegionCatalog::isSupported(lower))
-            entries.push_back({Kind::storefront, StoreRegion(lower)});
+    for (const StoreRegion& region : historyRegions(historyCodes))
+        entries.push_back({Kind::storefront, region});
     if (!entries.empty())
         entries.push_back({Kind::separator});
     for (const StoreRegion& region : StoreRegionCatalog::popular())
