@@ -2,7 +2,6 @@
 
 #include "language/Localized.h"
 #include "platform/LinkOpener.h"
-#include "store/AppStoreLinks.h"
 #include "store/RegionHistoryStore.h"
 #include "ui/kit/Bound.h"
 #include "ui/kit/Button.h"
@@ -14,6 +13,7 @@
 #include "ui/kit/Text.h"
 #include "ui/shared/RegionRow.h"
 #include "ui/shared/RegionSearch.h"
+#include "ui/shared/StorefrontMenu.h"
 
 #include <QVBoxLayout>
 
@@ -83,8 +83,7 @@ QString CountriesView::currentCode(const QString& regionCode) {
 void CountriesView::select(const StoreRegion& region) {
     if (mode_ == Mode::dataRegion)
         regionCode_.set(region.code());
-    services_.history.record(region.code());
-    AppStoreLinks::openStorefront(region, services_.opener);
+    StorefrontMenu::recordAndOpen(region, services_.history, services_.opener);
     refresh();
 }
 

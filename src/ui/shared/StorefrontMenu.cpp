@@ -1,6 +1,8 @@
 #include "ui/shared/StorefrontMenu.h"
 
 #include "language/Localized.h"
+#include "platform/LinkOpener.h"
+#include "store/AppStoreLinks.h"
 #include "store/RegionHistoryStore.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/SymbolView.h"
@@ -67,6 +69,16 @@ std::vector<StorefrontMenuEntry> StorefrontMenu::entries(const QStringList& hist
     entries.push_back({Kind::separator});
     entries.push_back({Kind::allRegions});
     return entries;
+}
+
+void StorefrontMenu::recordAndOpen(const StoreRegion& region) {
+    recordAndOpen(region, RegionHistoryStore::shared(), LinkOpener::shared());
+}
+
+void StorefrontMenu::recordAndOpen(const StoreRegion& region, RegionHistoryStore& history,
+                                   const LinkOpener& opener) {
+    history.record(region.code());
+    AppStoreLinks::openStorefront(region, opener);
 }
 
 QString StorefrontMenu::itemText(const StoreRegion& region) {

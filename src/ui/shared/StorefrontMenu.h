@@ -13,6 +13,7 @@ class QMenu;
 
 namespace tavlin {
 
+class LinkOpener;
 class RegionHistoryStore;
 
 struct StorefrontMenuEntry {
@@ -34,6 +35,12 @@ public:
     static std::vector<StorefrontMenuEntry> entries(const QStringList& historyCodes);
     // "🇺🇸 United States": the flag (or the upper-case code), a space and the name.
     static QString itemText(const StoreRegion& region);
+
+    // What the toolbar does with a pick, as the store region list does: records the storefront in the
+    // history and opens it.
+    static void recordAndOpen(const StoreRegion& region);
+    static void recordAndOpen(const StoreRegion& region, RegionHistoryStore& history,
+                              const LinkOpener& opener);
 
     // The open menu, built afresh from the history each time it opens.
     QMenu* menu() const { return menu_; }
