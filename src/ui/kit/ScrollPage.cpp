@@ -13,8 +13,9 @@ ScrollPageView::ScrollPageView(QWidget* content, QWidget* parent)
     setWidgetResizable(true);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     viewport()->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
+    // setWidget turns the content's background filling on; the page shows what lies behind it.
     setWidget(content);
+    content->setAutoFillBackground(false);
 }
 
 QWidget* ScrollPage::build() const {

@@ -21,8 +21,22 @@ SearchFieldView::SearchFieldView(QString placeholder, QWidget* parent)
     setAccessibleName(placeholder);
     setClearButtonEnabled(true);
     setFont(toQFont(Font::body));
-    setTextMargins(glassRoom - 8, 0, 0, 0);
+    placeTextBesideGlass();
     setMaxLength(500);
+}
+
+// The glass sits at the leading edge, which is the right one in a mirrored layout.
+void SearchFieldView::placeTextBesideGlass() {
+    if (layoutDirection() == Qt::RightToLeft)
+        setTextMargins(0, 0, glassRoom - 8, 0);
+    else
+        setTextMargins(glassRoom - 8, 0, 0, 0);
+}
+
+void SearchFieldView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LayoutDirectionChange)
+        placeTextBesideGlass();
+    QLineEdit::changeEvent(event);
 }
 
 QSize SearchFieldView::sizeHint() const {

@@ -1,0 +1,138 @@
+#include "ui/shared/RegionPickerSheet.h"
+
+#include "core/Clock.h"
+#include "language/Localized.h"
+#include "platform/ReviewPromptService.h"
+#include "store/RegionHistoryStore.h"
+#include "ui/kit/Bound.h"
+#include "ui/kit/Button.h"
+#include "ui/kit/ScrollPage.h"
+#include "ui/kit/SearchField.h"
+#include "ui/kit/Sheet.h"
+#include "ui/kit/StateViews.h"
+#include "ui/kit/Text.h"
+#include "ui/shared/RegionRow.h"
+#include "ui/shared/RegionSearch.h"
+
+#include <QVBoxLayout>
+
+namespace tavlin {
+
+using namespace kit;
+
+namespace {
+
+constexpr int sheetWidth = 460;
+constexpr int sheetContentHeight = 480; // the sheet is 520 high with its padding
+
+// Not tied to the sheet: it has closed by the time this asks.
+Task<void> requestRatingLater(ReviewPromptService* prompts) {
+    try {
+        co_await sleepFor(RegionPickerView::ratingDelay, {});
+    } catch (const Cancelled&) {
+    }
+    prompts->requestIfEligible(QStringLiteral("region_change"));
+}
+
+QString sectionKey(const char* section, const StoreRegion& region) {
+    return QString::fromLatin1(section) + u'.' + region.code();
+}
+
+} // namespace
+
+RegionPickerView::RegionPickerView(RegionBinding selectedCode, QWidget* parent)
+    : RegionPickerView(std::move(selectedCode), RegionHistoryStore::shared(), ReviewPromptService::shared(),
+                       parent) {}
+
+RegionPickerView::RegionPickerView(RegionBinding selectedCode, RegionHistoryStore& history,
+                                   ReviewPromptService& prompts, QWidget* parent)
+    : QWidget(parent)
+    , selectedCode_(std::move(selectedCode))
+    , history_(history)
+    , prompts_(prompts)
+    , search_(new RegionSearch(this)) {
+    setObjectName(QStringLiteral("regionPicker"));
+    auto* list = new Bound<Shown>([this](const Shown& shown) { return View(content(shown)); });
+    list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    list_ = list;
+    QWidget* header =
+        Row{{.spacing = 8, .align = Align::center},
+            Text{localized("Select Region"), Typography::pageTitle}.lines(1),
+            Stretch{},
+            Button{localized("Close"), [this] { Q_EMIT dismissRequested(); }, ButtonKind::secondary}.name(
+                QStringLiteral("regionPickerClose"))}
+            .build();
+    QWidget* field = SearchField{localized("Search by name or code"),
+                                 [this](const QString& text) { search_->setQuery(text); }}
+                         .name(QStringLiteral("regionSearch"))
+                         .build();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->setSpacing(12);
+    layout->addWidget(header);
+    layout->addWidget(field);
+    layout->addWidget(list, 1);
+    setMinimumHeight(sheetContentHeight);
+    connect(search_, &RegionSearch::applied, this, &RegionPickerView::refresh);
+    connect(&history_, &RegionHistoryStore::codesChanged, this, &RegionPickerView::refresh);
+    refresh();
+}
+
+Sheet* RegionPickerView::present(QWidget* anchor, RegionBinding selectedCode) {
+    return present(anchor, std::move(selectedCode), RegionHistoryStore::shared(),
+                   ReviewPromptService::shared());
+}
+
+Sheet* RegionPickerView::present(QWidget* anchor, RegionBinding selectedCode, RegionHistoryStore& history,
+                                 ReviewPromptService& prompts) {
+    auto* picker = new RegionPickerView(std::move(selectedCode), history, prompts);
+    Sheet* sheet = Sheet::present(anchor, {.width = sheetWidth, .name = QStringLiteral("regionPickerSheet")},
+                                  View(picker));
+    if (sheet)
+        connect(picker, &RegionPickerView::dismissRequested, sheet, &Sheet::close);
+    else
+        delete picker;
+    return sheet;
+}
+
+void RegionPickerView::select(const StoreRegion& region) {
+    selectedCode_.set(region.code());
+    history_.record(region.code());
+    Q_EMIT dismissRequested();
+    requestRatingLater(&prompts_);
+}
+
+void RegionPickerView::refresh() {
+    static_cast<Bound<Shown>*>(list_)->set({search_->appliedQuery(), history_.codes(), selectedCode_.get()});
+}
+
+QWidget* RegionPickerView::content(const Shown& shown) {
+    if (search_->allRegions().empty())
+        return EmptyStateView{localized("No Regions Found"),
+                              localized("Try another region name or two-letter code."), "globe"}
+            .build();
+    std::vector<View> rows;
+    auto addSection = [&](const QString& title, const char* key, const std::vector<StoreRegion>& regions) {
+        rows.emplace_back(regionSectionHeader(title));
+        for (const StoreRegion& region : regions)
+            rows.emplace_back(RegionRow{region, RegionRowStyle::picker, region.code() == shown.selected,
+                                        [this, region] { select(region); }, sectionKey(key, region)});
+        rows.emplace_back(Spacer{8});
+    };
+    const bool searching = !shown.query.isEmpty();
+    if (!searching) {
+        if (const auto recent = historyRegions(shown.history, shown.selected); !recent.empty())
+            addSection(localized("History"), "history", recent);
+        addSection(localized("Popular"), "popular", search_->popularRegions());
+    }
+    addSection(searching ? localized("Results") : localized("All Regions"), searching ? "results" : "all",
+               search_->allRegions());
+    return ScrollPage{{.maxWidth = QWIDGETSIZE_MAX,
+                       .padding = Insets::symmetric(0, 2),
+                       .spacing = 2,
+                       .name = QStringLiteral("regionList")},
+                      std::move(rows)}
+        .build();
+}
+
+} // namespace tavlin
