@@ -4,6 +4,7 @@
 #include "graphics/Symbol.h"
 #include "graphics/appearance/AppearanceSetting.h"
 #include "language/Localized.h"
+#include "store/RegionHistoryStore.h"
 #include "ui/kit/Badge.h"
 #include "ui/kit/Pressable.h"
 #include "ui/kit/Stack.h"
@@ -11,6 +12,8 @@
 #include "ui/kit/Theme.h"
 #include "ui/kit/TileButton.h"
 #include "ui/shared/HomeRegionSetting.h"
+#include "ui/shared/StoreRegionList.h"
+#include "ui/shared/StorefrontMenu.h"
 
 #include <QHBoxLayout>
 #include <QMenu>
@@ -202,6 +205,15 @@ QWidget* GlobalToolbar::trailingGroup() {
     trailing->setContentsMargins({});
     trailing->setSpacing(8);
     trailing->addWidget(new RegionMenuButton(homeRegion_, [this] { Q_EMIT regionPickerRequested(); }));
+    auto* storefronts = new StorefrontMenu(
+        [](const StoreRegion& region) { StorefrontMenu::recordAndOpen(region); },
+        [this] {
+            CountriesView::present(this, homeRegion_.binding(), CountriesView::Mode::storefront,
+                                   CountriesView::sharedServices());
+        },
+        RegionHistoryStore::shared());
+    storefronts->setObjectName(QStringLiteral("toolbar.storefronts"));
+    trailing->addWidget(storefronts);
 
     auto* appearanceButton =
         new kit::TileButtonView(appearanceSymbol(appearance_.effective()), localized("Appearance"), true);

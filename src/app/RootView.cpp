@@ -9,6 +9,7 @@
 #include "ui/shared/AppCommandCenter.h"
 #include "ui/shared/HomeRegionSetting.h"
 #include "ui/shared/InspectorStore.h"
+#include "ui/shared/RegionPickerSheet.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -109,7 +110,10 @@ void RootView::buildChrome() {
     auto* toolbar = new GlobalToolbar(appearance_, *homeRegion_);
     connect(toolbar, &GlobalToolbar::searchRequested, &commands_, &AppCommandCenter::requestSearch);
     connect(toolbar, &GlobalToolbar::refreshRequested, &commands_, &AppCommandCenter::requestRefresh);
-    connect(toolbar, &GlobalToolbar::regionPickerRequested, this, &RootView::regionPickerRequested);
+    connect(toolbar, &GlobalToolbar::regionPickerRequested, this, [this] {
+        RegionPickerView::present(this, homeRegion_->binding());
+        Q_EMIT regionPickerRequested();
+    });
     connect(toolbar, &GlobalToolbar::sidebarToggleRequested, this, &RootView::toggleSidebar);
     connect(toolbar, &GlobalToolbar::inspectorToggleRequested, this,
             [this] { inspector_->setPresented(!inspector_->isPresented()); });

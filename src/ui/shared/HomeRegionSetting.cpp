@@ -19,6 +19,10 @@ void HomeRegionSetting::setCode(const QString& code) {
     Q_EMIT codeChanged(code);
 }
 
+RegionBinding HomeRegionSetting::binding() {
+    return {[this] { return code(); }, [this](const QString& picked) { setCode(picked); }};
+}
+
 StoreRegion HomeRegionSetting::resolved() const {
     return resolvedHomeRegion(code());
 }

@@ -4,6 +4,7 @@
 // storefront asks for the resolved region. GUI thread only; signals only on a real change.
 
 #include "store/StoreRegion.h"
+#include "ui/shared/RegionBinding.h"
 
 #include <QObject>
 
@@ -23,6 +24,8 @@ public:
     void setCode(const QString& code);
     // The stored code in lower case when it is a storefront of the catalogue, else the system default.
     StoreRegion resolved() const;
+    // The two-way binding that region pickers write through.
+    RegionBinding binding();
 
 Q_SIGNALS:
     void codeChanged(const QString& code);
