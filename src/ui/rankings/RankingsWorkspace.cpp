@@ -106,6 +106,7 @@ RankingsWorkspace::RankingsWorkspace(ImageMemoryCache& images, QWidget* parent)
     table_->horizontalHeader()->setMinimumSectionSize(1);
     table_->setContextMenuPolicy(Qt::CustomContextMenu);
     table_->installEventFilter(this);
+    table_->viewport()->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
@@ -206,12 +207,11 @@ void RankingsWorkspace::applyColumns() {
 }
 
 bool RankingsWorkspace::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == table_ && event->type() == QEvent::Resize) {
-        if (qreal(table_->width()) != tableWidth_)
-            setTableWidth(table_->width());
-        else
-            applyColumns(); // the application column takes what the others leave
-    }
+    if (watched == table_ && event->type() == QEvent::Resize)
+        setTableWidth(table_->width());
+    // The application column takes what the others leave of the viewport.
+    if (watched == table_->viewport() && event->type() == QEvent::Resize)
+        applyColumns();
     return QWidget::eventFilter(watched, event);
 }
 
