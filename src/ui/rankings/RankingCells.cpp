@@ -29,17 +29,20 @@ QString categoryText(const QString& category) {
 }
 
 QString compactCount(std::int64_t count, const QLocale& locale) {
-    constexpr std::array<std::pair<double, const char*>, 3> steps{{{1e9, "B"}, {1e6, "M"}, {1e3, "K"}}};
     const double value = double(count);
+    if (std::abs(value) < 1000)
+        return locale.toString(qlonglong(count));
+    constexpr std::array<std::pair<double, const char*>, 3> steps{{{1e3, "K"}, {1e6, "M"}, {1e9, "B"}}};
     for (const auto& [size, suffix] : steps) {
-        if (std::abs(value) < size)
-            continue;
         const double scaled = std::round(value / size * 10) / 10;
+        // 999,999 reads 1M, not 1,000K.
+        if (std::abs(scaled) >= 1000 && size < steps.back().first)
+            continue;
         const bool whole = scaled == std::floor(scaled) || std::abs(scaled) >= 100;
         return locale.toString(whole ? std::round(scaled) : scaled, 'f', whole ? 0 : 1) +
                QLatin1String(suffix);
     }
-    return locale.toString(qlonglong(count));
+    return {};
 }
 
 RatingCell ratingCell(const RankingApp& app, const QLocale& locale) {

@@ -28,10 +28,10 @@ struct RankingsColumns {
 };
 
 struct RankingsTableInput {
-    std::vector<RankingApp> apps;
-    QHash<QString, RankChange> changes;
-    QHash<QString, std::vector<std::int64_t>> history;
-    QSet<std::int64_t> favoriteIds;
+    std::vector<RankingApp> apps = {};
+    QHash<QString, RankChange> changes = {};
+    QHash<QString, std::vector<std::int64_t>> history = {};
+    QSet<std::int64_t> favoriteIds = {};
     bool showsReleaseDate = false;
     friend bool operator==(const RankingsTableInput&, const RankingsTableInput&) = default;
 };
