@@ -72,7 +72,9 @@ protected:
     void TearDown() override {
         window.hide();
         delete page;
-        test::drainEvents();
+        // Stops loads still under way; they end once their reads and requests come back.
+        model.reset();
+        test::spinUntil([] { return false; }, 100);
         manual.reset();
     }
 
@@ -109,6 +111,11 @@ protected:
                                            return true;
                                        },
                                        10000);
+    }
+
+    bool variantPickerShown() {
+        const auto variants = window.findChildren<QComboBox*>(QStringLiteral("newReleasePicker"));
+        return std::any_of(variants.begin(), variants.end(), [](QComboBox* box) { return box->isVisible(); });
     }
 
     void choose(const char* pickerName, int index) {
@@ -173,6 +180,7 @@ TEST_F(RankingsJourney, TopChartsWithIconsBadgesAndSparklinesInBothAppearances) 
     EXPECT_FALSE(model->rankChanges().isEmpty());
     EXPECT_EQ(page->workspace().table().model()->rowCount(), int(model->apps().size()));
     EXPECT_TRUE(waitForIcons());
+    EXPECT_FALSE(variantPickerShown());
     shoot(QStringLiteral("rankings-free"));
 
     // Another chart and another category load their own rows.
@@ -185,15 +193,20 @@ TEST_F(RankingsJourney, TopChartsWithIconsBadgesAndSparklinesInBothAppearances) 
     choose("chartPicker", 4);
     ASSERT_TRUE(test::spinUntil(
         [&] { return model->state() == kit::LoadState::loaded() && shownIds() != paidGames; }, 10000));
-    EXPECT_TRUE(window.findChild<QComboBox*>(QStringLiteral("newReleasePicker"))->isVisible());
+    EXPECT_TRUE(variantPickerShown());
     EXPECT_TRUE(page->workspace().input().showsReleaseDate);
     shoot(QStringLiteral("rankings-new"));
 
     // Another home region reloads the page in that storefront.
     page->setRegionCode(QStringLiteral("JP"));
     EXPECT_EQ(page->pageRegion().code(), QStringLiteral("jp"));
-    ASSERT_TRUE(test::spinUntil(
-        [&] { return model->state() == kit::LoadState::loaded() && !model->apps().empty(); }, 10000));
+    const auto askedJapan = [&] {
+        return std::any_of(server.requests().begin(), server.requests().end(), [](const auto& request) {
+            return request.path.startsWith(QStringLiteral("/store/jp/rss/"));
+        });
+    };
+    ASSERT_TRUE(
+        test::spinUntil([&] { return askedJapan() && model->state() == kit::LoadState::loaded(); }, 10000));
 }
 
 TEST_F(RankingsJourney, AFailingRefreshKeepsTheRowsAndSaysWhy) {

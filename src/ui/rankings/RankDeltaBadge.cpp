@@ -4,6 +4,7 @@
 #include "graphics/Typography.h"
 #include "language/Localized.h"
 #include "ui/kit/Theme.h"
+#include "ui/rankings/CachedFont.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -27,12 +28,12 @@ QString newText() {
 }
 
 QSizeF newCapsuleSize() {
-    const QFontMetricsF metrics(toQFont(newFont));
+    const QFontMetricsF& metrics = cachedFont(newFont).metrics();
     return {metrics.horizontalAdvance(newText()) + 10, metrics.height() + 4};
 }
 
 QSizeF movementSize(const RankDeltaLook& look) {
-    const QFontMetricsF metrics(toQFont(Typography::digit));
+    const QFontMetricsF& metrics = cachedFont(Typography::digit).metrics();
     switch (look.movement) {
     case RankDeltaLook::Movement::none:
         return {};
@@ -81,14 +82,14 @@ void paintRankDeltaBadge(QPainter& painter, qreal left, qreal centreY, const Ran
         painter.setPen(Qt::NoPen);
         painter.setBrush(resolve(Color::newEntry, appearance, 0.12));
         painter.drawRoundedRect(capsule, size.height() / 2, size.height() / 2);
-        painter.setFont(toQFont(newFont));
+        painter.setFont(cachedFont(newFont).font());
         painter.setPen(resolve(Color::newEntry, appearance));
         painter.drawText(capsule, Qt::AlignCenter, newText());
         x += size.width() + gap;
     }
-    const QFont digits = toQFont(Typography::digit);
-    const QFontMetricsF metrics(digits);
-    painter.setFont(digits);
+    const CachedFont& digits = cachedFont(Typography::digit);
+    const QFontMetricsF& metrics = digits.metrics();
+    painter.setFont(digits.font());
     painter.setPen(resolve(look.color, appearance));
     const QRectF line(x, centreY - metrics.height() / 2, 1e4, metrics.height());
     if (look.movement == RankDeltaLook::Movement::still) {

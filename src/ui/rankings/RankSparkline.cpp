@@ -2,6 +2,7 @@
 
 #include "graphics/Typography.h"
 #include "ui/kit/Theme.h"
+#include "ui/rankings/CachedFont.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -66,7 +67,7 @@ void paintRankSparkline(QPainter& painter, const QRectF& rect, const std::vector
     painter.save();
     const QColor tint = resolve(sparklineColor(ranks), appearance);
     if (ranks.size() < 2) {
-        painter.setFont(toQFont(Typography::digit));
+        painter.setFont(cachedFont(Typography::digit).font());
         painter.setPen(resolve(Color::textTertiary, appearance));
         painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("–"));
         painter.restore();

@@ -3,6 +3,7 @@
 #include "graphics/Symbol.h"
 #include "graphics/Typography.h"
 #include "ui/kit/Theme.h"
+#include "ui/rankings/CachedFont.h"
 #include "ui/rankings/RankDeltaBadge.h"
 #include "ui/rankings/RankSparkline.h"
 #include "ui/rankings/RankingCells.h"
@@ -33,15 +34,13 @@ struct Cell {
 // Draws `text` on one line at `left`, elided to `right`; returns the right edge of what was drawn.
 qreal drawLine(QPainter& painter, const QString& text, const FontSpec& spec, const QColor& ink, qreal left,
                qreal right, qreal centreY) {
-    const QFont font = toQFont(spec);
-    const QFontMetricsF metrics(font);
+    const CachedFont& cached = cachedFont(spec);
     const qreal room = std::max<qreal>(0, right - left);
-    const QString shown = metrics.elidedText(text, Qt::ElideRight, room);
-    painter.setFont(font);
+    const QStaticText& laid = cached.laidOut(cached.elided(text, room));
+    painter.setFont(cached.font());
     painter.setPen(ink);
-    const QRectF line(left, centreY - metrics.height() / 2, room, metrics.height());
-    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, shown);
-    return left + metrics.horizontalAdvance(shown);
+    painter.drawStaticText(QPointF(left, centreY - laid.size().height() / 2), laid);
+    return left + laid.size().width();
 }
 
 void paintRank(const Cell& cell) {
@@ -72,8 +71,8 @@ void paintApplication(const Cell& cell, const QImage& icon) {
     paintAppIcon(cell.painter, iconRect, icon, iconRadius, cell.appearance);
     const qreal left = iconRect.right() + 8;
     const qreal right = cell.rect.right() - cellInset;
-    const qreal nameHeight = QFontMetricsF(toQFont(nameFont)).height();
-    const qreal developerHeight = QFontMetricsF(toQFont(Typography::caption)).height();
+    const qreal nameHeight = cachedFont(nameFont).metrics().height();
+    const qreal developerHeight = cachedFont(Typography::caption).metrics().height();
     const qreal top = cell.rect.center().y() - (nameHeight + 2 + developerHeight) / 2;
     drawLine(cell.painter,
              cell.model.data(cell.model.index(cell.row, int(RankingsColumn::application)), Qt::DisplayRole)
@@ -87,20 +86,21 @@ void paintCategory(const Cell& cell) {
     const QString text = categoryText(cell.model.app(cell.row).category);
     if (text.isEmpty())
         return;
-    const QFont font = toQFont(Typography::caption);
-    const QFontMetricsF metrics(font);
+    const CachedFont& cached = cachedFont(Typography::caption);
+    const QFontMetricsF& metrics = cached.metrics();
     const qreal room = std::max<qreal>(0, cell.rect.width() - 2 * cellInset - 12);
-    const QString shown = metrics.elidedText(text, Qt::ElideRight, room);
+    const QString shown = cached.elided(text, room);
     const QRectF chip(cell.rect.left() + cellInset, cell.rect.center().y() - metrics.height() / 2 - 2,
-                      metrics.horizontalAdvance(shown) + 12, metrics.height() + 4);
+                      cached.laidOut(shown).size().width() + 12, metrics.height() + 4);
     cell.painter.save();
     cell.painter.setRenderHint(QPainter::Antialiasing);
     cell.painter.setPen(Qt::NoPen);
     cell.painter.setBrush(resolve(Color::chip, cell.appearance));
     cell.painter.drawRoundedRect(chip, chip.height() / 2, chip.height() / 2);
-    cell.painter.setFont(font);
+    const QStaticText& laid = cached.laidOut(shown);
+    cell.painter.setFont(cached.font());
     cell.painter.setPen(resolve(Color::textSecondary, cell.appearance));
-    cell.painter.drawText(chip, Qt::AlignCenter, shown);
+    cell.painter.drawStaticText(chip.center() - QPointF(laid.size().width(), laid.size().height()) / 2, laid);
     cell.painter.restore();
 }
 

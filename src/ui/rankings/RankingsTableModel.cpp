@@ -42,13 +42,19 @@ void RankingsTableModel::setInput(RankingsTableInput input) {
         std::equal(input.apps.begin(), input.apps.end(), input_.apps.begin(),
                    [](const RankingApp& a, const RankingApp& b) { return a.appId == b.appId; });
     const bool sameHeader = input.showsReleaseDate == input_.showsReleaseDate;
+    std::vector<QString> names;
+    names.reserve(input.apps.size());
+    for (const RankingApp& app : input.apps)
+        names.push_back(AppNameFormatter::displayName(app.name));
     if (sameRows) {
         input_ = std::move(input);
+        displayNames_ = std::move(names);
         if (!input_.apps.empty())
             Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
     } else {
         beginResetModel();
         input_ = std::move(input);
+        displayNames_ = std::move(names);
         endResetModel();
     }
     if (!sameHeader)
@@ -92,8 +98,8 @@ QImage RankingsTableModel::icon(int row, qreal pixels) {
             }
         });
         found = icons_.insert(address, loader);
+        loader->load(artworkUrl(address), {}, pixels);
     }
-    (*found)->load(artworkUrl(address), {}, pixels);
     return (*found)->image();
 }
 
@@ -111,7 +117,7 @@ QString RankingsTableModel::cellText(int row, RankingsColumn column) const {
     case RankingsColumn::rank:
         return input_.showsReleaseDate ? releaseDateText(shown.releaseDate) : rankText(shown.rank);
     case RankingsColumn::application:
-        return AppNameFormatter::displayName(shown.name);
+        return displayName(row);
     case RankingsColumn::category:
         return categoryText(shown.category);
     case RankingsColumn::trend:

@@ -49,6 +49,8 @@ public:
     const RankChange* change(int row) const;
     const std::vector<std::int64_t>& history(int row) const;
     bool isFavorite(int row) const;
+    // The short name of the row's app.
+    const QString& displayName(int row) const { return displayNames_[std::size_t(row)]; }
     // The icon of the row, loaded the first time a row asks for it; a null image until it arrives.
     QImage icon(int row, qreal pixels);
 
@@ -62,6 +64,7 @@ private:
 
     ImageMemoryCache& images_;
     RankingsTableInput input_;
+    std::vector<QString> displayNames_;
     QHash<QString, RemoteImageLoader*> icons_;
 };
 

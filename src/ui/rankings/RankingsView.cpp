@@ -4,7 +4,9 @@
 #include "favorites/FavoritesStore.h"
 #include "graphics/images/ImageMemoryCache.h"
 #include "language/Localized.h"
+#include "ui/kit/Layouts.h"
 #include "ui/kit/PageHeader.h"
+#include "ui/kit/Stack.h"
 #include "ui/kit/StateViews.h"
 #include "ui/kit/Toast.h"
 #include "ui/rankings/RankingsViewModel.h"
@@ -117,8 +119,7 @@ void RankingsView::setFeed(ChartFeed feed) {
     if (feed == feed_)
         return;
     feed_ = feed;
-    if (auto* variant = findChild<QComboBox*>(QStringLiteral("newReleasePicker")))
-        variant->setVisible(feed_ == ChartFeed::newReleases);
+    syncPickers();
     reload();
 }
 
@@ -126,6 +127,7 @@ void RankingsView::setGenre(const AppGenre& genre) {
     if (genre.id == genre_.id)
         return;
     genre_ = genre;
+    syncPickers();
     reload();
 }
 
@@ -133,6 +135,7 @@ void RankingsView::setNewRelease(NewReleaseFeed variant) {
     if (variant == newRelease_)
         return;
     newRelease_ = variant;
+    syncPickers();
     reload();
 }
 
@@ -143,17 +146,23 @@ void RankingsView::reload() {
 
 void RankingsView::buildHeader() {
     const StoreRegion region = pageRegion();
-    QWidget* header = PageHeader{localized("Top Charts"),
-                                 {.suffix = region.flag() + QStringLiteral(" ") + region.localizedName(),
-                                  .subtitle = localized("Tap any row to inspect details on the right"),
-                                  .trailing = View(pickers())}}
-                          .build();
+    const QString suffix = region.flag() + QStringLiteral(" ") + region.localizedName();
+    const QString subtitle = localized("Tap any row to inspect details on the right");
+    // The pickers sit beside the title while they fit there at their natural width, else under it.
+    QWidget* header =
+        FirstThatFits{PageHeader{localized("Top Charts"),
+                                 {.suffix = suffix, .subtitle = subtitle, .trailing = View(pickers())}},
+                      Column{{.spacing = 8},
+                             PageHeader{localized("Top Charts"), {.suffix = suffix, .subtitle = subtitle}},
+                             Row{{.spacing = 0, .align = Align::center}, View(pickers()), Stretch{}}}}
+            .build();
     if (header_)
         header_->deleteLater();
     header_ = header;
     // A long title in a narrow window is cut rather than widening the window.
     header_->setMinimumWidth(240);
     headerSlot_->addWidget(header_);
+    syncPickers();
 }
 
 QWidget* RankingsView::pickers() {
@@ -165,17 +174,13 @@ QWidget* RankingsView::pickers() {
     QComboBox* chart = picker(QStringLiteral("chartPicker"), localized("Chart"), localized("Chart Type"));
     for (ChartFeed feed : chartFeeds)
         chart->addItem(localizedName(feed), rawValue(feed));
-    chart->setCurrentIndex(int(std::find(chartFeeds.begin(), chartFeeds.end(), feed_) - chartFeeds.begin()));
     connect(chart, &QComboBox::activated, this,
             [this](int index) { setFeed(chartFeeds[std::size_t(index)]); });
 
     QComboBox* category =
         picker(QStringLiteral("categoryPicker"), localized("Category"), localized("Category"));
-    for (const AppGenre& genre : AppGenre::all()) {
+    for (const AppGenre& genre : AppGenre::all())
         category->addItem(genre.localizedName(), genre.id);
-        if (genre.id == genre_.id)
-            category->setCurrentIndex(category->count() - 1);
-    }
     connect(category, &QComboBox::activated, this,
             [this](int index) { setGenre(AppGenre::all()[std::size_t(index)]); });
 
@@ -183,8 +188,6 @@ QWidget* RankingsView::pickers() {
         picker(QStringLiteral("newReleasePicker"), localized("New Releases"), localized("New Releases"));
     for (NewReleaseFeed feed : newReleaseFeeds)
         variant->addItem(localizedName(feed), rawValue(feed));
-    variant->setCurrentIndex(int(newRelease_));
-    variant->setVisible(feed_ == ChartFeed::newReleases);
     connect(variant, &QComboBox::activated, this,
             [this](int index) { setNewRelease(newReleaseFeeds[std::size_t(index)]); });
 
@@ -192,6 +195,19 @@ QWidget* RankingsView::pickers() {
     layout->addWidget(category);
     layout->addWidget(variant);
     return row;
+}
+
+void RankingsView::syncPickers() {
+    // Both header layouts carry a set of pickers; the hidden one follows the shown one.
+    for (QComboBox* chart : findChildren<QComboBox*>(QStringLiteral("chartPicker")))
+        chart->setCurrentIndex(
+            int(std::find(chartFeeds.begin(), chartFeeds.end(), feed_) - chartFeeds.begin()));
+    for (QComboBox* category : findChildren<QComboBox*>(QStringLiteral("categoryPicker")))
+        category->setCurrentIndex(category->findData(genre_.id));
+    for (QComboBox* variant : findChildren<QComboBox*>(QStringLiteral("newReleasePicker"))) {
+        variant->setCurrentIndex(int(newRelease_));
+        variant->setVisible(feed_ == ChartFeed::newReleases);
+    }
 }
 
 QWidget* RankingsView::stateView() {

@@ -76,6 +76,7 @@ private:
     void refreshWorkspace();
     void showToast(std::optional<QString> message);
     QWidget* pickers();
+    void syncPickers();
     QWidget* stateView();
 
     RankingsPageServices services_;

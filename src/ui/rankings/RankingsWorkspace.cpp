@@ -11,6 +11,7 @@
 #include "ui/rankings/RankingHeroCard.h"
 #include "ui/rankings/RankingsTableDelegate.h"
 
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QHeaderView>
 #include <QMenu>
@@ -212,6 +213,13 @@ bool RankingsWorkspace::eventFilter(QObject* watched, QEvent* event) {
     // The application column takes what the others leave of the viewport.
     if (watched == table_->viewport() && event->type() == QEvent::Resize)
         applyColumns();
+    // The menu key opens the menu of the current row, wherever the pointer is.
+    if (watched == table_->viewport() && event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard &&
+        table_->currentIndex().isValid()) {
+        showRowMenu(table_->visualRect(table_->currentIndex()).center());
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 

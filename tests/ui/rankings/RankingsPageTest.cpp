@@ -57,6 +57,11 @@ protected:
         serveChart(chartPath(QStringLiteral("us"), "topfreeapplications"), {100001, 100002, 100003});
         serveChart(chartPath(QStringLiteral("us"), "toppaidapplications"), {200001, 200002});
     }
+    void TearDown() override {
+        // Stops loads still under way; the fixture then lets them come back and end.
+        owned.reset();
+        ChartFixture::TearDown();
+    }
     std::unique_ptr<RankingsView> page(const QString& region = QStringLiteral("US")) {
         auto made = std::make_unique<RankingsView>(
             RankingsPageServices{favorites, commands, inspector, &images, &model}, region);
@@ -71,7 +76,8 @@ protected:
     AppCommandCenter commands;
     InspectorStore inspector;
     ImageMemoryCache images{http};
-    RankingsViewModel model{charts, cache, history};
+    std::unique_ptr<RankingsViewModel> owned = std::make_unique<RankingsViewModel>(charts, cache, history);
+    RankingsViewModel& model = *owned;
 };
 
 } // namespace
