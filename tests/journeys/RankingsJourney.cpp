@@ -135,6 +135,10 @@ protected:
                 QTest::qWait(120);
                 test::spinUntil([] { return false; }, 200); // icons of newly shown rows
                 EXPECT_EQ(window.size(), size) << "the page widened the window";
+                const auto titles = window.findChildren<QWidget*>(QStringLiteral("pageTitle"));
+                EXPECT_TRUE(std::any_of(titles.begin(), titles.end(),
+                                        [](QWidget* t) { return t->isVisible() && t->height() > 0; }))
+                    << "no title at " << size.width() << " " << label;
                 const QString path = QStringLiteral(TAVLIN_SCREENS_DIR "/%1-%2-%3x%4.png")
                                          .arg(name, QLatin1String(label), QString::number(size.width()),
                                               QString::number(size.height()));
