@@ -1,11 +1,14 @@
-// The benchmarks run inside a Qt application, since most of what they measure resumes on its event loop.
+// The benchmarks run inside a Qt application, since most of what they measure resumes on its event loop;
+// widgets are drawn on the offscreen platform unless another is asked for.
 #include "core/Offload.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -255,6 +255,10 @@ Task<HttpResponse> HttpClient::send(HttpRequest request, std::stop_token token) 
     co_return co_await completion;
 }
 
+qsizetype HttpClient::openRequests() const {
+    return manager_->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly).size();
+}
+
 Task<HttpResponse> HttpClient::get(QUrl url, std::stop_token token, std::chrono::milliseconds timeout,
                                    HttpHeaders headers) {
     HttpRequest request;

@@ -97,6 +97,9 @@ public:
                             std::chrono::milliseconds timeout = std::chrono::seconds(20),
                             HttpHeaders headers = {});
 
+    // Requests sent and not yet finished, for an orderly end.
+    qsizetype openRequests() const;
+
 private:
     QNetworkAccessManager* manager_;
 };

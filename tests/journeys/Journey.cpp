@@ -1,10 +1,18 @@
 #include "tests/journeys/Journey.h"
 
+#include "core/Offload.h"
 #include "graphics/appearance/AppearanceSetting.h"
+#include "platform/AppPaths.h"
+#include "platform/FileWriter.h"
+#include "platform/HttpClient.h"
+#include "tests/support/RunTask.h"
+#include "tests/support/standins/StandInRoutes.h"
+#include "tests/support/standins/StandInServer.h"
 #include "ui/kit/Theme.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -18,13 +26,35 @@ QString appearanceOf(const QWidget& widget) {
                                                                       : QStringLiteral("light");
 }
 
+// The outside services are the stand-ins, as in scripts/run --demo, laid out in this test home's hosts.ini
+// before anything reads it. They serve the whole process.
+void useStandInServices() {
+    static standins::StandInServer* server = nullptr; // kept until the process ends
+    static const bool ready = [] {
+        server = new standins::StandInServer;
+        standins::addServiceRoutes(*server);
+        if (!server->start())
+            return false;
+        const QByteArray base = "http://127.0.0.1:" + QByteArray::number(server->port());
+        AppPaths::ensureDir(AppPaths::configDir());
+        QFile hosts(AppPaths::configDir() + QStringLiteral("/hosts.ini"));
+        if (!hosts.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        hosts.write("[hosts]\nstoreAPI=" + base + "/store\nstoreWeb=" + base + "/web\nlaunchSite=" + base +
+                    "/launches\nnewsSearch=" + base + "/news\nnewsSite=" + base +
+                    "/newsweb\nbackend=" + base + "/backend\n");
+        return true;
+    }();
+    EXPECT_TRUE(ready) << "the stand-in services did not start";
+}
+
 } // namespace
 
 Journey::Journey()
     : Journey(shellSections()) {}
 
 Journey::Journey(std::vector<ShellSection> sections)
-    : window_(language_, commands_, std::move(sections)) {
+    : window_((useStandInServices(), language_), commands_, std::move(sections)) {
     // The look the program wears, following the setting as the running program does.
     auto& appearance = AppearanceSetting::shared();
     kit::installTheme(appearance.effective());
@@ -39,7 +69,17 @@ Journey::Journey(std::vector<ShellSection> sections)
 Journey::~Journey() {
     QObject::disconnect(appearanceFollower_);
     window_.close();
-    drainEvents();
+    // The pages go first, so that the work they started is stopped and ends inside this journey.
+    delete window_.takeCentralWidget();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Work that outlives a page (a chart fetch and its cache write) ends before the next journey: requests,
+    // jobs on the pool and file writes, each of which may start the next.
+    for (int round = 0; round < 5; ++round) {
+        spinUntil([] { return HttpClient::shared().openRequests() == 0; }, 10000);
+        workerPool().waitForDone();
+        FileWriter::shared().flush();
+        drainEvents();
+    }
 }
 
 QString Journey::screenshot(const QString& name) {

@@ -29,7 +29,7 @@ void runDeferredDeletes() {
 
 } // namespace
 
-TEST(MainWindowJourney, ShowsSidebarToolbarAndEmptyDetailInBothLooksAndSizes) {
+TEST(MainWindowJourney, ShowsSidebarToolbarAndTopChartsInBothLooksAndSizes) {
     Journey journey;
     auto& window = journey.window();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Tavlin Online"));
@@ -37,7 +37,10 @@ TEST(MainWindowJourney, ShowsSidebarToolbarAndEmptyDetailInBothLooksAndSizes) {
     EXPECT_TRUE(journey.find(QStringLiteral("toolbar")));
     EXPECT_TRUE(journey.find(QStringLiteral("sidebar")));
     EXPECT_EQ(journey.commands().selectedTab(), AppTab::rankings);
-    EXPECT_EQ(window.root().page(), nullptr);
+    ASSERT_NE(window.root().page(), nullptr) << "the Top Charts page";
+    ASSERT_TRUE(
+        test::spinUntil([&] { return window.findChild<QWidget*>(QStringLiteral("heroCard1")) != nullptr; }));
+    test::spinUntil([] { return false; }, 1500); // rows and icons from the stand-in store
 
     for (const QSize size : {QSize(1180, 800), QSize(960, 620)}) {
         for (const auto* look : {"light", "dark"}) {

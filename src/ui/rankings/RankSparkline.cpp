@@ -1,0 +1,108 @@
+#include "ui/rankings/RankSparkline.h"
+
+#include "graphics/Typography.h"
+#include "ui/kit/Theme.h"
+#include "ui/rankings/CachedFont.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace tavlin {
+namespace {
+
+constexpr qreal lineWidth = 1.6;
+constexpr qreal plotInset = 2;
+// A history longer than this draws its latest positions only; the line stays legible and bounded.
+constexpr std::size_t maximumPoints = 120;
+
+std::vector<QPointF> pointsIn(const std::vector<std::int64_t>& ranks, const QRectF& plot) {
+    const std::size_t count = std::min(ranks.size(), maximumPoints);
+    const auto first = ranks.end() - std::ptrdiff_t(count);
+    const auto [low, high] = std::minmax_element(first, ranks.end());
+    const double span = double(*high) - double(*low);
+    std::vector<QPointF> points;
+    points.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const double rank = double(*(first + std::ptrdiff_t(i)));
+        // Rank 1 is the top: the best rank of the window is drawn at the plot's top edge.
+        const double fraction = span > 0 ? (rank - double(*low)) / span : 0.5;
+        points.emplace_back(plot.left() + plot.width() * double(i) / double(count - 1),
+                            plot.top() + plot.height() * fraction);
+    }
+    return points;
+}
+
+} // namespace
+
+Color sparklineColor(const std::vector<std::int64_t>& ranks) {
+    if (ranks.size() < 2 || ranks.back() == ranks.front())
+        return Color::textTertiary;
+    return ranks.back() < ranks.front() ? Color::trendUp : Color::trendDown;
+}
+
+QPainterPath sparklinePath(const std::vector<std::int64_t>& ranks, const QRectF& plot) {
+    QPainterPath path;
+    if (ranks.size() < 2)
+        return path;
+    const std::vector<QPointF> points = pointsIn(ranks, plot);
+    path.moveTo(points.front());
+    // Catmull-Rom through every point, as cubic pieces, with tension 0.5.
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const QPointF before = points[i == 0 ? 0 : i - 1];
+        const QPointF from = points[i];
+        const QPointF to = points[i + 1];
+        const QPointF after = points[std::min(i + 2, points.size() - 1)];
+        QPointF first = from + (to - before) / 6.0;
+        QPointF second = to - (after - from) / 6.0;
+        // Keep the control points inside the plot so the curve never overshoots the row.
+        first.setY(std::clamp(first.y(), plot.top(), plot.bottom()));
+        second.setY(std::clamp(second.y(), plot.top(), plot.bottom()));
+        path.cubicTo(first, second, to);
+    }
+    return path;
+}
+
+void paintRankSparkline(QPainter& painter, const QRectF& rect, const std::vector<std::int64_t>& ranks,
+                        Appearance appearance) {
+    painter.save();
+    const QColor tint = resolve(sparklineColor(ranks), appearance);
+    if (ranks.size() < 2) {
+        painter.setFont(cachedFont(Typography::digit).font());
+        painter.setPen(resolve(Color::textTertiary, appearance));
+        painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("–"));
+        painter.restore();
+        return;
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF plot = rect.adjusted(lineWidth, plotInset, -lineWidth, -plotInset);
+    const QPainterPath line = sparklinePath(ranks, plot);
+    QPainterPath area = line;
+    area.lineTo(plot.right(), rect.bottom());
+    area.lineTo(plot.left(), rect.bottom());
+    area.closeSubpath();
+    QLinearGradient fade(rect.topLeft(), rect.bottomLeft());
+    QColor top = tint;
+    top.setAlphaF(0.22f * tint.alphaF());
+    QColor bottom = tint;
+    bottom.setAlphaF(0);
+    fade.setColorAt(0, top);
+    fade.setColorAt(1, bottom);
+    painter.fillPath(area, fade);
+    painter.setPen(QPen(tint, lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(line);
+    painter.restore();
+}
+
+RankSparklineView::RankSparklineView(std::vector<std::int64_t> ranks, QWidget* parent)
+    : QWidget(parent)
+    , ranks_(std::move(ranks)) {
+    setFixedHeight(22);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void RankSparklineView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    paintRankSparkline(painter, rect(), ranks_, kit::appearanceOf(this));
+}
+
+} // namespace tavlin

@@ -1,0 +1,205 @@
+#include "ui/rankings/RankingsTableDelegate.h"
+
+#include "graphics/Symbol.h"
+#include "graphics/Typography.h"
+#include "ui/kit/Theme.h"
+#include "ui/rankings/CachedFont.h"
+#include "ui/rankings/RankDeltaBadge.h"
+#include "ui/rankings/RankSparkline.h"
+#include "ui/rankings/RankingCells.h"
+#include "ui/rankings/RankingsTableModel.h"
+#include "ui/shared/AppIcon.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace tavlin {
+namespace {
+
+constexpr qreal cellInset = 8;
+constexpr qreal iconEdge = 32;
+constexpr qreal iconRadius = 12;
+constexpr FontSpec nameFont = Font::subheadline.weighted(QFont::DemiBold);
+
+struct Cell {
+    QPainter& painter;
+    QRectF rect;
+    Appearance appearance;
+    const RankingsTableModel& model;
+    int row;
+};
+
+// Draws `text` on one line at `left`, elided to `right`; returns the right edge of what was drawn.
+qreal drawLine(QPainter& painter, const QString& text, const FontSpec& spec, const QColor& ink, qreal left,
+               qreal right, qreal centreY) {
+    const CachedFont& cached = cachedFont(spec);
+    const qreal room = std::max<qreal>(0, right - left);
+    const QStaticText& laid = cached.laidOut(cached.elided(text, room));
+    painter.setFont(cached.font());
+    painter.setPen(ink);
+    painter.drawStaticText(QPointF(left, centreY - laid.size().height() / 2), laid);
+    return left + laid.size().width();
+}
+
+void paintRank(const Cell& cell) {
+    const qreal centre = cell.rect.center().y();
+    const qreal left = cell.rect.left() + cellInset;
+    const qreal right = cell.rect.right() - cellInset;
+    const RankingApp& app = cell.model.app(cell.row);
+    if (cell.model.input().showsReleaseDate) {
+        drawLine(cell.painter, releaseDateText(app.releaseDate), Typography::tableDigit,
+                 resolve(Color::textSecondary, cell.appearance), left, right, centre);
+        return;
+    }
+    const qreal end = drawLine(cell.painter, rankText(app.rank), Typography::tableDigit,
+                               resolve(Color::textPrimary, cell.appearance), left, right, centre);
+    if (const RankChange* change = cell.model.change(cell.row)) {
+        cell.painter.save();
+        cell.painter.setClipRect(cell.rect);
+        paintRankDeltaBadge(cell.painter, end + 4, centre, rankDeltaLook(change->delta, change->isNewEntry),
+                            cell.appearance);
+        cell.painter.restore();
+    }
+}
+
+void paintApplication(const Cell& cell, const QImage& icon) {
+    const RankingApp& app = cell.model.app(cell.row);
+    const QRectF iconRect(cell.rect.left() + cellInset, cell.rect.center().y() - iconEdge / 2, iconEdge,
+                          iconEdge);
+    paintAppIcon(cell.painter, iconRect, icon, iconRadius, cell.appearance);
+    const qreal left = iconRect.right() + 8;
+    const qreal right = cell.rect.right() - cellInset;
+    const qreal nameHeight = cachedFont(nameFont).metrics().height();
+    const qreal developerHeight = cachedFont(Typography::caption).metrics().height();
+    const qreal top = cell.rect.center().y() - (nameHeight + 2 + developerHeight) / 2;
+    drawLine(cell.painter,
+             cell.model.data(cell.model.index(cell.row, int(RankingsColumn::application)), Qt::DisplayRole)
+                 .toString(),
+             nameFont, resolve(Color::textPrimary, cell.appearance), left, right, top + nameHeight / 2);
+    drawLine(cell.painter, app.developer, Typography::caption, resolve(Color::textSecondary, cell.appearance),
+             left, right, top + nameHeight + 2 + developerHeight / 2);
+}
+
+void paintCategory(const Cell& cell) {
+    const QString text = categoryText(cell.model.app(cell.row).category);
+    if (text.isEmpty())
+        return;
+    const CachedFont& cached = cachedFont(Typography::caption);
+    const QFontMetricsF& metrics = cached.metrics();
+    const qreal room = std::max<qreal>(0, cell.rect.width() - 2 * cellInset - 12);
+    const QString shown = cached.elided(text, room);
+    const QRectF chip(cell.rect.left() + cellInset, cell.rect.center().y() - metrics.height() / 2 - 2,
+                      cached.laidOut(shown).size().width() + 12, metrics.height() + 4);
+    cell.painter.save();
+    cell.painter.setRenderHint(QPainter::Antialiasing);
+    cell.painter.setPen(Qt::NoPen);
+    cell.painter.setBrush(resolve(Color::chip, cell.appearance));
+    cell.painter.drawRoundedRect(chip, chip.height() / 2, chip.height() / 2);
+    const QStaticText& laid = cached.laidOut(shown);
+    cell.painter.setFont(cached.font());
+    cell.painter.setPen(resolve(Color::textSecondary, cell.appearance));
+    cell.painter.drawStaticText(chip.center() - QPointF(laid.size().width(), laid.size().height()) / 2, laid);
+    cell.painter.restore();
+}
+
+void paintTrend(const Cell& cell) {
+    const QRectF line(cell.rect.left() + cellInset, cell.rect.center().y() - 11,
+                      cell.rect.width() - 2 * cellInset, 22);
+    paintRankSparkline(cell.painter, line, cell.model.history(cell.row), cell.appearance);
+}
+
+void paintVersion(const Cell& cell) {
+    const auto& version = cell.model.app(cell.row).version;
+    drawLine(cell.painter, version.value_or(QStringLiteral("–")), Typography::digit,
+             resolve(version ? Color::textSecondary : Color::textTertiary, cell.appearance),
+             cell.rect.left() + cellInset, cell.rect.right() - cellInset, cell.rect.center().y());
+}
+
+void paintRating(const Cell& cell) {
+    const RatingCell rating = ratingCell(cell.model.app(cell.row));
+    const qreal centre = cell.rect.center().y();
+    const qreal right = cell.rect.right() - cellInset;
+    if (!rating.rated) {
+        drawLine(cell.painter, rating.value, Typography::digit, resolve(Color::textTertiary, cell.appearance),
+                 cell.rect.left() + cellInset, right, centre);
+        return;
+    }
+    qreal x =
+        drawLine(cell.painter, rating.value, Typography::digit, resolve(Color::textPrimary, cell.appearance),
+                 cell.rect.left() + cellInset, right, centre);
+    Symbol("star.fill")
+        .paint(cell.painter, QRectF(x + 2, centre - 4.5, 9, 9), resolve(Color::amber, cell.appearance));
+    x += 2 + 9 + 2;
+    if (!rating.count.isEmpty())
+        drawLine(cell.painter, rating.count, Font::caption2, resolve(Color::textTertiary, cell.appearance), x,
+                 right, centre);
+}
+
+void paintFavorite(const Cell& cell) {
+    const bool favorite = cell.model.isFavorite(cell.row);
+    const QRectF star(cell.rect.center().x() - 7, cell.rect.center().y() - 7, 14, 14);
+    (favorite ? Symbol("star.fill") : Symbol("star"))
+        .paint(cell.painter, star, resolve(favorite ? Color::amber : Color::textSecondary, cell.appearance));
+}
+
+} // namespace
+
+RankingsTableDelegate::RankingsTableDelegate(RankingsTableModel& model, QObject* parent)
+    : QStyledItemDelegate(parent)
+    , model_(model) {}
+
+void RankingsTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                  const QModelIndex& index) const {
+    const Appearance appearance = kit::appearanceOf(option.widget);
+    painter->save();
+    if (option.state & QStyle::State_Selected)
+        painter->fillRect(option.rect, resolve(Color::accentSoft, appearance));
+    else if (option.state & QStyle::State_MouseOver)
+        painter->fillRect(option.rect, resolve(Color::chip, appearance, 0.5));
+    painter->setPen(resolve(Color::stroke, appearance, 0.6));
+    painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+    const Cell cell{*painter, QRectF(option.rect), appearance, model_, index.row()};
+    switch (RankingsColumn(index.column())) {
+    case RankingsColumn::rank:
+        paintRank(cell);
+        break;
+    case RankingsColumn::application:
+        paintApplication(cell, model_.icon(index.row(), iconEdge * painter->device()->devicePixelRatioF()));
+        break;
+    case RankingsColumn::category:
+        paintCategory(cell);
+        break;
+    case RankingsColumn::trend:
+        paintTrend(cell);
+        break;
+    case RankingsColumn::version:
+        paintVersion(cell);
+        break;
+    case RankingsColumn::rating:
+        paintRating(cell);
+        break;
+    case RankingsColumn::favorite:
+        paintFavorite(cell);
+        break;
+    }
+    painter->restore();
+}
+
+QSize RankingsTableDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
+    return {60, rowHeight};
+}
+
+bool RankingsTableDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
+                                        const QStyleOptionViewItem& option, const QModelIndex& index) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        RankingsColumn(index.column()) == RankingsColumn::favorite &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        Q_EMIT favoriteClicked(index.row());
+        return true;
+    }
+    return QStyledItemDelegate::editorEvent(event, model, option, index);
+}
+
+} // namespace tavlin

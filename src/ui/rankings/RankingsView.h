@@ -1,0 +1,108 @@
+#pragma once
+// The Top Charts page: pick a chart, a category and, for new releases, a variant; see that chart of the
+// home storefront as hero cards over the rankings table; star favourites, inspect an app, open its detail.
+// The page owns its view model and reloads when the app's refresh counter moves. Nothing here is stored.
+//
+//   auto* page = new RankingsView({.favorites = FavoritesStore::shared(), .commands = commands,
+//                                  .inspector = inspector}, settings.homeRegionCode());
+//   connect(&settings, &Settings::homeRegionChanged, page, &RankingsView::setRegionCode);
+
+#include "store/AppGenre.h"
+#include "store/ChartFeed.h"
+#include "store/RankingApp.h"
+#include "store/StoreRegion.h"
+
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+class QStackedLayout;
+class QVBoxLayout;
+
+namespace tavlin {
+
+class AppCommandCenter;
+class FavoritesStore;
+class ImageMemoryCache;
+class InspectorStore;
+class RankingsViewModel;
+class RankingsWorkspace;
+class TaskScope;
+
+namespace kit {
+class ToastModifier;
+}
+
+struct RankingsPageServices {
+    FavoritesStore& favorites;
+    AppCommandCenter& commands;
+    InspectorStore& inspector;
+    ImageMemoryCache* images = nullptr;     // the shared cache when none
+    RankingsViewModel* viewModel = nullptr; // the page makes its own over the shared services when none
+};
+
+class RankingsView : public QWidget {
+    Q_OBJECT
+public:
+    RankingsView(RankingsPageServices services, QString homeRegionCode, QWidget* parent = nullptr);
+    ~RankingsView() override;
+
+    // The stored home region; a code that is not a storefront shows the system default one.
+    void setRegionCode(const QString& code);
+    // The home code in lower case when it is a storefront, else the system default.
+    StoreRegion pageRegion() const;
+
+    ChartFeed feed() const { return feed_; }
+    void setFeed(ChartFeed feed);
+    void setGenre(const AppGenre& genre);
+    void setNewRelease(NewReleaseFeed variant);
+
+    RankingsViewModel& viewModel() const { return *model_; }
+    RankingsWorkspace& workspace() const { return *workspace_; }
+    const std::optional<QString>& toast() const { return toast_; }
+
+    // The star of a row: saves or removes the favourite, then says which; a save that failed changes
+    // nothing and shows why.
+    void toggleFavorite(const RankingApp& app);
+
+Q_SIGNALS:
+    // The shell pushes the app's detail screen.
+    void openRequested(const tavlin::RankingApp& app, const tavlin::StoreRegion& region);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildHeader();
+    void reload();
+    void showContent();
+    void refreshWorkspace();
+    void showToast(std::optional<QString> message);
+    QWidget* pickers();
+    void syncPickers();
+    void chooseHeader();
+    QWidget* stateView();
+
+    RankingsPageServices services_;
+    std::unique_ptr<RankingsViewModel> ownedModel_;
+    RankingsViewModel* model_;
+    ImageMemoryCache& images_;
+    QString homeRegionCode_;
+    ChartFeed feed_ = ChartFeed::free;
+    NewReleaseFeed newRelease_ = NewReleaseFeed::all;
+    AppGenre genre_;
+    std::optional<QString> toast_;
+    std::optional<QString> selection_;
+
+    QVBoxLayout* headerSlot_;
+    QWidget* header_ = nullptr;
+    QWidget* wideHeader_ = nullptr;
+    QWidget* narrowHeader_ = nullptr;
+    QStackedLayout* content_;
+    RankingsWorkspace* workspace_;
+    QWidget* stateView_ = nullptr;
+    kit::ToastModifier* toastView_;
+    std::unique_ptr<TaskScope> saves_;
+};
+
+} // namespace tavlin

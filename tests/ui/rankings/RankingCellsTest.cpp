@@ -1,0 +1,98 @@
+#include "ui/rankings/RankingCells.h"
+
+#include "ui/rankings/RankingHeroCard.h"
+#include "ui/rankings/RankingsTableModel.h"
+
+#include <gtest/gtest.h>
+
+using namespace tavlin;
+
+namespace {
+
+RankingApp app(const char* id, std::int64_t rank) {
+    RankingApp row;
+    row.appId = QString::fromLatin1(id);
+    row.rank = rank;
+    row.name = QStringLiteral("App ") + row.appId;
+    return row;
+}
+
+} // namespace
+
+TEST(RankingCells, TheRatingCellShowsOneDecimalAStarAndACompactCount) {
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    RankingApp rated = app("1", 1);
+    rated.averageRating = 0;
+    rated.ratingCount = 500;
+    EXPECT_EQ(ratingCell(rated, english), (RatingCell{QStringLiteral("–"), {}, false}));
+    rated.averageRating = 4.56;
+    rated.ratingCount.reset();
+    EXPECT_EQ(ratingCell(rated, english), (RatingCell{QStringLiteral("4.6"), {}, true}));
+    rated.ratingCount = 1234;
+    EXPECT_EQ(ratingCell(rated, english).count, QStringLiteral("1.2K"));
+    rated.averageRating = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_FALSE(ratingCell(rated, english).rated);
+
+    // Always a full stop, whatever the locale.
+    rated.averageRating = 4.5;
+    EXPECT_EQ(ratingCell(rated, QLocale(QLocale::German)).value, QStringLiteral("4.5"));
+}
+
+TEST(RankingCells, CompactCounts) {
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {999, "999"},          {1000, "1K"},
+        {1234, "1.2K"},        {35'000, "35K"},
+        {999'999, "1M"},       {4'100'000, "4.1M"},
+        {2'000'000'000, "2B"}, {std::numeric_limits<std::int64_t>::max(), "9,223,372,037B"},
+    };
+    for (const auto& [count, text] : cases)
+        EXPECT_EQ(compactCount(count, english), QString::fromLatin1(text)) << count;
+}
+
+TEST(RankingCells, CategoryDateAndFavouriteTexts) {
+    EXPECT_EQ(categoryText(QStringLiteral("Games")), QStringLiteral("Games"));
+    EXPECT_EQ(categoryText(QStringLiteral("Quantum Knitting")), QStringLiteral("Quantum Knitting"));
+    EXPECT_EQ(releaseDateText(std::nullopt), QStringLiteral("–"));
+    EXPECT_EQ(rankText(12), QStringLiteral("#12"));
+
+    const QSet<std::int64_t> favourites{42};
+    EXPECT_TRUE(isFavorite(app("42", 1), favourites));
+    EXPECT_FALSE(isFavorite(app("43", 1), favourites));
+    EXPECT_FALSE(isFavorite(app("com.example.42", 1), favourites));
+}
+
+TEST(RankingCells, HeroHighlightAndRowChips) {
+    EXPECT_TRUE(isHeroHighlighted(app("1", 1), false));
+    EXPECT_FALSE(isHeroHighlighted(app("2", 2), false));
+    EXPECT_FALSE(isHeroHighlighted(app("1", 1), true));
+    EXPECT_EQ(heroChipText(app("1", 1), false), QStringLiteral("#1"));
+    EXPECT_EQ(heroChipText(app("1", 1), true), QStringLiteral("–"));
+
+    RankingApp row = app("5", 12);
+    EXPECT_EQ(rowChipText(row, true), QStringLiteral("Current #12"));
+    EXPECT_EQ(rowChipText(row, false), std::nullopt);
+    row.category = QStringLiteral("Quantum Knitting");
+    EXPECT_EQ(rowChipText(row, false), QStringLiteral("Quantum Knitting"));
+}
+
+TEST(RankingsColumns, FollowTheTableWidth) {
+    using C = RankingsColumn;
+    const std::tuple<qreal, C, bool> cases[] = {
+        {880, C::category, true},
+        {880, C::trend, true},
+        {880, C::version, true},
+        {879, C::category, false},
+        {879, C::trend, false},
+        {879, C::version, false},
+        {879, C::rating, true},
+        {520, C::rating, true},
+        {519, C::rating, false},
+        {519, C::rank, true},
+        {519, C::application, true},
+        {519, C::favorite, true},
+        {std::numeric_limits<qreal>::infinity(), C::version, true},
+    };
+    for (const auto& [width, column, shown] : cases)
+        EXPECT_EQ(RankingsColumns::shown(column, width), shown) << width << " " << int(column);
+}

@@ -1,0 +1,180 @@
+// The Top Charts page and its workspace without a window around them: the selection rule, the columns,
+// and the favourite star, including a save that fails.
+#include "favorites/FavoritesStore.h"
+#include "graphics/images/ImageMemoryCache.h"
+#include "tests/support/RunTask.h"
+#include "tests/ui/ChartFixture.h"
+#include "ui/rankings/RankingsView.h"
+#include "ui/rankings/RankingsViewModel.h"
+#include "ui/rankings/RankingsWorkspace.h"
+#include "ui/shared/AppCommandCenter.h"
+#include "ui/shared/InspectorStore.h"
+
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableView>
+
+using namespace tavlin;
+
+namespace {
+
+RankingApp app(const char* id, std::int64_t rank) {
+    RankingApp row;
+    row.appId = QString::fromLatin1(id);
+    row.rank = rank;
+    row.name = QStringLiteral("App ") + row.appId;
+    return row;
+}
+
+// Makes every later insert into or delete from the favourites table fail.
+void refuseWrites(const QString& path) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("saboteur"));
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        for (const char* action : {"INSERT", "DELETE"})
+            ASSERT_TRUE(query.exec(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON favorites "
+                                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                                       .arg(QLatin1String(action))));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("saboteur"));
+}
+
+class RankingsWorkspaceTest : public testing::Test {
+protected:
+    HttpClient http;
+    ImageMemoryCache images{http};
+    RankingsWorkspace workspace{images};
+};
+
+class RankingsPageTest : public test::ChartFixture {
+protected:
+    void SetUp() override {
+        ChartFixture::SetUp();
+        serveChart(chartPath(QStringLiteral("us"), "topfreeapplications"), {100001, 100002, 100003});
+        serveChart(chartPath(QStringLiteral("us"), "toppaidapplications"), {200001, 200002});
+    }
+    void TearDown() override {
+        // Stops loads still under way; the fixture then lets them come back and end.
+        owned.reset();
+        ChartFixture::TearDown();
+    }
+    std::unique_ptr<RankingsView> page(const QString& region = QStringLiteral("US")) {
+        auto made = std::make_unique<RankingsView>(
+            RankingsPageServices{favorites, commands, inspector, &images, &model}, region);
+        EXPECT_TRUE(test::spinUntil([&] { return model.state() == kit::LoadState::loaded(); }, 5000));
+        return made;
+    }
+    bool toasted(RankingsView& view, const QString& text) {
+        return test::spinUntil([&] { return view.toast() == text; }, 5000);
+    }
+
+    FavoritesStore favorites{database};
+    AppCommandCenter commands;
+    InspectorStore inspector;
+    ImageMemoryCache images{http};
+    std::unique_ptr<RankingsViewModel> owned = std::make_unique<RankingsViewModel>(charts, cache, history);
+    RankingsViewModel& model = *owned;
+};
+
+} // namespace
+
+TEST_F(RankingsWorkspaceTest, SelectingARowInspectsItOnceAndOnlyWhenItNamesAnApp) {
+    workspace.setInput({.apps = {app("11", 1), app("22", 2)}});
+    EXPECT_EQ(workspace.table().model()->rowCount(), 2);
+    workspace.resize(1000, 600);
+    workspace.show();
+    test::drainEvents();
+    int heroes = 0;
+    for (QWidget* card :
+         workspace.findChildren<QWidget*>(QRegularExpression(QStringLiteral("^heroCard\\d$"))))
+        heroes += card->isVisible() ? 1 : 0;
+    EXPECT_EQ(heroes, 2);
+
+    QSignalSpy inspected(&workspace, &RankingsWorkspace::inspectRequested);
+    workspace.table().selectRow(1);
+    ASSERT_EQ(inspected.count(), 1);
+    EXPECT_EQ(inspected.at(0).at(0).value<RankingApp>().appId, QStringLiteral("22"));
+    EXPECT_EQ(workspace.selection(), QStringLiteral("22"));
+
+    workspace.setSelection(QStringLiteral("22")); // no change
+    workspace.setSelection(std::nullopt);
+    workspace.setSelection(QStringLiteral("99")); // in no row
+    EXPECT_EQ(inspected.count(), 1);
+    workspace.setSelection(QStringLiteral("11"));
+    EXPECT_EQ(inspected.count(), 2);
+    EXPECT_EQ(workspace.table().selectionModel()->selectedRows().front().row(), 0);
+}
+
+TEST_F(RankingsWorkspaceTest, ColumnsFollowTheMeasuredWidthAndTheReleaseMode) {
+    workspace.setInput({.apps = {app("11", 1)}, .showsReleaseDate = true});
+    const auto shown = [&] {
+        int count = 0;
+        for (int column = 0; column < RankingsColumns::count; ++column)
+            count += workspace.table().isColumnHidden(column) ? 0 : 1;
+        return count;
+    };
+    EXPECT_EQ(shown(), 7); // before the first measurement
+    EXPECT_EQ(workspace.table().model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Release"));
+    for (const auto& [width, columns] : {std::pair{880, 7}, {879, 4}, {520, 4}, {519, 3}}) {
+        workspace.setTableWidth(width);
+        EXPECT_EQ(shown(), columns) << width;
+    }
+}
+
+TEST_F(RankingsWorkspaceTest, TheStarOfAnAppWithoutANumericIdIsOutlinedAndStillToggles) {
+    workspace.setInput({.apps = {app("com.example", 1)}, .favoriteIds = {1}});
+    const QModelIndex star = workspace.model().index(0, int(RankingsColumn::favorite));
+    EXPECT_EQ(star.data(Qt::ToolTipRole).toString(), QStringLiteral("Favorite"));
+    workspace.setInput({.apps = {app("7", 1)}, .favoriteIds = {7}});
+    EXPECT_EQ(workspace.model().index(0, int(RankingsColumn::favorite)).data(Qt::ToolTipRole).toString(),
+              QStringLiteral("Remove"));
+    EXPECT_EQ(workspace.model().index(0, int(RankingsColumn::version)).data().toString(),
+              QStringLiteral("–"));
+}
+
+TEST_F(RankingsPageTest, TheHomeRegionIsReadInLowerCaseOrFallsBack) {
+    auto view = page();
+    EXPECT_EQ(view->pageRegion().code(), QStringLiteral("us"));
+    view->setRegionCode(QStringLiteral("zz"));
+    EXPECT_EQ(view->pageRegion().code(), StoreRegionCatalog::systemDefaultCode());
+}
+
+TEST_F(RankingsPageTest, AFavouriteFromTheOverallFreeChartKeepsItsRankAndTogglesBack) {
+    auto view = page();
+    view->toggleFavorite(model.apps()[1]);
+    ASSERT_TRUE(toasted(*view, QStringLiteral("Added to Favorites")));
+    ASSERT_EQ(favorites.favorites().size(), 1u);
+    EXPECT_EQ(favorites.favorites().front().savedRank, 2);
+    EXPECT_EQ(favorites.favorites().front().regionCode, QStringLiteral("us"));
+    EXPECT_TRUE(view->workspace().input().favoriteIds.contains(100002));
+
+    view->toggleFavorite(model.apps()[1]);
+    ASSERT_TRUE(toasted(*view, QStringLiteral("Removed from Favorites")));
+    EXPECT_TRUE(favorites.favorites().empty());
+
+    view->setFeed(ChartFeed::paid);
+    ASSERT_TRUE(test::spinUntil(
+        [&] { return !model.apps().empty() && model.apps().front().appId == QStringLiteral("200001"); },
+        5000));
+    view->toggleFavorite(model.apps().front());
+    ASSERT_TRUE(test::spinUntil([&] { return favorites.favorites().size() == 1; }, 5000));
+    EXPECT_EQ(favorites.favorites().front().savedRank, std::nullopt);
+}
+
+TEST_F(RankingsPageTest, AFailedSaveChangesNothingAndSaysSo) {
+    auto view = page();
+    refuseWrites(dir.path() + QStringLiteral("/tavlin.sqlite"));
+    view->toggleFavorite(model.apps().front());
+    ASSERT_TRUE(toasted(*view, FavoritesSaveError().description()));
+    EXPECT_TRUE(favorites.favorites().empty());
+    EXPECT_TRUE(view->workspace().input().favoriteIds.isEmpty());
+
+    // An app without a numeric id is not saved and says nothing.
+    view->toggleFavorite(app("com.example", 1));
+    test::drainEvents();
+    EXPECT_EQ(view->toast(), FavoritesSaveError().description());
+}
