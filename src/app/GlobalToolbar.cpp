@@ -162,10 +162,12 @@ Symbol appearanceSymbol(Appearance appearance) {
 
 } // namespace
 
-GlobalToolbar::GlobalToolbar(AppearanceSetting& appearance, HomeRegionSetting& homeRegion, QWidget* parent)
+GlobalToolbar::GlobalToolbar(AppearanceSetting& appearance, HomeRegionSetting& homeRegion, ShellOffers offers,
+                             QWidget* parent)
     : QWidget(parent)
     , appearance_(appearance)
-    , homeRegion_(homeRegion) {
+    , homeRegion_(homeRegion)
+    , offers_(offers) {
     setObjectName(QStringLiteral("toolbar"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* layout = new QHBoxLayout(this);
@@ -173,8 +175,10 @@ GlobalToolbar::GlobalToolbar(AppearanceSetting& appearance, HomeRegionSetting& h
     layout->setSpacing(12);
     layout->addWidget(titleCluster());
     layout->addStretch(1);
-    layout->addWidget(searchField(), 4);
-    layout->addStretch(1);
+    if (offers_.appSearch) {
+        layout->addWidget(searchField(), 4);
+        layout->addStretch(1);
+    }
     layout->addWidget(trailingGroup());
 }
 
@@ -228,10 +232,11 @@ QWidget* GlobalToolbar::trailingGroup() {
         [this] { Q_EMIT refreshRequested(); }}
                             .name(QStringLiteral("toolbar.refresh"))
                             .build());
-    trailing->addWidget(kit::TileButton{"sidebar.right", localized("Toggle Inspector"),
-                                        [this] { Q_EMIT inspectorToggleRequested(); }}
-                            .name(QStringLiteral("toolbar.inspector"))
-                            .build());
+    if (offers_.inspector)
+        trailing->addWidget(kit::TileButton{"sidebar.right", localized("Toggle Inspector"),
+                                            [this] { Q_EMIT inspectorToggleRequested(); }}
+                                .name(QStringLiteral("toolbar.inspector"))
+                                .build());
     return group;
 }
 

@@ -4,6 +4,8 @@
 // toggle, refresh and the inspector toggle. It keeps no state: it writes the two settings it shows and
 // reports every other action.
 
+#include "app/ShellSection.h"
+
 #include <QWidget>
 
 namespace tavlin {
@@ -14,7 +16,8 @@ class HomeRegionSetting;
 class GlobalToolbar : public QWidget {
     Q_OBJECT
 public:
-    GlobalToolbar(AppearanceSetting& appearance, HomeRegionSetting& homeRegion, QWidget* parent = nullptr);
+    GlobalToolbar(AppearanceSetting& appearance, HomeRegionSetting& homeRegion, ShellOffers offers,
+                  QWidget* parent = nullptr);
 
 Q_SIGNALS:
     void regionPickerRequested();
@@ -33,6 +36,7 @@ private:
 
     AppearanceSetting& appearance_;
     HomeRegionSetting& homeRegion_;
+    ShellOffers offers_;
 };
 
 } // namespace tavlin

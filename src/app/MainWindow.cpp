@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/RootView.h"
+#include "app/ShellSection.h"
 #include "app/ShellShortcuts.h"
 #include "language/LanguageStore.h"
 #include "language/Localized.h"
@@ -41,7 +42,8 @@ void MainWindow::addCommands() {
         add("command.settings", ShellShortcuts::settings(),
             [this] { commands_.setSelectedTab(AppTab::settings); });
     add("command.refresh", ShellShortcuts::refresh(), [this] { commands_.requestRefresh(); });
-    add("command.search", ShellShortcuts::search(), [this] { commands_.requestSearch(); });
+    if (shellOffers().appSearch)
+        add("command.search", ShellShortcuts::search(), [this] { commands_.requestSearch(); });
     add("command.sidebar", ShellShortcuts::toggleSidebar(), [this] { root_->toggleSidebar(); });
     // Bound by hand: the standard Quit key depends on the desktop's keyboard scheme and is missing in some.
     auto* quit = add("command.quit", ShellShortcuts::quit(), [] { QApplication::quit(); });

@@ -107,7 +107,7 @@ void RootView::buildChrome() {
     if (sidebar_)
         sidebar_->deleteLater();
 
-    auto* toolbar = new GlobalToolbar(appearance_, *homeRegion_);
+    auto* toolbar = new GlobalToolbar(appearance_, *homeRegion_, shellOffers());
     connect(toolbar, &GlobalToolbar::searchRequested, &commands_, &AppCommandCenter::requestSearch);
     connect(toolbar, &GlobalToolbar::refreshRequested, &commands_, &AppCommandCenter::requestRefresh);
     connect(toolbar, &GlobalToolbar::regionPickerRequested, this, [this] {

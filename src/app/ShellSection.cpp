@@ -25,4 +25,8 @@ std::vector<ShellSection> shellSections() {
     };
 }
 
+ShellOffers shellOffers() {
+    return {.appSearch = false, .inspector = false};
+}
+
 } // namespace tavlin

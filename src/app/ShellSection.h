@@ -32,4 +32,12 @@ struct ShellSection {
 // The sections of the program in sidebar order, one line each.
 std::vector<ShellSection> shellSections();
 
+// What the window offers beyond its sections. Each entry point is shown only once the view that answers it
+// exists, so that no button leads nowhere.
+struct ShellOffers {
+    bool appSearch = false; // the search field and Ctrl+K, answered by the search sheet
+    bool inspector = false; // the inspector tile, answered by the inspector column
+};
+ShellOffers shellOffers();
+
 } // namespace tavlin

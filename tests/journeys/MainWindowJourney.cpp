@@ -1,5 +1,6 @@
 #include "app/AppVersion.h"
 #include "app/RootView.h"
+#include "app/ShellSection.h"
 #include "graphics/appearance/AppearanceSetting.h"
 #include "platform/Defaults.h"
 #include "tests/journeys/Journey.h"
@@ -57,20 +58,18 @@ TEST(MainWindowJourney, KeysAndToolbarDriveTheCommandCentre) {
     Journey journey;
     auto& window = journey.window();
     auto& commands = journey.commands();
-    int searches = 0;
-    QObject::connect(&window.root(), &RootView::searchRequested, [&] { ++searches; });
-
     QTest::keyClick(&window, Qt::Key_R, Qt::ControlModifier);
     QTest::keyClick(&window, Qt::Key_R, Qt::ControlModifier);
-    QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
     EXPECT_EQ(commands.refreshToken(), 2);
-    EXPECT_EQ(commands.searchToken(), 1);
-
-    journey.find<QAbstractButton>(QStringLiteral("toolbar.search"))->click();
     journey.find<QAbstractButton>(QStringLiteral("toolbar.refresh"))->click();
-    EXPECT_EQ(commands.searchToken(), 2);
     EXPECT_EQ(commands.refreshToken(), 3);
-    EXPECT_EQ(searches, 2);
+
+    // Search and the inspector are offered once their views exist; until then nothing leads nowhere.
+    ASSERT_FALSE(shellOffers().appSearch || shellOffers().inspector);
+    QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(commands.searchToken(), 0);
+    EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("toolbar.search")), nullptr);
+    EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("toolbar.inspector")), nullptr);
 
     QTest::keyClick(&window, Qt::Key_Comma, Qt::ControlModifier);
     EXPECT_EQ(commands.selectedTab(), AppTab::rankings) << "no Settings page yet, so Ctrl+, leads nowhere";
@@ -92,10 +91,6 @@ TEST(MainWindowJourney, KeysAndToolbarDriveTheCommandCentre) {
     menu->findChild<QAction*>(QStringLiteral("region.jp"))->trigger();
     EXPECT_EQ(window.root().homeRegion().code(), QStringLiteral("jp"));
     menu->close();
-
-    auto& inspector = window.root().inspector();
-    journey.find<QAbstractButton>(QStringLiteral("toolbar.inspector"))->click();
-    EXPECT_FALSE(inspector.isPresented());
 }
 
 TEST(MainWindowJourney, AppearanceButtonAlwaysStoresTheOppositeOfWhatIsShown) {
