@@ -1,6 +1,8 @@
 #include "store/CacheFolder.h"
 
 #include "core/Numbers.h"
+#include "core/Offload.h"
+#include "platform/FileWriter.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -35,6 +37,13 @@ void clear(const QString& folder) {
         else
             QFile::remove(item.filePath());
     }
+}
+
+Task<void> clearAfterWrites(QString folder, FileWriter& writer) {
+    co_await offload(std::stop_token(), [folder = std::move(folder), &writer] {
+        writer.flush();
+        clear(folder);
+    });
 }
 
 } // namespace tavlin::CacheFolder

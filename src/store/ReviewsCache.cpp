@@ -91,12 +91,8 @@ int ReviewsCache::entryCount() const {
 
 Task<void> ReviewsCache::clear() {
     memory_.clear();
-    if (!folder_)
-        co_return;
-    co_await offload(std::stop_token(), [folder = *folder_, &writer = writer_] {
-        writer.flush();
-        CacheFolder::clear(folder);
-    });
+    if (folder_)
+        co_await CacheFolder::clearAfterWrites(*folder_, writer_);
 }
 
 } // namespace tavlin

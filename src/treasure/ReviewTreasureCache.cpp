@@ -120,12 +120,8 @@ int ReviewTreasureCache::entryCount() const {
 
 Task<void> ReviewTreasureCache::clearAll() {
     memory_.clear();
-    if (!folder_)
-        co_return;
-    co_await offload(std::stop_token(), [folder = *folder_, &writer = writer_] {
-        writer.flush();
-        CacheFolder::clear(folder);
-    });
+    if (folder_)
+        co_await CacheFolder::clearAfterWrites(*folder_, writer_);
 }
 
 void ReviewTreasureCache::removeLegacyEntries(const QString& folder) {
