@@ -211,6 +211,17 @@ QSize smallestSize(QLayoutItem* item) {
         .expandedTo(QSize(0, 0));
 }
 
+// The chosen child may still be hidden from the previous width, and a hidden child's layout item reports
+// no height; asking the widget itself gives the height it will have once shown.
+int heightOfWidget(QLayoutItem* item, int width) {
+    const QWidget* widget = item->widget();
+    if (!widget)
+        return item->hasHeightForWidth() ? item->heightForWidth(width) : item->sizeHint().height();
+    const int wanted =
+        widget->hasHeightForWidth() ? widget->heightForWidth(width) : widget->sizeHint().height();
+    return std::clamp(wanted, widget->minimumHeight(), widget->maximumHeight());
+}
+
 } // namespace
 
 int FirstThatFitsLayout::chosenFor(int width) const {
@@ -233,7 +244,7 @@ QSize FirstThatFitsLayout::minimumSize() const {
 
 int FirstThatFitsLayout::heightForWidth(int width) const {
     const int chosen = chosenFor(width);
-    return chosen < 0 ? 0 : heightAt(items_[std::size_t(chosen)], width);
+    return chosen < 0 ? 0 : heightOfWidget(items_[std::size_t(chosen)], width);
 }
 
 void FirstThatFitsLayout::setGeometry(const QRect& rect) {

@@ -4,6 +4,7 @@
 #include "favorites/FavoritesStore.h"
 #include "graphics/images/ImageMemoryCache.h"
 #include "language/Localized.h"
+#include "ui/kit/Layouts.h"
 #include "ui/kit/PageHeader.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/StateViews.h"
@@ -148,40 +149,20 @@ void RankingsView::buildHeader() {
     const QString suffix = region.flag() + QStringLiteral(" ") + region.localizedName();
     const QString subtitle = localized("Tap any row to inspect details on the right");
     // The pickers sit beside the title while they fit there at their natural width, else under it.
-    QWidget* wide = PageHeader{localized("Top Charts"),
-                               {.suffix = suffix, .subtitle = subtitle, .trailing = View(pickers())}}
-                        .build();
-    QWidget* narrow = Column{{.spacing = 8},
+    QWidget* header =
+        FirstThatFits{PageHeader{localized("Top Charts"),
+                                 {.suffix = suffix, .subtitle = subtitle, .trailing = View(pickers())}},
+                      Column{{.spacing = 8},
                              PageHeader{localized("Top Charts"), {.suffix = suffix, .subtitle = subtitle}},
-                             Row{{.spacing = 0, .align = Align::center}, View(pickers()), Stretch{}}}
-                          .build();
-    auto* header = new QWidget;
+                             Row{{.spacing = 0, .align = Align::center}, View(pickers()), Stretch{}}}}
+            .build();
     // A long title in a narrow window is cut rather than widening the window.
     header->setMinimumWidth(240);
-    auto* both = new QVBoxLayout(header);
-    both->setContentsMargins({});
-    both->addWidget(wide);
-    both->addWidget(narrow);
     if (header_)
         header_->deleteLater();
     header_ = header;
-    wideHeader_ = wide;
-    narrowHeader_ = narrow;
     headerSlot_->addWidget(header_);
     syncPickers();
-    chooseHeader();
-}
-
-void RankingsView::chooseHeader() {
-    const int room = width() - headerSlot_->contentsMargins().left() - headerSlot_->contentsMargins().right();
-    const bool fits = wideHeader_->sizeHint().width() <= room;
-    wideHeader_->setVisible(fits);
-    narrowHeader_->setVisible(!fits);
-}
-
-void RankingsView::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    chooseHeader();
 }
 
 QWidget* RankingsView::pickers() {

@@ -69,9 +69,6 @@ Q_SIGNALS:
     // The shell pushes the app's detail screen.
     void openRequested(const tavlin::RankingApp& app, const tavlin::StoreRegion& region);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void buildHeader();
     void reload();
@@ -80,7 +77,6 @@ private:
     void showToast(std::optional<QString> message);
     QWidget* pickers();
     void syncPickers();
-    void chooseHeader();
     QWidget* stateView();
 
     RankingsPageServices services_;
@@ -96,8 +92,6 @@ private:
 
     QVBoxLayout* headerSlot_;
     QWidget* header_ = nullptr;
-    QWidget* wideHeader_ = nullptr;
-    QWidget* narrowHeader_ = nullptr;
     QStackedLayout* content_;
     RankingsWorkspace* workspace_;
     QWidget* stateView_ = nullptr;

@@ -90,22 +90,32 @@ TEST(AdaptiveGrid, FitsAsManyColumnsAsTheWidthHolds) {
     EXPECT_EQ(adaptiveColumns(-5, 0, -1), 1);
 }
 
-TEST(FirstThatFits, ShowsTheFirstChildThatFitsTheWidth) {
+TEST(FirstThatFits, ShowsTheFirstChildThatFitsTheWidthAtItsHeight) {
     auto* wide = new QWidget;
-    wide->setFixedWidth(600);
+    wide->setFixedSize(600, 40);
     auto* narrow = new QWidget;
-    narrow->setFixedWidth(200);
-    std::unique_ptr<QWidget> holder(FirstThatFits{View(wide), View(narrow)}.build());
-    holder->resize(800, 50);
-    holder->show();
+    narrow->setFixedSize(200, 90);
+    QWidget page;
+    auto* column = new QVBoxLayout(&page);
+    column->setContentsMargins({});
+    column->setSpacing(0);
+    QWidget* fits = FirstThatFits{View(wide), View(narrow)}.build();
+    column->addWidget(fits);
+    column->addStretch();
+    page.resize(800, 300);
+    page.show();
     test::drainEvents();
     EXPECT_TRUE(wide->isVisible());
     EXPECT_FALSE(narrow->isVisible());
-    holder->resize(400, 50);
+    EXPECT_EQ(fits->heightForWidth(800), 40);
+    // The narrow child is hidden at this width; its height still counts for a width that chooses it.
+    EXPECT_EQ(fits->heightForWidth(400), 90);
+    page.resize(400, 300);
     test::drainEvents();
-    EXPECT_EQ(holder->width(), 400);
+    EXPECT_EQ(page.width(), 400);
     EXPECT_FALSE(wide->isVisible());
     EXPECT_TRUE(narrow->isVisible());
+    EXPECT_EQ(fits->heightForWidth(400), 90);
 }
 
 TEST(ContentWidth, CentresTheContentWithAMaximumWidth) {
