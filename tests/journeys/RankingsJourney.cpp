@@ -56,6 +56,7 @@ protected:
         api = std::make_unique<TavlinOnlineAPIService>(http, hosts);
         charts = std::make_unique<ChartService>(*api, cache);
         model = std::make_unique<RankingsViewModel>(*charts, cache, history);
+        kit::installTheme(Appearance::light);
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins({});
         page = new RankingsView({.favorites = favorites,

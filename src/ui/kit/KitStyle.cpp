@@ -1,5 +1,7 @@
 #include "ui/kit/KitStyle.h"
 
+#include "graphics/Symbol.h"
+#include "graphics/Typography.h"
 #include "ui/kit/Theme.h"
 
 #include <QPainter>
@@ -96,8 +98,51 @@ void KitStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
     }
 }
 
+void KitStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                           const QWidget* widget) const {
+    const Appearance appearance = appearanceOf(widget);
+    switch (element) {
+    case CE_HeaderEmptyArea:
+        painter->fillRect(option->rect, resolve(Color::surface, appearance));
+        return;
+    case CE_HeaderSection: {
+        // A quiet column title bar: the surface, a hairline below and a short divider between titles.
+        painter->fillRect(option->rect, resolve(Color::surface, appearance));
+        const QRect r = option->rect;
+        painter->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), resolve(Color::stroke, appearance));
+        const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
+        const bool last = header && (header->position == QStyleOptionHeader::End ||
+                                     header->position == QStyleOptionHeader::OnlyOneSection);
+        if (!last)
+            painter->fillRect(QRect(option->direction == Qt::RightToLeft ? r.left() : r.right(),
+                                    r.top() + r.height() / 4, 1, r.height() / 2),
+                              resolve(Color::stroke, appearance));
+        return;
+    }
+    case CE_HeaderLabel: {
+        const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
+        if (!header)
+            return;
+        painter->save();
+        painter->setFont(toQFont(Font::subheadline.weighted(QFont::Medium)));
+        painter->setPen(resolve(Color::textSecondary, appearance));
+        const QRect text = option->rect.adjusted(8, 0, -8, 0);
+        painter->drawText(text, int(header->textAlignment | Qt::AlignVCenter),
+                          painter->fontMetrics().elidedText(header->text, Qt::ElideRight, text.width()));
+        painter->restore();
+        return;
+    }
+    default:
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+}
+
 void KitStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                   QPainter* painter, const QWidget* widget) const {
+    if (control == CC_ComboBox) {
+        drawPopUpButton(option, painter, widget);
+        return;
+    }
     if (control != CC_ScrollBar) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
@@ -111,8 +156,42 @@ void KitStyle::drawComplexControl(ComplexControl control, const QStyleOptionComp
                 resolve(Color::textTertiary, appearanceOf(widget), active ? 0.7 : 0.4), Qt::transparent);
 }
 
+// A pop-up menu button: an inset rounded field with its value and a small chevron, the accent ring
+// while it has the keyboard focus.
+void KitStyle::drawPopUpButton(const QStyleOptionComplex* option, QPainter* painter,
+                               const QWidget* widget) const {
+    const Appearance appearance = appearanceOf(widget);
+    const bool focused = option->state & State_HasFocus;
+    const bool hovered = option->state & State_MouseOver;
+    const bool enabled = option->state & State_Enabled;
+    fillRounded(painter, option->rect, 8, resolve(hovered ? Color::chip : Color::inset, appearance),
+                focused ? resolve(Color::accent, appearance, 0.8) : resolve(Color::cardStroke, appearance));
+    const QRect arrow = subControlRect(CC_ComboBox, option, SC_ComboBoxArrow, widget);
+    static constexpr Symbol chevron = "chevron.down";
+    const QSizeF glyph(9, 9);
+    chevron.paint(*painter,
+                  QRectF(QPointF(arrow.center()) - QPointF(glyph.width() / 2, glyph.height() / 2), glyph),
+                  resolve(enabled ? Color::textTertiary : Color::stroke, appearance));
+}
+
 QRect KitStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
                                const QWidget* widget) const {
+    if (control == CC_ComboBox) {
+        const QRect r = option->rect;
+        constexpr int arrowWidth = 22;
+        const QRect arrow(r.right() - arrowWidth + 1, r.top(), arrowWidth, r.height());
+        switch (sub) {
+        case SC_ComboBoxArrow:
+            return visualRect(option->direction, r, arrow);
+        case SC_ComboBoxEditField:
+            return visualRect(option->direction, r,
+                              QRect(r.left() + 10, r.top() + 1, r.width() - 10 - arrowWidth, r.height() - 2));
+        case SC_ComboBoxFrame:
+            return r;
+        default:
+            return QProxyStyle::subControlRect(control, option, sub, widget);
+        }
+    }
     if (control != CC_ScrollBar)
         return QProxyStyle::subControlRect(control, option, sub, widget);
     // No arrow buttons: the track is the whole bar.

@@ -1,6 +1,6 @@
 #pragma once
-// The one style of the program: the desktop's Fusion style with its colours, fields, menus, scroll bars
-// and focus rings taken from the theme's roles.
+// The one style of the program: the desktop's Fusion style with its colours, fields, menus, pop-up
+// buttons, column titles, scroll bars and focus rings taken from the theme's roles.
 
 #include <QProxyStyle>
 
@@ -17,10 +17,15 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override;
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
                          const QWidget* widget) const override;
+
+private:
+    void drawPopUpButton(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const;
 };
 
 } // namespace tavlin::kit
