@@ -7,6 +7,7 @@ time(NAME) / time(NAME/floor), which does not move with the machine the way the 
     bench-report.py RAW.json OUT.json
 """
 import json
+import re
 import statistics
 import sys
 
@@ -15,12 +16,16 @@ TIMER_SUFFIXES = ("/real_time", "/process_time", "/manual_time")
 FLOOR = "/floor"
 
 
+# What Google Benchmark appends to a name for a fixed iteration count or a minimum time.
+RUN_SETTINGS = re.compile(r"(/(iterations|min_time|repeats):[^/]*)+$")
+
+
 def base_name(entry):
     name = entry.get("run_name", entry["name"])
     for suffix in TIMER_SUFFIXES:
         if name.endswith(suffix):
             name = name[: -len(suffix)]
-    return name
+    return RUN_SETTINGS.sub("", name)
 
 
 def times_by_name(raw):

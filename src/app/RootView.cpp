@@ -5,6 +5,7 @@
 #include "graphics/appearance/AppearanceSetting.h"
 #include "language/LanguageStore.h"
 #include "platform/Defaults.h"
+#include "ui/favorites/FavoritesViewModel.h"
 #include "ui/kit/Theme.h"
 #include "ui/shared/AppCommandCenter.h"
 #include "ui/shared/HomeRegionSetting.h"
@@ -51,6 +52,7 @@ RootView::RootView(LanguageStore& language, AppCommandCenter& commands, std::vec
     , sections_(std::move(sections))
     , inspector_(std::make_unique<InspectorStore>())
     , homeRegion_(std::make_unique<HomeRegionSetting>(Defaults::shared()))
+    , favorites_(std::make_unique<FavoritesViewModel>())
     , appearance_(AppearanceSetting::shared())
     , column_(new QVBoxLayout(this))
     , body_(new QHBoxLayout)
@@ -141,7 +143,8 @@ void RootView::showPage() {
     const ShellSection* section = sectionOf(commands_.selectedTab());
     if (!section || !section->makePage)
         return;
-    QWidget* page = section->makePage(PageContext{commands_, *inspector_, *homeRegion_, language_});
+    QWidget* page =
+        section->makePage(PageContext{commands_, *inspector_, *homeRegion_, language_, *favorites_});
     // However wide its content would like to be, a page takes the room it is given.
     QSizePolicy policy = page->sizePolicy();
     policy.setHorizontalPolicy(QSizePolicy::Ignored);

@@ -34,6 +34,7 @@ public:
     void focusDetail();
     InspectorStore& inspector() { return *inspector_; }
     HomeRegionSetting& homeRegion() { return *homeRegion_; }
+    FavoritesViewModel& favorites() { return *favorites_; }
 
 Q_SIGNALS:
     // The search and the region picker open over the window; their sheets listen here.
@@ -50,6 +51,7 @@ private:
     std::vector<ShellSection> sections_;
     std::unique_ptr<InspectorStore> inspector_;
     std::unique_ptr<HomeRegionSetting> homeRegion_;
+    std::unique_ptr<FavoritesViewModel> favorites_;
     AppearanceSetting& appearance_;
     QVBoxLayout* column_;
     QHBoxLayout* body_;

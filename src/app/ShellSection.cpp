@@ -1,6 +1,7 @@
 #include "app/ShellSection.h"
 
 #include "favorites/FavoritesStore.h"
+#include "ui/favorites/FavoritesView.h"
 #include "ui/rankings/RankingsView.h"
 #include "ui/shared/HomeRegionSetting.h"
 
@@ -17,11 +18,20 @@ QWidget* topCharts(const PageContext& context) {
     return page;
 }
 
+QWidget* favorites(const PageContext& context) {
+    return new FavoritesView({.favorites = FavoritesStore::shared(),
+                              .viewModel = context.favorites,
+                              .commands = context.commands,
+                              .inspector = context.inspector,
+                              .homeRegion = context.homeRegion});
+}
+
 } // namespace
 
 std::vector<ShellSection> shellSections() {
     return {
         {AppTab::rankings, topCharts},
+        {AppTab::favorites, favorites},
     };
 }
 

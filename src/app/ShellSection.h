@@ -12,6 +12,7 @@ class QWidget;
 namespace tavlin {
 
 class AppCommandCenter;
+class FavoritesViewModel;
 class HomeRegionSetting;
 class InspectorStore;
 class LanguageStore;
@@ -21,6 +22,7 @@ struct PageContext {
     InspectorStore& inspector;
     HomeRegionSetting& homeRegion;
     LanguageStore& language;
+    FavoritesViewModel& favorites; // the window's one, which its refresh loop keeps current
 };
 
 struct ShellSection {

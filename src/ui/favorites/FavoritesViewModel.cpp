@@ -131,6 +131,30 @@ Task<FavoriteApp> FavoritesViewModel::addApp(QString input, StoreRegion region, 
         FavoriteApp::fromLookup(lookup, region.code(), savedRank, Clock::shared().now()));
 }
 
+void FavoritesViewModel::startAdd(QString input, StoreRegion region,
+                                  std::function<void(std::optional<QString>)> done) {
+    work_.spawn([this, input, region, done](std::stop_token token) -> Task<void> {
+        std::optional<QString> failure;
+        try {
+            co_await addApp(input, region, token);
+        } catch (const FavoritesAddError& error) {
+            failure = error.description();
+        } catch (const StoreError& error) {
+            failure = error.description();
+        } catch (const FavoritesSaveError& error) {
+            failure = error.description();
+        }
+        done(failure);
+    });
+}
+
+void FavoritesViewModel::startRefresh(std::vector<FavoriteApp> favorites, StoreRegion homeRegion,
+                                      bool ignoringCache) {
+    work_.spawn([this, favorites, homeRegion, ignoringCache](std::stop_token token) {
+        return refreshRanks(favorites, homeRegion, ignoringCache, token);
+    });
+}
+
 Task<std::optional<std::int64_t>> FavoritesViewModel::captureRank(std::int64_t appId, StoreRegion region,
                                                                   std::stop_token token) {
     const AppGenre overall = overallGenre();

@@ -5,6 +5,7 @@
 // when it completes. GUI thread only; each property signals only when it really changes.
 
 #include "core/Task.h"
+#include "core/TaskScope.h"
 #include "favorites/FavoriteApp.h"
 #include "store/AppGenre.h"
 #include "store/ChartResult.h"
@@ -14,6 +15,7 @@
 #include <QObject>
 #include <QString>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <stop_token>
 #include <vector>
@@ -63,6 +65,12 @@ public:
     Task<void> refreshRanks(std::vector<FavoriteApp> favorites, StoreRegion homeRegion, bool ignoringCache,
                             std::stop_token token);
 
+    // The same two, run in the model's own scope so that they finish when the screen that asked goes away.
+    // `done` receives the failure's text, none when the favourite was saved; it is not called when the
+    // model goes first.
+    void startAdd(QString input, StoreRegion region, std::function<void(std::optional<QString>)> done);
+    void startRefresh(std::vector<FavoriteApp> favorites, StoreRegion homeRegion, bool ignoringCache);
+
     // The region a favourite is ranked in: its own code in lower case when that is a storefront, else
     // `fallback`.
     static QString resolvedRegionCode(const FavoriteApp& favorite, const QString& fallback);
@@ -106,6 +114,7 @@ private:
     bool isRefreshing_ = false;
     bool isAdding_ = false;
     std::uint64_t refreshGeneration_ = 0;
+    TaskScope work_;
 };
 
 } // namespace tavlin

@@ -30,6 +30,15 @@ void fillRounded(QPainter* painter, const QRectF& rect, qreal radius, const QBru
 KitStyle::KitStyle()
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
+QIcon KitStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
+    if (icon != SP_LineEditClearButton)
+        return QProxyStyle::standardIcon(icon, option, widget);
+    static constexpr Symbol clear = "xmark.circle.fill";
+    const qreal ratio = widget ? widget->devicePixelRatioF() : 1.0;
+    return QIcon(QPixmap::fromImage(
+        clear.image(QSizeF(14, 14), ratio, resolve(Color::textTertiary, appearanceOf(widget)))));
+}
+
 QPalette KitStyle::standardPalette() const {
     return paletteFor(appearanceOf(nullptr));
 }

@@ -2,7 +2,7 @@
 
 #include "graphics/Typography.h"
 #include "ui/kit/Theme.h"
-#include "ui/rankings/CachedFont.h"
+#include "ui/shared/CachedFont.h"
 
 #include <QPainter>
 #include <algorithm>

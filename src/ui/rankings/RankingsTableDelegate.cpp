@@ -3,12 +3,12 @@
 #include "graphics/Symbol.h"
 #include "graphics/Typography.h"
 #include "ui/kit/Theme.h"
-#include "ui/rankings/CachedFont.h"
-#include "ui/rankings/RankDeltaBadge.h"
 #include "ui/rankings/RankSparkline.h"
 #include "ui/rankings/RankingCells.h"
 #include "ui/rankings/RankingsTableModel.h"
 #include "ui/shared/AppIcon.h"
+#include "ui/shared/CachedFont.h"
+#include "ui/shared/RankDeltaBadge.h"
 
 #include <QEvent>
 #include <QFontMetricsF>

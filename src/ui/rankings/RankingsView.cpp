@@ -280,13 +280,16 @@ void RankingsView::toggleFavorite(const RankingApp& app) {
         return;
     const bool ranksOverall = feed_ == ChartFeed::free && genre_.id == 0;
     const std::optional<std::int64_t> savedRank = ranksOverall ? std::optional(app.rank) : std::nullopt;
-    saves_->spawn([this, app, savedRank, region = pageRegion().code()](std::stop_token) -> Task<void> {
+    // The save finishes in the store even when the page goes; the page only says how it went while it exists.
+    saves_->spawn([this, app, savedRank, region = pageRegion().code()](std::stop_token token) -> Task<void> {
         try {
             const auto outcome = co_await services_.favorites.toggle(app, region, savedRank);
+            throwIfStopped(token);
             if (outcome)
                 showToast(*outcome == FavoriteToggle::added ? localized("Added to Favorites")
                                                             : localized("Removed from Favorites"));
         } catch (const FavoritesSaveError& error) {
+            throwIfStopped(token);
             showToast(error.description());
         }
     });

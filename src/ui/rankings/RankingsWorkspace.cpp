@@ -3,6 +3,7 @@
 #include "graphics/Symbol.h"
 #include "language/Localized.h"
 #include "store/AppNameFormatter.h"
+#include "ui/kit/ContextMenu.h"
 #include "ui/kit/Layouts.h"
 #include "ui/kit/Pressable.h"
 #include "ui/kit/Stack.h"
@@ -69,11 +70,6 @@ public:
 private:
     int floor_;
 };
-
-QIcon menuIcon(Symbol symbol, const QWidget* widget) {
-    return QIcon(QPixmap::fromImage(
-        symbol.image({14, 14}, widget->devicePixelRatioF(), color(widget, Color::textPrimary))));
-}
 
 } // namespace
 
@@ -159,14 +155,11 @@ View RankingsWorkspace::heroRow(const Heroes& heroes) {
                                       AppNameFormatter::displayName(app.name)}
                                 .build();
             card->setObjectName(QStringLiteral("heroCard") + QString::number(i + 1));
-            card->setContextMenuPolicy(Qt::CustomContextMenu);
-            connect(card, &QWidget::customContextMenuRequested, card, [this, card, app](const QPoint& at) {
-                QMenu menu(card);
-                menu.addAction(menuIcon("arrow.up.forward.app", card), localized("Open Details"), this,
-                               [this, app] { Q_EMIT openRequested(app); });
-                menu.addAction(menuIcon("sidebar.right", card), localized("Inspect"), this,
-                               [this, app] { Q_EMIT inspectRequested(app); });
-                menu.exec(card->mapToGlobal(at));
+            attachContextMenu(card, [this, app] {
+                return std::vector<MenuItem>{
+                    {localized("Open Details"), "arrow.up.forward.app",
+                     [this, app] { Q_EMIT openRequested(app); }},
+                    {localized("Inspect"), "sidebar.right", [this, app] { Q_EMIT inspectRequested(app); }}};
             });
             views.emplace_back(card);
         }
@@ -229,15 +222,13 @@ void RankingsWorkspace::showRowMenu(const QPoint& position) {
         return;
     const RankingApp app = model_->app(index.row());
     const bool favorite = model_->isFavorite(index.row());
-    QMenu menu(table_);
-    menu.addAction(menuIcon("arrow.up.forward.app", table_), localized("Open Details"), this,
-                   [this, app] { Q_EMIT openRequested(app); });
-    menu.addAction(menuIcon("sidebar.right", table_), localized("Inspect"), this,
-                   [this, app] { Q_EMIT inspectRequested(app); });
-    menu.addAction(menuIcon(favorite ? Symbol("star.slash.fill") : Symbol("star.fill"), table_),
-                   favorite ? localized("Remove") : localized("Favorite"), this,
-                   [this, app] { Q_EMIT favoriteToggleRequested(app); });
-    menu.exec(table_->viewport()->mapToGlobal(position));
+    popUpMenu(
+        table_, table_->viewport()->mapToGlobal(position),
+        {{localized("Open Details"), "arrow.up.forward.app", [this, app] { Q_EMIT openRequested(app); }},
+         {localized("Inspect"), "sidebar.right", [this, app] { Q_EMIT inspectRequested(app); }},
+         {favorite ? localized("Remove") : localized("Favorite"),
+          favorite ? Symbol("star.slash.fill") : Symbol("star.fill"),
+          [this, app] { Q_EMIT favoriteToggleRequested(app); }}});
 }
 
 void RankingsWorkspace::takeSelectionFromTable() {

@@ -4,6 +4,7 @@
 #include "platform/LinkOpener.h"
 #include "store/AppStoreLinks.h"
 #include "store/RegionHistoryStore.h"
+#include "ui/kit/ContextMenu.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/SymbolView.h"
 #include "ui/kit/Text.h"
@@ -27,11 +28,6 @@ QWidget* label() {
                Text{localized("Store Portal"), Font::system(12, QFont::Medium)}.lines(1),
                SymbolIcon{"chevron.down", 9, Color::textTertiary}}
         .build();
-}
-
-// Menus read "&" as a mnemonic.
-QString plainMenuText(QString text) {
-    return text.replace(u'&', QStringLiteral("&&"));
 }
 
 } // namespace

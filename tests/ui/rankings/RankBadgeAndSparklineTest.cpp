@@ -1,5 +1,5 @@
-#include "ui/rankings/RankDeltaBadge.h"
 #include "ui/rankings/RankSparkline.h"
+#include "ui/shared/RankDeltaBadge.h"
 
 #include <gtest/gtest.h>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "ui/rankings/CachedFont.h"
+#include "ui/shared/CachedFont.h"
 
 #include <memory>
 #include <utility>

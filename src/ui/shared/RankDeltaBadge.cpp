@@ -1,10 +1,10 @@
-#include "ui/rankings/RankDeltaBadge.h"
+#include "ui/shared/RankDeltaBadge.h"
 
 #include "graphics/Symbol.h"
 #include "graphics/Typography.h"
 #include "language/Localized.h"
 #include "ui/kit/Theme.h"
-#include "ui/rankings/CachedFont.h"
+#include "ui/shared/CachedFont.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

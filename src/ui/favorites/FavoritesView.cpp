@@ -1,0 +1,328 @@
+#include "ui/favorites/FavoritesView.h"
+
+#include "core/Clock.h"
+#include "core/Format.h"
+#include "favorites/FavoritesStore.h"
+#include "language/Localized.h"
+#include "store/AppStoreLinks.h"
+#include "ui/favorites/FavoritesAddBar.h"
+#include "ui/favorites/FavoritesRow.h"
+#include "ui/favorites/FavoritesSearchResults.h"
+#include "ui/favorites/FavoritesViewModel.h"
+#include "ui/kit/Bound.h"
+#include "ui/kit/PageHeader.h"
+#include "ui/kit/ScrollPage.h"
+#include "ui/kit/Sheet.h"
+#include "ui/kit/Stack.h"
+#include "ui/kit/StateViews.h"
+#include "ui/kit/Text.h"
+#include "ui/kit/Toast.h"
+#include "ui/shared/AppCommandCenter.h"
+#include "ui/shared/AppSearchViewModel.h"
+#include "ui/shared/HomeRegionSetting.h"
+#include "ui/shared/InspectorStore.h"
+#include "ui/shared/RegionPickerSheet.h"
+
+#include <QPointer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace tavlin {
+
+using namespace kit;
+
+namespace {
+
+const QString searchSurface = QStringLiteral("favorites_add");
+
+StoreRegion catalogueRegion(const QString& code, const QString& fallback) {
+    const QString lower = code.toLower();
+    if (StoreRegionCatalog::isSupported(lower))
+        return StoreRegion(lower);
+    return resolvedHomeRegion(fallback);
+}
+
+} // namespace
+
+// Everything the list below the add bar is drawn from; it is rebuilt only when one of these changes.
+struct FavoritesView::Shown {
+    std::vector<FavoriteApp> favorites;
+    std::vector<StoreRegion> regions; // of each favourite
+    QString debouncedInput;
+    kit::LoadState state = kit::LoadState::idle();
+    std::vector<RankingApp> results;
+    QString addRegion;
+    QSet<QString> favoriteKeys;
+    std::optional<QString> addingAppId;
+    bool isAdding = false;
+    FavoritesViewModel::Ranks ranks;
+    bool isRefreshing = false;
+    friend bool operator==(const Shown&, const Shown&) = default;
+};
+
+FavoritesView::FavoritesView(FavoritesPageServices services, QWidget* parent)
+    : QWidget(parent)
+    , services_(services)
+    , ownedSearch_(services.search ? nullptr : std::make_unique<AppSearchViewModel>())
+    , search_(services.search ? services.search : ownedSearch_.get())
+    , bar_(new FavoritesAddBar(this)) {
+    setObjectName(QStringLiteral("favoritesPage"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    headerSlot_ = new QVBoxLayout;
+    headerSlot_->setContentsMargins(16, 16, 16, 12);
+    layout->addLayout(headerSlot_);
+    auto* barRow = new QVBoxLayout;
+    barRow->setContentsMargins(16, 0, 16, 12);
+    barRow->addWidget(bar_);
+    layout->addLayout(barRow);
+
+    auto* body = new QWidget(this);
+    auto* bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins({});
+    content_ = new Bound<Shown>([this](const Shown& shown) -> View {
+        if (shown.favorites.empty() && shown.debouncedInput.isEmpty())
+            return EmptyStateView{
+                localized("No Favorites"),
+                localized("Search by name, App ID or App Store link, then pick a region to track."), "star"};
+        std::vector<View> sections;
+        if (!shown.debouncedInput.isEmpty())
+            sections.emplace_back(
+                FavoritesSearchResults{shown.state, shown.results, StoreRegion(shown.addRegion),
+                                       shown.favoriteKeys, shown.addingAppId, shown.isAdding,
+                                       [this](const RankingApp& app) { add(app.appId, app.appId); },
+                                       [this] {
+                                           ++retryToken_;
+                                           restartSearch();
+                                       }});
+        if (!shown.favorites.empty()) {
+            std::vector<View> rows;
+            if (!shown.debouncedInput.isEmpty())
+                rows.emplace_back(
+                    Text{localized("Favorites"), Typography::eyebrow, Color::textTertiary}.lines(1));
+            for (std::size_t i = 0; i < shown.favorites.size(); ++i) {
+                const FavoriteApp& favorite = shown.favorites[i];
+                const auto snapshot = shown.ranks.find(favorite.identityKey());
+                rows.emplace_back(
+                    FavoritesRow{favorite, shown.regions[i],
+                                 snapshot == shown.ranks.end() ? std::nullopt : std::optional(*snapshot),
+                                 shown.isRefreshing, [this, favorite] { open(favorite); },
+                                 [this, favorite] { remove(favorite); }});
+            }
+            sections.emplace_back(
+                Column{{.spacing = 2, .name = QStringLiteral("favoritesList")}, std::move(rows)});
+        }
+        return ScrollPage{{.maxWidth = 1120,
+                           .padding = {.top = 0, .leading = 16, .bottom = 24, .trailing = 16},
+                           .spacing = 16,
+                           .name = QStringLiteral("favoritesScroll")},
+                          std::move(sections)};
+    });
+    bodyLayout->addWidget(content_);
+    layout->addWidget(body, 1);
+    toastView_ = new ToastModifier(body, [this] { toast_.reset(); });
+
+    connect(bar_, &FavoritesAddBar::inputEdited, this, &FavoritesView::setInput);
+    connect(bar_, &FavoritesAddBar::regionPicked, this, &FavoritesView::setAddRegionCode);
+    connect(bar_, &FavoritesAddBar::addRequested, this, [this] { add(input_, std::nullopt); });
+    connect(bar_, &FavoritesAddBar::allRegionsRequested, this, [this] {
+        RegionPickerView::present(this,
+                                  RegionBinding{[this] { return addRegionCode_; },
+                                                [this](const QString& code) { setAddRegionCode(code); }});
+    });
+    connect(&services_.favorites, &FavoritesStore::changed, this, [this] {
+        buildHeader();
+        refreshContent();
+    });
+    connect(&services_.viewModel, &FavoritesViewModel::ranksChanged, this, &FavoritesView::refreshContent);
+    connect(&services_.viewModel, &FavoritesViewModel::refreshingChanged, this,
+            &FavoritesView::refreshContent);
+    connect(&services_.viewModel, &FavoritesViewModel::addingChanged, this, [this] {
+        refreshBar();
+        refreshContent();
+    });
+    connect(search_, &AppSearchViewModel::stateChanged, this, &FavoritesView::refreshContent);
+    connect(search_, &AppSearchViewModel::resultsChanged, this, &FavoritesView::refreshContent);
+    connect(&services_.commands, &AppCommandCenter::refreshTokenChanged, this, &FavoritesView::refreshRanks);
+    connect(&services_.homeRegion, &HomeRegionSetting::codeChanged, this, [this] {
+        refreshBar();
+        restartSearch();
+        refreshContent();
+    });
+
+    if (addRegionCode_.isEmpty())
+        addRegionCode_ = services_.homeRegion.code();
+    buildHeader();
+    refreshBar();
+    refreshContent();
+    restartSearch();
+}
+
+FavoritesView::~FavoritesView() = default;
+
+StoreRegion FavoritesView::addRegion() const {
+    return catalogueRegion(addRegionCode_, services_.homeRegion.code());
+}
+
+StoreRegion FavoritesView::region(const FavoriteApp& favorite) const {
+    return catalogueRegion(favorite.regionCode, services_.homeRegion.code());
+}
+
+RankingApp FavoritesView::rankedApp(const FavoriteApp& favorite, const StoreRegion& region) const {
+    const auto& ranks = services_.viewModel.ranks();
+    const auto snapshot = ranks.find(favorite.identityKey());
+    RankingApp app;
+    app.appId = QString::number(favorite.appId);
+    app.rank = snapshot != ranks.end() && snapshot->overallRank ? *snapshot->overallRank
+                                                                : favorite.savedRank.value_or(0);
+    app.name = favorite.name;
+    app.developer = favorite.developer;
+    app.category = favorite.genreName;
+    app.artworkURLString = favorite.artworkURLString;
+    if (const auto url = AppStoreLinks::app(favorite.appId, region))
+        app.storeURLString = url->toString();
+    return app;
+}
+
+std::vector<FavoriteApp> FavoritesView::newestFirst() const {
+    std::vector<FavoriteApp> favorites = services_.favorites.favorites();
+    std::ranges::stable_sort(favorites, std::greater{}, &FavoriteApp::addedAt);
+    return favorites;
+}
+
+QString FavoritesView::pageSubtitle() const {
+    return format(localized("%d favorites tracked"), qint64(services_.favorites.favorites().size())) +
+           QStringLiteral(" · ") + localized("The same app can be saved once per region.");
+}
+
+void FavoritesView::buildHeader() {
+    QWidget* header = PageHeader{localized("Favorites"), {.subtitle = pageSubtitle()}}.build();
+    if (header_)
+        header_->deleteLater();
+    header_ = header;
+    headerSlot_->addWidget(header_);
+}
+
+void FavoritesView::setInput(const QString& text) {
+    input_ = text;
+    refreshBar();
+    debounceWork_.stop();
+    debounceWork_.spawn([this](std::stop_token token) -> Task<void> {
+        co_await sleepFor(debounce, token);
+        setDebouncedInput(input_.trimmed());
+    });
+}
+
+void FavoritesView::setDebouncedInput(const QString& text) {
+    if (text == debouncedInput_)
+        return;
+    debouncedInput_ = text;
+    restartSearch();
+    refreshContent();
+}
+
+void FavoritesView::setAddRegionCode(const QString& code) {
+    if (code == addRegionCode_)
+        return;
+    addRegionCode_ = code;
+    refreshBar();
+    restartSearch();
+    refreshContent();
+}
+
+// A new search whenever the settled text, the add region or Retry changes; the old one is dropped.
+void FavoritesView::restartSearch() {
+    const QString key = debouncedInput_ + u'|' + addRegion().code() + u'|' + QString::number(retryToken_);
+    if (key == searchKey_)
+        return;
+    searchKey_ = key;
+    searchWork_.stop();
+    searchWork_.spawn([this, term = debouncedInput_, region = addRegion()](std::stop_token token) {
+        return search_->search(term, region, searchSurface, token);
+    });
+}
+
+void FavoritesView::add(const QString& text, std::optional<QString> appId) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || services_.viewModel.isAdding())
+        return;
+    if (!appId)
+        if (const auto found = AppStoreLinks::extractAppId(trimmed))
+            appId = QString::number(*found);
+    addingAppId_ = appId;
+    refreshContent();
+    services_.viewModel.startAdd(trimmed, addRegion(),
+                                 [page = QPointer<FavoritesView>(this)](std::optional<QString> failure) {
+                                     if (!page)
+                                         return;
+                                     page->addingAppId_.reset();
+                                     if (failure) {
+                                         page->showAddError(*failure);
+                                     } else {
+                                         page->bar_->setInput({});
+                                         page->input_.clear();
+                                         page->debounceWork_.stop();
+                                         page->setDebouncedInput({});
+                                         page->showToast(localized("Added to Favorites"));
+                                     }
+                                     page->refreshBar();
+                                     page->refreshContent();
+                                 });
+}
+
+void FavoritesView::remove(const FavoriteApp& favorite) {
+    removals_.spawn([this, recordId = favorite.recordId](std::stop_token token) -> Task<void> {
+        std::optional<QString> failure;
+        try {
+            co_await services_.favorites.remove(recordId);
+        } catch (const FavoritesSaveError& error) {
+            failure = error.description();
+        }
+        throwIfStopped(token);
+        showToast(failure ? *failure : localized("Removed from Favorites"));
+    });
+}
+
+void FavoritesView::open(const FavoriteApp& favorite) {
+    const StoreRegion shownIn = region(favorite);
+    services_.inspector.inspect(rankedApp(favorite, shownIn), shownIn);
+}
+
+void FavoritesView::showToast(const QString& message) {
+    toast_ = message;
+    toastView_->setMessage(toast_);
+}
+
+void FavoritesView::showAddError(const QString& message) {
+    Alert::present(this, localized("Unable to Add"), message, {{localized("OK"), AlertRole::cancel}});
+}
+
+void FavoritesView::refreshRanks() {
+    services_.viewModel.startRefresh(services_.favorites.favorites(), services_.homeRegion.resolved(), true);
+}
+
+void FavoritesView::refreshBar() {
+    bar_->setRegionCode(addRegionCode_);
+    bar_->setAdding(services_.viewModel.isAdding());
+    bar_->setCanAdd(!services_.viewModel.isAdding() && AppStoreLinks::extractAppId(input_).has_value());
+}
+
+void FavoritesView::refreshContent() {
+    Shown shown;
+    shown.favorites = newestFirst();
+    for (const FavoriteApp& favorite : shown.favorites)
+        shown.regions.push_back(region(favorite));
+    shown.debouncedInput = debouncedInput_;
+    shown.state = search_->state();
+    shown.results = search_->results();
+    shown.addRegion = addRegion().code();
+    shown.favoriteKeys = services_.favorites.identityKeys();
+    shown.addingAppId = addingAppId_;
+    shown.isAdding = services_.viewModel.isAdding();
+    shown.ranks = services_.viewModel.ranks();
+    shown.isRefreshing = services_.viewModel.isRefreshing();
+    static_cast<Bound<Shown>*>(content_)->set(shown);
+}
+
+} // namespace tavlin

@@ -1,0 +1,98 @@
+#pragma once
+// The Favorites page: the saved apps, newest first, with their live ranks; an add bar that searches the
+// store as the user types; adding by id, link or a found app; removing; opening one in the inspector in its
+// own storefront. Adds and forced refreshes run in the view model, so they finish when the page goes.
+
+#include "core/TaskScope.h"
+#include "favorites/FavoriteApp.h"
+#include "store/RankingApp.h"
+#include "store/StoreRegion.h"
+
+#include <QSet>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+class QVBoxLayout;
+
+namespace tavlin {
+
+class AppCommandCenter;
+class AppSearchViewModel;
+class FavoritesAddBar;
+class FavoritesStore;
+class FavoritesViewModel;
+class HomeRegionSetting;
+class InspectorStore;
+namespace kit {
+class BoundBase;
+class ToastModifier;
+} // namespace kit
+
+struct FavoritesPageServices {
+    FavoritesStore& favorites;
+    FavoritesViewModel& viewModel;
+    AppCommandCenter& commands;
+    InspectorStore& inspector;
+    HomeRegionSetting& homeRegion;
+    AppSearchViewModel* search = nullptr; // none: a model of the page's own on the shared store client
+};
+
+class FavoritesView : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr std::chrono::milliseconds debounce{250};
+
+    explicit FavoritesView(FavoritesPageServices services, QWidget* parent = nullptr);
+    ~FavoritesView() override;
+
+    // The storefront a new favourite is saved in: the chosen one, else home, else the system's.
+    StoreRegion addRegion() const;
+    // The storefront a favourite is shown and opened in.
+    StoreRegion region(const FavoriteApp& favorite) const;
+    // The favourite as a chart row, for the inspector.
+    RankingApp rankedApp(const FavoriteApp& favorite, const StoreRegion& region) const;
+    const std::optional<QString>& toast() const { return toast_; }
+
+private:
+    struct Shown;
+
+    void setInput(const QString& text);
+    void setDebouncedInput(const QString& text);
+    void setAddRegionCode(const QString& code);
+    void restartSearch();
+    void add(const QString& text, std::optional<QString> appId);
+    void remove(const FavoriteApp& favorite);
+    void open(const FavoriteApp& favorite);
+    void showToast(const QString& message);
+    void showAddError(const QString& message);
+    void refreshRanks();
+    void refreshContent();
+    void refreshBar();
+    void buildHeader();
+    QString pageSubtitle() const;
+    std::vector<FavoriteApp> newestFirst() const;
+
+    FavoritesPageServices services_;
+    std::unique_ptr<AppSearchViewModel> ownedSearch_;
+    AppSearchViewModel* search_;
+    FavoritesAddBar* bar_;
+    QWidget* header_ = nullptr;
+    QVBoxLayout* headerSlot_;
+    kit::BoundBase* content_;
+    kit::ToastModifier* toastView_;
+
+    QString input_;
+    QString debouncedInput_;
+    QString addRegionCode_;
+    std::optional<QString> addingAppId_;
+    int retryToken_ = 0;
+    std::optional<QString> toast_;
+    QString searchKey_;
+
+    TaskScope debounceWork_;
+    TaskScope searchWork_;
+    TaskScope removals_;
+};
+
+} // namespace tavlin

@@ -1,0 +1,46 @@
+#include "ui/kit/ContextMenu.h"
+
+#include "ui/kit/Theme.h"
+
+#include <QMenu>
+#include <QPixmap>
+#include <QWidget>
+
+namespace tavlin::kit {
+
+QIcon menuIcon(Symbol symbol, const QWidget* widget) {
+    return QIcon(QPixmap::fromImage(
+        symbol.image({14, 14}, widget->devicePixelRatioF(), color(widget, Color::textPrimary))));
+}
+
+QString plainMenuText(QString text) {
+    return text.replace(u'&', QStringLiteral("&&"));
+}
+
+void addMenuItems(QMenu& menu, const std::vector<MenuItem>& items, const QWidget* style) {
+    for (const MenuItem& item : items) {
+        QAction* action = menu.addAction(plainMenuText(item.title));
+        if (item.symbol)
+            action->setIcon(menuIcon(*item.symbol, style));
+        QObject::connect(action, &QAction::triggered, &menu, item.action);
+    }
+}
+
+void popUpMenu(QWidget* anchor, const QPoint& globalPosition, const std::vector<MenuItem>& items) {
+    if (items.empty())
+        return;
+    auto* menu = new QMenu(anchor);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    addMenuItems(*menu, items, anchor);
+    menu->popup(globalPosition);
+}
+
+void attachContextMenu(QWidget* widget, std::function<std::vector<MenuItem>()> makeItems) {
+    widget->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(widget, &QWidget::customContextMenuRequested, widget,
+                     [widget, makeItems = std::move(makeItems)](const QPoint& at) {
+                         popUpMenu(widget, widget->mapToGlobal(at), makeItems());
+                     });
+}
+
+} // namespace tavlin::kit

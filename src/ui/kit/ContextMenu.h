@@ -1,0 +1,38 @@
+#pragma once
+// Menus of actions, shown without waiting for them: a pop-up at a point, and the context menu of a widget
+// (right click or the menu key). Titles are plain text: an "&" stays an "&".
+//
+//   attachContextMenu(row, [=] { return std::vector<MenuItem>{{localized("Remove"), "star.slash.fill",
+//   remove}}; });
+
+#include "graphics/Symbol.h"
+
+#include <QIcon>
+#include <QPoint>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QMenu;
+class QWidget;
+
+namespace tavlin::kit {
+
+struct MenuItem {
+    QString title;
+    std::optional<Symbol> symbol;
+    std::function<void()> action;
+};
+
+// A symbol as a menu item's icon, in the primary text colour of `widget`.
+QIcon menuIcon(Symbol symbol, const QWidget* widget);
+// `text` as a menu shows it, with no mnemonic.
+QString plainMenuText(QString text);
+void addMenuItems(QMenu& menu, const std::vector<MenuItem>& items, const QWidget* style);
+// Shows the items at `globalPosition`; the menu deletes itself when it closes. Nothing for no items.
+void popUpMenu(QWidget* anchor, const QPoint& globalPosition, const std::vector<MenuItem>& items);
+// Opens the items `makeItems` gives whenever `widget` asks for its context menu.
+void attachContextMenu(QWidget* widget, std::function<std::vector<MenuItem>()> makeItems);
+
+} // namespace tavlin::kit

@@ -1,0 +1,47 @@
+#pragma once
+// One search of the store at a time, by name, numeric app id or store link, keeping only the answer of
+// the newest search: an answer for an older term or region, or one whose caller has gone, is dropped.
+// Searching the same term again (Try Again) keeps what is shown until the new answer arrives. GUI thread
+// only; each property signals only when it really changes.
+
+#include "core/Task.h"
+#include "store/RankingApp.h"
+#include "store/StoreRegion.h"
+#include "ui/kit/LoadState.h"
+
+#include <QObject>
+#include <optional>
+#include <stop_token>
+#include <vector>
+
+namespace tavlin {
+
+class TavlinOnlineAPIService;
+
+class AppSearchViewModel : public QObject {
+    Q_OBJECT
+public:
+    explicit AppSearchViewModel(TavlinOnlineAPIService& service, QObject* parent = nullptr);
+    explicit AppSearchViewModel(QObject* parent = nullptr); // the shared store client
+
+    const std::vector<RankingApp>& results() const { return results_; }
+    const kit::LoadState& state() const { return state_; }
+
+    // An empty `term` resets to idle without a request. `surface` names the calling screen. Never throws.
+    Task<void> search(QString term, StoreRegion region, QString surface, std::stop_token token);
+
+Q_SIGNALS:
+    void resultsChanged();
+    void stateChanged();
+
+private:
+    void setResults(std::vector<RankingApp> results);
+    void setState(kit::LoadState state);
+
+    TavlinOnlineAPIService& service_;
+    std::vector<RankingApp> results_;
+    kit::LoadState state_ = kit::LoadState::idle();
+    std::optional<QString> currentTerm_;
+};
+
+} // namespace tavlin

@@ -1,0 +1,140 @@
+// The Favorites page in the whole program against the stand-in store: add an app found by name, add one
+// by its store link, see their live ranks, remove one from its menu, and open one in the inspector.
+
+#include "app/RootView.h"
+#include "favorites/FavoritesStore.h"
+#include "graphics/appearance/AppearanceSetting.h"
+#include "tests/journeys/Journey.h"
+#include "tests/support/standins/InventedApp.h"
+#include "tests/support/standins/Storefront.h"
+#include "ui/favorites/FavoritesAddBar.h"
+#include "ui/favorites/FavoritesView.h"
+#include "ui/favorites/FavoritesViewModel.h"
+#include "ui/kit/Text.h"
+#include "ui/kit/Toast.h"
+#include "ui/shared/AppIcon.h"
+#include "ui/shared/InspectorStore.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QMenu>
+#include <QtTest/QTest>
+
+using namespace tavlin;
+using tavlin::test::Journey;
+using tavlin::test::spinUntil;
+
+namespace {
+
+QWidget* named(Journey& journey, const QString& name) {
+    return journey.window().findChild<QWidget*>(name);
+}
+
+bool rowShows(QWidget* row, const QString& text) {
+    for (const auto* label : row->findChildren<kit::TextView*>())
+        if (label->text().startsWith(text))
+            return true;
+    return false;
+}
+
+void type(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+}
+
+// Icons arrive from the stand-in store a moment after their rows.
+void waitForIcons(Journey& journey) {
+    spinUntil(
+        [&] {
+            const auto icons = journey.window().findChildren<AppIconView*>();
+            return std::all_of(icons.begin(), icons.end(),
+                               [](const AppIconView* icon) { return icon->hasImage(); });
+        },
+        5000);
+}
+
+void shootAll(Journey& journey, const QString& name) {
+    waitForIcons(journey);
+    for (const QSize size : {QSize(1180, 800), QSize(960, 620)})
+        for (const auto* look : {"light", "dark"}) {
+            AppearanceSetting::shared().setRaw(QString::fromLatin1(look));
+            journey.window().resize(size);
+            test::drainEvents();
+            journey.screenshot(name);
+        }
+    AppearanceSetting::shared().setRaw(QStringLiteral("light"));
+    journey.window().resize(1180, 800);
+}
+
+} // namespace
+
+TEST(FavoritesJourney, AddsByNameAndByLinkShowsRanksAndRemoves) {
+    Journey journey;
+    journey.find<QAbstractButton>(QStringLiteral("sidebar.favorites"))->click();
+    ASSERT_TRUE(spinUntil([&] { return named(journey, QStringLiteral("favoritesPage")) != nullptr; }));
+    auto* field = journey.find<QLineEdit>(QStringLiteral("favoritesInput"));
+    auto* add = journey.find<QAbstractButton>(QStringLiteral("favoritesAdd"));
+    shootAll(journey, QStringLiteral("favorites-empty"));
+
+    // By name: a name alone never enables Add; the user picks a result.
+    const auto us = *standins::Storefront::named(QStringLiteral("us"));
+    const auto chart = standins::inventedChart(us, standins::ChartKind::topFree, 0, 100, 0);
+    ASSERT_GE(chart.size(), 3U);
+    const standins::InventedApp& byName = chart[1];
+    type(field, byName.name);
+    EXPECT_FALSE(add->isEnabled());
+    const QString resultName = QStringLiteral("result-") + QString::number(byName.id);
+    ASSERT_TRUE(spinUntil([&] { return named(journey, resultName) != nullptr; }, 10000));
+    shootAll(journey, QStringLiteral("favorites-results"));
+    qobject_cast<QAbstractButton*>(named(journey, resultName))->click();
+    const QString byNameRow = QStringLiteral("favoriteRow-%1-us").arg(byName.id);
+    ASSERT_TRUE(spinUntil([&] { return named(journey, byNameRow) != nullptr; }, 10000));
+    EXPECT_TRUE(field->text().isEmpty()) << "a saved add empties the bar";
+    EXPECT_EQ(journey.window().findChild<FavoritesView*>()->toast(), QStringLiteral("Added to Favorites"));
+
+    // By link, with Return.
+    const standins::InventedApp& byLink = chart[2];
+    type(field, QStringLiteral("https://apps.apple.com/us/app/x/id%1").arg(byLink.id));
+    EXPECT_TRUE(add->isEnabled());
+    QTest::keyClick(field, Qt::Key_Return);
+    const QString byLinkRow = QStringLiteral("favoriteRow-%1-us").arg(byLink.id);
+    ASSERT_TRUE(spinUntil([&] { return named(journey, byLinkRow) != nullptr; }, 10000));
+
+    // The same app again in the same storefront is refused.
+    type(field, QString::number(byLink.id));
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_TRUE(spinUntil([&] { return named(journey, QStringLiteral("alert")) != nullptr; }, 10000));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    type(field, {});
+
+    // Live ranks: the refresh command reads the charts of the favourites' storefronts.
+    QTest::keyClick(&journey.window(), Qt::Key_R, Qt::ControlModifier);
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            QWidget* row = named(journey, byNameRow);
+            return row && rowShows(row, QStringLiteral("Overall #"));
+        },
+        10000));
+    shootAll(journey, QStringLiteral("favorites-ranks"));
+
+    // Opening shows the favourite in the inspector, in its own storefront.
+    qobject_cast<QAbstractButton*>(named(journey, byNameRow))->click();
+    auto& inspector = journey.window().root().inspector();
+    ASSERT_TRUE(inspector.selection());
+    EXPECT_EQ(inspector.selection()->appId, QString::number(byName.id));
+    EXPECT_EQ(inspector.selectionRegion()->code(), QStringLiteral("us"));
+
+    // Removing from the row's menu.
+    QWidget* row = named(journey, byLinkRow);
+    Q_EMIT row->customContextMenuRequested(QPoint(10, 10));
+    auto* menu = row->findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 1);
+    menu->actions().front()->trigger();
+    ASSERT_TRUE(spinUntil([&] { return named(journey, byLinkRow) == nullptr; }, 10000));
+    EXPECT_EQ(journey.window().findChild<FavoritesView*>()->toast(),
+              QStringLiteral("Removed from Favorites"));
+    EXPECT_EQ(FavoritesStore::shared().favorites().size(), 1U);
+}
