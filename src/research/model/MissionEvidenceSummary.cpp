@@ -6,6 +6,7 @@
 #include "store/AppGenre.h"
 
 #include <QSet>
+#include <algorithm>
 
 namespace tavlin {
 namespace {
@@ -36,16 +37,16 @@ MissionEvidenceSummary::countRelatedCompetitors(const std::vector<std::int64_t>&
         return static_cast<std::int64_t>(competitors.size());
     const bool researchesTools =
         researched.contains(utilitiesGenre) || researched.contains(developerToolsGenre);
-    std::int64_t related = 0;
-    for (const MissionCompetitor& competitor : competitors) {
-        const std::optional<AppGenre> genre = AppGenre::match(competitor.category);
+    const auto isRelated = [&](const MissionCompetitor& competitor) {
         const bool surfacedByTerm = !competitor.matchedTerms.empty();
-        if (!genre ? surfacedByTerm
-                   : researched.contains(genre->id) ||
-                         (researchesTools && isToolGenre(genre->id) && surfacedByTerm))
-            ++related;
-    }
-    return related;
+        const std::optional<AppGenre> genre = AppGenre::match(competitor.category);
+        if (!genre)
+            return surfacedByTerm;
+        if (researched.contains(genre->id))
+            return true;
+        return researchesTools && isToolGenre(genre->id) && surfacedByTerm;
+    };
+    return std::count_if(competitors.begin(), competitors.end(), isRelated);
 }
 
 TAVLIN_JSON_INSTANTIATE(MissionEvidenceSummary);
