@@ -1,0 +1,65 @@
+#include "research/model/MissionCompetitor.h"
+
+#include "core/JsonCodec.h"
+#include "core/Numbers.h"
+#include "language/Localized.h"
+
+namespace tavlin {
+namespace {
+
+// Why a rival is on the list, and what the user can do about it where that helps.
+constexpr TextKey reasonTexts[] = {
+    textKey("mission.reason.anchorTarget", "The app your request names"),
+    textKey("mission.reason.chartLeader", "Leads the top charts of this category"),
+    textKey("mission.reason.reviewVolume", "Many reviews to learn from"),
+    textKey("mission.reason.highRating", "Highly rated by its users"),
+    textKey("mission.reason.keywordMatch", "Matches your search terms"),
+    textKey("mission.reason.underservedNiche", "Serves a niche that few apps cover"),
+    textKey("mission.reason.moderateDemand", "Steady demand without crowded competition"),
+};
+
+} // namespace
+
+QString i18nKey(MissionCompetitorReason reason) {
+    const std::string_view raw = rawValue(reason);
+    return QStringLiteral("mission.reason.") +
+           QString::fromLatin1(raw.data(), static_cast<qsizetype>(raw.size()));
+}
+
+QString displayText(MissionCompetitorReason reason) {
+    return localized(reasonTexts[static_cast<std::size_t>(reason)]);
+}
+
+std::optional<std::int64_t> MissionCompetitor::numericAppId() const {
+    return parseInteger(appId);
+}
+
+MissionCompetitor MissionCompetitor::withFitReason(const QString& note) const {
+    MissionCompetitor copy = *this;
+    copy.fitReason = note;
+    return copy;
+}
+
+MissionCompetitor MissionCompetitor::fromJson(const boost::json::value& json) {
+    const boost::json::object& object = json::detail::readObject(json);
+    MissionCompetitor competitor;
+    competitor.appId = json::member<QString>(object, "appId");
+    competitor.name = json::member<QString>(object, "name");
+    competitor.developer = json::memberOr<QString>(object, "developer", {});
+    competitor.category = json::memberOr<QString>(object, "category", {});
+    competitor.artworkURLString = json::memberOr<QString>(object, "artworkURLString", {});
+    competitor.storeURLString = json::memberOr<QString>(object, "storeURLString", {});
+    competitor.rank = json::memberOr<std::int64_t>(object, "rank", 0);
+    competitor.averageRating = json::memberOr<std::optional<double>>(object, "averageRating", std::nullopt);
+    competitor.ratingCount = json::memberOr<std::optional<std::int64_t>>(object, "ratingCount", std::nullopt);
+    competitor.reason =
+        json::memberOr<MissionCompetitorReason>(object, "reason", MissionCompetitorReason::keywordMatch);
+    competitor.matchedTerms = json::memberOr<std::vector<QString>>(object, "matchedTerms", {});
+    competitor.fitReason = json::memberOr<QString>(object, "fitReason", {});
+    return competitor;
+}
+
+TAVLIN_JSON_INSTANTIATE(MissionCompetitor);
+TAVLIN_JSON_INSTANTIATE(std::vector<MissionCompetitor>);
+
+} // namespace tavlin

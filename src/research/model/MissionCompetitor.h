@@ -1,0 +1,53 @@
+#pragma once
+// One rival app chosen for a mission, and why. Stored in the saved mission history and the competitor
+// preferences, so it decodes leniently: only "appId" and "name" are required, every other key falls back
+// to its empty value when it is missing, null or of the wrong type.
+
+#include <QString>
+#include <boost/describe/class.hpp>
+#include <boost/describe/enum.hpp>
+#include <boost/json/fwd.hpp>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace tavlin {
+
+BOOST_DEFINE_ENUM_CLASS(MissionCompetitorReason, anchorTarget, chartLeader, reviewVolume, highRating,
+                        keywordMatch, underservedNiche, moderateDemand)
+
+// "mission.reason." and the raw value: the key of the reason's label in the string tables.
+QString i18nKey(MissionCompetitorReason reason);
+// The reason's label in the interface language.
+QString displayText(MissionCompetitorReason reason);
+
+struct MissionCompetitor {
+    QString appId; // decimal store id; also the record's identity in lists
+    QString name;
+    QString developer;
+    QString category;
+    QString artworkURLString;
+    QString storeURLString;
+    std::int64_t rank = 0;
+    std::optional<double> averageRating;
+    std::optional<std::int64_t> ratingCount;
+    MissionCompetitorReason reason = MissionCompetitorReason::keywordMatch;
+    std::vector<QString> matchedTerms; // the search terms that surfaced the app; empty for an anchor
+    QString fitReason;                 // the fit judge's note, empty when there is none
+
+    const QString& id() const { return appId; }
+    // `appId` as a signed decimal number with nothing around it; none when it is not one.
+    std::optional<std::int64_t> numericAppId() const;
+    MissionCompetitor withFitReason(const QString& note) const;
+
+    static MissionCompetitor fromJson(const boost::json::value& json);
+
+    // Two records of one app that differ in any field are different values; lists compare `appId`.
+    friend bool operator==(const MissionCompetitor&, const MissionCompetitor&) = default;
+};
+
+BOOST_DESCRIBE_STRUCT(MissionCompetitor, (),
+                      (appId, name, developer, category, artworkURLString, storeURLString, rank,
+                       averageRating, ratingCount, reason, matchedTerms, fitReason))
+
+} // namespace tavlin

@@ -1,0 +1,6 @@
+#include "research/model/MissionHistoryEntry.h"
+
+#include "core/JsonCodec.h"
+
+TAVLIN_JSON_INSTANTIATE(tavlin::MissionHistoryEntry);
+TAVLIN_JSON_INSTANTIATE(std::vector<tavlin::MissionHistoryEntry>);
