@@ -33,21 +33,24 @@ Reply refusal(LlmDialect dialect, int status, const QString& message) {
     switch (dialect) {
     case LlmDialect::chatCompletions:
     case LlmDialect::azure:
-        return jsonReply(Json{{u"error"_s, Json{{u"message"_s, message},
-                                             {u"type"_s, status == 401 ? u"invalid_request_error"_s : u"api_error"_s},
-                                             {u"param"_s, QJsonValue::Null},
-                                             {u"code"_s, status == 401 ? QJsonValue(u"invalid_api_key"_s) : QJsonValue(QJsonValue::Null)}}}},
-                         status);
-    case LlmDialect::anthropic:
         return jsonReply(
-            Json{{u"type"_s, u"error"_s},
-                 {u"error"_s, Json{{u"type"_s, status == 401 ? u"authentication_error"_s : u"invalid_request_error"_s},
-                                {u"message"_s, message}}}},
+            Json{{u"error"_s, Json{{u"message"_s, message},
+                                   {u"type"_s, status == 401 ? u"invalid_request_error"_s : u"api_error"_s},
+                                   {u"param"_s, QJsonValue::Null},
+                                   {u"code"_s, status == 401 ? QJsonValue(u"invalid_api_key"_s)
+                                                             : QJsonValue(QJsonValue::Null)}}}},
             status);
+    case LlmDialect::anthropic:
+        return jsonReply(Json{{u"type"_s, u"error"_s},
+                              {u"error"_s, Json{{u"type"_s, status == 401 ? u"authentication_error"_s
+                                                                          : u"invalid_request_error"_s},
+                                                {u"message"_s, message}}}},
+                         status);
     case LlmDialect::gemini:
         return jsonReply(Json{{u"error"_s, Json{{u"code"_s, status},
-                                             {u"message"_s, message},
-                                             {u"status"_s, status == 403 ? u"PERMISSION_DENIED"_s : u"INVALID_ARGUMENT"_s}}}},
+                                                {u"message"_s, message},
+                                                {u"status"_s, status == 403 ? u"PERMISSION_DENIED"_s
+                                                                            : u"INVALID_ARGUMENT"_s}}}},
                          status);
     case LlmDialect::ollama:
         return jsonReply(Json{{u"error"_s, message}}, status);
@@ -61,7 +64,8 @@ struct Refused {
 };
 
 bool isWholeNumber(const QJsonValue& value) {
-    return value.isDouble() && std::isfinite(value.toDouble()) && std::floor(value.toDouble()) == value.toDouble();
+    return value.isDouble() && std::isfinite(value.toDouble()) &&
+           std::floor(value.toDouble()) == value.toDouble();
 }
 
 bool isBlank(const QString& text) {
@@ -168,7 +172,8 @@ std::optional<Refused> readGeminiBody(const QJsonObject& body, LlmPrompt& prompt
     }
     if (body.contains(u"model"_s))
         return Refused{400, QStringLiteral("Invalid JSON payload received. Unknown name \"model\"")};
-    return readBudget(body.value(u"generationConfig"_s).toObject().value(u"maxOutputTokens"_s), false, prompt);
+    return readBudget(body.value(u"generationConfig"_s).toObject().value(u"maxOutputTokens"_s), false,
+                      prompt);
 }
 
 std::optional<Refused> readOllamaBody(const QJsonObject& body, LlmPrompt& prompt) {
@@ -190,7 +195,8 @@ std::optional<Refused> checkKey(LlmDialect dialect, const ReceivedRequest& reque
         // Local servers and custom endpoints run without a key.
         const QString authorization = QString::fromUtf8(request.header("Authorization"));
         if (authorization.isEmpty())
-            return required ? std::optional<Refused>(Refused{401, QStringLiteral("You didn't provide an API key.")})
+            return required ? std::optional<Refused>(
+                                  Refused{401, QStringLiteral("You didn't provide an API key.")})
                             : std::nullopt;
         if (!authorization.startsWith(u"Bearer "_s))
             return Refused{401, QStringLiteral("Invalid authorization header.")};
@@ -270,7 +276,8 @@ std::optional<Refused> readBody(LlmDialect dialect, const QJsonObject& body, Llm
     return std::nullopt;
 }
 
-Reply answerIn(LlmDialect dialect, const LlmPrompt& prompt, const QString& text, bool truncated, qint64 serial) {
+Reply answerIn(LlmDialect dialect, const LlmPrompt& prompt, const QString& text, bool truncated,
+               qint64 serial) {
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     switch (dialect) {
     case LlmDialect::chatCompletions:
@@ -280,9 +287,10 @@ Reply answerIn(LlmDialect dialect, const LlmPrompt& prompt, const QString& text,
             {u"object"_s, u"chat.completion"_s},
             {u"created"_s, now},
             {u"model"_s, prompt.model},
-            {u"choices"_s, QJsonArray{Json{{u"index"_s, 0},
-                                        {u"message"_s, Json{{u"role"_s, u"assistant"_s}, {u"content"_s, text}}},
-                                        {u"finish_reason"_s, truncated ? u"length"_s : u"stop"_s}}}},
+            {u"choices"_s,
+             QJsonArray{Json{{u"index"_s, 0},
+                             {u"message"_s, Json{{u"role"_s, u"assistant"_s}, {u"content"_s, text}}},
+                             {u"finish_reason"_s, truncated ? u"length"_s : u"stop"_s}}}},
         });
     case LlmDialect::anthropic:
         return jsonReply(Json{
@@ -297,7 +305,8 @@ Reply answerIn(LlmDialect dialect, const LlmPrompt& prompt, const QString& text,
     case LlmDialect::gemini:
         return jsonReply(Json{
             {u"candidates"_s,
-             QJsonArray{Json{{u"content"_s, Json{{u"parts"_s, QJsonArray{Json{{u"text"_s, text}}}}, {u"role"_s, u"model"_s}}},
+             QJsonArray{Json{{u"content"_s, Json{{u"parts"_s, QJsonArray{Json{{u"text"_s, text}}}},
+                                                 {u"role"_s, u"model"_s}}},
                              {u"finishReason"_s, truncated ? u"MAX_TOKENS"_s : u"STOP"_s},
                              {u"index"_s, 0}}}},
             {u"modelVersion"_s, prompt.model},
@@ -350,9 +359,10 @@ Reply respond(StandInLlm::State& state, const QString& prefix, const ReceivedReq
     if (!state.queued.empty()) {
         const LlmAnswer answer = state.queued.front();
         state.queued.pop_front();
-        Reply reply = answer.rawBody ? Reply{200, "application/json", *answer.rawBody, {}}
-                      : answer.status != 200 ? refusal(dialect, answer.status, answer.text)
-                                             : answerIn(dialect, prompt, answer.text, answer.truncated, serial);
+        Reply reply = answer.rawBody ? Reply{answer.status, "application/json", *answer.rawBody, {}}
+                      : answer.status != 200
+                          ? refusal(dialect, answer.status, answer.text)
+                          : answerIn(dialect, prompt, answer.text, answer.truncated, serial);
         reply.delay = answer.delay;
         return reply;
     }

@@ -27,7 +27,7 @@ enum class LlmDialect { chatCompletions, azure, anthropic, gemini, ollama };
 struct LlmPrompt {
     LlmDialect dialect = LlmDialect::chatCompletions;
     QString model;
-    QString system; // every system text, joined with line feeds
+    QString system;                                    // every system text, joined with line feeds
     std::vector<std::pair<QString, QString>> messages; // role and text of the other turns, in order
     qint64 maxTokens = 0;
 
@@ -38,13 +38,17 @@ struct LlmAnswer {
     QString text;
     bool truncated = false;
     int status = 200; // another status answers with the dialect's error shape, `text` its message
-    std::optional<QByteArray> rawBody; // sent as it stands in place of the dialect's shape
+    std::optional<QByteArray> rawBody; // sent as it stands, with `status`, in place of the dialect's shape
     std::chrono::milliseconds delay{0};
 
     static LlmAnswer saying(QString text) { return {std::move(text), false, 200, std::nullopt, {}}; }
     static LlmAnswer cut(QString text) { return {std::move(text), true, 200, std::nullopt, {}}; }
-    static LlmAnswer failing(int status, QString message) { return {std::move(message), false, status, {}, {}}; }
-    static LlmAnswer raw(QByteArray body) { return {{}, false, 200, std::move(body), {}}; }
+    static LlmAnswer failing(int status, QString message) {
+        return {std::move(message), false, status, {}, {}};
+    }
+    static LlmAnswer raw(QByteArray body, int status = 200) {
+        return {{}, false, status, std::move(body), {}};
+    }
     LlmAnswer after(std::chrono::milliseconds pause) const {
         LlmAnswer later = *this;
         later.delay = pause;

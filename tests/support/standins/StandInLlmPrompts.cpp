@@ -9,7 +9,8 @@ namespace tavlin::standins {
 namespace {
 
 bool isConnectionTest(const LlmPrompt& prompt) {
-    return prompt.system.isEmpty() && prompt.messages.size() == 1 && prompt.lastUserText() == QLatin1String("ping");
+    return prompt.system.isEmpty() && prompt.messages.size() == 1 &&
+           prompt.lastUserText() == QLatin1String("ping");
 }
 
 // The first few words of the request, for an answer that visibly belongs to it.
@@ -27,7 +28,8 @@ QString gist(const QString& text) {
 
 const std::vector<LlmPromptRule>& knownLlmPrompts() {
     static const std::vector<LlmPromptRule> rules{
-        {QStringLiteral("connection test"), isConnectionTest, [](const LlmPrompt&) { return QStringLiteral("pong"); }},
+        {QStringLiteral("connection test"), isConnectionTest,
+         [](const LlmPrompt&) { return QStringLiteral("pong"); }},
     };
     return rules;
 }
@@ -35,8 +37,9 @@ const std::vector<LlmPromptRule>& knownLlmPrompts() {
 QString plausibleLlmAnswer(const LlmPrompt& prompt) {
     const QString topic = gist(prompt.lastUserText());
     if (topic.isEmpty())
-        return QStringLiteral("There is room for a small, focused app here: keep the first version simple and "
-                              "listen to what early reviews ask for.");
+        return QStringLiteral(
+            "There is room for a small, focused app here: keep the first version simple and "
+            "listen to what early reviews ask for.");
     return QStringLiteral("On “%1”: there is room for a small, focused app. Keep the first version simple, "
                           "price it plainly and listen to what early reviews ask for.")
         .arg(topic);
