@@ -1,11 +1,14 @@
 #include "tests/support/standins/StandInRoutes.h"
 
+#include "tests/support/standins/StandInLlm.h"
+
 namespace tavlin::standins {
 
 void addServiceRoutes(StandInServer& server) {
     addHealthRoute(server);
     addStoreApiRoute(server);
     addStoreWebRoute(server);
+    addLlmRoute(server);
 }
 
 } // namespace tavlin::standins

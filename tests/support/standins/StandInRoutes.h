@@ -17,5 +17,7 @@ void addHealthRoute(StandInServer& server);
 void addStoreApiRoute(StandInServer& server);
 // The store's web pages and the pictures of its apps under /web, as hosts.ini's storeWeb.
 void addStoreWebRoute(StandInServer& server);
+// An LLM speaking the providers' dialects under /llm (declared with its scripting in StandInLlm.h).
+void addLlmRoute(StandInServer& server);
 
 } // namespace tavlin::standins

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <algorithm>
 
 namespace tavlin::standins {
 
@@ -128,7 +129,7 @@ bool StandInServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
         silenced_.push_back(std::move(responder));
         return true;
     }
-    const auto delay = behaviour ? behaviour->delay : std::chrono::milliseconds(0);
+    const auto delay = std::max(behaviour ? behaviour->delay : std::chrono::milliseconds(0), reply.delay);
     if (delay.count() <= 0) {
         answer(responder, reply, fault);
         return true;

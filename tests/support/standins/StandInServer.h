@@ -37,6 +37,7 @@ struct Reply {
     QByteArray contentType = "application/json";
     QByteArray body;
     HeaderList headers;
+    std::chrono::milliseconds delay{0}; // a route's own pause before answering; a script's longer one wins
 };
 
 enum class Fault {

@@ -1,0 +1,118 @@
+#include "llm/LLMAccountStore.h"
+
+#include "core/Clock.h"
+#include "core/Json.h"
+#include "llm/LLMKeychainStore.h"
+#include "platform/Defaults.h"
+
+#include <algorithm>
+
+namespace tavlin {
+
+LLMAccountStore::LLMAccountStore(Defaults& defaults, const LLMKeychainStore& keychain)
+    : defaults_(defaults)
+    , keychain_(keychain) {}
+
+LLMAccountStore& LLMAccountStore::shared() {
+    static auto* store = new LLMAccountStore(Defaults::shared(), LLMKeychainStore::shared());
+    return *store;
+}
+
+LLMAccountStore::Stored LLMAccountStore::readAccounts() const {
+    if (!defaults_.contains(accountsKey))
+        return {};
+    const auto bytes = defaults_.bytes(accountsKey);
+    auto decoded = bytes ? json::decode<std::vector<LLMAccount>>(*bytes)
+                         : Expected<std::vector<LLMAccount>, json::Error>(Unexpected{json::Error{}});
+    if (!decoded)
+        return {{}, true};
+    std::vector<LLMAccount> accounts = std::move(decoded).value();
+    std::stable_sort(accounts.begin(), accounts.end(),
+                     [](const LLMAccount& a, const LLMAccount& b) { return a.createdAt < b.createdAt; });
+    return {std::move(accounts), false};
+}
+
+void LLMAccountStore::writeAccounts(const std::vector<LLMAccount>& accounts, bool replacesUndecodable) {
+    if (replacesUndecodable)
+        defaults_.preserveCorrupt(accountsKey);
+    defaults_.setBytes(accountsKey, json::encode(accounts));
+}
+
+// Any value under the accounts key, even one that can't be read, means the migration has run. The empty
+// list is written before the keyring is asked, so that a call arriving meanwhile does not migrate again.
+Task<void> LLMAccountStore::migrateLegacyIfNeeded() {
+    if (defaults_.contains(accountsKey))
+        co_return;
+    writeAccounts({}, false);
+    const LLMConfiguration legacy = co_await LLMConfiguration::current(defaults_, keychain_);
+    if (legacy.apiKey.trimmed().isEmpty())
+        co_return;
+    LLMAccount account{
+        QUuid::createUuid(),  llmProvider::rawValue(legacy.provider), legacy.baseURL, legacy.model, true,
+        Clock::shared().now()};
+    // Without its key the account would shadow the legacy configuration, which still works: it is only
+    // added once the key is stored under it.
+    if (!co_await keychain_.write(legacy.apiKey, account.keyName()))
+        co_return;
+    auto [accounts, undecodable] = readAccounts();
+    accounts.push_back(std::move(account));
+    writeAccounts(accounts, undecodable);
+}
+
+Task<std::vector<LLMAccount>> LLMAccountStore::accounts() {
+    co_await migrateLegacyIfNeeded();
+    co_return readAccounts().accounts;
+}
+
+Task<Expected<void, KeychainError>> LLMAccountStore::save(LLMAccount account, QString apiKey) {
+    co_await migrateLegacyIfNeeded();
+    auto [accounts, undecodable] = readAccounts();
+    const auto same = std::find_if(accounts.begin(), accounts.end(),
+                                   [&](const LLMAccount& stored) { return stored.id == account.id; });
+    if (same != accounts.end())
+        *same = account;
+    else
+        accounts.push_back(account);
+    writeAccounts(accounts, undecodable);
+    co_return co_await keychain_.write(apiKey, account.keyName());
+}
+
+Task<void> LLMAccountStore::setEnabled(bool enabled, QUuid id) {
+    co_await migrateLegacyIfNeeded();
+    auto [accounts, undecodable] = readAccounts();
+    const auto found = std::find_if(accounts.begin(), accounts.end(),
+                                    [&](const LLMAccount& stored) { return stored.id == id; });
+    if (found == accounts.end())
+        co_return;
+    found->isEnabled = enabled;
+    writeAccounts(accounts, undecodable);
+}
+
+Task<Expected<void, KeychainError>> LLMAccountStore::remove(QUuid id) {
+    auto [accounts, undecodable] = readAccounts();
+    std::erase_if(accounts, [&](const LLMAccount& stored) { return stored.id == id; });
+    writeAccounts(accounts, undecodable);
+    co_return co_await keychain_.remove(LLMAccount::keyNameFor(id));
+}
+
+Task<LLMConfiguration> LLMAccountStore::nextConfiguration() {
+    co_await migrateLegacyIfNeeded();
+    std::vector<LLMAccount> enabled = readAccounts().accounts;
+    std::erase_if(enabled, [](const LLMAccount& account) { return !account.isEnabled; });
+    if (enabled.empty())
+        co_return co_await LLMConfiguration::current(defaults_, keychain_);
+
+    // The cursor moves on before the keyring is asked, so calls that overlap still take turns.
+    const auto count = static_cast<qint64>(enabled.size());
+    const qint64 cursor = std::max<qint64>(defaults_.integer(cursorKey).value_or(0), 0);
+    const qint64 index = cursor % count;
+    defaults_.setInteger(cursorKey, index + 1);
+    const LLMAccount chosen = enabled[static_cast<std::size_t>(index)];
+
+    LLMConfiguration configuration{
+        llmProvider::fromStoredId(chosen.providerRaw), chosen.baseURL, chosen.model, {}};
+    configuration.apiKey = (co_await keychain_.read(chosen.keyName())).value_or(QString());
+    co_return configuration;
+}
+
+} // namespace tavlin

@@ -1,0 +1,57 @@
+#pragma once
+// The user's LLM accounts and the round-robin choice among the enabled ones. Every LLM call asks
+// nextConfiguration() right before it sends, so successive calls take turns. The list is JSON in the
+// user defaults, oldest first; keys are in the keyring. Nothing is cached, so a change in Settings is
+// seen by the very next call. On first use the single configuration of older releases becomes an
+// account. GUI thread; each operation finishes its defaults work before it waits on the keyring.
+
+#include "core/Expected.h"
+#include "core/Task.h"
+#include "llm/LLMAccount.h"
+#include "platform/Keychain.h"
+
+#include <QString>
+#include <QUuid>
+#include <vector>
+
+namespace tavlin {
+
+class Defaults;
+class LLMKeychainStore;
+
+class LLMAccountStore {
+public:
+    static inline const QString accountsKey = QStringLiteral("tavlin.aiEngine.accounts");
+    static inline const QString cursorKey = QStringLiteral("tavlin.aiEngine.accountCursor");
+
+    LLMAccountStore(Defaults& defaults, const LLMKeychainStore& keychain);
+    static LLMAccountStore& shared();
+
+    // Oldest first.
+    Task<std::vector<LLMAccount>> accounts();
+    // Adds the account, or replaces the one with its id, and stores its key (a blank key removes it).
+    // Fails when the keyring could not store or remove the key; a key stored before is then kept.
+    Task<Expected<void, KeychainError>> save(LLMAccount account, QString apiKey);
+    // An id that is not in the list changes nothing.
+    Task<void> setEnabled(bool enabled, QUuid id);
+    // Removes the account and its key; fails when the keyring could not delete the key.
+    Task<Expected<void, KeychainError>> remove(QUuid id);
+    // The next enabled account's configuration, or the legacy one when none is enabled. Never fails;
+    // whether it can be used is the caller's isUsable() test.
+    Task<LLMConfiguration> nextConfiguration();
+
+private:
+    struct Stored {
+        std::vector<LLMAccount> accounts;
+        bool undecodable = false;
+    };
+
+    Stored readAccounts() const;
+    void writeAccounts(const std::vector<LLMAccount>& accounts, bool replacesUndecodable);
+    Task<void> migrateLegacyIfNeeded();
+
+    Defaults& defaults_;
+    const LLMKeychainStore& keychain_;
+};
+
+} // namespace tavlin

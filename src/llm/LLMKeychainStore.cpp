@@ -1,0 +1,33 @@
+#include "llm/LLMKeychainStore.h"
+
+namespace tavlin {
+
+LLMKeychainStore& LLMKeychainStore::shared() {
+    static LLMKeychainStore store;
+    return store;
+}
+
+Task<std::optional<QString>> LLMKeychainStore::read(QString account) const {
+    const auto read = backend_.read;
+    auto stored = co_await read(service, std::move(account), {});
+    if (!stored || stored->isEmpty())
+        co_return std::nullopt;
+    co_return std::move(stored).value();
+}
+
+Task<Expected<void, KeychainError>> LLMKeychainStore::write(QString key, QString account) const {
+    const Backend backend = backend_;
+    const QString trimmed = key.trimmed();
+    // The keyring replaces an item in one step, so nothing is deleted ahead of the write: a write that
+    // fails leaves the key that was there.
+    if (trimmed.isEmpty())
+        co_return co_await backend.remove(service, std::move(account), {});
+    co_return co_await backend.write(service, std::move(account), trimmed, {});
+}
+
+Task<Expected<void, KeychainError>> LLMKeychainStore::remove(QString account) const {
+    const auto remove = backend_.remove;
+    co_return co_await remove(service, std::move(account), {});
+}
+
+} // namespace tavlin

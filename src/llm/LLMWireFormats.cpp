@@ -1,0 +1,228 @@
+// The five request dialects of LLMClient::send: OpenAI-compatible chat completions (most providers, local
+// servers and custom endpoints), Anthropic messages, Gemini generateContent, Azure OpenAI deployments and
+// Ollama's native chat.
+#include "llm/LLMClient.h"
+
+#include <boost/json/array.hpp>
+#include <boost/json/string.hpp>
+#include <cmath>
+
+namespace tavlin {
+
+namespace {
+
+namespace js = boost::json;
+using Role = LLMChatMessage::Role;
+using Messages = std::vector<LLMChatMessage>;
+
+js::string jsonText(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    return js::string(js::string_view(utf8.constData(), std::size_t(utf8.size())));
+}
+
+QString qText(const js::string& text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+js::value jsonNumber(double value) {
+    return std::isfinite(value) ? js::value(value) : js::value(0.0);
+}
+
+[[noreturn]] void malformed() {
+    throw LLMClientError(LLMClientError::Kind::malformedResponse);
+}
+
+const js::object& objectAt(const js::object& parent, std::string_view key) {
+    const js::value* found = parent.if_contains(key);
+    if (!found || !found->is_object())
+        malformed();
+    return found->get_object();
+}
+
+const js::array& arrayAt(const js::object& parent, std::string_view key) {
+    const js::value* found = parent.if_contains(key);
+    if (!found || !found->is_array())
+        malformed();
+    return found->get_array();
+}
+
+const js::object& firstObject(const js::array& array) {
+    if (array.empty() || !array.front().is_object())
+        malformed();
+    return array.front().get_object();
+}
+
+QString nonEmptyStringAt(const js::object& parent, std::string_view key) {
+    const js::value* found = parent.if_contains(key);
+    if (!found || !found->is_string() || found->get_string().empty())
+        malformed();
+    return qText(found->get_string());
+}
+
+bool stringAtEquals(const js::object& parent, std::string_view key, std::string_view expected) {
+    const js::value* found = parent.if_contains(key);
+    return found && found->is_string() && found->get_string() == expected;
+}
+
+// Every "text" string of the array's objects, joined without a separator; elements without one are skipped.
+QString joinedTexts(const js::array& array) {
+    QString joined;
+    for (const js::value& element : array) {
+        if (!element.is_object())
+            malformed();
+        const js::value* text = element.get_object().if_contains("text");
+        if (text && text->is_string())
+            joined += qText(text->get_string());
+    }
+    if (joined.isEmpty())
+        malformed();
+    return joined;
+}
+
+js::array roleMessages(const Messages& messages) {
+    js::array list;
+    for (const auto& message : messages)
+        list.push_back(js::object{{"role", jsonText(LLMChatMessage::rawValue(message.role))},
+                                  {"content", jsonText(message.content)}});
+    return list;
+}
+
+QString systemText(const Messages& messages) {
+    QStringList parts;
+    for (const auto& message : messages)
+        if (message.role == Role::system)
+            parts.push_back(message.content);
+    return parts.join(QLatin1Char('\n'));
+}
+
+LLMCompletion chatCompletionAnswer(const js::object& reply) {
+    const js::object& choice = firstObject(arrayAt(reply, "choices"));
+    QString text = nonEmptyStringAt(objectAt(choice, "message"), "content");
+    return {std::move(text), stringAtEquals(choice, "finish_reason", "length")};
+}
+
+Task<js::object> exchange(LLMClient client, QString path, UrlQuery::Items query, HttpHeaders headers,
+                          js::object body, std::stop_token token) {
+    client.validate();
+    const QUrl url = client.endpoint(path, query);
+    co_return co_await client.perform(client.makeRequest(url, headers, body), std::move(token));
+}
+
+QByteArray keyBytes(const LLMConfiguration& configuration) {
+    return configuration.apiKey.toUtf8();
+}
+
+Task<LLMCompletion> sendOpenAICompatible(LLMClient client, Messages messages, int maxTokens,
+                                         double temperature, std::stop_token token) {
+    const LLMConfiguration& configuration = client.configuration();
+    HttpHeaders headers;
+    if (!configuration.apiKey.trimmed().isEmpty())
+        headers.emplace_back("Authorization", "Bearer " + keyBytes(configuration));
+    js::object body{{"model", jsonText(configuration.model)},
+                    {"messages", roleMessages(messages)},
+                    {"max_tokens", maxTokens},
+                    {"temperature", jsonNumber(temperature)},
+                    {"stream", false}};
+    const js::object reply = co_await exchange(client, QStringLiteral("/chat/completions"), {},
+                                               std::move(headers), std::move(body), std::move(token));
+    co_return chatCompletionAnswer(reply);
+}
+
+Task<LLMCompletion> sendAnthropic(LLMClient client, Messages messages, int maxTokens, double temperature,
+                                  std::stop_token token) {
+    const LLMConfiguration& configuration = client.configuration();
+    js::array conversation;
+    for (const auto& message : messages)
+        if (message.role != Role::system)
+            conversation.push_back(
+                js::object{{"role", js::string_view(message.role == Role::assistant ? "assistant" : "user")},
+                           {"content", jsonText(message.content)}});
+    if (conversation.empty())
+        conversation.push_back(js::object{{"role", "user"}, {"content", "ping"}});
+    js::object body{{"model", jsonText(configuration.model)},
+                    {"max_tokens", std::max(maxTokens, 1)},
+                    {"temperature", jsonNumber(temperature)},
+                    {"messages", std::move(conversation)}};
+    if (const QString system = systemText(messages); !system.isEmpty())
+        body["system"] = jsonText(system);
+    HttpHeaders headers{{"x-api-key", keyBytes(configuration)}, {"anthropic-version", "2023-06-01"}};
+    const js::object reply = co_await exchange(client, QStringLiteral("/messages"), {}, std::move(headers),
+                                               std::move(body), std::move(token));
+    QString text = joinedTexts(arrayAt(reply, "content"));
+    co_return LLMCompletion{std::move(text), stringAtEquals(reply, "stop_reason", "max_tokens")};
+}
+
+Task<LLMCompletion> sendGemini(LLMClient client, Messages messages, int maxTokens, double temperature,
+                               std::stop_token token) {
+    const LLMConfiguration& configuration = client.configuration();
+    js::array contents;
+    for (const auto& message : messages)
+        if (message.role != Role::system)
+            contents.push_back(
+                js::object{{"role", js::string_view(message.role == Role::assistant ? "model" : "user")},
+                           {"parts", js::array{js::object{{"text", jsonText(message.content)}}}}});
+    if (contents.empty())
+        contents.push_back(js::object{{"role", "user"}, {"parts", js::array{js::object{{"text", "ping"}}}}});
+    js::object body{{"contents", std::move(contents)},
+                    {"generationConfig",
+                     js::object{{"maxOutputTokens", maxTokens}, {"temperature", jsonNumber(temperature)}}}};
+    if (const QString system = systemText(messages); !system.isEmpty())
+        body["systemInstruction"] = js::object{{"parts", js::array{js::object{{"text", jsonText(system)}}}}};
+    // The key travels in the query alone.
+    const js::object reply = co_await exchange(
+        client, QStringLiteral("/models/") + configuration.model + QStringLiteral(":generateContent"),
+        {{QStringLiteral("key"), configuration.apiKey}}, {}, std::move(body), std::move(token));
+    const js::object& candidate = firstObject(arrayAt(reply, "candidates"));
+    QString text = joinedTexts(arrayAt(objectAt(candidate, "content"), "parts"));
+    co_return LLMCompletion{std::move(text), stringAtEquals(candidate, "finishReason", "MAX_TOKENS")};
+}
+
+Task<LLMCompletion> sendAzure(LLMClient client, Messages messages, int maxTokens, double temperature,
+                              std::stop_token token) {
+    const LLMConfiguration& configuration = client.configuration();
+    js::object body{{"messages", roleMessages(messages)},
+                    {"max_tokens", maxTokens},
+                    {"temperature", jsonNumber(temperature)}};
+    const js::object reply = co_await exchange(
+        client,
+        QStringLiteral("/openai/deployments/") + configuration.model + QStringLiteral("/chat/completions"),
+        {{QStringLiteral("api-version"), QStringLiteral("2024-10-21")}},
+        {{"api-key", keyBytes(configuration)}}, std::move(body), std::move(token));
+    co_return chatCompletionAnswer(reply);
+}
+
+// Ollama never gets the key.
+Task<LLMCompletion> sendOllama(LLMClient client, Messages messages, int maxTokens, double temperature,
+                               std::stop_token token) {
+    const LLMConfiguration& configuration = client.configuration();
+    js::object body{
+        {"model", jsonText(configuration.model)},
+        {"messages", roleMessages(messages)},
+        {"stream", false},
+        {"options", js::object{{"temperature", jsonNumber(temperature)}, {"num_predict", maxTokens}}}};
+    const js::object reply =
+        co_await exchange(client, QStringLiteral("/api/chat"), {}, {}, std::move(body), std::move(token));
+    QString text = nonEmptyStringAt(objectAt(reply, "message"), "content");
+    co_return LLMCompletion{std::move(text), stringAtEquals(reply, "done_reason", "length")};
+}
+
+} // namespace
+
+Task<LLMCompletion> LLMClient::send(std::vector<LLMChatMessage> messages, int maxTokens, double temperature,
+                                    std::stop_token token) const {
+    switch (llmProvider::dialect(configuration_.provider)) {
+    case LLMDialect::anthropic:
+        return sendAnthropic(*this, std::move(messages), maxTokens, temperature, std::move(token));
+    case LLMDialect::gemini:
+        return sendGemini(*this, std::move(messages), maxTokens, temperature, std::move(token));
+    case LLMDialect::azure:
+        return sendAzure(*this, std::move(messages), maxTokens, temperature, std::move(token));
+    case LLMDialect::ollama:
+        return sendOllama(*this, std::move(messages), maxTokens, temperature, std::move(token));
+    case LLMDialect::openAICompatible:
+        break;
+    }
+    return sendOpenAICompatible(*this, std::move(messages), maxTokens, temperature, std::move(token));
+}
+
+} // namespace tavlin
