@@ -6,6 +6,8 @@ void addServiceRoutes(StandInServer& server) {
     addHealthRoute(server);
     addStoreApiRoute(server);
     addStoreWebRoute(server);
+    addLaunchSiteRoute(server);
+    addBackendRoute(server);
 }
 
 } // namespace tavlin::standins

@@ -17,5 +17,9 @@ void addHealthRoute(StandInServer& server);
 void addStoreApiRoute(StandInServer& server);
 // The store's web pages and the pictures of its apps under /web, as hosts.ini's storeWeb.
 void addStoreWebRoute(StandInServer& server);
+// The launch site's public feed and pages under /launches, as hosts.ini's launchSite.
+void addLaunchSiteRoute(StandInServer& server);
+// The program's own backend under /backend, as hosts.ini's backend.
+void addBackendRoute(StandInServer& server);
 
 } // namespace tavlin::standins
