@@ -50,7 +50,7 @@ protected:
         const QString ini = folder.path() + QStringLiteral("/hosts.ini");
         QFile file(ini);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        const QByteArray base = server.url().toString(QUrl::StripTrailingSlash).toUtf8();
+        const QByteArray base = "http://127.0.0.1:" + QByteArray::number(server.port());
         file.write("[hosts]\nstoreAPI=" + base + "/store\nstoreWeb=" + base + "/web\nbackend=" + base +
                    "/backend\n");
         file.close();
