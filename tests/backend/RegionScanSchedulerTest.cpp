@@ -46,6 +46,29 @@ protected:
         return count;
     }
 
+    // Stops the loop and lets it wind down while the scanner still exists.
+    void end(TaskScope& scope) {
+        scope.stop();
+        EXPECT_TRUE(test::spinUntil([&] { return running == 0; }, 5000));
+    }
+
+    void start(TaskScope& scope, RegionScanScheduler& scanner) {
+        ++running;
+        scope.spawn([this, &scanner](std::stop_token token) -> Task<void> {
+            co_await scanner.run(token);
+            --running;
+        });
+    }
+
+    int running = 0;
+
+    // The rank history writes in the background; its last write lands before the test's folders go.
+    void TearDown() override {
+        history.writePending();
+        writer.flush();
+        test::drainEvents();
+    }
+
     // Moves the clock in steps, letting each step's work (requests included) finish before the next.
     void advance(std::chrono::minutes total, std::chrono::minutes step = 10min) {
         for (auto passed = 0min; passed < total; passed += step) {
@@ -80,7 +103,7 @@ TEST_F(RegionScanSchedulerTest, KeepsToTheDailyLimitsAcrossARestart) {
     {
         auto scanner = makeScanner();
         TaskScope scope;
-        scope.spawn([&](std::stop_token token) { return scanner->run(token); });
+        start(scope, *scanner);
         advance(60min);
         EXPECT_EQ(chartReads(), 2u);
         EXPECT_EQ(scanner->state().regionCountToday, 2);
@@ -95,13 +118,14 @@ TEST_F(RegionScanSchedulerTest, KeepsToTheDailyLimitsAcrossARestart) {
                         .toObject()
                         .contains(QStringLiteral("paid")));
         EXPECT_EQ(history.retentionDays(), 30);
+        end(scope);
     }
 
     // The program starts again the same day: the day's storefronts are used up.
     auto restarted = makeScanner();
     EXPECT_EQ(restarted->state().regionCountToday, 2);
     TaskScope scope;
-    scope.spawn([&](std::stop_token token) { return restarted->run(token); });
+    start(scope, *restarted);
     advance(13h + 50min); // to 23:50 UTC
     EXPECT_EQ(chartReads(), 2u);
 
@@ -122,11 +146,12 @@ TEST_F(RegionScanSchedulerTest, WithSharingOffItReadsAndSendsNothing) {
     defaults.setBoolean(CrowdShareSetting::key, false);
     auto scanner = makeScanner();
     TaskScope scope;
-    scope.spawn([&](std::stop_token token) { return scanner->run(token); });
+    start(scope, *scanner);
     advance(3h);
     EXPECT_EQ(chartReads(), 0u);
     EXPECT_TRUE(server.requests(QStringLiteral("/backend/api/device/register")).empty());
     EXPECT_TRUE(server.requests(QStringLiteral("/backend/api/snapshot")).empty());
+    end(scope);
 }
 
 TEST_F(RegionScanSchedulerTest, StoppingItEndsTheLongestSleepAtOnce) {
