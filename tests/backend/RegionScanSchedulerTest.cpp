@@ -4,6 +4,7 @@
 
 #include "backend/SnapshotConfigStore.h"
 #include "backend/SnapshotSyncService.h"
+#include "core/Offload.h"
 #include "core/Random.h"
 #include "core/TaskScope.h"
 #include "platform/FileWriter.h"
@@ -65,6 +66,8 @@ protected:
     // The rank history writes in the background; its last write lands before the test's folders go.
     void TearDown() override {
         history.writePending();
+        workerPool().waitForDone();
+        test::drainEvents();
         writer.flush();
         test::drainEvents();
     }
