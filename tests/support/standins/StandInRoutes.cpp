@@ -9,6 +9,8 @@ void addServiceRoutes(StandInServer& server) {
     addStoreApiRoute(server);
     addStoreWebRoute(server);
     addLlmRoute(server);
+    addLaunchSiteRoute(server);
+    addBackendRoute(server);
 }
 
 } // namespace tavlin::standins

@@ -19,5 +19,9 @@ void addStoreApiRoute(StandInServer& server);
 void addStoreWebRoute(StandInServer& server);
 // An LLM speaking the providers' dialects under /llm (declared with its scripting in StandInLlm.h).
 void addLlmRoute(StandInServer& server);
+// The launch site's public feed and pages under /launches, as hosts.ini's launchSite.
+void addLaunchSiteRoute(StandInServer& server);
+// The program's own backend under /backend, as hosts.ini's backend.
+void addBackendRoute(StandInServer& server);
 
 } // namespace tavlin::standins

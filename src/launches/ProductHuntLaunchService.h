@@ -1,0 +1,43 @@
+#pragma once
+// The launch list of a period from the program's own backend, with the public feed standing in for
+// today when the backend has none to give. The request is plain: no device credential, no crowd sharing.
+// With no backend address set it fails as an unreachable backend would.
+
+#include "core/Task.h"
+#include "launches/LaunchPost.h"
+
+#include <QByteArrayView>
+#include <QDateTime>
+#include <optional>
+#include <stop_token>
+#include <vector>
+
+namespace tavlin {
+
+class Hosts;
+class HttpClient;
+class ProductHuntFeedService;
+
+class ProductHuntLaunchService {
+public:
+    ProductHuntLaunchService(HttpClient& http, const Hosts& hosts, ProductHuntFeedService& feed);
+    static ProductHuntLaunchService& shared();
+
+    // Never empty. Throws ProductHuntFeedError (for today, the feed's), or Cancelled.
+    Task<std::vector<LaunchPost>> fetchPosts(LaunchPeriod period, std::stop_token token);
+
+    // The launches of a backend answer in order, dropping those without a name or a discussion page.
+    // Throws ProductHuntFeedError(decoding) when the body does not decode or no launch is left.
+    static std::vector<LaunchPost> launchesFrom(QByteArrayView body);
+    // RFC 3339 with or without fractional seconds, after trimming.
+    static std::optional<QDateTime> parseDate(const QString& text);
+
+private:
+    Task<std::vector<LaunchPost>> fetchSnapshot(LaunchPeriod period, std::stop_token token);
+
+    HttpClient& http_;
+    const Hosts& hosts_;
+    ProductHuntFeedService& feed_;
+};
+
+} // namespace tavlin
