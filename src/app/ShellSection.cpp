@@ -1,8 +1,10 @@
 #include "app/ShellSection.h"
 
+#include "app/AppVersion.h"
 #include "favorites/FavoritesStore.h"
 #include "ui/favorites/FavoritesView.h"
 #include "ui/rankings/RankingsView.h"
+#include "ui/settings/SettingsView.h"
 #include "ui/shared/HomeRegionSetting.h"
 
 namespace tavlin {
@@ -26,12 +28,17 @@ QWidget* favorites(const PageContext& context) {
                               .homeRegion = context.homeRegion});
 }
 
+QWidget* settings(const PageContext& context) {
+    return new SettingsView(context.language, versionAndBuild());
+}
+
 } // namespace
 
 std::vector<ShellSection> shellSections() {
     return {
         {AppTab::rankings, topCharts},
         {AppTab::favorites, favorites},
+        {AppTab::settings, settings},
     };
 }
 
