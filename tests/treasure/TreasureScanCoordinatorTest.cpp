@@ -32,6 +32,14 @@ protected:
         });
     }
 
+    // A scan still running when its coordinator goes ends on the next turns of the event loop.
+    void TearDown() override {
+        coordinator.reset();
+        test::spinUntil([] { return workerPool().activeThreadCount() == 0; }, 5000);
+        test::drainEvents();
+        TreasureStandInFixture::TearDown();
+    }
+
     bool settled() const { return !coordinator->isScanning() && !coordinator->isFinalizing(); }
 
     const TreasureTag* tagNamed(const QString& term) const {
