@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <span>
 
 namespace tavlin {
 
@@ -30,11 +31,17 @@ constexpr double wishShare = 0.3;
 constexpr double trendFloor = 0.0001;
 constexpr double surgingGrowth = 0.5;
 
+// What a topic's measures need of each document, worked out once for all topics.
+struct DocFlags {
+    bool wishing = false;
+    bool contradicting = false;
+};
+
 // A topic before it is measured.
 struct Draft {
     QString term;
     QSet<QString> members;
-    std::vector<const TreasureDoc*> docs; // in document order
+    std::vector<std::size_t> docs; // places in the documents, in document order
 };
 
 // Reviews of the same id after the first are not read.
@@ -57,14 +64,11 @@ std::vector<TreasureReview> ofVersion(const std::vector<TreasureReview>& reviews
     return matching;
 }
 
-std::vector<TreasureDoc> ofVersion(const std::vector<TreasureDoc>& docs,
-                                   const std::optional<QString>& version) {
-    std::vector<TreasureDoc> matching;
+qsizetype countOfVersion(std::span<const TreasureDoc> docs, const std::optional<QString>& version) {
     if (!version)
-        return matching;
-    std::copy_if(docs.begin(), docs.end(), std::back_inserter(matching),
-                 [&](const TreasureDoc& doc) { return doc.review.version == *version; });
-    return matching;
+        return 0;
+    return std::count_if(docs.begin(), docs.end(),
+                         [&](const TreasureDoc& doc) { return doc.review.version == *version; });
 }
 
 std::vector<TreasureDoc> documentsOf(const std::vector<TreasureReview>& reviews,
@@ -77,14 +81,6 @@ std::vector<TreasureDoc> documentsOf(const std::vector<TreasureReview>& reviews,
             {review, QSet<QString>(terms.begin(), terms.end()), features.sentiment(review, tools)});
     }
     return docs;
-}
-
-std::vector<std::int64_t> ratingsOf(const std::vector<const TreasureDoc*>& docs) {
-    std::vector<std::int64_t> ratings;
-    ratings.reserve(docs.size());
-    for (const TreasureDoc* doc : docs)
-        ratings.push_back(doc->review.rating);
-    return ratings;
 }
 
 // Newest first; a review without a date is the most distant past; equal dates keep their order.
@@ -164,8 +160,12 @@ QString representativeOf(const std::vector<QString>& topic, const std::map<QStri
 
 struct Figures {
     std::vector<TreasureDoc> docs;
-    std::vector<TreasureDoc> latestDocs;
-    std::vector<TreasureDoc> previousDocs;
+    std::vector<DocFlags> flags; // of each document
+    // The two newest versions and how many documents each has. In compare mode narrowed to the latest
+    // version, the previous version's documents are not among `docs` but in `previousElsewhere`.
+    std::optional<QString> latestVersion, previousVersion;
+    qsizetype latestTotal = 0, previousTotal = 0;
+    std::optional<std::vector<TreasureDoc>> previousElsewhere;
     double averageRating = 0;
     double medianMentionRate = 0;
 };
@@ -173,41 +173,47 @@ struct Figures {
 TreasureTag measure(const Draft& draft, const Figures& figures) {
     const double n = double(figures.docs.size());
     const auto k = std::int64_t(draft.docs.size());
+    std::vector<TreasureDoc> matched;
+    std::vector<std::int64_t> ratings;
+    std::vector<NLPSentimentResult> sentiments;
+    std::int64_t wishing = 0, contradicting = 0;
+    matched.reserve(draft.docs.size());
+    for (const std::size_t place : draft.docs) {
+        const TreasureDoc& doc = figures.docs[place];
+        matched.push_back(doc);
+        ratings.push_back(doc.review.rating);
+        sentiments.push_back(doc.sentiment);
+        wishing += figures.flags[place].wishing;
+        contradicting += figures.flags[place].contradicting;
+    }
+
     TreasureTag tag;
     tag.term = draft.term;
     tag.displayTerm = draft.term;
     tag.reviewCount = k;
     tag.mentionRate = double(k) / n;
-    tag.averageRating = Stats::average(ratingsOf(draft.docs));
+    tag.averageRating = Stats::average(ratings);
     tag.ratingDelta = tag.averageRating - figures.averageRating;
-
-    std::vector<TreasureDoc> matched;
-    matched.reserve(draft.docs.size());
-    for (const TreasureDoc* doc : draft.docs)
-        matched.push_back(*doc);
     tag.regionBreakdown = Stats::regionCounts(matched);
-
-    const auto wishing = std::count_if(matched.begin(), matched.end(),
-                                       [](const TreasureDoc& doc) { return isWishing(doc.review); });
     tag.isWish = double(wishing) / double(std::max<std::int64_t>(k, 1)) >= wishShare;
 
-    const double latestRate = Stats::rate(draft.members, figures.latestDocs);
-    const double previousRate = Stats::rate(draft.members, figures.previousDocs);
-    tag.trendDelta =
-        figures.latestDocs.empty() || figures.previousDocs.empty() ? 0 : latestRate - previousRate;
+    const auto share = [](qsizetype part, qsizetype whole) {
+        return whole == 0 ? 0 : double(part) / double(whole);
+    };
+    const double latestRate = share(countOfVersion(matched, figures.latestVersion), figures.latestTotal);
+    const double previousRate =
+        figures.previousElsewhere
+            ? Stats::rate(draft.members, *figures.previousElsewhere)
+            : share(countOfVersion(matched, figures.previousVersion), figures.previousTotal);
+    tag.trendDelta = figures.latestTotal == 0 || figures.previousTotal == 0 ? 0 : latestRate - previousRate;
     tag.isSurging =
         tag.ratingDelta <= 0 && previousRate > trendFloor && tag.trendDelta / previousRate > surgingGrowth;
 
-    std::vector<NLPSentimentResult> sentiments;
-    sentiments.reserve(matched.size());
-    for (const TreasureDoc& doc : matched)
-        sentiments.push_back(doc.sentiment);
     if (const auto aggregate = NLPSentimentAnalyzer::aggregate(sentiments))
         tag.sentimentScore = finiteOr(aggregate->polarity);
 
     const bool generic = NLPGenericTerms::isGeneric(draft.term);
     const double lowerBound = wilsonLowerBound(double(k), n);
-    const auto contradicting = std::count_if(matched.begin(), matched.end(), contradictsRating);
     tag.isWeakSignal = k < 3 || !(lowerBound >= lowestMentionBound) || (k <= weakGenericSize && generic) ||
                        double(contradicting) / double(std::max<std::int64_t>(k, 1)) > contradictingShare ||
                        (tag.mentionRate < figures.medianMentionRate && generic);
@@ -218,9 +224,9 @@ TreasureTag measure(const Draft& draft, const Figures& figures) {
                             : (aboveAverage ? TreasureQuadrant::gem : TreasureQuadrant::noise);
 
     std::vector<const TreasureReview*> byDate;
-    byDate.reserve(draft.docs.size());
-    for (const TreasureDoc* doc : draft.docs)
-        byDate.push_back(&doc->review);
+    byDate.reserve(matched.size());
+    for (const TreasureDoc& doc : matched)
+        byDate.push_back(&doc.review);
     std::stable_sort(byDate.begin(), byDate.end(),
                      [](const TreasureReview* a, const TreasureReview* b) { return updatedLater(*a, *b); });
     for (const TreasureReview* review : byDate) {
@@ -326,22 +332,32 @@ TreasureReport TreasureAnalyzer::analyze(const TreasureApp& app, const std::vect
         if (!seeds.contains(phrase))
             candidates.push_back(std::move(phrase));
 
-    figures.latestDocs = ofVersion(figures.docs, report.latestVersion);
+    figures.latestVersion = report.latestVersion;
+    figures.previousVersion = report.previousVersion;
+    figures.latestTotal = countOfVersion(figures.docs, report.latestVersion);
     // Narrowed to the latest version, the analysed reviews hold no previous version: in compare mode it
     // comes from all input reviews.
-    if (report.previousVersion)
-        figures.previousDocs =
-            versionMode == TreasureVersionMode::compare && analysed == &latestOnly
-                ? documentsOf(ofVersion(reviews, *report.previousVersion), *features_, tools_)
-                : ofVersion(figures.docs, report.previousVersion);
+    if (versionMode == TreasureVersionMode::compare && analysed == &latestOnly && report.previousVersion)
+        figures.previousElsewhere =
+            documentsOf(ofVersion(reviews, *report.previousVersion), *features_, tools_);
+    figures.previousTotal = figures.previousElsewhere ? std::ssize(*figures.previousElsewhere)
+                                                      : countOfVersion(figures.docs, report.previousVersion);
+
+    // Where each phrase is mentioned, so that a topic finds its documents without reading all of them.
+    QHash<QString, std::vector<std::size_t>> placesOfTerm;
+    for (std::size_t place = 0; place < figures.docs.size(); ++place)
+        for (const QString& term : figures.docs[place].terms)
+            placesOfTerm[term].push_back(place);
 
     std::vector<Draft> drafts;
     for (const std::vector<QString>& topic : Stats::cluster(candidates, tools_)) {
         Draft draft;
         draft.members = QSet<QString>(topic.begin(), topic.end());
-        for (const TreasureDoc& doc : figures.docs)
-            if (doc.terms.intersects(draft.members))
-                draft.docs.push_back(&doc);
+        for (const QString& member : draft.members)
+            if (const auto found = placesOfTerm.constFind(member); found != placesOfTerm.constEnd())
+                draft.docs.insert(draft.docs.end(), found->begin(), found->end());
+        std::sort(draft.docs.begin(), draft.docs.end());
+        draft.docs.erase(std::unique(draft.docs.begin(), draft.docs.end()), draft.docs.end());
         if (std::ssize(draft.docs) < topicMentionMinimum)
             continue;
         draft.term = representativeOf(topic, scores);
@@ -350,6 +366,9 @@ TreasureReport TreasureAnalyzer::analyze(const TreasureApp& app, const std::vect
     if (drafts.empty())
         return baseline();
 
+    figures.flags.reserve(figures.docs.size());
+    for (const TreasureDoc& doc : figures.docs)
+        figures.flags.push_back({isWishing(doc.review), contradictsRating(doc)});
     std::vector<double> rates;
     for (const Draft& draft : drafts)
         rates.push_back(double(draft.docs.size()) / double(total));
