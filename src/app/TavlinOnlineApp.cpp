@@ -1,6 +1,7 @@
 #include "app/TavlinOnlineApp.h"
 
 #include "app/MainWindow.h"
+#include "core/Offload.h"
 #include "graphics/appearance/AppearanceSetting.h"
 #include "graphics/images/BrandArtwork.h"
 #include "language/LanguageStore.h"
@@ -48,6 +49,17 @@ void TavlinOnlineApp::showMainWindow() {
     window_->showNormal();
     window_->raise();
     window_->activateWindow();
+}
+
+int TavlinOnlineApp::run() {
+    int status = 0;
+    {
+        TavlinOnlineApp program;
+        program.start();
+        status = QApplication::exec();
+    }
+    workerPool().waitForDone();
+    return status;
 }
 
 } // namespace tavlin

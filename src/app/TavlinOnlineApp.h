@@ -23,6 +23,10 @@ public:
     // Claims the instance; the first launch shows the window, a later one wakes the first and quits.
     void start();
 
+    // The whole program inside an existing application object: starts it, runs the event loop until it
+    // quits, and waits for the work left on the pool. Returns the exit status.
+    static int run();
+
 private:
     Task<void> launch(std::stop_token token);
     void showMainWindow();

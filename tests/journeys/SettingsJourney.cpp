@@ -2,7 +2,6 @@
 // connection test against the stand-in LLM, and the interface language switched from the language list.
 
 #include "app/RootView.h"
-#include "graphics/appearance/AppearanceSetting.h"
 #include "language/AppLanguage.h"
 #include "llm/LLMProvider.h"
 #include "platform/Hosts.h"
@@ -29,19 +28,6 @@ bool shows(QWidget* within, const QString& text) {
     return false;
 }
 
-void shootAll(Journey& journey, const QString& name) {
-    for (const QSize size : {QSize(1180, 800), QSize(960, 620)})
-        for (const auto* look : {"light", "dark"}) {
-            AppearanceSetting::shared().setRaw(QString::fromLatin1(look));
-            journey.window().resize(size);
-            test::drainEvents();
-            journey.screenshot(name);
-        }
-    AppearanceSetting::shared().setRaw(QStringLiteral("light"));
-    journey.window().resize(1180, 800);
-    test::drainEvents();
-}
-
 } // namespace
 
 TEST(SettingsJourney, AddsAnAccountAfterATestAndSwitchesTheLanguage) {
@@ -51,7 +37,7 @@ TEST(SettingsJourney, AddsAnAccountAfterATestAndSwitchesTheLanguage) {
     ASSERT_TRUE(spinUntil([&] { return window.findChild<SettingsView*>() != nullptr; }));
     auto* section = window.findChild<AIEngineSettingsSection*>();
     ASSERT_TRUE(spinUntil([&] { return shows(section, QStringLiteral("No API configurations yet.")); }));
-    shootAll(journey, QStringLiteral("settings"));
+    journey.screenshotsInEveryLook(QStringLiteral("settings"));
 
     // A keyless account on the stand-in LLM, tested before it is saved.
     journey.find<QAbstractButton>(QStringLiteral("addConfiguration"))->click();
@@ -70,12 +56,12 @@ TEST(SettingsJourney, AddsAnAccountAfterATestAndSwitchesTheLanguage) {
     ASSERT_TRUE(save->isEnabled()) << "a custom endpoint needs no key";
     journey.find<QAbstractButton>(QStringLiteral("testConnection"))->click();
     ASSERT_TRUE(spinUntil([&] { return shows(editor, QStringLiteral("Connected")); }, 10000));
-    shootAll(journey, QStringLiteral("settings-account-editor"));
+    journey.screenshotsInEveryLook(QStringLiteral("settings-account-editor"));
     save->click();
     ASSERT_TRUE(spinUntil([&] { return section->shown().accounts.size() == 1; }, 10000));
     EXPECT_TRUE(shows(section, llmProvider::displayName(LLMProvider::custom)));
     EXPECT_TRUE(shows(section, QStringLiteral("No Key")));
-    shootAll(journey, QStringLiteral("settings-account"));
+    journey.screenshotsInEveryLook(QStringLiteral("settings-account"));
 
     // The language list: the language in use does nothing; another one switches the whole page.
     window.findChild<SettingsView*>()->presentLanguages();
@@ -93,6 +79,6 @@ TEST(SettingsJourney, AddsAnAccountAfterATestAndSwitchesTheLanguage) {
             return page->isVisible() && shows(page, AppLanguage::displayName(QStringLiteral("zh-Hans")));
         });
     }));
-    shootAll(journey, QStringLiteral("settings-chinese"));
+    journey.screenshotsInEveryLook(QStringLiteral("settings-chinese"));
     journey.language().select(QStringLiteral("en"));
 }
