@@ -6,6 +6,7 @@
 #include "platform/LinkOpener.h"
 #include "platform/ReviewPromptService.h"
 #include "platform/TavlinOnlineLinks.h"
+#include "store/CacheSettingsStore.h"
 #include "ui/kit/FormRow.h"
 #include "ui/kit/FormSection.h"
 #include "ui/kit/PageHeader.h"
@@ -19,6 +20,7 @@
 #include "ui/kit/TileButton.h"
 #include "ui/kit/Toast.h"
 #include "ui/settings/AIEngineSettingsSection.h"
+#include "ui/settings/CacheSettingsSection.h"
 
 #include <QVBoxLayout>
 
@@ -53,8 +55,9 @@ SettingsView::SettingsView(LanguageStore& language, QString versionText, QWidget
     setObjectName(QStringLiteral("settingsPage"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
-    layout->addWidget(content());
     toastView_ = new ToastModifier(this, [this] { toast_.reset(); });
+    layout->addWidget(content());
+    toastView_->raise();
 }
 
 QUrl SettingsView::legalAddress(LegalDestination destination) {
@@ -91,7 +94,14 @@ QWidget* SettingsView::content() {
         PageHeader{localized("Settings"),
                    {.subtitle = localized("Language, chart cache, legal and app info.")}},
         FormSection{{}, {View(languageRow)}},
+        CrowdshareSettingsSection{},
         View(new AIEngineSettingsSection),
+        RequestSafetySettingsSection{},
+        View(new CacheSettingsSection(CacheSettingsStore::shared(),
+                                      [this](const QString& message) {
+                                          toast_ = message;
+                                          toastView_->setMessage(toast_);
+                                      })),
         FormSection{{},
                     {linkRow(localized("Privacy Policy"), "hand.raised", openLegal(LegalDestination::privacy),
                              QStringLiteral("privacyPolicy")),
