@@ -2,6 +2,7 @@
 
 #include "favorites/FavoritesStore.h"
 #include "ui/favorites/FavoritesView.h"
+#include "ui/launches/NewLaunchesView.h"
 #include "ui/rankings/RankingsView.h"
 #include "ui/shared/HomeRegionSetting.h"
 
@@ -18,6 +19,10 @@ QWidget* topCharts(const PageContext& context) {
     return page;
 }
 
+QWidget* newLaunches(const PageContext& context) {
+    return new NewLaunchesView(context.commands);
+}
+
 QWidget* favorites(const PageContext& context) {
     return new FavoritesView({.favorites = FavoritesStore::shared(),
                               .viewModel = context.favorites,
@@ -31,6 +36,7 @@ QWidget* favorites(const PageContext& context) {
 std::vector<ShellSection> shellSections() {
     return {
         {AppTab::rankings, topCharts},
+        {AppTab::newLaunches, newLaunches},
         {AppTab::favorites, favorites},
     };
 }
