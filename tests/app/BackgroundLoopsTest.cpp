@@ -66,8 +66,7 @@ protected:
     }
     BackgroundLoops& start() {
         loops = std::make_unique<BackgroundLoops>(
-            window,
-            BackgroundLoops::Inputs{favorites, homeRegion, cacheSettings, defaults, commands},
+            window, BackgroundLoops::Inputs{favorites, homeRegion, cacheSettings, defaults, commands},
             BackgroundLoops::Work{
                 .refreshFavorites = [this](Source source,
                                            std::stop_token) { return refreshInto(&record, source); },
