@@ -192,9 +192,9 @@ QWidget* NewLaunchesView::buildRoot() {
                 NewLaunchesRow{shown.posts[i], int(i) + 1, [this, post = shown.posts[i]] { open(post); }});
         return ScrollPage{{.maxWidth = contentWidth,
                            .padding = {.top = 0, .leading = 16, .bottom = 24, .trailing = 16},
-                           .spacing = 2,
-                           .name = QStringLiteral("launchList")},
-                          std::move(rows)};
+                           .spacing = 0,
+                           .name = QStringLiteral("launchScroll")},
+                          Column{{.spacing = 2, .name = QStringLiteral("launchList")}, std::move(rows)}};
     });
     column->addWidget(content_, 1);
     return root;
