@@ -3,6 +3,7 @@
 #include "app/AppVersion.h"
 #include "favorites/FavoritesStore.h"
 #include "ui/favorites/FavoritesView.h"
+#include "ui/launches/NewLaunchesView.h"
 #include "ui/rankings/RankingsView.h"
 #include "ui/settings/SettingsView.h"
 #include "ui/shared/HomeRegionSetting.h"
@@ -18,6 +19,10 @@ QWidget* topCharts(const PageContext& context) {
     QObject::connect(&context.homeRegion, &HomeRegionSetting::codeChanged, page,
                      &RankingsView::setRegionCode);
     return page;
+}
+
+QWidget* newLaunches(const PageContext& context) {
+    return new NewLaunchesView(context.commands);
 }
 
 QWidget* favorites(const PageContext& context) {
@@ -37,6 +42,7 @@ QWidget* settings(const PageContext& context) {
 std::vector<ShellSection> shellSections() {
     return {
         {AppTab::rankings, topCharts},
+        {AppTab::newLaunches, newLaunches},
         {AppTab::favorites, favorites},
         {AppTab::settings, settings},
     };

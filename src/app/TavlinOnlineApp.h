@@ -10,6 +10,7 @@
 namespace tavlin {
 
 class AppCommandCenter;
+class BackgroundLoops;
 class LanguageStore;
 class MainWindow;
 class SingleInstance;
@@ -30,11 +31,13 @@ public:
 private:
     Task<void> launch(std::stop_token token);
     void showMainWindow();
+    void startLoops();
 
     std::unique_ptr<LanguageStore> language_;
     std::unique_ptr<AppCommandCenter> commands_;
     std::unique_ptr<SingleInstance> instance_;
     std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<BackgroundLoops> loops_; // after the window, whose favourites model it refreshes
     TaskScope scope_;
 };
 

@@ -131,6 +131,7 @@ inline constexpr std::array symbolTable{
     SymbolEntry{"plus.circle.fill", "plus-circle-fill"},
     SymbolEntry{"questionmark.circle", "question-circle"},
     SymbolEntry{"questionmark.circle.fill", "question-circle-fill"},
+    SymbolEntry{"safari", "browser-safari"},
     SymbolEntry{"scissors", "scissors"},
     SymbolEntry{"scope", "bullseye"},
     SymbolEntry{"shield.lefthalf.filled", "shield-shaded"},
