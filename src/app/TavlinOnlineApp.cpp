@@ -12,6 +12,7 @@
 #include "platform/Defaults.h"
 #include "platform/SingleInstance.h"
 #include "store/CacheSettingsStore.h"
+#include "translation/TranslationStore.h"
 #include "ui/favorites/FavoritesViewModel.h"
 #include "ui/kit/Theme.h"
 #include "ui/shared/AppCommandCenter.h"
@@ -33,6 +34,9 @@ TavlinOnlineApp::TavlinOnlineApp()
     connect(&appearance, &AppearanceSetting::effectiveChanged, this, &kit::applyAppearance);
     connect(language_.get(), &LanguageStore::codeChanged, this,
             [this] { QGuiApplication::setLayoutDirection(language_->layoutDirection()); });
+    // Translations shown are for the interface language; a new one makes them look again.
+    connect(language_.get(), &LanguageStore::codeChanged, &TranslationStore::shared(),
+            &TranslationStore::languageChanged);
     connect(instance_.get(), &SingleInstance::activationRequested, this, &TavlinOnlineApp::showMainWindow);
 }
 
