@@ -1,0 +1,101 @@
+#include "graphics/chart/QuadrantChartGeometry.h"
+
+#include "core/Format.h"
+#include "core/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tavlin {
+
+double QuadrantChartScale::clampedZoom(double zoom) {
+    return std::clamp(finiteOr(zoom, minimumZoom), minimumZoom, maximumZoom);
+}
+
+QuadrantChartScale QuadrantChartScale::make(const std::vector<QuadrantChartPoint>& points, double zoom) {
+    QuadrantChartScale scale;
+    double largestRate = points.empty() ? 1.0 : 0.0;
+    double smallestDelta = 0;
+    double largestDelta = 0;
+    if (!points.empty())
+        smallestDelta = largestDelta = finiteOr(points.front().ratingDelta);
+    for (const QuadrantChartPoint& point : points) {
+        largestRate = std::max(largestRate, finiteOr(point.mentionRate));
+        smallestDelta = std::min(smallestDelta, finiteOr(point.ratingDelta));
+        largestDelta = std::max(largestDelta, finiteOr(point.ratingDelta));
+    }
+    const double maxPercent = std::max(largestRate * 100 * 1.15, 1.0);
+    scale.xMax = maxPercent / clampedZoom(zoom);
+    scale.yMin = std::min(smallestDelta * 1.25, -0.5);
+    scale.yMax = std::max(largestDelta * 1.25, 0.5);
+    return scale;
+}
+
+QPointF QuadrantChartScale::position(const QRectF& plot, double mentionPercent, double ratingDelta) const {
+    const double x = plot.left() + finiteOr(mentionPercent) / xMax * plot.width();
+    const double y = plot.bottom() - (finiteOr(ratingDelta) - yMin) / (yMax - yMin) * plot.height();
+    return {x, y};
+}
+
+QPointF QuadrantChartScale::position(const QRectF& plot, const QuadrantChartPoint& point) const {
+    return position(plot, point.mentionRate * 100, point.ratingDelta);
+}
+
+double QuadrantChartScale::medianRule(double medianMentionPercent) const {
+    return std::min(finiteOr(medianMentionPercent), xMax);
+}
+
+std::optional<std::size_t> QuadrantChartScale::hit(const std::vector<QuadrantChartPoint>& points,
+                                                   const QRectF& plot, QPointF tap) const {
+    std::optional<std::size_t> nearest;
+    double nearestDistance = 0;
+    for (std::size_t index = 0; index < points.size(); ++index) {
+        const QPointF at = position(plot, points[index]);
+        const double distance = std::hypot(at.x() - tap.x(), at.y() - tap.y());
+        if (!nearest || distance < nearestDistance) {
+            nearest = index;
+            nearestDistance = distance;
+        }
+    }
+    if (nearest && nearestDistance <= tapRadius)
+        return nearest;
+    return std::nullopt;
+}
+
+double bubbleArea(double mentionRate) {
+    return std::min(std::max(finiteOr(mentionRate), 0.0) * 900 + 80, 1200.0);
+}
+
+std::vector<double> axisValues(double low, double high, int count) {
+    low = finiteOr(low);
+    high = finiteOr(high);
+    if (!(high > low) || count < 1)
+        return {low};
+    const double rough = (high - low) / count;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(rough)));
+    double step = magnitude;
+    for (const double factor : {1.0, 2.0, 2.5, 5.0, 10.0})
+        if (factor * magnitude >= rough) {
+            step = factor * magnitude;
+            break;
+        }
+    std::vector<double> values;
+    for (double value = std::ceil(low / step) * step; value <= high + step * 1e-9 && values.size() < 64;
+         value += step)
+        values.push_back(std::abs(value) < step * 1e-9 ? 0.0 : value);
+    return values;
+}
+
+QString percentAxisLabel(double value) {
+    if (std::isnan(value))
+        return {};
+    return QString::number(saturatingCast<qint64>(std::round(value))) + u'%';
+}
+
+QString deltaAxisLabel(double value) {
+    if (std::isnan(value))
+        return {};
+    return format(u"%+.1f", value);
+}
+
+} // namespace tavlin

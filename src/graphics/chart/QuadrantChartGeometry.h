@@ -1,0 +1,56 @@
+#pragma once
+// The geometry of the Treasure quadrant chart: one bubble per tag, placed by its mention share (across) and
+// its rating delta (up), with rules at the median share and at zero. Shared by the screen and the printed
+// report; knows no widgets. Numbers from outside are taken as finite (NaN counts as 0).
+//
+//   const auto scale = QuadrantChartScale::make(points, zoom);
+//   const QPointF at = scale.position(plot, point);
+
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace tavlin {
+
+struct QuadrantChartPoint {
+    double mentionRate = 0; // a fraction 0...1
+    double ratingDelta = 0;
+};
+
+struct QuadrantChartScale {
+    static constexpr double minimumZoom = 1;
+    static constexpr double maximumZoom = 3;
+    static constexpr double tapRadius = 30;
+
+    double xMax = 115; // percent; the axis starts at 0
+    double yMin = -0.625;
+    double yMax = 0.625;
+
+    // Zoom narrows only the horizontal axis.
+    static QuadrantChartScale make(const std::vector<QuadrantChartPoint>& points, double zoom);
+    // The zoom factor kept within 1...3.
+    static double clampedZoom(double zoom);
+
+    // Where a share in percent and a delta fall inside `plot`.
+    QPointF position(const QRectF& plot, double mentionPercent, double ratingDelta) const;
+    QPointF position(const QRectF& plot, const QuadrantChartPoint& point) const;
+    // The median rule's share: the median, at most the right edge.
+    double medianRule(double medianMentionPercent) const;
+
+    // The nearest point within the tap radius of `tap`; the first of equally near ones.
+    std::optional<std::size_t> hit(const std::vector<QuadrantChartPoint>& points, const QRectF& plot,
+                                   QPointF tap) const;
+};
+
+// A bubble's area in square pixels: the share × 900 + 80, at most 1200.
+double bubbleArea(double mentionRate);
+
+// About `count` round values between `low` and `high`.
+std::vector<double> axisValues(double low, double high, int count = 4);
+// "25%" and "+0.5".
+QString percentAxisLabel(double value);
+QString deltaAxisLabel(double value);
+
+} // namespace tavlin

@@ -1,0 +1,121 @@
+#include "ui/treasure/TreasureWordCloud.h"
+
+#include "ui/kit/Pressable.h"
+#include "ui/kit/Theme.h"
+#include "ui/treasure/TreasurePresentation.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace tavlin {
+
+using namespace kit;
+
+namespace {
+
+// A transparent button over one word: the word is painted by the cloud, the button gives it the mouse, the
+// keyboard and an accessible name.
+class WordButton : public PressableBase {
+public:
+    explicit WordButton(const QString& name, QWidget* parent)
+        : PressableBase(name, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paintFocusRing(painter, QRectF(rect()).adjusted(1, 1, -1, -1), 6);
+    }
+};
+
+void paintWord(QPainter& painter, const QWidget* widget, const WordCloudItem& item, const QString& text) {
+    const QFont font = WordCloudLayout::font(item.fontSize, item.weight);
+    const QFontMetricsF metrics(font);
+    const qreal textWidth = metrics.horizontalAdvance(text);
+    painter.save();
+    painter.translate(item.frame.center());
+    if (item.vertical)
+        painter.rotate(-90);
+    const QPointF origin(-textWidth / 2, (metrics.ascent() - metrics.descent()) / 2);
+    QPainterPath path;
+    path.addText(origin, font, text);
+    const QColor ink = color(widget, item.color, item.opacity);
+    // The glow: the word's shape widened in fading rings.
+    const int rings = item.isHero ? 5 : 3;
+    const qreal glowOpacity = item.isHero ? 0.55 : 0.18;
+    for (int ring = rings; ring >= 1; --ring) {
+        QColor glow = ink;
+        glow.setAlphaF(float(ink.alphaF() * glowOpacity / (rings + 1)));
+        painter.strokePath(path, QPen(glow, ring * 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    }
+    if (item.isHero) {
+        const QRectF box = path.boundingRect();
+        QLinearGradient fill(box.topLeft(), box.bottomRight());
+        QColor faded = ink;
+        faded.setAlphaF(float(ink.alphaF() * 0.72));
+        fill.setColorAt(0, ink);
+        fill.setColorAt(1, faded);
+        painter.fillPath(path, fill);
+    } else {
+        painter.fillPath(path, ink);
+    }
+    painter.restore();
+}
+
+} // namespace
+
+std::vector<WordCloudWord> wordCloudWords(const std::vector<TreasureTag>& tags) {
+    std::vector<WordCloudWord> words;
+    words.reserve(tags.size());
+    for (const TreasureTag& tag : tags)
+        words.push_back({tag.term, tag.displayTerm, tag.reviewCount, quadrantColor(tag.quadrant)});
+    return words;
+}
+
+TreasureWordCloud::TreasureWordCloud(std::vector<TreasureTag> tags,
+                                     std::function<void(const TreasureTag&)> onSelect, QWidget* parent)
+    : QWidget(parent)
+    , tags_(std::move(tags))
+    , words_(wordCloudWords(tags_))
+    , onSelect_(std::move(onSelect)) {
+    setObjectName(QStringLiteral("treasureWordCloud"));
+    setFixedHeight(cloudHeight);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void TreasureWordCloud::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    relayout();
+}
+
+void TreasureWordCloud::relayout() {
+    items_ = WordCloudLayout::make(words_, QSizeF(size()));
+    for (QWidget* button : buttons_)
+        delete button;
+    buttons_.clear();
+    for (const WordCloudItem& item : items_) {
+        const TreasureTag& tag = tags_[item.word];
+        auto* button = new WordButton(tag.displayTerm, this);
+        button->setObjectName(QStringLiteral("cloudWord-") + tag.term);
+        button->setGeometry(item.frame.toAlignedRect());
+        connect(button, &QAbstractButton::clicked, this, [this, tag] {
+            if (onSelect_)
+                onSelect_(tag);
+        });
+        button->show();
+        buttons_.push_back(button);
+    }
+    update();
+}
+
+void TreasureWordCloud::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(rect());
+    for (const WordCloudItem& item : items_)
+        paintWord(painter, this, item, tags_[item.word].displayTerm);
+}
+
+} // namespace tavlin

@@ -1,0 +1,43 @@
+#pragma once
+// The word cloud of a report's tags on screen: the layout of graphics/wordcloud drawn at the size the host
+// gives it, each word a button that opens its reviews. Recomputed on every resize; no state of its own.
+
+#include "graphics/wordcloud/WordCloudLayout.h"
+#include "treasure/TreasureReport.h"
+
+#include <QWidget>
+#include <functional>
+
+namespace tavlin {
+
+// The cloud's words for a report's tags, in the tags' order, coloured by quadrant.
+std::vector<WordCloudWord> wordCloudWords(const std::vector<TreasureTag>& tags);
+
+class TreasureWordCloud : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int cloudHeight = 272;
+
+    TreasureWordCloud(std::vector<TreasureTag> tags, std::function<void(const TreasureTag&)> onSelect,
+                      QWidget* parent = nullptr);
+    const std::vector<WordCloudItem>& items() const { return items_; }
+    const std::vector<TreasureTag>& tags() const { return tags_; }
+
+    QSize sizeHint() const override { return {480, cloudHeight}; }
+    QSize minimumSizeHint() const override { return {0, cloudHeight}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void relayout();
+
+    std::vector<TreasureTag> tags_;
+    std::vector<WordCloudWord> words_;
+    std::function<void(const TreasureTag&)> onSelect_;
+    std::vector<WordCloudItem> items_;
+    std::vector<QWidget*> buttons_;
+};
+
+} // namespace tavlin
