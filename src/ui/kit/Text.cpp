@@ -156,7 +156,17 @@ void TextView::paintEvent(QPaintEvent*) {
         QStyle::visualAlignment(layoutDirection(), look_.alignment) & Qt::AlignHorizontal_Mask;
     const qreal blockHeight = allowed * lineHeight();
     const qreal top = (look_.alignment & Qt::AlignVCenter) ? (height() - blockHeight) / 2 : 0;
-    const auto ranges = highlightRanges(shown, look_.highlight, this);
+    auto ranges = highlightRanges(shown, look_.highlight, this);
+    for (const auto& [start, length] : look_.marks) {
+        if (start < 0 || length <= 0 || start >= shown.size())
+            continue;
+        QTextLayout::FormatRange range;
+        range.start = start;
+        range.length = int(std::min<qsizetype>(length, shown.size() - start));
+        range.format.setForeground(color(this, look_.markColor));
+        range.format.setFontWeight(QFont::Bold);
+        ranges.append(range);
+    }
     for (int i = 0; i < allowed; ++i) {
         const QTextLine line = layout.lineAt(i);
         const bool cut = i == allowed - 1 && allowed < needed;

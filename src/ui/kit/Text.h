@@ -6,12 +6,15 @@
 //   Text{summary, Typography::body, Color::textSecondary}.lines(3)
 //   Text{review, Font::body}.selectable()
 //   Text{title, Font::callout}.highlight(query)
+//   Text{review, Typography::body}.marks({{4, 9}})
 
 #include "graphics/Palette.h"
 #include "graphics/Typography.h"
 
 #include <QString>
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 class QLabel;
 
@@ -26,6 +29,9 @@ struct TextLook {
     qreal tracking = 0; // extra pixels between letters
     bool uppercase = false;
     QString highlight = {};
+    // Character ranges (start, length) drawn bold in `markColor`, such as a tag's words in a review.
+    std::vector<std::pair<int, int>> marks = {};
+    Color markColor = Color::accentBright;
 };
 
 // A painted text; height follows width when it wraps.
@@ -105,6 +111,11 @@ public:
     }
     Text& highlight(QString term) {
         look_.highlight = std::move(term);
+        return *this;
+    }
+    Text& marks(std::vector<std::pair<int, int>> ranges, Color ink = Color::accentBright) {
+        look_.marks = std::move(ranges);
+        look_.markColor = ink;
         return *this;
     }
     Text& selectable() {

@@ -1,0 +1,214 @@
+#include "ui/treasure/AppAIInsightsContent.h"
+
+#include "core/Format.h"
+#include "language/Localized.h"
+#include "store/AppGenre.h"
+#include "treasure/TreasureHistoryStore.h"
+#include "treasure/TreasureScanCoordinator.h"
+#include "ui/kit/Bound.h"
+#include "ui/kit/Layouts.h"
+#include "ui/kit/ScrollPage.h"
+#include "ui/kit/Stack.h"
+#include "ui/kit/Surface.h"
+#include "ui/kit/SymbolView.h"
+#include "ui/kit/Text.h"
+#include "ui/kit/Theme.h"
+#include "ui/treasure/TreasurePresentation.h"
+#include "ui/treasure/TreasureProgressBanner.h"
+
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace tavlin {
+
+using namespace kit;
+
+struct AppAIInsightsContent::Shown {
+    std::optional<TreasureReport> report;
+    bool scanning = false;
+    TreasureProgress progress;
+    TreasureScanMode scanMode = TreasureScanMode::standard;
+    bool finalizing = false;
+    friend bool operator==(const Shown&, const Shown&) = default;
+};
+
+namespace {
+
+// The 4-pixel accent dot in front of an insight line.
+class InsightDot : public QWidget {
+public:
+    InsightDot() { setFixedSize(4, 4); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color(this, Color::accent));
+        painter.drawEllipse(QRectF(rect()));
+    }
+};
+
+View insightLine(const QString& text, const QString& name) {
+    auto* dotColumn = new QWidget;
+    auto* layout = new QVBoxLayout(dotColumn);
+    // The dot sits on the first line's middle.
+    layout->setContentsMargins(0, 5, 0, 0);
+    layout->addWidget(new InsightDot);
+    layout->addStretch();
+    return Row{{.spacing = 4, .align = Align::leading},
+               View(dotColumn),
+               Text{text, Typography::caption, Color::textSecondary}.name(name)};
+}
+
+View sectionLabel(Symbol symbol, const QString& title) {
+    return Row{{.spacing = 4, .align = Align::center},
+               SymbolIcon{symbol, 10, Color::textSecondary},
+               Text{title, Typography::micro, Color::textSecondary}.lines(1),
+               Stretch{}};
+}
+
+View tile(TreasureQuadrant quadrant, const QuadrantTerms& terms) {
+    const auto found = terms.find(quadrant);
+    const Color tint = quadrantColor(quadrant);
+    return Panel{{.cornerRadius = 12, .padding = Insets::all(8)},
+                 Column{{.spacing = 4},
+                        Row{{.spacing = 2, .align = Align::center},
+                            SymbolIcon{quadrantSymbol(quadrant), 10, tint},
+                            Text{titleText(quadrant), Typography::micro, tint}.lines(1),
+                            Stretch{}},
+                        Text{found == terms.end() ? QStringLiteral("—") : found->second, Typography::caption,
+                             Color::textPrimary}
+                            .lines(1)
+                            .name(QStringLiteral("quadrantTile-") + QString::number(int(quadrant)))}};
+}
+
+} // namespace
+
+std::optional<TreasureReport> latestTreasureReport(const RankingApp& app,
+                                                   const TreasureScanCoordinator& coordinator,
+                                                   const TreasureHistoryStore& history) {
+    const auto id = app.numericAppId();
+    if (!id)
+        return std::nullopt;
+    if (const auto& last = coordinator.lastReport(); last && last->app.appId == *id)
+        return last;
+    for (const TreasureHistoryEntry& entry : history.entries())
+        if (entry.report.app.appId == *id)
+            return entry.report;
+    return std::nullopt;
+}
+
+QuadrantTerms quadrantTerms(const TreasureReport& report) {
+    QuadrantTerms terms;
+    std::map<TreasureQuadrant, double> best;
+    for (const TreasureTag& tag : report.tags) {
+        const auto found = best.find(tag.quadrant);
+        if (found == best.end() || tag.mentionRate > found->second) {
+            best[tag.quadrant] = tag.mentionRate;
+            terms[tag.quadrant] = tag.displayTerm;
+        }
+    }
+    return terms;
+}
+
+QString reviewSummary(const TreasureReport& report) {
+    return groupedCount(report.reviewCount) + u' ' + localized("Reviews") + QStringLiteral(" · ") +
+           QString::number(report.regionCount) + u' ' + localized("Regions");
+}
+
+std::optional<QString> rankInsight(const RankingApp& app) {
+    if (app.rank <= 0)
+        return std::nullopt;
+    const auto genre = AppGenre::match(app.category);
+    return format(localized("Ranked #%d in %@."), app.rank, genre ? genre->localizedName() : app.category);
+}
+
+AppAIInsightsContent::AppAIInsightsContent(RankingApp app, StoreRegion region, MiniMapFactory miniMap,
+                                           TreasureScanCoordinator& coordinator,
+                                           TreasureHistoryStore& history, QWidget* parent)
+    : QWidget(parent)
+    , app_(std::move(app))
+    , region_(std::move(region))
+    , miniMap_(std::move(miniMap))
+    , coordinator_(coordinator)
+    , history_(history) {
+    setObjectName(QStringLiteral("aiInsightsContent"));
+    body_ = new Bound<Shown>([this](const Shown& shown) {
+        const QuadrantTerms terms = shown.report ? quadrantTerms(*shown.report) : QuadrantTerms{};
+        std::vector<View> card;
+        if (const auto rank = rankInsight(app_))
+            card.push_back(insightLine(*rank, QStringLiteral("insightRank")));
+        card.push_back(
+            insightLine(localized("Momentum attribution will appear once the AI engine is connected."),
+                        QStringLiteral("insightMomentum")));
+        card.push_back(insightLine(shown.report ? reviewSummary(*shown.report)
+                                                : localized("Review sentiment signals are pending analysis."),
+                                   QStringLiteral("insightSummary")));
+        std::vector<View> quadrants{sectionLabel("square.grid.2x2", localized("Review Treasure Quadrants"))};
+        if (shown.scanning)
+            quadrants.emplace_back(TreasureProgressBanner{shown.progress, shown.scanMode, shown.finalizing,
+                                                          [this] { coordinator_.stop(); }});
+        if (miniMap_)
+            quadrants.emplace_back(miniMap_(terms));
+        quadrants.emplace_back(Column{{.spacing = 8},
+                                      ProportionalRow{{.spans = {1, 1}, .spacing = 8},
+                                                      tile(TreasureQuadrant::moat, terms),
+                                                      tile(TreasureQuadrant::bleeding, terms)},
+                                      ProportionalRow{{.spans = {1, 1}, .spacing = 8},
+                                                      tile(TreasureQuadrant::gem, terms),
+                                                      tile(TreasureQuadrant::noise, terms)}});
+        if (!shown.report && !shown.scanning)
+            quadrants.emplace_back(Text{localized("Treasure scans you run will appear here."),
+                                        Typography::caption, Color::textTertiary}
+                                       .name(QStringLiteral("insightHint")));
+        return View(ScrollPage{{.maxWidth = 100000,
+                                .padding = Insets::all(12),
+                                .spacing = 16,
+                                .name = QStringLiteral("aiInsightsPage")},
+                               Column{{.spacing = 8},
+                                      sectionLabel("sparkles", localized("AI Ranking Insight")),
+                                      Panel{{.cornerRadius = 12, .padding = Insets::all(12)},
+                                            Column{{.spacing = 4}, std::move(card)}}},
+                               Column{{.spacing = 8}, std::move(quadrants)}});
+    });
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(body_);
+    for (auto changed :
+         {&TreasureScanCoordinator::appChanged, &TreasureScanCoordinator::progressChanged,
+          &TreasureScanCoordinator::scanModeChanged, &TreasureScanCoordinator::isScanningChanged,
+          &TreasureScanCoordinator::isFinalizingChanged, &TreasureScanCoordinator::lastReportChanged})
+        connect(&coordinator_, changed, this, &AppAIInsightsContent::refresh);
+    connect(&history_, &TreasureHistoryStore::entriesChanged, this, &AppAIInsightsContent::refresh);
+    refresh();
+}
+
+AppAIInsightsContent::AppAIInsightsContent(RankingApp app, StoreRegion region, MiniMapFactory miniMap,
+                                           QWidget* parent)
+    : AppAIInsightsContent(std::move(app), std::move(region), std::move(miniMap),
+                           TreasureScanCoordinator::shared(), TreasureHistoryStore::shared(), parent) {}
+
+AppAIInsightsContent::~AppAIInsightsContent() = default;
+
+bool AppAIInsightsContent::isScanningThisApp() const {
+    const auto id = app_.numericAppId();
+    return id && coordinator_.app() && coordinator_.app()->appId == *id &&
+           (coordinator_.isScanning() || coordinator_.isFinalizing());
+}
+
+AppAIInsightsContent::Shown AppAIInsightsContent::shown() const {
+    Shown shown{latestTreasureReport(app_, coordinator_, history_), isScanningThisApp(), {}, {}, false};
+    if (shown.scanning) {
+        shown.progress = coordinator_.progress();
+        shown.scanMode = coordinator_.scanMode();
+        shown.finalizing = coordinator_.isFinalizing();
+    }
+    return shown;
+}
+
+void AppAIInsightsContent::refresh() {
+    body_->set(shown());
+}
+
+} // namespace tavlin

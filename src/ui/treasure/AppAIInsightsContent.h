@@ -1,0 +1,76 @@
+#pragma once
+// The "AI Insights & Treasure" tab of an app: the ranking insight card, and the app's Treasure quadrants —
+// the progress banner while a scan of this app runs, the quadrant mini map, four quadrant tiles, and a hint
+// while the app has no report. No state of its own: it reads the scan coordinator and the saved-report
+// history and rebuilds whenever either changes. Its only action is the banner's stop.
+//
+// The detail screen hosts it as its second tab and hands in the mini map it draws:
+//
+//   new AppAIInsightsContent(app, region, [](const QuadrantTerms& terms) { return new QuadrantMiniMap(terms);
+//   });
+
+#include "store/RankingApp.h"
+#include "store/StoreRegion.h"
+#include "treasure/TreasureReport.h"
+
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace tavlin {
+
+class TreasureHistoryStore;
+class TreasureScanCoordinator;
+
+namespace kit {
+template <class T>
+class Bound;
+}
+
+using QuadrantTerms = std::map<TreasureQuadrant, QString>;
+
+// The app's latest report: the coordinator's last one when it is this app's, else the newest saved one of
+// this app; none for an app without a numeric id.
+std::optional<TreasureReport> latestTreasureReport(const RankingApp& app,
+                                                   const TreasureScanCoordinator& coordinator,
+                                                   const TreasureHistoryStore& history);
+// The most mentioned tag's term of each quadrant (the first of equals in report order); quadrants without
+// tags have no entry.
+QuadrantTerms quadrantTerms(const TreasureReport& report);
+// "1,234 Reviews · 3 Regions".
+QString reviewSummary(const TreasureReport& report);
+// "Ranked #3 in Games."; none for an app without a rank (rank 0).
+std::optional<QString> rankInsight(const RankingApp& app);
+
+class AppAIInsightsContent : public QWidget {
+    Q_OBJECT
+public:
+    using MiniMapFactory = std::function<QWidget*(const QuadrantTerms& terms)>;
+
+    AppAIInsightsContent(RankingApp app, StoreRegion region, MiniMapFactory miniMap,
+                         TreasureScanCoordinator& coordinator, TreasureHistoryStore& history,
+                         QWidget* parent = nullptr);
+    // On the shared coordinator and history.
+    AppAIInsightsContent(RankingApp app, StoreRegion region, MiniMapFactory miniMap,
+                         QWidget* parent = nullptr);
+    ~AppAIInsightsContent() override;
+
+    const RankingApp& app() const { return app_; }
+    const StoreRegion& region() const { return region_; }
+    bool isScanningThisApp() const;
+
+private:
+    struct Shown;
+    Shown shown() const;
+    void refresh();
+
+    RankingApp app_;
+    StoreRegion region_;
+    MiniMapFactory miniMap_;
+    TreasureScanCoordinator& coordinator_;
+    TreasureHistoryStore& history_;
+    kit::Bound<Shown>* body_;
+};
+
+} // namespace tavlin

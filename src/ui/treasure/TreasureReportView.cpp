@@ -1,0 +1,44 @@
+#include "ui/treasure/TreasureReportView.h"
+
+#include "ui/kit/PageHeader.h"
+#include "ui/kit/ScrollPage.h"
+#include "ui/treasure/ReviewTreasureViewModel.h"
+#include "ui/treasure/TreasureReportContent.h"
+
+#include <QVBoxLayout>
+
+namespace tavlin {
+
+using namespace kit;
+
+TreasureReportView::TreasureReportView(TreasureHistoryEntry entry, QWidget* parent)
+    : TreasureReportView(std::move(entry), std::make_unique<ReviewTreasureViewModel>(), parent) {}
+
+TreasureReportView::TreasureReportView(TreasureHistoryEntry entry,
+                                       std::unique_ptr<ReviewTreasureViewModel> model, QWidget* parent)
+    : QWidget(parent)
+    , entry_(std::move(entry))
+    , model_(std::move(model)) {
+    setObjectName(QStringLiteral("treasureReportView"));
+    content_ = new TreasureReportContent(*model_);
+    QWidget* page =
+        ScrollPage{{.maxWidth = 720, .padding = {8, 0, 32, 0}, .name = QStringLiteral("treasureReportPage")},
+                   Column{{.spacing = 0, .padding = {0, 16, 0, 16}}, PageHeader{entry_.report.app.name}},
+                   View(content_)}
+            .build();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(page);
+}
+
+TreasureReportView::~TreasureReportView() {
+    delete content_;
+}
+
+void TreasureReportView::showEvent(QShowEvent* event) {
+    // Every showing starts over from the saved report: the quadrant filter is cleared again.
+    model_->load(entry_.report.app, TreasureScanMode::standard, entry_.report);
+    QWidget::showEvent(event);
+}
+
+} // namespace tavlin

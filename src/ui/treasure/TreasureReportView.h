@@ -1,0 +1,38 @@
+#pragma once
+// The screen of one saved Treasure report, pushed with its history entry: the report on a screen model of
+// its own, loaded as a pinned snapshot each time the screen is shown, so the filters start over. It never
+// fetches reviews and never starts a scan.
+
+#include "treasure/TreasureReport.h"
+
+#include <QWidget>
+#include <memory>
+
+namespace tavlin {
+
+class ReviewTreasureViewModel;
+class TreasureReportContent;
+
+class TreasureReportView : public QWidget {
+    Q_OBJECT
+public:
+    explicit TreasureReportView(TreasureHistoryEntry entry, QWidget* parent = nullptr);
+    // With a model made elsewhere (tests hand in their own analysis).
+    TreasureReportView(TreasureHistoryEntry entry, std::unique_ptr<ReviewTreasureViewModel> model,
+                       QWidget* parent = nullptr);
+    ~TreasureReportView() override;
+
+    const TreasureHistoryEntry& entry() const { return entry_; }
+    ReviewTreasureViewModel& model() const { return *model_; }
+    TreasureReportContent& content() const { return *content_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    TreasureHistoryEntry entry_;
+    std::unique_ptr<ReviewTreasureViewModel> model_;
+    TreasureReportContent* content_;
+};
+
+} // namespace tavlin
