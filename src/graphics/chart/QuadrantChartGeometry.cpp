@@ -26,6 +26,8 @@ QuadrantChartScale QuadrantChartScale::make(const std::vector<QuadrantChartPoint
     }
     const double maxPercent = std::max(largestRate * 100 * 1.15, 1.0);
     scale.xMax = maxPercent / clampedZoom(zoom);
+    if (points.empty())
+        return scale;
     scale.yMin = std::min(smallestDelta * 1.25, -0.5);
     scale.yMax = std::max(largestDelta * 1.25, 0.5);
     return scale;
@@ -73,12 +75,14 @@ std::vector<double> axisValues(double low, double high, int count) {
         return {low};
     const double rough = (high - low) / count;
     const double magnitude = std::pow(10.0, std::floor(std::log10(rough)));
+    // The round step whose number of values comes nearest the asked one; the finer of two as near.
+    const auto valuesWith = [&](double step) { return std::floor(high / step) - std::ceil(low / step) + 1; };
     double step = magnitude;
-    for (const double factor : {1.0, 2.0, 2.5, 5.0, 10.0})
-        if (factor * magnitude >= rough) {
-            step = factor * magnitude;
-            break;
-        }
+    for (const double factor : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+        const double candidate = factor * magnitude;
+        if (std::abs(valuesWith(candidate) - count) < std::abs(valuesWith(step) - count))
+            step = candidate;
+    }
     std::vector<double> values;
     for (double value = std::ceil(low / step) * step; value <= high + step * 1e-9 && values.size() < 64;
          value += step)

@@ -1,0 +1,70 @@
+// The quadrant chart's scales, zoom, bubble sizes, median rule, hit testing and axis labels.
+#include "graphics/chart/QuadrantChartGeometry.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <limits>
+
+using namespace tavlin;
+
+TEST(QuadrantChartGeometry, DomainsFollowTheTagsAndOnlyTheShareAxisZooms) {
+    const auto none = QuadrantChartScale::make({}, 1);
+    EXPECT_DOUBLE_EQ(none.xMax, 115);
+    EXPECT_DOUBLE_EQ(none.yMin, -0.625);
+    EXPECT_DOUBLE_EQ(none.yMax, 0.625);
+
+    EXPECT_DOUBLE_EQ(QuadrantChartScale::make({{0.005, 0}, {0.008, 0.1}}, 1).xMax, 1)
+        << "never an empty axis";
+
+    const auto one = QuadrantChartScale::make({{0.4, -0.2}}, 1);
+    EXPECT_NEAR(one.xMax, 46, 1e-9);
+    EXPECT_DOUBLE_EQ(one.yMin, -0.5);
+    EXPECT_DOUBLE_EQ(one.yMax, 0.5);
+    const auto wide = QuadrantChartScale::make({{0.4, -2}, {0.1, 1.6}}, 2);
+    EXPECT_NEAR(wide.xMax, 23, 1e-9);
+    EXPECT_DOUBLE_EQ(wide.yMin, -2.5);
+    EXPECT_DOUBLE_EQ(wide.yMax, 2.0);
+
+    EXPECT_EQ(QuadrantChartScale::clampedZoom(5), 3);
+    EXPECT_EQ(QuadrantChartScale::clampedZoom(0.4), 1);
+    EXPECT_EQ(QuadrantChartScale::clampedZoom(std::numeric_limits<double>::quiet_NaN()), 1);
+    const auto nan = QuadrantChartScale::make({{std::numeric_limits<double>::quiet_NaN(), 1e308 * 10}}, 1);
+    EXPECT_TRUE(std::isfinite(nan.xMax) && std::isfinite(nan.yMax));
+}
+
+TEST(QuadrantChartGeometry, BubblesRulesAndTaps) {
+    EXPECT_DOUBLE_EQ(bubbleArea(0.4), 440);
+    EXPECT_DOUBLE_EQ(bubbleArea(2), 1200);
+    EXPECT_DOUBLE_EQ(bubbleArea(-1), 80);
+
+    const auto zoomed = QuadrantChartScale::make({{0.4, 0}}, 3);
+    EXPECT_DOUBLE_EQ(zoomed.medianRule(40), zoomed.xMax) << "a median beyond the range sits on the edge";
+    EXPECT_DOUBLE_EQ(zoomed.medianRule(10), 10);
+
+    const QRectF plot(0, 0, 460, 200);
+    const std::vector<QuadrantChartPoint> points{{0.1, 0}, {0.3, 0}, {0.1, 0}};
+    const auto scale = QuadrantChartScale::make(points, 1);
+    const QPointF first = scale.position(plot, points[0]);
+    const QPointF second = scale.position(plot, points[1]);
+    EXPECT_EQ(scale.hit(points, plot, first), 0u) << "the first of equally near points wins";
+    EXPECT_EQ(scale.hit(points, plot, second - QPointF(29, 0)), 1u);
+    EXPECT_EQ(scale.hit(points, plot, second + QPointF(30, 0)), 1u);
+    EXPECT_FALSE(scale.hit(points, plot, second + QPointF(0, 31))) << "31 pixels away picks nothing";
+    EXPECT_FALSE(scale.hit({}, plot, first));
+}
+
+TEST(QuadrantChartGeometry, AxisValuesAndLabels) {
+    EXPECT_EQ(axisValues(0, 46), (std::vector<double>{0, 10, 20, 30, 40}));
+    EXPECT_EQ(axisValues(0, 115), (std::vector<double>{0, 25, 50, 75, 100}));
+    QStringList deltas;
+    for (double value : axisValues(-0.5, 0.5))
+        deltas.append(deltaAxisLabel(value));
+    EXPECT_EQ(deltas.join(u' '), u"-0.4 -0.2 +0.0 +0.2 +0.4");
+    EXPECT_EQ(axisValues(1, 1), (std::vector<double>{1}));
+    EXPECT_EQ(percentAxisLabel(25), u"25%");
+    EXPECT_EQ(percentAxisLabel(2.5), u"3%");
+    EXPECT_EQ(deltaAxisLabel(0.5), u"+0.5");
+    EXPECT_EQ(deltaAxisLabel(0), u"+0.0");
+    EXPECT_EQ(deltaAxisLabel(-0.25), u"-0.2");
+    EXPECT_TRUE(percentAxisLabel(std::numeric_limits<double>::quiet_NaN()).isEmpty());
+}
