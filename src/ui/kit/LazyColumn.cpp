@@ -56,10 +56,13 @@ void LazyColumnView::buildIfNearEnd() {
         buildThrough(count_);
         return;
     }
+    // Taken out of the page (a rebuilt part awaiting deletion): nothing more to show.
+    QWidget* page = scrollArea_->widget();
+    if (!page || !page->isAncestorOf(this))
+        return;
     QWidget* viewport = scrollArea_->viewport();
     const int visibleBottom = viewport->height();
-    const int builtBottom =
-        mapTo(scrollArea_->widget(), QPoint(0, height())).y() - scrollArea_->verticalScrollBar()->value();
+    const int builtBottom = mapTo(page, QPoint(0, height())).y() - scrollArea_->verticalScrollBar()->value();
     if (builtBottom - visibleBottom < lookahead)
         buildPage();
 }

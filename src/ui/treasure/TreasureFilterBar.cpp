@@ -47,6 +47,7 @@ void TreasureFilterBar::rebuild() {
         // A chip may be rebuilt from inside its own press.
         if (QWidget* old = item->widget()) {
             old->hide();
+            old->setParent(nullptr);
             old->deleteLater();
         }
         delete item;

@@ -101,7 +101,6 @@ TreasureReviewsSheet::TreasureReviewsSheet(TreasureTag tag, std::vector<Treasure
             autoTranslate_ = true;
             bar_->setAutoStart(true);
         });
-        bar_->setObjectName(QStringLiteral("treasureTranslateAll"));
         QStringList texts;
         for (const TreasureReview& review : reviews_)
             texts.append(review.text());

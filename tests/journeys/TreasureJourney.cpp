@@ -1,0 +1,197 @@
+// A Treasure scan against the stand-in store, in the whole program: the insights tab follows the scan, the
+// user stops it early and still gets a report, then explores the saved report's word cloud, chart, tags and
+// highlighted reviews, and translates a Spanish review on the device.
+
+#include "app/ShellSection.h"
+#include "store/RankingApp.h"
+#include "tests/journeys/Journey.h"
+#include "tests/support/standins/InventedApp.h"
+#include "tests/support/standins/Storefront.h"
+#include "translation/TranslationModel.h"
+#include "treasure/TreasureHistoryStore.h"
+#include "treasure/TreasureScanCoordinator.h"
+#include "ui/kit/FilterChip.h"
+#include "ui/kit/NavigationStack.h"
+#include "ui/kit/Sheet.h"
+#include "ui/kit/Text.h"
+#include "ui/translation/TranslationText.h"
+#include "ui/treasure/AppAIInsightsContent.h"
+#include "ui/treasure/ReviewTreasureViewModel.h"
+#include "ui/treasure/TreasureQuadrantChart.h"
+#include "ui/treasure/TreasureReportContent.h"
+#include "ui/treasure/TreasureReportView.h"
+#include "ui/treasure/TreasureReviewsSheet.h"
+#include "ui/treasure/TreasureWordCloud.h"
+
+#include <QAbstractButton>
+#include <QtTest/QTest>
+#include <algorithm>
+
+using namespace tavlin;
+using tavlin::test::Journey;
+using tavlin::test::spinUntil;
+
+namespace {
+
+// The shown widget of that name: a closed sheet lingers hidden until its deferred deletion.
+QWidget* named(Journey& journey, const QString& name) {
+    for (QWidget* widget : journey.window().findChildren<QWidget*>(name))
+        if (widget->isVisible())
+            return widget;
+    return nullptr;
+}
+
+template <class Widget>
+Widget* shown(Journey& journey, const QString& name) {
+    auto* widget = qobject_cast<Widget*>(named(journey, name));
+    EXPECT_NE(widget, nullptr) << "nothing shown named " << name.toStdString();
+    return widget;
+}
+
+QString textOf(Journey& journey, const QString& name) {
+    auto* text = journey.window().findChild<kit::TextView*>(name);
+    return text ? text->text() : QString();
+}
+
+void closeSheet(Journey& journey) {
+    auto* done = qobject_cast<QAbstractButton*>(named(journey, QStringLiteral("treasureReviewsDone")));
+    ASSERT_TRUE(done);
+    done->click();
+    ASSERT_TRUE(spinUntil([&] { return named(journey, QStringLiteral("treasureReviewsSheet")) == nullptr; }));
+}
+
+} // namespace
+
+TEST(TreasureJourney, ScansStopsEarlyAndExploresTheReport) {
+    const auto storefront = *standins::Storefront::named(QStringLiteral("mx"));
+    const standins::InventedApp game =
+        standins::inventedChart(storefront, standins::ChartKind::topFree, 6014, 1, 0).front();
+    RankingApp app;
+    app.appId = QString::number(game.id);
+    app.rank = 1;
+    app.name = game.name;
+    app.developer = game.developer;
+    app.category = game.genreName;
+
+    kit::NavigationStack* stack = nullptr;
+    Journey journey({ShellSection{AppTab::rankings, [&](const PageContext&) {
+                                      stack = new kit::NavigationStack(new AppAIInsightsContent(
+                                          app, StoreRegion(QStringLiteral("mx")), nullptr));
+                                      return stack;
+                                  }}});
+    journey.commands().setSelectedTab(AppTab::rankings);
+    ASSERT_TRUE(spinUntil([&] { return named(journey, QStringLiteral("aiInsightsContent")) != nullptr; }));
+    EXPECT_EQ(textOf(journey, QStringLiteral("insightSummary")),
+              QStringLiteral("Review sentiment signals are pending analysis."));
+    EXPECT_EQ(textOf(journey, QStringLiteral("quadrantTile-0")), QStringLiteral("—"));
+    EXPECT_TRUE(named(journey, QStringLiteral("insightHint")));
+    journey.screenshotsInEveryLook(QStringLiteral("treasure-insights-empty"));
+
+    // A deep scan fetches its first pages a while apart: stop once the first storefront is done.
+    auto& coordinator = TreasureScanCoordinator::shared();
+    coordinator.start({game.id, game.name, game.developer, {}, game.genreName, {}}, TreasureScanMode::deep,
+                      {QStringLiteral("mx"), QStringLiteral("us")});
+    ASSERT_TRUE(
+        spinUntil([&] { return named(journey, QStringLiteral("treasureProgressBanner")) != nullptr; }));
+    EXPECT_EQ(textOf(journey, QStringLiteral("treasureBannerTitle")), QStringLiteral("Deep Analysis"));
+    EXPECT_FALSE(named(journey, QStringLiteral("insightHint"))) << "no hint while this app is scanned";
+    ASSERT_TRUE(spinUntil([&] { return coordinator.progress().completedRegions >= 1; }, 60000));
+    ASSERT_TRUE(coordinator.isScanning());
+    journey.screenshotsInEveryLook(QStringLiteral("treasure-insights-scanning"));
+    auto* stop = qobject_cast<QAbstractButton*>(named(journey, QStringLiteral("treasureStop")));
+    ASSERT_TRUE(stop);
+    stop->click();
+    ASSERT_TRUE(spinUntil([&] { return coordinator.lastReport().has_value() && !coordinator.isFinalizing(); },
+                          60000));
+    ASSERT_TRUE(
+        spinUntil([&] { return named(journey, QStringLiteral("treasureProgressBanner")) == nullptr; }));
+    const TreasureReport report = *coordinator.lastReport();
+    EXPECT_GE(report.reviewCount, 50);
+    ASSERT_FALSE(report.tags.empty());
+    EXPECT_TRUE(
+        textOf(journey, QStringLiteral("insightSummary")).endsWith(QStringLiteral("Reviews · 2 Regions")))
+        << textOf(journey, QStringLiteral("insightSummary")).toStdString();
+    EXPECT_NE(textOf(journey, QStringLiteral("quadrantTile-0")) +
+                  textOf(journey, QStringLiteral("quadrantTile-1")),
+              QStringLiteral("——"));
+    journey.screenshotsInEveryLook(QStringLiteral("treasure-insights-report"));
+
+    // The saved report on its own screen.
+    ASSERT_FALSE(TreasureHistoryStore::shared().entries().empty());
+    const TreasureHistoryEntry entry = TreasureHistoryStore::shared().entries().front();
+    EXPECT_EQ(entry.report, report);
+    auto* view = new TreasureReportView(entry);
+    stack->push(view);
+    ASSERT_TRUE(spinUntil([&] { return view->model().report() == report; }));
+    auto* cloud = shown<TreasureWordCloud>(journey, QStringLiteral("treasureWordCloud"));
+    ASSERT_TRUE(spinUntil([&] { return !cloud->items().empty(); }));
+    journey.screenshotsInEveryLook(QStringLiteral("treasure-report"));
+
+    // The Mexican storefront alone: the report is rebuilt from its Spanish reviews.
+    shown<kit::FilterChipView>(journey, QStringLiteral("regionChip-mx"))->click();
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            return !view->model().isAnalyzing() && view->model().report() && view->model().report() != report;
+        },
+        30000));
+    EXPECT_EQ(view->model().report()->generatedAt, report.generatedAt) << "a saved report keeps its date";
+    cloud = shown<TreasureWordCloud>(journey, QStringLiteral("treasureWordCloud"));
+    ASSERT_TRUE(spinUntil([&] { return !cloud->items().empty(); }));
+    const TreasureReport spanish = *view->model().report();
+    journey.screenshotsInEveryLook(QStringLiteral("treasure-report-mx"));
+
+    // A word of the cloud opens its reviews with the word marked.
+    const TreasureTag hero = cloud->tags()[cloud->items().front().word];
+    auto* word = shown<QAbstractButton>(journey, QStringLiteral("cloudWord-") + hero.term);
+    word->click();
+    auto* sheet = shown<TreasureReviewsSheet>(journey, QStringLiteral("treasureReviewsSheet"));
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->tag().term, hero.term);
+    EXPECT_EQ(textOf(journey, QStringLiteral("treasureReviewsCount")),
+              QString::number(spanish.reviewsFor(hero).size()));
+    journey.screenshotsInEveryLook(QStringLiteral("treasure-reviews-sheet"));
+
+    // A Spanish review translates on the device; the marks belong to the original only.
+    auto* translatable = sheet->findChild<TranslationTextView*>();
+    ASSERT_TRUE(translatable);
+    const QString original = translatable->model().text();
+    auto* translate = translatable->findChild<QAbstractButton*>(QStringLiteral("translateButton"));
+    ASSERT_TRUE(translate);
+    translate->click();
+    ASSERT_TRUE(spinUntil([&] { return !translatable->model().isTranslating(); }, 30000));
+    auto* translated = translatable->findChild<kit::TextView*>(QStringLiteral("translatableText"));
+    ASSERT_TRUE(translated);
+    EXPECT_NE(translated->text(), original) << "shown in English";
+    journey.screenshotsInEveryLook(QStringLiteral("treasure-reviews-translated"));
+    closeSheet(journey);
+
+    // A bubble of the chart: highlighted while its sheet is open.
+    auto& chart = view->content().chart();
+    chart.ensurePolished();
+    const TreasureTag& first = chart.tags().front();
+    chart.tapAt(chart.scale().position(chart.plotRect(), {first.mentionRate, first.ratingDelta}));
+    ASSERT_TRUE(view->content().selectedTag());
+    EXPECT_EQ(view->content().selectedTag()->term.isEmpty(), false);
+    journey.screenshotsInEveryLook(QStringLiteral("treasure-chart-selected"));
+    closeSheet(journey);
+    EXPECT_FALSE(view->content().selectedTag()) << "closing the sheet removes the highlight";
+
+    // The quadrant tabs narrow the tag cards; the cloud and the chart keep every tag.
+    const std::size_t allTags = spanish.tags.size();
+    auto* bleeding = shown<kit::FilterChipView>(journey, QStringLiteral("quadrantTab-1"));
+    bleeding->click();
+    ASSERT_TRUE(spinUntil([&] { return view->model().quadrantFilter() == TreasureQuadrant::bleeding; }));
+    EXPECT_EQ(chart.tags().size(), allTags);
+    std::size_t bleedingTags = 0;
+    for (const TreasureTag& tag : spanish.tags)
+        bleedingTags += tag.quadrant == TreasureQuadrant::bleeding;
+    EXPECT_EQ(view->model().visibleTags().size(), bleedingTags);
+    journey.screenshotsInEveryLook(QStringLiteral("treasure-report-bleeding"));
+    if (bleedingTags > 0) {
+        const TreasureTag tag = view->model().visibleTags().front();
+        shown<QAbstractButton>(journey, QStringLiteral("tagCard-") + tag.term)->click();
+        ASSERT_TRUE(
+            spinUntil([&] { return named(journey, QStringLiteral("treasureReviewsSheet")) != nullptr; }));
+        closeSheet(journey);
+    }
+}
