@@ -127,14 +127,25 @@ TEST(TreasureJourney, ScansStopsEarlyAndExploresTheReport) {
     ASSERT_TRUE(spinUntil([&] { return !cloud->items().empty(); }));
     journey.screenshotsInEveryLook(QStringLiteral("treasure-report"));
 
-    // The Mexican storefront alone: the report is rebuilt from its Spanish reviews.
-    shown<kit::FilterChipView>(journey, QStringLiteral("regionChip-mx"))->click();
-    ASSERT_TRUE(spinUntil(
-        [&] {
-            return !view->model().isAnalyzing() && view->model().report() && view->model().report() != report;
-        },
-        30000));
+    // The saved report opens on its first review's storefront, exactly as saved; another storefront
+    // rebuilds it from the saved reviews of that storefront alone, keeping the saved date.
+    EXPECT_EQ(view->model().customRegionCode(), QStringLiteral("mx"));
+    const auto rebuiltFor = [&](const char* code) {
+        shown<kit::FilterChipView>(journey, QStringLiteral("regionChip-") + QLatin1StringView(code))->click();
+        return spinUntil(
+            [&] {
+                const auto& shownReport = view->model().report();
+                return !view->model().isAnalyzing() && shownReport && shownReport != report &&
+                       std::ranges::all_of(shownReport->reviews, [code](const TreasureReview& review) {
+                           return review.regionCode == QLatin1StringView(code);
+                       });
+            },
+            30000);
+    };
+    ASSERT_TRUE(rebuiltFor("us"));
     EXPECT_EQ(view->model().report()->generatedAt, report.generatedAt) << "a saved report keeps its date";
+    journey.screenshotsInEveryLook(QStringLiteral("treasure-report-us"));
+    ASSERT_TRUE(rebuiltFor("mx"));
     cloud = shown<TreasureWordCloud>(journey, QStringLiteral("treasureWordCloud"));
     ASSERT_TRUE(spinUntil([&] { return !cloud->items().empty(); }));
     const TreasureReport spanish = *view->model().report();

@@ -51,6 +51,7 @@ protected:
 
 View insightLine(const QString& text, const QString& name) {
     auto* dotColumn = new QWidget;
+    dotColumn->setFixedWidth(4);
     auto* layout = new QVBoxLayout(dotColumn);
     // The dot sits on the first line's middle.
     layout->setContentsMargins(0, 5, 0, 0);

@@ -8,6 +8,9 @@
 #include "treasure/TreasureAnalyzer.h"
 #include "ui/shared/HomeRegionSetting.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace tavlin {
 
 namespace {
@@ -33,11 +36,20 @@ ReviewTreasureViewModel::ReviewTreasureViewModel(QObject* parent)
 
 ReviewTreasureViewModel::~ReviewTreasureViewModel() = default;
 
-template <class Value, class Signal>
+template <class Value>
 void ReviewTreasureViewModel::assign(Value& field, Value value, Signal signal) {
     if (field == value)
         return;
     field = std::move(value);
+    notify(signal);
+}
+
+void ReviewTreasureViewModel::notify(Signal signal) {
+    if (batching_) {
+        if (std::ranges::find(pending_, signal) == pending_.end())
+            pending_.push_back(signal);
+        return;
+    }
     Q_EMIT(this->*signal)();
     Q_EMIT changed();
 }
@@ -107,6 +119,18 @@ void ReviewTreasureViewModel::applyRegionRule(const QString& candidate) {
 
 void ReviewTreasureViewModel::load(const TreasureApp& app, TreasureScanMode,
                                    const std::optional<TreasureReport>& preloaded) {
+    batching_ = true;
+    loadSilently(app, preloaded);
+    batching_ = false;
+    const std::vector<Signal> pending = std::exchange(pending_, {});
+    for (Signal signal : pending)
+        Q_EMIT(this->*signal)();
+    if (!pending.empty())
+        Q_EMIT changed();
+}
+
+void ReviewTreasureViewModel::loadSilently(const TreasureApp& app,
+                                           const std::optional<TreasureReport>& preloaded) {
     resetViewState();
     assign(app_, std::optional(app), &ReviewTreasureViewModel::appChanged);
     if (!preloaded)

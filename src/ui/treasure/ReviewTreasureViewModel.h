@@ -75,8 +75,11 @@ Q_SIGNALS:
     void changed();
 
 private:
-    template <class Value, class Signal>
+    using Signal = void (ReviewTreasureViewModel::*)();
+    template <class Value>
     void assign(Value& field, Value value, Signal signal);
+    void notify(Signal signal);
+    void loadSilently(const TreasureApp& app, const std::optional<TreasureReport>& preloaded);
     void resetViewState();
     void applyRegionRule(const QString& candidate);
 
@@ -93,6 +96,10 @@ private:
     std::optional<TreasureQuadrant> quadrantFilter_;
     std::optional<QString> lastAnalysisKey_;
     std::uint64_t analysisGeneration_ = 0;
+    // While a load runs, observers hear of its changes only once it has finished, so that none of them
+    // acts on a half-loaded model.
+    bool batching_ = false;
+    std::vector<Signal> pending_;
 };
 
 } // namespace tavlin

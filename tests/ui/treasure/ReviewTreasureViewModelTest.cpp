@@ -93,7 +93,18 @@ TEST(ReviewTreasureViewModel, ASavedReportIsShownAsSavedThenRebuiltForAnotherSto
     ReviewTreasureViewModel model(u"gb"_s, analysis.function());
     const TreasureReport saved = savedReport();
     model.setQuadrantFilter(TreasureQuadrant::gem);
+    // An observer that refreshes on every change, as the report body does, never meets a half-loaded model.
+    std::vector<QString> triggersSeen;
+    TaskScope refreshes;
+    QObject::connect(&model, &ReviewTreasureViewModel::changed, [&] {
+        triggersSeen.push_back(model.analysisTrigger());
+        refreshes.spawn([&](std::stop_token) { return model.refreshIfNeeded(); });
+    });
     model.load(saved.app, TreasureScanMode::standard, saved);
+    EXPECT_EQ(triggersSeen, std::vector<QString>{u"123|cached|4|jp|latest"_s});
+    test::drainEvents();
+    EXPECT_EQ(analysis.count(), 0u);
+    QObject::disconnect(&model, &ReviewTreasureViewModel::changed, nullptr, nullptr);
 
     EXPECT_EQ(model.customRegionCode(), u"jp") << "the first review's storefront";
     EXPECT_EQ(model.report(), saved);
