@@ -24,6 +24,8 @@
 #include "ui/treasure/TreasureWordCloud.h"
 
 #include <QAbstractButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest/QTest>
 #include <algorithm>
 
@@ -180,6 +182,9 @@ TEST(TreasureJourney, ScansStopsEarlyAndExploresTheReport) {
     auto& chart = view->content().chart();
     chart.ensurePolished();
     const TreasureTag& first = chart.tags().front();
+    auto* page = shown<QScrollArea>(journey, QStringLiteral("treasureReportPage"));
+    page->ensureWidgetVisible(&chart, 0, 0);
+    journey.screenshotsInEveryLook(QStringLiteral("treasure-chart"));
     chart.tapAt(chart.scale().position(chart.plotRect(), {first.mentionRate, first.ratingDelta}));
     ASSERT_TRUE(view->content().selectedTag());
     EXPECT_EQ(view->content().selectedTag()->term.isEmpty(), false);
@@ -197,6 +202,7 @@ TEST(TreasureJourney, ScansStopsEarlyAndExploresTheReport) {
     for (const TreasureTag& tag : spanish.tags)
         bleedingTags += tag.quadrant == TreasureQuadrant::bleeding;
     EXPECT_EQ(view->model().visibleTags().size(), bleedingTags);
+    page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum());
     journey.screenshotsInEveryLook(QStringLiteral("treasure-report-bleeding"));
     if (bleedingTags > 0) {
         const TreasureTag tag = view->model().visibleTags().front();

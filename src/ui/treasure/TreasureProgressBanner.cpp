@@ -94,6 +94,10 @@ void ProgressTrackView::paintEvent(QPaintEvent*) {
 }
 
 QWidget* TreasureProgressBanner::build() const {
+    QWidget* stopButton =
+        Button{localized("Stop and Show Results"), onStop}.name(QStringLiteral("treasureStop")).build();
+    stopButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    stopButton->setFixedHeight(stopButton->sizeHint().height() + 8);
     const QString count =
         QString::number(progress.completedRegions) + u'/' + QString::number(progress.totalRegions);
     QWidget* percent = Text{completedPercentText(progress), Typography::digit, Color::accentBright}
@@ -124,7 +128,7 @@ QWidget* TreasureProgressBanner::build() const {
                      Stretch{},
                      Text{count, Font::caption.digits(), Color::textSecondary}.lines(1),
                      View(percent)},
-                 Button{localized("Stop and Show Results"), onStop}.name(QStringLiteral("treasureStop"))}}
+                 View(stopButton)}}
             .build();
     return card;
 }

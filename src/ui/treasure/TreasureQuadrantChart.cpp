@@ -132,7 +132,8 @@ void TreasureQuadrantChart::paintEvent(QPaintEvent*) {
     paintAxes(painter, plot, scale);
 
     painter.save();
-    painter.setClipRect(plot.adjusted(-1, -1, 1, 1));
+    // Bubbles at the ends of the domains may reach into the axis margins, not beyond the chart.
+    painter.setClipRect(rect());
     QPen rule(color(this, Color::label, 0.16), 1);
     rule.setDashPattern({4, 4});
     painter.setPen(rule);
