@@ -241,6 +241,13 @@ TreasureReportContent::TreasureReportContent(ReviewTreasureViewModel& model, QWi
     };
     connect(&model_, &ReviewTreasureViewModel::changed, this, rebuild);
     connect(&model_, &ReviewTreasureViewModel::changed, this, &TreasureReportContent::modelChanged);
+    connect(&model_, &ReviewTreasureViewModel::reportChanged, this, [this] {
+        // The report went away under the open sheet: its reviews go with it.
+        if (selectedTag_ && sheet_ && !model_.report()) {
+            const TreasureTag tag = *selectedTag_;
+            this->open(tag);
+        }
+    });
     rebuild();
 }
 
@@ -287,11 +294,6 @@ void TreasureReportContent::showEvent(QShowEvent* event) {
 }
 
 void TreasureReportContent::modelChanged() {
-    if (selectedTag_ && sheet_ && !model_.report()) {
-        // The report went away under the open sheet: its reviews go with it.
-        const TreasureTag tag = *selectedTag_;
-        open(tag);
-    }
     refreshIfNeeded();
 }
 

@@ -5,6 +5,7 @@
 #include "ui/treasure/ReviewTreasureViewModel.h"
 #include "ui/treasure/TreasureReportContent.h"
 
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace tavlin {
@@ -36,8 +37,10 @@ TreasureReportView::~TreasureReportView() {
 }
 
 void TreasureReportView::showEvent(QShowEvent* event) {
-    // Every showing starts over from the saved report: the quadrant filter is cleared again.
-    model_->load(entry_.report.app, TreasureScanMode::standard, entry_.report);
+    // Every showing starts over from the saved report: the quadrant filter is cleared again. A window
+    // restored by the desktop is no new showing.
+    if (!event->spontaneous())
+        model_->load(entry_.report.app, TreasureScanMode::standard, entry_.report);
     QWidget::showEvent(event);
 }
 
