@@ -29,9 +29,10 @@ using namespace kit;
 namespace AppDetailAction {
 
 QString competitorPrompt(const RankingApp& app) {
-    return format(localized("Analyze %@ by %@ as a competitor. Summarize its moat, pain points and unmet wishes "
-                            "from reviews."),
-                  AppNameFormatter::displayName(app.name), app.developer);
+    return format(
+        localized("Analyze %@ by %@ as a competitor. Summarize its moat, pain points and unmet wishes "
+                  "from reviews."),
+        AppNameFormatter::displayName(app.name), app.developer);
 }
 
 void copyCompetitorPrompt(const RankingApp& app, const std::function<void(const QString&)>& onToast) {
@@ -73,8 +74,9 @@ AppDetailActionsMenu::AppDetailActionsMenu(RankingApp app, StoreRegion region,
     setObjectName(QStringLiteral("treasureMenu"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins({});
-    for (auto signal : {&TreasureScanCoordinator::appChanged, &TreasureScanCoordinator::isScanningChanged,
-                        &TreasureScanCoordinator::isFinalizingChanged, &TreasureScanCoordinator::scanModeChanged})
+    for (auto signal :
+         {&TreasureScanCoordinator::appChanged, &TreasureScanCoordinator::isScanningChanged,
+          &TreasureScanCoordinator::isFinalizingChanged, &TreasureScanCoordinator::scanModeChanged})
         connect(&coordinator_, signal, this, &AppDetailActionsMenu::refresh);
     connect(&coordinator_, &TreasureScanCoordinator::lastReportChanged, this, [this] {
         const auto& report = coordinator_.lastReport();
@@ -112,11 +114,12 @@ QMenu* AppDetailActionsMenu::makeMenu() {
                 coordinator_.start(*treasure, mode, {region_.code()});
         };
     };
-    std::vector<MenuItem> scans{{localized("Standard Scan"), Symbol("binoculars"), start(TreasureScanMode::standard)},
-                                {localized("Deep Analysis"), Symbol("sparkle.magnifyingglass"),
-                                 start(TreasureScanMode::deep)}};
+    std::vector<MenuItem> scans{
+        {localized("Standard Scan"), Symbol("binoculars"), start(TreasureScanMode::standard)},
+        {localized("Deep Analysis"), Symbol("sparkle.magnifyingglass"), start(TreasureScanMode::deep)}};
     if (isActive())
-        scans.push_back({localized("Stop and Show Results"), Symbol("stop.circle"), [this] { coordinator_.stop(); }});
+        scans.push_back(
+            {localized("Stop and Show Results"), Symbol("stop.circle"), [this] { coordinator_.stop(); }});
     addMenuItems(*menu, scans, this);
     for (QAction* action : menu->actions().mid(0, 2))
         action->setEnabled(treasure.has_value());
@@ -124,7 +127,8 @@ QMenu* AppDetailActionsMenu::makeMenu() {
     addMenuItems(*menu,
                  {{localized("Send to AI"), Symbol("paperplane.fill"),
                    [this] { AppDetailAction::copyCompetitorPrompt(app_, onToast_); }},
-                  {localized("Export"), Symbol("square.and.arrow.up"), [this] { AppDetailAction::shareStoreLink(app_); }}},
+                  {localized("Export"), Symbol("square.and.arrow.up"),
+                   [this] { AppDetailAction::shareStoreLink(app_); }}},
                  this);
     return menu;
 }
@@ -132,13 +136,16 @@ QMenu* AppDetailActionsMenu::makeMenu() {
 void AppDetailActionsMenu::refresh() {
     if (label_)
         label_->deleteLater();
-    View leading = isActive() ? View(new Spinner(14)) : View(SymbolIcon{"binoculars.fill", 13, Color::onAccent});
+    View leading =
+        isActive() ? View(new Spinner(14)) : View(SymbolIcon{"binoculars.fill", 13, Color::onAccent});
     QWidget* content = Backdrop{{.fill = Color::accentFill,
                                  .stroke = std::nullopt,
                                  .cornerRadius = 8,
                                  .padding = Insets::symmetric(12, 6)},
-                                Row{{.spacing = 4, .align = Align::center}, leading,
-                                    Text{titleText(), Typography::appName, Color::onAccent}.lines(1), Stretch{},
+                                Row{{.spacing = 4, .align = Align::center},
+                                    leading,
+                                    Text{titleText(), Typography::appName, Color::onAccent}.lines(1),
+                                    Stretch{},
                                     SymbolIcon{"chevron.down", 10, Color::onAccent}}}
                            .build();
     auto* button = new PressableArea(content, localized("Review Treasure"));
@@ -163,16 +170,18 @@ AppDetailActionBar::AppDetailActionBar(RankingApp app, StoreRegion region, bool 
         layout->addWidget(new AppDetailActionsMenu(app, region, TreasureScanCoordinator::shared(), onToast));
         return;
     }
-    QWidget* send = Button{localized("Send to AI"), [app, onToast] { AppDetailAction::copyCompetitorPrompt(app, onToast); }}
+    QWidget* send = Button{localized("Send to AI"),
+                           [app, onToast] { AppDetailAction::copyCompetitorPrompt(app, onToast); }}
                         .symbol("paperplane.fill")
                         .name(QStringLiteral("sendToAI"))
                         .build();
     send->setToolTip(localized("Copy a competitor analysis prompt"));
     send->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    QWidget* share = Button{localized("Export"), [app] { AppDetailAction::shareStoreLink(app); }, ButtonKind::secondary}
-                         .symbol("square.and.arrow.up")
-                         .name(QStringLiteral("exportLink"))
-                         .build();
+    QWidget* share =
+        Button{localized("Export"), [app] { AppDetailAction::shareStoreLink(app); }, ButtonKind::secondary}
+            .symbol("square.and.arrow.up")
+            .name(QStringLiteral("exportLink"))
+            .build();
     share->setToolTip(localized("Share the App Store link"));
     layout->addWidget(send, 1);
     layout->addWidget(share);

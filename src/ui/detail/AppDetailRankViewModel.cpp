@@ -68,6 +68,7 @@ Task<void> AppDetailRankViewModel::performLoad(std::stop_token token) {
     const PendingLoad request = *pending_;
     pending_.reset();
     const int ticket = generation_;
+    const std::weak_ptr<int> alive = alive_;
     const auto option = std::ranges::find(options_, request.board, &Option::board);
     if (option == options_.end())
         co_return;
@@ -126,6 +127,8 @@ Task<void> AppDetailRankViewModel::performLoad(std::stop_token token) {
             stopScan.get_token());
     } catch (const Cancelled&) {
     }
+    if (alive.expired())
+        co_return;
     if (!stale()) {
         if (read > 0 && failures == read)
             working.error = localized("Network request failed. Please try again.");

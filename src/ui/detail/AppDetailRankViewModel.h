@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QStringList>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stop_token>
 #include <vector>
@@ -107,6 +108,8 @@ private:
     std::map<Board, BoardState> states_;
     std::optional<PendingLoad> pending_;
     int generation_ = 0;
+    // Gone with the model: a load resuming after that touches nothing.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 } // namespace tavlin

@@ -53,8 +53,10 @@ QWidget* AppDetailRouteDestination::screenFor(const AppDetailRoute& route) const
                 return new DeveloperAppsView(place.artistId, place.regionCode, place.currentAppId,
                                              TavlinOnlineAPIService::shared());
             } else if constexpr (std::is_same_v<Place, AppDetailRoute::Screenshots>) {
-                auto* gallery = new ScreenshotGalleryView(place.urls, place.startIndex, ImageMemoryCache::shared());
-                auto* page = kit::Column{{.spacing = 0}, kit::NavigationBar{localized("Screenshots")},
+                auto* gallery =
+                    new ScreenshotGalleryView(place.urls, place.startIndex, ImageMemoryCache::shared());
+                auto* page = kit::Column{{.spacing = 0},
+                                         kit::NavigationBar{localized("Screenshots")},
                                          kit::View(gallery)}
                                  .build();
                 page->setFocusProxy(gallery);

@@ -46,8 +46,8 @@ std::map<TreasureQuadrant, QString> quadrantTerms(const TreasureReport& report) 
     return terms;
 }
 
-AppDetailTabsView::AppDetailTabsView(RankingApp app, StoreRegion region, AppDetailTab tab, QMargins pickerMargins,
-                                     QWidget* parent)
+AppDetailTabsView::AppDetailTabsView(RankingApp app, StoreRegion region, AppDetailTab tab,
+                                     QMargins pickerMargins, QWidget* parent)
     : QWidget(parent)
     , app_(std::move(app))
     , region_(std::move(region))
@@ -82,7 +82,8 @@ AppDetailTabsView::AppDetailTabsView(RankingApp app, StoreRegion region, AppDeta
         if (tab_ == AppDetailTab::aiTreasure)
             showTab();
     };
-    connect(&TreasureScanCoordinator::shared(), &TreasureScanCoordinator::lastReportChanged, this, reportsChanged);
+    connect(&TreasureScanCoordinator::shared(), &TreasureScanCoordinator::lastReportChanged, this,
+            reportsChanged);
     connect(&TreasureHistoryStore::shared(), &TreasureHistoryStore::entriesChanged, this, reportsChanged);
     showTab();
 }
@@ -110,14 +111,15 @@ void AppDetailTabsView::showToast(const QString& message) {
 
 QWidget* AppDetailTabsView::insightsContent() const {
     const std::optional<TreasureReport> report = latestTreasureReport(app_);
-    std::vector<View> parts{Text{localized("Review Treasure"), Typography::sectionTitle, Color::textPrimary}.lines(1),
-                            View(new QuadrantMiniMap(report ? quadrantTerms(*report)
-                                                            : std::map<TreasureQuadrant, QString>{}))};
+    std::vector<View> parts{
+        Text{localized("Review Treasure"), Typography::sectionTitle, Color::textPrimary}.lines(1),
+        View(new QuadrantMiniMap(report ? quadrantTerms(*report) : std::map<TreasureQuadrant, QString>{}))};
     if (!report)
-        parts.push_back(Text{localized("Run a scan from the menu below to map this app's reviews."), Typography::caption,
-                             Color::textTertiary});
-    return ScrollPage{{.maxWidth = 720, .padding = Insets::all(12), .spacing = 16, .name = QStringLiteral("aiInsights")},
-                      std::move(parts)}
+        parts.push_back(Text{localized("Run a scan from the menu below to map this app's reviews."),
+                             Typography::caption, Color::textTertiary});
+    return ScrollPage{
+        {.maxWidth = 720, .padding = Insets::all(12), .spacing = 16, .name = QStringLiteral("aiInsights")},
+        std::move(parts)}
         .build();
 }
 
@@ -136,7 +138,8 @@ void AppDetailTabsView::showTab() {
     }
     if (bar_)
         bar_->deleteLater();
-    auto* bar = new AppDetailActionBar(app_, region_, treasure, [this](const QString& message) { showToast(message); });
+    auto* bar = new AppDetailActionBar(app_, region_, treasure,
+                                       [this](const QString& message) { showToast(message); });
     barSlot_->addWidget(bar);
     bar_ = bar;
 }

@@ -44,7 +44,8 @@ protected:
 QWidget* legendItem(const char* label, Color band) {
     auto* swatch = new BackdropView({.fill = band, .stroke = std::nullopt, .cornerRadius = 2});
     swatch->setFixedSize(8, 8);
-    return Row{{.spacing = 2, .align = Align::center}, View(swatch),
+    return Row{{.spacing = 2, .align = Align::center},
+               View(swatch),
                Text{QString::fromLatin1(label), Typography::micro, Color::textTertiary}.lines(1)}
         .build();
 }
@@ -138,8 +139,9 @@ void RankHeatGrid::paintEvent(QPaintEvent*) {
                          flagMetrics.elidedText(row.region.flag(), Qt::ElideRight, chip.width() - 4));
         painter.setFont(rankFont);
         painter.setPen(color(this, band));
-        painter.drawText(QRectF(chip.left(), top + flagMetrics.height() + 2, chip.width(), rankMetrics.height()),
-                         Qt::AlignCenter, QString::number(row.rank));
+        painter.drawText(
+            QRectF(chip.left(), top + flagMetrics.height() + 2, chip.width(), rankMetrics.height()),
+            Qt::AlignCenter, QString::number(row.rank));
     }
 }
 
@@ -206,22 +208,21 @@ AppInspectorHeatMap::AppInspectorHeatMap(AppDetailRankViewModel& model, int tota
     , onScanAll_(std::move(onScanAll))
     , grid_(new RankHeatGrid) {
     setObjectName(QStringLiteral("heatMap"));
-    connect(grid_, &RankHeatGrid::selected, this, [onSelect = std::move(onSelect)](const StoreRegion& region) {
-        onSelect(region);
-    });
+    connect(grid_, &RankHeatGrid::selected, this,
+            [onSelect = std::move(onSelect)](const StoreRegion& region) { onSelect(region); });
     auto* heading = new Bound<int>([this](const int& scanned) {
-        return View(InspectorSectionTitle{localized("Global Rank Distribution"), counter(scanned, totalCount_)});
+        return View(
+            InspectorSectionTitle{localized("Global Rank Distribution"), counter(scanned, totalCount_)});
     });
-    auto* mapCard = Backdrop{{.fill = Color::background, .stroke = Color::cardStroke, .padding = Insets::all(8)},
-                             View(new WorldMapView)}
-                        .build();
-    QWidget* legend = Row{{.spacing = 12, .align = Align::center},
-                          View(legendItem("1-10", Color::heatTop)),
-                          View(legendItem("11-50", Color::heatHigh)),
-                          View(legendItem("51-100", Color::heatMid)),
-                          View(legendItem("101-200", Color::heatLow)),
-                          Stretch{}}
-                          .build();
+    auto* mapCard =
+        Backdrop{{.fill = Color::background, .stroke = Color::cardStroke, .padding = Insets::all(8)},
+                 View(new WorldMapView)}
+            .build();
+    QWidget* legend =
+        Row{{.spacing = 12, .align = Align::center},     View(legendItem("1-10", Color::heatTop)),
+            View(legendItem("11-50", Color::heatHigh)),  View(legendItem("51-100", Color::heatMid)),
+            View(legendItem("101-200", Color::heatLow)), Stretch{}}
+            .build();
     auto* chipsArea = new Bound<Snapshot>([this](const Snapshot& state) { return chips(state); });
     auto* footerArea = new Bound<Snapshot>([this](const Snapshot& state) { return footer(state); });
 
@@ -246,8 +247,8 @@ AppInspectorHeatMap::AppInspectorHeatMap(AppDetailRankViewModel& model, int tota
 }
 
 AppInspectorHeatMap::Snapshot AppInspectorHeatMap::snapshot() const {
-    return {model_.rows(),        model_.scannedCount(), model_.isLoading(), model_.isLoadingMore(),
-            model_.isExpanded(), model_.loadError()};
+    return {model_.rows(),          model_.scannedCount(), model_.isLoading(),
+            model_.isLoadingMore(), model_.isExpanded(),   model_.loadError()};
 }
 
 View AppInspectorHeatMap::chips(const Snapshot& state) const {
@@ -257,32 +258,37 @@ View AppInspectorHeatMap::chips(const Snapshot& state) const {
         return View(nothing);
     }
     if (state.loading)
-        return Row{{.spacing = 8, .align = Align::center, .padding = {8, 0, 8, 0}}, View(new Spinner(14)),
+        return Row{{.spacing = 8, .align = Align::center, .padding = {8, 0, 8, 0}},
+                   View(new Spinner(14)),
                    Text{localized("Loading rankings…"), Typography::caption, Color::textSecondary}.lines(1),
                    Stretch{}};
     // When every storefront failed, the app is not known to be missing from the charts.
     if (state.error)
-        return Text{*state.error, Typography::caption, Color::textTertiary}.name(QStringLiteral("heatMapError"));
-    return Text{localized("Not in the Top 100 of the scanned regions."), Typography::caption, Color::textTertiary};
+        return Text{*state.error, Typography::caption, Color::textTertiary}.name(
+            QStringLiteral("heatMapError"));
+    return Text{localized("Not in the Top 100 of the scanned regions."), Typography::caption,
+                Color::textTertiary};
 }
 
 View AppInspectorHeatMap::footer(const Snapshot& state) const {
     if (state.loadingMore)
-        return Row{{.spacing = 8, .align = Align::center}, View(new Spinner(14)),
-                   Text{localized("Loading rankings…"), Typography::caption, Color::textSecondary}.lines(1),
-                   Stretch{},
-                   Text{counter(state.scanned, totalCount_), Typography::digit, Color::textTertiary}.lines(1)};
+        return Row{
+            {.spacing = 8, .align = Align::center},
+            View(new Spinner(14)),
+            Text{localized("Loading rankings…"), Typography::caption, Color::textSecondary}.lines(1),
+            Stretch{},
+            Text{counter(state.scanned, totalCount_), Typography::digit, Color::textTertiary}.lines(1)};
     if (!state.expanded && !state.loading && state.scanned < totalCount_) {
         const int left = std::max(0, totalCount_ - state.scanned);
-        QWidget* label = Backdrop{{.fill = Color::accentSoft,
-                                   .stroke = Color::accent,
-                                   .strokeOpacity = 0.35,
-                                   .padding = Insets::symmetric(12, 8)},
-                                  Row{{.spacing = 8, .align = Align::center},
-                                      Text{localized("Scan All"), Typography::micro, Color::accentBright}.lines(1),
-                                      Text{QString::number(left), Typography::digit, Color::textSecondary}.lines(1),
-                                      Stretch{}}}
-                             .build();
+        QWidget* label = Backdrop{
+            {.fill = Color::accentSoft,
+             .stroke = Color::accent,
+             .strokeOpacity = 0.35,
+             .padding = Insets::symmetric(12, 8)},
+            Row{{.spacing = 8, .align = Align::center},
+                Text{localized("Scan All"), Typography::micro, Color::accentBright}.lines(1),
+                Text{QString::number(left), Typography::digit, Color::textSecondary}.lines(1),
+                Stretch{}}}.build();
         QWidget* button = Pressable{View(label), onScanAll_, localized("Scan All")}.build();
         button->setObjectName(QStringLiteral("scanAll"));
         return View(button);

@@ -1,12 +1,12 @@
 #include "ui/detail/AppInspectorStoreOverview.h"
 
 #include "core/Format.h"
+#include "graphics/images/ImageMemoryCache.h"
 #include "language/Localized.h"
 #include "platform/LinkOpener.h"
 #include "store/AppNameFormatter.h"
 #include "store/AppStoreLinks.h"
 #include "store/TavlinOnlineAPIService.h"
-#include "graphics/images/ImageMemoryCache.h"
 #include "ui/detail/AppDetailRankViewModel.h"
 #include "ui/detail/AppDetailRouteDestination.h"
 #include "ui/detail/AppInspectorHeatMap.h"
@@ -70,11 +70,11 @@ View nothing() {
 }
 
 View statTile(const QString& title, const QString& value, const QString& name) {
-    return Backdrop{{.fill = Color::inset, .stroke = Color::cardStroke, .padding = Insets::symmetric(4, 8),
-                     .name = name},
-                    Column{{.spacing = 2, .align = Align::center},
-                           Text{title, Typography::micro, Color::textTertiary}.lines(1).align(Qt::AlignHCenter),
-                           Text{value, Typography::statValue, Color::textPrimary}.lines(1).align(Qt::AlignHCenter)}};
+    return Backdrop{
+        {.fill = Color::inset, .stroke = Color::cardStroke, .padding = Insets::symmetric(4, 8), .name = name},
+        Column{{.spacing = 2, .align = Align::center},
+               Text{title, Typography::micro, Color::textTertiary}.lines(1).align(Qt::AlignHCenter),
+               Text{value, Typography::statValue, Color::textPrimary}.lines(1).align(Qt::AlignHCenter)}};
 }
 
 // The rating part of the header line: the record's, else the listed one, else a spinner while loading.
@@ -121,10 +121,12 @@ AppInspectorStoreOverview::AppInspectorStoreOverview(RankingApp app, StoreRegion
     , rankModel_(std::make_unique<AppDetailRankViewModel>(AppRankScanner::shared(), app_, region_)) {
     setObjectName(QStringLiteral("storeOverview"));
     build();
-    for (auto signal : {&AppInspectorViewModel::metadataChanged, &AppInspectorViewModel::inAppPurchasesChanged,
-                        &AppInspectorViewModel::isLoadingChanged, &AppInspectorViewModel::loadErrorChanged})
+    for (auto signal :
+         {&AppInspectorViewModel::metadataChanged, &AppInspectorViewModel::inAppPurchasesChanged,
+          &AppInspectorViewModel::isLoadingChanged, &AppInspectorViewModel::loadErrorChanged})
         connect(model_.get(), signal, this, &AppInspectorStoreOverview::refresh);
-    connect(rankModel_.get(), &AppDetailRankViewModel::boardChanged, this, &AppInspectorStoreOverview::refresh);
+    connect(rankModel_.get(), &AppDetailRankViewModel::boardChanged, this,
+            &AppInspectorStoreOverview::refresh);
 
     lookupLoad_.spawn([this](std::stop_token token) { return model_->loadIfNeeded(app_, region_, token); });
     const auto runRankLoad = [this] {
@@ -187,11 +189,12 @@ void AppInspectorStoreOverview::build() {
                                Row{{.spacing = 4, .align = Align::center}, std::move(line)}}});
     });
     auto* tiles = new Bound<Tiles>([](const Tiles& state) {
-        return View(Row{{.spacing = 8, .align = Align::fill},
-                        statTile(localized("Current Region"), currentRankTile(state.rank), QStringLiteral("tile.rank")),
-                        statTile(localized("Countries"), QString::number(state.countries),
-                                 QStringLiteral("tile.countries")),
-                        statTile(localized("Package Size"), state.size, QStringLiteral("tile.size"))});
+        return View(Row{
+            {.spacing = 8, .align = Align::fill},
+            statTile(localized("Current Region"), currentRankTile(state.rank), QStringLiteral("tile.rank")),
+            statTile(localized("Countries"), QString::number(state.countries),
+                     QStringLiteral("tile.countries")),
+            statTile(localized("Package Size"), state.size, QStringLiteral("tile.size"))});
     });
     auto* entries = new Bound<std::optional<AppLookup>>([this](const std::optional<AppLookup>& record) {
         return View(AppInspectorEntriesSection{app_, region_, record, [this] { openInStore(region_); }});
@@ -225,17 +228,17 @@ void AppInspectorStoreOverview::build() {
         scroller->setFixedHeight(168 + 4 + scroller->horizontalScrollBar()->sizeHint().height());
         scroller->viewport()->setAutoFillBackground(false);
         strip->setAutoFillBackground(false);
-        return View(InspectorSectionCard{{InspectorSectionTitle{localized("Screenshots"), QString::number(urls.size())},
-                                          View(scroller)},
-                                         QStringLiteral("screenshots")});
+        return View(InspectorSectionCard{
+            {InspectorSectionTitle{localized("Screenshots"), QString::number(urls.size())}, View(scroller)},
+            QStringLiteral("screenshots")});
     });
     auto* about = new Bound<QString>([](const QString& text) {
         if (text.isEmpty())
             return nothing();
-        return View(InspectorSectionCard{{Text{localized("About"), Typography::micro, Color::textPrimary}.lines(1),
-                                          Text{text, Typography::caption, Color::textSecondary}.name(
-                                              QStringLiteral("aboutText"))},
-                                         QStringLiteral("about")});
+        return View(InspectorSectionCard{
+            {Text{localized("About"), Typography::micro, Color::textPrimary}.lines(1),
+             Text{text, Typography::caption, Color::textSecondary}.name(QStringLiteral("aboutText"))},
+            QStringLiteral("about")});
     });
     auto* version = new Bound<std::optional<AppLookup>>([](const std::optional<AppLookup>& record) {
         if (!record || (record->version.isEmpty() && record->releaseNotes.isEmpty()))
@@ -252,9 +255,11 @@ void AppInspectorStoreOverview::build() {
         if (!state.list.empty()) {
             std::vector<View> rows;
             for (const InAppPurchase& purchase : state.list) {
-                auto* dot = new BackdropView({.fill = Color::textTertiary, .stroke = std::nullopt, .cornerRadius = 2});
+                auto* dot = new BackdropView(
+                    {.fill = Color::textTertiary, .stroke = std::nullopt, .cornerRadius = 2});
                 dot->setFixedSize(3, 3);
-                std::vector<View> row{View(dot), Text{purchase.name, Typography::caption, Color::textSecondary}.lines(2),
+                std::vector<View> row{View(dot),
+                                      Text{purchase.name, Typography::caption, Color::textSecondary}.lines(2),
                                       Stretch{}};
                 if (!purchase.price.isEmpty())
                     row.push_back(Text{purchase.price, Typography::digit, Color::textPrimary}.lines(1));
@@ -271,12 +276,12 @@ void AppInspectorStoreOverview::build() {
     auto* failure = new Bound<Failure>([this](const Failure& state) {
         if (!state.message)
             return nothing();
-        return View(InspectorSectionCard{{Text{*state.message, Typography::caption, Color::textSecondary},
-                                          Row{{.align = Align::leading},
-                                              Button{localized("Retry"), [this] { retry(); }}.name(
-                                                  QStringLiteral("overviewRetry")),
-                                              Stretch{}}},
-                                         QStringLiteral("overviewError")});
+        return View(InspectorSectionCard{
+            {Text{*state.message, Typography::caption, Color::textSecondary},
+             Row{{.align = Align::leading},
+                 Button{localized("Retry"), [this] { retry(); }}.name(QStringLiteral("overviewRetry")),
+                 Stretch{}}},
+            QStringLiteral("overviewError")});
     });
 
     refreshers_ = {
@@ -305,8 +310,8 @@ void AppInspectorStoreOverview::build() {
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(16);
-    for (QWidget* part : std::initializer_list<QWidget*>{header, tiles, entries, heatMap, screenshots, about, version,
-                                                         purchases, failure})
+    for (QWidget* part : std::initializer_list<QWidget*>{header, tiles, entries, heatMap, screenshots, about,
+                                                         version, purchases, failure})
         layout->addWidget(part);
     layout->addStretch();
     auto* scroll = new ScrollPageView(column);

@@ -4,6 +4,7 @@
 // routes. Another app or another storefront starts a fresh stack, stopping the work of the old one at
 // once; the same app with new listed values keeps it. The selected tab stays across apps.
 
+#include "ui/detail/AppDetailTabsView.h"
 #include "ui/kit/NavigationStack.h"
 #include "ui/shared/AppDetailTab.h"
 
@@ -12,12 +13,10 @@
 
 namespace tavlin {
 
-class AppDetailTabsView;
 class FavoritesStore;
 class HomeRegionSetting;
 class InspectorStore;
 class StoreRegion;
-
 
 class AppInspectorView : public QWidget {
     Q_OBJECT

@@ -48,6 +48,7 @@ Task<void> AppInspectorViewModel::loadIfNeeded(RankingApp app, StoreRegion regio
     if (loadedKey_ == key)
         co_return;
     loadedKey_ = key;
+    const std::weak_ptr<int> alive = alive_;
     setLoading(true);
     setLoadError(std::nullopt);
 
@@ -57,10 +58,16 @@ Task<void> AppInspectorViewModel::loadIfNeeded(RankingApp app, StoreRegion regio
     auto purchases = purchasesOrNothing(service_, *appId, region, token);
 
     std::optional<AppLookup> record = co_await std::move(lookup);
+    if (alive.expired()) {
+        co_await std::move(purchases);
+        co_return;
+    }
     const bool applied = record && current();
     if (applied)
         setMetadata(std::move(*record));
     std::optional<std::vector<InAppPurchase>> list = co_await std::move(purchases);
+    if (alive.expired())
+        co_return;
     if (list && current())
         setPurchases(std::move(*list));
     if (!applied && !metadata_ && current())

@@ -11,6 +11,7 @@
 #include "store/StoreRegion.h"
 
 #include <QObject>
+#include <memory>
 #include <optional>
 #include <stop_token>
 #include <vector>
@@ -56,6 +57,8 @@ private:
     bool isLoading_ = false;
     std::optional<QString> loadError_;
     std::optional<QString> loadedKey_;
+    // Gone with the model: a load resuming after that touches nothing.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 } // namespace tavlin

@@ -45,26 +45,30 @@ struct Shown {
 };
 
 View regionLine(const StoreRegion& region) {
-    return Row{{.spacing = 4, .align = Align::center}, Stretch{},
+    return Row{{.spacing = 4, .align = Align::center},
+               Stretch{},
                Text{region.flag(), Typography::caption, Color::textPrimary}.lines(1).tracking(
                    region.flagEmoji() ? 0 : 0.6),
                Text{region.localizedName(), Typography::caption, Color::textTertiary}.lines(1),
-               Text{region.code().toUpper(), Typography::digit, Color::textTertiary}.lines(1), Stretch{}};
+               Text{region.code().toUpper(), Typography::digit, Color::textTertiary}.lines(1),
+               Stretch{}};
 }
 
 View summaryCard(const Shown& shown, const StoreRegion& region) {
     std::vector<View> parts;
     if (shown.count > 0) {
-        parts.push_back(Text{format(u"%.1f", shown.average), Typography::ratingHero, Color::textPrimary}.lines(1).align(
-            Qt::AlignHCenter));
+        parts.push_back(
+            Text{format(u"%.1f", shown.average), Typography::ratingHero, Color::textPrimary}.lines(1).align(
+                Qt::AlignHCenter));
         parts.push_back(Row{{.align = Align::center}, Stretch{}, StarRating{shown.average, 16}, Stretch{}});
         parts.push_back(Text{QStringLiteral("(") + QString::number(shown.count) + u')', Typography::caption,
                              Color::textTertiary}
                             .lines(1)
                             .align(Qt::AlignHCenter));
     } else {
-        parts.push_back(Text{localized("No Ratings Yet"), Typography::sectionTitle, Color::textPrimary}.lines(1).align(
-            Qt::AlignHCenter));
+        parts.push_back(
+            Text{localized("No Ratings Yet"), Typography::sectionTitle, Color::textPrimary}.lines(1).align(
+                Qt::AlignHCenter));
     }
     parts.push_back(regionLine(region));
     return Card{{.padding = Insets::all(16), .name = QStringLiteral("reviewsSummary")},
@@ -86,7 +90,8 @@ View reviewRow(const AppReview& review) {
     header.push_back(StarRating{double(review.rating), 10});
     std::vector<View> parts{Row{{.spacing = 8, .align = Align::leading}, std::move(header)},
                             Row{{.spacing = 4, .align = Align::center},
-                                Text{review.author, Typography::caption, Color::textSecondary}.lines(1), Stretch{},
+                                Text{review.author, Typography::caption, Color::textSecondary}.lines(1),
+                                Stretch{},
                                 Text{dateText(review), Typography::caption, Color::textTertiary}.lines(1)},
                             Text{review.content, Typography::body, Color::textSecondary}.selectable()};
     if (!review.version.isEmpty())
@@ -104,7 +109,8 @@ std::map<std::int64_t, int> ratingCounts(const std::vector<AppReview>& reviews) 
     return counts;
 }
 
-std::vector<AppReview> filteredReviews(const std::vector<AppReview>& reviews, std::optional<std::int64_t> filter) {
+std::vector<AppReview> filteredReviews(const std::vector<AppReview>& reviews,
+                                       std::optional<std::int64_t> filter) {
     if (!filter)
         return reviews;
     std::vector<AppReview> kept;
@@ -118,7 +124,8 @@ QString ratingFilterTitle(std::optional<std::int64_t> filter) {
     return filter ? stars(*filter) : localized("All Ratings");
 }
 
-AppReviewsView::AppReviewsView(QString appId, QString regionCode, TavlinOnlineAPIService& service, QWidget* parent)
+AppReviewsView::AppReviewsView(QString appId, QString regionCode, TavlinOnlineAPIService& service,
+                               QWidget* parent)
     : QWidget(parent)
     , appId_(std::move(appId))
     , region_(routeRegion(regionCode))
@@ -136,48 +143,59 @@ AppReviewsView::AppReviewsView(QString appId, QString regionCode, TavlinOnlineAP
         }
         std::vector<View> items{summaryCard(shown, region_)};
         if (shown.reviews.empty()) {
-            items.push_back(Card{{.padding = Insets::all(24), .name = QStringLiteral("reviewsEmpty")},
-                                 Column{{.spacing = 8, .align = Align::center},
-                                        SymbolIcon{shown.reviewsError ? Symbol("exclamationmark.bubble")
-                                                                      : Symbol("text.bubble"),
-                                                   28, Color::textTertiary},
-                                        Text{shown.reviewsError.value_or(localized("Reviews could not be loaded right now.")),
-                                             Typography::sectionTitle, Color::textPrimary}
-                                            .align(Qt::AlignHCenter),
-                                        Button{localized("Retry"), [this] { reload(); }}.name(
-                                            QStringLiteral("reviewsRetry"))}});
+            items.push_back(Card{
+                {.padding = Insets::all(24), .name = QStringLiteral("reviewsEmpty")},
+                Column{
+                    {.spacing = 8, .align = Align::center},
+                    SymbolIcon{shown.reviewsError ? Symbol("exclamationmark.bubble") : Symbol("text.bubble"),
+                               28, Color::textTertiary},
+                    Text{shown.reviewsError.value_or(localized("Reviews could not be loaded right now.")),
+                         Typography::sectionTitle, Color::textPrimary}
+                        .align(Qt::AlignHCenter),
+                    Button{localized("Retry"), [this] { reload(); }}.name(QStringLiteral("reviewsRetry"))}});
             return ScrollPage{{.maxWidth = 720, .padding = Insets::all(16), .spacing = 12}, std::move(items)};
         }
         const auto counts = ratingCounts(shown.reviews);
-        auto* chip = Backdrop{{.fill = Color::glass, .stroke = Color::cardStroke, .cornerRadius = 100,
-                               .padding = Insets::symmetric(12, 8)},
-                              Row{{.spacing = 4, .align = Align::center},
-                                  Text{ratingFilterTitle(shown.filter), Typography::micro, Color::textPrimary}.lines(1),
-                                  SymbolIcon{"chevron.down", 10, Color::textTertiary}}}
-                         .build();
+        auto* chip =
+            Backdrop{
+                {.fill = Color::glass,
+                 .stroke = Color::cardStroke,
+                 .cornerRadius = 100,
+                 .padding = Insets::symmetric(12, 8)},
+                Row{{.spacing = 4, .align = Align::center},
+                    Text{ratingFilterTitle(shown.filter), Typography::micro, Color::textPrimary}.lines(1),
+                    SymbolIcon{"chevron.down", 10, Color::textTertiary}}}
+                .build();
         auto* menuButton = new PressableArea(chip, localized("All Ratings"));
         menuButton->setObjectName(QStringLiteral("ratingFilter"));
-        connect(menuButton, &QAbstractButton::clicked, menuButton, [this, menuButton, counts, filter = shown.filter] {
-            std::vector<MenuItem> items{{localized("All Ratings"),
-                                         filter ? std::nullopt : std::optional<Symbol>(Symbol("checkmark")),
-                                         [this] { setRatingFilter(std::nullopt); }}};
-            for (std::int64_t star = 5; star >= 1; --star) {
-                const auto found = counts.find(star);
-                items.push_back({stars(star) + QStringLiteral("  ") +
-                                     QString::number(found == counts.end() ? 0 : found->second),
-                                 filter == star ? std::optional<Symbol>(Symbol("checkmark")) : std::nullopt,
-                                 [this, star] { setRatingFilter(star); }});
-            }
-            popUpMenu(menuButton, menuButton->mapToGlobal(QPoint(0, menuButton->height())), items);
-        });
+        connect(menuButton, &QAbstractButton::clicked, menuButton,
+                [this, menuButton, counts, filter = shown.filter] {
+                    std::vector<MenuItem> items{
+                        {localized("All Ratings"),
+                         filter ? std::nullopt : std::optional<Symbol>(Symbol("checkmark")),
+                         [this] { setRatingFilter(std::nullopt); }}};
+                    for (std::int64_t star = 5; star >= 1; --star) {
+                        const auto found = counts.find(star);
+                        items.push_back(
+                            {stars(star) + QStringLiteral("  ") +
+                                 QString::number(found == counts.end() ? 0 : found->second),
+                             filter == star ? std::optional<Symbol>(Symbol("checkmark")) : std::nullopt,
+                             [this, star] { setRatingFilter(star); }});
+                    }
+                    popUpMenu(menuButton, menuButton->mapToGlobal(QPoint(0, menuButton->height())), items);
+                });
         items.push_back(Row{{.spacing = 8, .align = Align::center}, View(menuButton), Stretch{}});
         const auto shownReviews = filteredReviews(shown.reviews, shown.filter);
         if (shownReviews.empty())
-            items.push_back(Card{{.flat = true, .padding = Insets::all(16), .name = QStringLiteral("reviewsFilteredEmpty")},
-                                 Text{localized("No Reviews for This Rating"), Typography::caption, Color::textSecondary}});
+            items.push_back(Card{
+                {.flat = true, .padding = Insets::all(16), .name = QStringLiteral("reviewsFilteredEmpty")},
+                Text{localized("No Reviews for This Rating"), Typography::caption, Color::textSecondary}});
         for (const AppReview& review : shownReviews)
             items.push_back(reviewRow(review));
-        return ScrollPage{{.maxWidth = 720, .padding = Insets::all(16), .spacing = 12, .name = QStringLiteral("reviewsList")},
+        return ScrollPage{{.maxWidth = 720,
+                           .padding = Insets::all(16),
+                           .spacing = 12,
+                           .name = QStringLiteral("reviewsList")},
                           std::move(items)};
     });
     content_ = content;

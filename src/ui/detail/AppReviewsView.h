@@ -23,14 +23,16 @@ class BoundBase;
 // How many loaded reviews have each star rating; a rating no review has is missing.
 std::map<std::int64_t, int> ratingCounts(const std::vector<AppReview>& reviews);
 // The reviews with `filter` stars, or all of them without a filter, in their order.
-std::vector<AppReview> filteredReviews(const std::vector<AppReview>& reviews, std::optional<std::int64_t> filter);
+std::vector<AppReview> filteredReviews(const std::vector<AppReview>& reviews,
+                                       std::optional<std::int64_t> filter);
 // The menu chip's text: "All Ratings" or "★★★".
 QString ratingFilterTitle(std::optional<std::int64_t> filter);
 
 class AppReviewsView : public QWidget {
     Q_OBJECT
 public:
-    AppReviewsView(QString appId, QString regionCode, TavlinOnlineAPIService& service, QWidget* parent = nullptr);
+    AppReviewsView(QString appId, QString regionCode, TavlinOnlineAPIService& service,
+                   QWidget* parent = nullptr);
     ~AppReviewsView() override;
 
     AppReviewsViewModel& model() const { return *model_; }

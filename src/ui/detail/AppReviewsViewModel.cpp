@@ -31,6 +31,7 @@ Task<void> AppReviewsViewModel::load(QString appId, StoreRegion region, std::sto
     if (loadedKey_ == key)
         co_return;
     loadedKey_ = key;
+    const std::weak_ptr<int> alive = alive_;
     set(state_, kit::LoadState::loading());
     set(reviewsError_, std::optional<QString>());
     set(reviews_, std::vector<AppReview>());
@@ -38,7 +39,7 @@ Task<void> AppReviewsViewModel::load(QString appId, StoreRegion region, std::sto
     const auto current = [&] { return !token.stop_requested() && loadedKey_ == key; };
     // A stopped load that is still the newest gives its key back, so the screen's next run loads again.
     const auto forgetIfStopped = [&] {
-        if (token.stop_requested() && loadedKey_ == key)
+        if (!alive.expired() && token.stop_requested() && loadedKey_ == key)
             loadedKey_.reset();
     };
 
@@ -49,10 +50,12 @@ Task<void> AppReviewsViewModel::load(QString appId, StoreRegion region, std::sto
         forgetIfStopped();
         co_return;
     } catch (const StoreError& error) {
-        if (loadedKey_ == key)
+        if (!alive.expired() && loadedKey_ == key)
             set(state_, kit::LoadState::failed(error.description()));
         co_return;
     }
+    if (alive.expired())
+        co_return;
     if (!current()) {
         forgetIfStopped();
         co_return;
@@ -62,6 +65,8 @@ Task<void> AppReviewsViewModel::load(QString appId, StoreRegion region, std::sto
 
     try {
         std::vector<AppReview> page = co_await service_.reviews(*numericId, region, 1, token);
+        if (alive.expired())
+            co_return;
         if (!current()) {
             forgetIfStopped();
             co_return;
@@ -71,7 +76,7 @@ Task<void> AppReviewsViewModel::load(QString appId, StoreRegion region, std::sto
         forgetIfStopped();
         co_return;
     } catch (const StoreError& error) {
-        if (loadedKey_ != key)
+        if (alive.expired() || loadedKey_ != key)
             co_return;
         set(reviewsError_, std::optional<QString>(error.description()));
     }

@@ -11,6 +11,7 @@
 #include "ui/kit/LoadState.h"
 
 #include <QObject>
+#include <memory>
 #include <optional>
 #include <stop_token>
 #include <vector>
@@ -47,6 +48,8 @@ private:
     std::int64_t ratingCount_ = 0;
     std::optional<QString> reviewsError_;
     std::optional<QString> loadedKey_;
+    // Gone with the model: a load resuming after that touches nothing.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 } // namespace tavlin

@@ -26,7 +26,8 @@ public:
         return {200, AppRowList::rowHeight};
     }
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         const auto* view = qobject_cast<const QWidget*>(option.widget);
         const RankingApp& app = model_.apps()[std::size_t(index.row())];
         painter->save();
@@ -61,8 +62,9 @@ public:
         };
         if (model_.isFavorite(index.row())) {
             const QRectF box = placeTrailing(14);
-            Symbol("star.fill").paint(*painter, QRectF(box.left(), box.center().y() - 7, 14, 14),
-                                      kit::color(view, Color::accentBright));
+            Symbol("star.fill")
+                .paint(*painter, QRectF(box.left(), box.center().y() - 7, 14, 14),
+                       kit::color(view, Color::accentBright));
         }
         if (!app.category.isEmpty()) {
             const QFont chipFont = toQFont(Typography::micro);
@@ -79,7 +81,8 @@ public:
         }
         const qreal textStart = mirrored ? trailing : icon.right() + 12;
         const qreal textEnd = mirrored ? icon.left() - 12 : trailing;
-        const QRectF textBox(std::min(textStart, textEnd), row.top(), std::abs(textEnd - textStart), row.height());
+        const QRectF textBox(std::min(textStart, textEnd), row.top(), std::abs(textEnd - textStart),
+                             row.height());
         const QFont nameFont = toQFont(Typography::rowTitle);
         const QFont developerFont = toQFont(Typography::caption);
         const QFontMetricsF nameMetrics(nameFont);
@@ -88,9 +91,9 @@ public:
         const Qt::Alignment align = (mirrored ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
         painter->setFont(nameFont);
         painter->setPen(kit::color(view, Color::textPrimary));
-        painter->drawText(QRectF(textBox.left(), top, textBox.width(), nameMetrics.height()), align,
-                          nameMetrics.elidedText(AppNameFormatter::displayName(app.name), Qt::ElideRight,
-                                                 textBox.width()));
+        painter->drawText(
+            QRectF(textBox.left(), top, textBox.width(), nameMetrics.height()), align,
+            nameMetrics.elidedText(AppNameFormatter::displayName(app.name), Qt::ElideRight, textBox.width()));
         painter->setFont(developerFont);
         painter->setPen(kit::color(view, Color::textSecondary));
         painter->drawText(QRectF(textBox.left(), top + nameMetrics.height() + 2, textBox.width(),
@@ -144,7 +147,8 @@ QImage AppRowListModel::icon(int row, int pixels) const {
         icons_.insert(address, *image);
         for (int index = 0; index < int(apps_.size()); ++index)
             if (apps_[std::size_t(index)].artworkURLString == address)
-                Q_EMIT const_cast<AppRowListModel*>(this)->dataChanged(this->index(index), this->index(index));
+                Q_EMIT const_cast<AppRowListModel*>(this)->dataChanged(this->index(index),
+                                                                       this->index(index));
     });
     return {};
 }

@@ -53,11 +53,13 @@ AppSearchView::AppSearchView(StoreRegion region, FavoritesStore& favorites, QWid
                                  [this](const QString& text) { setQuery(text); }}
                          .name(QStringLiteral("searchField"))
                          .build();
-    QWidget* top = Row{{.spacing = 8, .align = Align::center, .padding = Insets::symmetric(16, 12)},
-                       Text{localized("Search Apps"), Typography::pageTitle}.lines(1), Stretch{},
-                       Button{localized("Close"), [this] { Q_EMIT closeRequested(); }, ButtonKind::secondary}.name(
-                           QStringLiteral("searchClose"))}
-                       .build();
+    QWidget* top =
+        Row{{.spacing = 8, .align = Align::center, .padding = Insets::symmetric(16, 12)},
+            Text{localized("Search Apps"), Typography::pageTitle}.lines(1),
+            Stretch{},
+            Button{localized("Close"), [this] { Q_EMIT closeRequested(); }, ButtonKind::secondary}.name(
+                QStringLiteral("searchClose"))}
+            .build();
     header_ = new QWidget;
     auto* headerLayout = new QVBoxLayout(header_);
     headerLayout->setContentsMargins(16, 4, 16, 0);
@@ -172,28 +174,29 @@ void AppSearchView::refresh() {
     } else if (state.kind() == LoadState::Kind::idle || state.kind() == LoadState::Kind::loading) {
         state_ = LoadingStateView{localized("Searching…")}.build();
     } else if (state.kind() == LoadState::Kind::failed) {
-        state_ = Column{{.spacing = 12, .align = Align::center},
-                        Stretch{},
-                        EmptyStateView{localized("Search Failed"), state.message(), "exclamationmark.triangle"},
-                        Button{localized("Try Again"), [this] { retry(); }}.name(QStringLiteral("searchTryAgain")),
-                        Stretch{}}
-                     .build();
+        state_ =
+            Column{{.spacing = 12, .align = Align::center},
+                   Stretch{},
+                   EmptyStateView{localized("Search Failed"), state.message(), "exclamationmark.triangle"},
+                   Button{localized("Try Again"), [this] { retry(); }}.name(QStringLiteral("searchTryAgain")),
+                   Stretch{}}
+                .build();
     } else if (model_->results().empty()) {
-        state_ = EmptyStateView{localized("No Apps Found"), localized("Try a different name or check the numeric App ID."),
-                                "magnifyingglass"}
-                     .build();
+        state_ =
+            EmptyStateView{localized("No Apps Found"),
+                           localized("Try a different name or check the numeric App ID."), "magnifyingglass"}
+                .build();
     }
     list_->rows().setApps(model_->results());
     delete header_->layout()->takeAt(0);
     const auto children = header_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     qDeleteAll(children);
-    header_->layout()->addWidget(Row{{.spacing = 8, .align = Align::center},
-                                     Text{localized("Results"), Typography::micro, Color::textSecondary}.lines(1),
-                                     Stretch{},
-                                     Text{QString::number(model_->results().size()), Typography::digit,
-                                          Color::textTertiary}
-                                         .lines(1)
-                                         .name(QStringLiteral("resultsCount"))}
+    header_->layout()->addWidget(Row{
+        {.spacing = 8, .align = Align::center},
+        Text{localized("Results"), Typography::micro, Color::textSecondary}.lines(1),
+        Stretch{},
+        Text{QString::number(model_->results().size()), Typography::digit, Color::textTertiary}.lines(1).name(
+            QStringLiteral("resultsCount"))}
                                      .build());
     if (state_) {
         pages_->addWidget(state_);

@@ -32,14 +32,15 @@ DeveloperAppsView::DeveloperAppsView(std::int64_t artistId, QString regionCode, 
     connect(list_, &AppRowList::chosen, this, [this](const RankingApp& app) {
         AppDetailRouteDestination::push(this, {AppDetailRoute::App{app, regionCode_}});
     });
-    auto* listPage = Column{{.spacing = 4, .padding = Insets::all(16)},
-                            Row{{.spacing = 4, .align = Align::center},
-                                Text{region_.flag(), Typography::caption, Color::textPrimary}.lines(1),
-                                Text{region_.localizedName(), Typography::caption, Color::textTertiary}.lines(1),
-                                Text{region_.code().toUpper(), Typography::digit, Color::textTertiary}.lines(1),
-                                Stretch{}},
-                            View(list_)}
-                         .build();
+    auto* listPage =
+        Column{{.spacing = 4, .padding = Insets::all(16)},
+               Row{{.spacing = 4, .align = Align::center},
+                   Text{region_.flag(), Typography::caption, Color::textPrimary}.lines(1),
+                   Text{region_.localizedName(), Typography::caption, Color::textTertiary}.lines(1),
+                   Text{region_.code().toUpper(), Typography::digit, Color::textTertiary}.lines(1),
+                   Stretch{}},
+               View(list_)}
+            .build();
     auto* body = new QWidget;
     pages_ = new QStackedLayout(body);
     pages_->addWidget(ContentWidth{720, View(listPage)}.build());
@@ -51,7 +52,8 @@ DeveloperAppsView::DeveloperAppsView(std::int64_t artistId, QString regionCode, 
     layout->addWidget(body, 1);
     connect(model_.get(), &DeveloperAppsViewModel::changed, this, &DeveloperAppsView::refresh);
     refresh();
-    load_.spawn([this](std::stop_token token) { return model_->load(artistId_, region_, currentAppId_, token); });
+    load_.spawn(
+        [this](std::stop_token token) { return model_->load(artistId_, region_, currentAppId_, token); });
 }
 
 DeveloperAppsView::~DeveloperAppsView() {
@@ -60,7 +62,8 @@ DeveloperAppsView::~DeveloperAppsView() {
 }
 
 void DeveloperAppsView::reload() {
-    retries_.spawn([this](std::stop_token token) { return model_->reload(artistId_, region_, currentAppId_, token); });
+    retries_.spawn(
+        [this](std::stop_token token) { return model_->reload(artistId_, region_, currentAppId_, token); });
 }
 
 void DeveloperAppsView::refresh() {
@@ -81,7 +84,8 @@ void DeveloperAppsView::refresh() {
     case kit::LoadState::Kind::loaded:
         if (model_->apps().empty())
             state_ = EmptyStateView{localized("No Other Apps"),
-                                    localized("This developer has no other apps in this region."), "square.grid.2x2"}
+                                    localized("This developer has no other apps in this region."),
+                                    "square.grid.2x2"}
                          .build();
         break;
     }

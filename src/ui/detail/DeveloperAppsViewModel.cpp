@@ -14,10 +14,13 @@ Task<void> DeveloperAppsViewModel::load(std::int64_t artistId, StoreRegion regio
     if (loadedKey_ == key)
         co_return;
     loadedKey_ = key;
+    const std::weak_ptr<int> alive = alive_;
     setState(kit::LoadState::loading());
     try {
         std::vector<RankingApp> found =
             co_await service_.developerApps(artistId, region, currentAppId, token);
+        if (alive.expired())
+            co_return;
         if (!token.stop_requested() && loadedKey_ == key) {
             if (found != apps_) {
                 apps_ = std::move(found);
@@ -27,10 +30,10 @@ Task<void> DeveloperAppsViewModel::load(std::int64_t artistId, StoreRegion regio
         }
     } catch (const Cancelled&) {
     } catch (const StoreError& error) {
-        if (loadedKey_ == key)
+        if (!alive.expired() && loadedKey_ == key)
             setState(kit::LoadState::failed(error.description()));
     }
-    if (token.stop_requested() && loadedKey_ == key)
+    if (!alive.expired() && token.stop_requested() && loadedKey_ == key)
         loadedKey_.reset();
 }
 

@@ -9,6 +9,7 @@
 #include "ui/kit/LoadState.h"
 
 #include <QObject>
+#include <memory>
 #include <optional>
 #include <stop_token>
 #include <vector>
@@ -38,6 +39,8 @@ private:
     kit::LoadState state_ = kit::LoadState::idle();
     std::vector<RankingApp> apps_;
     std::optional<QString> loadedKey_;
+    // Gone with the model: a load resuming after that touches nothing.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 } // namespace tavlin

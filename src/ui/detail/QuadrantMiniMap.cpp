@@ -72,7 +72,8 @@ void QuadrantMiniMap::paintEvent(QPaintEvent*) {
         corner.symbol.paint(painter, QRectF(x, y + (titleMetrics.height() - 9) / 2, 9, 9), tint);
         painter.setFont(titleFont);
         painter.setPen(tint);
-        painter.drawText(QRectF(x + 11, y, titleWidth, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+        painter.drawText(QRectF(x + 11, y, titleWidth, titleMetrics.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter,
                          titleMetrics.elidedText(title, Qt::ElideRight, titleWidth));
         const QRectF capsule(x, y + titleMetrics.height() + 2, termWidth + 12, termMetrics.height() + 4);
         painter.setPen(Qt::NoPen);

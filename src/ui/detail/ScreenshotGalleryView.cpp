@@ -44,7 +44,8 @@ void paintPicture(QPainter& painter, const QWidget& widget, const QRectF& rect, 
         const QRectF target(rect.center() - QPointF(size.width() / 2, size.height() / 2), size);
         painter.drawImage(target, image);
     } else if (failed) {
-        const QRectF icon(rect.center() - QPointF(symbolSize / 2, symbolSize / 2), QSizeF(symbolSize, symbolSize));
+        const QRectF icon(rect.center() - QPointF(symbolSize / 2, symbolSize / 2),
+                          QSizeF(symbolSize, symbolSize));
         Symbol("photo").paint(painter, icon, kit::color(&widget, Color::textTertiary));
     } else {
         painter.setPen(QPen(kit::color(&widget, Color::textTertiary), 2, Qt::SolidLine, Qt::RoundCap));
@@ -60,7 +61,8 @@ int clampedStartIndex(std::int64_t startIndex, int count) {
     return int(std::clamp<std::int64_t>(startIndex, 0, std::max(0, count - 1)));
 }
 
-ScreenshotThumbnail::ScreenshotThumbnail(QString urlString, int height, ImageMemoryCache& cache, QWidget* parent)
+ScreenshotThumbnail::ScreenshotThumbnail(QString urlString, int height, ImageMemoryCache& cache,
+                                         QWidget* parent)
     : QWidget(parent)
     , urlString_(std::move(urlString))
     , height_(height)
@@ -104,7 +106,8 @@ void ScreenshotThumbnail::paintEvent(QPaintEvent*) {
     paintPicture(painter, *this, shape, image_, failed_, true, 0.12 * height_);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(kit::color(this, hasFocus() ? Color::accent : Color::glassStroke), hasFocus() ? 1.5 : 1));
+    painter.setPen(
+        QPen(kit::color(this, hasFocus() ? Color::accent : Color::glassStroke), hasFocus() ? 1.5 : 1));
     painter.drawRoundedRect(shape, radius, radius);
 }
 
@@ -121,8 +124,8 @@ void ScreenshotThumbnail::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-ScreenshotGalleryView::ScreenshotGalleryView(QStringList urls, std::int64_t startIndex, ImageMemoryCache& cache,
-                                             QWidget* parent)
+ScreenshotGalleryView::ScreenshotGalleryView(QStringList urls, std::int64_t startIndex,
+                                             ImageMemoryCache& cache, QWidget* parent)
     : QWidget(parent)
     , urls_(std::move(urls))
     , index_(clampedStartIndex(startIndex, int(urls_.size())))

@@ -29,9 +29,9 @@ void BackdropView::paintEvent(QPaintEvent*) {
     const qreal radius = std::min(style_.cornerRadius, shape.height() / 2);
     painter.setBrush(fillTint_.isValid() ? fillTint_ : color(this, style_.fill, style_.fillOpacity));
     if (style_.stroke)
-        painter.setPen(QPen(strokeTint_.isValid() ? strokeTint_
-                                                  : color(this, *style_.stroke, style_.strokeOpacity),
-                            style_.strokeWidth));
+        painter.setPen(
+            QPen(strokeTint_.isValid() ? strokeTint_ : color(this, *style_.stroke, style_.strokeOpacity),
+                 style_.strokeWidth));
     else
         painter.setPen(Qt::NoPen);
     painter.drawRoundedRect(shape, radius, radius);

@@ -18,15 +18,16 @@ NavigationStack* enclosingStack(const QWidget* widget) {
 }
 
 QWidget* NavigationBar::build() const {
-    auto* back = Button{localized("Back"), {}, ButtonKind::plain}.symbol("chevron.left").name(
-                                                                                            QStringLiteral("navigationBack"))
+    auto* back = Button{localized("Back"), {}, ButtonKind::plain}
+                     .symbol("chevron.left")
+                     .name(QStringLiteral("navigationBack"))
                      .build();
     std::vector<View> children{View(back), Text{title_, Typography::pageTitle}.lines(1), Stretch{}};
     for (const View& view : trailing_)
         children.push_back(view);
-    QWidget* bar = Row{{.spacing = 8, .align = Align::center, .padding = Insets::symmetric(12, 8)},
-                       std::move(children)}
-                       .build();
+    QWidget* bar =
+        Row{{.spacing = 8, .align = Align::center, .padding = Insets::symmetric(12, 8)}, std::move(children)}
+            .build();
     QPointer<QWidget> guard = bar;
     QObject::connect(qobject_cast<QAbstractButton*>(back), &QAbstractButton::clicked, bar, [guard] {
         if (NavigationStack* stack = enclosingStack(guard))
