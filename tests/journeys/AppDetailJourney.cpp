@@ -3,6 +3,7 @@
 // succession in the inspector.
 
 #include "app/RootView.h"
+#include "favorites/FavoritesStore.h"
 #include "graphics/appearance/AppearanceSetting.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/standins/InventedApp.h"
@@ -16,6 +17,7 @@
 #include "ui/detail/AppReviewsViewModel.h"
 #include "ui/detail/AppRowList.h"
 #include "ui/detail/AppSearchView.h"
+#include "ui/detail/FavoriteState.h"
 #include "ui/detail/ScreenshotGalleryView.h"
 #include "ui/kit/NavigationStack.h"
 #include "ui/shared/InspectorStore.h"
@@ -90,6 +92,19 @@ TEST(AppDetailJourney, SearchOpenRanksScreenshotsAndReviews) {
     ASSERT_TRUE(spinUntil([&] { return ranks.scannedCount() >= 1; }, 15000));
     ASSERT_TRUE(spinUntil([&] { return named(journey, QStringLiteral("screenshot-0")) != nullptr; }, 10000));
     shootAll(journey, QStringLiteral("detail-overview"));
+
+    // The star saves the app as a favourite of the sheet's storefront, and removes it again.
+    auto* star = named<QAbstractButton>(journey, QStringLiteral("detailFavorite"));
+    ASSERT_NE(star, nullptr);
+    EXPECT_TRUE(star->isVisible()) << star->geometry().x() << "," << star->geometry().width();
+    EXPECT_FALSE(detail->favorite().isFavorite());
+    star->click();
+    ASSERT_TRUE(spinUntil([&] { return FavoritesStore::shared().favorites().size() == 1; }, 5000));
+    EXPECT_TRUE(detail->favorite().isFavorite());
+    EXPECT_EQ(FavoritesStore::shared().favorites()[0].regionCode, QStringLiteral("us"));
+    star->click();
+    ASSERT_TRUE(spinUntil([&] { return FavoritesStore::shared().favorites().empty(); }, 5000));
+    EXPECT_FALSE(detail->favorite().isFavorite());
 
     // Screenshots: a thumbnail opens the gallery, the arrow keys page through it.
     auto* thumbnail = named(journey, QStringLiteral("screenshot-0"));

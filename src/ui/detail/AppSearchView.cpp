@@ -45,7 +45,8 @@ AppSearchView::AppSearchView(StoreRegion region, FavoritesStore& favorites, QWid
     , model_(std::make_unique<AppSearchViewModel>())
     , list_(new AppRowList(ImageMemoryCache::shared())) {
     setObjectName(QStringLiteral("appSearch"));
-    setMinimumHeight(560);
+    // As tall as the smallest window leaves room for.
+    setMinimumHeight(520);
     list_->setObjectName(QStringLiteral("searchResults"));
     connect(list_, &AppRowList::chosen, this, &AppSearchView::openDetail);
 
