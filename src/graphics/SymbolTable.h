@@ -168,6 +168,7 @@ inline constexpr std::array symbolTable{
     SymbolEntry{"text.bubble.fill", "chat-text-fill"},
     SymbolEntry{"text.magnifyingglass", "search"},
     SymbolEntry{"text.word.spacing", "text-paragraph"},
+    SymbolEntry{"translate", "translate"},
     SymbolEntry{"trash", "trash"},
     SymbolEntry{"trash.fill", "trash-fill"},
     SymbolEntry{"waveform", "soundwave"},
