@@ -22,6 +22,7 @@
 #include "ui/kit/Text.h"
 #include "ui/rankings/RankingCells.h"
 #include "ui/shared/AppIcon.h"
+#include "ui/translation/TranslationText.h"
 
 #include <QHBoxLayout>
 #include <QLocale>
@@ -232,12 +233,15 @@ void AppInspectorStoreOverview::build() {
             {InspectorSectionTitle{localized("Screenshots"), QString::number(urls.size())}, View(scroller)},
             QStringLiteral("screenshots")});
     });
-    auto* about = new Bound<QString>([](const QString& text) {
+    // A changed description starts with fresh translation state.
+    auto* about = new Bound<QString>([this](const QString& text) {
         if (text.isEmpty())
             return nothing();
+        auto* body = new TranslationTextView(text, app_.appId, QStringLiteral("app_detail"),
+                                             {.font = Typography::caption, .color = Color::textSecondary});
+        body->setObjectName(QStringLiteral("aboutText"));
         return View(InspectorSectionCard{
-            {Text{localized("About"), Typography::micro, Color::textPrimary}.lines(1),
-             Text{text, Typography::caption, Color::textSecondary}.name(QStringLiteral("aboutText"))},
+            {Text{localized("About"), Typography::micro, Color::textPrimary}.lines(1), View(body)},
             QStringLiteral("about")});
     });
     auto* version = new Bound<std::optional<AppLookup>>([](const std::optional<AppLookup>& record) {

@@ -19,6 +19,8 @@
 #include "ui/kit/Surface.h"
 #include "ui/kit/SymbolView.h"
 #include "ui/kit/Text.h"
+#include "ui/translation/TranslateAllBar.h"
+#include "ui/translation/TranslationText.h"
 
 #include <QLocale>
 #include <QMenu>
@@ -82,18 +84,20 @@ QString dateText(const AppReview& review) {
     return QLocale(language).toString(review.date->toLocalTime().date(), QLocale::ShortFormat);
 }
 
-View reviewRow(const AppReview& review) {
+View reviewRow(const AppReview& review, const QString& appId) {
     std::vector<View> header;
     if (!review.title.isEmpty())
         header.push_back(Text{review.title, Typography::rowTitle, Color::textPrimary}.lines(2));
     header.push_back(Stretch{});
     header.push_back(StarRating{double(review.rating), 10});
-    std::vector<View> parts{Row{{.spacing = 8, .align = Align::leading}, std::move(header)},
-                            Row{{.spacing = 4, .align = Align::center},
-                                Text{review.author, Typography::caption, Color::textSecondary}.lines(1),
-                                Stretch{},
-                                Text{dateText(review), Typography::caption, Color::textTertiary}.lines(1)},
-                            Text{review.content, Typography::body, Color::textSecondary}.selectable()};
+    std::vector<View> parts{
+        Row{{.spacing = 8, .align = Align::leading}, std::move(header)},
+        Row{{.spacing = 4, .align = Align::center},
+            Text{review.author, Typography::caption, Color::textSecondary}.lines(1),
+            Stretch{},
+            Text{dateText(review), Typography::caption, Color::textTertiary}.lines(1)},
+        View(new TranslationTextView(review.content, appId, QStringLiteral("app_reviews"),
+                                     {.font = Typography::body, .color = Color::textSecondary}))};
     if (!review.version.isEmpty())
         parts.push_back(Text{u'v' + review.version, Typography::micro, Color::textTertiary}.lines(1));
     return Card{{.flat = true, .padding = Insets::all(16), .name = QStringLiteral("review-") + review.id},
@@ -184,14 +188,24 @@ AppReviewsView::AppReviewsView(QString appId, QString regionCode, TavlinOnlineAP
                     }
                     popUpMenu(menuButton, menuButton->mapToGlobal(QPoint(0, menuButton->height())), items);
                 });
-        items.push_back(Row{{.spacing = 8, .align = Align::center}, View(menuButton), Stretch{}});
         const auto shownReviews = filteredReviews(shown.reviews, shown.filter);
+        // Once the reader has asked for it, every later list (another star, a reload) translates by itself.
+        auto* translateAll =
+            new TranslateAllBar(appId_, QStringLiteral("app_reviews"), [this] { autoTranslate_ = true; });
+        translateAll->setObjectName(QStringLiteral("translateAll"));
+        translateAll->setAutoStart(autoTranslate_);
+        QStringList texts;
+        for (const AppReview& review : shownReviews)
+            texts.append(review.content);
+        translateAll->setTexts(texts);
+        items.push_back(
+            Row{{.spacing = 8, .align = Align::center}, View(menuButton), Stretch{}, View(translateAll)});
         if (shownReviews.empty())
             items.push_back(Card{
                 {.flat = true, .padding = Insets::all(16), .name = QStringLiteral("reviewsFilteredEmpty")},
                 Text{localized("No Reviews for This Rating"), Typography::caption, Color::textSecondary}});
         for (const AppReview& review : shownReviews)
-            items.push_back(reviewRow(review));
+            items.push_back(reviewRow(review, appId_));
         return ScrollPage{{.maxWidth = 720,
                            .padding = Insets::all(16),
                            .spacing = 12,

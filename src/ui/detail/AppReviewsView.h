@@ -47,6 +47,7 @@ private:
     StoreRegion region_;
     std::unique_ptr<AppReviewsViewModel> model_;
     std::optional<std::int64_t> ratingFilter_;
+    bool autoTranslate_ = false;
     kit::BoundBase* content_;
     std::function<void()> refresh_;
     TaskScope load_;
