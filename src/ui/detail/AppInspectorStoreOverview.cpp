@@ -20,8 +20,8 @@
 #include "ui/kit/Stack.h"
 #include "ui/kit/StateViews.h"
 #include "ui/kit/Text.h"
-#include "ui/rankings/RankingCells.h"
 #include "ui/shared/AppIcon.h"
+#include "ui/shared/RankingCells.h"
 #include "ui/translation/TranslationText.h"
 
 #include <QHBoxLayout>

@@ -5,8 +5,8 @@
 #include "graphics/images/ImageMemoryCache.h"
 #include "store/AppNameFormatter.h"
 #include "ui/kit/Theme.h"
-#include "ui/rankings/RankingCells.h"
 #include "ui/shared/AppIcon.h"
+#include "ui/shared/RankingCells.h"
 
 #include <QKeyEvent>
 #include <QPainter>
