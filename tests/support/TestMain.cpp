@@ -4,6 +4,13 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+// Leak reports to ignore, for every test program however it is started: only leaks inside system
+// libraries belong here, each with its reason.
+extern "C" const char* __lsan_default_suppressions() {
+    // Fontconfig keeps its configuration and font caches for the life of the process; Qt never calls FcFini.
+    return "leak:libfontconfig.so\n";
+}
+
 int main(int argc, char** argv) {
     tavlin::test::TestHome::installProcessHome();
     qputenv("QT_QPA_PLATFORM",
