@@ -57,7 +57,8 @@ public:
             if (count >= minimum)
                 kept.emplace_back(key, count);
         // The map is in key order already, so a stable sort by count leaves equal counts by key.
-        std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+        std::stable_sort(kept.begin(), kept.end(),
+                         [](const auto& a, const auto& b) { return a.second > b.second; });
         std::vector<QString> labels;
         for (const auto& entry : kept) {
             if (labels.size() >= limit)
@@ -98,7 +99,8 @@ void addOnce(Counter& counter, QSet<QString>& seen, const std::vector<QString>& 
 } // namespace
 
 MissionMetadataProfiler::MissionMetadataProfiler(int maxConcurrent)
-    : MissionMetadataProfiler(maxConcurrent, TavlinOnlineAPIService::shared(), LookupMetadataStore::shared()) {}
+    : MissionMetadataProfiler(maxConcurrent, TavlinOnlineAPIService::shared(),
+                              LookupMetadataStore::shared()) {}
 
 MissionMetadataProfiler::MissionMetadataProfiler(int maxConcurrent, TavlinOnlineAPIService& service,
                                                  LookupMetadataStore& metadata)
@@ -107,7 +109,8 @@ MissionMetadataProfiler::MissionMetadataProfiler(int maxConcurrent, TavlinOnline
     , metadata_(&metadata) {}
 
 Task<MissionMetadataDigest> MissionMetadataProfiler::profile(std::vector<MissionCompetitor> competitors,
-                                                             QString regionCode, std::stop_token token) const {
+                                                             QString regionCode,
+                                                             std::stop_token token) const {
     std::vector<std::int64_t> ids;
     for (const MissionCompetitor& competitor : competitors)
         if (const auto id = competitor.numericAppId())
@@ -132,21 +135,20 @@ Task<MissionMetadataDigest> MissionMetadataProfiler::profile(std::vector<Mission
     auto purchaseLists = co_await purchases(cachedIds, regionCode, token);
 
     const QDateTime now = Clock::shared().now();
-    co_return co_await offload(token, [ids, cached = std::move(cached), purchaseLists = std::move(purchaseLists),
-                                       now] {
-        std::vector<MissionMetadataProfile> profiles;
-        for (const std::int64_t id : ids) {
-            const auto found = cached.find(id);
-            if (found == cached.end())
-                continue;
-            const auto bought = purchaseLists.find(id);
-            profiles.push_back(makeProfile(found->second,
-                                           bought == purchaseLists.end() ? std::vector<MetadataPurchase>{}
-                                                                         : bought->second,
-                                           now));
-        }
-        return aggregate(std::move(profiles));
-    });
+    co_return co_await offload(
+        token, [ids, cached = std::move(cached), purchaseLists = std::move(purchaseLists), now] {
+            std::vector<MissionMetadataProfile> profiles;
+            for (const std::int64_t id : ids) {
+                const auto found = cached.find(id);
+                if (found == cached.end())
+                    continue;
+                const auto bought = purchaseLists.find(id);
+                profiles.push_back(makeProfile(
+                    found->second,
+                    bought == purchaseLists.end() ? std::vector<MetadataPurchase>{} : bought->second, now));
+            }
+            return aggregate(std::move(profiles));
+        });
 }
 
 Task<std::map<std::int64_t, LookupMetadata>>
@@ -178,7 +180,8 @@ Task<void> MissionMetadataProfiler::fetchMetadata(std::vector<std::int64_t> ids,
 }
 
 Task<std::map<std::int64_t, std::vector<MetadataPurchase>>>
-MissionMetadataProfiler::purchases(std::vector<std::int64_t> ids, QString regionCode, std::stop_token token) const {
+MissionMetadataProfiler::purchases(std::vector<std::int64_t> ids, QString regionCode,
+                                   std::stop_token token) const {
     auto lists = std::make_shared<std::map<std::int64_t, std::vector<MetadataPurchase>>>();
     if (regionCode.toLower() != u"cn"_s || ids.empty())
         co_return *lists;
@@ -188,7 +191,8 @@ MissionMetadataProfiler::purchases(std::vector<std::int64_t> ids, QString region
         ids.size(), maxConcurrent_, pause,
         [service, ids, region, token, lists](std::size_t index) -> Task<void> {
             return [](TavlinOnlineAPIService* client, std::int64_t id, QString code, std::stop_token stop,
-                      std::shared_ptr<std::map<std::int64_t, std::vector<MetadataPurchase>>> into) -> Task<void> {
+                      std::shared_ptr<std::map<std::int64_t, std::vector<MetadataPurchase>>> into)
+                       -> Task<void> {
                 std::vector<MetadataPurchase> listed;
                 try {
                     const auto found = co_await client->inAppPurchases(id, StoreRegion(code), stop);
@@ -228,7 +232,8 @@ MissionMetadataProfile MissionMetadataProfiler::makeProfile(const LookupMetadata
     if (metadata.price)
         profile.priceModel = *metadata.price > 0 ? MetadataPriceModel::paid : MetadataPriceModel::free;
     else
-        profile.priceModel = metadata.priceText.isEmpty() ? MetadataPriceModel::unknown : MetadataPriceModel::free;
+        profile.priceModel =
+            metadata.priceText.isEmpty() ? MetadataPriceModel::unknown : MetadataPriceModel::free;
     profile.purchases = std::move(purchases);
     profile.ratingText = metadata.rating ? format(u"%.1f", *metadata.rating) : QString();
     profile.ratingCount = metadata.ratingCount;
@@ -312,7 +317,8 @@ MissionMetadataDigest MissionMetadataProfiler::aggregate(std::vector<MissionMeta
     digest.updateThemes = updates.ranked(2, 8);
     if (digest.updateThemes.empty())
         digest.updateThemes = updates.ranked(1, 8);
-    digest.dormantCount = std::count_if(profiles.begin(), profiles.end(), [](const auto& p) { return p.isDormant; });
+    digest.dormantCount =
+        std::count_if(profiles.begin(), profiles.end(), [](const auto& p) { return p.isDormant; });
     digest.profiles = std::move(profiles);
     return digest;
 }

@@ -23,7 +23,8 @@ class TavlinOnlineAPIService;
 class MissionMetadataProfiler {
 public:
     explicit MissionMetadataProfiler(int maxConcurrent);
-    MissionMetadataProfiler(int maxConcurrent, TavlinOnlineAPIService& service, LookupMetadataStore& metadata);
+    MissionMetadataProfiler(int maxConcurrent, TavlinOnlineAPIService& service,
+                            LookupMetadataStore& metadata);
 
     int maxConcurrent() const { return maxConcurrent_; }
 
@@ -43,8 +44,8 @@ public:
     static MissionMetadataDigest aggregate(std::vector<MissionMetadataProfile> profiles);
 
 private:
-    Task<std::map<std::int64_t, LookupMetadata>> cachedMetadata(std::vector<std::int64_t> ids,
-                                                                QString regionCode, std::stop_token token) const;
+    Task<std::map<std::int64_t, LookupMetadata>>
+    cachedMetadata(std::vector<std::int64_t> ids, QString regionCode, std::stop_token token) const;
     Task<void> fetchMetadata(std::vector<std::int64_t> ids, QString regionCode, std::stop_token token) const;
     Task<std::map<std::int64_t, std::vector<MetadataPurchase>>>
     purchases(std::vector<std::int64_t> ids, QString regionCode, std::stop_token token) const;

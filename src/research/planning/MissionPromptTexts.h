@@ -3,6 +3,7 @@
 // kept whole and apart from the code that fills them. A marker line in square brackets stands for a
 // generated block; "[vocabulary]" stands for the product-form tags.
 
+#include <QString>
 #include <QStringView>
 
 namespace tavlin::MissionPromptTexts {
@@ -12,9 +13,9 @@ extern const QStringView categoryRescueSystemTemplate;
 // "[language]" stands for the interface language's name.
 extern const QStringView fitJudgeSystemTemplate;
 
-inline constexpr QStringView categoryListMarker = u"[category list]";
-inline constexpr QStringView toolCardsMarker = u"[tool cards]";
-inline constexpr QStringView vocabularyMarker = u"[vocabulary]";
-inline constexpr QStringView languageMarker = u"[language]";
+inline const QString categoryListMarker = QStringLiteral("[category list]");
+inline const QString toolCardsMarker = QStringLiteral("[tool cards]");
+inline const QString vocabularyMarker = QStringLiteral("[vocabulary]");
+inline const QString languageMarker = QStringLiteral("[language]");
 
 } // namespace tavlin::MissionPromptTexts
