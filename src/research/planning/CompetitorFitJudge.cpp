@@ -1,6 +1,7 @@
 #include "research/planning/CompetitorFitJudge.h"
 
 #include "core/Json.h"
+#include "core/RawValue.h"
 #include "language/AppLanguage.h"
 #include "language/LanguageBundle.h"
 #include "llm/LLMAccountStore.h"
@@ -52,7 +53,7 @@ QString candidateLine(const MissionCompetitor& competitor) {
     return u"- appId="_s + competitor.appId + u"; name=\""_s + AppNameFormatter::displayName(competitor.name) +
            u"\"; category="_s + (competitor.category.isEmpty() ? u"unknown"_s : competitor.category) + u"; rank="_s +
            (competitor.rank >= 1 ? u"#"_s + QString::number(competitor.rank) : u"unranked"_s) + u"; matched="_s +
-           matched + u"; recall="_s + QString::fromLatin1(boost::describe::enum_to_string(competitor.reason, ""));
+           matched + u"; recall="_s + QString::fromLatin1(rawValue(competitor.reason));
 }
 
 // The language the user reads the program in; English when none was chosen.
@@ -80,7 +81,7 @@ Task<std::vector<MissionCompetitor>> CompetitorFitJudge::filter(QString goal, st
         co_return competitors;
     const QString system =
         MissionPromptLibrary::fitJudgeSystemPrompt(AppLanguage::displayName(interfaceLanguage()));
-    const QString user = userPrompt(trimmedGoal, MissionProductConstraint::normalized(constraints), competitors);
+    const QString user = userPrompt(trimmedGoal, MissionProductConstraints::normalized(constraints), competitors);
     QString reply;
     try {
         const LLMClient client(configuration, *http_);

@@ -36,6 +36,13 @@ QString planningRegion(const QString& homeRegionCode) {
     return StoreRegionCatalog::isSupported(region) ? region : StoreRegionCatalog::systemDefaultCode();
 }
 
+std::vector<QString> constraintNames() {
+    std::vector<QString> names;
+    for (const MissionProductConstraint constraint : allMissionProductConstraints)
+        names.push_back(rawValue(constraint));
+    return names;
+}
+
 } // namespace
 
 IntentPlannerService::IntentPlannerService()
@@ -124,8 +131,8 @@ ResearchExecutionPlan IntentPlannerService::fallbackPlan(const QString& prompt, 
     const auto genres = MissionGenreVocabulary::mappedGenres({prompt});
     plan.appStoreCategory = genres.empty() ? QString() : genres.front().englishName;
     plan.targetRegions = {region};
-    plan.productConstraints = MissionProductConstraint::matched(MissionTextNormalizer::searchText(prompt, QString()),
-                                                                MissionProductConstraint::allNames());
+    plan.productConstraints =
+        MissionProductConstraints::matched(MissionTextNormalizer::searchText(prompt, QString()), constraintNames());
     return plan;
 }
 
@@ -139,7 +146,7 @@ ResearchExecutionPlan IntentPlannerService::normalizing(ResearchExecutionPlan pl
     if (regions.empty())
         regions = {region};
     plan.targetRegions = std::move(regions);
-    plan.productConstraints = MissionProductConstraint::normalized(plan.productConstraints);
+    plan.productConstraints = MissionProductConstraints::normalized(plan.productConstraints);
     plan.marketScope = plan.marketScope.trimmed().toLower();
     return plan;
 }

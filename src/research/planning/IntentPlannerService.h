@@ -6,6 +6,8 @@
 // the device stands. Never fails.
 
 #include "core/Task.h"
+#include "llm/LLMAccount.h"
+#include "llm/LLMChatMessage.h"
 #include "research/model/MissionTerms.h"
 #include "research/model/ResearchExecutionPlan.h"
 #include "research/planning/MissionMarketProbeTool.h"

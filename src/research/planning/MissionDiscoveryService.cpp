@@ -105,8 +105,8 @@ MissionTerms MissionDiscoveryService::merge(const IntentPlanningResult& planning
         merged.excludeTraits.push_back(trait);
     }
 
-    merged.productConstraints = MissionProductConstraint::normalized(onDevice.productConstraints);
-    for (const QString& constraint : MissionProductConstraint::normalized(plan.productConstraints))
+    merged.productConstraints = MissionProductConstraints::normalized(onDevice.productConstraints);
+    for (const QString& constraint : MissionProductConstraints::normalized(plan.productConstraints))
         if (std::find(merged.productConstraints.begin(), merged.productConstraints.end(), constraint) ==
             merged.productConstraints.end())
             merged.productConstraints.push_back(constraint);

@@ -12,7 +12,7 @@ QString intentSystemPrompt() {
     using namespace MissionPromptTexts;
     return intentSystemTemplate.toString()
         .replace(categoryListMarker, MissionGenreTool::categoryList())
-        .replace(vocabularyMarker, MissionProductConstraint::vocabulary())
+        .replace(vocabularyMarker, MissionProductConstraints::vocabulary())
         .replace(toolCardsMarker, MissionToolCatalog::promptCards());
 }
 
