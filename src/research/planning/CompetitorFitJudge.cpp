@@ -46,14 +46,15 @@ bool readNumber(const boost::json::object& object, std::string_view key, std::op
 }
 
 QString candidateLine(const MissionCompetitor& competitor) {
-    const QString matched = competitor.matchedTerms.empty()
-                                ? u"none"_s
-                                : QStringList(competitor.matchedTerms.begin(), competitor.matchedTerms.end())
-                                      .join(u" / "_s);
-    return u"- appId="_s + competitor.appId + u"; name=\""_s + AppNameFormatter::displayName(competitor.name) +
-           u"\"; category="_s + (competitor.category.isEmpty() ? u"unknown"_s : competitor.category) + u"; rank="_s +
-           (competitor.rank >= 1 ? u"#"_s + QString::number(competitor.rank) : u"unranked"_s) + u"; matched="_s +
-           matched + u"; recall="_s + QString::fromLatin1(rawValue(competitor.reason));
+    const QString matched =
+        competitor.matchedTerms.empty()
+            ? u"none"_s
+            : QStringList(competitor.matchedTerms.begin(), competitor.matchedTerms.end()).join(u" / "_s);
+    return u"- appId="_s + competitor.appId + u"; name=\""_s +
+           AppNameFormatter::displayName(competitor.name) + u"\"; category="_s +
+           (competitor.category.isEmpty() ? u"unknown"_s : competitor.category) + u"; rank="_s +
+           (competitor.rank >= 1 ? u"#"_s + QString::number(competitor.rank) : u"unranked"_s) +
+           u"; matched="_s + matched + u"; recall="_s + QString::fromLatin1(rawValue(competitor.reason));
 }
 
 // The language the user reads the program in; English when none was chosen.
@@ -70,7 +71,8 @@ CompetitorFitJudge::CompetitorFitJudge(LLMAccountStore& accounts, HttpClient& ht
     : accounts_(&accounts)
     , http_(&http) {}
 
-Task<std::vector<MissionCompetitor>> CompetitorFitJudge::filter(QString goal, std::vector<MissionCompetitor> competitors,
+Task<std::vector<MissionCompetitor>> CompetitorFitJudge::filter(QString goal,
+                                                                std::vector<MissionCompetitor> competitors,
                                                                 std::vector<QString> constraints,
                                                                 std::stop_token token) const {
     const QString trimmedGoal = goal.trimmed();
@@ -81,12 +83,14 @@ Task<std::vector<MissionCompetitor>> CompetitorFitJudge::filter(QString goal, st
         co_return competitors;
     const QString system =
         MissionPromptLibrary::fitJudgeSystemPrompt(AppLanguage::displayName(interfaceLanguage()));
-    const QString user = userPrompt(trimmedGoal, MissionProductConstraints::normalized(constraints), competitors);
+    const QString user =
+        userPrompt(trimmedGoal, MissionProductConstraints::normalized(constraints), competitors);
     QString reply;
     try {
         const LLMClient client(configuration, *http_);
-        reply = (co_await client.send({{LLMChatMessage::Role::system, system}, {LLMChatMessage::Role::user, user}},
-                                      maxTokens, 0.1, token))
+        reply = (co_await client.send(
+                     {{LLMChatMessage::Role::system, system}, {LLMChatMessage::Role::user, user}}, maxTokens,
+                     0.1, token))
                     .text;
     } catch (const Cancelled&) {
         throw;

@@ -32,7 +32,8 @@ public:
     CompetitorFitJudge(LLMAccountStore& accounts, HttpClient& http);
 
     Task<std::vector<MissionCompetitor>> filter(QString goal, std::vector<MissionCompetitor> competitors,
-                                                std::vector<QString> constraints, std::stop_token token = {}) const;
+                                                std::vector<QString> constraints,
+                                                std::stop_token token = {}) const;
 
     static QString userPrompt(const QString& goal, const std::vector<QString>& constraints,
                               const std::vector<MissionCompetitor>& competitors);

@@ -21,13 +21,14 @@ using Role = LLMChatMessage::Role;
 namespace {
 
 QString toolResultsMessage(const QString& results) {
-    return QStringList{u"Live App Store tool results:"_s,
-                       u"\"\"\""_s,
-                       results,
-                       u"\"\"\""_s,
-                       QString(),
-                       u"Now output the final blueprint JSON only. Do not call any tool again."_s,
-                       u"Use the tool results to order categoryCandidates, then fill the rest of the schema."_s}
+    return QStringList{
+        u"Live App Store tool results:"_s,
+        u"\"\"\""_s,
+        results,
+        u"\"\"\""_s,
+        QString(),
+        u"Now output the final blueprint JSON only. Do not call any tool again."_s,
+        u"Use the tool results to order categoryCandidates, then fill the rest of the schema."_s}
         .join(u'\n');
 }
 
@@ -48,7 +49,8 @@ std::vector<QString> constraintNames() {
 IntentPlannerService::IntentPlannerService()
     : IntentPlannerService(LLMAccountStore::shared(), HttpClient::shared(), MissionMarketProbeTool()) {}
 
-IntentPlannerService::IntentPlannerService(LLMAccountStore& accounts, HttpClient& http, MissionMarketProbeTool probe)
+IntentPlannerService::IntentPlannerService(LLMAccountStore& accounts, HttpClient& http,
+                                           MissionMarketProbeTool probe)
     : accounts_(&accounts)
     , http_(&http)
     , probe_(probe) {}
@@ -71,7 +73,8 @@ Task<IntentPlanningResult> IntentPlannerService::plan(QString prompt, QString ho
 
     const QString system = MissionPromptLibrary::intentSystemPrompt();
     const QString user = MissionPromptLibrary::intentUserPrompt(request, region);
-    const Attempt first = co_await attempt(configuration, {{Role::system, system}, {Role::user, user}}, token);
+    const Attempt first =
+        co_await attempt(configuration, {{Role::system, system}, {Role::user, user}}, token);
     std::optional<ResearchExecutionPlan> candidate = first.plan;
     if (!first.calls.empty()) {
         const QString results = co_await probe_.execute(first.calls, region, token);
@@ -94,7 +97,8 @@ Task<IntentPlanningResult> IntentPlannerService::plan(QString prompt, QString ho
         result.plan = fallbackPlan(request, region, std::nullopt);
     }
     if (categoryUnresolved(result.plan, request)) {
-        const auto categories = co_await IntentPlanLLM::rescueCategories(request, region, configuration, *http_, token);
+        const auto categories =
+            co_await IntentPlanLLM::rescueCategories(request, region, configuration, *http_, token);
         if (categories && !categories->empty()) {
             result.plan = applying(*categories, std::move(result.plan));
             result.usedLLM = true;
@@ -125,14 +129,15 @@ ResearchExecutionPlan IntentPlannerService::fallbackPlan(const QString& prompt, 
     if (anchor)
         plan.intentMode = Mode::specificProductAnalysis;
     else
-        plan.intentMode = detectMissionIntent(prompt) == MissionIntent::nicheHunting ? Mode::exploreNicheOpportunity
-                                                                                      : Mode::macroMarketDiscovery;
+        plan.intentMode = detectMissionIntent(prompt) == MissionIntent::nicheHunting
+                              ? Mode::exploreNicheOpportunity
+                              : Mode::macroMarketDiscovery;
     plan.userGoalSummary = prompt;
     const auto genres = MissionGenreVocabulary::mappedGenres({prompt});
     plan.appStoreCategory = genres.empty() ? QString() : genres.front().englishName;
     plan.targetRegions = {region};
-    plan.productConstraints =
-        MissionProductConstraints::matched(MissionTextNormalizer::searchText(prompt, QString()), constraintNames());
+    plan.productConstraints = MissionProductConstraints::matched(
+        MissionTextNormalizer::searchText(prompt, QString()), constraintNames());
     return plan;
 }
 

@@ -27,7 +27,8 @@ void appendGenre(std::vector<AppGenre>& genres, std::optional<int> id) {
     if (!id || *id == 0)
         return;
     const auto genre = AppGenre::genre(*id);
-    if (!genre || std::any_of(genres.begin(), genres.end(), [&](const AppGenre& taken) { return taken.id == *id; }))
+    if (!genre ||
+        std::any_of(genres.begin(), genres.end(), [&](const AppGenre& taken) { return taken.id == *id; }))
         return;
     genres.push_back(*genre);
 }
@@ -64,7 +65,8 @@ const MissionDirectionBuilder& MissionDirectionBuilder::shared() {
 }
 
 Task<std::vector<MissionDirection>> MissionDirectionBuilder::build(ResearchExecutionPlan plan, QString prompt,
-                                                                   QString regionCode, std::stop_token token) const {
+                                                                   QString regionCode,
+                                                                   std::stop_token token) const {
     const std::vector<AppGenre> chosen = genres(plan, prompt);
     if (chosen.empty())
         co_return {};
@@ -101,7 +103,8 @@ Task<std::vector<MissionDirection>> MissionDirectionBuilder::build(ResearchExecu
     co_return directions;
 }
 
-std::vector<AppGenre> MissionDirectionBuilder::genres(const ResearchExecutionPlan& plan, const QString& prompt) {
+std::vector<AppGenre> MissionDirectionBuilder::genres(const ResearchExecutionPlan& plan,
+                                                      const QString& prompt) {
     std::vector<AppGenre> genres;
     for (const QString& name : plan.categoryPool())
         appendGenre(genres, MissionGenreVocabulary::genreID(name));
@@ -118,13 +121,13 @@ std::vector<AppGenre> MissionDirectionBuilder::genres(const ResearchExecutionPla
     return genres;
 }
 
-Task<std::map<int, std::vector<RankingApp>>> MissionDirectionBuilder::charts(std::vector<AppGenre> genres,
-                                                                             QString region,
-                                                                             std::stop_token token) const {
+Task<std::map<int, std::vector<RankingApp>>>
+MissionDirectionBuilder::charts(std::vector<AppGenre> genres, QString region, std::stop_token token) const {
     ChartService* service = charts_;
     const auto rows = co_await boundedMap(
         genres, int(genreLimit), token,
-        [service, region](AppGenre genre, std::stop_token stop) -> Task<std::pair<int, std::vector<RankingApp>>> {
+        [service, region](AppGenre genre,
+                          std::stop_token stop) -> Task<std::pair<int, std::vector<RankingApp>>> {
             try {
                 ChartResult chart = co_await service->chart(StoreRegion(region), ChartFeed::free, genre,
                                                             NewReleaseFeed::all, false, chartTimeout, stop);
@@ -143,7 +146,8 @@ std::vector<MissionDirectionBuilder::Pick> MissionDirectionBuilder::picks(std::v
     std::stable_sort(apps.begin(), apps.end(), [](const auto& a, const auto& b) { return a.rank < b.rank; });
     std::vector<Pick> chosen;
     for (std::size_t index = 0; index < std::min<std::size_t>(apps.size(), 4); ++index)
-        chosen.push_back({apps[index], index < 2 ? MissionDirectionRole::leader : MissionDirectionRole::challenger});
+        chosen.push_back(
+            {apps[index], index < 2 ? MissionDirectionRole::leader : MissionDirectionRole::challenger});
     const std::size_t nicheEnd = std::min<std::size_t>(apps.size(), 24);
     std::optional<std::size_t> niche;
     for (std::size_t index = 4; index < nicheEnd; ++index)
@@ -154,16 +158,18 @@ std::vector<MissionDirectionBuilder::Pick> MissionDirectionBuilder::picks(std::v
     return chosen;
 }
 
-MissionDirection MissionDirectionBuilder::makeDirection(const AppGenre& genre, const std::vector<Pick>& picks,
-                                                        const std::map<QString, MissionMetadataProfile>& profiles,
-                                                        const ResearchExecutionPlan& plan) {
+MissionDirection
+MissionDirectionBuilder::makeDirection(const AppGenre& genre, const std::vector<Pick>& picks,
+                                       const std::map<QString, MissionMetadataProfile>& profiles,
+                                       const ResearchExecutionPlan& plan) {
     std::vector<RankingApp> apps;
     std::vector<MissionMetadataProfile> rivalProfiles;
     MissionDirection direction;
     for (const Pick& pick : picks) {
         apps.push_back(pick.app);
-        MissionDirectionRival rival{pick.app.appId, pick.app.name, pick.role, pick.app.rank,
-                                    pick.app.averageRating, pick.app.ratingCount, std::nullopt, std::nullopt, false};
+        MissionDirectionRival rival{pick.app.appId, pick.app.name,          pick.role,
+                                    pick.app.rank,  pick.app.averageRating, pick.app.ratingCount,
+                                    std::nullopt,   std::nullopt,           false};
         if (const auto found = profiles.find(pick.app.appId); found != profiles.end()) {
             rivalProfiles.push_back(found->second);
             rival.priceText = found->second.priceLabel();
@@ -185,7 +191,8 @@ MissionDirection MissionDirectionBuilder::makeDirection(const AppGenre& genre, c
     return direction;
 }
 
-QString MissionDirectionBuilder::title(const AppGenre& genre, const ResearchExecutionPlan& plan, bool isPrimary) {
+QString MissionDirectionBuilder::title(const AppGenre& genre, const ResearchExecutionPlan& plan,
+                                       bool isPrimary) {
     const QString goal = shortGoal(plan.userGoalSummary);
     if (goal.isEmpty())
         return genre.localizedName();

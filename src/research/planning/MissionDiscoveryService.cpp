@@ -19,7 +19,8 @@ constexpr std::size_t planGenreLimit = 3;
 } // namespace
 
 MissionDiscoveryService::MissionDiscoveryService(IntentPlannerService planner, MissionTermExtractor extractor,
-                                                 CompetitorScanner scanner, CompetitorAnchorResolver anchorResolver,
+                                                 CompetitorScanner scanner,
+                                                 CompetitorAnchorResolver anchorResolver,
                                                  CompetitorFitJudge fitJudge,
                                                  const MissionDirectionBuilder& directionBuilder,
                                                  CompetitorPreferenceStore& preferences)
@@ -35,12 +36,13 @@ Task<MissionDecomposition> MissionDiscoveryService::decompose(QString prompt, QS
                                                               std::stop_token token) const {
     const IntentPlanningResult planning = co_await planner_.plan(prompt, homeRegionCode, token);
     // Word tagging and vectors are slow; they run on the pool.
-    MissionTerms onDevice = co_await offload(
-        token, [extractor = extractor_, prompt, homeRegionCode] { return extractor.extract(prompt, homeRegionCode); });
+    MissionTerms onDevice = co_await offload(token, [extractor = extractor_, prompt, homeRegionCode] {
+        return extractor.extract(prompt, homeRegionCode);
+    });
     std::vector<MissionDirection> directions =
         co_await directionBuilder_->build(planning.plan, prompt, homeRegionCode, token);
-    co_return MissionDecomposition{merge(planning, prompt, std::move(onDevice)), planning.anchor, planning.plan,
-                                   std::move(directions)};
+    co_return MissionDecomposition{merge(planning, prompt, std::move(onDevice)), planning.anchor,
+                                   planning.plan, std::move(directions)};
 }
 
 Task<MissionCompetitorsFound> MissionDiscoveryService::findCompetitors(MissionDecomposition decomposition,
@@ -86,8 +88,8 @@ MissionTerms MissionDiscoveryService::merge(const IntentPlanningResult& planning
         merged.genreIDs.assign(planGenres.begin(), planGenres.begin() + std::ptrdiff_t(leading));
         if (retrieval.empty())
             for (const std::int64_t id : onDevice.genreIDs)
-                if (std::find(merged.genreIDs.begin(), merged.genreIDs.begin() + std::ptrdiff_t(leading), id) ==
-                    merged.genreIDs.begin() + std::ptrdiff_t(leading))
+                if (std::find(merged.genreIDs.begin(), merged.genreIDs.begin() + std::ptrdiff_t(leading),
+                              id) == merged.genreIDs.begin() + std::ptrdiff_t(leading))
                     merged.genreIDs.push_back(id);
     }
     merged.suggestedRegions = plan.targetRegions.empty() ? onDevice.suggestedRegions : plan.targetRegions;
@@ -126,8 +128,10 @@ std::vector<QString> MissionDiscoveryService::retrievalTerms(const ResearchExecu
     return kept;
 }
 
-MissionIntent MissionDiscoveryService::resolveIntent(const IntentPlanningResult& planning, const QString& prompt) {
-    if (planning.anchor || planning.plan.intentMode == ResearchExecutionPlan::IntentMode::specificProductAnalysis)
+MissionIntent MissionDiscoveryService::resolveIntent(const IntentPlanningResult& planning,
+                                                     const QString& prompt) {
+    if (planning.anchor ||
+        planning.plan.intentMode == ResearchExecutionPlan::IntentMode::specificProductAnalysis)
         return MissionIntent::specificProduct;
     return detectMissionIntent(prompt) == MissionIntent::nicheHunting ? MissionIntent::nicheHunting
                                                                       : MissionIntent::benchmarkHunting;

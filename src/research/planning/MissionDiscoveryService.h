@@ -42,17 +42,20 @@ class MissionDiscoveryService {
 public:
     static constexpr std::size_t competitorLimit = 10;
 
-    MissionDiscoveryService(IntentPlannerService planner, MissionTermExtractor extractor, CompetitorScanner scanner,
-                            CompetitorAnchorResolver anchorResolver, CompetitorFitJudge fitJudge,
-                            const MissionDirectionBuilder& directionBuilder, CompetitorPreferenceStore& preferences);
+    MissionDiscoveryService(IntentPlannerService planner, MissionTermExtractor extractor,
+                            CompetitorScanner scanner, CompetitorAnchorResolver anchorResolver,
+                            CompetitorFitJudge fitJudge, const MissionDirectionBuilder& directionBuilder,
+                            CompetitorPreferenceStore& preferences);
 
     // Never fails.
-    Task<MissionDecomposition> decompose(QString prompt, QString homeRegionCode, std::stop_token token = {}) const;
+    Task<MissionDecomposition> decompose(QString prompt, QString homeRegionCode,
+                                         std::stop_token token = {}) const;
     // Throws the resolver's and the scanner's errors, and StoreError(notFound) when no competitor is left.
     Task<MissionCompetitorsFound> findCompetitors(MissionDecomposition decomposition, QString regionCode,
                                                   std::stop_token token = {}) const;
 
-    static MissionTerms merge(const IntentPlanningResult& planning, const QString& prompt, MissionTerms onDevice);
+    static MissionTerms merge(const IntentPlanningResult& planning, const QString& prompt,
+                              MissionTerms onDevice);
     static std::vector<QString> retrievalTerms(const ResearchExecutionPlan& plan);
     static MissionIntent resolveIntent(const IntentPlanningResult& planning, const QString& prompt);
 
