@@ -180,14 +180,14 @@ MissionDirectionBuilder::makeDirection(const AppGenre& genre, const std::vector<
             direction.benchmarks.push_back(benchmarkName(rival.name));
         direction.matrix.push_back(std::move(rival));
     }
-    const auto signals = MissionDirectionScorer::signals(rivalProfiles);
+    const auto rivalSignals = MissionDirectionScorer::signals(rivalProfiles);
     direction.id = u"direction-"_s + QString::number(genre.id);
     direction.genreID = genre.id;
     direction.categoryName = genre.englishName;
-    direction.fitScore = MissionDirectionScorer::fitScore(plan, genre, apps, signals.dormantCount);
+    direction.fitScore = MissionDirectionScorer::fitScore(plan, genre, apps, rivalSignals.dormantCount);
     const auto primary = MissionGenreVocabulary::genreID(plan.appStoreCategory);
     direction.title = title(genre, plan, primary && *primary == genre.id);
-    direction.verdict = MissionDirectionScorer::verdict(genre, int(direction.fitScore), signals);
+    direction.verdict = MissionDirectionScorer::verdict(genre, direction.fitScore, rivalSignals);
     return direction;
 }
 
