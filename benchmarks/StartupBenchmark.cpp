@@ -4,7 +4,6 @@
 #include "StartupBenchmark.h"
 
 #include "app/TavlinOnlineApp.h"
-#include "core/Offload.h"
 
 #include <QApplication>
 #include <QDir>
@@ -51,14 +50,7 @@ const QString windowTitle = QStringLiteral("Tavlin Online");
 
 int runProgram() {
     FirstFrameWatcher watcher(windowTitle);
-    int status = 0;
-    {
-        tavlin::TavlinOnlineApp program;
-        program.start();
-        status = QApplication::exec();
-    }
-    tavlin::workerPool().waitForDone();
-    return status;
+    return tavlin::TavlinOnlineApp::run();
 }
 
 int runBareWindow() {

@@ -7,6 +7,7 @@
 #include "platform/Defaults.h"
 #include "ui/favorites/FavoritesViewModel.h"
 #include "ui/kit/Theme.h"
+#include "ui/settings/TipJarView.h"
 #include "ui/shared/AppCommandCenter.h"
 #include "ui/shared/HomeRegionSetting.h"
 #include "ui/shared/InspectorStore.h"
@@ -126,6 +127,7 @@ void RootView::buildChrome() {
     for (const auto& section : sections_)
         tabs.push_back(section.tab);
     auto* sidebar = new SidebarView(std::move(tabs), commands_);
+    connect(sidebar, &SidebarView::supportRequested, this, [this] { TipJarView::present(this); });
     body_->insertWidget(0, sidebar);
     sidebar->setHidden(!sidebarShown_);
     sidebar_ = sidebar;

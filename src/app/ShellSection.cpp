@@ -1,8 +1,11 @@
 #include "app/ShellSection.h"
 
+#include "app/AppVersion.h"
 #include "favorites/FavoritesStore.h"
 #include "ui/favorites/FavoritesView.h"
+#include "ui/launches/NewLaunchesView.h"
 #include "ui/rankings/RankingsView.h"
+#include "ui/settings/SettingsView.h"
 #include "ui/shared/HomeRegionSetting.h"
 
 namespace tavlin {
@@ -18,6 +21,10 @@ QWidget* topCharts(const PageContext& context) {
     return page;
 }
 
+QWidget* newLaunches(const PageContext& context) {
+    return new NewLaunchesView(context.commands);
+}
+
 QWidget* favorites(const PageContext& context) {
     return new FavoritesView({.favorites = FavoritesStore::shared(),
                               .viewModel = context.favorites,
@@ -26,12 +33,18 @@ QWidget* favorites(const PageContext& context) {
                               .homeRegion = context.homeRegion});
 }
 
+QWidget* settings(const PageContext& context) {
+    return new SettingsView(context.language, versionAndBuild());
+}
+
 } // namespace
 
 std::vector<ShellSection> shellSections() {
     return {
         {AppTab::rankings, topCharts},
+        {AppTab::newLaunches, newLaunches},
         {AppTab::favorites, favorites},
+        {AppTab::settings, settings},
     };
 }
 

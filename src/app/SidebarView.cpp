@@ -3,8 +3,11 @@
 #include "app/AppVersion.h"
 #include "graphics/Symbol.h"
 #include "graphics/images/BrandArtwork.h"
+#include "language/Localized.h"
+#include "ui/kit/Badge.h"
 #include "ui/kit/Pressable.h"
 #include "ui/kit/Stack.h"
+#include "ui/kit/SymbolView.h"
 #include "ui/kit/Text.h"
 #include "ui/kit/Theme.h"
 #include "ui/shared/AppCommandCenter.h"
@@ -185,6 +188,7 @@ SidebarView::SidebarView(std::vector<AppTab> shown, AppCommandCenter& commands, 
             rows->addWidget(row);
         }
     }
+    rows->addWidget(supportEntry());
     rows->addStretch();
 
     auto* scroll = new QScrollArea;
@@ -205,6 +209,24 @@ SidebarView::SidebarView(std::vector<AppTab> shown, AppCommandCenter& commands, 
     showSelection();
 }
 
+QWidget* SidebarView::supportEntry() {
+    QWidget* entry =
+        kit::Pressable{
+            kit::Row{
+                {.spacing = 8,
+                 .align = kit::Align::center,
+                 .padding = {.top = 5, .leading = 10, .bottom = 5, .trailing = 8}},
+                kit::SymbolIcon{"cup.and.saucer", 14, Color::textSecondary},
+                kit::Text{localized("Support"), Font::system(12, QFont::Medium), Color::textSecondary}.lines(
+                    1),
+                kit::Stretch{},
+                kit::Badge{localized("Tip"), Color::amber}},
+            [this] { Q_EMIT supportRequested(); }, localized("Support")}
+            .build();
+    entry->setObjectName(QStringLiteral("sidebar.support"));
+    return entry;
+}
+
 QSize SidebarView::sizeHint() const {
     return {sidebarMinimum, QWidget::sizeHint().height()};
 }
@@ -218,8 +240,10 @@ void SidebarView::paintEvent(QPaintEvent*) {
 }
 
 void SidebarView::showSelection() {
-    for (auto* row : findChildren<SidebarRow*>())
-        row->setSelected(row->tab() == commands_.selectedTab());
+    // The rows carry no meta-object of their own, so a cast by meta-object would take any pressable.
+    for (auto* pressable : findChildren<kit::PressableBase*>())
+        if (auto* row = dynamic_cast<SidebarRow*>(pressable))
+            row->setSelected(row->tab() == commands_.selectedTab());
 }
 
 } // namespace tavlin

@@ -18,11 +18,16 @@ public:
 
     QSize sizeHint() const override;
 
+Q_SIGNALS:
+    // "Support": the tip jar opens over the window; the shown section stays.
+    void supportRequested();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void showSelection();
+    QWidget* supportEntry();
 
     AppCommandCenter& commands_;
 };

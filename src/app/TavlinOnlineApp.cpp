@@ -1,14 +1,25 @@
 #include "app/TavlinOnlineApp.h"
 
+#include "app/BackgroundLoops.h"
 #include "app/MainWindow.h"
+#include "app/RootView.h"
+#include "backend/RegionScanScheduler.h"
+#include "core/Offload.h"
+#include "favorites/FavoritesStore.h"
 #include "graphics/appearance/AppearanceSetting.h"
 #include "graphics/images/BrandArtwork.h"
 #include "language/LanguageStore.h"
+#include "platform/Defaults.h"
 #include "platform/SingleInstance.h"
+#include "store/CacheSettingsStore.h"
+#include "translation/TranslationStore.h"
+#include "ui/favorites/FavoritesViewModel.h"
 #include "ui/kit/Theme.h"
 #include "ui/shared/AppCommandCenter.h"
+#include "ui/shared/HomeRegionSetting.h"
 
 #include <QApplication>
+#include <algorithm>
 
 namespace tavlin {
 
@@ -23,6 +34,9 @@ TavlinOnlineApp::TavlinOnlineApp()
     connect(&appearance, &AppearanceSetting::effectiveChanged, this, &kit::applyAppearance);
     connect(language_.get(), &LanguageStore::codeChanged, this,
             [this] { QGuiApplication::setLayoutDirection(language_->layoutDirection()); });
+    // Translations shown are for the interface language; a new one makes them look again.
+    connect(language_.get(), &LanguageStore::codeChanged, &TranslationStore::shared(),
+            &TranslationStore::languageChanged);
     connect(instance_.get(), &SingleInstance::activationRequested, this, &TavlinOnlineApp::showMainWindow);
 }
 
@@ -39,7 +53,29 @@ Task<void> TavlinOnlineApp::launch(std::stop_token token) {
         co_return;
     }
     window_ = std::make_unique<MainWindow>(*language_, *commands_);
+    startLoops();
     showMainWindow();
+}
+
+void TavlinOnlineApp::startLoops() {
+    RootView& root = window_->root();
+    auto refresh = [&root](BackgroundLoops::Source, std::stop_token token) {
+        std::vector<FavoriteApp> newestFirst = FavoritesStore::shared().favorites();
+        std::ranges::stable_sort(newestFirst, std::greater{}, &FavoriteApp::addedAt);
+        return root.favorites().refreshRanks(std::move(newestFirst), root.homeRegion().resolved(), false,
+                                             std::move(token));
+    };
+    loops_ = std::make_unique<BackgroundLoops>(
+        *window_,
+        BackgroundLoops::Inputs{.favorites = FavoritesStore::shared(),
+                                .homeRegion = root.homeRegion(),
+                                .cacheSettings = CacheSettingsStore::shared(),
+                                .defaults = Defaults::shared(),
+                                .commands = *commands_},
+        BackgroundLoops::Work{.refreshFavorites = std::move(refresh), .scan = [](std::stop_token token) {
+                                  return RegionScanScheduler::shared().run(token);
+                              }});
+    connect(qApp, &QCoreApplication::aboutToQuit, loops_.get(), &BackgroundLoops::stop);
 }
 
 void TavlinOnlineApp::showMainWindow() {
@@ -48,6 +84,17 @@ void TavlinOnlineApp::showMainWindow() {
     window_->showNormal();
     window_->raise();
     window_->activateWindow();
+}
+
+int TavlinOnlineApp::run() {
+    int status = 0;
+    {
+        TavlinOnlineApp program;
+        program.start();
+        status = QApplication::exec();
+    }
+    workerPool().waitForDone();
+    return status;
 }
 
 } // namespace tavlin

@@ -10,6 +10,7 @@
 namespace tavlin {
 
 class AppCommandCenter;
+class BackgroundLoops;
 class LanguageStore;
 class MainWindow;
 class SingleInstance;
@@ -23,14 +24,20 @@ public:
     // Claims the instance; the first launch shows the window, a later one wakes the first and quits.
     void start();
 
+    // The whole program inside an existing application object: starts it, runs the event loop until it
+    // quits, and waits for the work left on the pool. Returns the exit status.
+    static int run();
+
 private:
     Task<void> launch(std::stop_token token);
     void showMainWindow();
+    void startLoops();
 
     std::unique_ptr<LanguageStore> language_;
     std::unique_ptr<AppCommandCenter> commands_;
     std::unique_ptr<SingleInstance> instance_;
     std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<BackgroundLoops> loops_; // after the window, whose favourites model it refreshes
     TaskScope scope_;
 };
 

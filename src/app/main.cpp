@@ -1,5 +1,4 @@
 #include "app/TavlinOnlineApp.h"
-#include "core/Offload.h"
 #include "platform/QuitOnSignal.h"
 
 #include <QApplication>
@@ -11,12 +10,5 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral("tavlin-online"));
     tavlin::quitOnTerminationSignals();
 
-    int status = 0;
-    {
-        tavlin::TavlinOnlineApp program;
-        program.start();
-        status = QApplication::exec();
-    }
-    tavlin::workerPool().waitForDone();
-    return status;
+    return tavlin::TavlinOnlineApp::run();
 }

@@ -43,7 +43,7 @@ SnapshotConfigStore& SnapshotConfigStore::shared() {
 
 Task<SnapshotConfig> SnapshotConfigStore::current(std::stop_token token) {
     if (cached_ && fetchedAt_ && fetchedAt_->secsTo(Clock::shared().now()) < timeToLiveSeconds)
-        co_return *cached_;
+        co_return SnapshotConfig(*cached_); // a copy: co_return moves from what it is given
     const SnapshotConfig fallback = cached_.value_or(SnapshotConfig{});
     const auto url = hosts_.url(Host::backend, QStringLiteral("/api/config"));
     if (!url)

@@ -136,6 +136,11 @@ QString graphemePrefix(QStringView text, qsizetype count) {
     return text.first(prefixEnd(text, count)).toString();
 }
 
+QString graphemeSuffix(QStringView text, qsizetype count) {
+    const qsizetype total = graphemeCount(text);
+    return text.sliced(prefixEnd(text, std::max<qsizetype>(0, total - count))).toString();
+}
+
 QString cutWithEllipsis(QStringView text, qsizetype limit, qsizetype keep) {
     qsizetype keepEnd = 0;
     qsizetype clusters = 0;

@@ -10,6 +10,8 @@ namespace tavlin {
 qsizetype graphemeCount(QStringView text);
 // The first `count` grapheme clusters (all of the text when it has fewer).
 QString graphemePrefix(QStringView text, qsizetype count);
+// The last `count` graphemes (all of them when there are fewer).
+QString graphemeSuffix(QStringView text, qsizetype count);
 // The text when it has at most `limit` grapheme clusters; otherwise its first `keep` ones followed by "…".
 QString cutWithEllipsis(QStringView text, qsizetype limit, qsizetype keep);
 // The longest grapheme-aligned prefix whose UTF-8 form fits into `maxBytes`.

@@ -63,8 +63,9 @@ QString ProductHuntCache::pathOf(const QString& key) const {
 
 Task<std::optional<ProductHuntCache::Snapshot>> ProductHuntCache::snapshot(QString key,
                                                                            std::stop_token token) {
+    // Copies: QCoro's co_return moves from any lvalue it is given, which would empty the held entry.
     if (const auto held = memory_.find(key); held != memory_.end())
-        co_return held->second;
+        co_return Snapshot(held->second);
     if (!directory_)
         co_return std::nullopt;
     const auto bytes = co_await writer_.read(pathOf(key), token);
@@ -75,7 +76,7 @@ Task<std::optional<ProductHuntCache::Snapshot>> ProductHuntCache::snapshot(QStri
         co_return std::nullopt;
     // Another call may have stored the key while the file was read; what it stored is newer.
     const auto [entry, inserted] = memory_.try_emplace(key, std::move(decoded).value());
-    co_return entry->second;
+    co_return Snapshot(entry->second);
 }
 
 Task<std::optional<ProductHuntCache::Snapshot>> ProductHuntCache::cached(LaunchPeriod period,

@@ -47,8 +47,8 @@ std::shared_ptr<const WordVectors> NLPEmbeddingStore::embedding(const QString& l
         static std::atomic_bool logged = false;
         if (!logged.exchange(true))
             qCWarning(logNLP) << "No word vectors at" << path << "- topics are not merged by meaning";
-        return nullptr;
     }
+    // A missing file is remembered too, so that it is looked for once and not for every phrase.
     const std::lock_guard guard(lock_);
     cache_.insert(languageCode, loaded);
     return loaded;

@@ -133,7 +133,23 @@ double intensifierFactor(const QString& context) {
     return 1;
 }
 
+// The smallest code unit any substring entry starts with: a text with nothing at or above it can hold none
+// of them, which spares English text the whole pass.
+char16_t lowestEntryStart() {
+    static const char16_t lowest = [] {
+        char16_t found = 0xFFFF;
+        for (const lexicon::Entry& entry : lexicon::cjkEntries())
+            if (!entry.word.isEmpty())
+                found = std::min(found, entry.word.front().unicode());
+        return found;
+    }();
+    return lowest;
+}
+
 void substringPass(QString text, Tally& tally) {
+    const char16_t lowest = lowestEntryStart();
+    if (std::none_of(text.cbegin(), text.cend(), [lowest](QChar c) { return c.unicode() >= lowest; }))
+        return;
     int matches = 0;
     for (const lexicon::Entry& entry : lexicon::cjkEntries()) {
         if (matches >= maximumSubstringMatches)

@@ -1,5 +1,8 @@
 #include "treasure/TreasureTextTools.h"
 
+#include "nlp/LocalNLPEngine.h"
+#include "nlp/NLPSynonymRules.h"
+
 namespace tavlin {
 
 QString TreasureTextTools::canonical(const QString& phrase) const {
@@ -7,6 +10,33 @@ QString TreasureTextTools::canonical(const QString& phrase) const {
         if (auto found = synonymCanonical(phrase.toLower()))
             return *found;
     return phrase;
+}
+
+TreasureTextTools TreasureTextTools::of(const LocalNLPEngine& engine) {
+    const LocalNLPEngine* text = &engine;
+    return TreasureTextTools{
+        .topicPhrases =
+            [text](const QString& review) {
+                const QStringList phrases = text->extractTopicPhrases(review, {});
+                return std::vector<QString>(phrases.begin(), phrases.end());
+            },
+        .storeTextPhrases =
+            [text](const QString& storeText) {
+                const QStringList phrases = text->phrases(storeText, {}, true);
+                return std::vector<QString>(phrases.begin(), phrases.end());
+            },
+        .synonymCanonical = [](const QString& lowered) -> std::optional<QString> {
+            if (!NLPSynonymRules::contains(lowered))
+                return std::nullopt;
+            return NLPSynonymRules::canonical(lowered);
+        },
+        .sentiment = [](const QString& review) { return NLPSentimentAnalyzer::analyze(review); },
+        // Words without vectors are not alike at all.
+        .similarity =
+            [text](const QString& a, const QString& b, const QString& language) {
+                return text->semanticSimilarity(a, b, language).value_or(0);
+            },
+    };
 }
 
 } // namespace tavlin

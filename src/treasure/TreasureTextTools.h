@@ -1,10 +1,14 @@
 #pragma once
 // What the Treasure pipeline asks of the text engine, as plain functions, so that the records, the
-// statistics and the feature store do not depend on how the engine is built. The analysis fills these
-// from the shared engine, the synonym table and the lexicon sentiment. Every function may be called from
+// statistics and the feature store do not depend on how the engine is built. `of` fills them from an
+// engine, the synonym table and the lexicon sentiment. Every function may be called from
 // any thread at the same time.
 
 #include "nlp/NLPSentimentAnalyzer.h"
+
+namespace tavlin {
+class LocalNLPEngine;
+}
 
 #include <QString>
 #include <functional>
@@ -26,6 +30,10 @@ struct TreasureTextTools {
 
     // The canonical term of a phrase: its synonym group's, else the phrase itself.
     QString canonical(const QString& phrase) const;
+
+    // Everything from the text engine, the synonym table and the lexicon sentiment. The engine must
+    // outlive the tools.
+    static TreasureTextTools of(const LocalNLPEngine& engine);
 };
 
 } // namespace tavlin

@@ -1,5 +1,7 @@
 #include "core/Format.h"
 
+#include "core/ByteCount.h"
+
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -36,4 +38,22 @@ TEST(Format, FillsEveryFormInOnePass) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.result, QStringView(c.expected));
+}
+
+TEST(FileSizeText, ReadsLikeAFileSize) {
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const struct {
+        std::int64_t bytes;
+        const QLocale& locale;
+        const char* shown;
+    } cases[] = {
+        {0, english, "Zero KB"},          {-5, english, "Zero KB"},        {1, english, "1 byte"},
+        {999, english, "999 bytes"},      {1'499, english, "1 KB"},        {999'999, english, "1.0 MB"},
+        {12'345'678, english, "12.3 MB"}, {12'345'678, german, "12,3 MB"}, {4'260'000'000, english, "4.3 GB"},
+        {INT64_MAX, english, "9.2 EB"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fileSizeText(c.bytes, c.locale, QStringLiteral("Zero KB")), QString::fromUtf8(c.shown))
+            << c.bytes;
 }

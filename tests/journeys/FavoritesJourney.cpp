@@ -3,7 +3,6 @@
 
 #include "app/RootView.h"
 #include "favorites/FavoritesStore.h"
-#include "graphics/appearance/AppearanceSetting.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/standins/InventedApp.h"
 #include "tests/support/standins/Storefront.h"
@@ -12,7 +11,6 @@
 #include "ui/favorites/FavoritesViewModel.h"
 #include "ui/kit/Text.h"
 #include "ui/kit/Toast.h"
-#include "ui/shared/AppIcon.h"
 #include "ui/shared/InspectorStore.h"
 
 #include <QAbstractButton>
@@ -44,30 +42,6 @@ void type(QLineEdit* field, const QString& text) {
     QTest::keyClicks(field, text);
 }
 
-// Icons arrive from the stand-in store a moment after their rows.
-void waitForIcons(Journey& journey) {
-    spinUntil(
-        [&] {
-            const auto icons = journey.window().findChildren<AppIconView*>();
-            return std::all_of(icons.begin(), icons.end(),
-                               [](const AppIconView* icon) { return icon->hasImage(); });
-        },
-        5000);
-}
-
-void shootAll(Journey& journey, const QString& name) {
-    waitForIcons(journey);
-    for (const QSize size : {QSize(1180, 800), QSize(960, 620)})
-        for (const auto* look : {"light", "dark"}) {
-            AppearanceSetting::shared().setRaw(QString::fromLatin1(look));
-            journey.window().resize(size);
-            test::drainEvents();
-            journey.screenshot(name);
-        }
-    AppearanceSetting::shared().setRaw(QStringLiteral("light"));
-    journey.window().resize(1180, 800);
-}
-
 } // namespace
 
 TEST(FavoritesJourney, AddsByNameAndByLinkShowsRanksAndRemoves) {
@@ -76,7 +50,7 @@ TEST(FavoritesJourney, AddsByNameAndByLinkShowsRanksAndRemoves) {
     ASSERT_TRUE(spinUntil([&] { return named(journey, QStringLiteral("favoritesPage")) != nullptr; }));
     auto* field = journey.find<QLineEdit>(QStringLiteral("favoritesInput"));
     auto* add = journey.find<QAbstractButton>(QStringLiteral("favoritesAdd"));
-    shootAll(journey, QStringLiteral("favorites-empty"));
+    journey.screenshotsInEveryLook(QStringLiteral("favorites-empty"));
 
     // By name: a name alone never enables Add; the user picks a result.
     const auto us = *standins::Storefront::named(QStringLiteral("us"));
@@ -87,7 +61,7 @@ TEST(FavoritesJourney, AddsByNameAndByLinkShowsRanksAndRemoves) {
     EXPECT_FALSE(add->isEnabled());
     const QString resultName = QStringLiteral("result-") + QString::number(byName.id);
     ASSERT_TRUE(spinUntil([&] { return named(journey, resultName) != nullptr; }, 10000));
-    shootAll(journey, QStringLiteral("favorites-results"));
+    journey.screenshotsInEveryLook(QStringLiteral("favorites-results"));
     qobject_cast<QAbstractButton*>(named(journey, resultName))->click();
     const QString byNameRow = QStringLiteral("favoriteRow-%1-us").arg(byName.id);
     ASSERT_TRUE(spinUntil([&] { return named(journey, byNameRow) != nullptr; }, 10000));
@@ -117,7 +91,7 @@ TEST(FavoritesJourney, AddsByNameAndByLinkShowsRanksAndRemoves) {
             return row && rowShows(row, QStringLiteral("Overall #"));
         },
         10000));
-    shootAll(journey, QStringLiteral("favorites-ranks"));
+    journey.screenshotsInEveryLook(QStringLiteral("favorites-ranks"));
 
     // Opening shows the favourite in the inspector, in its own storefront.
     qobject_cast<QAbstractButton*>(named(journey, byNameRow))->click();

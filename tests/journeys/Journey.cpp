@@ -9,6 +9,7 @@
 #include "tests/support/standins/StandInRoutes.h"
 #include "tests/support/standins/StandInServer.h"
 #include "ui/kit/Theme.h"
+#include "ui/shared/AppIcon.h"
 
 #include <QApplication>
 #include <QDir>
@@ -90,6 +91,27 @@ QString Journey::screenshot(const QString& name) {
                                   QString::number(window_.height()));
     EXPECT_TRUE(window_.grab().save(path, "PNG")) << path.toStdString();
     return path;
+}
+
+void Journey::screenshotsInEveryLook(const QString& name) {
+    spinUntil(
+        [this] {
+            const auto icons = window_.findChildren<AppIconView*>();
+            return std::all_of(icons.begin(), icons.end(), [](const AppIconView* icon) {
+                return !icon->isVisible() || icon->hasImage();
+            });
+        },
+        5000);
+    for (const QSize size : {QSize(1180, 800), QSize(960, 620)})
+        for (const auto* look : {"light", "dark"}) {
+            AppearanceSetting::shared().setRaw(QString::fromLatin1(look));
+            window_.resize(size);
+            drainEvents();
+            screenshot(name);
+        }
+    AppearanceSetting::shared().setRaw(QStringLiteral("light"));
+    window_.resize(1180, 800);
+    drainEvents();
 }
 
 bool Journey::quitsAfter(const std::function<void()>& action, int guardMs) {

@@ -35,6 +35,9 @@ public:
 
     // Saves the window as build/screens/<name>-<light|dark>-<width>x<height>.png and returns the path.
     QString screenshot(const QString& name);
+    // Once the app icons shown have arrived, a picture in each look at 1180x800 and 960x620; the window is
+    // left light at 1180x800.
+    void screenshotsInEveryLook(const QString& name);
 
     // Runs the application's event loop, does `action` inside it, and tells whether the application then
     // quit on its own with status 0 within the guard time.

@@ -72,7 +72,7 @@ TEST(MainWindowJourney, KeysAndToolbarDriveTheCommandCentre) {
     EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("toolbar.inspector")), nullptr);
 
     QTest::keyClick(&window, Qt::Key_Comma, Qt::ControlModifier);
-    EXPECT_EQ(commands.selectedTab(), AppTab::rankings) << "no Settings page yet, so Ctrl+, leads nowhere";
+    EXPECT_EQ(commands.selectedTab(), AppTab::settings);
     auto* rankings = journey.find<QAbstractButton>(QStringLiteral("sidebar.rankings"));
     rankings->setFocus();
     QTest::keyClick(rankings, Qt::Key_Space);

@@ -242,5 +242,7 @@ TEST(LaunchCache, WithoutAFolderItKeepsListsInMemory) {
     ProductHuntCache cache(std::nullopt, writer);
     run(cache.store({launch(QStringLiteral("2"))}, LaunchPeriod::year, QDateTime::currentDateTimeUtc()));
     EXPECT_TRUE(run(cache.cached(LaunchPeriod::year)));
+    // A read hands out a copy and leaves the held list as it was.
+    EXPECT_EQ(run(cache.stale(LaunchPeriod::year))->posts.size(), 1U);
     EXPECT_EQ(run(cache.entryCount()), 0);
 }

@@ -75,8 +75,8 @@ bool holdsAISignal(const QString& hay) {
                        });
 }
 
-Task<QString> storeDescription(const RankingApp& app, const QString& regionCode,
-                               MissionProductTypeSources sources, std::stop_token token) {
+Task<QString> storeDescription(RankingApp app, QString regionCode, MissionProductTypeSources sources,
+                               std::stop_token token) {
     const auto id = app.numericAppId();
     if (!id)
         co_return app.summary;

@@ -14,6 +14,8 @@ namespace tavlin::kit {
 namespace {
 
 constexpr int scrollBarExtent = 10;
+constexpr int popUpTextInset = 10;
+constexpr int popUpArrowWidth = 22;
 
 void fillRounded(QPainter* painter, const QRectF& rect, qreal radius, const QBrush& fill,
                  const QColor& stroke) {
@@ -29,6 +31,13 @@ void fillRounded(QPainter* painter, const QRectF& rect, qreal radius, const QBru
 
 KitStyle::KitStyle()
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+QSize KitStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                                 const QWidget* widget) const {
+    if (type == CT_ComboBox)
+        return {contents.width() + popUpTextInset + popUpArrowWidth + 4, std::max(contents.height() + 8, 26)};
+    return QProxyStyle::sizeFromContents(type, option, contents, widget);
+}
 
 QIcon KitStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
     if (icon != SP_LineEditClearButton)
@@ -187,14 +196,14 @@ QRect KitStyle::subControlRect(ComplexControl control, const QStyleOptionComplex
                                const QWidget* widget) const {
     if (control == CC_ComboBox) {
         const QRect r = option->rect;
-        constexpr int arrowWidth = 22;
-        const QRect arrow(r.right() - arrowWidth + 1, r.top(), arrowWidth, r.height());
+        const QRect arrow(r.right() - popUpArrowWidth + 1, r.top(), popUpArrowWidth, r.height());
         switch (sub) {
         case SC_ComboBoxArrow:
             return visualRect(option->direction, r, arrow);
         case SC_ComboBoxEditField:
             return visualRect(option->direction, r,
-                              QRect(r.left() + 10, r.top() + 1, r.width() - 10 - arrowWidth, r.height() - 2));
+                              QRect(r.left() + popUpTextInset, r.top() + 1,
+                                    r.width() - popUpTextInset - popUpArrowWidth, r.height() - 2));
         case SC_ComboBoxFrame:
             return r;
         default:

@@ -36,11 +36,13 @@ QSize TileButtonView::sizeHint() const {
 void TileButtonView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (!isEnabled())
+        painter.setOpacity(0.4);
     const QRectF shape = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.setPen(stroked_ ? QPen(color(this, Color::cardStroke), 1) : QPen(Qt::NoPen));
     painter.setBrush(color(this, Color::inset));
     painter.drawRoundedRect(shape, radius, radius);
-    if (isDown() || isHovered()) {
+    if (isEnabled() && (isDown() || isHovered())) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(color(this, Color::label, isDown() ? 0.08 : 0.04));
         painter.drawRoundedRect(shape, radius, radius);

@@ -6,6 +6,7 @@
 #include "language/Localized.h"
 #include "ui/kit/Layouts.h"
 #include "ui/kit/PageHeader.h"
+#include "ui/kit/Picker.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/StateViews.h"
 #include "ui/kit/Toast.h"
@@ -28,19 +29,6 @@ namespace {
 constexpr std::array chartFeeds{ChartFeed::free, ChartFeed::paid, ChartFeed::grossing, ChartFeed::rising,
                                 ChartFeed::newReleases};
 constexpr std::array newReleaseFeeds{NewReleaseFeed::all, NewReleaseFeed::free, NewReleaseFeed::paid};
-
-QComboBox* picker(const QString& objectName, const QString& label, const QString& tooltip) {
-    auto* box = new QComboBox;
-    box->setObjectName(objectName);
-    box->setAccessibleName(label);
-    box->setToolTip(tooltip);
-    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    box->setAttribute(Qt::WA_MacSmallSize);
-    box->setFocusPolicy(Qt::StrongFocus);
-    // Natural width when there is room; a narrow page may shorten a title rather than widen the window.
-    box->setMinimumWidth(64);
-    return box;
-}
 
 AppGenre allCategories() {
     return *AppGenre::genre(0);
@@ -171,21 +159,21 @@ QWidget* RankingsView::pickers() {
     layout->setContentsMargins({});
     layout->setSpacing(8);
 
-    QComboBox* chart = picker(QStringLiteral("chartPicker"), localized("Chart"), localized("Chart Type"));
+    QComboBox* chart = popUpField(QStringLiteral("chartPicker"), localized("Chart"), localized("Chart Type"));
     for (ChartFeed feed : chartFeeds)
         chart->addItem(localizedName(feed), rawValue(feed));
     connect(chart, &QComboBox::activated, this,
             [this](int index) { setFeed(chartFeeds[std::size_t(index)]); });
 
     QComboBox* category =
-        picker(QStringLiteral("categoryPicker"), localized("Category"), localized("Category"));
+        popUpField(QStringLiteral("categoryPicker"), localized("Category"), localized("Category"));
     for (const AppGenre& genre : AppGenre::all())
         category->addItem(genre.localizedName(), genre.id);
     connect(category, &QComboBox::activated, this,
             [this](int index) { setGenre(AppGenre::all()[std::size_t(index)]); });
 
     QComboBox* variant =
-        picker(QStringLiteral("newReleasePicker"), localized("New Releases"), localized("New Releases"));
+        popUpField(QStringLiteral("newReleasePicker"), localized("New Releases"), localized("New Releases"));
     for (NewReleaseFeed feed : newReleaseFeeds)
         variant->addItem(localizedName(feed), rawValue(feed));
     connect(variant, &QComboBox::activated, this,

@@ -1,6 +1,8 @@
 #include "ui/shared/AppIcon.h"
 
+#include "core/Text.h"
 #include "graphics/Palette.h"
+#include "graphics/Typography.h"
 #include "graphics/images/ImageMemoryCache.h"
 #include "ui/kit/Theme.h"
 #include "ui/shared/RemoteImageLoader.h"
@@ -59,9 +61,19 @@ bool AppIconView::hasImage() const {
     return !loader_->image().isNull();
 }
 
+void AppIconView::setPlaceholderText(const QString& text) {
+    letter_ = graphemePrefix(text.trimmed(), 1).toUpper();
+    update();
+}
+
 void AppIconView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     paintAppIcon(painter, rect(), loader_->image(), radius_, kit::appearanceOf(this));
+    if (!hasImage() && !letter_.isEmpty()) {
+        painter.setFont(toQFont(Font::system(std::max(8.0, edge_ * 0.4), QFont::DemiBold).rounded()));
+        painter.setPen(kit::color(this, Color::textSecondary));
+        painter.drawText(rect(), Qt::AlignCenter, letter_);
+    }
 }
 
 void AppIconView::showEvent(QShowEvent* event) {
@@ -75,7 +87,10 @@ void AppIconView::hideEvent(QHideEvent* event) {
 }
 
 QWidget* AppIcon::build() const {
-    return new AppIconView(artworkURLString, edge, cornerRadius, ImageMemoryCache::shared());
+    auto* icon = new AppIconView(artworkURLString, edge, cornerRadius, ImageMemoryCache::shared());
+    if (!placeholderText.isEmpty())
+        icon->setPlaceholderText(placeholderText);
+    return icon;
 }
 
 } // namespace tavlin

@@ -3,6 +3,7 @@
 // is none. It loads while shown and stops loading when hidden.
 //
 //   AppIcon{app.artworkURLString, 44}
+//   AppIcon{post.thumbnail, 44, 12, post.name}     with the name's first letter until the picture arrives
 
 #include "graphics/Appearance.h"
 
@@ -32,6 +33,9 @@ public:
                 QWidget* parent = nullptr);
     QSize sizeHint() const override { return {edge_, edge_}; }
     bool hasImage() const;
+    // Drawn on the empty tile, in upper case: the first letter of the trimmed text.
+    void setPlaceholderText(const QString& text);
+    const QString& placeholderLetter() const { return letter_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -43,12 +47,14 @@ private:
     int edge_;
     qreal radius_;
     RemoteImageLoader* loader_;
+    QString letter_;
 };
 
 struct AppIcon {
     QString artworkURLString;
     int edge = 44;
     qreal cornerRadius = 12;
+    QString placeholderText = {};
     QWidget* build() const;
 };
 

@@ -49,7 +49,8 @@ protected:
         server.addRoute(QStringLiteral("/"), [this](const standins::ReceivedRequest& request) {
             if (request.path == QStringLiteral("/search")) {
                 const QString term = request.query.queryItemValue(QStringLiteral("term"), QUrl::FullyDecoded);
-                return json(searchResults.value(term));
+                const QString country = request.query.queryItemValue(QStringLiteral("country"));
+                return json(searchResults.value(term + u'|' + country, searchResults.value(term)));
             }
             const auto chart = charts.constFind(request.path);
             if (chart == charts.cend())
@@ -69,6 +70,7 @@ protected:
             {}};
     }
 
+    // Results for a term in every storefront; "term|us" serves one storefront only.
     void serveSearch(const QString& term, const std::vector<StoreRow>& rows) {
         QJsonArray results;
         for (const StoreRow& row : rows) {
@@ -80,8 +82,10 @@ protected:
                 result.insert(QStringLiteral("averageUserRating"), *row.rating);
             if (row.ratings)
                 result.insert(QStringLiteral("userRatingCount"), *row.ratings);
-            if (row.genre != 0)
+            if (row.genre != 0) {
                 result.insert(QStringLiteral("primaryGenreId"), row.genre);
+                result.insert(QStringLiteral("primaryGenreName"), AppGenre::genre(row.genre)->englishName);
+            }
             results.append(result);
         }
         searchResults.insert(term, results);

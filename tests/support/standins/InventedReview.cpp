@@ -75,8 +75,8 @@ constexpr std::array<Topic, 9> topics{{
          {"No sincroniza", "Ya no se sincroniza entre mi iPhone y mi iPad. Los cambios nunca aparecen en el "
                            "otro dispositivo."},
      }}},
-    {3,
-     4,
+    {4,
+     5,
      1,
      {{
          {"Please add dark mode",
@@ -162,6 +162,20 @@ constexpr std::array<Topic, 9> topics{{
      }}},
 }};
 
+// Crashes are told in more than one way, in English and Chinese: customers write "crashed" and "keeps
+// crashing" as often as "crashes", and 崩溃 as well as 闪退.
+constexpr int crashTopic = 0;
+constexpr std::array<std::array<Words, 2>, 2> crashRetellings{{
+    {{
+        {"Crashed again!", "{app} lost my progress twice today. It started with {ver}."},
+        {"Keeps crashing!", "Since {ver} it closes right after launch. Reinstalling did not help."},
+    }},
+    {{
+        {"又崩溃了！", "{app}今天丢了两次进度，从{ver}开始的。"},
+        {"一直闪退！", "从{ver}开始一打开就闪退，重装也没用。"},
+    }},
+}};
+
 // For complaints: three closing remarks, separated by "|".
 constexpr std::array<const char*, languageCount> closings{
     "Please fix this.|Otherwise a good app.|Hope the developers read this.",
@@ -229,8 +243,12 @@ InventedReview reviewAt(const InventedApp& app, const Storefront& storefront, in
         review.author += QString::number(10 + seed.with(4).below(990));
     review.rating = topic.lowest + int(seed.with(5).below(quint64(topic.highest - topic.lowest + 1)));
     review.version = app.olderVersion(position / 40);
-    review.title = QString::fromUtf8(topic.words[language].title);
-    review.content = QString::fromUtf8(topic.words[language].body)
+    Words words = topic.words[language];
+    if (&topic == &topics[crashTopic] && language < crashRetellings.size())
+        if (const auto told = seed.with(10).below(3); told > 0)
+            words = crashRetellings[language][told - 1];
+    review.title = QString::fromUtf8(words.title);
+    review.content = QString::fromUtf8(words.body)
                          .replace(QStringLiteral("{app}"), shortName(app.name))
                          .replace(QStringLiteral("{ver}"), review.version);
     if (review.rating <= 3)

@@ -1,0 +1,192 @@
+#include "maintenance/CacheMaintenance.h"
+
+#include "core/BoundedGroup.h"
+#include "core/Numbers.h"
+#include "core/Offload.h"
+#include "graphics/images/ImageMemoryCache.h"
+#include "launches/ProductHuntCache.h"
+#include "platform/AppPaths.h"
+#include "platform/Defaults.h"
+#include "ranks/RankSnapshotStore.h"
+#include "research/model/MissionHistoryStore.h"
+#include "store/AppIconCache.h"
+#include "store/LookupMetadataStore.h"
+#include "store/RankingCache.h"
+#include "store/ReviewsCache.h"
+#include "treasure/ReviewTreasureCache.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace tavlin {
+
+QString rawValue(CacheCategory category) {
+    switch (category) {
+    case CacheCategory::icons:
+        return QStringLiteral("icons");
+    case CacheCategory::descriptions:
+        return QStringLiteral("descriptions");
+    case CacheCategory::charts:
+        return QStringLiteral("charts");
+    case CacheCategory::history:
+        return QStringLiteral("history");
+    case CacheCategory::reviews:
+        return QStringLiteral("reviews");
+    case CacheCategory::treasure:
+        return QStringLiteral("treasure");
+    case CacheCategory::researchReports:
+        return QStringLiteral("researchReports");
+    case CacheCategory::launches:
+        return QStringLiteral("launches");
+    }
+    return {};
+}
+
+namespace CacheMaintenance {
+
+namespace {
+
+QString temporaryFolder() {
+    const auto folder = AppPaths::temporaryDir();
+    return folder ? *folder : QString();
+}
+
+QFileInfoList visibleItems(const QString& folder) {
+    if (folder.isEmpty())
+        return {};
+    return QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::System);
+}
+
+CacheUsage reportFileUsage(const QString& folder) {
+    CacheUsage usage;
+    for (const QString& path : reportFiles(folder)) {
+        usage.bytes = saturatingAdd<std::int64_t>(usage.bytes, std::max<qint64>(QFileInfo(path).size(), 0));
+        ++usage.entries;
+    }
+    return usage;
+}
+
+// The launch folder's visible items by size; its entry count comes from the launch cache itself.
+std::int64_t launchFolderBytes() {
+    std::int64_t total = 0;
+    for (const QFileInfo& item : visibleItems(ProductHuntCache::defaultDirectory()))
+        total = saturatingAdd<std::int64_t>(total, std::max<qint64>(item.size(), 0));
+    return total;
+}
+
+template <class Bytes, class Entries>
+CacheUsage usageOf(Bytes bytes, Entries entries) {
+    return {saturatingCast<std::int64_t>(bytes), saturatingCast<std::int64_t>(entries)};
+}
+
+} // namespace
+
+QStringList reportFiles(const QString& temporaryFolder) {
+    if (temporaryFolder.isEmpty())
+        return {};
+    QStringList files;
+    for (const QFileInfo& item : visibleItems(temporaryFolder + QStringLiteral("/MissionReports")))
+        if (item.isFile() && item.suffix().toLower() == u"pdf")
+            files << item.filePath();
+    for (const QFileInfo& item : visibleItems(temporaryFolder))
+        if (item.isFile() && item.fileName().startsWith(QStringLiteral("Tavlin-AI-Research-")))
+            files << item.filePath();
+    return files;
+}
+
+Task<QHash<CacheCategory, CacheUsage>> categoryUsages(std::stop_token token) {
+    std::vector<CacheCategory> categories(allCacheCategories.begin(), allCacheCategories.end());
+    const std::vector<CacheUsage> usages = co_await boundedMap(
+        categories, int(categories.size()), token,
+        [](CacheCategory category, std::stop_token stop) { return usage(category, stop); });
+    QHash<CacheCategory, CacheUsage> byCategory;
+    for (std::size_t i = 0; i < categories.size(); ++i)
+        byCategory.insert(categories[i], usages[i]);
+    co_return byCategory;
+}
+
+Task<CacheUsage> usage(CacheCategory category, std::stop_token token) {
+    switch (category) {
+    case CacheCategory::icons:
+        co_return co_await offload(
+            token, [] { return usageOf(AppIconCache::byteSize(), AppIconCache::entryCount()); });
+    case CacheCategory::descriptions: {
+        auto& store = LookupMetadataStore::shared();
+        const qint64 bytes = co_await store.byteSize(token);
+        co_return usageOf(bytes, co_await store.entryCount(token));
+    }
+    case CacheCategory::charts: {
+        auto& cache = RankingCache::shared();
+        const qint64 bytes = co_await cache.byteSize(token);
+        co_return usageOf(bytes, co_await cache.entryCount(token));
+    }
+    case CacheCategory::history: {
+        auto& history = RankSnapshotStore::shared();
+        const qint64 bytes = co_await history.byteSize(token);
+        co_return usageOf(bytes, co_await history.entryCount(token));
+    }
+    case CacheCategory::reviews: {
+        auto& reviews = ReviewsCache::shared();
+        co_return co_await offload(token,
+                                   [&reviews] { return usageOf(reviews.byteSize(), reviews.entryCount()); });
+    }
+    case CacheCategory::treasure: {
+        auto& treasure = ReviewTreasureCache::shared();
+        co_return co_await offload(
+            token, [&treasure] { return usageOf(treasure.byteSize(), treasure.entryCount()); });
+    }
+    case CacheCategory::researchReports: {
+        CacheUsage files =
+            co_await offload(token, [folder = temporaryFolder()] { return reportFileUsage(folder); });
+        const Defaults& defaults = Defaults::shared();
+        files.bytes = saturatingAdd<std::int64_t>(files.bytes, MissionHistoryStore::storedByteSize(defaults));
+        files.entries =
+            saturatingAdd<std::int64_t>(files.entries, MissionHistoryStore::storedEntryCount(defaults));
+        co_return files;
+    }
+    case CacheCategory::launches: {
+        const int entries = co_await ProductHuntCache::shared().entryCount(token);
+        co_return usageOf(co_await offload(token, [] { return launchFolderBytes(); }), entries);
+    }
+    }
+    co_return CacheUsage{};
+}
+
+Task<void> clear(CacheCategory category, std::stop_token token) {
+    switch (category) {
+    case CacheCategory::icons:
+        co_await offload(token, [] { AppIconCache::clear(); });
+        break;
+    case CacheCategory::descriptions:
+        co_await LookupMetadataStore::shared().clear(token);
+        ImageMemoryCache::shared().clear();
+        break;
+    case CacheCategory::charts:
+        co_await RankingCache::shared().clear(token);
+        break;
+    case CacheCategory::history:
+        co_await RankSnapshotStore::shared().clear(token);
+        break;
+    case CacheCategory::reviews:
+        co_await ReviewsCache::shared().clear();
+        break;
+    case CacheCategory::treasure:
+        co_await ReviewTreasureCache::shared().clearAll();
+        break;
+    case CacheCategory::researchReports:
+        MissionHistoryStore::shared().clearAll();
+        co_await offload(token, [folder = temporaryFolder()] {
+            for (const QString& path : reportFiles(folder))
+                QFile::remove(path);
+        });
+        break;
+    case CacheCategory::launches:
+        co_await ProductHuntCache::shared().clear(token);
+        break;
+    }
+}
+
+} // namespace CacheMaintenance
+
+} // namespace tavlin

@@ -1,0 +1,58 @@
+#pragma once
+// How much the program keeps on this computer, in eight categories, and emptying them one at a time. It
+// owns no data: each category stands for the stores of other parts, which it measures (file walks in the
+// pool, all categories at once) and clears. Only the program's own files are ever deleted.
+
+#include "core/Task.h"
+
+#include <QHash>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <stop_token>
+
+namespace tavlin {
+
+enum class CacheCategory {
+    icons,
+    descriptions,
+    charts,
+    history,
+    reviews,
+    treasure,
+    researchReports,
+    launches
+};
+
+inline constexpr std::array<CacheCategory, 8> allCacheCategories{
+    CacheCategory::icons,           CacheCategory::descriptions, CacheCategory::charts,
+    CacheCategory::history,         CacheCategory::reviews,      CacheCategory::treasure,
+    CacheCategory::researchReports, CacheCategory::launches};
+
+QString rawValue(CacheCategory category);
+
+struct CacheUsage {
+    std::int64_t bytes = 0;   // the files' own sizes
+    std::int64_t entries = 0; // in the category's unit: files for folders, records for a single-file store
+    friend bool operator==(const CacheUsage&, const CacheUsage&) = default;
+};
+
+inline size_t qHash(CacheCategory category, size_t seed = 0) {
+    return ::qHash(int(category), seed);
+}
+
+namespace CacheMaintenance {
+
+// All eight categories, measured at once.
+Task<QHash<CacheCategory, CacheUsage>> categoryUsages(std::stop_token token = {});
+Task<CacheUsage> usage(CacheCategory category, std::stop_token token = {});
+// Returns once the category is empty. Clearing "descriptions" also empties the images held in memory.
+Task<void> clear(CacheCategory category, std::stop_token token = {});
+
+// The exported research reports: the PDFs in "MissionReports" of the temporary folder, then the drafts
+// "Tavlin-AI-Research-*" in the temporary folder itself; hidden files are left out.
+QStringList reportFiles(const QString& temporaryFolder);
+
+} // namespace CacheMaintenance
+
+} // namespace tavlin

@@ -1,0 +1,31 @@
+#pragma once
+// One run of a program with its arguments (no shell), the input written to its standard input, and its
+// standard output once it exits with status 0. A stop kills it; so does the time-out, which then counts
+// as a failure (ChildProcessError). GUI thread; nothing blocks.
+
+#include "core/Task.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <chrono>
+#include <exception>
+#include <stop_token>
+#include <string>
+
+namespace tavlin {
+
+class ChildProcessError : public std::exception {
+public:
+    explicit ChildProcessError(std::string message)
+        : message_(std::move(message)) {}
+    const char* what() const noexcept override { return message_.c_str(); }
+
+private:
+    std::string message_;
+};
+
+Task<QByteArray> runChildProcess(QString program, QStringList arguments, QByteArray input,
+                                 std::chrono::milliseconds timeout, std::stop_token token);
+
+} // namespace tavlin

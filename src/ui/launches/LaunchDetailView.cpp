@@ -1,0 +1,166 @@
+#include "ui/launches/LaunchDetailView.h"
+
+#include "core/Clock.h"
+#include "core/WebAddress.h"
+#include "language/Localized.h"
+#include "ui/kit/Button.h"
+#include "ui/kit/PageHeader.h"
+#include "ui/kit/Pressable.h"
+#include "ui/kit/ScrollPage.h"
+#include "ui/kit/Stack.h"
+#include "ui/kit/Surface.h"
+#include "ui/kit/SymbolView.h"
+#include "ui/kit/Text.h"
+#include "ui/kit/TileButton.h"
+#include "ui/kit/Toast.h"
+#include "ui/launches/LaunchDates.h"
+#include "ui/launches/LaunchLinks.h"
+#include "ui/launches/LaunchMediaGallery.h"
+#include "ui/shared/AppIcon.h"
+
+#include <QStringList>
+#include <QVBoxLayout>
+
+namespace tavlin {
+
+using namespace kit;
+
+namespace {
+
+constexpr int pageWidth = 720;
+
+View labelled(const QString& label, const QString& value, bool digits) {
+    return Row{{.spacing = 12, .align = Align::center, .padding = Insets::symmetric(0, 4)},
+               Text{label, Typography::body, Color::textSecondary}.lines(1),
+               Stretch{},
+               Text{value, digits ? Typography::body.digits() : Typography::body}.lines(1)};
+}
+
+View linkRow(const QString& title, Symbol symbol, std::function<void()> action, const QString& name) {
+    QWidget* row = Pressable{Row{{.spacing = 10, .align = Align::center, .padding = Insets::symmetric(8, 8)},
+                                 SymbolIcon{symbol, 13, Color::accent},
+                                 Text{title, Typography::body}.lines(1),
+                                 Stretch{}},
+                             std::move(action), title}
+                       .build();
+    row->setObjectName(name);
+    return row;
+}
+
+View section(const QString& title, View content) {
+    return Column{
+        {.spacing = 8}, SectionLabel{title}, Card{{.padding = Insets::all(12)}, std::move(content)}};
+}
+
+View headerSection(const LaunchPost& post) {
+    std::vector<View> titles{
+        Text{post.name, Typography::detailTitle}.lines(2).name(QStringLiteral("launchName"))};
+    if (!post.tagline.isEmpty())
+        titles.emplace_back(Text{post.tagline, Typography::body, Color::textSecondary});
+    titles.emplace_back(Row{{.spacing = 4, .align = Align::center},
+                            SymbolIcon{"calendar", 10, Color::textTertiary},
+                            Text{LaunchDates::relativeText(post.createdAt, Clock::shared().now()),
+                                 Typography::caption, Color::textTertiary}
+                                .lines(1),
+                            Stretch{}});
+    std::vector<View> block{Row{{.spacing = 16, .align = Align::leading},
+                                AppIcon{post.thumbnailURLString.value_or(QString()), 80, 12, post.name},
+                                Column{{.spacing = 4}, std::move(titles)}}};
+    if (!post.topics.empty()) {
+        QStringList topics;
+        for (const QString& topic : post.topics)
+            topics.append(topic);
+        block.emplace_back(
+            Text{topics.join(QStringLiteral(" · ")), Typography::caption, Color::textTertiary});
+    }
+    std::vector<View> rows;
+    if (post.votesCount)
+        rows.push_back(labelled(localized("Votes"), QString::number(*post.votesCount), true));
+    if (post.commentsCount)
+        rows.push_back(labelled(localized("Comments"), QString::number(*post.commentsCount), true));
+    if (const auto reviews = LaunchLinks::reviewsText(post))
+        rows.push_back(labelled(localized("Reviews"), *reviews, true));
+    rows.push_back(labelled(localized("Released"), LaunchDates::releasedText(post.createdAt), false));
+    block.emplace_back(Column{{.spacing = 0, .padding = {.top = 4}}, std::move(rows)});
+    return Card{{.padding = Insets::all(16), .name = QStringLiteral("launchHeader")},
+                Column{{.spacing = 12}, std::move(block)}};
+}
+
+} // namespace
+
+LaunchDetailView::LaunchDetailView(LaunchPost post, QWidget* parent)
+    : QWidget(parent)
+    , post_(std::move(post)) {
+    setObjectName(QStringLiteral("launchDetail"));
+    setAccessibleName(post_.name);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    layout->addWidget(topBar());
+    auto* content = new QWidget;
+    auto* contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins({});
+    contentLayout->addWidget(body());
+    layout->addWidget(content, 1);
+    toastView_ = new ToastModifier(content, [this] { toast_.reset(); });
+}
+
+void LaunchDetailView::copyLink() {
+    LaunchLinks::copyDiscussionLink(post_);
+    toast_ = localized("Copied");
+    toastView_->setMessage(toast_);
+}
+
+QWidget* LaunchDetailView::topBar() {
+    std::vector<View> parts{
+        TileButton{"chevron.left", localized("Back"), [this] { Q_EMIT backRequested(); }}.name(
+            QStringLiteral("launchBack")),
+        Text{post_.name, Typography::pageTitle}.lines(1), Stretch{}};
+    if (const auto primary = LaunchLinks::primaryLink(post_))
+        parts.emplace_back(
+            Button{primary->title, [url = primary->url] { LaunchLinks::open(url); }, ButtonKind::secondary}
+                .symbol(primary->symbol)
+                .name(QStringLiteral("launchPrimary")));
+    return Row{{.spacing = 10, .align = Align::center, .padding = {16, 16, 12, 16}}, std::move(parts)}
+        .build();
+}
+
+QWidget* LaunchDetailView::body() {
+    std::vector<View> sections{headerSection(post_)};
+    if (!post_.screenshotURLStrings.empty())
+        sections.push_back(section(localized("Screenshots"), LaunchMediaGallery{post_.screenshotURLStrings}));
+    if (!post_.summary.isEmpty())
+        sections.push_back(section(localized("About"),
+                                   Text{post_.summary, Typography::body, Color::textSecondary}.selectable()));
+
+    std::vector<View> links;
+    if (const auto url = LaunchLinks::website(post_))
+        links.push_back(linkRow(
+            localized("Visit Website"), "safari", [url = *url] { LaunchLinks::open(url); },
+            QStringLiteral("launchWebsite")));
+    int index = 0;
+    for (const LaunchProductLink& link : LaunchLinks::extraLinks(post_))
+        links.push_back(linkRow(
+            LaunchLinks::linkTitle(link.type), "link",
+            [address = link.url] {
+                if (const auto url = webAddress(address))
+                    LaunchLinks::open(*url);
+            },
+            QStringLiteral("launchLink-%1").arg(index++)));
+    if (const auto url = LaunchLinks::discussion(post_))
+        links.push_back(linkRow(
+            localized("Open on Product Hunt"), "bubble.left.and.bubble.right",
+            [url = *url] { LaunchLinks::open(url); }, QStringLiteral("launchDiscussion")));
+    links.push_back(
+        linkRow(localized("Copy Link"), "doc.on.doc", [this] { copyLink(); }, QStringLiteral("launchCopy")));
+    sections.push_back(section(localized("Links"), Column{{.spacing = 0}, std::move(links)}));
+
+    return ScrollPage{{.maxWidth = pageWidth,
+                       .padding = {.top = 0, .leading = 16, .bottom = 24, .trailing = 16},
+                       .spacing = 16,
+                       .name = QStringLiteral("launchDetailScroll")},
+                      std::move(sections)}
+        .build();
+}
+
+} // namespace tavlin

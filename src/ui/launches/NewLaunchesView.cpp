@@ -1,0 +1,212 @@
+#include "ui/launches/NewLaunchesView.h"
+
+#include "language/Localized.h"
+#include "ui/kit/Bound.h"
+#include "ui/kit/NavigationStack.h"
+#include "ui/kit/PageHeader.h"
+#include "ui/kit/ScrollPage.h"
+#include "ui/kit/SegmentedControl.h"
+#include "ui/kit/Stack.h"
+#include "ui/kit/StateViews.h"
+#include "ui/kit/TileButton.h"
+#include "ui/launches/LaunchDates.h"
+#include "ui/launches/LaunchDetailView.h"
+#include "ui/launches/NewLaunchesRow.h"
+#include "ui/launches/NewLaunchesViewModel.h"
+#include "ui/shared/AppCommandCenter.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace tavlin {
+
+using namespace kit;
+
+namespace {
+
+constexpr int contentWidth = 720;
+
+int indexOf(LaunchPeriod period) {
+    return int(std::ranges::find(allLaunchPeriods, period) - allLaunchPeriods.begin());
+}
+
+// Holds `content` to the page's width, centred in whatever room there is.
+QWidget* centred(QWidget* content) {
+    auto* frame = new QWidget;
+    auto* layout = new QHBoxLayout(frame);
+    layout->setContentsMargins({});
+    layout->addStretch(0);
+    content->setMaximumWidth(contentWidth);
+    layout->addWidget(content, 1);
+    layout->addStretch(0);
+    return frame;
+}
+
+} // namespace
+
+struct NewLaunchesView::Header {
+    std::optional<QDateTime> lastSyncedAt;
+    LaunchPeriod period = LaunchPeriod::today;
+    bool loading = false;
+    friend bool operator==(const Header&, const Header&) = default;
+};
+
+struct NewLaunchesView::Content {
+    LoadState state = LoadState::idle();
+    std::vector<LaunchPost> posts;
+    friend bool operator==(const Content&, const Content&) = default;
+};
+
+NewLaunchesView::NewLaunchesView(AppCommandCenter& commands, std::unique_ptr<NewLaunchesViewModel> viewModel,
+                                 QWidget* parent)
+    : QWidget(parent)
+    , commands_(commands)
+    , viewModel_(viewModel ? std::move(viewModel) : std::make_unique<NewLaunchesViewModel>()) {
+    setObjectName(QStringLiteral("newLaunchesPage"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    stack_ = new NavigationStack(buildRoot(), this);
+    layout->addWidget(stack_);
+
+    connect(viewModel_.get(), &NewLaunchesViewModel::stateChanged, this, [this] {
+        refreshHeader();
+        refreshContent();
+    });
+    connect(viewModel_.get(), &NewLaunchesViewModel::postsChanged, this, &NewLaunchesView::refreshContent);
+    connect(viewModel_.get(), &NewLaunchesViewModel::lastSyncedAtChanged, this,
+            &NewLaunchesView::refreshHeader);
+    // Only changes of the counter reload; its value when the page appears does not.
+    connect(&commands_, &AppCommandCenter::refreshTokenChanged, this, &NewLaunchesView::refresh);
+    refreshHeader();
+    refreshContent();
+    loadPeriod();
+}
+
+NewLaunchesView::~NewLaunchesView() {
+    // The loads go before the model they write to.
+    periodLoad_.stop();
+    refreshes_.stop();
+}
+
+QString NewLaunchesView::subtitle(const std::optional<QDateTime>& lastSyncedAt) {
+    if (!lastSyncedAt)
+        return localized("Trending new products from Product Hunt, refreshed every day.");
+    return localized("Last synced") + QStringLiteral(" · ") + LaunchDates::syncedText(*lastSyncedAt);
+}
+
+QString NewLaunchesView::periodTitle(LaunchPeriod period) {
+    switch (period) {
+    case LaunchPeriod::today:
+        return localized("Today");
+    case LaunchPeriod::week:
+        return localized("This Week");
+    case LaunchPeriod::month:
+        return localized("This Month");
+    case LaunchPeriod::year:
+        return localized("This Year");
+    }
+    return {};
+}
+
+void NewLaunchesView::setPeriod(LaunchPeriod period) {
+    if (period == period_)
+        return;
+    period_ = period;
+    refreshHeader();
+    loadPeriod();
+}
+
+void NewLaunchesView::open(const LaunchPost& post) {
+    auto* detail = new LaunchDetailView(post);
+    connect(detail, &LaunchDetailView::backRequested, stack_, &NavigationStack::pop);
+    stack_->push(detail);
+}
+
+// The load of the period shown; choosing another period stops it.
+void NewLaunchesView::loadPeriod() {
+    periodLoad_.stop();
+    periodLoad_.spawn([this, period = period_](std::stop_token token) {
+        return viewModel_->load(period, false, std::move(token));
+    });
+}
+
+// A reload the user asked for; a later change of period leaves it running.
+void NewLaunchesView::refresh() {
+    refreshes_.spawn([this, period = period_](std::stop_token token) {
+        return viewModel_->load(period, true, std::move(token));
+    });
+}
+
+QWidget* NewLaunchesView::buildRoot() {
+    auto* root = new QWidget;
+    root->setObjectName(QStringLiteral("newLaunchesRoot"));
+    auto* column = new QVBoxLayout(root);
+    column->setContentsMargins({});
+    column->setSpacing(0);
+
+    header_ = new Bound<Header>([this](const Header& shown) -> View {
+        QStringList titles;
+        for (const LaunchPeriod period : allLaunchPeriods)
+            titles.append(periodTitle(period));
+        QWidget* picker = Segmented{titles, indexOf(shown.period),
+                                    [this](int index) {
+                                        setPeriod(allLaunchPeriods[std::size_t(
+                                            std::clamp(index, 0, int(allLaunchPeriods.size()) - 1))]);
+                                    },
+                                    localized("Period")}
+                              .build();
+        picker->setObjectName(QStringLiteral("launchPeriod"));
+        picker->setToolTip(localized("Period"));
+        QWidget* reload = TileButton{"arrow.clockwise", localized("Refresh"), [this] { refresh(); }}
+                              .name(QStringLiteral("launchRefresh"))
+                              .build();
+        reload->setEnabled(!shown.loading);
+        return PageHeader{
+            localized("Product Hunt"),
+            {.subtitle = subtitle(shown.lastSyncedAt),
+             .trailing = Row{{.spacing = 8, .align = Align::center}, View(picker), View(reload)}}};
+    });
+    auto* headerFrame = centred(header_);
+    headerFrame->layout()->setContentsMargins(16, 16, 16, 12);
+    column->addWidget(headerFrame);
+
+    content_ = new Bound<Content>([this](const Content& shown) -> View {
+        switch (shown.state.kind()) {
+        case LoadState::Kind::idle:
+        case LoadState::Kind::loading:
+            return LoadingStateView{localized("Loading launches…")};
+        case LoadState::Kind::failed:
+            return ErrorStateView{shown.state.message(), [this] { refresh(); }};
+        case LoadState::Kind::loaded:
+            break;
+        }
+        if (shown.posts.empty())
+            return EmptyStateView{
+                localized("No Launches"),
+                localized("There are no launches in this period yet. Try another period or refresh later."),
+                "flame"};
+        std::vector<View> rows;
+        for (std::size_t i = 0; i < shown.posts.size(); ++i)
+            rows.emplace_back(
+                NewLaunchesRow{shown.posts[i], int(i) + 1, [this, post = shown.posts[i]] { open(post); }});
+        return ScrollPage{{.maxWidth = contentWidth,
+                           .padding = {.top = 0, .leading = 16, .bottom = 24, .trailing = 16},
+                           .spacing = 0,
+                           .name = QStringLiteral("launchScroll")},
+                          Column{{.spacing = 2, .name = QStringLiteral("launchList")}, std::move(rows)}};
+    });
+    column->addWidget(content_, 1);
+    return root;
+}
+
+void NewLaunchesView::refreshHeader() {
+    static_cast<Bound<Header>*>(header_)->set(
+        {viewModel_->lastSyncedAt(), period_, viewModel_->state().kind() == LoadState::Kind::loading});
+}
+
+void NewLaunchesView::refreshContent() {
+    static_cast<Bound<Content>*>(content_)->set({viewModel_->state(), viewModel_->posts()});
+}
+
+} // namespace tavlin

@@ -1,0 +1,60 @@
+#pragma once
+// The New Launches page: the products launched today, this week, this month or this year as a ranked
+// list, with the period to choose, a refresh, a menu on each row and a detail page for each launch. The
+// list of the chosen period loads when the page is shown and whenever the period changes; the refresh
+// button, the error's Retry and the app's Refresh command reload it, skipping the fresh cached copy.
+
+#include "core/TaskScope.h"
+#include "launches/LaunchPost.h"
+#include "ui/launches/NewLaunchesViewModel.h"
+
+#include <QWidget>
+#include <memory>
+
+namespace tavlin {
+
+class AppCommandCenter;
+namespace kit {
+class BoundBase;
+class NavigationStack;
+} // namespace kit
+
+class NewLaunchesView : public QWidget {
+    Q_OBJECT
+public:
+    // `viewModel` none: a model of the page's own on the shared launch services.
+    explicit NewLaunchesView(AppCommandCenter& commands, std::unique_ptr<NewLaunchesViewModel> viewModel = {},
+                             QWidget* parent = nullptr);
+    ~NewLaunchesView() override;
+
+    LaunchPeriod period() const { return period_; }
+    void setPeriod(LaunchPeriod period);
+    NewLaunchesViewModel& viewModel() { return *viewModel_; }
+    kit::NavigationStack& navigation() { return *stack_; }
+    void open(const LaunchPost& post);
+
+    // "Trending new products…" until a list was shown, then "Last synced · <date and time>".
+    static QString subtitle(const std::optional<QDateTime>& lastSyncedAt);
+    static QString periodTitle(LaunchPeriod period);
+
+private:
+    struct Header;
+    struct Content;
+
+    void loadPeriod();
+    void refresh();
+    void refreshHeader();
+    void refreshContent();
+    QWidget* buildRoot();
+
+    AppCommandCenter& commands_;
+    std::unique_ptr<NewLaunchesViewModel> viewModel_;
+    LaunchPeriod period_ = LaunchPeriod::today;
+    kit::NavigationStack* stack_ = nullptr;
+    kit::BoundBase* header_ = nullptr;
+    kit::BoundBase* content_ = nullptr;
+    TaskScope periodLoad_;
+    TaskScope refreshes_;
+};
+
+} // namespace tavlin

@@ -1,0 +1,80 @@
+#include "ui/launches/NewLaunchesViewModel.h"
+
+#include "core/Clock.h"
+#include "launches/ProductHuntCache.h"
+#include "launches/ProductHuntFeedError.h"
+#include "launches/ProductHuntLaunchService.h"
+
+namespace tavlin {
+
+NewLaunchesViewModel::NewLaunchesViewModel(ProductHuntCache& cache, ProductHuntLaunchService& launches,
+                                           QObject* parent)
+    : QObject(parent)
+    , cache_(cache)
+    , launches_(launches) {}
+
+NewLaunchesViewModel::NewLaunchesViewModel(QObject* parent)
+    : NewLaunchesViewModel(ProductHuntCache::shared(), ProductHuntLaunchService::shared(), parent) {}
+
+Task<void> NewLaunchesViewModel::load(LaunchPeriod period, bool force, std::stop_token token) {
+    latestPeriod_ = period;
+    try {
+        if (!force) {
+            const auto fresh = co_await cache_.cached(period, token);
+            if (fresh && isLatest(period, token)) {
+                publish(fresh->posts, fresh->storedAt);
+                co_return;
+            }
+        }
+        bool showsStale = false;
+        const auto older = co_await cache_.stale(period, token);
+        if (!isLatest(period, token))
+            co_return;
+        if (older && !older->posts.empty()) {
+            publish(older->posts, older->storedAt);
+            showsStale = true;
+        } else {
+            setState(kit::LoadState::loading());
+        }
+
+        std::vector<LaunchPost> fetched;
+        try {
+            fetched = co_await launches_.fetchPosts(period, token);
+        } catch (const ProductHuntFeedError& error) {
+            if (!showsStale && isLatest(period, token))
+                setState(kit::LoadState::failed(error.description()));
+            co_return;
+        }
+        throwIfStopped(token);
+        co_await cache_.store(fetched, period, Clock::shared().now(), token);
+        if (isLatest(period, token))
+            publish(std::move(fetched), Clock::shared().now());
+    } catch (const Cancelled&) {
+    }
+}
+
+bool NewLaunchesViewModel::isLatest(LaunchPeriod period, const std::stop_token& token) const {
+    return !token.stop_requested() && latestPeriod_ == period;
+}
+
+// In this order, so that whoever reacts to the state already sees the new list and time.
+void NewLaunchesViewModel::publish(std::vector<LaunchPost> posts, std::optional<QDateTime> syncedAt) {
+    if (posts != posts_) {
+        posts_ = std::move(posts);
+        Q_EMIT postsChanged();
+    }
+    if (syncedAt != lastSyncedAt_) {
+        lastSyncedAt_ = std::move(syncedAt);
+        Q_EMIT lastSyncedAtChanged();
+    }
+    setState(kit::LoadState::loaded());
+}
+
+void NewLaunchesViewModel::setState(kit::LoadState state) {
+    if (state == state_)
+        return;
+    state_ = std::move(state);
+    Q_EMIT stateChanged();
+}
+
+} // namespace tavlin

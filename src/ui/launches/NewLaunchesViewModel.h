@@ -1,0 +1,55 @@
+#pragma once
+// The model behind the new-launches list of one period. It shows a list as early as it can: a fresh copy
+// from the launch cache ends the load at once; otherwise an older copy is shown while the current list is
+// fetched, which then replaces it and is written back to the cache. A failed fetch never erases a list of
+// the period on screen. Only a load for the period asked for last publishes; an earlier one still keeps
+// what it fetched in the cache. GUI thread only; each property signals only when it really changes.
+
+#include "core/Task.h"
+#include "launches/LaunchPost.h"
+#include "ui/kit/LoadState.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <optional>
+#include <stop_token>
+#include <vector>
+
+namespace tavlin {
+
+class ProductHuntCache;
+class ProductHuntLaunchService;
+
+class NewLaunchesViewModel : public QObject {
+    Q_OBJECT
+public:
+    NewLaunchesViewModel(ProductHuntCache& cache, ProductHuntLaunchService& launches,
+                         QObject* parent = nullptr);
+    explicit NewLaunchesViewModel(QObject* parent = nullptr); // the shared services
+
+    const kit::LoadState& state() const { return state_; }
+    const std::vector<LaunchPost>& posts() const { return posts_; }
+    const std::optional<QDateTime>& lastSyncedAt() const { return lastSyncedAt_; }
+
+    // `force`: the user asked, so a fresh cached copy does not end the load. Never throws.
+    Task<void> load(LaunchPeriod period, bool force, std::stop_token token);
+
+Q_SIGNALS:
+    void stateChanged();
+    void postsChanged();
+    void lastSyncedAtChanged();
+
+private:
+    void publish(std::vector<LaunchPost> posts, std::optional<QDateTime> syncedAt);
+    void setState(kit::LoadState state);
+    bool isLatest(LaunchPeriod period, const std::stop_token& token) const;
+
+    ProductHuntCache& cache_;
+    ProductHuntLaunchService& launches_;
+    kit::LoadState state_ = kit::LoadState::idle();
+    std::vector<LaunchPost> posts_;
+    std::optional<QDateTime> lastSyncedAt_;
+    std::optional<LaunchPeriod> latestPeriod_;
+};
+
+} // namespace tavlin

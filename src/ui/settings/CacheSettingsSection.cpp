@@ -1,0 +1,278 @@
+#include "ui/settings/CacheSettingsSection.h"
+
+#include "core/ByteCount.h"
+#include "core/Numbers.h"
+#include "language/Localized.h"
+#include "platform/Defaults.h"
+#include "store/CacheSettingsStore.h"
+#include "ui/kit/Bound.h"
+#include "ui/kit/Button.h"
+#include "ui/kit/ContextMenu.h"
+#include "ui/kit/FormRow.h"
+#include "ui/kit/FormSection.h"
+#include "ui/kit/Picker.h"
+#include "ui/kit/Sheet.h"
+#include "ui/kit/Stack.h"
+#include "ui/kit/StateViews.h"
+#include "ui/kit/Switch.h"
+#include "ui/kit/SymbolView.h"
+#include "ui/kit/Text.h"
+#include "ui/kit/TileButton.h"
+
+#include <QVBoxLayout>
+
+namespace tavlin {
+
+using namespace kit;
+
+namespace {
+
+Symbol symbolOf(CacheCategory category) {
+    switch (category) {
+    case CacheCategory::icons:
+        return "app.badge";
+    case CacheCategory::descriptions:
+        return "text.below.photo";
+    case CacheCategory::charts:
+        return "chart.bar";
+    case CacheCategory::history:
+        return "clock.arrow.circlepath";
+    case CacheCategory::reviews:
+        return "text.bubble";
+    case CacheCategory::treasure:
+        return "sparkles";
+    case CacheCategory::researchReports:
+        return "doc.text.magnifyingglass";
+    case CacheCategory::launches:
+        return "flame";
+    }
+    return "internaldrive";
+}
+
+QString intervalTitle(CacheSettingsStore::RefreshInterval interval) {
+    using Interval = CacheSettingsStore::RefreshInterval;
+    switch (interval) {
+    case Interval::tenMinutes:
+        return localized("10 minutes");
+    case Interval::thirtyMinutes:
+        return localized("30 minutes");
+    case Interval::oneHour:
+        return localized("1 hour");
+    case Interval::sixHours:
+        return localized("6 hours");
+    case Interval::oneDay:
+        return localized("1 day");
+    }
+    return {};
+}
+
+View usageText(const CacheUsage& usage, bool isLoading) {
+    if (isLoading)
+        return View(new Spinner(12));
+    return Text{fileSizeText(usage.bytes, QLocale(), localized("Zero KB")), Font::body.digits(),
+                Color::textSecondary}
+        .lines(1);
+}
+
+View label(const QString& title, Symbol symbol) {
+    return Row{{.spacing = 8, .align = Align::center},
+               SymbolIcon{symbol, 14, Color::textSecondary},
+               Text{title, Font::body}.lines(1)};
+}
+
+} // namespace
+
+QWidget* CrowdshareSettingsSection::build() const {
+    Defaults& defaults = Defaults::shared();
+    return FormSection{
+        {.header = localized("Participation"),
+         .footer = {localized("Fetch public App Store chart history to cover more regions. Turning "
+                              "this off will lose the daily data sync benefit.")},
+         .name = QStringLiteral("crowdshareSection")},
+        {FormRow{localized("Sync Server Data"),
+                 Switch{defaults.boolean(enabledKey).value_or(false),
+                        [&defaults](bool on) { defaults.setBoolean(enabledKey, on); },
+                        localized("Sync Server Data")}}
+             .symbol("arrow.triangle.2.circlepath")}}
+        .build();
+}
+
+QWidget* RequestSafetySettingsSection::build() const {
+    Defaults& defaults = Defaults::shared();
+    std::vector<PickerChoice> concurrency;
+    for (const int value : {2, 4, 6, 8})
+        concurrency.push_back({QString::number(value), value});
+    std::vector<PickerChoice> hours;
+    for (const int hour : {6, 8, 12, 20})
+        hours.push_back({QString::number(hour).rightJustified(2, u'0') + QStringLiteral(":00"), hour});
+    const auto store = [&defaults](const QString& key) {
+        return [&defaults, key](const QVariant& value) { defaults.setInteger(key, value.toInt()); };
+    };
+    return FormSection{
+        {.header = localized("Request Concurrency"),
+         .footer = {localized(
+             "Lower concurrency and off-peak snapshots effectively improve data fetch success.")},
+         .name = QStringLiteral("requestSection")},
+        {FormRow{localized("Concurrent Requests"),
+                 Picker{concurrency, QVariant(qint64(defaults.integer(concurrencyKey).value_or(4))),
+                        store(concurrencyKey), localized("Concurrent Requests")}
+                     .name(QStringLiteral("concurrencyPicker"))}
+             .symbol("arrow.triangle.branch"),
+         FormRow{localized("Snapshot Time"),
+                 Picker{hours, QVariant(qint64(defaults.integer(snapshotHourKey).value_or(8))),
+                        store(snapshotHourKey), localized("Snapshot Time")}
+                     .name(QStringLiteral("snapshotHourPicker"))}
+             .symbol("clock.arrow.circlepath")}}
+        .build();
+}
+
+CacheSettingsSection::CacheSettingsSection(CacheSettingsStore& settings,
+                                           std::function<void(const QString&)> showToast, QWidget* parent)
+    : QWidget(parent)
+    , settings_(settings)
+    , showToast_(std::move(showToast)) {
+    setObjectName(QStringLiteral("cacheSection"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    view_ = new Bound<Shown>([this](const Shown& shown) -> View {
+        CacheUsage total;
+        for (const CacheUsage& usage : shown.usages) {
+            total.bytes = saturatingAdd(total.bytes, usage.bytes);
+            total.entries = saturatingAdd(total.entries, usage.entries);
+        }
+        const bool busy = shown.isLoading || shown.isClearing;
+        std::vector<View> rows{
+            FormRow{localized("Cache"), usageText(total, shown.isLoading)}.symbol("internaldrive")};
+        for (const CacheCategory category : allCacheCategories) {
+            const CacheUsage usage = shown.usages.value(category);
+            auto* trash = new TileButtonView("trash", localized("Clear"), false);
+            trash->setObjectName(QStringLiteral("clear-") + rawValue(category));
+            trash->setEnabled(!busy && usage.bytes > 0);
+            connect(trash, &QAbstractButton::clicked, this, [this, category] { confirmClear(category); });
+            QWidget* row = Row{{.spacing = 8, .align = Align::center, .padding = Insets::symmetric(0, 6)},
+                               label(title(category), symbolOf(category)),
+                               Stretch{},
+                               usageText(usage, shown.isLoading),
+                               View(trash)}
+                               .build();
+            row->setObjectName(QStringLiteral("cacheRow-") + rawValue(category));
+            if (usage.bytes > 0)
+                attachContextMenu(row, [this, category] {
+                    return std::vector<MenuItem>{
+                        {localized("Clear"), "trash", [this, category] { confirmClear(category); }}};
+                });
+            rows.emplace_back(row);
+        }
+        QWidget* clearAll =
+            Button{localized("Clear All"), [this] { confirmClear(std::nullopt); }, ButtonKind::destructive}
+                .symbol("trash")
+                .name(QStringLiteral("clearAllCaches"))
+                .enabled(!busy && total.bytes > 0)
+                .build();
+        rows.emplace_back(Row{{.spacing = 0, .padding = Insets::symmetric(0, 6)}, View(clearAll), Stretch{}});
+        std::vector<PickerChoice> intervals;
+        for (const auto interval :
+             {CacheSettingsStore::RefreshInterval::tenMinutes,
+              CacheSettingsStore::RefreshInterval::thirtyMinutes,
+              CacheSettingsStore::RefreshInterval::oneHour, CacheSettingsStore::RefreshInterval::sixHours,
+              CacheSettingsStore::RefreshInterval::oneDay})
+            intervals.push_back({intervalTitle(interval), int(interval)});
+        const auto chosen = CacheSettingsStore::fromSeconds(shown.interval)
+                                .value_or(CacheSettingsStore::RefreshInterval::thirtyMinutes);
+        rows.emplace_back(FormRow{localized("Refresh Interval"),
+                                  Picker{intervals, int(chosen),
+                                         [this](const QVariant& value) {
+                                             settings_.select(
+                                                 CacheSettingsStore::RefreshInterval(value.toInt()));
+                                         },
+                                         localized("Refresh Interval")}
+                                      .name(QStringLiteral("refreshIntervalPicker"))}
+                              .symbol("arrow.clockwise"));
+        return FormSection{
+            {.footer = {localized(
+                 "Chart data is cached on this device and refreshes automatically while the app is "
+                 "active.")}},
+            std::move(rows)};
+    });
+    layout->addWidget(view_);
+    shown_.interval = settings_.interval();
+    connect(&settings_, &CacheSettingsStore::intervalChanged, this, [this](double seconds) {
+        shown_.interval = seconds;
+        apply();
+    });
+    apply();
+}
+
+QString CacheSettingsSection::title(CacheCategory category) {
+    switch (category) {
+    case CacheCategory::icons:
+        return localized("App Icons");
+    case CacheCategory::descriptions:
+        return localized("Descriptions & Screenshots");
+    case CacheCategory::charts:
+        return localized("Charts");
+    case CacheCategory::history:
+        return localized("Rank History");
+    case CacheCategory::reviews:
+        return localized("Reviews");
+    case CacheCategory::treasure:
+        return localized("Treasure Reports");
+    case CacheCategory::researchReports:
+        return localized("AI Research Reports");
+    case CacheCategory::launches:
+        return localized("Product Hunt");
+    }
+    return {};
+}
+
+void CacheSettingsSection::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    refreshUsage();
+}
+
+void CacheSettingsSection::hideEvent(QHideEvent* event) {
+    measuring_.stop();
+    QWidget::hideEvent(event);
+}
+
+void CacheSettingsSection::refreshUsage() {
+    measuring_.stop();
+    measuring_.spawn([this](std::stop_token token) -> Task<void> {
+        shown_.usages = co_await CacheMaintenance::categoryUsages(token);
+        shown_.isLoading = false;
+        apply();
+        Q_EMIT measured();
+    });
+}
+
+void CacheSettingsSection::confirmClear(std::optional<CacheCategory> target) {
+    Alert::present(this, localized("Clear Cache?"), localized("Cached data on this device will be removed."),
+                   {{localized("Cancel"), AlertRole::cancel},
+                    {localized("Clear"), AlertRole::destructive, [this, target] { clear(target); }}});
+}
+
+// Every category in order for "Clear All", even those already empty; then the new sizes and the toast.
+void CacheSettingsSection::clear(std::optional<CacheCategory> target) {
+    shown_.isClearing = true;
+    apply();
+    clearing_.spawn([this, target](std::stop_token token) -> Task<void> {
+        if (target) {
+            co_await CacheMaintenance::clear(*target, token);
+        } else {
+            for (const CacheCategory category : allCacheCategories)
+                co_await CacheMaintenance::clear(category, token);
+        }
+        shown_.usages = co_await CacheMaintenance::categoryUsages(token);
+        shown_.isLoading = false;
+        showToast_(localized("Cache cleared"));
+        shown_.isClearing = false;
+        apply();
+        Q_EMIT measured();
+    });
+}
+
+void CacheSettingsSection::apply() {
+    static_cast<Bound<Shown>*>(view_)->set(shown_);
+}
+
+} // namespace tavlin

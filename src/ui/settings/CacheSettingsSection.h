@@ -1,0 +1,73 @@
+#pragma once
+// "Participation" (crowd sharing), "Request Concurrency" and the local caches: the size of each of the eight
+// categories, clearing one or all after a confirmation, and the chart refresh interval.
+
+#include "core/TaskScope.h"
+#include "maintenance/CacheMaintenance.h"
+
+#include <QHash>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+namespace tavlin {
+
+class CacheSettingsStore;
+class Defaults;
+namespace kit {
+class BoundBase;
+}
+
+struct CrowdshareSettingsSection {
+    static inline const QString enabledKey = QStringLiteral("tavlin.crowdshare.enabled");
+    QWidget* build() const;
+};
+
+struct RequestSafetySettingsSection {
+    static inline const QString concurrencyKey = QStringLiteral("tavlin.request.concurrency");
+    static inline const QString snapshotHourKey = QStringLiteral("tavlin.request.snapshotHour");
+    QWidget* build() const;
+};
+
+class CacheSettingsSection : public QWidget {
+    Q_OBJECT
+public:
+    // `showToast` shows "Cache cleared" on the settings page.
+    CacheSettingsSection(CacheSettingsStore& settings, std::function<void(const QString&)> showToast,
+                         QWidget* parent = nullptr);
+
+    static QString title(CacheCategory category);
+
+    struct Shown {
+        QHash<CacheCategory, CacheUsage> usages;
+        bool isLoading = true;
+        bool isClearing = false;
+        double interval = 0;
+        friend bool operator==(const Shown&, const Shown&) = default;
+    };
+    const Shown& shown() const { return shown_; }
+
+    // A category, or every category when none; asks first, and clears only on "Clear".
+    void confirmClear(std::optional<CacheCategory> target);
+
+Q_SIGNALS:
+    void measured();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void refreshUsage();
+    void clear(std::optional<CacheCategory> target);
+    void apply();
+
+    CacheSettingsStore& settings_;
+    std::function<void(const QString&)> showToast_;
+    kit::BoundBase* view_;
+    Shown shown_;
+    TaskScope measuring_;
+    TaskScope clearing_;
+};
+
+} // namespace tavlin

@@ -1,0 +1,72 @@
+#pragma once
+// "Add Configuration" / "Edit Configuration": one LLM account's provider, address, model, key and switch,
+// with a one-token connection test. It stores nothing: Save hands the account and its trimmed key to the
+// opener and closes; Cancel closes and discards.
+
+#include "core/TaskScope.h"
+#include "llm/LLMAccount.h"
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QLineEdit;
+
+namespace tavlin {
+
+namespace kit {
+class BoundBase;
+class KitButton;
+class Sheet;
+class SwitchView;
+} // namespace kit
+
+class LLMAccountEditorSheet : public QWidget {
+    Q_OBJECT
+public:
+    using OnSave = std::function<void(const LLMAccount&, const QString& apiKey)>;
+
+    LLMAccountEditorSheet(std::optional<LLMAccount> account, OnSave onSave, QWidget* parent = nullptr);
+    ~LLMAccountEditorSheet() override;
+    // Shows a fresh editor as a sheet over the window of `anchor`.
+    static kit::Sheet* present(QWidget* anchor, std::optional<LLMAccount> account, OnSave onSave);
+
+    // Save and Test need an address and a model, and a key unless the provider runs without one.
+    bool canSave() const;
+
+    struct Connection {
+        enum class Kind { idle, testing, success, failure };
+        Kind kind = Kind::idle;
+        QString message;
+        friend bool operator==(const Connection&, const Connection&) = default;
+    };
+
+Q_SIGNALS:
+    void dismissRequested();
+
+private:
+    QWidget* form();
+    void pickProvider(LLMProvider provider);
+    void save();
+    void testConnection();
+    void setConnection(Connection connection);
+    void refreshButtons();
+
+    std::optional<LLMAccount> account_;
+    OnSave onSave_;
+    LLMProvider provider_;
+    QComboBox* providerPicker_;
+    QLineEdit* baseURL_;
+    QLineEdit* model_;
+    QLineEdit* apiKey_;
+    kit::SwitchView* enabled_;
+    kit::KitButton* save_;
+    kit::KitButton* test_;
+    kit::BoundBase* status_;
+    Connection connection_;
+    std::uint64_t testGeneration_ = 0;
+    TaskScope work_;
+};
+
+} // namespace tavlin

@@ -1,0 +1,186 @@
+#include "ui/settings/SettingsView.h"
+
+#include "language/AppLanguage.h"
+#include "language/LanguageStore.h"
+#include "language/Localized.h"
+#include "platform/LinkOpener.h"
+#include "platform/ReviewPromptService.h"
+#include "platform/TavlinOnlineLinks.h"
+#include "store/CacheSettingsStore.h"
+#include "ui/kit/FormRow.h"
+#include "ui/kit/FormSection.h"
+#include "ui/kit/PageHeader.h"
+#include "ui/kit/Pressable.h"
+#include "ui/kit/ScrollPage.h"
+#include "ui/kit/ShareService.h"
+#include "ui/kit/Sheet.h"
+#include "ui/kit/Stack.h"
+#include "ui/kit/SymbolView.h"
+#include "ui/kit/Text.h"
+#include "ui/kit/TileButton.h"
+#include "ui/kit/Toast.h"
+#include "ui/settings/AIEngineSettingsSection.h"
+#include "ui/settings/CacheSettingsSection.h"
+
+#include <QVBoxLayout>
+
+namespace tavlin {
+
+using namespace kit;
+
+namespace {
+
+constexpr int contentWidth = 720;
+
+View label(const QString& title, Symbol symbol) {
+    return Row{{.spacing = 8, .align = Align::center},
+               SymbolIcon{symbol, 14, Color::textSecondary},
+               Text{title, Font::body}.lines(1)};
+}
+
+View linkRow(const QString& title, Symbol symbol, std::function<void()> action, const QString& name) {
+    QWidget* row = FormLink{Row{{.spacing = 8, .align = Align::center}, label(title, symbol), Stretch{}},
+                            std::move(action), title}
+                       .build();
+    row->setObjectName(name);
+    return View(row);
+}
+
+} // namespace
+
+SettingsView::SettingsView(LanguageStore& language, QString versionText, QWidget* parent)
+    : QWidget(parent)
+    , language_(language)
+    , versionText_(std::move(versionText)) {
+    setObjectName(QStringLiteral("settingsPage"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    toastView_ = new ToastModifier(this, [this] { toast_.reset(); });
+    layout->addWidget(content());
+    toastView_->raise();
+}
+
+QUrl SettingsView::legalAddress(LegalDestination destination) {
+    switch (destination) {
+    case LegalDestination::privacy: {
+        QUrl address = TavlinOnlineLinks::website();
+        address.setPath(QStringLiteral("/api/protocols/tavlin-online/privacy-policy"));
+        return address;
+    }
+    case LegalDestination::terms:
+        return QUrl(QStringLiteral("https://www.apple.com/legal/internet-services/itunes/dev/stdeula/"));
+    }
+    return {};
+}
+
+QWidget* SettingsView::content() {
+    QWidget* languageRow =
+        FormLink{
+            Row{{.spacing = 8, .align = Align::center},
+                label(localized("Language"), "globe"),
+                Stretch{},
+                Text{AppLanguage::displayName(language_.code()), Font::body, Color::textSecondary}.lines(1)},
+            [this] { presentLanguages(); }, localized("Language")}
+            .build();
+    languageRow->setObjectName(QStringLiteral("languageRow"));
+    const auto openLegal = [](LegalDestination destination) {
+        return [destination] { LinkOpener::shared().openWebAddress(legalAddress(destination)); };
+    };
+    return ScrollPage{
+        {.maxWidth = contentWidth,
+         .padding = Insets::symmetric(16, 16),
+         .spacing = 18,
+         .name = QStringLiteral("settingsScroll")},
+        PageHeader{localized("Settings"),
+                   {.subtitle = localized("Language, chart cache, legal and app info.")}},
+        FormSection{{}, {View(languageRow)}},
+        CrowdshareSettingsSection{},
+        View(new AIEngineSettingsSection),
+        RequestSafetySettingsSection{},
+        View(new CacheSettingsSection(CacheSettingsStore::shared(),
+                                      [this](const QString& message) {
+                                          toast_ = message;
+                                          toastView_->setMessage(toast_);
+                                      })),
+        FormSection{{},
+                    {linkRow(localized("Privacy Policy"), "hand.raised", openLegal(LegalDestination::privacy),
+                             QStringLiteral("privacyPolicy")),
+                     linkRow(localized("Terms of Use"), "doc.text", openLegal(LegalDestination::terms),
+                             QStringLiteral("termsOfUse")),
+                     linkRow(
+                         localized("Share with Friends"), "square.and.arrow.up",
+                         [] {
+                             ShareService::present(
+                                 {ShareItem::text(localized(
+                                      "Try Tavlin Online — live App Store charts for 175 regions.")),
+                                  ShareItem::link(TavlinOnlineLinks::appStore().toString())});
+                         },
+                         QStringLiteral("shareApp")),
+                     linkRow(
+                         localized("Rate App"), "star",
+                         [] { ReviewPromptService::shared().present(QStringLiteral("settings")); },
+                         QStringLiteral("rateApp"))}},
+        FormSection{{},
+                    {FormRow{localized("App Version"),
+                             Text{versionText_, Font::body.digits(), Color::textSecondary}.lines(1)}
+                         .symbol("info.circle")}},
+        Column{
+            {.spacing = 4, .padding = {.leading = 4}},
+            Text{localized("About"), Font::headline},
+            Text{localized(
+                     "Tavlin Online shows live App Store charts for 175 regions. Chart data comes directly "
+                     "from Apple; favorites, regions and language stay on your device. Anonymous usage "
+                     "events help us improve the app."),
+                 Font::callout, Color::textSecondary}}}
+        .build();
+}
+
+Sheet* SettingsView::presentLanguages() {
+    auto* list = new LanguageListView(language_);
+    Sheet* sheet = Sheet::present(this, {.width = 420, .name = QStringLiteral("languageSheet")}, View(list));
+    if (!sheet) {
+        delete list;
+        return nullptr;
+    }
+    connect(list, &LanguageListView::dismissRequested, sheet, &Sheet::close);
+    connect(&language_, &LanguageStore::codeChanged, sheet, &Sheet::close);
+    return sheet;
+}
+
+LanguageListView::LanguageListView(LanguageStore& language, QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("languageList"));
+    std::vector<View> rows;
+    for (const AppLanguage::Option& option : AppLanguage::options()) {
+        const bool current = option.code == language.code();
+        QWidget* row =
+            Pressable{Row{{.spacing = 8, .align = Align::center, .padding = Insets::symmetric(0, 7)},
+                          Text{option.name, Font::body}.lines(1),
+                          Stretch{},
+                          current ? View(SymbolIcon{"checkmark", 13, Color::accent}) : View(Spacer{0})},
+                      [&language, code = option.code, current] {
+                          if (!current)
+                              language.select(code);
+                      },
+                      option.name}
+                .build();
+        row->setObjectName(QStringLiteral("language-") + option.code);
+        if (current)
+            row->setAccessibleDescription(localized("Selected"));
+        rows.emplace_back(row);
+    }
+    auto* close = new TileButtonView("xmark", localized("Close"), false);
+    close->setObjectName(QStringLiteral("closeLanguages"));
+    connect(close, &QAbstractButton::clicked, this, &LanguageListView::dismissRequested);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 16, 20, 16);
+    layout->addWidget(Column{{.spacing = 12},
+                             Row{{.spacing = 8, .align = Align::center},
+                                 Text{localized("Language"), Font::title3.weighted(QFont::DemiBold)}.lines(1),
+                                 Stretch{},
+                                 View(close)},
+                             FormSection{{}, std::move(rows)}}
+                          .build());
+}
+
+} // namespace tavlin

@@ -1,0 +1,50 @@
+#pragma once
+// The Settings page: the interface language, the AI engine, links (legal documents, share, rate), the
+// version and a word about the program, in one column at most 720 wide. The page stores nothing itself;
+// its sections do.
+
+#include <QUrl>
+#include <QWidget>
+#include <optional>
+
+namespace tavlin {
+
+class LanguageStore;
+namespace kit {
+class Sheet;
+class ToastModifier;
+} // namespace kit
+
+class SettingsView : public QWidget {
+    Q_OBJECT
+public:
+    // `versionText` is the program's version and build, "1.0 (1)".
+    SettingsView(LanguageStore& language, QString versionText, QWidget* parent = nullptr);
+
+    enum class LegalDestination { privacy, terms };
+    static QUrl legalAddress(LegalDestination destination);
+
+    // Opens the language list over the window; choosing another language closes it.
+    kit::Sheet* presentLanguages();
+    const std::optional<QString>& toast() const { return toast_; }
+
+private:
+    QWidget* content();
+
+    LanguageStore& language_;
+    QString versionText_;
+    std::optional<QString> toast_;
+    kit::ToastModifier* toastView_;
+};
+
+// The twenty interface languages by their own names, a check mark on the one in use.
+class LanguageListView : public QWidget {
+    Q_OBJECT
+public:
+    explicit LanguageListView(LanguageStore& language, QWidget* parent = nullptr);
+
+Q_SIGNALS:
+    void dismissRequested();
+};
+
+} // namespace tavlin

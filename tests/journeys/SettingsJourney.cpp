@@ -1,0 +1,197 @@
+// The Settings page in the whole program: its sections in both looks and sizes, an LLM account added with a
+// connection test against the stand-in LLM, and the interface language switched from the language list.
+
+#include "app/RootView.h"
+#include "language/AppLanguage.h"
+#include "llm/LLMProvider.h"
+#include "platform/Defaults.h"
+#include "platform/Hosts.h"
+#include "tests/journeys/Journey.h"
+#include "tests/support/ScriptedInAppStore.h"
+#include "ui/kit/Sheet.h"
+#include "ui/kit/Switch.h"
+#include "ui/kit/Text.h"
+#include "ui/settings/AIEngineSettingsSection.h"
+#include "ui/settings/CacheSettingsSection.h"
+#include "ui/settings/SettingsView.h"
+#include "ui/settings/TipJarView.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QtTest/QTest>
+
+using namespace tavlin;
+using tavlin::test::Journey;
+using tavlin::test::spinUntil;
+
+namespace {
+
+bool shows(QWidget* within, const QString& text) {
+    for (const auto* label : within->findChildren<kit::TextView*>())
+        if (label->isVisible() && label->text() == text)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST(SettingsJourney, AddsAnAccountAfterATestAndSwitchesTheLanguage) {
+    Journey journey;
+    auto& window = journey.window();
+    QTest::keyClick(&window, Qt::Key_Comma, Qt::ControlModifier);
+    ASSERT_TRUE(spinUntil([&] { return window.findChild<SettingsView*>() != nullptr; }));
+    auto* section = window.findChild<AIEngineSettingsSection*>();
+    ASSERT_TRUE(spinUntil([&] { return shows(section, QStringLiteral("No API configurations yet.")); }));
+    journey.screenshotsInEveryLook(QStringLiteral("settings"));
+
+    // A keyless account on the stand-in LLM, tested before it is saved.
+    journey.find<QAbstractButton>(QStringLiteral("addConfiguration"))->click();
+    auto* editor = journey.find(QStringLiteral("llmAccountEditor"));
+    ASSERT_NE(editor, nullptr);
+    auto* save = journey.find<QAbstractButton>(QStringLiteral("saveAccount"));
+    EXPECT_FALSE(save->isEnabled()) << "OpenAI needs a key";
+    auto* picker = journey.find<QComboBox>(QStringLiteral("providerPicker"));
+    const int custom = picker->findData(int(LLMProvider::custom), Qt::UserRole);
+    picker->setCurrentIndex(custom);
+    Q_EMIT picker->activated(custom);
+    QString llm = Hosts::shared().base(Host::storeAPI)->toString();
+    llm.replace(QStringLiteral("/store"), QStringLiteral("/llm/v1"));
+    journey.find<QLineEdit>(QStringLiteral("baseURL"))->setText(llm);
+    journey.find<QLineEdit>(QStringLiteral("model"))->setText(QStringLiteral("stand-in"));
+    ASSERT_TRUE(save->isEnabled()) << "a custom endpoint needs no key";
+    journey.find<QAbstractButton>(QStringLiteral("testConnection"))->click();
+    ASSERT_TRUE(spinUntil([&] { return shows(editor, QStringLiteral("Connected")); }, 10000));
+    journey.screenshotsInEveryLook(QStringLiteral("settings-account-editor"));
+    save->click();
+    ASSERT_TRUE(spinUntil([&] { return section->shown().accounts.size() == 1; }, 10000));
+    EXPECT_TRUE(shows(section, llmProvider::displayName(LLMProvider::custom)));
+    EXPECT_TRUE(shows(section, QStringLiteral("No Key")));
+    journey.screenshotsInEveryLook(QStringLiteral("settings-account"));
+
+    // The language list: the language in use does nothing; another one switches the whole page.
+    window.findChild<SettingsView*>()->presentLanguages();
+    journey.find<QAbstractButton>(QStringLiteral("language-en"))->click();
+    EXPECT_NE(window.findChild<QWidget*>(QStringLiteral("languageSheet")), nullptr);
+    journey.find<QAbstractButton>(QStringLiteral("language-zh-Hans"))->click();
+    EXPECT_EQ(journey.language().code(), QStringLiteral("zh-Hans"));
+    ASSERT_TRUE(spinUntil([&] {
+        auto* sheet = window.findChild<QWidget*>(QStringLiteral("languageSheet"));
+        return !sheet || !sheet->isVisible();
+    }));
+    ASSERT_TRUE(spinUntil([&] {
+        const auto pages = window.findChildren<SettingsView*>();
+        return std::any_of(pages.begin(), pages.end(), [](SettingsView* page) {
+            return page->isVisible() && shows(page, AppLanguage::displayName(QStringLiteral("zh-Hans")));
+        });
+    }));
+    journey.screenshotsInEveryLook(QStringLiteral("settings-chinese"));
+    journey.language().select(QStringLiteral("en"));
+}
+
+TEST(SettingsJourney, CachesRequestsSharingAndTheTipJar) {
+    Journey journey;
+    auto& window = journey.window();
+    // Top Charts fills the chart cache and the icons first.
+    ASSERT_TRUE(
+        spinUntil([&] { return window.findChild<QWidget*>(QStringLiteral("heroCard1")) != nullptr; }, 10000));
+    QTest::keyClick(&window, Qt::Key_Comma, Qt::ControlModifier);
+    ASSERT_TRUE(spinUntil([&] { return window.findChild<CacheSettingsSection*>() != nullptr; }));
+    auto* cache = window.findChild<CacheSettingsSection*>();
+    ASSERT_TRUE(spinUntil([&] { return !cache->shown().isLoading; }, 10000));
+    const QHash<CacheCategory, CacheUsage> before = cache->shown().usages;
+    ASSERT_GT(before.value(CacheCategory::charts).bytes, 0);
+    journey.screenshotsInEveryLook(QStringLiteral("settings-caches"));
+
+    // Cancelling deletes nothing; clearing empties only the chosen category.
+    journey.find<QAbstractButton>(QStringLiteral("clear-charts"))->click();
+    ASSERT_NE(window.findChild<QWidget*>(QStringLiteral("alert")), nullptr);
+    journey.screenshot(QStringLiteral("settings-clear-confirm"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    test::drainEvents();
+    EXPECT_EQ(cache->shown().usages.value(CacheCategory::charts), before.value(CacheCategory::charts));
+    journey.find<QAbstractButton>(QStringLiteral("clear-charts"))->click();
+    auto buttons = window.findChild<QWidget*>(QStringLiteral("alert"))->findChildren<QAbstractButton*>();
+    auto clear = std::find_if(buttons.begin(), buttons.end(),
+                              [](QAbstractButton* b) { return b->accessibleName() == u"Clear"; });
+    ASSERT_NE(clear, buttons.end());
+    (*clear)->click();
+    ASSERT_TRUE(
+        spinUntil([&] { return cache->shown().usages.value(CacheCategory::charts).bytes == 0; }, 10000));
+    EXPECT_EQ(window.findChild<SettingsView*>()->toast(), QStringLiteral("Cache cleared"));
+    EXPECT_EQ(cache->shown().usages.value(CacheCategory::icons), before.value(CacheCategory::icons));
+
+    // The request preferences and crowd sharing are stored at once.
+    auto* concurrency = journey.find<QComboBox>(QStringLiteral("concurrencyPicker"));
+    EXPECT_EQ(concurrency->currentText(), QStringLiteral("4"));
+    concurrency->setCurrentIndex(0);
+    Q_EMIT concurrency->activated(0);
+    EXPECT_EQ(Defaults::shared().integer(RequestSafetySettingsSection::concurrencyKey), 2);
+    auto* sharing =
+        window.findChild<QWidget*>(QStringLiteral("crowdshareSection"))->findChild<kit::SwitchView*>();
+    ASSERT_NE(sharing, nullptr);
+    sharing->click();
+    EXPECT_EQ(Defaults::shared().boolean(CrowdshareSettingsSection::enabledKey), true);
+    sharing->click();
+
+    // This computer has no store: the tip jar says so and offers to try again.
+    journey.find<QAbstractButton>(QStringLiteral("sidebar.support"))->click();
+    EXPECT_EQ(journey.commands().selectedTab(), AppTab::settings);
+    auto* jar = window.findChild<TipJarView*>();
+    ASSERT_NE(jar, nullptr);
+    ASSERT_TRUE(spinUntil([&] { return jar->store().state() == TipStore::State::failed; }));
+    EXPECT_TRUE(shows(jar, QStringLiteral("Tips Unavailable")));
+    journey.screenshotsInEveryLook(QStringLiteral("tipjar-unavailable"));
+    journey.find<QAbstractButton>(QStringLiteral("closeTipJar"))->click();
+    test::drainEvents();
+}
+
+TEST(SettingsJourney, TheTipJarOnAStoreThatSellsTips) {
+    Journey journey;
+    auto& window = journey.window();
+    test::ScriptedInAppStore scripted;
+    scripted.holdPurchases = true;
+    kit::Sheet* sheet = TipJarView::present(&window, scripted);
+    ASSERT_NE(sheet, nullptr);
+    auto* jar = sheet->findChild<TipJarView*>();
+    ASSERT_TRUE(spinUntil([&] { return jar->store().state() == TipStore::State::loaded; }));
+    jar->setQuantity(TipTier::tier2, 3);
+    test::drainEvents();
+    EXPECT_TRUE(shows(jar, QStringLiteral("3 × $4.99")));
+    journey.screenshotsInEveryLook(QStringLiteral("tipjar-tiers"));
+
+    // A double click buys once; the card waits on the store.
+    auto* buy = journey.find<QAbstractButton>(QStringLiteral("buy-tier2"));
+    buy->click();
+    buy->click();
+    ASSERT_TRUE(spinUntil([&] { return scripted.heldCount() == 1; }));
+    EXPECT_EQ(scripted.purchases.size(), 1U);
+    EXPECT_EQ(scripted.purchases.front().second, 3);
+    journey.screenshot(QStringLiteral("tipjar-buying"));
+    scripted.release();
+    ASSERT_TRUE(spinUntil([&] { return jar->toast() == QStringLiteral("Thanks for the tip!"); }));
+    journey.screenshot(QStringLiteral("tipjar-thanks"));
+
+    // Pending approval is said, not thanked.
+    scripted.holdPurchases = false;
+    scripted.answers.push_back(PurchasePending{});
+    journey.find<QAbstractButton>(QStringLiteral("buy-tier1"))->click();
+    ASSERT_TRUE(spinUntil([&] { return window.findChild<QWidget*>(QStringLiteral("alert")) != nullptr; }));
+    EXPECT_TRUE(shows(window.findChild<QWidget*>(QStringLiteral("alert")),
+                      QStringLiteral("The purchase is pending approval.")));
+    journey.screenshot(QStringLiteral("tipjar-pending"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    test::drainEvents();
+    EXPECT_FALSE(jar->store().errorMessage());
+
+    // A purchase that outlives its sheet is still finished.
+    scripted.holdPurchases = true;
+    journey.find<QAbstractButton>(QStringLiteral("buy-tier3"))->click();
+    ASSERT_TRUE(spinUntil([&] { return scripted.heldCount() == 1; }));
+    const std::size_t finishedBefore = scripted.finished.size();
+    journey.find<QAbstractButton>(QStringLiteral("closeTipJar"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    scripted.release();
+    ASSERT_TRUE(spinUntil([&] { return scripted.finished.size() == finishedBefore + 1; }));
+}

@@ -1,0 +1,125 @@
+// The analysis over the real text engine, on small sets of reviews written for each behaviour.
+#include "treasure/TreasureAnalyzer.h"
+
+#include "nlp/LocalNLPEngine.h"
+#include "tests/support/ManualClock.h"
+#include "treasure/TreasureFeatureStore.h"
+
+#include <gtest/gtest.h>
+
+using namespace tavlin;
+
+namespace {
+
+const char16_t* const praise = u"Love the clean calendar layout";
+const char16_t* const complaint = u"Sync keeps failing between devices";
+
+class TreasureAnalyzerTest : public testing::Test {
+protected:
+    TreasureReview review(int rating, const char16_t* text, const char* version = "2.0") {
+        ++serial;
+        return {QString::number(serial),
+                u"us"_qs,
+                rating,
+                {},
+                QString::fromUtf16(text),
+                QString::fromLatin1(version),
+                QDateTime(QDate(2026, 1, 1), QTime(0, 0), QTimeZone::utc()).addSecs(serial)};
+    }
+    std::vector<TreasureReview> praiseAndComplaints(int each, const char* version = "2.0") {
+        std::vector<TreasureReview> reviews;
+        for (int i = 0; i < each; ++i) {
+            reviews.push_back(review(5, praise, version));
+            reviews.push_back(review(1, complaint, version));
+        }
+        return reviews;
+    }
+    TreasureReport analyze(const std::vector<TreasureReview>& reviews,
+                           TreasureVersionMode versionMode = TreasureVersionMode::all) {
+        TreasureFeatureStore cold;
+        return TreasureAnalyzer(LocalNLPEngine::shared(), cold, manual.clock)
+            .analyze(app, reviews, versionMode, TreasureScanMode::standard, {});
+    }
+
+    test::ScopedManualClock manual;
+    TreasureApp app{1, u"Planner"_qs, {}, {}, {}, {}};
+    int serial = 0;
+};
+
+} // namespace
+
+TEST_F(TreasureAnalyzerTest, TooLittleMaterialGivesTheBaselineReport) {
+    const TreasureReport none = analyze({});
+    EXPECT_EQ(none.reviewCount, 0);
+    EXPECT_EQ(none.averageRating, 0);
+    EXPECT_EQ(none.regionCount, 0);
+    EXPECT_FALSE(none.latestVersion);
+    EXPECT_TRUE(none.tags.empty());
+    EXPECT_EQ(none.generatedAt, manual.clock.now());
+
+    auto seven = praiseAndComplaints(3);
+    seven.push_back(review(3, u"It is fine"));
+    const TreasureReport gated = analyze(seven);
+    EXPECT_EQ(gated.reviewCount, 7);
+    EXPECT_DOUBLE_EQ(gated.averageRating, 21.0 / 7);
+    EXPECT_TRUE(gated.tags.empty());
+    EXPECT_TRUE(gated.reviews.empty());
+
+    seven.push_back(review(3, u"It is fine"));
+    EXPECT_FALSE(analyze(seven).tags.empty()) << "eight reviews may give tags";
+}
+
+TEST_F(TreasureAnalyzerTest, QuadrantsFollowTheRatingAgainstTheAverage) {
+    const TreasureReport report = analyze(praiseAndComplaints(6));
+    ASSERT_FALSE(report.tags.empty());
+    for (const TreasureTag& tag : report.tags) {
+        const bool praised = tag.averageRating > report.averageRating;
+        EXPECT_EQ(tag.quadrant == TreasureQuadrant::moat || tag.quadrant == TreasureQuadrant::gem, praised)
+            << tag.term.toStdString();
+        EXPECT_EQ(tag.reviewCount, 6);
+        EXPECT_EQ(tag.matchedReviewIDs.size(), 6u);
+    }
+    // Newest first.
+    const auto& ids = report.tags.front().matchedReviewIDs;
+    EXPECT_GT(ids.front().toInt(), ids.back().toInt());
+}
+
+TEST_F(TreasureAnalyzerTest, CompareModeMeasuresTheTrendAgainstThePreviousVersionOfAllReviews) {
+    // The complaint is in every second review of 2.0 but rare in 1.0.
+    std::vector<TreasureReview> reviews = praiseAndComplaints(5, "2.0");
+    for (int i = 0; i < 8; ++i)
+        reviews.push_back(review(5, praise, "1.0"));
+    reviews.push_back(review(1, complaint, "1.0"));
+    reviews.push_back(review(4, u"Good value", "1.0"));
+
+    const TreasureReport compared = analyze(reviews, TreasureVersionMode::compare);
+    EXPECT_EQ(compared.reviewCount, 10) << "the latest version alone is analysed";
+    EXPECT_EQ(compared.previousVersion, u"1.0");
+    ASSERT_FALSE(compared.tags.empty());
+    bool sawRisingComplaint = false;
+    for (const TreasureTag& tag : compared.tags)
+        if (tag.averageRating < compared.averageRating) {
+            EXPECT_NEAR(tag.trendDelta, 0.5 - 0.1, 1e-9) << tag.term.toStdString();
+            EXPECT_TRUE(tag.isSurging);
+            sawRisingComplaint = true;
+        }
+    EXPECT_TRUE(sawRisingComplaint);
+
+    const TreasureReport latest = analyze(reviews, TreasureVersionMode::latest);
+    EXPECT_EQ(latest.reviewCount, 10);
+    for (const TreasureTag& tag : latest.tags) {
+        EXPECT_EQ(tag.trendDelta, 0) << tag.term.toStdString();
+        EXPECT_FALSE(tag.isSurging);
+    }
+}
+
+TEST_F(TreasureAnalyzerTest, OneInputGivesOneReport) {
+    std::vector<TreasureReview> reviews = praiseAndComplaints(6);
+    for (const char16_t* text : {u"Export to PDF is broken", u"Reminders arrive late", u"Widgets look great",
+                                 u"Export to PDF is broken", u"Widgets look great"})
+        reviews.push_back(review(text[0] == u'W' ? 5 : 2, text));
+    reviews.push_back(reviews.front()); // a repeated id is read once
+    const TreasureReport first = analyze(reviews);
+    EXPECT_EQ(first.reviewCount, qint64(reviews.size()) - 1);
+    EXPECT_EQ(analyze(reviews), first);
+}
