@@ -1,13 +1,15 @@
 #include "research/planning/MissionDiscoveryService.h"
 
 #include "core/Offload.h"
+#include "core/Text.h"
+#include "nlp/LocalNLPEngine.h"
 #include "research/discovery/MissionGenreVocabulary.h"
 #include "research/discovery/MissionProductConstraint.h"
 #include "research/planning/CompetitorPreferenceStore.h"
 #include "store/TavlinOnlineAPIService.h"
 
-#include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 
 namespace tavlin {
 
@@ -31,6 +33,13 @@ MissionDiscoveryService::MissionDiscoveryService(IntentPlannerService planner, M
     , fitJudge_(std::move(fitJudge))
     , directionBuilder_(&directionBuilder)
     , preferences_(&preferences) {}
+
+MissionDiscoveryService MissionDiscoveryService::shared() {
+    return MissionDiscoveryService(IntentPlannerService(), MissionTermExtractor(LocalNLPEngine::shared()),
+                                   CompetitorScanner::shared(), CompetitorAnchorResolver::shared(),
+                                   CompetitorFitJudge(), MissionDirectionBuilder::shared(),
+                                   CompetitorPreferenceStore::shared());
+}
 
 Task<MissionDecomposition> MissionDiscoveryService::decompose(QString prompt, QString homeRegionCode,
                                                               std::stop_token token) const {
@@ -121,8 +130,8 @@ std::vector<QString> MissionDiscoveryService::retrievalTerms(const ResearchExecu
         if (kept.size() >= retrievalLimit)
             break;
         QString compact = keyword;
-        compact.remove(QRegularExpression(QStringLiteral("\\s")));
-        if (compact.size() > 1 && std::find(kept.begin(), kept.end(), keyword) == kept.end())
+        compact.removeIf([](QChar c) { return c.isSpace(); });
+        if (graphemeCount(compact) > 1 && std::find(kept.begin(), kept.end(), keyword) == kept.end())
             kept.push_back(keyword);
     }
     return kept;
