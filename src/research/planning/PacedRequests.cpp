@@ -43,9 +43,10 @@ Task<void> runOne(std::shared_ptr<PacedRun> run, std::size_t index) {
     ++run->running;
     co_await run->request(index);
     ++run->finished;
+    if (run->next < run->count && run->finished % run->maxConcurrent == 0)
+        co_await pauseAWhile(run->pause, run->token);
+    // Another request may have taken the last index while this one paused.
     if (run->next < run->count) {
-        if (run->finished % run->maxConcurrent == 0)
-            co_await pauseAWhile(run->pause, run->token);
         const std::size_t following = run->next++;
         runOne(run, following);
     }

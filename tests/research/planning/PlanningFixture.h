@@ -13,6 +13,8 @@
 #include "store/LookupMetadataStore.h"
 #include "store/RankingCache.h"
 #include "store/TavlinOnlineAPIService.h"
+#include "tests/support/ManualClock.h"
+#include "tests/support/RunTask.h"
 #include "tests/support/standins/StandInLlm.h"
 #include "tests/support/standins/StandInServer.h"
 
@@ -50,6 +52,43 @@ protected:
     ChartService charts;
     LLMKeychainStore keychain;
     LLMAccountStore accounts;
+};
+
+// The same neighbours under a manual clock, for the parts that pause between store requests.
+class PacedPlanningFixture : public PlanningFixture {
+protected:
+    // Runs the task to its end, moving the clock on through every pause; rethrows what it threw.
+    template <class T>
+    T runPaced(Task<T> task) {
+        std::optional<T> result;
+        std::exception_ptr error;
+        bool finished = false;
+        auto wrapper = [](Task<T> inner, std::optional<T>& out, std::exception_ptr& failure,
+                          bool& flag) -> Task<void> {
+            try {
+                out.emplace(co_await inner);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            flag = true;
+        }(std::move(task), result, error, finished);
+        while (!finished) {
+            spinUntil([&] { return finished || clock.clock.sleepers() > 0; }, 20000);
+            if (clock.clock.sleepers() > 0) {
+                clock.clock.advance(std::chrono::milliseconds(800));
+            } else if (!finished) {
+                ADD_FAILURE() << "the task neither finished nor paused";
+                break;
+            }
+        }
+        if (error)
+            std::rethrow_exception(error);
+        if (!result)
+            throw std::runtime_error("the task did not finish");
+        return std::move(*result);
+    }
+
+    ScopedManualClock clock;
 };
 
 } // namespace tavlin::test

@@ -141,6 +141,38 @@ QString fitJudgeAnswer(const LlmPrompt& prompt) {
     return QStringLiteral("{\"verdicts\": [%1]}").arg(verdicts.join(QStringLiteral(", ")));
 }
 
+bool isProductTypePrompt(const LlmPrompt& prompt) {
+    return prompt.system.startsWith(
+        QLatin1String("You are a product analyst for an App Store competitor research tool."));
+}
+
+// The value of a "Label: value" line of the anchored product's message.
+QString labelled(const QString& message, const QString& label) {
+    const QRegularExpression line(u'^' + QRegularExpression::escape(label) + QStringLiteral(": (.*)$"),
+                                  QRegularExpression::MultilineOption);
+    const QString value = line.match(message).captured(1).trimmed();
+    return value == QLatin1String("unknown") ? QString() : value;
+}
+
+// The anchor's category and name make the positioning; the longer words of its description and its
+// category are the searches for its peers.
+QString productTypeAnswer(const LlmPrompt& prompt) {
+    const QString message = prompt.lastUserText();
+    const QString name = labelled(message, QStringLiteral("Name"));
+    const QString category = labelled(message, QStringLiteral("Store category"));
+    const QString description = quotedRequest(message);
+    QStringList terms;
+    for (const QString& keyword : description.trimmed().isEmpty() ? QStringList() : keywordsOf(description))
+        if (!name.contains(keyword, Qt::CaseInsensitive))
+            terms << jsonText(keyword);
+    if (!category.isEmpty())
+        terms << jsonText(category);
+    const QString kind = category.isEmpty() ? QStringLiteral("mobile") : category.toLower();
+    return QStringLiteral("{\"productType\": %1, \"competitorQueryTerms\": [%2]}")
+        .arg(jsonText(kind + QStringLiteral(" app like ") + (name.isEmpty() ? QStringLiteral("it") : name)),
+             terms.join(QStringLiteral(", ")));
+}
+
 } // namespace
 
 const std::vector<LlmPromptRule>& knownLlmPrompts() {
@@ -150,6 +182,7 @@ const std::vector<LlmPromptRule>& knownLlmPrompts() {
         {QStringLiteral("research planner"), isPlannerPrompt, plannerAnswer},
         {QStringLiteral("category rescue"), isCategoryRescue, categoryRescueAnswer},
         {QStringLiteral("competitor fit judge"), isFitJudge, fitJudgeAnswer},
+        {QStringLiteral("product type"), isProductTypePrompt, productTypeAnswer},
     };
     return rules;
 }
