@@ -1,5 +1,7 @@
 #include "research/pipeline/TavlinCloneAgent.h"
 
+#include "language/Localized.h"
+
 #include <QHash>
 #include <QHashFunctions>
 
@@ -82,6 +84,34 @@ const std::vector<TavlinCloneAgent>& OfficePreview::agents() {
               {QStringLiteral("pricing"), QStringLiteral("monetization"), QStringLiteral("risk")}),
     };
     return roster;
+}
+
+QString officeText(const QString& key) {
+    static const std::vector<TextKey> texts{
+        textKey("office.task.decomposing", "Breaking the idea into search terms"),
+        textKey("office.task.scouting", "Scouting rivals in the charts"),
+        textKey("office.task.mining", "Mining rival reviews"),
+        textKey("office.task.pricing", "Reading prices and listings"),
+        textKey("office.task.drafting", "Drafting the MVP report"),
+        textKey("office.task.auditing", "Auditing every claim"),
+        textKey("office.scout.chatter.01", "Fresh charts from every storefront."),
+        textKey("office.scout.chatter.02", "A new app just climbed the top 50."),
+        textKey("office.scout.chatter.03", "Same category, different winners abroad."),
+        textKey("office.miner.chatter.01", "Users keep asking for offline mode."),
+        textKey("office.miner.chatter.02", "One-star reviews are the honest ones."),
+        textKey("office.miner.chatter.03", "That complaint shows up in every rival."),
+        textKey("office.strategist.chatter.01", "Small, sharp, and shippable."),
+        textKey("office.strategist.chatter.02", "What do we deliberately leave out?"),
+        textKey("office.strategist.chatter.03", "The wedge is where rivals bleed."),
+        textKey("office.analyst.chatter.01", "Subscriptions are wearing users out."),
+        textKey("office.analyst.chatter.02", "A one-time price could stand out here."),
+        textKey("office.analyst.chatter.03", "Checking what rivals really charge."),
+    };
+    const QByteArray utf8 = key.toUtf8();
+    for (const TextKey& text : texts)
+        if (utf8 == text.key)
+            return localized(text);
+    return key;
 }
 
 QString OfficeChatterRotation::lineKey(const TavlinCloneAgent& agent, std::int64_t episode,

@@ -46,6 +46,10 @@ namespace OfficePreview {
 const std::vector<TavlinCloneAgent>& agents();
 } // namespace OfficePreview
 
+// The interface-language text of a task key ("office.task.mining") or chatter key
+// ("office.scout.chatter.01"); any other key as it stands.
+QString officeText(const QString& key);
+
 namespace OfficeChatterRotation {
 // The line advances once per full round of speakers.
 QString lineKey(const TavlinCloneAgent& agent, std::int64_t episode, std::int64_t agentCount);
