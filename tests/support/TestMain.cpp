@@ -1,4 +1,6 @@
 // Every test program starts here: a private home folder, an offscreen application, then GoogleTest.
+#include "core/Offload.h"
+#include "tests/support/RunTask.h"
 #include "tests/support/TestHome.h"
 
 #include <QApplication>
@@ -19,5 +21,11 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("TavlinOnline"));
     QApplication::setOrganizationName(QString());
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    // Work a shared service left on the pool ends before the process does.
+    for (int round = 0; round < 5; ++round) {
+        tavlin::workerPool().waitForDone();
+        tavlin::test::drainEvents();
+    }
+    return status;
 }

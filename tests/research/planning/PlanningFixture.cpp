@@ -69,7 +69,7 @@ PlanningFixture::PlanningFixture()
 }
 
 PlanningFixture::~PlanningFixture() {
-    spinUntil([] { return false; }, 20);
+    finishOutstandingWork(http, writer);
 }
 
 void PlanningFixture::addAccount(LLMProvider provider, const QString& key) {

@@ -185,8 +185,10 @@ TEST_F(AppDetailModelsTest, AFavouriteWhoseSaveFailsGoesBackToWhatIsStored) {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("refuser"));
         db.setDatabaseName(database.path());
         ASSERT_TRUE(db.open());
-        QSqlQuery(db).exec(QStringLiteral(
-            "CREATE TRIGGER refuse BEFORE INSERT ON favorites BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        // The store's own connection may be writing at this moment.
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = 10000"));
+        ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral(
+            "CREATE TRIGGER refuse BEFORE INSERT ON favorites BEGIN SELECT RAISE(ABORT, 'refused'); END")));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("refuser"));
     std::optional<QString> failure;
