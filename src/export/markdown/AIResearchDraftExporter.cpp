@@ -13,6 +13,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <limits>
 
 namespace tavlin::AIResearchDraftExporter {
 namespace {
@@ -194,8 +195,10 @@ QString levelName(MissionCharter::Tier::Level level) {
 double monthlyRevenue(const MissionCharter::Revenue& revenue, const MissionCharter::Tier& tier) {
     if (!(revenue.netUnitRevenueUSD > 0 && tier.conversionPercent > 0 && tier.monthlyDownloads > 0))
         return 0;
-    return revenue.netUnitRevenueUSD *
-           (tier.conversionPercent * static_cast<double>(tier.monthlyDownloads) / 100);
+    const double monthly = revenue.netUnitRevenueUSD *
+                           (tier.conversionPercent * static_cast<double>(tier.monthlyDownloads) / 100);
+    // Figures from the model can multiply past the largest double; the estimate stays the largest one.
+    return std::min(monthly, std::numeric_limits<double>::max());
 }
 
 void appendRevenue(const MissionCharter::Revenue& revenue, QStringList& lines) {

@@ -412,6 +412,13 @@ const ReportCase reportCases[] = {
      },
      {},
      {u"Product charter"_s, u"Lone segment"_s}},
+    {"revenue past the largest double stays a number",
+     [](MissionReport& r) {
+         r.charter->revenue.netUnitRevenueUSD = 1e300;
+         r.charter->revenue.tiers[0].conversionPercent = 1e300;
+     },
+     {u"- **Conservative**: $179,769,313,486,231,570,"_s},
+     {}},
     {"zero net revenue gives no dollars",
      [](MissionReport& r) { r.charter->revenue.netUnitRevenueUSD = 0; },
      {u"- **Conservative**: $0 / mo · 1,000 downloads"_s},
@@ -462,6 +469,16 @@ TEST_F(AIResearchDraftExporterTest, aFailedWriteIsAnErrorAndLeavesNoFile) {
     EXPECT_TRUE(QFileInfo(expectedPath()).isDir());
     EXPECT_EQ(QDir(*AppPaths::temporaryDir()).entryList({u"*.md*"_s}, QDir::Files), QStringList());
     QDir(expectedPath()).removeRecursively();
+}
+
+TEST_F(AIResearchDraftExporterTest, aTemporaryFolderOpenToOthersIsAnError) {
+    const QString folder = *AppPaths::temporaryDir();
+    const auto owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    ASSERT_TRUE(QFile::setPermissions(folder, owner | QFile::ReadOther | QFile::ExeOther));
+    const auto written = write({});
+    QFile::setPermissions(folder, owner);
+    EXPECT_FALSE(written.hasValue());
+    EXPECT_FALSE(QFile::exists(expectedPath()));
 }
 
 } // namespace
