@@ -2,9 +2,12 @@
 
 #include "app/GlobalToolbar.h"
 #include "app/SidebarView.h"
+#include "favorites/FavoritesStore.h"
 #include "graphics/appearance/AppearanceSetting.h"
 #include "language/LanguageStore.h"
 #include "platform/Defaults.h"
+#include "ui/detail/AppInspectorView.h"
+#include "ui/detail/AppSearchView.h"
 #include "ui/favorites/FavoritesViewModel.h"
 #include "ui/kit/Theme.h"
 #include "ui/settings/TipJarView.h"
@@ -66,6 +69,10 @@ RootView::RootView(LanguageStore& language, AppCommandCenter& commands, std::vec
     body_->setContentsMargins({});
     body_->setSpacing(0);
     body_->addWidget(detail_, 1);
+    inspectorColumn_ = new AppInspectorView(*inspector_, *homeRegion_, FavoritesStore::shared());
+    inspectorColumn_->setVisible(inspector_->isPresented());
+    body_->addWidget(inspectorColumn_);
+    connect(inspector_.get(), &InspectorStore::presentedChanged, inspectorColumn_, &QWidget::setVisible);
 
     // A section without a page here is never left selected with nothing to show beside it.
     if (!sections_.empty() && !sectionOf(commands_.selectedTab()))
@@ -75,7 +82,10 @@ RootView::RootView(LanguageStore& language, AppCommandCenter& commands, std::vec
     showPage();
     detail_->setFocusPolicy(Qt::ClickFocus);
     connect(&commands_, &AppCommandCenter::selectedTabChanged, this, &RootView::showPage);
-    connect(&commands_, &AppCommandCenter::searchTokenChanged, this, &RootView::searchRequested);
+    connect(&commands_, &AppCommandCenter::searchTokenChanged, this, [this] {
+        AppSearchView::present(this, homeRegion_->resolved(), FavoritesStore::shared());
+        Q_EMIT searchRequested();
+    });
     connect(&language_, &LanguageStore::codeChanged, this, [this] {
         buildChrome();
         showPage();
@@ -85,6 +95,7 @@ RootView::RootView(LanguageStore& language, AppCommandCenter& commands, std::vec
 RootView::~RootView() {
     // Pages go first: they hold references to the stores below.
     delete page_;
+    delete inspectorColumn_;
 }
 
 bool RootView::hasSection(AppTab tab) const {

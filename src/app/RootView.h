@@ -59,6 +59,7 @@ private:
     QPointer<GlobalToolbar> toolbar_;
     QPointer<SidebarView> sidebar_;
     QPointer<QWidget> page_;
+    QPointer<QWidget> inspectorColumn_; // beside the page: the inspector
     bool sidebarShown_ = true;
 };
 

@@ -2,7 +2,10 @@
 
 #include "app/AppVersion.h"
 #include "favorites/FavoritesStore.h"
+#include "ui/detail/AppDetailScreen.h"
+#include "ui/detail/FavoriteState.h"
 #include "ui/favorites/FavoritesView.h"
+#include "ui/kit/NavigationStack.h"
 #include "ui/launches/NewLaunchesView.h"
 #include "ui/rankings/RankingsView.h"
 #include "ui/settings/SettingsView.h"
@@ -18,7 +21,16 @@ QWidget* topCharts(const PageContext& context) {
         context.homeRegion.code());
     QObject::connect(&context.homeRegion, &HomeRegionSetting::codeChanged, page,
                      &RankingsView::setRegionCode);
-    return page;
+    // An opened app's detail is pushed over the charts; its entries' routes open on the same stack.
+    auto* stack = new kit::NavigationStack(page);
+    stack->setObjectName(QStringLiteral("rankingsStack"));
+    QObject::connect(page, &RankingsView::openRequested, stack,
+                     [stack](const RankingApp& app, const StoreRegion& region) {
+                         auto& favorites = FavoritesStore::shared();
+                         auto* favorite = new FavoriteState(favorites, app, region.code());
+                         stack->push(new AppDetailScreen(app, region, favorite, true, favorites));
+                     });
+    return stack;
 }
 
 QWidget* newLaunches(const PageContext& context) {
@@ -49,7 +61,7 @@ std::vector<ShellSection> shellSections() {
 }
 
 ShellOffers shellOffers() {
-    return {.appSearch = false, .inspector = false};
+    return {.appSearch = true, .inspector = true};
 }
 
 } // namespace tavlin

@@ -36,14 +36,34 @@ Database::~Database() {
     queue_.reset();
 }
 
+namespace {
+
+Database* sharedDatabase = nullptr;
+
+// While the application object goes, the SQL driver is still there: the statements still queued run now
+// and the file is closed, so nothing reaches the driver once the process tears it down.
+void closeSharedDatabase() {
+    if (sharedDatabase)
+        sharedDatabase->closeNow();
+}
+
+} // namespace
+
 Database& Database::shared() {
     static Database* database = [] {
-        auto* created = new Database(AppPaths::dataDir() + QStringLiteral("/tavlin.sqlite"));
-        if (auto* app = QCoreApplication::instance())
-            QObject::connect(app, &QCoreApplication::aboutToQuit, app, [created] { created->flush(); });
-        return created;
+        sharedDatabase = new Database(AppPaths::dataDir() + QStringLiteral("/tavlin.sqlite"));
+        if (auto* app = QCoreApplication::instance()) {
+            QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { sharedDatabase->flush(); });
+            qAddPostRoutine(closeSharedDatabase);
+        }
+        return sharedDatabase;
     }();
     return *database;
+}
+
+void Database::closeNow() {
+    queue_->post([this] { close(); });
+    queue_->flush();
 }
 
 void Database::write(Job job) {

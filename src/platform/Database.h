@@ -35,6 +35,8 @@ public:
     // table once at start.
     void runNow(const Job& job);
     void flush();
+    // Runs what is queued and closes the file; later statements are skipped.
+    void closeNow();
 
 private:
     void open();

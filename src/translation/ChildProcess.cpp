@@ -10,12 +10,17 @@ namespace tavlin {
 
 namespace {
 
+int running = 0; // GUI thread only
+
 // Deletes the process once it has exited, never while it runs (which would block on its end).
 void killAndRelease(QProcess* process) {
     if (process->state() == QProcess::NotRunning) {
         process->deleteLater();
         return;
     }
+    ++running;
+    // Counted down once whatever way it ends; a child that never started ends here too.
+    QObject::connect(process, &QObject::destroyed, [] { --running; });
     QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
     process->kill();
 }
@@ -60,6 +65,10 @@ Task<QByteArray> runChildProcess(QString program, QStringList arguments, QByteAr
     process->write(input);
     process->closeWriteChannel();
     co_return co_await completion;
+}
+
+int runningChildProcesses() {
+    return running;
 }
 
 } // namespace tavlin

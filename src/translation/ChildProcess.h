@@ -28,4 +28,7 @@ private:
 Task<QByteArray> runChildProcess(QString program, QStringList arguments, QByteArray input,
                                  std::chrono::milliseconds timeout, std::stop_token token);
 
+// Children started and not yet ended, stopped ones included until they have exited.
+int runningChildProcesses();
+
 } // namespace tavlin

@@ -75,12 +75,7 @@ Journey::~Journey() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // Work that outlives a page (a chart fetch and its cache write) ends before the next journey: requests,
     // jobs on the pool and file writes, each of which may start the next.
-    for (int round = 0; round < 5; ++round) {
-        spinUntil([] { return HttpClient::shared().openRequests() == 0; }, 10000);
-        workerPool().waitForDone();
-        FileWriter::shared().flush();
-        drainEvents();
-    }
+    finishOutstandingWork(HttpClient::shared(), FileWriter::shared());
 }
 
 QString Journey::screenshot(const QString& name) {

@@ -4,6 +4,7 @@
 #include "graphics/appearance/AppearanceSetting.h"
 #include "platform/Defaults.h"
 #include "tests/journeys/Journey.h"
+#include "ui/kit/Sheet.h"
 #include "ui/shared/HomeRegionSetting.h"
 #include "ui/shared/InspectorStore.h"
 
@@ -64,12 +65,23 @@ TEST(MainWindowJourney, KeysAndToolbarDriveTheCommandCentre) {
     journey.find<QAbstractButton>(QStringLiteral("toolbar.refresh"))->click();
     EXPECT_EQ(commands.refreshToken(), 3);
 
-    // Search and the inspector are offered once their views exist; until then nothing leads nowhere.
-    ASSERT_FALSE(shellOffers().appSearch || shellOffers().inspector);
+    // Ctrl+K and the toolbar field open the search sheet; the inspector tile shows and hides the column.
+    ASSERT_TRUE(shellOffers().appSearch && shellOffers().inspector);
     QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
-    EXPECT_EQ(commands.searchToken(), 0);
-    EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("toolbar.search")), nullptr);
-    EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("toolbar.inspector")), nullptr);
+    EXPECT_EQ(commands.searchToken(), 1);
+    auto* sheet = window.findChild<kit::Sheet*>(QStringLiteral("searchSheet"));
+    ASSERT_NE(sheet, nullptr);
+    sheet->close();
+    journey.find<QAbstractButton>(QStringLiteral("toolbar.search"))->click();
+    EXPECT_EQ(commands.searchToken(), 2);
+    auto* column = journey.find(QStringLiteral("inspector"));
+    EXPECT_TRUE(column->isVisible());
+    journey.find<QAbstractButton>(QStringLiteral("toolbar.inspector"))->click();
+    EXPECT_FALSE(column->isVisible());
+    journey.find<QAbstractButton>(QStringLiteral("toolbar.inspector"))->click();
+    EXPECT_TRUE(column->isVisible());
+    for (auto* open : window.findChildren<kit::Sheet*>())
+        open->close();
 
     QTest::keyClick(&window, Qt::Key_Comma, Qt::ControlModifier);
     EXPECT_EQ(commands.selectedTab(), AppTab::settings);

@@ -45,9 +45,7 @@ protected:
             return Reply{200, "application/json", body, {}};
         });
     }
-    void TearDown() override {
-        test::spinUntil([] { return false; }, 20);
-    }
+    void TearDown() override { test::finishOutstandingWork(http, writer); }
 
     ChartResult fetch(ChartFeed feedKind, std::stop_token token = {}, bool ignoringCache = false,
                       NewReleaseFeed variant = NewReleaseFeed::all) {

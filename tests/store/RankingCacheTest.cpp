@@ -42,7 +42,8 @@ protected:
         return std::make_unique<RankingCache>(folder(), defaults, writer);
     }
     void TearDown() override {
-        test::spinUntil([] { return false; }, 20);
+        writer.flush();
+        test::drainEvents();
     }
 
     QTemporaryDir dir;

@@ -1,7 +1,9 @@
 #pragma once
 // Test-only: drive the event loop until a task has finished, and return its result or rethrow.
 
+#include "core/Offload.h"
 #include "core/Task.h"
+#include "platform/FileWriter.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -24,6 +26,20 @@ bool spinUntil(Predicate done, int guardMs = 20000) {
 inline void drainEvents() {
     for (int round = 0; round < 5; ++round)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// Lets the work that outlives a test's objects end inside the test: requests, jobs on the pool and file
+// writes (the test's own writer and the shared one the shared stores use), each of which may start the
+// next. `Http` has openRequests(), `Writer` has flush().
+template <class Http, class Writer>
+void finishOutstandingWork(Http& http, Writer& writer) {
+    for (int round = 0; round < 5; ++round) {
+        spinUntil([&] { return http.openRequests() == 0; }, 10000);
+        workerPool().waitForDone();
+        writer.flush();
+        FileWriter::shared().flush();
+        drainEvents();
+    }
 }
 
 template <class T>

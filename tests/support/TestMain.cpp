@@ -1,8 +1,17 @@
 // Every test program starts here: a private home folder, an offscreen application, then GoogleTest.
+#include "core/Offload.h"
+#include "tests/support/RunTask.h"
 #include "tests/support/TestHome.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
+
+// Leak reports to ignore, for every test program however it is started: only leaks inside system
+// libraries belong here, each with its reason.
+extern "C" const char* __lsan_default_suppressions() {
+    // Fontconfig keeps its configuration and font caches for the life of the process; Qt never calls FcFini.
+    return "leak:libfontconfig.so\n";
+}
 
 int main(int argc, char** argv) {
     tavlin::test::TestHome::installProcessHome();
@@ -12,5 +21,11 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("TavlinOnline"));
     QApplication::setOrganizationName(QString());
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    // Work a shared service left on the pool ends before the process does.
+    for (int round = 0; round < 5; ++round) {
+        tavlin::workerPool().waitForDone();
+        tavlin::test::drainEvents();
+    }
+    return status;
 }

@@ -11,6 +11,7 @@
 #include "tests/support/TestHome.h"
 #include "tests/support/standins/StandInLlm.h"
 #include "tests/support/standins/StandInServer.h"
+#include "translation/ChildProcess.h"
 #include "translation/TranslationError.h"
 
 #include <QUuid>
@@ -141,4 +142,9 @@ TEST_F(Translating, AStoppedCallDeliversNothing) {
     stop.request_stop();
     ASSERT_TRUE(test::spinUntil([&] { return finished; }));
     EXPECT_TRUE(cancelled);
+    // The killed child is released once it has exited.
+    EXPECT_TRUE(test::spinUntil([] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return runningChildProcesses() == 0;
+    }));
 }

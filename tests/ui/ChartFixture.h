@@ -39,9 +39,7 @@ protected:
             return standins::Reply{200, "application/json", *body, {}};
         });
     }
-    void TearDown() override {
-        spinUntil([] { return false; }, 20);
-    }
+    void TearDown() override { finishOutstandingWork(http, writer); }
 
     // "/us/rss/topfreeapplications/limit=200/json", with "/genre=6014" before "/json" for a genre.
     static QString chartPath(const QString& region, const char* feedPath, int genre = 0) {

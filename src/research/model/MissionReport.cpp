@@ -40,6 +40,22 @@ boost::json::value MissionReport::ProductBrief::toJson() const {
     };
 }
 
+QString MissionReport::Fallback::reasonText(Kind kind) {
+    switch (kind) {
+    case Kind::evidenceBar:
+        return localized("Review and metadata evidence both fell below the bar.");
+    case Kind::categoryOverlap:
+        return localized("Locked competitors do not match the target category.");
+    case Kind::missingAPIKey:
+        return localized("No language model API key is configured.");
+    case Kind::llmError:
+        return localized("The language model request failed.");
+    case Kind::invalidDraft:
+        break;
+    }
+    return localized("The language model returned an unusable draft.");
+}
+
 std::int64_t MissionReport::passedCount() const {
     return countOutcome(verdicts, AuditVerdict::Outcome::pass);
 }

@@ -55,6 +55,9 @@ struct MissionReport {
         Kind kind = Kind::evidenceBar;
         QString detail;
 
+        // Why no drafted report could be used, in the interface language, as both exports state it.
+        static QString reasonText(Kind kind);
+
         friend bool operator==(const Fallback&, const Fallback&) = default;
     };
 

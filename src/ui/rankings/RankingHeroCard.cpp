@@ -7,9 +7,9 @@
 #include "ui/kit/Surface.h"
 #include "ui/kit/SymbolView.h"
 #include "ui/kit/Text.h"
-#include "ui/rankings/RankingCells.h"
 #include "ui/shared/AppIcon.h"
 #include "ui/shared/RankDeltaBadge.h"
+#include "ui/shared/RankingCells.h"
 
 #include <QWidget>
 

@@ -4,11 +4,11 @@
 #include "graphics/Typography.h"
 #include "ui/kit/Theme.h"
 #include "ui/rankings/RankSparkline.h"
-#include "ui/rankings/RankingCells.h"
 #include "ui/rankings/RankingsTableModel.h"
 #include "ui/shared/AppIcon.h"
 #include "ui/shared/CachedFont.h"
 #include "ui/shared/RankDeltaBadge.h"
+#include "ui/shared/RankingCells.h"
 
 #include <QEvent>
 #include <QFontMetricsF>

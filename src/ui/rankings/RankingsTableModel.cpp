@@ -2,8 +2,8 @@
 
 #include "language/Localized.h"
 #include "store/AppNameFormatter.h"
-#include "ui/rankings/RankingCells.h"
 #include "ui/shared/AppIcon.h"
+#include "ui/shared/RankingCells.h"
 #include "ui/shared/RemoteImageLoader.h"
 
 namespace tavlin {

@@ -8,9 +8,9 @@
 #include "ui/kit/Pressable.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/Theme.h"
-#include "ui/rankings/RankingCells.h"
 #include "ui/rankings/RankingHeroCard.h"
 #include "ui/rankings/RankingsTableDelegate.h"
+#include "ui/shared/RankingCells.h"
 
 #include <QContextMenuEvent>
 #include <QEvent>

@@ -58,9 +58,7 @@ protected:
             return standins::Reply{200, "application/json", *chart, {}};
         });
     }
-    void TearDown() override {
-        spinUntil([] { return false; }, 20);
-    }
+    void TearDown() override { finishOutstandingWork(http, writer); }
 
     static standins::Reply json(const QJsonArray& results) {
         return {

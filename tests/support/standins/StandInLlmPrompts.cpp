@@ -2,6 +2,7 @@
 // New prompts of the program get a rule here; what no rule matches gets a short plausible text.
 #include "tests/support/standins/StandInLlm.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace tavlin::standins {
@@ -24,12 +25,164 @@ QString gist(const QString& text) {
     return longer ? joined + QStringLiteral("…") : joined;
 }
 
+// The founder's request between the two lines of three double quotes of a planning message.
+QString quotedRequest(const QString& message) {
+    const qsizetype open = message.indexOf(QStringLiteral("\"\"\"\n"));
+    const qsizetype close = message.lastIndexOf(QStringLiteral("\n\"\"\""));
+    if (open < 0 || close <= open)
+        return message;
+    return message.mid(open + 4, close - open - 4);
+}
+
+QString firstUserText(const LlmPrompt& prompt) {
+    for (const auto& [role, text] : prompt.messages)
+        if (role == QLatin1String("user"))
+            return text;
+    return {};
+}
+
+QString jsonText(const QString& text) {
+    QString escaped;
+    for (const QChar character : text) {
+        if (character == u'"' || character == u'\\')
+            escaped += u'\\';
+        if (character.unicode() < 0x20)
+            escaped += QLatin1Char(' ');
+        else
+            escaped += character;
+    }
+    return u'"' + escaped + u'"';
+}
+
+// The store category a request's words suggest, with Productivity for anything else.
+QString categoryFor(const QString& request) {
+    static const std::vector<std::pair<QString, QString>> words{
+        {QStringLiteral("photo"), QStringLiteral("Photo & Video")},
+        {QStringLiteral("game"), QStringLiteral("Games")},
+        {QStringLiteral("budget"), QStringLiteral("Finance")},
+        {QStringLiteral("workout"), QStringLiteral("Health & Fitness")},
+        {QStringLiteral("recipe"), QStringLiteral("Food & Drink")},
+        {QStringLiteral("language"), QStringLiteral("Education")},
+        {QStringLiteral("weather"), QStringLiteral("Weather")},
+        {QStringLiteral("music"), QStringLiteral("Music")}};
+    const QString lower = request.toLower();
+    for (const auto& [word, category] : words)
+        if (lower.contains(word))
+            return category;
+    return QStringLiteral("Productivity");
+}
+
+// Up to three longer words of the request, as search keywords.
+QStringList keywordsOf(const QString& request) {
+    QStringList keywords;
+    for (const QString& word :
+         request.toLower().split(QRegularExpression(QStringLiteral("[^\\p{L}\\p{N}]+")), Qt::SkipEmptyParts))
+        if (word.size() > 3 && !keywords.contains(word) && keywords.size() < 3)
+            keywords << word;
+    if (keywords.isEmpty())
+        keywords << QStringLiteral("planner");
+    return keywords;
+}
+
+bool isPlannerPrompt(const LlmPrompt& prompt) {
+    return prompt.system.startsWith(
+        QLatin1String("You are the senior product manager of an App Store competitor research tool."));
+}
+
+// First a look at the store; once the tool results are in, the blueprint.
+QString plannerAnswer(const LlmPrompt& prompt) {
+    const QString request = quotedRequest(firstUserText(prompt));
+    const QString category = categoryFor(request);
+    const QStringList keywords = keywordsOf(request);
+    if (prompt.messages.size() < 3)
+        return QStringLiteral("{\"toolCalls\": [{\"name\": \"search_chart\", \"arguments\": {\"genre\": %1, "
+                              "\"feed\": \"topfree\", \"limit\": 10}}, {\"name\": \"search_apps\", "
+                              "\"arguments\": {\"term\": %2, \"limit\": 5}}]}")
+            .arg(jsonText(category), jsonText(keywords.front()));
+    QStringList quoted;
+    for (const QString& keyword : keywords)
+        quoted << jsonText(keyword);
+    return QStringLiteral(
+               "{\"intentMode\": \"EXPLORE_NICHE_OPPORTUNITY\", \"userGoalSummary\": %1, "
+               "\"appStoreCategory\": %2, \"categoryCandidates\": [%2], \"productConstraints\": [], "
+               "\"marketScope\": \"mid\", \"targetRegions\": [\"us\"], \"searchMatrix\": "
+               "[{\"dimension\": \"core\", \"keywords\": [%3], \"purpose\": \"Find the apps people "
+               "already use for this.\"}], \"nlpFocusTags\": [\"pricing\"], \"reportOutline\": "
+               "[\"Market\", \"Rivals\"], \"excludeTraits\": [\"casino\"]}")
+        .arg(jsonText(gist(request)), jsonText(category), quoted.join(QStringLiteral(", ")));
+}
+
+bool isCategoryRescue(const LlmPrompt& prompt) {
+    return prompt.system.startsWith(
+        QLatin1String("You are a senior product manager classifying an App Store research request."));
+}
+
+QString categoryRescueAnswer(const LlmPrompt& prompt) {
+    return QStringLiteral("{ \"categories\": [%1] }")
+        .arg(jsonText(categoryFor(quotedRequest(prompt.lastUserText()))));
+}
+
+bool isFitJudge(const LlmPrompt& prompt) {
+    return prompt.system.startsWith(
+        QLatin1String("You are a strict relevance reviewer for an App Store competitor research tool."));
+}
+
+// Keeps every candidate of the list, each with a sentence that names it.
+QString fitJudgeAnswer(const LlmPrompt& prompt) {
+    static const QRegularExpression line(QStringLiteral("^- appId=([^;]*); name=\"(.*)\"; category="),
+                                         QRegularExpression::MultilineOption);
+    QStringList verdicts;
+    for (auto match = line.globalMatch(prompt.lastUserText()); match.hasNext();) {
+        const auto found = match.next();
+        verdicts << QStringLiteral("{\"appId\": %1, \"fit\": 0.8, \"verdict\": \"keep\", \"why\": %2}")
+                        .arg(jsonText(found.captured(1)),
+                             jsonText(found.captured(2) + QStringLiteral(" serves the same core need.")));
+    }
+    return QStringLiteral("{\"verdicts\": [%1]}").arg(verdicts.join(QStringLiteral(", ")));
+}
+
+bool isProductTypePrompt(const LlmPrompt& prompt) {
+    return prompt.system.startsWith(
+        QLatin1String("You are a product analyst for an App Store competitor research tool."));
+}
+
+// The value of a "Label: value" line of the anchored product's message.
+QString labelled(const QString& message, const QString& label) {
+    const QRegularExpression line(u'^' + QRegularExpression::escape(label) + QStringLiteral(": (.*)$"),
+                                  QRegularExpression::MultilineOption);
+    const QString value = line.match(message).captured(1).trimmed();
+    return value == QLatin1String("unknown") ? QString() : value;
+}
+
+// The anchor's category and name make the positioning; the longer words of its description and its
+// category are the searches for its peers.
+QString productTypeAnswer(const LlmPrompt& prompt) {
+    const QString message = prompt.lastUserText();
+    const QString name = labelled(message, QStringLiteral("Name"));
+    const QString category = labelled(message, QStringLiteral("Store category"));
+    const QString description = quotedRequest(message);
+    QStringList terms;
+    for (const QString& keyword : description.trimmed().isEmpty() ? QStringList() : keywordsOf(description))
+        if (!name.contains(keyword, Qt::CaseInsensitive))
+            terms << jsonText(keyword);
+    if (!category.isEmpty())
+        terms << jsonText(category);
+    const QString kind = category.isEmpty() ? QStringLiteral("mobile") : category.toLower();
+    return QStringLiteral("{\"productType\": %1, \"competitorQueryTerms\": [%2]}")
+        .arg(jsonText(kind + QStringLiteral(" app like ") + (name.isEmpty() ? QStringLiteral("it") : name)),
+             terms.join(QStringLiteral(", ")));
+}
+
 } // namespace
 
 const std::vector<LlmPromptRule>& knownLlmPrompts() {
     static const std::vector<LlmPromptRule> rules{
         {QStringLiteral("connection test"), isConnectionTest,
          [](const LlmPrompt&) { return QStringLiteral("pong"); }},
+        {QStringLiteral("research planner"), isPlannerPrompt, plannerAnswer},
+        {QStringLiteral("category rescue"), isCategoryRescue, categoryRescueAnswer},
+        {QStringLiteral("competitor fit judge"), isFitJudge, fitJudgeAnswer},
+        {QStringLiteral("product type"), isProductTypePrompt, productTypeAnswer},
     };
     return rules;
 }

@@ -1,4 +1,4 @@
-#include "ui/rankings/RankingCells.h"
+#include "ui/shared/RankingCells.h"
 
 #include "store/AppGenre.h"
 

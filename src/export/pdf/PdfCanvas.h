@@ -1,0 +1,72 @@
+#pragma once
+// One PDF document being drawn: A4 pages in points with the origin at the top left, fills and strokes,
+// images, and text blocks. Colour glyphs (flags, emoji) are drawn as pictures over the text, since the
+// PDF writer leaves them out. The same picture is embedded once however often it is drawn.
+//
+//   QByteArray bytes;
+//   { PdfCanvas canvas(&bytes, title); canvas.beginPage(); canvas.draw(block, 44, 86, 507.28); }
+
+#include "export/pdf/PdfText.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRectF>
+#include <memory>
+
+class QBuffer;
+class QPdfWriter;
+
+namespace tavlin {
+
+class PdfCanvas {
+public:
+    static constexpr qreal pageWidth = 595.28;
+    static constexpr qreal pageHeight = 841.89;
+
+    // The document's title is "Tavlin Online · " followed by `title`.
+    PdfCanvas(QByteArray* output, const QString& title);
+    ~PdfCanvas();
+    PdfCanvas(const PdfCanvas&) = delete;
+    PdfCanvas& operator=(const PdfCanvas&) = delete;
+
+    bool isValid() const { return painter_ != nullptr; }
+    void beginPage();
+    bool isPageOpen() const { return pageOpen_; }
+    // Ends the document; the output holds the bytes afterwards.
+    void finish();
+
+    QPainter& painter() { return *painter_; }
+
+    void fill(const QRectF& rect, const QColor& colour);
+    void fillRounded(const QRectF& rect, qreal radius, const QColor& colour);
+    void strokeRounded(const QRectF& rect, qreal radius, const QColor& colour, qreal width);
+    void fillEllipse(const QRectF& rect, const QColor& colour);
+    void strokeEllipse(const QRectF& rect, const QColor& colour, qreal width);
+    void fillPath(const QPainterPath& path, const QColor& colour);
+    void strokePath(const QPainterPath& path, const QPen& pen);
+    // The image's cache key decides whether it is embedded again: keep one QImage per picture.
+    void drawImage(const QRectF& rect, const QImage& image);
+
+    // Drawn into (x, y, width, max(height, 1)); returns the drawn height.
+    qreal draw(const TextBlock& block, qreal x, qreal y, qreal width, qreal heightLimit = PdfText::unlimited);
+    // Draws lines already laid out, moved by (x, y).
+    void draw(TextLines& lines, qreal x, qreal y);
+    void draw(TextLines& lines, std::size_t line, qreal x, qreal y);
+
+private:
+    void drawColourGlyphs(const QTextLine& line, QPointF origin);
+    const QImage& colourGlyph(const QGlyphRun& run, quint32 glyph);
+
+    QByteArray* output_;
+    std::unique_ptr<QBuffer> buffer_;
+    std::unique_ptr<QPdfWriter> writer_;
+    std::unique_ptr<QPainter> painter_;
+    bool pageOpen_ = false;
+    bool started_ = false;
+    QHash<QString, QImage> glyphImages_;
+};
+
+} // namespace tavlin

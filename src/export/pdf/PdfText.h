@@ -1,0 +1,86 @@
+#pragma once
+// Text as the printed reports set it: runs of styled text wrapped into a column and measured before they
+// are drawn. Sizes are in PDF points; the layout runs at ten device units a point, because the PDF
+// writer rounds font sizes to whole device units.
+//
+//   TextBlock title = TextBlock(report.title, {.size = 27, .weight = QFont::Bold, .rounded = true,
+//                                              .color = PdfInk::coverText(), .lineSpacing = 5});
+//   const qreal height = title.height(507.28);
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QTextLayout>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace tavlin {
+
+enum class TextAlign { natural, right, centre };
+
+struct TextStyle {
+    qreal size = 10;
+    QFont::Weight weight = QFont::Normal;
+    bool rounded = false;
+    QColor color = Qt::black;
+    qreal kern = 0;
+    qreal lineSpacing = 0; // added between two lines of a paragraph
+    TextAlign align = TextAlign::natural;
+};
+
+namespace PdfText {
+inline constexpr qreal unitsPerPoint = 10;
+inline constexpr qreal unlimited = std::numeric_limits<qreal>::max();
+// The theme's faces: Quicksand when rounded, Inter otherwise, with Noto for every other script and emoji.
+QFont font(const TextStyle& style);
+} // namespace PdfText
+
+// One laid-out paragraph. Lines are positioned from y = 0 in points.
+class TextLines {
+public:
+    struct Line {
+        QTextLine line;
+        qreal top = 0;    // in points, from the block's top
+        qreal height = 0; // in points, without the spacing after it
+    };
+
+    const std::vector<Line>& lines() const { return lines_; }
+    qreal height() const; // ceil of the laid-out height, at least 0
+    QTextLayout& layout() { return *layout_; }
+
+private:
+    friend class TextBlock;
+    std::unique_ptr<QTextLayout> layout_;
+    std::vector<Line> lines_;
+};
+
+class TextBlock {
+public:
+    TextBlock() = default;
+    TextBlock(QString text, TextStyle style) { append(std::move(text), std::move(style)); }
+
+    TextBlock& append(QString text, TextStyle style);
+    bool isEmpty() const { return text_.isEmpty(); }
+    const QString& text() const { return text_; }
+    const TextStyle& paragraphStyle() const { return runs_.front().style; }
+
+    // Whole lines only when a height limit is given.
+    TextLines layOut(qreal width, qreal heightLimit = PdfText::unlimited) const;
+    qreal height(qreal width, qreal heightLimit = PdfText::unlimited) const;
+    // The height of the block's first line, the height it has when it does not wrap.
+    qreal singleLineHeight() const;
+    // Unwrapped width and height.
+    QSizeF naturalSize() const;
+
+private:
+    struct Run {
+        qsizetype start = 0;
+        qsizetype length = 0;
+        TextStyle style;
+    };
+    QString text_;
+    std::vector<Run> runs_;
+};
+
+} // namespace tavlin

@@ -1,0 +1,524 @@
+#include "export/treasure/TreasurePdf.h"
+
+#include "core/Clock.h"
+#include "core/Format.h"
+#include "core/Numbers.h"
+#include "core/Offload.h"
+#include "export/ExportFile.h"
+#include "export/pdf/PdfInk.h"
+#include "export/pdf/PdfPageFlow.h"
+#include "graphics/wordcloud/WordCloudLayout.h"
+#include "language/Localized.h"
+#include "platform/TavlinOnlineLinks.h"
+#include "store/StoreRegion.h"
+
+#include <QSet>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace tavlin::TreasurePdf {
+
+namespace {
+
+using Flow = PdfPageFlow;
+constexpr qreal left = Flow::left;
+constexpr qreal width = Flow::contentWidth;
+constexpr int reviewsPerTag = 8;
+constexpr qreal deltaLimit = 4; // rating deltas beyond this are outside data, not ratings
+
+TextStyle style(qreal size, QFont::Weight weight, bool rounded, QColor colour, qreal kern = 0,
+                TextAlign align = TextAlign::natural, qreal lineSpacing = 0) {
+    return {.size = size,
+            .weight = weight,
+            .rounded = rounded,
+            .color = std::move(colour),
+            .kern = kern,
+            .lineSpacing = lineSpacing,
+            .align = align};
+}
+
+QString stars(qint64 filled) {
+    const qint64 count = std::clamp<qint64>(filled, 0, 5);
+    return QString(count, QChar(0x2605)) + QString(5 - count, QChar(0x2606));
+}
+
+qreal rate(double value) {
+    return std::clamp(finiteOr(value), 0.0, 1.0);
+}
+
+class Composer {
+public:
+    Composer(PdfCanvas& canvas, const TreasureReport& report, const QImage& icon)
+        : canvas_(canvas)
+        , report_(report)
+        , icon_(icon)
+        , flow_(canvas, {[this] { drawHeader(), drawFooter(); }, [this] { drawContinuation(); }}) {}
+
+    void compose() {
+        flow_.beginPage(true);
+        if (!canvas_.isValid())
+            return;
+        drawCover();
+        flow_.beginPage(false);
+        drawOverview();
+        for (std::size_t i = 0; i < report_.tags.size(); ++i)
+            drawTag(report_.tags[i], i);
+    }
+
+private:
+    // Header, footer, continuation.
+    void drawHeader() {
+        canvas_.draw(TextBlock(localized("Review Treasure").toUpper(),
+                               style(8, QFont::Bold, true, PdfInk::tertiary(), 1.5)),
+                     left, 38, 253.64);
+        canvas_.draw(TextBlock(QString::number(flow_.pageNumber()),
+                               style(8.5, QFont::DemiBold, true, PdfInk::tertiary(), 0, TextAlign::right)),
+                     297.64, 38, 253.64);
+        canvas_.fill(QRectF(left, 60, width, 1), PdfInk::hairline());
+    }
+
+    const QImage& footerQR() {
+        if (!footerQR_)
+            footerQR_ = PdfStyle::qrCode(TavlinOnlineLinks::appStore().toString(), PdfInk::primary(),
+                                         PdfInk::paper());
+        return *footerQR_;
+    }
+
+    void drawFooter() {
+        canvas_.fill(QRectF(left, 789.89, width, 1), PdfInk::hairline());
+        canvas_.drawImage(QRectF(519.28, 799.89, 32, 32), footerQR());
+        PdfStyle::drawBrandMark(canvas_, left, 810.89, 10, PdfInk::accentDeep());
+        canvas_.draw(
+            TextBlock(localized("Generated") + QLatin1Char(' ') + PdfStyle::dateText(report_.generatedAt),
+                      style(8, QFont::Medium, false, PdfInk::tertiary(), 0, TextAlign::right)),
+            left, 811.39, 463.28);
+    }
+
+    void drawContinuation() {
+        if (!continuationTitle_)
+            return;
+        const qreal y = flow_.cursorY();
+        canvas_.fillRounded(QRectF(left, y + 2.5, 2, 10), 1, PdfInk::withAlpha(continuationInk_, 0.85));
+        const qreal height =
+            canvas_.draw(TextBlock(*continuationTitle_ + QStringLiteral("  ·  ") + localized("continued"),
+                                   style(7.8, QFont::DemiBold, true, PdfInk::tertiary(), 0.4)),
+                         54, y, 497.28);
+        flow_.advance(height + 10);
+    }
+
+    // Cover.
+    void drawCover() {
+        PdfStyle::drawBrandMark(canvas_, left, 46, 16, PdfInk::withAlpha(PdfInk::coverText(), 0.92));
+        canvas_.draw(TextBlock(localized("Review Treasure Report").toUpper(),
+                               style(8, QFont::Bold, true, PdfInk::coverTertiary(), 1.8, TextAlign::right)),
+                     311.28, 50, 240);
+        canvas_.fill(QRectF(left, 82, width, 0.8), PdfInk::coverHairline());
+        drawIcon(QRectF(left, 112, 64, 64));
+        const qreal nameHeight = std::min<qreal>(
+            canvas_.draw(TextBlock(report_.app.name, style(22, QFont::Black, true, PdfInk::coverText())), 126,
+                         114, 425.28, 56),
+            56);
+        canvas_.draw(
+            TextBlock(report_.app.developer, style(10.5, QFont::Medium, false, PdfInk::coverSecondary())),
+            126, 114 + nameHeight + 5, 425.28, 18);
+        canvas_.draw(TextBlock(report_.app.genreName.toUpper(),
+                               style(7.5, QFont::Bold, true, PdfInk::coverTertiary(), 1.4)),
+                     126, 114 + nameHeight + 22, 425.28, 14);
+        canvas_.fill(QRectF(left, 214, width, 0.8), PdfInk::coverHairline());
+        canvas_.draw(TextBlock(localized("Top Signals").toUpper(),
+                               style(8, QFont::Bold, true, PdfInk::coverTertiary(), 1.6)),
+                     left, 232, 240);
+        drawWordCloud(QRectF(left, 254, width, 306));
+        drawStats(620, true);
+        drawDownloadCard(680);
+        canvas_.fill(QRectF(left, 752, width, 0.8), PdfInk::coverHairline());
+        PdfStyle::drawBrandMark(canvas_, left, 764, 10, PdfInk::coverSecondary());
+        canvas_.draw(TextBlock(localized("Generated") + QStringLiteral(" · ") +
+                                   PdfStyle::dateText(report_.generatedAt),
+                               style(8, QFont::Medium, false, PdfInk::coverTertiary(), 0, TextAlign::right)),
+                     left, 764, width);
+    }
+
+    void drawIcon(const QRectF& rect) {
+        QPainterPath path;
+        path.addRoundedRect(rect, 14, 14);
+        QPainter& painter = canvas_.painter();
+        painter.save();
+        painter.setClipPath(path);
+        if (icon_.isNull())
+            canvas_.fillPath(path, PdfInk::coverElevated());
+        else
+            canvas_.drawImage(rect, icon_);
+        painter.restore();
+        canvas_.strokePath(path, QPen(PdfInk::coverHairline(), 0.8));
+    }
+
+    void drawWordCloud(const QRectF& area) {
+        std::vector<WordCloudWord> words;
+        words.reserve(report_.tags.size());
+        for (const TreasureTag& tag : report_.tags)
+            words.push_back({tag.term, tag.displayTerm, tag.reviewCount, Color::textSecondary});
+        const auto items = WordCloudLayout::make(words, area.size());
+        QPainter& painter = canvas_.painter();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const WordCloudItem& item = items[i];
+            const qreal alpha = i <= 4 ? 0.86 : i <= 11 ? 0.62 : 0.44;
+            const QColor colour =
+                item.isHero ? PdfInk::accent() : PdfInk::withAlpha(PdfInk::coverText(), alpha);
+            const QFont::Weight weight = item.weight >= QFont::Black ? QFont::Black : item.weight;
+            const TextBlock block(words[item.word].text, style(item.fontSize, weight, true, colour));
+            const QSizeF size = block.naturalSize();
+            painter.save();
+            painter.translate(area.left() + item.frame.center().x(), area.top() + item.frame.center().y());
+            if (item.vertical)
+                painter.rotate(-90);
+            canvas_.draw(block, -size.width() / 2, -size.height() / 2, std::ceil(size.width()) + 2);
+            painter.restore();
+        }
+    }
+
+    void drawStats(qreal y, bool onCover) {
+        const QString values[] = {QString::number(report_.regionCount), QString::number(report_.reviewCount),
+                                  format(u"%.1f", finiteOr(report_.averageRating))};
+        const char* labels[] = {"Regions", "Reviews", "Average Rating"};
+        const QColor valueInk = onCover ? PdfInk::coverText() : PdfInk::primary();
+        const QColor labelInk = onCover ? PdfInk::coverTertiary() : PdfInk::tertiary();
+        const QColor divider = onCover ? PdfInk::coverHairline() : PdfInk::hairline();
+        for (int i = 0; i < 3; ++i) {
+            const qreal x = left + i * (width / 3);
+            if (i > 0)
+                canvas_.fill(QRectF(x - 16, y + 2, 0.8, onCover ? 36 : 32), divider);
+            canvas_.draw(TextBlock(values[i], style(onCover ? 22 : 21, QFont::DemiBold, true, valueInk)), x,
+                         y, width / 3 - 24);
+            canvas_.draw(TextBlock(localized(labels[i]).toUpper(),
+                                   style(7, QFont::Bold, true, labelInk, onCover ? 1.3 : 1.2)),
+                         x, y + (onCover ? 29 : 27), width / 3 - 24);
+        }
+    }
+
+    void drawDownloadCard(qreal cardY) {
+        const QImage qr =
+            PdfStyle::qrCode(TavlinOnlineLinks::appStore().toString(), PdfInk::primary(), PdfInk::white());
+        if (qr.isNull())
+            return;
+        canvas_.fillRounded(QRectF(495.28, cardY, 56, 56), 7, PdfInk::white());
+        canvas_.drawImage(QRectF(499.78, cardY + 4.5, 47, 47), qr);
+        canvas_.draw(TextBlock(localized("Scan to download").toUpper(),
+                               style(7.2, QFont::Bold, true, PdfInk::coverTertiary(), 1.4, TextAlign::right)),
+                     left, cardY + 14, 435.28);
+        canvas_.draw(TextBlock(QStringLiteral("App Store"),
+                               style(11, QFont::DemiBold, true, PdfInk::coverText(), 0, TextAlign::right)),
+                     left, cardY + 25, 435.28);
+    }
+
+    // Overview.
+    void drawOverview() {
+        const TextBlock title(localized("Overview"), style(19, QFont::Black, true, PdfInk::primary()));
+        flow_.fixedAdvanceBlock(title, left, width, 30, 30);
+        drawStats(flow_.cursorY(), false);
+        flow_.advance(48);
+        canvas_.fill(QRectF(left, flow_.cursorY(), width, 1), PdfInk::hairline());
+        flow_.advance(18);
+        if (report_.tags.empty()) {
+            canvas_.draw(TextBlock(localized("Not Enough Reviews"),
+                                   style(10, QFont::Medium, true, PdfInk::secondary())),
+                         left, flow_.cursorY(), width);
+            return;
+        }
+        flow_.ensureRoom(276);
+        drawHeading(localized("Quadrants"));
+        drawQuadrantChart(QRectF(left, flow_.cursorY(), width, 226));
+        flow_.advance(238);
+        const qreal base = flow_.cursorY();
+        const TreasureQuadrant order[] = {TreasureQuadrant::moat, TreasureQuadrant::bleeding,
+                                          TreasureQuadrant::gem, TreasureQuadrant::noise};
+        for (int i = 0; i < 4; ++i) {
+            const auto count =
+                std::count_if(report_.tags.begin(), report_.tags.end(),
+                              [&](const TreasureTag& tag) { return tag.quadrant == order[i]; });
+            const qreal x = left + (i % 2) * 253.64;
+            const qreal y = base + (i / 2) * 18;
+            canvas_.fillEllipse(QRectF(x, y + 3, 6, 6), PdfInk::quadrant(order[i]));
+            canvas_.draw(TextBlock(titleText(order[i]) + QStringLiteral(" · ") + QString::number(count),
+                                   style(9, QFont::Medium, false, PdfInk::secondary())),
+                         x + 12, y, 233.64);
+        }
+        flow_.advance(50);
+        drawHeading(localized("Top Signals"));
+        const std::size_t shown = std::min<std::size_t>(8, report_.tags.size());
+        for (std::size_t i = 0; i < shown; ++i) {
+            const TreasureTag& tag = report_.tags[i];
+            const TextBlock term(tag.displayTerm, style(10, QFont::DemiBold, true, PdfInk::primary()));
+            const qreal extra = Flow::extraLinesHeight(term, 317.28);
+            flow_.ensureRoom(24 + extra);
+            const qreal y = flow_.cursorY();
+            canvas_.fillEllipse(QRectF(left, y + 3.5, 6, 6), PdfInk::quadrant(tag.quadrant));
+            canvas_.draw(term, 58, y, 317.28);
+            canvas_.draw(TextBlock(format(u"%@ · %.1f%% · ★%.1f", localized("Mentions"),
+                                          rate(tag.mentionRate) * 100, finiteOr(tag.averageRating)),
+                                   style(8.5, QFont::Medium, false, PdfInk::tertiary(), 0, TextAlign::right)),
+                         left, y + 0.5, width);
+            flow_.advance(22 + extra);
+            canvas_.fill(QRectF(left, flow_.cursorY() - 5, width, 0.6),
+                         PdfInk::withAlpha(PdfInk::hairline(), 0.7));
+        }
+        flow_.advance(12);
+    }
+
+    void drawHeading(const QString& text) {
+        canvas_.draw(TextBlock(text.toUpper(), style(8, QFont::Bold, true, PdfInk::tertiary(), 1.4)), left,
+                     flow_.cursorY(), width);
+        flow_.advance(18);
+    }
+
+    // Quadrant chart.
+    void drawQuadrantChart(const QRectF& rect) {
+        if (rect.height() <= 120)
+            return;
+        const auto& tags = report_.tags;
+        const QRectF plot(rect.left() + 26, rect.top() + 4, rect.width() - 30, rect.height() - 19);
+        double largest = 0;
+        double lowest = 0;
+        double highest = 0;
+        for (std::size_t i = 0; i < tags.size(); ++i) {
+            const double delta = std::clamp(finiteOr(tags[i].ratingDelta), -deltaLimit, deltaLimit);
+            largest = std::max(largest, rate(tags[i].mentionRate));
+            lowest = i == 0 ? delta : std::min(lowest, delta);
+            highest = i == 0 ? delta : std::max(highest, delta);
+        }
+        double t = largest * 100 * 1.15;
+        double step = 20;
+        if (t < 1)
+            t = 1;
+        if (t <= 12)
+            step = 2;
+        else if (t <= 30)
+            step = 5;
+        else if (t <= 60)
+            step = 10;
+        const double xMax = step * std::ceil(t / step);
+        const int xTicks = static_cast<int>(std::lround(xMax / step));
+        const double lo = tags.empty() ? -0.55 : lowest * 1.1;
+        const double yMin = std::floor(std::min(lo, -0.5) * 2) * 0.5;
+        const double yMax = tags.empty() ? 1.0 : std::ceil(std::max(highest * 1.1, 0.5) * 2) * 0.5;
+        double yRange = yMax - yMin;
+        if (yRange <= 0.5)
+            yRange = 0.5;
+        const int yTicks = static_cast<int>(std::lround(yRange * 2));
+        auto mapX = [&](double value) { return plot.left() + plot.width() * (value / xMax); };
+        auto mapY = [&](double value) { return plot.bottom() - plot.height() * ((value - yMin) / yRange); };
+
+        const TextStyle label = style(7, QFont::DemiBold, true, PdfInk::tertiary(), 0, TextAlign::centre);
+        for (int k = 0; k <= xTicks; ++k) {
+            const double value = step * k;
+            const qreal x = mapX(value);
+            QPainterPath line;
+            line.moveTo(x, plot.top());
+            line.lineTo(x, plot.bottom());
+            canvas_.strokePath(line, QPen(PdfInk::grid(), 0.6));
+            canvas_.draw(TextBlock(QString::number(std::lround(value)) + QLatin1Char('%'), label), x - 22,
+                         plot.bottom() + 4, 44);
+        }
+        TextStyle rightLabel = label;
+        rightLabel.align = TextAlign::right;
+        for (int i = 0; i <= yTicks; ++i) {
+            const double value = yMin + 0.5 * i;
+            const qreal y = mapY(value);
+            QPainterPath line;
+            line.moveTo(plot.left(), y);
+            line.lineTo(plot.right(), y);
+            canvas_.strokePath(line, QPen(PdfInk::grid(), 0.6));
+            canvas_.draw(TextBlock(std::abs(value) < 0.001 ? QStringLiteral("0.0") : format(u"%+.1f", value),
+                                   rightLabel),
+                         plot.left() - 26, y - 5, 21);
+        }
+        QPen guide(PdfInk::guide(), 0.8);
+        guide.setDashPattern({4 / 0.8, 4 / 0.8}); // dashes are in pen widths
+        const double median = std::clamp(finiteOr(report_.medianMentionRate) * 100, 0.0, xMax);
+        QPainterPath guides;
+        guides.moveTo(mapX(median), plot.top());
+        guides.lineTo(mapX(median), plot.bottom());
+        guides.moveTo(plot.left(), mapY(std::clamp(0.0, yMin, yMax)));
+        guides.lineTo(plot.right(), mapY(std::clamp(0.0, yMin, yMax)));
+        canvas_.strokePath(guides, guide);
+
+        struct Bubble {
+            const TreasureTag* tag;
+            QPointF centre;
+            qreal radius;
+        };
+        std::vector<Bubble> bubbles;
+        for (TreasureQuadrant quadrant : {TreasureQuadrant::noise, TreasureQuadrant::gem,
+                                          TreasureQuadrant::bleeding, TreasureQuadrant::moat}) {
+            for (const TreasureTag& tag : tags) {
+                if (tag.quadrant != quadrant)
+                    continue;
+                const double x = std::clamp(rate(tag.mentionRate) * 100, 0.0, xMax);
+                const double y =
+                    std::clamp(std::clamp(finiteOr(tag.ratingDelta), -deltaLimit, deltaLimit), yMin, yMax);
+                bubbles.push_back(
+                    {&tag, QPointF(mapX(x), mapY(y)), 16 * std::sqrt(rate(tag.mentionRate)) + 2.6});
+            }
+        }
+        for (const Bubble& bubble : bubbles)
+            canvas_.fillEllipse(QRectF(bubble.centre.x() - bubble.radius, bubble.centre.y() - bubble.radius,
+                                       2 * bubble.radius, 2 * bubble.radius),
+                                PdfInk::withAlpha(PdfInk::quadrant(bubble.tag->quadrant), 0.82));
+        std::vector<Bubble> ranked = bubbles;
+        std::stable_sort(ranked.begin(), ranked.end(), [](const Bubble& a, const Bubble& b) {
+            return rate(a.tag->mentionRate) > rate(b.tag->mentionRate);
+        });
+        std::vector<QRectF> placed;
+        for (std::size_t i = 0; i < std::min<std::size_t>(6, ranked.size()); ++i) {
+            const Bubble& bubble = ranked[i];
+            const QRectF circle(bubble.centre.x() - bubble.radius, bubble.centre.y() - bubble.radius,
+                                2 * bubble.radius, 2 * bubble.radius);
+            canvas_.strokeEllipse(circle, PdfInk::withAlpha(PdfInk::white(), 0.9), 0.8);
+            const TextBlock text(bubble.tag->displayTerm,
+                                 style(6.5, QFont::DemiBold, true, PdfInk::primary()));
+            const QSizeF size = text.naturalSize();
+            const qreal w = std::ceil(size.width()) + 2;
+            const qreal h = std::ceil(size.height());
+            if (plot.width() <= w + 2)
+                continue;
+            const qreal x =
+                std::min(std::max(bubble.centre.x() - w / 2, plot.left() + 1), plot.right() - w - 1);
+            qreal y = bubble.centre.y() - bubble.radius - size.height() - 1;
+            if (y < plot.top())
+                y = bubble.centre.y() + bubble.radius + 1;
+            const QRectF box(x, y, w, h);
+            if (std::any_of(placed.begin(), placed.end(), [&](const QRectF& other) {
+                    return other.adjusted(-1, -1, 1, 1).intersects(box);
+                }))
+                continue;
+            placed.push_back(box);
+            canvas_.fillRounded(QRectF(x - 2, y - 1, w + 4, h + 2), 2, PdfInk::paper());
+            canvas_.draw(text, x, y, w);
+        }
+    }
+
+    // Tag sections.
+    void drawTag(const TreasureTag& tag, std::size_t index) {
+        flow_.ensureRoom(176);
+        const QColor accent = PdfInk::quadrant(tag.quadrant);
+        const qreal y0 = flow_.cursorY();
+        canvas_.fillRounded(QRectF(left, y0 + 3, 3, 28), 1.5, accent);
+        const QString number = QStringLiteral("%1").arg(index + 1, 2, 10, QLatin1Char('0'));
+        canvas_.draw(TextBlock(number, style(9.5, QFont::Black, true, accent)), 58, y0 + 2, 24);
+        const qreal headingHeight = canvas_.draw(
+            TextBlock(tag.displayTerm, style(15.5, QFont::Black, true, PdfInk::primary())), 82, y0, 469.28);
+        flow_.setCursorY(y0 + std::max<qreal>(headingHeight, 26) + 6);
+
+        const std::vector<TreasureReview> found = report_.reviewsFor(tag);
+        QSet<QString> regions;
+        for (const TreasureReview& review : found)
+            regions.insert(review.regionCode.toLower());
+        const qint64 rounded = std::llround(std::clamp(finiteOr(tag.averageRating), 0.0, 5.0));
+        const QString figures =
+            QStringList{titleText(tag.quadrant).toUpper(),
+                        format(u"%.1f%%", rate(tag.mentionRate) * 100) + QLatin1Char(' ') +
+                            localized("Mentions"),
+                        stars(rounded) + QLatin1Char(' ') + format(u"%.1f", finiteOr(tag.averageRating)),
+                        QString::number(regions.size()) + QLatin1Char(' ') + localized("Regions")}
+                .join(QStringLiteral("   ·   "));
+        const qreal figuresHeight =
+            canvas_.draw(TextBlock(figures, style(8, QFont::DemiBold, true, PdfInk::tertiary(), 0.1)), 58,
+                         flow_.cursorY(), 493.28);
+        flow_.advance(std::ceil(figuresHeight) + 12);
+
+        continuationTitle_ = number + QStringLiteral("  ") + tag.displayTerm;
+        continuationInk_ = accent;
+        const std::size_t shown = std::min<std::size_t>(reviewsPerTag, found.size());
+        for (std::size_t i = 0; i < shown; ++i)
+            drawReview(found[i], accent);
+        if (shown > 0 && found.size() > shown) {
+            flow_.ensureRoom(20);
+            const qreal height = canvas_.draw(TextBlock(format(localized("+%d more reviews in app"),
+                                                               static_cast<qint64>(found.size() - shown)),
+                                                        style(8, QFont::Medium, false, PdfInk::tertiary())),
+                                              58, flow_.cursorY(), 493.28);
+            flow_.advance(height + 6);
+        } else if (shown == 0) {
+            flow_.ensureRoom(20);
+            const qreal height = canvas_.draw(TextBlock(localized("No matched reviews"),
+                                                        style(9, QFont::Medium, false, PdfInk::tertiary())),
+                                              58, flow_.cursorY(), 493.28);
+            flow_.advance(height + 10);
+        }
+        flow_.advance(6);
+        canvas_.fill(QRectF(left, flow_.cursorY(), width, 1), PdfInk::hairline());
+        flow_.advance(24);
+        continuationTitle_.reset();
+        continuationInk_ = Qt::transparent;
+    }
+
+    void drawReview(const TreasureReview& review, const QColor& accent) {
+        const QString code = review.regionCode.toLower();
+        const QString upper = review.regionCode.toUpper();
+        const QString mark = StoreRegionCatalog::isSupported(code) ? StoreRegion(code).flag() : upper;
+        QStringList parts{mark + QStringLiteral("  ") + upper, stars(review.rating)};
+        if (!review.version.isEmpty())
+            parts << QLatin1Char('v') + review.version;
+        if (review.updated)
+            parts << PdfStyle::dateText(*review.updated);
+        const TextBlock meta(parts.join(QStringLiteral("  ·  ")),
+                             style(7.6, QFont::DemiBold, true, PdfInk::tertiary(), 0.1));
+        const QString titleText = review.title.trimmed();
+        const TextBlock title(titleText,
+                              style(10, QFont::Bold, true, PdfInk::primary(), 0, TextAlign::natural, 1.5));
+        const TextBlock body(review.content.left(900),
+                             style(9, QFont::Normal, false, PdfInk::secondary(), 0, TextAlign::natural, 2.6));
+        constexpr qreal column = 501.28;
+        const qreal m = meta.height(column);
+        const qreal t = titleText.isEmpty() ? 0 : title.height(column);
+        const qreal b = body.height(column);
+        const qreal block = m + (titleText.isEmpty() ? 0 : t + 3) + 3 + b;
+        flow_.ensureRoom(block + 15);
+        const qreal top = flow_.cursorY();
+        canvas_.fillRounded(QRectF(left, top + 1, 2, std::max<qreal>(block, 10)), 1,
+                            PdfInk::withAlpha(accent, 0.35));
+        canvas_.draw(meta, 50, top, column);
+        qreal y = top + m;
+        if (!titleText.isEmpty()) {
+            canvas_.draw(title, 50, y + 3, column);
+            y += 3 + t;
+        }
+        canvas_.draw(body, 50, y + 3, column);
+        flow_.setCursorY(y + 3 + b + 15);
+    }
+
+    PdfCanvas& canvas_;
+    const TreasureReport& report_;
+    const QImage& icon_;
+    PdfPageFlow flow_;
+    std::optional<QImage> footerQR_;
+    std::optional<QString> continuationTitle_;
+    QColor continuationInk_ = Qt::transparent;
+};
+
+} // namespace
+
+QByteArray render(const TreasureReport& report, const QImage& icon) {
+    QByteArray bytes;
+    {
+        PdfCanvas canvas(&bytes, report.app.name);
+        Composer composer(canvas, report, icon);
+        composer.compose();
+        if (!canvas.isValid())
+            return {};
+        canvas.finish();
+    }
+    return bytes;
+}
+
+Task<Expected<QString, QString>> write(std::stop_token token, TreasureReport report, QImage icon) {
+    const QString name = report.app.name;
+    const QByteArray bytes = co_await offload(
+        token, [report = std::move(report), icon = std::move(icon)] { return render(report, icon); });
+    if (bytes.isEmpty())
+        co_return Expected<QString, QString>(Unexpected(QStringLiteral("The PDF could not be drawn.")));
+    co_return ExportFile::write(QString::fromLatin1(folderName), name, bytes, Clock::shared().now());
+}
+
+} // namespace tavlin::TreasurePdf

@@ -1,0 +1,43 @@
+#pragma once
+// The summary of a finished run (brief, quality verdict and findings), sent to the program's backend once
+// per radar slot while crowd sharing is on.
+
+#include "core/Completion.h"
+#include "core/Task.h"
+#include "radar/DailyRadarModels.h"
+
+#include <QByteArray>
+#include <deque>
+#include <stop_token>
+
+namespace tavlin {
+
+class Defaults;
+class DeviceSignedTransport;
+
+class DailyRadarSyncService {
+public:
+    static inline const QString markerPrefix = QStringLiteral("tavlin.radar.uploaded.");
+    static inline const QString path = QStringLiteral("/api/radar");
+
+    DailyRadarSyncService(Defaults& defaults, DeviceSignedTransport& transport)
+        : defaults_(defaults)
+        , transport_(transport) {}
+    static DailyRadarSyncService& shared();
+
+    // True only when the summary was sent and accepted.
+    Task<bool> upload(DailyRadarRun run, DailyRadarConfig config, bool force, std::stop_token token);
+
+    static std::optional<QByteArray> makeBody(const DailyRadarRun& run, const QString& region,
+                                              const QString& slot);
+
+private:
+    Defaults& defaults_;
+    DeviceSignedTransport& transport_;
+    void passTurn();
+
+    bool busy_ = false;
+    std::deque<Completion<void>::Resolver> waiting_;
+};
+
+} // namespace tavlin

@@ -1,0 +1,95 @@
+#include "research/evidence/MissionLandscapeService.h"
+
+#include "core/BoundedGroup.h"
+#include "core/Clock.h"
+#include "core/Random.h"
+#include "store/AppLookup.h"
+#include "store/LookupMetadata.h"
+#include "store/LookupMetadataStore.h"
+#include "store/StoreRegion.h"
+#include "store/TavlinOnlineAPIService.h"
+
+#include <QHash>
+#include <memory>
+
+namespace tavlin {
+
+MissionLandscapeService::MissionLandscapeService(int maxConcurrent, TavlinOnlineAPIService& store,
+                                                 LookupMetadataStore& metadata, Clock& clock, Random& random)
+    : maxConcurrent_(std::max(maxConcurrent, 1))
+    , store_(&store)
+    , metadata_(&metadata)
+    , clock_(&clock)
+    , random_(&random) {}
+
+MissionLandscapeService::MissionLandscapeService(int maxConcurrent)
+    : MissionLandscapeService(maxConcurrent, TavlinOnlineAPIService::shared(), LookupMetadataStore::shared(),
+                              Clock::shared(), Random::shared()) {}
+
+Task<std::vector<MissionLandscape>> MissionLandscapeService::fetch(std::vector<std::int64_t> appIds,
+                                                                   QString regionCode,
+                                                                   std::stop_token token) const {
+    const QString lower = regionCode.toLower();
+    const QString region = StoreRegionCatalog::isSupported(lower) ? lower : regionCode;
+    const std::size_t total = appIds.size();
+    // Every maxConcurrent-th finished lookup pauses before its permit lets the next one start.
+    auto finished = std::make_shared<std::size_t>(0);
+    const auto rows = co_await boundedMap(
+        std::move(appIds), maxConcurrent_, token,
+        [this, region, finished, total](std::int64_t appId,
+                                        std::stop_token stop) -> Task<std::optional<MissionLandscape>> {
+            std::optional<MissionLandscape> row;
+            try {
+                row = MissionLandscape::from(
+                    co_await store_->lookup(appId, StoreRegion(region), lookupTimeout, stop));
+            } catch (const Cancelled&) {
+                throw;
+            } catch (...) {
+            }
+            const std::size_t done = ++*finished;
+            if (done % static_cast<std::size_t>(maxConcurrent_) == 0 &&
+                static_cast<std::size_t>(maxConcurrent_) + done - 1 < total) {
+                const auto pause = std::chrono::milliseconds(static_cast<int>(random_->uniform(300, 800)));
+                try {
+                    co_await clock_->sleep(pause, stop);
+                } catch (const Cancelled&) {
+                }
+            }
+            co_return row;
+        });
+    std::vector<MissionLandscape> result;
+    for (const auto& row : rows)
+        if (row)
+            result.push_back(*row);
+    co_return result;
+}
+
+Task<std::vector<MissionLandscape>>
+MissionLandscapeService::landscapes(std::vector<MissionCompetitor> competitors, QString regionCode,
+                                    std::stop_token token) const {
+    std::vector<std::int64_t> ids;
+    for (const auto& competitor : competitors)
+        if (const auto id = competitor.numericAppId())
+            ids.push_back(*id);
+    if (ids.empty())
+        co_return std::vector<MissionLandscape>{};
+    QHash<std::int64_t, MissionLandscape> table;
+    for (const auto& metadata : co_await metadata_->metadata(ids, regionCode, token))
+        if (auto row = MissionLandscape::from(metadata))
+            table.insert(metadata.appId, std::move(*row));
+    std::vector<std::int64_t> missing;
+    for (const auto id : ids)
+        if (!table.contains(id) && std::ranges::find(missing, id) == missing.end())
+            missing.push_back(id);
+    if (!missing.empty())
+        for (auto& row : co_await fetch(std::move(missing), regionCode, token))
+            if (const auto id = row.appId.toLongLong(); id != 0 || row.appId == u"0")
+                table.insert(id, std::move(row));
+    std::vector<MissionLandscape> result;
+    for (const auto id : ids)
+        if (const auto found = table.constFind(id); found != table.cend())
+            result.push_back(*found);
+    co_return result;
+}
+
+} // namespace tavlin

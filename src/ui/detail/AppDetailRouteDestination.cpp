@@ -1,0 +1,74 @@
+#include "ui/detail/AppDetailRouteDestination.h"
+
+#include "graphics/images/ImageMemoryCache.h"
+#include "language/Localized.h"
+#include "store/TavlinOnlineAPIService.h"
+#include "ui/detail/AppDetailScreen.h"
+#include "ui/detail/AppReviewsView.h"
+#include "ui/detail/DeveloperAppsView.h"
+#include "ui/detail/FavoriteState.h"
+#include "ui/detail/ScreenshotGalleryView.h"
+#include "ui/kit/NavigationBar.h"
+#include "ui/kit/NavigationStack.h"
+#include "ui/kit/Stack.h"
+
+namespace tavlin {
+
+StoreRegion routeRegion(const QString& code) {
+    const QString lower = code.toLower();
+    return StoreRegion(StoreRegionCatalog::isSupported(lower) ? lower : code);
+}
+
+AppDetailRouteDestination::AppDetailRouteDestination(kit::NavigationStack& stack, FavoritesStore& favorites)
+    : QObject(&stack)
+    , favorites_(favorites) {
+    setObjectName(QStringLiteral("appDetailRoutes"));
+}
+
+void AppDetailRouteDestination::registerOn(kit::NavigationStack& stack, FavoritesStore& favorites) {
+    if (!registeredOn(stack))
+        new AppDetailRouteDestination(stack, favorites);
+}
+
+AppDetailRouteDestination* AppDetailRouteDestination::registeredOn(const kit::NavigationStack& stack) {
+    return stack.findChild<AppDetailRouteDestination*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+bool AppDetailRouteDestination::push(QWidget* from, const AppDetailRoute& route) {
+    for (kit::NavigationStack* stack = kit::enclosingStack(from); stack; stack = kit::enclosingStack(stack))
+        if (const auto* destination = registeredOn(*stack)) {
+            stack->push(destination->screenFor(route));
+            return true;
+        }
+    return false;
+}
+
+QWidget* AppDetailRouteDestination::screenFor(const AppDetailRoute& route) const {
+    return std::visit(
+        [this](const auto& place) -> QWidget* {
+            using Place = std::decay_t<decltype(place)>;
+            if constexpr (std::is_same_v<Place, AppDetailRoute::Reviews>) {
+                return new AppReviewsView(place.appId, place.regionCode, TavlinOnlineAPIService::shared());
+            } else if constexpr (std::is_same_v<Place, AppDetailRoute::DeveloperApps>) {
+                return new DeveloperAppsView(place.artistId, place.regionCode, place.currentAppId,
+                                             TavlinOnlineAPIService::shared());
+            } else if constexpr (std::is_same_v<Place, AppDetailRoute::Screenshots>) {
+                auto* gallery =
+                    new ScreenshotGalleryView(place.urls, place.startIndex, ImageMemoryCache::shared());
+                auto* page = kit::Column{{.spacing = 0},
+                                         kit::NavigationBar{localized("Screenshots")},
+                                         kit::View(gallery)}
+                                 .build();
+                page->setFocusProxy(gallery);
+                return page;
+            } else {
+                const StoreRegion region = routeRegion(place.regionCode);
+                // The star shows and changes the app's real favourite in this storefront.
+                auto* favorite = new FavoriteState(favorites_, place.app, region.code());
+                return new AppDetailScreen(place.app, region, favorite, false, favorites_);
+            }
+        },
+        route.destination);
+}
+
+} // namespace tavlin

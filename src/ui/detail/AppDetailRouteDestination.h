@@ -1,0 +1,38 @@
+#pragma once
+// Turns an app-detail route into its screen and pushes it on the navigation stack the route was chosen
+// on. A stack answers routes once a destination is registered on it: the inspector's stack, and every
+// stack that shows a detail screen opened with its routes on.
+
+#include "store/StoreRegion.h"
+#include "ui/shared/AppDetailRoute.h"
+
+#include <QObject>
+
+namespace tavlin {
+
+class FavoritesStore;
+
+namespace kit {
+class NavigationStack;
+}
+
+// A route's storefront: the code in lower case when it is a catalogue code, else the code unchanged.
+StoreRegion routeRegion(const QString& code);
+
+class AppDetailRouteDestination : public QObject {
+    Q_OBJECT
+public:
+    // Once per stack; a second registration changes nothing.
+    static void registerOn(kit::NavigationStack& stack, FavoritesStore& favorites);
+    static AppDetailRouteDestination* registeredOn(const kit::NavigationStack& stack);
+    // Pushes the route's screen on the nearest stack around `from` that answers routes; false when none.
+    static bool push(QWidget* from, const AppDetailRoute& route);
+
+    QWidget* screenFor(const AppDetailRoute& route) const;
+
+private:
+    AppDetailRouteDestination(kit::NavigationStack& stack, FavoritesStore& favorites);
+    FavoritesStore& favorites_;
+};
+
+} // namespace tavlin

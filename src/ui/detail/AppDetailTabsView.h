@@ -1,0 +1,68 @@
+#pragma once
+// What the detail screen and the inspector share for one app in one storefront: the tab picker, the two
+// tabs and the action bar pinned below them, with toasts over it all. The store overview stays in place
+// (hidden, still loading) while the other tab is shown.
+
+#include "store/RankingApp.h"
+#include "store/StoreRegion.h"
+#include "treasure/TreasureReport.h"
+#include "ui/shared/AppDetailTab.h"
+
+#include <QMargins>
+#include <QPointer>
+#include <QWidget>
+#include <map>
+#include <optional>
+
+class QStackedLayout;
+class QVBoxLayout;
+
+namespace tavlin {
+
+class AppInspectorStoreOverview;
+
+namespace kit {
+class SegmentedControl;
+class ToastModifier;
+} // namespace kit
+
+// The app's latest Treasure report: the scan coordinator's last one, else the newest saved one.
+std::optional<TreasureReport> latestTreasureReport(const RankingApp& app);
+// The most mentioned term of each quadrant of a report (the first of equals in report order).
+std::map<TreasureQuadrant, QString> quadrantTerms(const TreasureReport& report);
+
+class AppDetailTabsView : public QWidget {
+    Q_OBJECT
+public:
+    AppDetailTabsView(RankingApp app, StoreRegion region, AppDetailTab tab, QMargins pickerMargins,
+                      QWidget* parent = nullptr);
+
+    AppDetailTab tab() const { return tab_; }
+    void setTab(AppDetailTab tab);
+    void setApp(const RankingApp& app);
+    AppInspectorStoreOverview& overview() const { return *overview_; }
+
+    void showToast(const QString& message);
+    const std::optional<QString>& toast() const { return toast_; }
+
+Q_SIGNALS:
+    void tabChanged(tavlin::AppDetailTab tab);
+
+private:
+    void showTab();
+    QWidget* insightsContent() const;
+
+    RankingApp app_;
+    StoreRegion region_;
+    AppDetailTab tab_;
+    kit::SegmentedControl* picker_;
+    QStackedLayout* pages_;
+    AppInspectorStoreOverview* overview_;
+    QPointer<QWidget> insights_;
+    QVBoxLayout* barSlot_;
+    QPointer<QWidget> bar_;
+    kit::ToastModifier* toastView_;
+    std::optional<QString> toast_;
+};
+
+} // namespace tavlin

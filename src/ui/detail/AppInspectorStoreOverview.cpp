@@ -1,0 +1,327 @@
+#include "ui/detail/AppInspectorStoreOverview.h"
+
+#include "core/Format.h"
+#include "graphics/images/ImageMemoryCache.h"
+#include "language/Localized.h"
+#include "platform/LinkOpener.h"
+#include "store/AppNameFormatter.h"
+#include "store/AppStoreLinks.h"
+#include "store/TavlinOnlineAPIService.h"
+#include "ui/detail/AppDetailRankViewModel.h"
+#include "ui/detail/AppDetailRouteDestination.h"
+#include "ui/detail/AppInspectorHeatMap.h"
+#include "ui/detail/AppInspectorViewModel.h"
+#include "ui/detail/InspectorSectionCard.h"
+#include "ui/detail/ScreenshotGalleryView.h"
+#include "ui/kit/Backdrop.h"
+#include "ui/kit/Bound.h"
+#include "ui/kit/Button.h"
+#include "ui/kit/ScrollPage.h"
+#include "ui/kit/Stack.h"
+#include "ui/kit/StateViews.h"
+#include "ui/kit/Text.h"
+#include "ui/shared/AppIcon.h"
+#include "ui/shared/RankingCells.h"
+#include "ui/translation/TranslationText.h"
+
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace tavlin {
+
+using namespace kit;
+
+namespace {
+
+const QString emDash = QStringLiteral("\u2014");
+
+struct Header {
+    RankingApp app;
+    std::optional<AppLookup> record;
+    bool loading = false;
+    friend bool operator==(const Header&, const Header&) = default;
+};
+
+struct Tiles {
+    std::int64_t rank = 0;
+    int countries = 0;
+    QString size;
+    friend bool operator==(const Tiles&, const Tiles&) = default;
+};
+
+struct Purchases {
+    std::vector<InAppPurchase> list;
+    bool loading = false;
+    friend bool operator==(const Purchases&, const Purchases&) = default;
+};
+
+struct Failure {
+    std::optional<QString> message;
+    friend bool operator==(const Failure&, const Failure&) = default;
+};
+
+View nothing() {
+    auto* empty = new QWidget;
+    empty->setFixedHeight(0);
+    return View(empty);
+}
+
+View statTile(const QString& title, const QString& value, const QString& name) {
+    return Backdrop{
+        {.fill = Color::inset, .stroke = Color::cardStroke, .padding = Insets::symmetric(4, 8), .name = name},
+        Column{{.spacing = 2, .align = Align::center},
+               Text{title, Typography::micro, Color::textTertiary}.lines(1).align(Qt::AlignHCenter),
+               Text{value, Typography::statValue, Color::textPrimary}.lines(1).align(Qt::AlignHCenter)}};
+}
+
+// The rating part of the header line: the record's, else the listed one, else a spinner while loading.
+View ratingPart(const Header& header) {
+    if (header.record) {
+        const QString text = header.record->ratingCount < 1
+                                 ? QStringLiteral("\u00B7 ") + localized("No Ratings Yet")
+                                 : ratingLineText(header.record->averageRating, header.record->ratingCount);
+        return Text{text, Typography::micro, Color::textTertiary}.lines(1);
+    }
+    if (header.app.averageRating && header.app.ratingCount && *header.app.ratingCount >= 1)
+        return Text{ratingLineText(*header.app.averageRating, *header.app.ratingCount), Typography::micro,
+                    Color::textTertiary}
+            .lines(1);
+    if (header.loading)
+        return View(new Spinner(10));
+    return nothing();
+}
+
+} // namespace
+
+QString ratingLineText(double averageRating, std::int64_t ratingCount) {
+    return QStringLiteral("\u00B7 ") + format(u"%.1f", averageRating) + QStringLiteral("\u2605 (") +
+           compactCount(ratingCount) + u')';
+}
+
+QString packageSizeText(const std::optional<std::int64_t>& bytes) {
+    if (!bytes || *bytes < 1)
+        return emDash;
+    return QLocale().formattedDataSize(*bytes, 1, QLocale::DataSizeSIFormat);
+}
+
+QString currentRankTile(std::int64_t rank) {
+    return rank > 0 ? rankText(rank) : emDash;
+}
+
+AppInspectorStoreOverview::AppInspectorStoreOverview(RankingApp app, StoreRegion region, int totalCount,
+                                                     QWidget* parent)
+    : QWidget(parent)
+    , app_(std::move(app))
+    , region_(std::move(region))
+    , totalCount_(totalCount)
+    , model_(std::make_unique<AppInspectorViewModel>(TavlinOnlineAPIService::shared()))
+    , rankModel_(std::make_unique<AppDetailRankViewModel>(AppRankScanner::shared(), app_, region_)) {
+    setObjectName(QStringLiteral("storeOverview"));
+    build();
+    for (auto signal :
+         {&AppInspectorViewModel::metadataChanged, &AppInspectorViewModel::inAppPurchasesChanged,
+          &AppInspectorViewModel::isLoadingChanged, &AppInspectorViewModel::loadErrorChanged})
+        connect(model_.get(), signal, this, &AppInspectorStoreOverview::refresh);
+    connect(rankModel_.get(), &AppDetailRankViewModel::boardChanged, this,
+            &AppInspectorStoreOverview::refresh);
+
+    lookupLoad_.spawn([this](std::stop_token token) { return model_->loadIfNeeded(app_, region_, token); });
+    const auto runRankLoad = [this] {
+        rankLoad_.stop();
+        rankLoad_.spawn([this](std::stop_token token) { return rankModel_->performLoad(token); });
+    };
+    connect(rankModel_.get(), &AppDetailRankViewModel::loadTokenChanged, this, runRankLoad);
+    runRankLoad();
+}
+
+AppInspectorStoreOverview::~AppInspectorStoreOverview() {
+    // The loads stop before the models they write go.
+    retries_.stop();
+    rankLoad_.stop();
+    lookupLoad_.stop();
+}
+
+void AppInspectorStoreOverview::setApp(const RankingApp& app) {
+    if (app == app_)
+        return;
+    app_ = app;
+    refresh();
+}
+
+void AppInspectorStoreOverview::openInStore(const StoreRegion& region) const {
+    const auto id = app_.numericAppId();
+    if (!id)
+        return;
+    if (const auto url = AppStoreLinks::app(*id, region))
+        LinkOpener::shared().openWebAddress(*url);
+}
+
+void AppInspectorStoreOverview::retry() {
+    retries_.spawn([this](std::stop_token token) { return model_->reload(app_, region_, token); });
+}
+
+void AppInspectorStoreOverview::refresh() {
+    for (const auto& refresher : refreshers_)
+        refresher();
+}
+
+void AppInspectorStoreOverview::build() {
+    auto* header = new Bound<Header>([](const Header& state) {
+        std::vector<View> line;
+        // Rank 0 means the app holds no rank: no badge then.
+        if (state.app.rank > 0)
+            line.push_back(Text{localized("Overall") + QStringLiteral(" #") + QString::number(state.app.rank),
+                                Typography::micro, Color::accentBright}
+                               .lines(1));
+        line.push_back(ratingPart(state));
+        line.push_back(Stretch{});
+        return View(Row{{.spacing = 12, .align = Align::leading},
+                        AppIcon{state.app.artworkURLString, 48, 12},
+                        Column{{.spacing = 4},
+                               Text{AppNameFormatter::displayName(state.app.name), Typography::sectionTitle,
+                                    Color::textPrimary}
+                                   .lines(2)
+                                   .name(QStringLiteral("overviewName")),
+                               Text{state.app.developer, Typography::caption, Color::textSecondary}.lines(1),
+                               Row{{.spacing = 4, .align = Align::center}, std::move(line)}}});
+    });
+    auto* tiles = new Bound<Tiles>([](const Tiles& state) {
+        return View(Row{
+            {.spacing = 8, .align = Align::fill},
+            statTile(localized("Current Region"), currentRankTile(state.rank), QStringLiteral("tile.rank")),
+            statTile(localized("Countries"), QString::number(state.countries),
+                     QStringLiteral("tile.countries")),
+            statTile(localized("Package Size"), state.size, QStringLiteral("tile.size"))});
+    });
+    auto* entries = new Bound<std::optional<AppLookup>>([this](const std::optional<AppLookup>& record) {
+        return View(AppInspectorEntriesSection{app_, region_, record, [this] { openInStore(region_); }});
+    });
+    auto* heatMap = new AppInspectorHeatMap(
+        *rankModel_, totalCount_, [this] { rankModel_->expand(); },
+        [this](const StoreRegion& region) { openInStore(region); });
+    auto* screenshots = new Bound<QStringList>([](const QStringList& urls) {
+        if (urls.isEmpty())
+            return nothing();
+        auto* strip = new QWidget;
+        auto* row = new QHBoxLayout(strip);
+        row->setContentsMargins(0, 2, 0, 2);
+        row->setSpacing(8);
+        for (int index = 0; index < urls.size(); ++index) {
+            auto* thumbnail = new ScreenshotThumbnail(urls[index], 168, ImageMemoryCache::shared());
+            thumbnail->setObjectName(QStringLiteral("screenshot-") + QString::number(index));
+            connect(thumbnail, &ScreenshotThumbnail::pressed, thumbnail, [thumbnail, urls, index] {
+                AppDetailRouteDestination::push(thumbnail, {AppDetailRoute::Screenshots{urls, index}});
+            });
+            row->addWidget(thumbnail);
+        }
+        row->addStretch();
+        auto* scroller = new QScrollArea;
+        scroller->setWidget(strip);
+        scroller->setWidgetResizable(true);
+        scroller->setFrameShape(QFrame::NoFrame);
+        scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroller->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        scroller->setFixedHeight(168 + 4 + scroller->horizontalScrollBar()->sizeHint().height());
+        scroller->viewport()->setAutoFillBackground(false);
+        strip->setAutoFillBackground(false);
+        return View(InspectorSectionCard{
+            {InspectorSectionTitle{localized("Screenshots"), QString::number(urls.size())}, View(scroller)},
+            QStringLiteral("screenshots")});
+    });
+    // A changed description starts with fresh translation state.
+    auto* about = new Bound<QString>([this](const QString& text) {
+        if (text.isEmpty())
+            return nothing();
+        auto* body = new TranslationTextView(text, app_.appId, QStringLiteral("app_detail"),
+                                             {.font = Typography::caption, .color = Color::textSecondary});
+        body->setObjectName(QStringLiteral("aboutText"));
+        return View(InspectorSectionCard{
+            {Text{localized("About"), Typography::micro, Color::textPrimary}.lines(1), View(body)},
+            QStringLiteral("about")});
+    });
+    auto* version = new Bound<std::optional<AppLookup>>([](const std::optional<AppLookup>& record) {
+        if (!record || (record->version.isEmpty() && record->releaseNotes.isEmpty()))
+            return nothing();
+        std::vector<View> parts{InspectorSectionTitle{
+            localized("Latest Version"),
+            record->version.isEmpty() ? std::nullopt : std::optional<QString>(u'v' + record->version)}};
+        if (!record->releaseNotes.isEmpty())
+            parts.push_back(Text{record->releaseNotes, Typography::caption, Color::textSecondary}.lines(12));
+        return View(InspectorSectionCard{std::move(parts), QStringLiteral("latestVersion")});
+    });
+    auto* purchases = new Bound<Purchases>([](const Purchases& state) {
+        std::vector<View> parts{InspectorSectionTitle{localized("In-App Purchases")}};
+        if (!state.list.empty()) {
+            std::vector<View> rows;
+            for (const InAppPurchase& purchase : state.list) {
+                auto* dot = new BackdropView(
+                    {.fill = Color::textTertiary, .stroke = std::nullopt, .cornerRadius = 2});
+                dot->setFixedSize(3, 3);
+                std::vector<View> row{View(dot),
+                                      Text{purchase.name, Typography::caption, Color::textSecondary}.lines(2),
+                                      Stretch{}};
+                if (!purchase.price.isEmpty())
+                    row.push_back(Text{purchase.price, Typography::digit, Color::textPrimary}.lines(1));
+                rows.push_back(Row{{.spacing = 4, .align = Align::center}, std::move(row)});
+            }
+            parts.push_back(Column{{.spacing = 8}, std::move(rows)});
+        } else if (state.loading) {
+            parts.push_back(View(new Spinner(12)));
+        } else {
+            parts.push_back(Text{localized("No In-App Purchases"), Typography::caption, Color::textTertiary});
+        }
+        return View(InspectorSectionCard{std::move(parts), QStringLiteral("purchases")});
+    });
+    auto* failure = new Bound<Failure>([this](const Failure& state) {
+        if (!state.message)
+            return nothing();
+        return View(InspectorSectionCard{
+            {Text{*state.message, Typography::caption, Color::textSecondary},
+             Row{{.align = Align::leading},
+                 Button{localized("Retry"), [this] { retry(); }}.name(QStringLiteral("overviewRetry")),
+                 Stretch{}}},
+            QStringLiteral("overviewError")});
+    });
+
+    refreshers_ = {
+        [=, this] { header->set({app_, model_->metadata(), model_->isLoading()}); },
+        [=, this] {
+            const auto& record = model_->metadata();
+            tiles->set({app_.rank, int(rankModel_->rows().size()),
+                        packageSizeText(record ? record->fileSizeBytes : std::nullopt)});
+        },
+        [=, this] { entries->set(model_->metadata()); },
+        [=, this] {
+            const auto& record = model_->metadata();
+            screenshots->set(record ? record->screenshotURLStrings : QStringList());
+        },
+        [=, this] {
+            const auto& record = model_->metadata();
+            about->set(record && !record->summary.isEmpty() ? record->summary : app_.summary);
+        },
+        [=, this] { version->set(model_->metadata()); },
+        [=, this] { purchases->set({model_->inAppPurchases(), model_->isLoading()}); },
+        [=, this] { failure->set({model_->metadata() ? std::nullopt : model_->loadError()}); },
+    };
+    refresh();
+
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(16);
+    for (QWidget* part : std::initializer_list<QWidget*>{header, tiles, entries, heatMap, screenshots, about,
+                                                         version, purchases, failure})
+        layout->addWidget(part);
+    layout->addStretch();
+    auto* scroll = new ScrollPageView(column);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins({});
+    outer->addWidget(scroll);
+}
+
+} // namespace tavlin

@@ -1,0 +1,83 @@
+#include "ui/detail/AppInspectorView.h"
+
+#include "language/Localized.h"
+#include "ui/detail/AppDetailRouteDestination.h"
+#include "ui/detail/AppDetailTabsView.h"
+#include "ui/kit/NavigationStack.h"
+#include "ui/kit/StateViews.h"
+#include "ui/kit/Theme.h"
+#include "ui/shared/HomeRegionSetting.h"
+#include "ui/shared/InspectorStore.h"
+
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace tavlin {
+
+using namespace kit;
+
+AppInspectorView::AppInspectorView(InspectorStore& inspector, HomeRegionSetting& homeRegion,
+                                   FavoritesStore& favorites, QWidget* parent)
+    : QWidget(parent)
+    , inspector_(inspector)
+    , homeRegion_(homeRegion)
+    , favorites_(favorites) {
+    setObjectName(QStringLiteral("inspector"));
+    setFixedWidth(idealWidth);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    connect(&inspector_, &InspectorStore::selectionChanged, this, &AppInspectorView::rebuild);
+    connect(&inspector_, &InspectorStore::selectionRegionChanged, this, &AppInspectorView::rebuild);
+    connect(&homeRegion_, &HomeRegionSetting::codeChanged, this, &AppInspectorView::rebuild);
+    rebuild();
+}
+
+StoreRegion AppInspectorView::region() const {
+    if (inspector_.selectionRegion())
+        return *inspector_.selectionRegion();
+    return resolvedHomeRegion(homeRegion_.code());
+}
+
+void AppInspectorView::rebuild() {
+    const auto& app = inspector_.selection();
+    const QString key = app ? app->appId + u'-' + region().code() : QString();
+    if (app && key == shownKey_ && tabs_) {
+        tabs_->setApp(*app);
+        return;
+    }
+    shownKey_ = key;
+    if (content_) {
+        layout()->removeWidget(content_);
+        // The old app's loads and rank scan stop now, not when the deferred delete comes round.
+        content_->hide();
+        delete content_;
+    }
+    if (!app) {
+        content_ = EmptyStateView{localized("App Inspector"),
+                                  localized("Select an app in the workspace to inspect ranking signals."),
+                                  "sidebar.right"}
+                       .build();
+        layout()->addWidget(content_);
+        return;
+    }
+    auto* tabs = new AppDetailTabsView(*app, region(), tab_, QMargins(12, 8, 12, 8));
+    connect(tabs, &AppDetailTabsView::tabChanged, this, [this](AppDetailTab tab) { tab_ = tab; });
+    auto* stack = new NavigationStack(tabs);
+    stack->setObjectName(QStringLiteral("inspectorStack"));
+    AppDetailRouteDestination::registerOn(*stack, favorites_);
+    tabs_ = tabs;
+    stack_ = stack;
+    content_ = stack;
+    layout()->addWidget(stack);
+}
+
+void AppInspectorView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), color(this, Color::inspector));
+    painter.setPen(color(this, Color::cardStroke));
+    const int edge = layoutDirection() == Qt::RightToLeft ? width() - 1 : 0;
+    painter.drawLine(edge, 0, edge, height());
+}
+
+} // namespace tavlin

@@ -1,0 +1,51 @@
+#pragma once
+// The inspector column beside the workspace: the app the inspector selection names, in the selection's
+// storefront, else the home storefront, on a navigation stack of its own that answers the app-detail
+// routes. Another app or another storefront starts a fresh stack, stopping the work of the old one at
+// once; the same app with new listed values keeps it. The selected tab stays across apps.
+
+#include "ui/detail/AppDetailTabsView.h"
+#include "ui/kit/NavigationStack.h"
+#include "ui/shared/AppDetailTab.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace tavlin {
+
+class FavoritesStore;
+class HomeRegionSetting;
+class InspectorStore;
+class StoreRegion;
+
+class AppInspectorView : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int idealWidth = 328;
+
+    AppInspectorView(InspectorStore& inspector, HomeRegionSetting& homeRegion, FavoritesStore& favorites,
+                     QWidget* parent = nullptr);
+
+    // The storefront shown: the selection's, else the stored home code when it is a catalogue code, else
+    // the system default.
+    StoreRegion region() const;
+    AppDetailTabsView* tabs() const { return tabs_; }
+    kit::NavigationStack* stack() const { return stack_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void rebuild();
+
+    InspectorStore& inspector_;
+    HomeRegionSetting& homeRegion_;
+    FavoritesStore& favorites_;
+    AppDetailTab tab_ = AppDetailTab::storeOverview;
+    QString shownKey_;
+    QPointer<QWidget> content_;
+    QPointer<kit::NavigationStack> stack_;
+    QPointer<AppDetailTabsView> tabs_;
+};
+
+} // namespace tavlin

@@ -1,0 +1,64 @@
+#pragma once
+// The store record and the in-app purchases of one app in one storefront, for the store overview. Both
+// are asked for at once; an answer counts only while it belongs to the newest load and its caller is still
+// there. Any failure of the record, with no record at hand, becomes one fixed message. GUI thread only;
+// each property signals only when it really changes.
+
+#include "core/Task.h"
+#include "store/AppLookup.h"
+#include "store/InAppPurchase.h"
+#include "store/RankingApp.h"
+#include "store/StoreRegion.h"
+
+#include <QObject>
+#include <memory>
+#include <optional>
+#include <stop_token>
+#include <vector>
+
+namespace tavlin {
+
+class TavlinOnlineAPIService;
+
+class AppInspectorViewModel : public QObject {
+    Q_OBJECT
+public:
+    explicit AppInspectorViewModel(TavlinOnlineAPIService& service, QObject* parent = nullptr);
+
+    const std::optional<AppLookup>& metadata() const { return metadata_; }
+    const std::vector<InAppPurchase>& inAppPurchases() const { return inAppPurchases_; }
+    bool isLoading() const { return isLoading_; }
+    const std::optional<QString>& loadError() const { return loadError_; }
+    const std::optional<QString>& loadedKey() const { return loadedKey_; }
+
+    // Loads unless this app in this storefront was loaded already; an app without a numeric id loads
+    // nothing. A load stopped through `token` forgets its key, so that the next call loads again.
+    Task<void> loadIfNeeded(RankingApp app, StoreRegion region, std::stop_token token);
+    // Retry: forgets the key and the message, then loads again.
+    Task<void> reload(RankingApp app, StoreRegion region, std::stop_token token);
+
+    static QString failureText();
+
+Q_SIGNALS:
+    void metadataChanged();
+    void inAppPurchasesChanged();
+    void isLoadingChanged();
+    void loadErrorChanged();
+
+private:
+    void setMetadata(AppLookup metadata);
+    void setPurchases(std::vector<InAppPurchase> purchases);
+    void setLoading(bool loading);
+    void setLoadError(std::optional<QString> error);
+
+    TavlinOnlineAPIService& service_;
+    std::optional<AppLookup> metadata_;
+    std::vector<InAppPurchase> inAppPurchases_;
+    bool isLoading_ = false;
+    std::optional<QString> loadError_;
+    std::optional<QString> loadedKey_;
+    // Gone with the model: a load resuming after that touches nothing.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+} // namespace tavlin

@@ -1,0 +1,251 @@
+#include "ui/detail/AppReviewsView.h"
+
+#include "core/Format.h"
+#include "language/LanguageBundle.h"
+#include "language/Localized.h"
+#include "store/AppReview.h"
+#include "ui/detail/AppDetailRouteDestination.h"
+#include "ui/detail/AppReviewsViewModel.h"
+#include "ui/kit/Backdrop.h"
+#include "ui/kit/Bound.h"
+#include "ui/kit/Button.h"
+#include "ui/kit/ContextMenu.h"
+#include "ui/kit/NavigationBar.h"
+#include "ui/kit/PageHeader.h"
+#include "ui/kit/Pressable.h"
+#include "ui/kit/ScrollPage.h"
+#include "ui/kit/Stack.h"
+#include "ui/kit/StateViews.h"
+#include "ui/kit/Surface.h"
+#include "ui/kit/SymbolView.h"
+#include "ui/kit/Text.h"
+#include "ui/translation/TranslateAllBar.h"
+#include "ui/translation/TranslationText.h"
+
+#include <QLocale>
+#include <QMenu>
+#include <QVBoxLayout>
+
+namespace tavlin {
+
+using namespace kit;
+
+namespace {
+
+QString stars(std::int64_t count) {
+    return QString(int(std::clamp<std::int64_t>(count, 0, 5)), QChar(0x2605));
+}
+
+struct Shown {
+    kit::LoadState state = kit::LoadState::idle();
+    std::vector<AppReview> reviews;
+    double average = 0;
+    std::int64_t count = 0;
+    std::optional<QString> reviewsError;
+    std::optional<std::int64_t> filter;
+    friend bool operator==(const Shown&, const Shown&) = default;
+};
+
+View regionLine(const StoreRegion& region) {
+    return Row{{.spacing = 4, .align = Align::center},
+               Stretch{},
+               Text{region.flag(), Typography::caption, Color::textPrimary}.lines(1).tracking(
+                   region.flagEmoji() ? 0 : 0.6),
+               Text{region.localizedName(), Typography::caption, Color::textTertiary}.lines(1),
+               Text{region.code().toUpper(), Typography::digit, Color::textTertiary}.lines(1),
+               Stretch{}};
+}
+
+View summaryCard(const Shown& shown, const StoreRegion& region) {
+    std::vector<View> parts;
+    if (shown.count > 0) {
+        parts.push_back(
+            Text{format(u"%.1f", shown.average), Typography::ratingHero, Color::textPrimary}.lines(1).align(
+                Qt::AlignHCenter));
+        parts.push_back(Row{{.align = Align::center}, Stretch{}, StarRating{shown.average, 16}, Stretch{}});
+        parts.push_back(Text{QStringLiteral("(") + QString::number(shown.count) + u')', Typography::caption,
+                             Color::textTertiary}
+                            .lines(1)
+                            .align(Qt::AlignHCenter));
+    } else {
+        parts.push_back(
+            Text{localized("No Ratings Yet"), Typography::sectionTitle, Color::textPrimary}.lines(1).align(
+                Qt::AlignHCenter));
+    }
+    parts.push_back(regionLine(region));
+    return Card{{.padding = Insets::all(16), .name = QStringLiteral("reviewsSummary")},
+                Column{{.spacing = 8}, std::move(parts)}};
+}
+
+QString dateText(const AppReview& review) {
+    if (!review.date)
+        return {};
+    const QString language = LanguageBundle::shared().activeCode().value_or(QStringLiteral("en"));
+    return QLocale(language).toString(review.date->toLocalTime().date(), QLocale::ShortFormat);
+}
+
+View reviewRow(const AppReview& review, const QString& appId) {
+    std::vector<View> header;
+    if (!review.title.isEmpty())
+        header.push_back(Text{review.title, Typography::rowTitle, Color::textPrimary}.lines(2));
+    header.push_back(Stretch{});
+    header.push_back(StarRating{double(review.rating), 10});
+    std::vector<View> parts{
+        Row{{.spacing = 8, .align = Align::leading}, std::move(header)},
+        Row{{.spacing = 4, .align = Align::center},
+            Text{review.author, Typography::caption, Color::textSecondary}.lines(1),
+            Stretch{},
+            Text{dateText(review), Typography::caption, Color::textTertiary}.lines(1)},
+        View(new TranslationTextView(review.content, appId, QStringLiteral("app_reviews"),
+                                     {.font = Typography::body, .color = Color::textSecondary}))};
+    if (!review.version.isEmpty())
+        parts.push_back(Text{u'v' + review.version, Typography::micro, Color::textTertiary}.lines(1));
+    return Card{{.flat = true, .padding = Insets::all(16), .name = QStringLiteral("review-") + review.id},
+                Column{{.spacing = 8}, std::move(parts)}};
+}
+
+} // namespace
+
+std::map<std::int64_t, int> ratingCounts(const std::vector<AppReview>& reviews) {
+    std::map<std::int64_t, int> counts;
+    for (const AppReview& review : reviews)
+        ++counts[review.rating];
+    return counts;
+}
+
+std::vector<AppReview> filteredReviews(const std::vector<AppReview>& reviews,
+                                       std::optional<std::int64_t> filter) {
+    if (!filter)
+        return reviews;
+    std::vector<AppReview> kept;
+    for (const AppReview& review : reviews)
+        if (review.rating == *filter)
+            kept.push_back(review);
+    return kept;
+}
+
+QString ratingFilterTitle(std::optional<std::int64_t> filter) {
+    return filter ? stars(*filter) : localized("All Ratings");
+}
+
+AppReviewsView::AppReviewsView(QString appId, QString regionCode, TavlinOnlineAPIService& service,
+                               QWidget* parent)
+    : QWidget(parent)
+    , appId_(std::move(appId))
+    , region_(routeRegion(regionCode))
+    , model_(std::make_unique<AppReviewsViewModel>(service)) {
+    setObjectName(QStringLiteral("reviewsPage"));
+    auto* content = new Bound<Shown>([this](const Shown& shown) -> View {
+        switch (shown.state.kind()) {
+        case kit::LoadState::Kind::idle:
+        case kit::LoadState::Kind::loading:
+            return LoadingStateView{localized("Loading reviews…")};
+        case kit::LoadState::Kind::failed:
+            return ErrorStateView{shown.state.message(), [this] { reload(); }};
+        case kit::LoadState::Kind::loaded:
+            break;
+        }
+        std::vector<View> items{summaryCard(shown, region_)};
+        if (shown.reviews.empty()) {
+            items.push_back(Card{
+                {.padding = Insets::all(24), .name = QStringLiteral("reviewsEmpty")},
+                Column{
+                    {.spacing = 8, .align = Align::center},
+                    SymbolIcon{shown.reviewsError ? Symbol("exclamationmark.bubble") : Symbol("text.bubble"),
+                               28, Color::textTertiary},
+                    Text{shown.reviewsError.value_or(localized("Reviews could not be loaded right now.")),
+                         Typography::sectionTitle, Color::textPrimary}
+                        .align(Qt::AlignHCenter),
+                    Button{localized("Retry"), [this] { reload(); }}.name(QStringLiteral("reviewsRetry"))}});
+            return ScrollPage{{.maxWidth = 720, .padding = Insets::all(16), .spacing = 12}, std::move(items)};
+        }
+        const auto counts = ratingCounts(shown.reviews);
+        auto* chip =
+            Backdrop{
+                {.fill = Color::glass,
+                 .stroke = Color::cardStroke,
+                 .cornerRadius = 100,
+                 .padding = Insets::symmetric(12, 8)},
+                Row{{.spacing = 4, .align = Align::center},
+                    Text{ratingFilterTitle(shown.filter), Typography::micro, Color::textPrimary}.lines(1),
+                    SymbolIcon{"chevron.down", 10, Color::textTertiary}}}
+                .build();
+        auto* menuButton = new PressableArea(chip, localized("All Ratings"));
+        menuButton->setObjectName(QStringLiteral("ratingFilter"));
+        connect(menuButton, &QAbstractButton::clicked, menuButton,
+                [this, menuButton, counts, filter = shown.filter] {
+                    std::vector<MenuItem> items{
+                        {localized("All Ratings"),
+                         filter ? std::nullopt : std::optional<Symbol>(Symbol("checkmark")),
+                         [this] { setRatingFilter(std::nullopt); }}};
+                    for (std::int64_t star = 5; star >= 1; --star) {
+                        const auto found = counts.find(star);
+                        items.push_back(
+                            {stars(star) + QStringLiteral("  ") +
+                                 QString::number(found == counts.end() ? 0 : found->second),
+                             filter == star ? std::optional<Symbol>(Symbol("checkmark")) : std::nullopt,
+                             [this, star] { setRatingFilter(star); }});
+                    }
+                    popUpMenu(menuButton, menuButton->mapToGlobal(QPoint(0, menuButton->height())), items);
+                });
+        const auto shownReviews = filteredReviews(shown.reviews, shown.filter);
+        // Once the reader has asked for it, every later list (another star, a reload) translates by itself.
+        auto* translateAll =
+            new TranslateAllBar(appId_, QStringLiteral("app_reviews"), [this] { autoTranslate_ = true; });
+        translateAll->setObjectName(QStringLiteral("translateAll"));
+        translateAll->setAutoStart(autoTranslate_);
+        QStringList texts;
+        for (const AppReview& review : shownReviews)
+            texts.append(review.content);
+        translateAll->setTexts(texts);
+        items.push_back(
+            Row{{.spacing = 8, .align = Align::center}, View(menuButton), Stretch{}, View(translateAll)});
+        if (shownReviews.empty())
+            items.push_back(Card{
+                {.flat = true, .padding = Insets::all(16), .name = QStringLiteral("reviewsFilteredEmpty")},
+                Text{localized("No Reviews for This Rating"), Typography::caption, Color::textSecondary}});
+        for (const AppReview& review : shownReviews)
+            items.push_back(reviewRow(review, appId_));
+        return ScrollPage{{.maxWidth = 720,
+                           .padding = Insets::all(16),
+                           .spacing = 12,
+                           .name = QStringLiteral("reviewsList")},
+                          std::move(items)};
+    });
+    content_ = content;
+    refresh_ = [this, content] {
+        content->set({model_->state(), model_->reviews(), model_->averageRating(), model_->ratingCount(),
+                      model_->reviewsError(), ratingFilter_});
+    };
+    connect(model_.get(), &AppReviewsViewModel::changed, this, &AppReviewsView::refresh);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    layout->addWidget(NavigationBar{localized("Ratings & Reviews")}.build());
+    layout->addWidget(content, 1);
+    refresh();
+    load_.spawn([this](std::stop_token token) { return model_->load(appId_, region_, token); });
+}
+
+AppReviewsView::~AppReviewsView() {
+    retries_.stop();
+    load_.stop();
+}
+
+void AppReviewsView::setRatingFilter(std::optional<std::int64_t> stars) {
+    if (ratingFilter_ == stars)
+        return;
+    ratingFilter_ = stars;
+    refresh();
+}
+
+void AppReviewsView::refresh() {
+    refresh_();
+}
+
+void AppReviewsView::reload() {
+    retries_.spawn([this](std::stop_token token) { return model_->reload(appId_, region_, token); });
+}
+
+} // namespace tavlin

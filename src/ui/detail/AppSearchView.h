@@ -1,0 +1,66 @@
+#pragma once
+// The "Search Apps" sheet: finds any app in the home storefront by name, numeric app id or store link,
+// lists the matches, and opens an app's detail on the sheet's own stack, where its star adds it to or
+// removes it from the favourites of that storefront. Typing settles for 0.25 s before a search; only the
+// newest search shows.
+
+#include "core/TaskScope.h"
+#include "store/RankingApp.h"
+#include "store/StoreRegion.h"
+
+#include <QWidget>
+#include <memory>
+
+class QStackedLayout;
+
+namespace tavlin {
+
+class AppRowList;
+class AppSearchViewModel;
+class FavoritesStore;
+
+namespace kit {
+class NavigationStack;
+class Sheet;
+} // namespace kit
+
+class AppSearchView : public QWidget {
+    Q_OBJECT
+public:
+    AppSearchView(StoreRegion region, FavoritesStore& favorites, QWidget* parent = nullptr);
+    ~AppSearchView() override;
+
+    // Opens the sheet over the window of `anchor`, the field focused.
+    static kit::Sheet* present(QWidget* anchor, StoreRegion region, FavoritesStore& favorites);
+
+    AppSearchViewModel& model() const { return *model_; }
+    kit::NavigationStack& stack() const { return *stack_; }
+    void setQuery(const QString& query);
+    const QString& debouncedQuery() const { return debouncedQuery_; }
+    void retry();
+
+Q_SIGNALS:
+    void closeRequested();
+
+private:
+    void runSearch();
+    void refresh();
+    void openDetail(const RankingApp& app);
+    void refreshFavorites();
+
+    StoreRegion region_;
+    FavoritesStore& favorites_;
+    std::unique_ptr<AppSearchViewModel> model_;
+    QString query_;
+    QString debouncedQuery_;
+    int retryToken_ = 0;
+    kit::NavigationStack* stack_;
+    QStackedLayout* pages_;
+    QWidget* state_ = nullptr;
+    AppRowList* list_;
+    class QWidget* header_;
+    TaskScope debounce_;
+    TaskScope search_;
+};
+
+} // namespace tavlin

@@ -1,0 +1,43 @@
+#pragma once
+// "More by This Developer": the developer's other apps in one storefront; a row opens that app's detail
+// on the same stack.
+
+#include "core/TaskScope.h"
+#include "store/StoreRegion.h"
+
+#include <QWidget>
+#include <memory>
+
+class QStackedLayout;
+
+namespace tavlin {
+
+class AppRowList;
+class DeveloperAppsViewModel;
+class TavlinOnlineAPIService;
+
+class DeveloperAppsView : public QWidget {
+    Q_OBJECT
+public:
+    DeveloperAppsView(std::int64_t artistId, QString regionCode, QString currentAppId,
+                      TavlinOnlineAPIService& service, QWidget* parent = nullptr);
+    ~DeveloperAppsView() override;
+    DeveloperAppsViewModel& model() const { return *model_; }
+
+private:
+    void refresh();
+    void reload();
+
+    std::int64_t artistId_;
+    QString regionCode_;
+    StoreRegion region_;
+    QString currentAppId_;
+    std::unique_ptr<DeveloperAppsViewModel> model_;
+    QStackedLayout* pages_;
+    QWidget* state_ = nullptr;
+    AppRowList* list_;
+    TaskScope load_;
+    TaskScope retries_;
+};
+
+} // namespace tavlin

@@ -1,0 +1,53 @@
+#include "ui/detail/DeveloperAppsViewModel.h"
+
+#include "store/TavlinOnlineAPIService.h"
+
+namespace tavlin {
+
+DeveloperAppsViewModel::DeveloperAppsViewModel(TavlinOnlineAPIService& service, QObject* parent)
+    : QObject(parent)
+    , service_(service) {}
+
+Task<void> DeveloperAppsViewModel::load(std::int64_t artistId, StoreRegion region, QString currentAppId,
+                                        std::stop_token token) {
+    const QString key = QString::number(artistId) + u'|' + region.code() + u'|' + currentAppId;
+    if (loadedKey_ == key)
+        co_return;
+    loadedKey_ = key;
+    const std::weak_ptr<int> alive = alive_;
+    setState(kit::LoadState::loading());
+    try {
+        std::vector<RankingApp> found =
+            co_await service_.developerApps(artistId, region, currentAppId, token);
+        if (alive.expired())
+            co_return;
+        if (!token.stop_requested() && loadedKey_ == key) {
+            if (found != apps_) {
+                apps_ = std::move(found);
+                Q_EMIT changed();
+            }
+            setState(kit::LoadState::loaded());
+        }
+    } catch (const Cancelled&) {
+    } catch (const StoreError& error) {
+        if (!alive.expired() && loadedKey_ == key)
+            setState(kit::LoadState::failed(error.description()));
+    }
+    if (!alive.expired() && token.stop_requested() && loadedKey_ == key)
+        loadedKey_.reset();
+}
+
+Task<void> DeveloperAppsViewModel::reload(std::int64_t artistId, StoreRegion region, QString currentAppId,
+                                          std::stop_token token) {
+    loadedKey_.reset();
+    co_await load(artistId, std::move(region), std::move(currentAppId), std::move(token));
+}
+
+void DeveloperAppsViewModel::setState(kit::LoadState state) {
+    if (state == state_)
+        return;
+    state_ = std::move(state);
+    Q_EMIT changed();
+}
+
+} // namespace tavlin

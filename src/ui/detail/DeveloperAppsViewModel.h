@@ -1,0 +1,46 @@
+#pragma once
+// A developer's other apps in one storefront, without the app the user came from, keeping only the
+// answer of the newest request. A request stopped through its token forgets its key, so the screen can ask
+// again. GUI thread only; each property signals only when it really changes.
+
+#include "core/Task.h"
+#include "store/RankingApp.h"
+#include "store/StoreRegion.h"
+#include "ui/kit/LoadState.h"
+
+#include <QObject>
+#include <memory>
+#include <optional>
+#include <stop_token>
+#include <vector>
+
+namespace tavlin {
+
+class TavlinOnlineAPIService;
+
+class DeveloperAppsViewModel : public QObject {
+    Q_OBJECT
+public:
+    explicit DeveloperAppsViewModel(TavlinOnlineAPIService& service, QObject* parent = nullptr);
+
+    const kit::LoadState& state() const { return state_; }
+    const std::vector<RankingApp>& apps() const { return apps_; }
+
+    Task<void> load(std::int64_t artistId, StoreRegion region, QString currentAppId, std::stop_token token);
+    Task<void> reload(std::int64_t artistId, StoreRegion region, QString currentAppId, std::stop_token token);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void setState(kit::LoadState state);
+
+    TavlinOnlineAPIService& service_;
+    kit::LoadState state_ = kit::LoadState::idle();
+    std::vector<RankingApp> apps_;
+    std::optional<QString> loadedKey_;
+    // Gone with the model: a load resuming after that touches nothing.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+} // namespace tavlin

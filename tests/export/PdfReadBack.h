@@ -1,0 +1,104 @@
+#pragma once
+// A written PDF read back the way a reader's tools see it: the words poppler extracts with their boxes,
+// page by page, and what a QR scanner finds on the rendered pages.
+
+#include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace tavlin::test {
+
+struct PdfWord {
+    int page = 0;
+    QRectF box;
+    QString text;
+};
+
+struct PdfPageWords {
+    QSizeF size;
+    std::vector<PdfWord> words;
+};
+
+inline QString runTool(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+inline std::vector<PdfPageWords> readWords(const QString& path) {
+    const QString html =
+        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    std::vector<PdfPageWords> pages;
+    static const QRegularExpression page(
+        QString::fromLatin1(R"x(<page width="([\d.]+)" height="([\d.]+)">)x"));
+    static const QRegularExpression word(QString::fromLatin1(
+        R"x(<word xMin="([\d.-]+)" yMin="([\d.-]+)" xMax="([\d.-]+)" yMax="([\d.-]+)">(.*)</word>)x"));
+    for (const QString& line : html.split(QLatin1Char('\n'))) {
+        if (const auto match = page.match(line); match.hasMatch()) {
+            pages.push_back({QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()), {}});
+        } else if (const auto found = word.match(line); found.hasMatch() && !pages.empty()) {
+            const QRectF box(QPointF(found.captured(1).toDouble(), found.captured(2).toDouble()),
+                             QPointF(found.captured(3).toDouble(), found.captured(4).toDouble()));
+            QString text = found.captured(5);
+            text.replace(QStringLiteral("&amp;"), QStringLiteral("&"))
+                .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+                .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+                .replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+            pages.back().words.push_back({static_cast<int>(pages.size()), box, text});
+        }
+    }
+    return pages;
+}
+
+// All the text in reading order, pages joined by a form feed.
+inline QString readText(const QString& path) {
+    return runTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")});
+}
+
+// Pairs of words on one page whose boxes overlap by more than a sliver, as "page: a / b".
+inline QStringList overlappingWords(const std::vector<PdfPageWords>& pages) {
+    QStringList found;
+    for (const PdfPageWords& page : pages) {
+        for (std::size_t i = 0; i < page.words.size(); ++i) {
+            const QRectF a = page.words[i].box.adjusted(0.6, 0.9, -0.6, -0.9);
+            for (std::size_t j = i + 1; j < page.words.size(); ++j) {
+                if (a.intersects(page.words[j].box.adjusted(0.6, 0.9, -0.6, -0.9)))
+                    found << QStringLiteral("%1: %2 / %3")
+                                 .arg(page.words[i].page)
+                                 .arg(page.words[i].text, page.words[j].text);
+            }
+        }
+    }
+    return found;
+}
+
+inline QStringList wordsOffPage(const std::vector<PdfPageWords>& pages) {
+    QStringList found;
+    for (const PdfPageWords& page : pages) {
+        const QRectF sheet(QPointF(0, 0), page.size);
+        for (const PdfWord& word : page.words) {
+            if (!sheet.contains(word.box))
+                found << QStringLiteral("%1: %2").arg(word.page).arg(word.text);
+        }
+    }
+    return found;
+}
+
+// The texts zbar decodes on the rendered pages.
+inline QStringList scannedCodes(const QString& path, const QString& prefix) {
+    runTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("200"), path, prefix});
+    QStringList codes;
+    const QString output =
+        runTool(QStringLiteral("sh"),
+                {QStringLiteral("-c"), QStringLiteral("zbarimg -q --raw '%1'-*.png").arg(prefix)});
+    for (const QString& line : output.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        codes << line.trimmed();
+    return codes;
+}
+
+} // namespace tavlin::test

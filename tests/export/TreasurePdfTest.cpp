@@ -1,0 +1,141 @@
+#include "export/treasure/TreasurePdf.h"
+
+#include "PdfReadBack.h"
+#include "platform/TavlinOnlineLinks.h"
+#include "tests/support/RunTask.h"
+#include "tests/support/TestHome.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace tavlin {
+namespace {
+
+using test::readText;
+using test::readWords;
+
+TreasureReview review(int tag, int index) {
+    const bool chinese = index % 4 == 1;
+    const char* regions[] = {"us", "cn", "jp", "de", "zz"};
+    return {.id = QStringLiteral("r%1-%2").arg(tag).arg(index),
+            .regionCode = QString::fromLatin1(regions[index % 5]),
+            .rating = index % 6,
+            .title = chinese ? QStringLiteral("同步经常失败")
+                             : QStringLiteral("Review %1 of tag %2").arg(index).arg(tag),
+            .content =
+                chinese ? QStringLiteral("每次打开应用都要重新登录，同步功能经常失败，希望尽快修复这个问题。")
+                        : QStringLiteral("Sync keeps failing after the last update and the export button "
+                                         "does nothing on my phone. MarkerT%1R%2 ends here.")
+                              .arg(tag)
+                              .arg(index)
+                              .repeated(index == 3 || index == 6 ? 8 : 1),
+            .version = QStringLiteral("2.%1").arg(index),
+            .updated = QDateTime(QDate(2025, 3, 1 + index), QTime(9, 0), Qt::UTC)};
+}
+
+TreasureReport report(int tagCount, int reviewsPerTag) {
+    TreasureReport report;
+    report.app.name = QStringLiteral("Notes Pro: Sync & Share");
+    report.app.developer = QStringLiteral("Acme");
+    report.app.genreName = QStringLiteral("Productivity");
+    report.generatedAt = QDateTime(QDate(2025, 3, 14), QTime(12, 0), Qt::UTC);
+    report.regionCount = 5;
+    report.averageRating = 3.46;
+    report.medianMentionRate = 0.05;
+    const TreasureQuadrant quadrants[] = {TreasureQuadrant::moat, TreasureQuadrant::bleeding,
+                                          TreasureQuadrant::gem, TreasureQuadrant::noise};
+    for (int t = 0; t < tagCount; ++t) {
+        TreasureTag tag;
+        tag.term = QStringLiteral("term%1").arg(t);
+        tag.displayTerm = t == 1 ? QStringLiteral("同步失败") : QStringLiteral("Topic%1").arg(t);
+        tag.reviewCount = 40 - t;
+        tag.mentionRate = 0.3 / (t + 1);
+        tag.averageRating = 1 + (t % 4);
+        tag.ratingDelta = t == 2 ? 1e9 : (t % 3) - 1.0; // one absurd delta from outside
+        tag.quadrant = quadrants[t % 4];
+        for (int r = 0; r < reviewsPerTag + (t == 0 ? 3 : 0); ++r) {
+            report.reviews.push_back(review(t, r));
+            tag.matchedReviewIDs.push_back(report.reviews.back().id);
+        }
+        tag.regionBreakdown = {
+            {QStringLiteral("us"), 1}, {QStringLiteral("cn"), 1}, {QStringLiteral("jp"), 1}};
+        report.tags.push_back(tag);
+    }
+    report.reviewCount = static_cast<std::int64_t>(report.reviews.size());
+    return report;
+}
+
+QString writeFile(const QByteArray& bytes, const QString& name) {
+    const QString path = QDir(test::TestHome::root()).filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    // Set to keep the documents for a look at their pages.
+    if (const QString keep = qEnvironmentVariable("TAVLIN_KEEP_PDFS"); !keep.isEmpty()) {
+        QFile::remove(QDir(keep).filePath(name));
+        QFile::copy(path, QDir(keep).filePath(name));
+    }
+    return path;
+}
+
+TEST(TreasurePdf, everySectionIsReadableInOrderWithoutOverlapsAndTheCodeScans) {
+    const TreasureReport source = report(12, 8);
+    const QString path = writeFile(TreasurePdf::render(source, QImage()), QStringLiteral("treasure.pdf"));
+    const auto pages = readWords(path);
+    ASSERT_GT(pages.size(), 3u);
+    for (const auto& page : pages) {
+        EXPECT_NEAR(page.size.width(), 595.28, 0.5);
+        EXPECT_NEAR(page.size.height(), 841.89, 0.5);
+    }
+    EXPECT_EQ(test::overlappingWords(pages), QStringList());
+    EXPECT_EQ(test::wordsOffPage(pages), QStringList());
+
+    const QString text = readText(path);
+    qsizetype at = text.indexOf(QStringLiteral("OVERVIEW"), 0, Qt::CaseInsensitive);
+    EXPECT_GE(at, 0);
+    for (int t = 0; t < 12; ++t) {
+        const QString heading = t == 1 ? QStringLiteral("同步失败") : QStringLiteral("Topic%1").arg(t);
+        at = text.indexOf(heading, at + 1);
+        EXPECT_GE(at, 0) << heading.toStdString();
+        for (int r = 0; r < 8; ++r) {
+            if (r % 4 == 1)
+                continue;
+            EXPECT_TRUE(text.contains(QStringLiteral("MarkerT%1R%2").arg(t).arg(r))) << t << " " << r;
+        }
+    }
+    EXPECT_TRUE(text.contains(QStringLiteral("3 more reviews in app")));
+    EXPECT_TRUE(text.contains(QStringLiteral("希望尽快修复这个问题")));
+    // Regions are those of the matched reviews, not the three-entry breakdown.
+    EXPECT_TRUE(text.contains(QStringLiteral("5 Regions")));
+    EXPECT_TRUE(text.contains(QStringLiteral("continued")));
+
+    const QStringList codes =
+        test::scannedCodes(path, QDir(test::TestHome::root()).filePath(QStringLiteral("tq")));
+    ASSERT_FALSE(codes.isEmpty());
+    for (const QString& code : codes)
+        EXPECT_EQ(code, TavlinOnlineLinks::appStore().toString());
+}
+
+TEST(TreasurePdf, aReportWithoutTagsIsTheCoverAndTheOverview) {
+    const QString path = writeFile(TreasurePdf::render(report(0, 0), QImage()), QStringLiteral("empty.pdf"));
+    const auto pages = readWords(path);
+    EXPECT_EQ(pages.size(), 2u);
+    EXPECT_TRUE(readText(path).contains(QStringLiteral("Not Enough Reviews")));
+}
+
+TEST(TreasurePdf, writesIntoTheTreasureFolderOfTheTemporaryDirectory) {
+    TreasureReport source = report(2, 2);
+    source.app.name = QStringLiteral("a/b: c");
+    const auto written = test::runTask(TreasurePdf::write({}, source, QImage()));
+    ASSERT_TRUE(written.hasValue()) << written.error().toStdString();
+    const QFileInfo file(written.value());
+    EXPECT_TRUE(file.exists());
+    EXPECT_EQ(file.dir().dirName(), QStringLiteral("TreasureReports"));
+    EXPECT_TRUE(file.fileName().startsWith(QStringLiteral("Tavlin Online-a b  c-")))
+        << file.fileName().toStdString();
+    EXPECT_TRUE(file.fileName().endsWith(QStringLiteral(".pdf")));
+}
+
+} // namespace
+} // namespace tavlin

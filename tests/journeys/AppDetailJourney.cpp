@@ -1,0 +1,146 @@
+// An app inspected in the whole program against the stand-in store: search with Ctrl+K, open a result,
+// see its ranks fill in, page through its screenshots, filter its reviews, and pick fifty apps in quick
+// succession in the inspector.
+
+#include "app/RootView.h"
+#include "favorites/FavoritesStore.h"
+#include "graphics/appearance/AppearanceSetting.h"
+#include "tests/journeys/Journey.h"
+#include "tests/support/standins/InventedApp.h"
+#include "tests/support/standins/Storefront.h"
+#include "ui/detail/AppDetailRankViewModel.h"
+#include "ui/detail/AppDetailScreen.h"
+#include "ui/detail/AppDetailTabsView.h"
+#include "ui/detail/AppInspectorStoreOverview.h"
+#include "ui/detail/AppInspectorView.h"
+#include "ui/detail/AppReviewsView.h"
+#include "ui/detail/AppReviewsViewModel.h"
+#include "ui/detail/AppRowList.h"
+#include "ui/detail/AppSearchView.h"
+#include "ui/detail/FavoriteState.h"
+#include "ui/detail/ScreenshotGalleryView.h"
+#include "ui/kit/NavigationStack.h"
+#include "ui/shared/InspectorStore.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QtTest/QTest>
+
+using namespace tavlin;
+using tavlin::test::Journey;
+using tavlin::test::spinUntil;
+
+namespace {
+
+template <class Widget = QWidget>
+Widget* named(Journey& journey, const QString& name) {
+    return journey.window().findChild<Widget*>(name);
+}
+
+void shootAll(Journey& journey, const QString& name) {
+    test::drainEvents();
+    for (const QSize size : {QSize(1180, 800), QSize(960, 620)})
+        for (const auto* look : {"light", "dark"}) {
+            AppearanceSetting::shared().setRaw(QString::fromLatin1(look));
+            journey.window().resize(size);
+            test::drainEvents();
+            journey.screenshot(name);
+        }
+    AppearanceSetting::shared().setRaw(QStringLiteral("light"));
+    journey.window().resize(1180, 800);
+    test::drainEvents();
+}
+
+RankingApp listed(const standins::InventedApp& app) {
+    RankingApp row;
+    row.appId = QString::number(app.id);
+    row.name = app.name;
+    row.developer = app.developer;
+    row.category = app.genreName;
+    return row;
+}
+
+} // namespace
+
+TEST(AppDetailJourney, SearchOpenRanksScreenshotsAndReviews) {
+    Journey journey;
+    journey.window().resize(1180, 800);
+    const auto us = *standins::Storefront::named(QStringLiteral("us"));
+    const auto chart = standins::inventedChart(us, standins::ChartKind::topFree, 0, 100, 0);
+    ASSERT_GE(chart.size(), 60U);
+    shootAll(journey, QStringLiteral("detail-inspector-empty"));
+
+    // Ctrl+K opens the sheet with the field focused; a name lists matches.
+    QTest::keyClick(&journey.window(), Qt::Key_K, Qt::ControlModifier);
+    ASSERT_TRUE(spinUntil([&] { return named(journey, QStringLiteral("appSearch")) != nullptr; }));
+    auto* field = named<QLineEdit>(journey, QStringLiteral("searchField"));
+    ASSERT_NE(field, nullptr);
+    shootAll(journey, QStringLiteral("detail-search-empty"));
+    QTest::keyClicks(field, chart[3].name);
+    auto* results = named<AppRowList>(journey, QStringLiteral("searchResults"));
+    ASSERT_TRUE(spinUntil([&] { return !results->rows().apps().empty(); }, 10000));
+    shootAll(journey, QStringLiteral("detail-search-results"));
+
+    // Opening a result shows its detail; its own storefront's rank arrives first.
+    results->setFocus();
+    results->setCurrentIndex(results->model()->index(0, 0));
+    QTest::keyClick(results, Qt::Key_Return);
+    ASSERT_TRUE(
+        spinUntil([&] { return named<AppDetailScreen>(journey, QStringLiteral("appDetail")) != nullptr; }));
+    auto* detail = named<AppDetailScreen>(journey, QStringLiteral("appDetail"));
+    auto& ranks = detail->tabs().overview().rankModel();
+    ASSERT_TRUE(spinUntil([&] { return ranks.scannedCount() >= 1; }, 15000));
+    ASSERT_TRUE(spinUntil([&] { return named(journey, QStringLiteral("screenshot-0")) != nullptr; }, 10000));
+    shootAll(journey, QStringLiteral("detail-overview"));
+
+    // The star saves the app as a favourite of the sheet's storefront, and removes it again.
+    auto* star = named<QAbstractButton>(journey, QStringLiteral("detailFavorite"));
+    ASSERT_NE(star, nullptr);
+    EXPECT_TRUE(star->isVisible()) << star->geometry().x() << "," << star->geometry().width();
+    EXPECT_FALSE(detail->favorite().isFavorite());
+    star->click();
+    ASSERT_TRUE(spinUntil([&] { return FavoritesStore::shared().favorites().size() == 1; }, 5000));
+    EXPECT_TRUE(detail->favorite().isFavorite());
+    EXPECT_EQ(FavoritesStore::shared().favorites()[0].regionCode, QStringLiteral("us"));
+    star->click();
+    ASSERT_TRUE(spinUntil([&] { return FavoritesStore::shared().favorites().empty(); }, 5000));
+    EXPECT_FALSE(detail->favorite().isFavorite());
+
+    // Screenshots: a thumbnail opens the gallery, the arrow keys page through it.
+    auto* thumbnail = named(journey, QStringLiteral("screenshot-0"));
+    thumbnail->setFocus();
+    QTest::keyClick(thumbnail, Qt::Key_Return);
+    auto* gallery = named<ScreenshotGalleryView>(journey, QStringLiteral("screenshotGallery"));
+    ASSERT_NE(gallery, nullptr);
+    gallery->setFocus();
+    QTest::keyClick(gallery, Qt::Key_Right);
+    EXPECT_EQ(gallery->index(), 1);
+    EXPECT_TRUE(gallery->counterText().startsWith(QStringLiteral("2 / ")));
+    spinUntil([&] { return gallery->hasImage(1); }, 5000);
+    shootAll(journey, QStringLiteral("detail-gallery"));
+    QTest::keyClick(gallery, Qt::Key_Left, Qt::AltModifier);
+    ASSERT_TRUE(spinUntil([&] { return named(journey, QStringLiteral("screenshotGallery")) == nullptr; }));
+
+    // Reviews: the ratings entry opens them; a star filter narrows the list.
+    ASSERT_TRUE(spinUntil([&] { return named(journey, QStringLiteral("entry.reviews")) != nullptr; }, 10000));
+    named<QAbstractButton>(journey, QStringLiteral("entry.reviews"))->click();
+    auto* reviews = named<AppReviewsView>(journey, QStringLiteral("reviewsPage"));
+    ASSERT_NE(reviews, nullptr);
+    ASSERT_TRUE(spinUntil([&] { return reviews->model().state() == kit::LoadState::loaded(); }, 15000));
+    shootAll(journey, QStringLiteral("detail-reviews"));
+    reviews->setRatingFilter(5);
+    for (const AppReview& review : filteredReviews(reviews->model().reviews(), 5))
+        EXPECT_EQ(review.rating, 5);
+    shootAll(journey, QStringLiteral("detail-reviews-filtered"));
+    named<QAbstractButton>(journey, QStringLiteral("searchClose"))->click();
+
+    // Fifty picks in quick succession leave one overview, so one rank scan, in the inspector.
+    auto& inspector = journey.window().root().inspector();
+    for (std::size_t index = 0; index < 50; ++index)
+        inspector.inspect(listed(chart[index]));
+    test::drainEvents();
+    auto* column = named<AppInspectorView>(journey, QStringLiteral("inspector"));
+    EXPECT_EQ(column->findChildren<AppInspectorStoreOverview*>().size(), 1);
+    ASSERT_TRUE(spinUntil([&] { return column->tabs()->overview().rankModel().scannedCount() >= 1; }, 15000));
+    shootAll(journey, QStringLiteral("detail-inspector"));
+}

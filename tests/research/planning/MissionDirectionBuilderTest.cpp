@@ -1,0 +1,131 @@
+// The direction builder: which genres a plan gets, which chart apps stand for each, the titles, and whole
+// builds against the stand-in store's charts and lookups.
+#include "research/planning/MissionDirectionBuilder.h"
+
+#include "tests/research/planning/PlanningFixture.h"
+#include "tests/support/RunTask.h"
+
+#include <gtest/gtest.h>
+
+using namespace tavlin;
+using namespace Qt::StringLiterals;
+using Role = MissionDirectionRole;
+
+namespace {
+
+ResearchExecutionPlan planOf(std::vector<QString> categories, const QString& goal = {}) {
+    ResearchExecutionPlan plan;
+    if (!categories.empty()) {
+        plan.appStoreCategory = categories.front();
+        plan.categoryCandidates = std::move(categories);
+    }
+    plan.userGoalSummary = goal;
+    return plan;
+}
+
+std::vector<int> idsOf(const std::vector<AppGenre>& genres) {
+    std::vector<int> ids;
+    for (const AppGenre& genre : genres)
+        ids.push_back(genre.id);
+    return ids;
+}
+
+// Ranks 1 to `count`; the rating counts fall with the rank, so the last eligible row is the least rated.
+std::vector<RankingApp> chartOf(int count) {
+    std::vector<RankingApp> rows;
+    for (int rank = 1; rank <= count; ++rank) {
+        RankingApp row;
+        row.appId = QString::number(rank);
+        row.rank = rank;
+        row.ratingCount = 10000 - rank;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<std::pair<QString, Role>> picked(std::vector<RankingApp> rows) {
+    std::vector<std::pair<QString, Role>> out;
+    for (const auto& pick : MissionDirectionBuilder::picks(std::move(rows)))
+        out.emplace_back(pick.app.appId, pick.role);
+    return out;
+}
+
+} // namespace
+
+TEST(DirectionGenres, PlanFirstThenPromptThenTheFallbackGenres) {
+    EXPECT_EQ(idsOf(MissionDirectionBuilder::genres(planOf({u"Knitting"_s}), u"zzz qqq"_s)),
+              (std::vector<int>{6002, 6007, 6026}));
+    EXPECT_EQ(idsOf(MissionDirectionBuilder::genres(planOf({u"Finance"_s, u"Weather"_s, u"Music"_s}),
+                                                    u"a photo editor for games"_s)),
+              (std::vector<int>{6015, 6001, 6011}));
+    EXPECT_EQ(idsOf(MissionDirectionBuilder::genres(planOf({u"Finance"_s, u"Weather"_s}),
+                                                    u"a photo editor, a music player and a workout log"_s)),
+              (std::vector<int>{6015, 6001, 6013})); // a prompt names one genre at most
+    EXPECT_EQ(idsOf(MissionDirectionBuilder::genres(planOf({u"Productivity"_s}), u"zzz"_s)),
+              (std::vector<int>{6007, 6002, 6026})); // no repeat of a fallback genre
+}
+
+TEST(DirectionPicks, TwoLeadersTwoChallengersAndTheLeastRatedOfTheNextTwenty) {
+    using P = std::vector<std::pair<QString, Role>>;
+    EXPECT_EQ(picked(chartOf(1)), (P{{u"1"_s, Role::leader}}));
+    EXPECT_EQ(picked(chartOf(3)),
+              (P{{u"1"_s, Role::leader}, {u"2"_s, Role::leader}, {u"3"_s, Role::challenger}}));
+    EXPECT_EQ(picked(chartOf(4)).size(), 4u);
+    EXPECT_EQ(picked(chartOf(30)).back(), (std::pair{u"24"_s, Role::niche})); // not 25 to 30
+
+    std::vector<RankingApp> rows = chartOf(6);
+    rows[5].ratingCount = rows[4].ratingCount; // equal counts: the better rank
+    rows[0].rank = 0;                          // unranked rows never count
+    std::reverse(rows.begin(), rows.end());
+    EXPECT_EQ(picked(rows), (P{{u"2"_s, Role::leader},
+                               {u"3"_s, Role::leader},
+                               {u"4"_s, Role::challenger},
+                               {u"5"_s, Role::challenger},
+                               {u"6"_s, Role::niche}}));
+    EXPECT_TRUE(picked({}).empty());
+}
+
+TEST(DirectionTitles, TheMainCategoryCarriesTheBareGoal) {
+    const AppGenre finance = *AppGenre::genre(6015);
+    const QString goal43 = QString(u"x"_s).repeated(43);
+    EXPECT_EQ(MissionDirectionBuilder::shortGoal(goal43), QString(u"x"_s).repeated(42) + u"…"_s);
+    EXPECT_EQ(MissionDirectionBuilder::shortGoal(u" split\nbills   with\tfriends "_s),
+              u"split bills with friends"_s);
+    const auto plan = planOf({u"Finance"_s}, u"Split bills"_s);
+    EXPECT_EQ(MissionDirectionBuilder::title(finance, plan, true), u"Split bills"_s);
+    EXPECT_EQ(MissionDirectionBuilder::title(finance, plan, false),
+              finance.localizedName() + u" · Split bills"_s);
+    EXPECT_EQ(MissionDirectionBuilder::title(finance, planOf({}, u" \n "_s), true), finance.localizedName());
+}
+
+class DirectionBuilding : public test::PacedPlanningFixture {
+protected:
+    std::vector<MissionDirection> build(const ResearchExecutionPlan& plan, const QString& region) {
+        return runPaced(builder.build(plan, u"a budget app"_s, region));
+    }
+
+    MissionDirectionBuilder builder{charts, MissionMetadataProfiler(4, api, lookups)};
+};
+
+TEST_F(DirectionBuilding, OneDirectionPerChartedGenreRankedByFit) {
+    const auto directions = build(planOf({u"Finance"_s}, u"Split bills with friends"_s), u"US"_s);
+    ASSERT_EQ(directions.size(), 3u);
+    for (std::size_t at = 1; at < directions.size(); ++at)
+        EXPECT_GE(directions[at - 1].fitScore, directions[at].fitScore);
+    for (const MissionDirection& direction : directions) {
+        EXPECT_EQ(direction.id, u"direction-"_s + QString::number(direction.genreID));
+        ASSERT_EQ(direction.matrix.size(), 5u);
+        EXPECT_EQ(direction.benchmarks.size(), 2u);
+        EXPECT_TRUE(direction.matrix.front().priceText); // profiled from the lookups
+        EXPECT_EQ(direction.title == u"Split bills with friends"_s, direction.genreID == 6015);
+    }
+    for (const auto& request : storeRequests())
+        EXPECT_FALSE(request.path.contains(u"/cn/"_s)) << request.path.toStdString();
+}
+
+TEST_F(DirectionBuilding, NoChartNoDirection) {
+    server.addRoute(u"/store"_s, [](const standins::ReceivedRequest&) {
+        return standins::Reply{503, "text/plain", "down", {}, {}}; // every store request fails
+    });
+    EXPECT_TRUE(build(planOf({u"Finance"_s}), u"us"_s).empty());
+}

@@ -1,0 +1,114 @@
+#include "tests/research/planning/PlanningFixture.h"
+
+#include "tests/support/RunTask.h"
+#include "tests/support/TestHome.h"
+#include "tests/support/standins/StandInRoutes.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QUuid>
+#include <map>
+
+namespace tavlin::test {
+
+namespace {
+
+std::map<QString, QString>& keyring() {
+    static std::map<QString, QString> items;
+    return items;
+}
+
+Task<Expected<QString, KeychainError>> readKey(QString service, QString account, std::stop_token) {
+    const auto found = keyring().find(service + u'/' + account);
+    if (found == keyring().end())
+        co_return Unexpected{KeychainError{KeychainError::Kind::notFound, QStringLiteral("No such item.")}};
+    co_return QString(found->second);
+}
+
+Task<Expected<void, KeychainError>> writeKey(QString service, QString account, QString secret,
+                                             std::stop_token) {
+    keyring()[service + u'/' + account] = secret;
+    co_return Expected<void, KeychainError>{};
+}
+
+Task<Expected<void, KeychainError>> removeKey(QString service, QString account, std::stop_token) {
+    keyring().erase(service + u'/' + account);
+    co_return Expected<void, KeychainError>{};
+}
+
+QString hostsFile(const QTemporaryDir& dir, const standins::StandInServer& server) {
+    const QString path = dir.path() + QStringLiteral("/hosts.ini");
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write("[hosts]\nstoreAPI=" + server.url(QStringLiteral("/store")).toString().toUtf8() +
+                   "\nstoreWeb=" + server.url(QStringLiteral("/web")).toString().toUtf8() + "\n");
+    return path;
+}
+
+bool startServer(standins::StandInServer& server) {
+    const bool started = server.start();
+    standins::addStoreApiRoute(server);
+    standins::addStoreWebRoute(server);
+    return started;
+}
+
+} // namespace
+
+PlanningFixture::PlanningFixture()
+    : dir(TestHome::root() + QStringLiteral("/planning-XXXXXX"))
+    , hosts((startServer(server), Hosts::fromFile(hostsFile(dir, server))))
+    , database(dir.path() + QStringLiteral("/defaults.sqlite"))
+    , defaults(database)
+    , api(http, hosts, lookups)
+    , cache(dir.path() + QStringLiteral("/charts"), defaults, writer)
+    , charts(api, cache)
+    , keychain(LLMKeyringBackend{&readKey, &writeKey, &removeKey})
+    , accounts(defaults, keychain) {
+    llm = std::make_unique<standins::StandInLlm>(server);
+    keyring().clear();
+}
+
+PlanningFixture::~PlanningFixture() {
+    finishOutstandingWork(http, writer);
+}
+
+void PlanningFixture::addAccount(LLMProvider provider, const QString& key) {
+    const QString base = provider == LLMProvider::ollama ? server.url(QStringLiteral("/llm")).toString()
+                                                         : server.url(QStringLiteral("/llm/v1")).toString();
+    const LLMAccount account{QUuid::createUuid(),
+                             llmProvider::rawValue(provider),
+                             base,
+                             QStringLiteral("model-x"),
+                             true,
+                             QDateTime::currentDateTimeUtc()};
+    ASSERT_TRUE(runTask(accounts.save(account, key)).hasValue());
+}
+
+std::vector<standins::ReceivedRequest> PlanningFixture::llmRequests() const {
+    std::vector<standins::ReceivedRequest> found;
+    for (const auto& request : server.requests())
+        if (request.path.startsWith(QLatin1String("/llm")))
+            found.push_back(request);
+    return found;
+}
+
+std::vector<standins::ReceivedRequest> PlanningFixture::storeRequests() const {
+    std::vector<standins::ReceivedRequest> found;
+    for (const auto& request : server.requests())
+        if (request.path.startsWith(QLatin1String("/store")))
+            found.push_back(request);
+    return found;
+}
+
+bool PlanningFixture::homeHolds(const QByteArray& text) {
+    QDirIterator it(TestHome::root(), QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text))
+            return true;
+    }
+    return false;
+}
+
+} // namespace tavlin::test

@@ -1,0 +1,207 @@
+#include "core/Random.h"
+#include "favorites/FavoritesStore.h"
+#include "tests/support/ManualClock.h"
+#include "tests/ui/ChartFixture.h"
+#include "ui/detail/AppDetailRankViewModel.h"
+#include "ui/detail/AppInspectorViewModel.h"
+#include "ui/detail/AppReviewsViewModel.h"
+#include "ui/detail/DeveloperAppsViewModel.h"
+#include "ui/detail/FavoriteState.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+using namespace tavlin;
+using namespace std::chrono_literals;
+using standins::Script;
+
+namespace {
+
+const StoreRegion us(QStringLiteral("us"));
+
+RankingApp app(const char* id, const char* category = "") {
+    RankingApp row;
+    row.appId = QString::fromLatin1(id);
+    row.name = QStringLiteral("App");
+    row.category = QString::fromLatin1(category);
+    return row;
+}
+
+class AppDetailModelsTest : public test::ChartFixture {
+protected:
+    void SetUp() override {
+        ChartFixture::SetUp();
+        server.addRoute(QStringLiteral("/lookup"), [](const standins::ReceivedRequest& request) {
+            const QByteArray id = request.query.queryItemValue(QStringLiteral("id")).toUtf8();
+            const QByteArray country = request.query.queryItemValue(QStringLiteral("country")).toUtf8();
+            if (id == "404")
+                return standins::Reply{200, "application/json", "{\"resultCount\":0,\"results\":[]}", {}};
+            return standins::Reply{200,
+                                   "application/json",
+                                   "{\"resultCount\":1,\"results\":[{\"trackId\":" + id +
+                                       ",\"trackName\":\"App " + id + " " + country +
+                                       "\",\"artistName\":\"Maker\",\"averageUserRating\":4.5,"
+                                       "\"userRatingCount\":12}]}",
+                                   {}};
+        });
+    }
+
+    int lookups() const {
+        int count = 0;
+        for (const auto& request : server.requests())
+            count += request.path == QStringLiteral("/lookup");
+        return count;
+    }
+};
+
+TEST_F(AppDetailModelsTest, TheInspectorModelLoadsOnceKeepsOnlyTheNewestAndForgetsAStoppedLoad) {
+    AppInspectorViewModel model(api);
+    test::runTask(model.loadIfNeeded(app("notanumber"), us, {}));
+    EXPECT_EQ(lookups(), 0);
+    EXPECT_FALSE(model.loadedKey());
+
+    test::runTask(model.loadIfNeeded(app("42"), us, {}));
+    test::runTask(model.loadIfNeeded(app("42"), us, {}));
+    EXPECT_EQ(lookups(), 1);
+    ASSERT_TRUE(model.metadata());
+    EXPECT_EQ(model.metadata()->ratingCount, 12);
+    EXPECT_TRUE(model.inAppPurchases().empty());
+    EXPECT_FALSE(model.isLoading());
+
+    // An unknown app gives the one network text; the record loaded before it stays and shows no message.
+    AppInspectorViewModel unknown(api);
+    test::runTask(unknown.loadIfNeeded(app("404"), us, {}));
+    EXPECT_EQ(unknown.loadError(), AppInspectorViewModel::failureText());
+    server.script(QStringLiteral("/lookup"), Script::answering(500));
+    test::runTask(model.reload(app("42"), us, {}));
+    EXPECT_TRUE(model.metadata());
+    EXPECT_FALSE(model.loadError());
+
+    // A load stopped half way gives its key back, so that the next one asks again instead of spinning.
+    server.script(QStringLiteral("/lookup"), Script::delayed(300ms));
+    AppInspectorViewModel stopped(api);
+    std::stop_source stop;
+    auto load = stopped.loadIfNeeded(app("7"), us, stop.get_token());
+    EXPECT_TRUE(stopped.isLoading());
+    stop.request_stop();
+    test::runTask(std::move(load));
+    EXPECT_FALSE(stopped.isLoading());
+    EXPECT_FALSE(stopped.loadedKey());
+    EXPECT_FALSE(stopped.loadError());
+}
+
+TEST_F(AppDetailModelsTest, TheInspectorModelDropsTheAnswerOfAnOlderStorefront) {
+    server.script(QStringLiteral("/lookup"), Script::delayed(200ms));
+    AppInspectorViewModel model(api);
+    auto first = model.loadIfNeeded(app("42"), us, {});
+    auto second = model.loadIfNeeded(app("42"), StoreRegion(QStringLiteral("gb")), {});
+    test::runTask(std::move(first));
+    test::runTask(std::move(second));
+    ASSERT_TRUE(model.metadata());
+    EXPECT_EQ(model.metadata()->name, QStringLiteral("App 42 gb")) << "the us answer is stale";
+    EXPECT_EQ(model.loadedKey(), QStringLiteral("42|gb"));
+    EXPECT_FALSE(model.isLoading());
+}
+
+TEST_F(AppDetailModelsTest, TheRankBoardScansItsStorefrontThenThePopularOnesAndReportsWhenAllFailed) {
+    test::ScopedManualClock manual;
+    AppRankScanner scanner(charts, api, manual.clock, Random::shared());
+    AppDetailRankViewModel inUs(scanner, app("42", "Games"), us);
+    EXPECT_EQ(inUs.initialCodes().size(), 16);
+    EXPECT_EQ(inUs.options().size(), 3U);
+    AppDetailRankViewModel inNl(scanner, app("42"), StoreRegion(QStringLiteral("nl")));
+    EXPECT_EQ(inNl.initialCodes().front(), QStringLiteral("nl"));
+    EXPECT_EQ(inNl.initialCodes().size(), 17);
+    EXPECT_EQ(inNl.options().size(), 2U);
+
+    // Expanding before the first scan has ended is refused.
+    const int token = inUs.loadToken();
+    inUs.expand();
+    EXPECT_EQ(inUs.loadToken(), token);
+
+    serveChart(chartPath(QStringLiteral("us"), "topfreeapplications"), {111, 42});
+    server.script(QStringLiteral("/lookup"), Script::answering(500));
+    bool done = false;
+    TaskScope scope;
+    scope.spawn([&](std::stop_token stop) -> Task<void> {
+        co_await inUs.performLoad(stop);
+        done = true;
+    });
+    while (!done) {
+        test::drainEvents();
+        manual.clock.advance(8s);
+    }
+    ASSERT_EQ(inUs.rows().size(), 1U);
+    EXPECT_EQ(inUs.rows()[0].rank, 2);
+    EXPECT_EQ(inUs.scannedCount(), 16);
+    EXPECT_FALSE(inUs.loadError()) << "one storefront ranked the app";
+    EXPECT_FALSE(inUs.isLoading());
+
+    // Every storefront failed: the board says so rather than claiming the app is not ranked.
+    AppDetailRankViewModel failing(scanner, app("43"), StoreRegion(QStringLiteral("nl")));
+    done = false;
+    scope.spawn([&](std::stop_token stop) -> Task<void> {
+        co_await failing.performLoad(stop);
+        done = true;
+    });
+    while (!done) {
+        test::drainEvents();
+        manual.clock.advance(8s);
+    }
+    EXPECT_TRUE(failing.rows().empty());
+    EXPECT_EQ(failing.loadError(), QStringLiteral("Network request failed. Please try again."));
+}
+
+TEST_F(AppDetailModelsTest, ReviewsFailOnTheLookupKeepTheRatingOnAFailedPageAndForgetAStoppedLoad) {
+    AppReviewsViewModel model(api);
+    test::runTask(model.load(QStringLiteral("abc"), us, {}));
+    EXPECT_EQ(model.state(), kit::LoadState::failed(QStringLiteral("App not found in this region.")));
+    test::runTask(model.load(QStringLiteral("404"), us, {}));
+    EXPECT_EQ(model.state(), kit::LoadState::failed(QStringLiteral("App not found in this region.")));
+
+    test::runTask(model.load(QStringLiteral("42"), us, {}));
+    EXPECT_EQ(model.state(), kit::LoadState::loaded());
+    EXPECT_EQ(model.ratingCount(), 12);
+    EXPECT_DOUBLE_EQ(model.averageRating(), 4.5);
+    EXPECT_FALSE(model.reviewsError()) << "an empty page is no failure";
+
+    server.script(QStringLiteral("/lookup"), Script::delayed(300ms));
+    AppReviewsViewModel stopped(api);
+    std::stop_source stop;
+    auto load = stopped.load(QStringLiteral("42"), us, stop.get_token());
+    stop.request_stop();
+    test::runTask(std::move(load));
+    EXPECT_EQ(stopped.state(), kit::LoadState::loading());
+    const int before = lookups();
+    test::runTask(stopped.load(QStringLiteral("42"), us, {}));
+    EXPECT_EQ(lookups(), before + 1) << "the stopped load left no key behind";
+    EXPECT_EQ(stopped.state(), kit::LoadState::loaded());
+}
+
+TEST_F(AppDetailModelsTest, AFavouriteWhoseSaveFailsGoesBackToWhatIsStored) {
+    FavoritesStore store(database);
+    FavoriteState state(store, app("42"), QStringLiteral("us"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("refuser"));
+        db.setDatabaseName(database.path());
+        ASSERT_TRUE(db.open());
+        // The store's own connection may be writing at this moment.
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = 10000"));
+        ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral(
+            "CREATE TRIGGER refuse BEFORE INSERT ON favorites BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("refuser"));
+    std::optional<QString> failure;
+    QObject::connect(&state, &FavoriteState::failed, [&](const QString& message) { failure = message; });
+    state.toggle();
+    EXPECT_TRUE(state.isFavorite()) << "the star answers at once";
+    ASSERT_TRUE(test::spinUntil([&] { return failure.has_value(); }, 5000));
+    EXPECT_FALSE(state.isFavorite());
+    EXPECT_TRUE(store.favorites().empty());
+
+    FavoriteState noId(store, app("x"), QStringLiteral("us"));
+    noId.toggle();
+    EXPECT_FALSE(noId.isFavorite());
+}
+
+} // namespace
