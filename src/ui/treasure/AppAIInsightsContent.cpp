@@ -86,9 +86,9 @@ View tile(TreasureQuadrant quadrant, const QuadrantTerms& terms) {
 
 } // namespace
 
-std::optional<TreasureReport> latestTreasureReport(const RankingApp& app,
-                                                   const TreasureScanCoordinator& coordinator,
-                                                   const TreasureHistoryStore& history) {
+std::optional<TreasureReport> AppAIInsightsContent::latestReport(const RankingApp& app,
+                                                                 const TreasureScanCoordinator& coordinator,
+                                                                 const TreasureHistoryStore& history) {
     const auto id = app.numericAppId();
     if (!id)
         return std::nullopt;
@@ -100,7 +100,7 @@ std::optional<TreasureReport> latestTreasureReport(const RankingApp& app,
     return std::nullopt;
 }
 
-QuadrantTerms quadrantTerms(const TreasureReport& report) {
+QuadrantTerms AppAIInsightsContent::quadrantTerms(const TreasureReport& report) {
     QuadrantTerms terms;
     std::map<TreasureQuadrant, double> best;
     for (const TreasureTag& tag : report.tags) {
@@ -113,12 +113,12 @@ QuadrantTerms quadrantTerms(const TreasureReport& report) {
     return terms;
 }
 
-QString reviewSummary(const TreasureReport& report) {
+QString AppAIInsightsContent::reviewSummary(const TreasureReport& report) {
     return groupedCount(report.reviewCount) + u' ' + localized("Reviews") + QStringLiteral(" · ") +
            QString::number(report.regionCount) + u' ' + localized("Regions");
 }
 
-std::optional<QString> rankInsight(const RankingApp& app) {
+std::optional<QString> AppAIInsightsContent::rankInsight(const RankingApp& app) {
     if (app.rank <= 0)
         return std::nullopt;
     const auto genre = AppGenre::match(app.category);
@@ -199,7 +199,7 @@ bool AppAIInsightsContent::isScanningThisApp() const {
 }
 
 AppAIInsightsContent::Shown AppAIInsightsContent::shown() const {
-    Shown shown{latestTreasureReport(app_, coordinator_, history_), isScanningThisApp(), {}, {}, false};
+    Shown shown{latestReport(app_, coordinator_, history_), isScanningThisApp(), {}, {}, false};
     if (shown.scanning) {
         shown.progress = coordinator_.progress();
         shown.scanMode = coordinator_.scanMode();

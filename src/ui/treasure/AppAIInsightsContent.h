@@ -30,19 +30,6 @@ class Bound;
 
 using QuadrantTerms = std::map<TreasureQuadrant, QString>;
 
-// The app's latest report: the coordinator's last one when it is this app's, else the newest saved one of
-// this app; none for an app without a numeric id.
-std::optional<TreasureReport> latestTreasureReport(const RankingApp& app,
-                                                   const TreasureScanCoordinator& coordinator,
-                                                   const TreasureHistoryStore& history);
-// The most mentioned tag's term of each quadrant (the first of equals in report order); quadrants without
-// tags have no entry.
-QuadrantTerms quadrantTerms(const TreasureReport& report);
-// "1,234 Reviews · 3 Regions".
-QString reviewSummary(const TreasureReport& report);
-// "Ranked #3 in Games."; none for an app without a rank (rank 0).
-std::optional<QString> rankInsight(const RankingApp& app);
-
 class AppAIInsightsContent : public QWidget {
     Q_OBJECT
 public:
@@ -55,6 +42,19 @@ public:
     AppAIInsightsContent(RankingApp app, StoreRegion region, MiniMapFactory miniMap,
                          QWidget* parent = nullptr);
     ~AppAIInsightsContent() override;
+
+    // The app's latest report: the coordinator's last one when it is this app's, else the newest saved one
+    // of this app; none for an app without a numeric id.
+    static std::optional<TreasureReport> latestReport(const RankingApp& app,
+                                                      const TreasureScanCoordinator& coordinator,
+                                                      const TreasureHistoryStore& history);
+    // The most mentioned tag's term of each quadrant (the first of equals in report order); quadrants
+    // without tags have no entry.
+    static QuadrantTerms quadrantTerms(const TreasureReport& report);
+    // "1,234 Reviews · 3 Regions".
+    static QString reviewSummary(const TreasureReport& report);
+    // "Ranked #3 in Games."; none for an app without a rank (rank 0).
+    static std::optional<QString> rankInsight(const RankingApp& app);
 
     const RankingApp& app() const { return app_; }
     const StoreRegion& region() const { return region_; }

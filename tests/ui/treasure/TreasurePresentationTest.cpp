@@ -123,7 +123,7 @@ TEST(AppAIInsights, QuadrantTermsSummaryAndRankLine) {
                    tag(u"b"_s, u"Second"_s, TreasureQuadrant::bleeding, 0.3),
                    tag(u"c"_s, u"Small"_s, TreasureQuadrant::bleeding, 0.1),
                    tag(u"d"_s, u"Moat"_s, TreasureQuadrant::moat, 0.05)};
-    const QuadrantTerms terms = quadrantTerms(report);
+    const QuadrantTerms terms = AppAIInsightsContent::quadrantTerms(report);
     EXPECT_EQ(terms.at(TreasureQuadrant::bleeding), u"First") << "the first of equally mentioned tags";
     EXPECT_EQ(terms.at(TreasureQuadrant::moat), u"Moat");
     EXPECT_FALSE(terms.contains(TreasureQuadrant::gem));
@@ -131,15 +131,15 @@ TEST(AppAIInsights, QuadrantTermsSummaryAndRankLine) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     report.reviewCount = 1234;
     report.regionCount = 3;
-    EXPECT_EQ(reviewSummary(report), u"1,234 Reviews · 3 Regions");
+    EXPECT_EQ(AppAIInsightsContent::reviewSummary(report), u"1,234 Reviews · 3 Regions");
 
     RankingApp app;
     app.appId = u"42"_s;
     app.rank = 0;
     app.category = u"Games"_s;
-    EXPECT_FALSE(rankInsight(app)) << "rank 0 is no rank";
+    EXPECT_FALSE(AppAIInsightsContent::rankInsight(app)) << "rank 0 is no rank";
     app.rank = 3;
-    EXPECT_EQ(rankInsight(app), u"Ranked #3 in Games.");
+    EXPECT_EQ(AppAIInsightsContent::rankInsight(app), u"Ranked #3 in Games.");
     app.category = u"Knitting Patterns"_s;
-    EXPECT_EQ(rankInsight(app), u"Ranked #3 in Knitting Patterns.");
+    EXPECT_EQ(AppAIInsightsContent::rankInsight(app), u"Ranked #3 in Knitting Patterns.");
 }
