@@ -1,8 +1,6 @@
 #include "ui/detail/AppDetailTabsView.h"
 
 #include "language/Localized.h"
-#include "treasure/TreasureHistoryStore.h"
-#include "treasure/TreasureScanCoordinator.h"
 #include "ui/detail/AppDetailActionBar.h"
 #include "ui/detail/AppInspectorStoreOverview.h"
 #include "ui/detail/InspectorSectionCard.h"
@@ -12,6 +10,7 @@
 #include "ui/kit/Stack.h"
 #include "ui/kit/Text.h"
 #include "ui/kit/Toast.h"
+#include "ui/treasure/AppAIInsightsContent.h"
 
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -19,32 +18,6 @@
 namespace tavlin {
 
 using namespace kit;
-
-std::optional<TreasureReport> latestTreasureReport(const RankingApp& app) {
-    const auto id = app.numericAppId();
-    if (!id)
-        return std::nullopt;
-    const auto& last = TreasureScanCoordinator::shared().lastReport();
-    if (last && last->app.appId == *id)
-        return last;
-    for (const auto& entry : TreasureHistoryStore::shared().entries())
-        if (entry.report.app.appId == *id)
-            return entry.report;
-    return std::nullopt;
-}
-
-std::map<TreasureQuadrant, QString> quadrantTerms(const TreasureReport& report) {
-    std::map<TreasureQuadrant, QString> terms;
-    std::map<TreasureQuadrant, double> best;
-    for (const TreasureTag& tag : report.tags) {
-        const auto found = best.find(tag.quadrant);
-        if (found == best.end() || tag.mentionRate > found->second) {
-            best[tag.quadrant] = tag.mentionRate;
-            terms[tag.quadrant] = tag.displayTerm;
-        }
-    }
-    return terms;
-}
 
 AppDetailTabsView::AppDetailTabsView(RankingApp app, StoreRegion region, AppDetailTab tab,
                                      QMargins pickerMargins, QWidget* parent)
@@ -78,13 +51,6 @@ AppDetailTabsView::AppDetailTabsView(RankingApp app, StoreRegion region, AppDeta
     column->addLayout(barSlot_);
 
     toastView_ = new ToastModifier(body, [this] { toast_.reset(); });
-    const auto reportsChanged = [this] {
-        if (tab_ == AppDetailTab::aiTreasure)
-            showTab();
-    };
-    connect(&TreasureScanCoordinator::shared(), &TreasureScanCoordinator::lastReportChanged, this,
-            reportsChanged);
-    connect(&TreasureHistoryStore::shared(), &TreasureHistoryStore::entriesChanged, this, reportsChanged);
     showTab();
 }
 
@@ -102,6 +68,8 @@ void AppDetailTabsView::setApp(const RankingApp& app) {
         return;
     app_ = app;
     overview_->setApp(app);
+    if (tab_ == AppDetailTab::aiTreasure)
+        showTab();
 }
 
 void AppDetailTabsView::showToast(const QString& message) {
@@ -109,18 +77,12 @@ void AppDetailTabsView::showToast(const QString& message) {
     toastView_->setMessage(toast_);
 }
 
+// The insights follow the scan coordinator and the saved reports themselves; the mini map is this folder's.
 QWidget* AppDetailTabsView::insightsContent() const {
-    const std::optional<TreasureReport> report = latestTreasureReport(app_);
-    std::vector<View> parts{
-        Text{localized("Review Treasure"), Typography::sectionTitle, Color::textPrimary}.lines(1),
-        View(new QuadrantMiniMap(report ? quadrantTerms(*report) : std::map<TreasureQuadrant, QString>{}))};
-    if (!report)
-        parts.push_back(Text{localized("Run a scan from the menu below to map this app's reviews."),
-                             Typography::caption, Color::textTertiary});
-    return ScrollPage{
-        {.maxWidth = 720, .padding = Insets::all(12), .spacing = 16, .name = QStringLiteral("aiInsights")},
-        std::move(parts)}
-        .build();
+    auto* insights = new AppAIInsightsContent(
+        app_, region_, [](const QuadrantTerms& terms) -> QWidget* { return new QuadrantMiniMap(terms); });
+    insights->setObjectName(QStringLiteral("aiInsights"));
+    return insights;
 }
 
 void AppDetailTabsView::showTab() {

@@ -26,11 +26,6 @@ class SegmentedControl;
 class ToastModifier;
 } // namespace kit
 
-// The app's latest Treasure report: the scan coordinator's last one, else the newest saved one.
-std::optional<TreasureReport> latestTreasureReport(const RankingApp& app);
-// The most mentioned term of each quadrant of a report (the first of equals in report order).
-std::map<TreasureQuadrant, QString> quadrantTerms(const TreasureReport& report);
-
 class AppDetailTabsView : public QWidget {
     Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 #include "ui/kit/PageHeader.h"
 #include "ui/kit/ScrollPage.h"
 #include "ui/treasure/ReviewTreasureViewModel.h"
+#include "ui/treasure/TreasureExportButton.h"
 #include "ui/treasure/TreasureReportContent.h"
 
 #include <QShowEvent>
@@ -24,7 +25,9 @@ TreasureReportView::TreasureReportView(TreasureHistoryEntry entry,
     content_ = new TreasureReportContent(*model_);
     QWidget* page =
         ScrollPage{{.maxWidth = 720, .padding = {8, 0, 32, 0}, .name = QStringLiteral("treasureReportPage")},
-                   Column{{.spacing = 0, .padding = {0, 16, 0, 16}}, PageHeader{entry_.report.app.name}},
+                   Column{{.spacing = 0, .padding = {0, 16, 0, 16}},
+                          PageHeader{entry_.report.app.name,
+                                     {.trailing = View(new TreasureExportButton(entry_.report))}}},
                    View(content_)}
             .build();
     auto* layout = new QVBoxLayout(this);

@@ -1,10 +1,12 @@
 // The saved report on screen: its parts for a report with and without tags, the quadrant tabs, the sheet a
 // word, a bubble or a card opens, and two screens of one saved entry that keep their filters apart.
+#include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
 #include "ui/kit/FilterChip.h"
 #include "ui/kit/Sheet.h"
 #include "ui/kit/Text.h"
 #include "ui/treasure/ReviewTreasureViewModel.h"
+#include "ui/treasure/TreasureExportButton.h"
 #include "ui/treasure/TreasureQuadrantChart.h"
 #include "ui/treasure/TreasureReportContent.h"
 #include "ui/treasure/TreasureReportView.h"
@@ -12,6 +14,7 @@
 #include "ui/treasure/TreasureWordCloud.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace tavlin;
@@ -160,4 +163,33 @@ TEST(TreasureReportScreen, TwoScreensOfOneEntryKeepTheirFiltersAndShowingAgainSt
     test::drainEvents();
     EXPECT_FALSE(first.model().quadrantFilter()) << "the entry is loaded again";
     EXPECT_EQ(first.model().report(), saved.report);
+}
+
+TEST(TreasureExportButton, ExportsOnceAtATimeAndKeepsOnlyItsLastFile) {
+    test::ScopedManualClock manual;
+    const TreasureReport report = entry(true).report;
+    TreasureExportButton button(report);
+    QStringList shared;
+    QObject::connect(&button, &TreasureExportButton::exported, [&](const QString& path) { shared << path; });
+    button.exportReport();
+    button.exportReport(); // a second press while exporting does nothing
+    ASSERT_TRUE(test::spinUntil([&] { return !button.isExporting(); }, 20000));
+    ASSERT_EQ(shared.size(), 1);
+    const QString first = shared.front();
+    EXPECT_TRUE(QFile::exists(first));
+
+    // Within the same minute the same file is written again and kept.
+    button.exportReport();
+    ASSERT_TRUE(test::spinUntil([&] { return shared.size() == 2 && !button.isExporting(); }, 20000));
+    EXPECT_EQ(shared.back(), first);
+    EXPECT_TRUE(QFile::exists(first));
+
+    // A later export replaces the earlier file.
+    manual.clock.advance(std::chrono::minutes(2));
+    button.exportReport();
+    ASSERT_TRUE(test::spinUntil([&] { return shared.size() == 3 && !button.isExporting(); }, 20000));
+    EXPECT_NE(shared.back(), first);
+    EXPECT_FALSE(QFile::exists(first));
+    EXPECT_TRUE(QFile::exists(shared.back()));
+    EXPECT_EQ(button.exportPath(), shared.back());
 }
