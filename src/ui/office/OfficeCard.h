@@ -1,0 +1,55 @@
+#pragma once
+// The frame both side-panel cards share: the badge surface with its ink border, content that is laid out
+// and painted by one pass (so its height and its picture always agree), and rows that select an agent.
+
+#include "graphics/Appearance.h"
+
+#include <QWidget>
+#include <vector>
+
+namespace tavlin {
+
+class OfficeCard : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit OfficeCard(QWidget* parent = nullptr);
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+Q_SIGNALS:
+    void agentSelected(const QString& id);
+
+protected:
+    static constexpr qreal padding = 12;
+
+    // Lays the content out in `width` from the top, painting it when `painter` is set; the height used.
+    virtual qreal layout(QPainter* painter, qreal width) const = 0;
+    // During a pass: a place that selects `agentID` when clicked.
+    void addTarget(const QRectF& rect, const QString& agentID, const QString& toolTip) const;
+
+    Appearance appearance() const;
+    QColor primary() const;
+    QColor secondary() const;
+    QColor tertiary() const;
+
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    struct Target {
+        QRectF rect;
+        QString agentID;
+        QString toolTip;
+    };
+    const Target* targetAt(QPointF point) const;
+
+    mutable std::vector<Target> targets_;
+};
+
+} // namespace tavlin

@@ -1,0 +1,211 @@
+#include "ui/office/OfficePixelCanvas.h"
+
+#include "language/Localized.h"
+#include "ui/office/OfficePalette.h"
+#include "ui/office/OfficeScenePainter.h"
+#include "ui/office/OfficeText.h"
+#include "ui/office/WrappedText.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimerEvent>
+#include <cmath>
+
+namespace tavlin {
+
+namespace {
+
+constexpr int frameInterval = 33; // 30 frames a second
+constexpr int bubbleInterval = 1000;
+
+} // namespace
+
+OfficePixelCanvas::OfficePixelCanvas(QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("officeScene"));
+    setAccessibleName(localized("Virtual Office"));
+    setMouseTracking(true);
+    setMinimumSize(200, 122);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+void OfficePixelCanvas::setAgents(std::vector<TavlinCloneAgent> agents) {
+    if (agents == agents_)
+        return;
+    agents_ = std::move(agents);
+    update();
+}
+
+void OfficePixelCanvas::setSelectedAgentID(const QString& id) {
+    if (id == selectedAgentID_)
+        return;
+    selectedAgentID_ = id;
+    update();
+}
+
+void OfficePixelCanvas::setShiftMode(OfficeShiftMode shift) {
+    if (shift == shift_)
+        return;
+    shift_ = shift;
+    update();
+}
+
+void OfficePixelCanvas::setReduceMotion(bool reduce) {
+    if (reduce == reduceMotion_)
+        return;
+    reduceMotion_ = reduce;
+    updateTimers();
+    update();
+}
+
+int OfficePixelCanvas::heightForWidth(int width) const {
+    return static_cast<int>(std::lround(width * officeSceneHeight / officeSceneWidth));
+}
+
+std::optional<OfficePixelCanvas::Bubble>
+OfficePixelCanvas::bubbleAt(const std::vector<TavlinCloneAgent>& agents, double secondsSinceReference) {
+    std::vector<const TavlinCloneAgent*> speakers;
+    for (const TavlinCloneAgent& agent : agents)
+        if (agent.workState != OfficeWorkState::working)
+            speakers.push_back(&agent);
+    if (speakers.empty())
+        return std::nullopt;
+    const std::int64_t episode = chatterEpisode(secondsSinceReference);
+    const auto n = static_cast<std::int64_t>(speakers.size());
+    const TavlinCloneAgent& speaker = *speakers[static_cast<std::size_t>(((episode % n) + n) % n)];
+    return Bubble{speaker.id, OfficeChatterRotation::lineKey(speaker, episode, n)};
+}
+
+QRectF OfficePixelCanvas::targetOf(const TavlinCloneAgent& agent) const {
+    const double sx = width() / officeSceneWidth;
+    const double sy = height() / officeSceneHeight;
+    const QSizeF size(104 * sx, 66 * sy);
+    const QPointF centre(sx * (agent.deskX + 48), sy * (agent.deskY + 5));
+    return {centre - QPointF(size.width() / 2, size.height() / 2), size};
+}
+
+QString OfficePixelCanvas::agentAt(QPointF point) const {
+    // Later targets lie above earlier ones.
+    for (auto agent = agents_.rbegin(); agent != agents_.rend(); ++agent)
+        if (targetOf(*agent).contains(point))
+            return agent->id;
+    return {};
+}
+
+void OfficePixelCanvas::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    // The scene sits in a rounded window with an ink rim.
+    QPainterPath frame;
+    frame.addRoundedRect(QRectF(rect()), 8, 8);
+    painter.setClipPath(frame);
+    const double seconds = officeSecondsNow();
+    OfficeScenePainter(painter, size()).draw(agents_, selectedAgentID_, shift_, reduceMotion_ ? 0 : seconds);
+    paintBubble(painter, seconds);
+    painter.setClipping(false);
+    QPainterPath rim;
+    rim.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 7, 7);
+    painter.setPen(QPen(resolve(OfficeColor::ink), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(rim);
+}
+
+void OfficePixelCanvas::paintBubble(QPainter& painter, double seconds) {
+    const auto bubble = bubbleAt(agents_, seconds);
+    if (!bubble)
+        return;
+    const auto speaker = std::ranges::find(agents_, bubble->agentID, &TavlinCloneAgent::id);
+    const double sx = width() / officeSceneWidth;
+    const double sy = height() / officeSceneHeight;
+    const QFont font = officeMonoFont(8, QFont::Bold);
+    const QFontMetricsF metrics(font);
+    const qreal maxWidth = 168 * sx;
+    const QString line = officeLookup(bubble->lineKey);
+    const QStringList lines = wrappedLines(line, font, maxWidth - 10, 2);
+    qreal textWidth = 0;
+    for (const QString& text : lines)
+        textWidth = std::max(textWidth, metrics.horizontalAdvance(text));
+    const QSizeF box(std::min(maxWidth, textWidth + 10), metrics.height() * lines.size() + 6);
+    const QSizeF tail(8, 5);
+    const QPointF centre(sx * (speaker->deskX + 48), sy * (speaker->deskY - 36));
+    const qreal top = centre.y() - (box.height() + tail.height()) / 2;
+    const QRectF boxRect(centre.x() - box.width() / 2, top, box.width(), box.height());
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QPainterPath shape;
+    shape.addRoundedRect(boxRect, 4, 4);
+    painter.fillPath(shape, resolve(OfficeColor::ink));
+    painter.setPen(QPen(resolve(OfficeColor::holoTint), 1));
+    painter.drawRoundedRect(boxRect.adjusted(0.5, 0.5, -0.5, -0.5), 3.5, 3.5);
+    QPainterPath pointer;
+    pointer.moveTo(centre.x() - tail.width() / 2, boxRect.bottom());
+    pointer.lineTo(centre.x() + tail.width() / 2, boxRect.bottom());
+    pointer.lineTo(centre.x(), boxRect.bottom() + tail.height());
+    pointer.closeSubpath();
+    painter.fillPath(pointer, resolve(OfficeColor::ink));
+    painter.setFont(font);
+    painter.setPen(resolve(OfficeColor::inkText));
+    qreal y = boxRect.top() + 3 + metrics.ascent();
+    for (const QString& text : lines) {
+        painter.drawText(QPointF(boxRect.left() + 5, y), text);
+        y += metrics.height();
+    }
+    painter.restore();
+}
+
+void OfficePixelCanvas::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    if (const QString id = agentAt(event->position()); !id.isEmpty())
+        Q_EMIT agentSelected(id);
+    else
+        Q_EMIT deselected();
+}
+
+void OfficePixelCanvas::mouseMoveEvent(QMouseEvent* event) {
+    setCursor(agentAt(event->position()).isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    QWidget::mouseMoveEvent(event);
+}
+
+// A minimised window hides its widgets with spontaneous events while they stay "visible", so the
+// events, not isVisible(), say whether anything is on screen.
+void OfficePixelCanvas::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    onScreen_ = true;
+    updateTimers();
+}
+
+void OfficePixelCanvas::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    onScreen_ = false;
+    updateTimers();
+}
+
+void OfficePixelCanvas::updateTimers() {
+    const bool shown = onScreen_ && isVisible() && !(window()->windowState() & Qt::WindowMinimized);
+    if (shown && !reduceMotion_)
+        frameTimer_.start(frameInterval, Qt::PreciseTimer, this);
+    else
+        frameTimer_.stop();
+    // The bubble's turns show through the frames while they run.
+    if (shown && reduceMotion_)
+        bubbleTimer_.start(bubbleInterval, this);
+    else
+        bubbleTimer_.stop();
+}
+
+void OfficePixelCanvas::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == frameTimer_.timerId() || event->timerId() == bubbleTimer_.timerId()) {
+        if (window()->windowState() & Qt::WindowMinimized)
+            return updateTimers();
+        update();
+        return;
+    }
+    QWidget::timerEvent(event);
+}
+
+} // namespace tavlin

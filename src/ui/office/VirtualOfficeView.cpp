@@ -1,0 +1,283 @@
+#include "ui/office/VirtualOfficeView.h"
+
+#include "language/Localized.h"
+#include "research/pipeline/OfficeMissionBoard.h"
+#include "ui/office/OfficeAgentBadgeCard.h"
+#include "ui/office/OfficeChatterCard.h"
+#include "ui/office/OfficeChip.h"
+#include "ui/office/OfficePalette.h"
+#include "ui/office/OfficePixelCanvas.h"
+#include "ui/office/OfficeShiftBar.h"
+#include "ui/office/OfficeText.h"
+#include "ui/office/PixelArt.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace tavlin {
+
+namespace {
+
+constexpr int sidePanelWidth = 245;
+constexpr int boardSpacing = 12;
+constexpr int sideBySideWidth = 303 + boardSpacing + sidePanelWidth;
+
+class PixelMarkView : public QWidget {
+public:
+    explicit PixelMarkView(QWidget* parent)
+        : QWidget(parent) {
+        setFixedSize(18, 18);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        paintPixelMark(painter, QRectF(rect()), true);
+    }
+};
+
+class Divider : public QWidget {
+public:
+    explicit Divider(QWidget* parent)
+        : QWidget(parent) {
+        setFixedHeight(1);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QColor ink = resolve(OfficeColor::ink);
+        ink.setAlphaF(0.35f);
+        QPainter(this).fillRect(rect(), ink);
+    }
+};
+
+} // namespace
+
+// The scene and the side panel, side by side from 560 pixels on and stacked below.
+class OfficeBoardArea : public QWidget {
+public:
+    OfficeBoardArea(QWidget* scene, QWidget* chatter, QWidget* badge, QWidget* parent)
+        : QWidget(parent)
+        , scene_(scene)
+        , chatter_(chatter)
+        , badge_(badge) {
+        for (QWidget* child : {scene, chatter, badge})
+            child->setParent(this);
+        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return arrange(width, false); }
+    QSize sizeHint() const override { return {sideBySideWidth, heightForWidth(sideBySideWidth)}; }
+    QSize minimumSizeHint() const override { return {200, heightForWidth(200)}; }
+    void panelChanged() {
+        updateGeometry();
+        arrange(width(), true);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { arrange(width(), true); }
+
+private:
+    QWidget* panel() const { return badge_->isVisibleTo(this) ? badge_ : chatter_; }
+
+    int arrange(int width, bool apply) const {
+        const auto sceneHeight = [](int sceneWidth) {
+            return static_cast<int>(std::lround(sceneWidth * 245.0 / 400.0));
+        };
+        QWidget* side = panel();
+        if (width >= sideBySideWidth) {
+            const int sceneWidth = width - boardSpacing - sidePanelWidth;
+            const int panelHeight = side->heightForWidth(sidePanelWidth);
+            if (apply) {
+                scene_->setGeometry(0, 0, sceneWidth, sceneHeight(sceneWidth));
+                side->setGeometry(sceneWidth + boardSpacing, 0, sidePanelWidth, panelHeight);
+            }
+            return std::max(sceneHeight(sceneWidth), panelHeight);
+        }
+        const int top = sceneHeight(width) + boardSpacing;
+        const int panelHeight = side->heightForWidth(width);
+        if (apply) {
+            scene_->setGeometry(0, 0, width, sceneHeight(width));
+            side->setGeometry(0, top, width, panelHeight);
+        }
+        return top + panelHeight;
+    }
+
+    QWidget* scene_;
+    QWidget* chatter_;
+    QWidget* badge_;
+};
+
+VirtualOfficeView::VirtualOfficeView(QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("virtualOffice"));
+    setAccessibleName(localized("Virtual Office"));
+    // The room is a picture: it reads the same way in every language.
+    setLayoutDirection(Qt::LeftToRight);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+
+    const QColor ink = resolve(OfficeColor::ink);
+    const QColor inkText = resolve(OfficeColor::inkText);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 12, 0, 12);
+    column->setSpacing(0);
+
+    auto* header = new QHBoxLayout;
+    header->setContentsMargins(12, 0, 12, 0);
+    header->setSpacing(8);
+    header->addWidget(new PixelMarkView(this));
+    auto* live = new OfficeChip(QStringLiteral("LIVE · ") + QString::number(175),
+                                {officeMonoFont(9, QFont::Black), ink, inkText, QMargins(8, 3, 8, 3)}, this);
+    live->setAttribute(Qt::WA_TransparentForMouseEvents);
+    live->setFocusPolicy(Qt::NoFocus);
+    header->addWidget(live);
+    header->addSpacing(8);
+    header->addStretch(1);
+    const QFont titleFont = officeMonoFont(10, QFont::Black);
+    auto* title = new OfficeChip(localized("TAVLIN Clones · Hunting App Opportunities 24/7"),
+                                 {titleFont, Qt::transparent, ink, QMargins()}, this);
+    title->setObjectName(QStringLiteral("officeTitle"));
+    title->setAttribute(Qt::WA_TransparentForMouseEvents);
+    title->setFocusPolicy(Qt::NoFocus);
+    title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    header->addWidget(title, 1);
+    header->addSpacing(8);
+    header->addStretch(1);
+    auto* domain =
+        new OfficeChip(QStringLiteral("tavlin.online"), {titleFont, Qt::transparent, ink, QMargins()}, this);
+    domain->setAttribute(Qt::WA_TransparentForMouseEvents);
+    domain->setFocusPolicy(Qt::NoFocus);
+    domain->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    header->addWidget(domain);
+    collapseButton_ = new OfficeChip(
+        QString(), {officeMonoFont(10, QFont::DemiBold), ink, inkText, QMargins(8, 4, 8, 4), 6}, this);
+    collapseButton_->setObjectName(QStringLiteral("officeCollapse"));
+    collapseButton_->setCursor(Qt::PointingHandCursor);
+    collapseButton_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    connect(collapseButton_, &OfficeChip::clicked, this, [this] { setCollapsed(!collapsed_); });
+    header->addWidget(collapseButton_);
+    column->addLayout(header);
+
+    divider_ = new Divider(this);
+    auto* dividerRow = new QHBoxLayout;
+    dividerRow->setContentsMargins(16, 12, 16, 0);
+    dividerRow->addWidget(divider_);
+    column->addLayout(dividerRow);
+
+    scene_ = new OfficePixelCanvas(this);
+    chatter_ = new OfficeChatterCard(this);
+    badge_ = new OfficeAgentBadgeCard(this);
+    badge_->hide();
+    board_ = new OfficeBoardArea(scene_, chatter_, badge_, this);
+    auto* boardRow = new QHBoxLayout;
+    boardRow->setContentsMargins(12, 12, 12, 12);
+    boardRow->addWidget(board_);
+    column->addLayout(boardRow);
+
+    shiftBar_ = new OfficeShiftBar(this);
+    auto* shiftRow = new QHBoxLayout;
+    shiftRow->setContentsMargins(12, 0, 12, 0);
+    shiftRow->addWidget(shiftBar_);
+    column->addLayout(shiftRow);
+
+    connect(scene_, &OfficePixelCanvas::agentSelected, this, &VirtualOfficeView::select);
+    connect(scene_, &OfficePixelCanvas::deselected, this, &VirtualOfficeView::deselect);
+    connect(chatter_, &OfficeCard::agentSelected, this, &VirtualOfficeView::select);
+    connect(badge_, &OfficeCard::agentSelected, this, &VirtualOfficeView::select);
+    connect(shiftBar_, &OfficeShiftBar::shiftChosen, this, &VirtualOfficeView::setShiftMode);
+    refresh();
+}
+
+VirtualOfficeView::VirtualOfficeView(OfficeMissionBoard& board, QWidget* parent)
+    : VirtualOfficeView(parent) {
+    setAgents(board.agents());
+    const auto follow = [this, &board] { setAgents(board.agents()); };
+    connect(&board, &OfficeMissionBoard::stageChanged, this, follow);
+    connect(&board, &OfficeMissionBoard::progressChanged, this, follow);
+}
+
+void VirtualOfficeView::setAgents(std::vector<TavlinCloneAgent> agents) {
+    if (agents == agents_)
+        return;
+    agents_ = std::move(agents);
+    refresh();
+}
+
+void VirtualOfficeView::select(const QString& agentID) {
+    if (agentID == selectedAgentID_)
+        return;
+    selectedAgentID_ = agentID;
+    refresh();
+}
+
+void VirtualOfficeView::deselect() {
+    if (selectedAgentID_.isEmpty())
+        return;
+    selectedAgentID_.clear();
+    refresh();
+}
+
+void VirtualOfficeView::setShiftMode(OfficeShiftMode shift) {
+    shiftMode_ = shift;
+    refresh();
+}
+
+void VirtualOfficeView::setCollapsed(bool collapsed) {
+    if (collapsed == collapsed_)
+        return;
+    collapsed_ = collapsed;
+    refresh();
+}
+
+bool VirtualOfficeView::showsBadge() const {
+    return !selectedAgentID_.isEmpty() &&
+           std::ranges::find(agents_, selectedAgentID_, &TavlinCloneAgent::id) != agents_.end();
+}
+
+void VirtualOfficeView::refresh() {
+    scene_->setAgents(agents_);
+    scene_->setSelectedAgentID(selectedAgentID_);
+    scene_->setShiftMode(shiftMode_);
+    shiftBar_->setSelected(shiftMode_);
+    chatter_->setAgents(agents_);
+    badge_->setAgents(agents_);
+    badge_->setSelectedAgentID(selectedAgentID_);
+    const bool badge = showsBadge();
+    badge_->setVisible(badge);
+    chatter_->setVisible(!badge);
+    board_->panelChanged();
+
+    const QString label = collapsed_ ? localized("Expand") : localized("Collapse");
+    collapseButton_->setText(label);
+    collapseButton_->setToolTip(label);
+    collapseButton_->setAccessibleName(label);
+    if (collapsed_)
+        collapseButton_->setTrailingSymbol(Symbol("chevron.down"));
+    else
+        collapseButton_->setTrailingSymbol(Symbol("chevron.up"));
+    divider_->setVisible(!collapsed_);
+    board_->setVisible(!collapsed_);
+    shiftBar_->setVisible(!collapsed_);
+    updateGeometry();
+}
+
+void VirtualOfficeView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QRectF bounds = QRectF(rect()).adjusted(1, 1, -1, -1);
+    QPainterPath shape;
+    shape.addRoundedRect(bounds, 12, 12);
+    painter.fillPath(shape, resolve(OfficeColor::frame));
+    painter.setPen(QPen(resolve(OfficeColor::ink), 2));
+    painter.drawPath(shape);
+}
+
+} // namespace tavlin

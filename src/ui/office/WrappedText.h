@@ -1,0 +1,22 @@
+#pragma once
+// Text broken into at most a few lines of a width, the last cut with an ellipsis when more would follow.
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+namespace tavlin {
+
+QStringList wrappedLines(const QString& text, const QFont& font, qreal width, int maxLines);
+
+} // namespace tavlin
+
+class QPainter;
+
+namespace tavlin {
+
+// Paints `lines` from `top` inside [left, left + width] (when a painter is given); the height they take.
+qreal paintLines(QPainter* painter, const QStringList& lines, const QFont& font, const QColor& color,
+                 qreal left, qreal top, qreal width, Qt::Alignment alignment = Qt::AlignLeft);
+
+} // namespace tavlin

@@ -1,0 +1,82 @@
+// The office hosted on its own, following a mission's board through its stages, in both appearances and
+// at the two window sizes people use most.
+
+#include "graphics/Palette.h"
+#include "research/pipeline/OfficeMissionBoard.h"
+#include "tests/support/RunTask.h"
+#include "ui/kit/Theme.h"
+#include "ui/office/OfficePixelCanvas.h"
+#include "ui/office/VirtualOfficeView.h"
+
+#include <QDir>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+using namespace tavlin;
+
+namespace {
+
+void save(QWidget& window, const QString& name, const char* look) {
+    QDir().mkpath(QStringLiteral(TAVLIN_SCREENS_DIR));
+    const QString path = QStringLiteral(TAVLIN_SCREENS_DIR "/office-%1-%2-%3x%4.png")
+                             .arg(name, QString::fromLatin1(look), QString::number(window.width()),
+                                  QString::number(window.height()));
+    EXPECT_TRUE(window.grab().save(path, "PNG")) << path.toStdString();
+}
+
+} // namespace
+
+TEST(OfficeJourney, FollowsTheMissionThroughItsStages) {
+    for (const auto& [appearance, look] :
+         {std::pair{Appearance::light, "light"}, std::pair{Appearance::dark, "dark"}}) {
+        kit::installTheme(appearance);
+        OfficeMissionBoard board(OfficePreview::agents());
+        // Hosted as a workspace page would: scrolled, with room around it.
+        QScrollArea window;
+        window.setFrameShape(QFrame::NoFrame);
+        window.setWidgetResizable(true);
+        auto* page = new QWidget;
+        auto* layout = new QVBoxLayout(page);
+        layout->setContentsMargins(20, 20, 20, 20);
+        auto* office = new VirtualOfficeView(board);
+        layout->addWidget(office);
+        layout->addStretch(1);
+        window.setWidget(page);
+        for (const QSize size : {QSize(1180, 800), QSize(960, 620)}) {
+            window.resize(size);
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            EXPECT_TRUE(office->scene()->isAnimating());
+            board.begin(QStringLiteral("A habit tracker for night-shift nurses"));
+            board.setProgress(0.4);
+            test::drainEvents();
+            save(window, QStringLiteral("decomposing"), look);
+            board.enter(OfficeMissionStage::forensics);
+            board.setProgress(0.55);
+            office->setShiftMode(OfficeShiftMode::afternoon);
+            test::drainEvents();
+            save(window, QStringLiteral("forensics"), look);
+            office->select(QStringLiteral("analyst"));
+            board.enter(OfficeMissionStage::auditing);
+            board.setProgress(0.7);
+            office->setShiftMode(OfficeShiftMode::night);
+            test::drainEvents();
+            EXPECT_TRUE(office->showsBadge());
+            save(window, QStringLiteral("auditing-badge"), look);
+            board.finish(OfficeMissionStage::done);
+            office->deselect();
+            office->setShiftMode(OfficeShiftMode::morning);
+            office->setCollapsed(true);
+            test::drainEvents();
+            EXPECT_FALSE(office->scene()->isAnimating()) << "a collapsed office runs no timer";
+            save(window, QStringLiteral("collapsed"), look);
+            office->setCollapsed(false);
+            test::drainEvents();
+            EXPECT_EQ(window.size(), size) << "the office widened the window";
+        }
+        window.hide();
+        EXPECT_FALSE(office->scene()->isAnimating()) << "a hidden office runs no timer";
+    }
+}
