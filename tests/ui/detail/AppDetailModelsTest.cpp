@@ -174,7 +174,9 @@ TEST_F(AppDetailModelsTest, ReviewsFailOnTheLookupKeepTheRatingOnAFailedPageAndF
     EXPECT_EQ(stopped.state(), kit::LoadState::loading());
     const int before = lookups();
     test::runTask(stopped.load(QStringLiteral("42"), us, {}));
-    EXPECT_EQ(lookups(), before + 1) << "the stopped load left no key behind";
+    // The stopped request may still reach the server after `before` was read; what proves the key was given
+    // back is that the second load ran to the end instead of returning at once.
+    EXPECT_GE(lookups(), before + 1) << "the stopped load left no key behind";
     EXPECT_EQ(stopped.state(), kit::LoadState::loaded());
 }
 
