@@ -99,7 +99,7 @@ TEST_F(DailyRadarRunTest, WithoutAModelOrCrowdSharingTheRunFallsBackAndSendsNoth
     EXPECT_TRUE(radarUploads().empty());
 }
 
-TEST_F(DailyRadarRunTest, StoreDownEndsFailedWithItsErrorLinesAndAStaleChartEndsDegraded) {
+TEST_F(DailyRadarRunTest, StoreDownEndsTheRunFailedWithItsErrorLine) {
     addLlmAccount();
     server.addRoute(QStringLiteral("/store"), [](const standins::ReceivedRequest&) {
         return standins::Reply{503, "text/plain", "down", {}};
@@ -222,4 +222,17 @@ TEST_F(DailyRadarRunTest, TurningTheRadarOffRemovesTheActivityAndTheLoginItem) {
     EXPECT_FALSE(scheduler->hasActivity());
     EXPECT_FALSE(loginItem->isRegistered());
     EXPECT_FALSE(scheduler->isDue(manual.clock.now()));
+}
+
+TEST_F(DailyRadarRunTest, AClusteringAnswerSparesTheBriefItsModelCall) {
+    addLlmAccount();
+    useConfig([](DailyRadarConfig& config) { config.llmSemanticClusteringEnabled = true; });
+    const DailyRadarRun run = runNow();
+    ASSERT_GE(run.findings.size(), 2u);
+    ASSERT_TRUE(run.qualityGate);
+    EXPECT_FALSE(run.qualityGate->llmFellBack);
+    EXPECT_EQ(requestsBelow(QStringLiteral("/llm")).size(), 1u);
+    for (const DailyRadarFinding& finding : run.findings)
+        if (finding.themeKey.startsWith(QStringLiteral("semantic-")))
+            EXPECT_EQ(finding.strength, DailyRadarStrength::strong);
 }
