@@ -13,12 +13,14 @@
 #include "radar/DailyRadarStore.h"
 #include "radar/DailyRadarSyncService.h"
 #include "ranks/RankSnapshotStore.h"
+#include "research/evidence/MissionLaunchRadar.h"
 #include "store/ChartService.h"
 #include "store/RankingCache.h"
 #include "store/StoreRegion.h"
 #include "treasure/ReviewTreasureService.h"
 
 #include <QLocale>
+#include <QPointer>
 #include <set>
 
 namespace tavlin {
@@ -45,18 +47,18 @@ DailyRadarService::DailyRadarService(DailyRadarServiceParts parts, QObject* pare
 
 DailyRadarService& DailyRadarService::shared() {
     static auto* service = new DailyRadarService(DailyRadarServiceParts{
-        DailyRadarStore::shared(),
-        DailyRadarFeedbackStore::shared(),
-        DailyRadarSyncService::shared(),
-        ChartService::shared(),
-        RankingCache::shared(),
-        RankSnapshotStore::shared(),
-        ReviewTreasureService::shared(),
-        LLMAccountStore::shared(),
-        HttpClient::shared(),
-        {},
+        DailyRadarStore::shared(), DailyRadarFeedbackStore::shared(), DailyRadarSyncService::shared(),
+        ChartService::shared(), RankingCache::shared(), RankSnapshotStore::shared(),
+        ReviewTreasureService::shared(), LLMAccountStore::shared(), HttpClient::shared(),
+        launchDigestOf(MissionLaunchRadarService::shared()),
         [](const QString& title, const QString& body) { DesktopNotifier::shared().notify(title, body); }});
     return *service;
+}
+
+DailyRadarMediaScanner::DigestSource
+DailyRadarService::launchDigestOf(MissionLaunchRadarService& launchRadar) {
+    // Not a coroutine itself: the task it returns keeps nothing of this function alive.
+    return [&launchRadar](std::stop_token token) { return launchRadar.raw(std::move(token)); };
 }
 
 void DailyRadarService::setLaunchDigest(DailyRadarMediaScanner::DigestSource source) {
@@ -144,13 +146,17 @@ Task<DailyRadarRun> DailyRadarService::run(DailyRadarConfig config, DailyRadarIn
         co_return DailyRadarRun(*existing);
     setRunning(true);
     setStage(DailyRadarStage::scanningCharts);
+    // A run stopped because the service went away unwinds later, from the event loop: it must not reach
+    // back into the service then.
     struct Idle {
-        DailyRadarService& service;
+        QPointer<DailyRadarService> service;
         ~Idle() {
-            service.setRunning(false);
-            service.setStage(DailyRadarStage::idle);
+            if (!service)
+                return;
+            service->setRunning(false);
+            service->setStage(DailyRadarStage::idle);
         }
-    } idle{*this};
+    } idle{this};
     co_return co_await perform(normalized, std::move(input), trigger, std::move(slotKey), std::move(now));
 }
 

@@ -16,6 +16,7 @@
 namespace tavlin {
 
 class DailyRadarFeedbackStore;
+class MissionLaunchRadarService;
 class DailyRadarStore;
 class DailyRadarSyncService;
 
@@ -54,8 +55,10 @@ class DailyRadarService : public QObject {
 
 public:
     explicit DailyRadarService(DailyRadarServiceParts parts, QObject* parent = nullptr);
-    // Wired to the shared services; the launch digest is empty until one is installed.
+    // Wired to the shared services, the launch digest to the shared launch radar.
     static DailyRadarService& shared();
+    // The launch radar's whole digest, unfiltered, as the media stage reads it.
+    static DailyRadarMediaScanner::DigestSource launchDigestOf(MissionLaunchRadarService& launchRadar);
 
     bool isRunning() const { return isRunning_; }
     DailyRadarStage stage() const { return stage_; }

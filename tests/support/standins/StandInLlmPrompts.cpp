@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 
 namespace tavlin::standins {
 
@@ -173,6 +174,73 @@ QString productTypeAnswer(const LlmPrompt& prompt) {
              terms.join(QStringLiteral(", ")));
 }
 
+bool isRadarBrief(const LlmPrompt& prompt) {
+    return prompt.system.startsWith(QLatin1String(
+        "You are an App Store market analyst writing a short daily brief for an indie developer."));
+}
+
+// One numbered finding line of the radar's prompt: "1. Rising — Name (Region) · rank 3 · …".
+struct RadarBriefLine {
+    QString kind;
+    QString name;
+    QString region;
+};
+
+std::vector<RadarBriefLine> radarBriefLines(const QString& message) {
+    static const QRegularExpression line(
+        QStringLiteral("^\\d+\\. (.+?) \u2014 (.+) \\(([^()]*)\\) \u00B7 rank "),
+        QRegularExpression::MultilineOption | QRegularExpression::UseUnicodePropertiesOption);
+    std::vector<RadarBriefLine> lines;
+    for (auto match = line.globalMatch(message); match.hasNext();) {
+        const auto found = match.next();
+        lines.push_back({found.captured(1), found.captured(2), found.captured(3)});
+    }
+    return lines;
+}
+
+// A headline on the best finding and one bullet for each of the first four, naming only what it was given.
+QString radarBriefAnswer(const LlmPrompt& prompt) {
+    const std::vector<RadarBriefLine> lines = radarBriefLines(prompt.lastUserText());
+    if (lines.empty())
+        return QStringLiteral("{\"headline\": \"A quiet day on the charts\", \"bullets\": [\"No finding "
+                              "stood out in today's scan.\"], \"confidence\": 0.3}");
+    QStringList bullets;
+    for (std::size_t index = 0; index < std::min<std::size_t>(lines.size(), 4); ++index)
+        bullets << jsonText(lines[index].kind + QStringLiteral(": ") + lines[index].name +
+                            QStringLiteral(" in ") + lines[index].region +
+                            QStringLiteral(" is worth a closer look."));
+    return QStringLiteral("{\"headline\": %1, \"bullets\": [%2], \"confidence\": 0.7}")
+        .arg(jsonText(lines.front().name + QStringLiteral(" leads today's radar in ") + lines.front().region),
+             bullets.join(QStringLiteral(", ")));
+}
+
+bool isRadarClustering(const LlmPrompt& prompt) {
+    return prompt.system.startsWith(
+        QLatin1String("You group App Store market findings that describe the same opportunity."));
+}
+
+// Findings of one store category make a cluster, when there are at least two of them.
+QString radarClusteringAnswer(const LlmPrompt& prompt) {
+    std::vector<std::pair<QString, QStringList>> byCategory;
+    for (const QString& line : prompt.lastUserText().split(QLatin1Char('\n'))) {
+        const QStringList fields = line.split(QStringLiteral(" | "));
+        if (fields.size() < 5 || fields[3].trimmed().isEmpty())
+            continue;
+        auto found = std::find_if(byCategory.begin(), byCategory.end(),
+                                  [&](const auto& group) { return group.first == fields[3]; });
+        if (found == byCategory.end())
+            found = byCategory.insert(byCategory.end(), {fields[3], {}});
+        found->second << jsonText(fields[0]);
+    }
+    QStringList clusters;
+    for (const auto& [category, ids] : byCategory)
+        if (ids.size() >= 2)
+            clusters << QStringLiteral("{\"theme\": %1, \"ids\": [%2]}")
+                            .arg(jsonText(category.toLower() + QStringLiteral(" demand")),
+                                 ids.join(QStringLiteral(", ")));
+    return QStringLiteral("{\"clusters\": [%1]}").arg(clusters.join(QStringLiteral(", ")));
+}
+
 } // namespace
 
 const std::vector<LlmPromptRule>& knownLlmPrompts() {
@@ -183,6 +251,8 @@ const std::vector<LlmPromptRule>& knownLlmPrompts() {
         {QStringLiteral("category rescue"), isCategoryRescue, categoryRescueAnswer},
         {QStringLiteral("competitor fit judge"), isFitJudge, fitJudgeAnswer},
         {QStringLiteral("product type"), isProductTypePrompt, productTypeAnswer},
+        {QStringLiteral("radar brief"), isRadarBrief, radarBriefAnswer},
+        {QStringLiteral("radar clustering"), isRadarClustering, radarClusteringAnswer},
     };
     return rules;
 }

@@ -1,0 +1,130 @@
+#include "tests/radar/RadarFixture.h"
+
+#include <QUuid>
+
+namespace tavlin::test {
+
+namespace {
+
+std::map<QString, QString>& keyring() {
+    static std::map<QString, QString> items;
+    return items;
+}
+
+Task<Expected<QString, KeychainError>> readKey(QString service, QString account, std::stop_token) {
+    const auto found = keyring().find(service + u'/' + account);
+    if (found == keyring().end())
+        co_return Unexpected{KeychainError{KeychainError::Kind::notFound, QStringLiteral("No such item.")}};
+    co_return QString(found->second);
+}
+
+Task<Expected<void, KeychainError>> writeKey(QString service, QString account, QString secret,
+                                             std::stop_token) {
+    keyring()[service + u'/' + account] = secret;
+    co_return Expected<void, KeychainError>{};
+}
+
+Task<Expected<void, KeychainError>> removeKey(QString service, QString account, std::stop_token) {
+    keyring().erase(service + u'/' + account);
+    co_return Expected<void, KeychainError>{};
+}
+
+} // namespace
+
+void RadarFixture::SetUp() {
+    TreasureStandInFixture::SetUp();
+    keyring().clear();
+    const QString ini = home.path() + QStringLiteral("/radar-hosts.ini");
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray base = server.url().toString(QUrl::StripTrailingSlash).toUtf8();
+    file.write("[hosts]\nstoreAPI=" + base + "/store\nstoreWeb=" + base + "/web\nlaunchSite=" + base +
+               "/launches\nnewsSearch=" + base + "/news\nnewsSite=" + base + "/newsweb\nbackend=" + base +
+               "/backend\n");
+    file.close();
+    hosts = Hosts::fromFile(ini);
+    service = std::make_unique<TavlinOnlineAPIService>(http, hosts, metadata, reviewsCache, pageGate);
+
+    treasure = std::make_unique<ReviewTreasureService>(
+        *service, cache, TreasureAnalyzer(LocalNLPEngine::shared(), features, manual.clock), manual.clock,
+        random);
+    chartCache = std::make_unique<RankingCache>(home.path() + QStringLiteral("/charts"), defaults, writer);
+    charts = std::make_unique<ChartService>(*service, *chartCache);
+    rankHistory =
+        std::make_unique<RankSnapshotStore>(home.path() + QStringLiteral("/ranks"), defaults, writer);
+    launchRadar = std::make_unique<MissionLaunchRadarService>(*service, manual.clock);
+    llmKeys = LLMKeychainStore(LLMKeyringBackend{&readKey, &writeKey, &removeKey});
+    llmAccounts = std::make_unique<LLMAccountStore>(defaults, llmKeys);
+    transport = std::make_unique<DeviceSignedTransport>(http, hosts, keychain, defaults);
+    sync = std::make_unique<DailyRadarSyncService>(defaults, *transport);
+    loginItem = std::make_unique<LoginItem>(home.path() + QStringLiteral("/autostart"),
+                                            QStringLiteral("/usr/bin/tavlin-online"));
+}
+
+void RadarFixture::TearDown() {
+    stopRadar();
+    finishOutstandingWork(http, writer);
+}
+
+void RadarFixture::startRadar() {
+    store = std::make_unique<DailyRadarStore>(defaults);
+    feedback = std::make_unique<DailyRadarFeedbackStore>(defaults);
+    radar = std::make_unique<DailyRadarService>(DailyRadarServiceParts{
+        *store, *feedback, *sync, *charts, *chartCache, *rankHistory, *treasure, *llmAccounts, http,
+        DailyRadarService::launchDigestOf(*launchRadar),
+        [this](const QString& title, const QString& body) { notifications.emplace_back(title, body); }});
+    scheduler = std::make_unique<DailyRadarScheduler>(*store, *radar, defaults, *loginItem);
+}
+
+void RadarFixture::stopRadar() {
+    scheduler.reset();
+    radar.reset();
+    feedback.reset();
+    store.reset();
+}
+
+void RadarFixture::addLlmAccount() {
+    const LLMAccount account{QUuid::createUuid(),
+                             llmProvider::rawValue(LLMProvider::ollama),
+                             server.url(QStringLiteral("/llm")).toString(),
+                             QStringLiteral("model-x"),
+                             true,
+                             manual.clock.now()};
+    ASSERT_TRUE(runTask(llmAccounts->save(account, QString())).hasValue());
+}
+
+void RadarFixture::useConfig(const std::function<void(DailyRadarConfig&)>& edit) {
+    DailyRadarConfig config = store->config();
+    edit(config);
+    store->updateConfig(config);
+}
+
+DailyRadarRun RadarFixture::runNow(DailyRadarTrigger trigger, bool force) {
+    std::optional<DailyRadarRun> finished;
+    auto task = [](DailyRadarService& service, DailyRadarConfig config, DailyRadarTrigger how, bool forced,
+                   QDateTime now, std::optional<DailyRadarRun>& out) -> Task<void> {
+        out = co_await service.run(std::move(config), DailyRadarInput{QStringLiteral("us"), {}}, how, forced,
+                                   std::move(now));
+    }(*radar, store->config(), trigger, force, manual.clock.now(), finished);
+    EXPECT_TRUE(drive([&] { return finished.has_value(); })) << "the run did not end";
+    return finished.value_or(DailyRadarRun{});
+}
+
+std::vector<standins::ReceivedRequest> RadarFixture::requestsBelow(const QString& prefix) const {
+    std::vector<standins::ReceivedRequest> found;
+    for (const auto& request : server.requests())
+        if (request.path.startsWith(prefix))
+            found.push_back(request);
+    return found;
+}
+
+std::vector<standins::BackendStandIn::Upload> RadarFixture::radarUploads() const {
+    std::vector<standins::BackendStandIn::Upload> found;
+    for (const auto& upload :
+         standins::BackendStandIn::of(const_cast<standins::StandInServer&>(server))->uploads())
+        if (upload.path == QLatin1String("/api/radar"))
+            found.push_back(upload);
+    return found;
+}
+
+} // namespace tavlin::test
