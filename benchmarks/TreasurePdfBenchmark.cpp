@@ -6,6 +6,7 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QTextDocument>
+#include <QTimeZone>
 #include <benchmark/benchmark.h>
 
 namespace {
