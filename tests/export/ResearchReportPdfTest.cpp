@@ -1,0 +1,213 @@
+#include "export/research/ResearchReportPdf.h"
+
+#include "PdfReadBack.h"
+#include "platform/TavlinOnlineLinks.h"
+#include "tests/support/RunTask.h"
+#include "tests/support/TestHome.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace tavlin {
+namespace {
+
+using test::readText;
+using test::readWords;
+
+const QDateTime now(QDate(2025, 3, 14), QTime(12, 0), Qt::UTC);
+
+QString words(const QString& marker, int count) {
+    QStringList parts;
+    for (int i = 0; i < count; ++i)
+        parts << (i % 9 == 0 ? marker + QString::number(i) : QStringLiteral("evidence"));
+    return parts.join(QLatin1Char(' '));
+}
+
+MissionReport fullReport() {
+    MissionReport report;
+    report.title = QStringLiteral("Offline notes for field researchers: a calm sync-first notebook");
+    report.source = MissionReportSource::fallback;
+    report.fallback =
+        MissionReport::Fallback{MissionReport::Fallback::Kind::llmError,
+                                QStringLiteral("  The request timed out after 60 seconds while the "
+                                               "provider was answering a very long draft  ")};
+    report.audited = true;
+    report.evidence.competitorCount = 6;
+    report.evidence.clusterCount = 4;
+    report.evidence.metadataCoverage = 5;
+    report.productBrief = MissionReport::ProductBrief{
+        QStringLiteral("A notebook that keeps every note on the phone and syncs when a network shows up, "
+                       "for researchers who work where there is none."),
+        QStringLiteral("Field researchers"),
+        {QStringLiteral("Team chat")},
+        {QStringLiteral("Works offline first"), QStringLiteral("   "),
+         QStringLiteral("离线同步从不丢失数据")},
+        {QStringLiteral("Notes, photos and sync")},
+        QStringLiteral("Freemium, $4.99 a month"),
+        QStringLiteral("Day-7 retention")};
+    MissionChartData charts;
+    charts.radar =
+        MissionRadarChart{{QStringLiteral("Sync"), QStringLiteral("Price"), QStringLiteral("Design"),
+                           QStringLiteral("Offline"), QStringLiteral("Export")},
+                          {{QStringLiteral("r"), QStringLiteral("Rival"), {0.8, 0.4, 0.9, 0.2, 0.6}, 9}},
+                          MissionRadarChart::Series{
+                              QStringLiteral("mvp"), QStringLiteral("MVP"), {0.6, 0.8, 0.5, 0.95, 0.5}, 0}};
+    charts.opportunity = MissionOpportunityChart{{
+        {QStringLiteral("a"), QStringLiteral("sync conflicts"), TreasureQuadrant::bleeding, 0.9, 0.2, 40},
+        {QStringLiteral("b"), QStringLiteral("dark mode"), TreasureQuadrant::gem, 0.3, 0.8, 12},
+        {QStringLiteral("c"), QStringLiteral("同步冲突"), TreasureQuadrant::moat, 0.7, 0.75, 30},
+        {QStringLiteral("d"), QStringLiteral("ads"), TreasureQuadrant::noise, 0.1, 0.1, 2},
+    }};
+    MissionKanoChart kano;
+    const MissionKanoCategory categories[] = {MissionKanoCategory::mustBe, MissionKanoCategory::performance,
+                                              MissionKanoCategory::delighter, MissionKanoCategory::reverse};
+    for (int i = 0; i < 4; ++i)
+        kano.signals.push_back(
+            {categories[i],
+             i == 3
+                 ? QStringLiteral("同步失败同步失败同步失败同步失败同步失败同步失败同步失败同步失败同步失败"
+                                  "同步失败同步失败同步失败同步失败")
+                 : QStringLiteral("term%1").arg(i),
+             10 + i, 0.25 * i, i, 5, i == 1});
+    charts.kano = kano;
+    report.charts = charts;
+    MissionLaunchSignal launch;
+    launch.title = QStringLiteral("LaunchMarker Field notebook");
+    launch.urlString = QStringLiteral("https://example.com/launch");
+    launch.points = 120;
+    launch.summary = QStringLiteral("A notebook for the field.");
+    report.launch = MissionLaunchDigest{{launch}};
+    report.sections = {{QStringLiteral("s0"), QStringLiteral("SectionOne"),
+                        words(QStringLiteral("LongBody"), 850), QStringLiteral("AI generated")},
+                       {QStringLiteral("s1"), QStringLiteral("SectionTwo 中文标题"),
+                        QStringLiteral("用户经常抱怨同步失败，希望离线也能正常使用。"), QString()}};
+    report.assertions = {{QStringLiteral("a0"), MissionAssertion::Priority::p0,
+                          words(QStringLiteral("Statement"), 45).left(300), QStringLiteral("EvidenceMarker"),
+                          2},
+                         {QStringLiteral("a1"), MissionAssertion::Priority::p1,
+                          QStringLiteral("SecondAssertion"), QString(), 1}};
+    report.verdicts = {{QStringLiteral("a0"), words(QStringLiteral("Challenged"), 40),
+                        QStringLiteral("ChallengeText"), true, AuditVerdict::Outcome::pass,
+                        QStringLiteral("NoteText")}};
+    MissionCharter charter;
+    charter.naming = {QStringLiteral("FieldBook"),
+                      {QStringLiteral("Notefield")},
+                      QString(),
+                      QStringLiteral("PitchMarker for the field."),
+                      QStringLiteral("Six weeks"),
+                      QStringLiteral("Swift")};
+    using Level = MissionCharter::Tier::Level;
+    charter.revenue = {QStringLiteral("PricingMarker"),
+                       4.99,
+                       3.49,
+                       {{Level::conservative, 5000, 1.5},
+                        {Level::baseline, 10000, 2.5},
+                        {Level::optimistic, 20000, 4},
+                        {Level::optimistic, 40000, 5}},
+                       QStringLiteral("BasisMarker")};
+    charter.roadmap = {
+        {QStringLiteral("1.0"), QString(), QStringLiteral("MVP"), {QStringLiteral("RoadmapItem")}}};
+    charter.segments = {{QStringLiteral("SegmentName"), 37.5, QStringLiteral("SegmentDetail")}};
+    charter.plays = {{QStringLiteral("PlayChannel"), QStringLiteral("PlayTactic")}};
+    charter.aso = MissionCharter::ASO{QStringLiteral("AsoTitle"), QString(), QStringLiteral("AsoHook")};
+    report.charter = charter;
+    return report;
+}
+
+QString writeFile(const QByteArray& bytes, const QString& name) {
+    const QString path = QDir(test::TestHome::root()).filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    if (const QString keep = qEnvironmentVariable("TAVLIN_KEEP_PDFS"); !keep.isEmpty()) {
+        QFile::remove(QDir(keep).filePath(name));
+        QFile::copy(path, QDir(keep).filePath(name));
+    }
+    return path;
+}
+
+TEST(ResearchReportPdf, everyPartIsReadableInOrderWithoutOverlapsAndTheCodeScans) {
+    const MissionReport report = fullReport();
+    const QString prompt = words(QStringLiteral("PromptWord"), 120);
+    const QString path = writeFile(ResearchReportPdf::render(prompt, QStringLiteral("CN"), report, now),
+                                   QStringLiteral("research.pdf"));
+    const auto pages = readWords(path);
+    ASSERT_GT(pages.size(), 5u);
+    EXPECT_EQ(test::overlappingWords(pages), QStringList());
+    EXPECT_EQ(test::wordsOffPage(pages), QStringList());
+
+    const QString text = readText(path);
+    const QStringList order{QStringLiteral("Draft unavailable"),
+                            QStringLiteral("WHAT TO BUILD"),
+                            QStringLiteral("Your MVP positioning"),
+                            QStringLiteral("Demand"),
+                            QStringLiteral("KANO REQUIREMENT"),
+                            QStringLiteral("LaunchMarker"),
+                            QStringLiteral("SectionOne"),
+                            QStringLiteral("LongBody846"),
+                            QStringLiteral("SectionTwo"),
+                            QStringLiteral("KEY ASSERTIONS"),
+                            QStringLiteral("Statement27"),
+                            QStringLiteral("EvidenceMarker"),
+                            QStringLiteral("AUDIT"),
+                            QStringLiteral("ChallengeText"),
+                            QStringLiteral("DIAGNOSIS"),
+                            QStringLiteral("PRODUCT CHARTER"),
+                            QStringLiteral("FieldBook"),
+                            QStringLiteral("PricingMarker"),
+                            QStringLiteral("BasisMarker"),
+                            QStringLiteral("RoadmapItem"),
+                            QStringLiteral("SegmentDetail"),
+                            QStringLiteral("PlayTactic"),
+                            QStringLiteral("AsoHook")};
+    qsizetype at = 0;
+    for (const QString& marker : order) {
+        const qsizetype found = text.indexOf(marker, at);
+        EXPECT_GE(found, at) << marker.toStdString();
+        if (found >= 0)
+            at = found;
+    }
+    for (int i = 0; i < 850; i += 9)
+        EXPECT_TRUE(text.contains(QStringLiteral("LongBody%1").arg(i))) << i;
+    EXPECT_TRUE(text.contains(QStringLiteral("经常抱怨同步失败")));
+    EXPECT_TRUE(text.contains(QStringLiteral("离线同步从不丢失数据")));
+    EXPECT_TRUE(text.contains(QStringLiteral("The request timed out")));
+    EXPECT_TRUE(text.contains(QStringLiteral("—"))); // no review analysis: freshness unknown
+    // The fourth tier has a row of its own.
+    EXPECT_TRUE(text.contains(QStringLiteral("$6,980")));
+    EXPECT_TRUE(text.contains(QStringLiteral("…")));
+
+    const QStringList codes =
+        test::scannedCodes(path, QDir(test::TestHome::root()).filePath(QStringLiteral("rq")));
+    ASSERT_FALSE(codes.isEmpty());
+    for (const QString& code : codes)
+        EXPECT_EQ(code, TavlinOnlineLinks::appStore().toString());
+}
+
+TEST(ResearchReportPdf, aReportWithNothingAfterTheCoverIsOnePage) {
+    MissionReport report;
+    report.title = QStringLiteral("Empty");
+    report.source = MissionReportSource::fallback;
+    report.fallback = MissionReport::Fallback{};
+    const QString path = writeFile(ResearchReportPdf::render(QString(), QStringLiteral("zz"), report, now),
+                                   QStringLiteral("cover.pdf"));
+    EXPECT_EQ(readWords(path).size(), 1u);
+    EXPECT_TRUE(readText(path).contains(QStringLiteral("ZZ")));
+}
+
+TEST(ResearchReportPdf, writesIntoTheMissionReportsFolderOfTheTemporaryDirectory) {
+    MissionReport report = fullReport();
+    report.title = QStringLiteral("a/b: c");
+    const auto written =
+        test::runTask(ResearchReportPdf::write({}, QStringLiteral("p"), QStringLiteral("us"), report));
+    ASSERT_TRUE(written.hasValue()) << written.error().toStdString();
+    const QFileInfo file(written.value());
+    EXPECT_TRUE(file.exists());
+    EXPECT_EQ(file.dir().dirName(), QStringLiteral("MissionReports"));
+    EXPECT_TRUE(file.fileName().startsWith(QStringLiteral("Tavlin Online-a b  c-")))
+        << file.fileName().toStdString();
+}
+
+} // namespace
+} // namespace tavlin
