@@ -2,11 +2,17 @@
 // A written PDF read back the way a reader's tools see it: the words poppler extracts with their boxes,
 // page by page, and what a QR scanner finds on the rendered pages.
 
+#include "tests/support/TestHome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace tavlin::test {
@@ -27,6 +33,26 @@ inline QString runTool(const QString& program, const QStringList& arguments) {
     process.start(program, arguments);
     process.waitForFinished(60000);
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Writes a document into the test home and keeps its pages as pictures in build/screens/<stem>-page-N.png,
+// for a look at them; TAVLIN_KEEP_PDFS=<folder> keeps the document itself too.
+inline QString writeSample(const QByteArray& bytes, const QString& name) {
+    const QString path = QDir(TestHome::root()).filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    const QString screens = QStringLiteral(TAVLIN_SCREENS_DIR);
+    QDir().mkpath(screens);
+    runTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), path,
+             QDir(screens).filePath(QFileInfo(name).completeBaseName() + QStringLiteral("-page"))});
+    if (const QString keep = qEnvironmentVariable("TAVLIN_KEEP_PDFS"); !keep.isEmpty()) {
+        QFile::remove(QDir(keep).filePath(name));
+        QFile::copy(path, QDir(keep).filePath(name));
+    }
+    return path;
 }
 
 inline std::vector<PdfPageWords> readWords(const QString& path) {

@@ -115,23 +115,11 @@ MissionReport fullReport() {
     return report;
 }
 
-QString writeFile(const QByteArray& bytes, const QString& name) {
-    const QString path = QDir(test::TestHome::root()).filePath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    if (const QString keep = qEnvironmentVariable("TAVLIN_KEEP_PDFS"); !keep.isEmpty()) {
-        QFile::remove(QDir(keep).filePath(name));
-        QFile::copy(path, QDir(keep).filePath(name));
-    }
-    return path;
-}
-
 TEST(ResearchReportPdf, everyPartIsReadableInOrderWithoutOverlapsAndTheCodeScans) {
     const MissionReport report = fullReport();
     const QString prompt = words(QStringLiteral("PromptWord"), 120);
-    const QString path = writeFile(ResearchReportPdf::render(prompt, QStringLiteral("CN"), report, now),
-                                   QStringLiteral("research.pdf"));
+    const QString path = test::writeSample(
+        ResearchReportPdf::render(prompt, QStringLiteral("CN"), report, now), QStringLiteral("research.pdf"));
     const auto pages = readWords(path);
     ASSERT_GT(pages.size(), 5u);
     EXPECT_EQ(test::overlappingWords(pages), QStringList());
@@ -190,8 +178,8 @@ TEST(ResearchReportPdf, aReportWithNothingAfterTheCoverIsOnePage) {
     report.title = QStringLiteral("Empty");
     report.source = MissionReportSource::fallback;
     report.fallback = MissionReport::Fallback{};
-    const QString path = writeFile(ResearchReportPdf::render(QString(), QStringLiteral("zz"), report, now),
-                                   QStringLiteral("cover.pdf"));
+    const QString path = test::writeSample(
+        ResearchReportPdf::render(QString(), QStringLiteral("zz"), report, now), QStringLiteral("cover.pdf"));
     EXPECT_EQ(readWords(path).size(), 1u);
     EXPECT_TRUE(readText(path).contains(QStringLiteral("ZZ")));
 }

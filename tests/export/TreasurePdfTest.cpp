@@ -66,22 +66,10 @@ TreasureReport report(int tagCount, int reviewsPerTag) {
     return report;
 }
 
-QString writeFile(const QByteArray& bytes, const QString& name) {
-    const QString path = QDir(test::TestHome::root()).filePath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    // Set to keep the documents for a look at their pages.
-    if (const QString keep = qEnvironmentVariable("TAVLIN_KEEP_PDFS"); !keep.isEmpty()) {
-        QFile::remove(QDir(keep).filePath(name));
-        QFile::copy(path, QDir(keep).filePath(name));
-    }
-    return path;
-}
-
 TEST(TreasurePdf, everySectionIsReadableInOrderWithoutOverlapsAndTheCodeScans) {
     const TreasureReport source = report(12, 8);
-    const QString path = writeFile(TreasurePdf::render(source, QImage()), QStringLiteral("treasure.pdf"));
+    const QString path =
+        test::writeSample(TreasurePdf::render(source, QImage()), QStringLiteral("treasure.pdf"));
     const auto pages = readWords(path);
     ASSERT_GT(pages.size(), 3u);
     for (const auto& page : pages) {
@@ -118,7 +106,8 @@ TEST(TreasurePdf, everySectionIsReadableInOrderWithoutOverlapsAndTheCodeScans) {
 }
 
 TEST(TreasurePdf, aReportWithoutTagsIsTheCoverAndTheOverview) {
-    const QString path = writeFile(TreasurePdf::render(report(0, 0), QImage()), QStringLiteral("empty.pdf"));
+    const QString path =
+        test::writeSample(TreasurePdf::render(report(0, 0), QImage()), QStringLiteral("empty.pdf"));
     const auto pages = readWords(path);
     EXPECT_EQ(pages.size(), 2u);
     EXPECT_TRUE(readText(path).contains(QStringLiteral("Not Enough Reviews")));
