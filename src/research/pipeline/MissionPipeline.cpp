@@ -128,6 +128,13 @@ void MissionPipeline::settle(const QUuid& id) {
     runTask_.reset();
 }
 
+// A stage's task starts at once and runs to its first wait, and an observer of the board may start a new
+// mission from within the stage change, so the stop source is in place before the board moves; the task of
+// a run replaced that way starts stopped.
+std::stop_source MissionPipeline::beginRun() {
+    return runTask_.emplace();
+}
+
 // ---- start and cancel
 
 void MissionPipeline::start(const QString& prompt) {
@@ -157,9 +164,8 @@ void MissionPipeline::start(const QString& prompt) {
     assign(isAddingCompetitor_, false);
     assign(scanRegionCode_, region);
     assign(isWorking_, true);
+    const std::stop_source source = beginRun();
     board_.begin(trimmed);
-    // The task starts at once and runs to its first wait, so its stop source must be in place first.
-    auto& source = runTask_.emplace();
     detach(runPlanning(id, trimmed, region, source.get_token()));
 }
 
@@ -240,8 +246,8 @@ void MissionPipeline::beginScouting(MissionDirection direction) {
     runID_ = id;
     assign(isWorking_, true);
     assign(failure_, std::nullopt);
+    const std::stop_source source = beginRun();
     board_.enter(OfficeMissionStage::scouting);
-    auto& source = runTask_.emplace();
     detach(runScouting(id, std::move(direction), source.get_token()));
 }
 
@@ -374,8 +380,8 @@ void MissionPipeline::beginForensics(std::vector<MissionCompetitor> confirmed) {
     const QUuid id = QUuid::createUuid();
     runID_ = id;
     assign(isWorking_, true);
+    const std::stop_source source = beginRun();
     board_.enter(OfficeMissionStage::forensics);
-    auto& source = runTask_.emplace();
     detach(runForensics(id, std::move(confirmed), source.get_token()));
 }
 

@@ -128,6 +128,7 @@ private:
     template <class T, class U>
     void assign(T& field, U&& value);
 
+    std::stop_source beginRun();
     Task<void> runPlanning(QUuid id, QString prompt, QString regionCode, std::stop_token token);
     Task<void> runScouting(QUuid id, MissionDirection direction, std::stop_token token);
     Task<void> runForensics(QUuid id, std::vector<MissionCompetitor> confirmed, std::stop_token token);
