@@ -253,7 +253,9 @@ void MissionPipeline::beginScouting(MissionDirection direction) {
 
 Task<void> MissionPipeline::runScouting(QUuid id, MissionDirection direction, std::stop_token token) {
     if (!decomposition_) {
-        fail(MissionFailure::noCompetitors);
+        // A run replaced before its task began finds the new mission's state, which is not its to fail.
+        if (isCurrent(id, token))
+            fail(MissionFailure::noCompetitors);
         settle(id);
         co_return;
     }

@@ -1,6 +1,7 @@
 // Whole missions over loopback: from the prompt through both decisions to a saved report, each way a
 // report can end, rival choices remembered under the terms scouting searched, and new starts in the middle
 // of every stage.
+#include "store/StoreRegion.h"
 #include "store/TavlinOnlineAPIService.h"
 #include "tests/research/pipeline/PipelineFixture.h"
 
@@ -103,11 +104,12 @@ TEST_F(MissionFlow, EachOutcomeEndsTheMissionItsOwnWay) {
     };
     const std::vector<Case> cases{
         {"approved", [] {}, Stage::done, 1, 1},
+        // Each script stays in place for the cases after it.
+        {"audit unavailable", [this] { answerAuditor([](const auto&) { return u"No verdicts today."_s; }); },
+         Stage::failed, 0, 1},
         {"quick", [this] { defaults.setBoolean(MissionPipeline::autoAuditKey, false); }, Stage::done, 1, 0},
         {"fallback", [this] { answerWriter([](const auto&) { return u"I would rather not."_s; }); },
          Stage::done, 1, 0},
-        {"audit unavailable", [this] { answerAuditor([](const auto&) { return u"No verdicts today."_s; }); },
-         Stage::failed, 0, 1},
     };
     for (const Case& mission : cases) {
         SCOPED_TRACE(mission.name);
@@ -127,8 +129,10 @@ TEST_F(MissionFlow, EachOutcomeEndsTheMissionItsOwnWay) {
             EXPECT_EQ(history.entries().front().report, *pipeline->report());
         }
     }
-    EXPECT_EQ(history.entries()[1].report.source, MissionReportSource::fallback);
-    EXPECT_FALSE(history.entries()[2].report.audited); // quick
+    ASSERT_EQ(history.entries().size(), 3u);
+    EXPECT_EQ(history.entries()[0].report.source, MissionReportSource::fallback);
+    EXPECT_FALSE(history.entries()[1].report.audited); // quick
+    EXPECT_TRUE(history.entries()[2].report.audited);
 }
 
 TEST_F(MissionFlow, ARejectedReportWaitsAtTheDirectionGateTwiceThenIsSaved) {
@@ -176,18 +180,9 @@ TEST_F(MissionFlow, ANewStartInTheMiddleOfAnyStageLeavesNoTraceOfTheOldRun) {
                     pipeline->start(other);
                 }
             });
-        runMission(prompt);
+        pipeline->start(prompt);
+        driveToEnd();
         ASSERT_TRUE(restarted);
-        // The old run's stage saw a stopped task; the new mission stands at its first decision or beyond.
-        if (board.stage() == Stage::awaitingDirection && board.prompt() == other) {
-            ASSERT_TRUE(pipeline->confirmDirection());
-            reach(Stage::awaitingRivalConfirm);
-            ASSERT_TRUE(pipeline->confirmRivals());
-            finishEvidence();
-        } else if (board.stage() == Stage::awaitingRivalConfirm) {
-            ASSERT_TRUE(pipeline->confirmRivals());
-            finishEvidence();
-        }
         QObject::disconnect(connection);
         EXPECT_EQ(board.stage(), Stage::done);
         EXPECT_EQ(board.prompt(), other);
@@ -225,4 +220,25 @@ TEST_F(MissionFlow, ABlankStartChangesNothingAndTheGateActsOnlyAtItsStage) {
     EXPECT_EQ(pipeline->excludedCompetitorIDs().size(), qsizetype(rivals.size()));
     EXPECT_FALSE(runPaced(pipeline->addCompetitor(rivals.front().storeURLString)));
     EXPECT_FALSE(pipeline->confirmDirection());
+}
+
+TEST_F(MissionFlow, BackupDirectionsFollowThePlannedOrderWithoutWrapping) {
+    defaults.setText(MissionPipeline::homeRegionKey, u"DE "_s);
+    pipeline->start(prompt);
+    EXPECT_EQ(pipeline->scanRegionCode(), u"de"_s);
+    reach(Stage::awaitingDirection);
+    const auto directions = pipeline->directions();
+    ASSERT_GE(directions.size(), 2u);
+    MissionDirection stranger = directions.front();
+    stranger.id = u"direction-none"_s;
+    EXPECT_EQ(pipeline->nextDirection(std::nullopt), directions.front());
+    EXPECT_EQ(pipeline->nextDirection(stranger), directions.front());
+    EXPECT_EQ(pipeline->nextDirection(directions.front()), directions[1]);
+    EXPECT_FALSE(pipeline->nextDirection(directions.back()));
+    EXPECT_TRUE(pipeline->canRetryWithBackupDirection());
+    pipeline->setSelectedDirection(directions.back());
+    EXPECT_FALSE(pipeline->canRetryWithBackupDirection());
+
+    defaults.setText(MissionPipeline::homeRegionKey, u"atlantis"_s);
+    EXPECT_EQ(pipeline->homeRegionCode(), StoreRegionCatalog::systemDefaultCode());
 }

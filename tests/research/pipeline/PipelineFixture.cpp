@@ -95,6 +95,18 @@ void PipelineFixture::finishEvidence() {
     spinPaced([&] { return !pipeline->isWorking(); });
 }
 
+void PipelineFixture::driveToEnd() {
+    for (int stop = 0; stop < 12; ++stop) {
+        spinPaced([&] { return !pipeline->isWorking(); });
+        if (board.stage() == OfficeMissionStage::awaitingDirection)
+            ASSERT_TRUE(pipeline->confirmDirection());
+        else if (board.stage() == OfficeMissionStage::awaitingRivalConfirm)
+            ASSERT_TRUE(pipeline->confirmRivals());
+        else
+            return;
+    }
+}
+
 void PipelineFixture::runMission(const QString& text) {
     pipeline->start(text);
     reach(OfficeMissionStage::awaitingDirection);

@@ -56,6 +56,8 @@ protected:
     void reach(OfficeMissionStage stage);
     // From the prompt through both gates, all rivals kept, to the end of the evidence stage.
     void runMission(const QString& text = prompt);
+    // Confirms the selected direction and all rivals at every stop until the mission ends.
+    void driveToEnd();
     // After the gates: until the mission ended or went back to the direction choice.
     void finishEvidence();
 
