@@ -61,12 +61,23 @@ std::int64_t sizeSum(std::initializer_list<std::size_t> sizes) {
     return total;
 }
 
+// The task's result, or none when it threw: the evidence services throw only Cancelled, and what a
+// stopped run gathered is dropped anyway.
+template <class T>
+Task<std::optional<T>> ended(Task<T> task) {
+    try {
+        co_return co_await std::move(task);
+    } catch (const std::exception&) {
+        co_return std::nullopt;
+    }
+}
+
 } // namespace
 
 MissionPipeline::MissionPipeline(OfficeMissionBoard& board, Services services, QObject* parent)
     : QObject(parent)
     , board_(board)
-    , services_(std::move(services))
+    , services_(std::make_shared<const Services>(std::move(services)))
     , metadataDigest_(MissionMetadataDigest::empty())
     , launchDigest_(MissionLaunchDigest::empty())
     , scanRegionCode_(StoreRegionCatalog::systemDefaultCode()) {}
@@ -104,7 +115,7 @@ void MissionPipeline::setSelectedDirection(std::optional<MissionDirection> direc
 }
 
 QString MissionPipeline::homeRegionCode() const {
-    const QString stored = services_.defaults.text(homeRegionKey)
+    const QString stored = services_->defaults.text(homeRegionKey)
                                .value_or(StoreRegionCatalog::systemDefaultCode())
                                .trimmed()
                                .toLower();
@@ -112,7 +123,7 @@ QString MissionPipeline::homeRegionCode() const {
 }
 
 bool MissionPipeline::autoAuditEnabled() const {
-    return services_.defaults.boolean(autoAuditKey).value_or(true);
+    return services_->defaults.boolean(autoAuditKey).value_or(true);
 }
 
 // ---- run identity
@@ -184,7 +195,11 @@ void MissionPipeline::cancel() {
 // ---- planning
 
 Task<void> MissionPipeline::runPlanning(QUuid id, QString prompt, QString regionCode, std::stop_token token) {
-    MissionDecomposition found = co_await services_.discovery.decompose(prompt, regionCode, token);
+    const auto alive = alive_;
+    const auto services = services_;
+    MissionDecomposition found = co_await services->discovery.decompose(prompt, regionCode, token);
+    if (!*alive)
+        co_return;
     if (!isCurrent(id, token) || board_.stage() != OfficeMissionStage::decomposing) {
         settle(id);
         co_return;
@@ -265,10 +280,11 @@ Task<void> MissionPipeline::runScouting(QUuid id, MissionDirection direction, st
     const MissionTerms searched = input.terms;
     const bool hadAnchor = input.anchor.has_value();
     const auto alive = alive_;
+    const auto services = services_;
     std::exception_ptr error;
     std::optional<MissionCompetitorsFound> found;
     try {
-        found = co_await services_.discovery.findCompetitors(std::move(input), scanRegionCode_, token);
+        found = co_await services->discovery.findCompetitors(std::move(input), scanRegionCode_, token);
     } catch (const Cancelled&) {
         if (*alive)
             settle(id);
@@ -276,6 +292,8 @@ Task<void> MissionPipeline::runScouting(QUuid id, MissionDirection direction, st
     } catch (...) {
         error = std::current_exception();
     }
+    if (!*alive)
+        co_return;
     if (error) {
         if (isCurrent(id, token)) {
             MissionFailure failure = MissionFailure::network;
@@ -340,8 +358,8 @@ Task<bool> MissionPipeline::addCompetitor(QString text, std::stop_token token) {
     assign(isAddingCompetitor_, true);
     std::optional<AppLookup> found;
     try {
-        found = co_await services_.store.lookup(*appId, StoreRegion(lookupRegion(scanRegionCode_)),
-                                                addLookupTimeout, token);
+        found = co_await services_->store.lookup(*appId, StoreRegion(lookupRegion(scanRegionCode_)),
+                                                 addLookupTimeout, token);
     } catch (const Cancelled&) {
         if (*alive && runID_ == gateRun)
             assign(isAddingCompetitor_, false);
@@ -370,8 +388,8 @@ bool MissionPipeline::confirmRivals() {
     auto selected = selectedCompetitors();
     if (selected.empty())
         return false;
-    services_.preferences.recordGateA(scoutingTerms_ ? scoutingTerms_ : terms_, competitors_,
-                                      excludedCompetitorIDs_);
+    services_->preferences.recordGateA(scoutingTerms_ ? scoutingTerms_ : terms_, competitors_,
+                                       excludedCompetitorIDs_);
     beginForensics(std::move(selected));
     return true;
 }
@@ -390,18 +408,27 @@ void MissionPipeline::beginForensics(std::vector<MissionCompetitor> confirmed) {
 Task<void> MissionPipeline::runForensics(QUuid id, std::vector<MissionCompetitor> confirmed,
                                          std::stop_token token) {
     const QString region = scanRegionCode_;
-    auto landscapesTask = services_.landscapes.landscapes(confirmed, region, token);
-    auto metadataTask = services_.profiler.profile(confirmed, lookupRegion(region), token);
+    const auto alive = alive_;
+    const auto services = services_;
+    auto landscapesTask = services->landscapes.landscapes(confirmed, region, token);
+    auto metadataTask = services->profiler.profile(confirmed, lookupRegion(region), token);
     std::vector<QString> launchTerms = terms_ ? terms_->searchTerms(launchTermLimit) : std::vector<QString>{};
     for (const auto& rival : confirmed)
         launchTerms.push_back(rival.name);
-    auto launchTask = services_.launchRadar.raw(token);
+    auto launchTask = services->launchRadar.raw(token);
 
-    const MissionForensicsResult forensics = co_await services_.forensics.forensics(confirmed, region, token);
-    std::vector<MissionLandscape> landscapes = co_await std::move(landscapesTask);
-    MissionMetadataDigest metadata = co_await std::move(metadataTask);
-    const MissionLaunchDigest launch = (co_await std::move(launchTask)).filtered(launchTerms);
-
+    // Every child ends before the stage does, also when it was stopped, so none outlives what it uses.
+    const MissionForensicsResult forensics =
+        (co_await ended(services->forensics.forensics(confirmed, region, token)))
+            .value_or(MissionForensicsResult{});
+    std::vector<MissionLandscape> landscapes =
+        (co_await ended(std::move(landscapesTask))).value_or(std::vector<MissionLandscape>{});
+    MissionMetadataDigest metadata =
+        (co_await ended(std::move(metadataTask))).value_or(MissionMetadataDigest::empty());
+    const MissionLaunchDigest launch =
+        (co_await ended(std::move(launchTask))).value_or(MissionLaunchDigest::empty()).filtered(launchTerms);
+    if (!*alive)
+        co_return;
     if (!isCurrent(id, token)) {
         settle(id);
         co_return;
@@ -419,15 +446,16 @@ Task<void> MissionPipeline::runForensics(QUuid id, std::vector<MissionCompetitor
                                        metadataDigest_,
                                        launch,
                                        autoAuditEnabled()};
-    const auto alive = alive_;
     std::optional<MissionReportRunner::Outcome> outcome;
     try {
-        outcome = co_await services_.runner.run(std::move(inputs), board_, token);
+        outcome = co_await services->runner.run(std::move(inputs), board_, token);
     } catch (const Cancelled&) {
         if (*alive)
             settle(id);
         co_return;
     }
+    if (!*alive)
+        co_return;
     if (isCurrent(id, token))
         apply(std::move(*outcome));
     settle(id);
@@ -444,7 +472,7 @@ MissionEvidenceSummary MissionPipeline::summarize(const std::vector<MissionCompe
     summary.reviewCount = forensics.reviewCount;
     summary.clusterCount = saturatingCast<std::int64_t>(forensics.clusters.size());
     summary.regionCode = regionCode;
-    summary.freshnessDays = forensics.freshnessDays(services_.clock.now());
+    summary.freshnessDays = forensics.freshnessDays(services_->clock.now());
     summary.hasReviewEvidence = summary.reviewCount >= 1 && !forensics.clusters.empty();
     summary.metadataCoverage = saturatingCast<std::int64_t>(metadataDigest_.profiles.size());
     summary.metadataSignalCount =
@@ -509,7 +537,7 @@ void MissionPipeline::persist(const MissionReport& report) {
     entry.metadata = metadataDigest_;
     entry.launch = launchDigest_;
     entry.report = report;
-    services_.history.save(std::move(entry));
+    services_->history.save(std::move(entry));
 }
 
 } // namespace tavlin

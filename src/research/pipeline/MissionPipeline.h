@@ -87,7 +87,7 @@ public:
     bool isWorking() const { return isWorking_; }
     const QSet<QString>& excludedCompetitorIDs() const { return excludedCompetitorIDs_; }
     bool isAddingCompetitor() const { return isAddingCompetitor_; }
-    const MissionDiscoveryService& discovery() const { return services_.discovery; }
+    const MissionDiscoveryService& discovery() const { return services_->discovery; }
     // The terms the last scouting searched with (the planned ones narrowed to the direction's genre):
     // the rival choices of the gate are recorded, counted and forgotten under them.
     const std::optional<MissionTerms>& scoutingTerms() const { return scoutingTerms_; }
@@ -142,7 +142,8 @@ private:
     void persist(const MissionReport& report);
 
     OfficeMissionBoard& board_;
-    Services services_;
+    // Shared with the stage tasks, whose evidence work may still be ending when the pipeline goes.
+    std::shared_ptr<const Services> services_;
 
     std::optional<MissionTerms> terms_;
     std::optional<MissionAnchorHint> anchor_;

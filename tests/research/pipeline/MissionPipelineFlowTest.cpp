@@ -242,3 +242,20 @@ TEST_F(MissionFlow, BackupDirectionsFollowThePlannedOrderWithoutWrapping) {
     defaults.setText(MissionPipeline::homeRegionKey, u"atlantis"_s);
     EXPECT_EQ(pipeline->homeRegionCode(), StoreRegionCatalog::systemDefaultCode());
 }
+
+TEST_F(MissionFlow, APipelineThatGoesWhileItsEvidenceIsGatheredIsNotWokenIntoAfterwards) {
+    pipeline->start(prompt);
+    reach(Stage::awaitingDirection);
+    ASSERT_TRUE(pipeline->confirmDirection());
+    reach(Stage::awaitingRivalConfirm);
+    const std::size_t before = server.requests().size();
+    ASSERT_TRUE(pipeline->confirmRivals());
+    test::spinUntil([&] { return server.requests().size() > before; });
+    pipeline.reset();
+    for (int round = 0; round < 50 && clock.clock.sleepers() > 0; ++round) {
+        clock.clock.advance(std::chrono::milliseconds(800));
+        test::drainEvents();
+    }
+    test::finishOutstandingWork(http, writer);
+    EXPECT_TRUE(history.entries().empty());
+}
