@@ -4,6 +4,7 @@
 #include "store/StoreRegion.h"
 #include "store/TavlinOnlineAPIService.h"
 #include "tests/research/pipeline/PipelineFixture.h"
+#include "tests/support/standins/InventedApp.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -208,16 +209,41 @@ TEST_F(MissionFlow, ABlankStartChangesNothingAndTheGateActsOnlyAtItsStage) {
     EXPECT_FALSE(pipeline->isAddingCompetitor());
     EXPECT_EQ(pipeline->competitors(), rivals);
 
-    for (const auto& rival : rivals)
+    // Two pastes of one new app while its lookup runs add it once, selected, at the end.
+    const auto link = [&](qint64 after) {
+        for (qint64 id = after + 1;; ++id)
+            if (standins::InventedApp::withId(id) &&
+                std::none_of(rivals.begin(), rivals.end(),
+                             [&](const auto& rival) { return rival.appId == QString::number(id); }))
+                return u"https://apps.apple.com/us/app/x/id%1"_s.arg(id);
+    };
+    const QString pasted = link(rivals.front().numericAppId().value_or(1400015000));
+    auto first = pipeline->addCompetitor(pasted);
+    auto second = pipeline->addCompetitor(pasted);
+    EXPECT_TRUE(pipeline->isAddingCompetitor());
+    EXPECT_TRUE(runPaced(std::move(first)));
+    EXPECT_TRUE(runPaced(std::move(second)));
+    ASSERT_EQ(pipeline->competitors().size(), rivals.size() + 1);
+    const auto added = pipeline->competitors().back();
+    EXPECT_TRUE(pasted.endsWith(added.appId));
+    EXPECT_EQ(added.rank, 0);
+    EXPECT_EQ(added.reason, MissionCompetitorReason::keywordMatch);
+    EXPECT_FALSE(pipeline->excludedCompetitorIDs().contains(added.appId));
+
+    for (const auto& rival : pipeline->competitors())
         pipeline->toggleSelection(rival);
     EXPECT_FALSE(pipeline->confirmRivals());
     EXPECT_EQ(board.stage(), Stage::awaitingRivalConfirm);
 
+    // A lookup that ends after the gate was left adds nothing.
+    auto late = pipeline->addCompetitor(link(added.numericAppId().value_or(1400015000)));
     pipeline->cancel();
+    EXPECT_FALSE(runPaced(std::move(late)));
+    EXPECT_EQ(pipeline->competitors().size(), rivals.size() + 1);
     EXPECT_EQ(board.stage(), Stage::idle);
     EXPECT_TRUE(board.prompt().isEmpty());
     pipeline->toggleSelection(rivals.front());
-    EXPECT_EQ(pipeline->excludedCompetitorIDs().size(), qsizetype(rivals.size()));
+    EXPECT_EQ(pipeline->excludedCompetitorIDs().size(), qsizetype(rivals.size() + 1));
     EXPECT_FALSE(runPaced(pipeline->addCompetitor(rivals.front().storeURLString)));
     EXPECT_FALSE(pipeline->confirmDirection());
 }
