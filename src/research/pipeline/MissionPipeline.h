@@ -22,7 +22,6 @@
 #include "research/planning/MissionMetadataProfiler.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QSet>
 #include <QUuid>
 #include <memory>
