@@ -67,6 +67,9 @@ Task<MissionReportRunner::Outcome> MissionReportRunner::run(Inputs inputs, Offic
         if (!revisionAllowed)
             co_return outcome(Kind::rejected, std::move(checked));
         revisionAllowed = false;
+        // A superseded run must not move the board of the mission that replaced it.
+        if (token.stop_requested())
+            co_return outcome(Kind::rejected, std::move(checked));
         board.enter(OfficeMissionStage::drafting);
         report = co_await draft(inputs, feedback(checked.verdicts), token);
         if (report.source == MissionReportSource::fallback)

@@ -241,6 +241,118 @@ QString radarClusteringAnswer(const LlmPrompt& prompt) {
     return QStringLiteral("{\"clusters\": [%1]}").arg(clusters.join(QStringLiteral(", ")));
 }
 
+bool isReportWriter(const LlmPrompt& prompt) {
+    return prompt.system.startsWith(
+        QLatin1String("You are a senior mobile product strategist writing an MVP opportunity report."));
+}
+
+// The rival names of the writer's "Rivals (n):" block, each line "- Name — category, rating r".
+QStringList rivalNames(const QString& message) {
+    static const QRegularExpression line(QStringLiteral("^- (.+?) \u2014 "),
+                                         QRegularExpression::MultilineOption);
+    const qsizetype start = message.indexOf(QStringLiteral("Rivals ("));
+    if (start < 0)
+        return {};
+    QStringList names;
+    const qsizetype end = message.indexOf(QStringLiteral("\n\n"), start);
+    const QString block = message.mid(start, end < 0 ? -1 : end - start);
+    for (auto match = line.globalMatch(block); match.hasNext();)
+        names << match.next().captured(1);
+    return names;
+}
+
+QString firstNumberAfter(const QString& message, const QString& label) {
+    const auto match =
+        QRegularExpression(QRegularExpression::escape(label) + QStringLiteral("(\\d+)")).match(message);
+    return match.hasMatch() ? match.captured(1) : QStringLiteral("0");
+}
+
+// A report that builds on the rivals the message names and the review count it gives.
+QString reportWriterAnswer(const LlmPrompt& prompt) {
+    const QString message = prompt.lastUserText();
+    const QString request = quotedRequest(message).simplified();
+    QStringList names = rivalNames(message);
+    if (names.isEmpty())
+        names << QStringLiteral("the leading apps");
+    const QString leader = names.front();
+    const QString runnerUp = names.size() > 1 ? names.at(1) : leader;
+    const QString reviews = firstNumberAfter(message, QStringLiteral("Review evidence: "));
+    const QString rivals = names.mid(0, 3).join(QStringLiteral(", "));
+    const bool revised = message.contains(QStringLiteral("Reviewer notes"));
+    return QStringLiteral(
+               "{\"title\": %1, \"sections\": ["
+               "{\"heading\": \"Market\", \"body\": %2, \"source\": \"local\"}, "
+               "{\"heading\": \"What reviews say\", \"body\": %3, \"source\": \"ondevice\"}, "
+               "{\"heading\": \"Opening\", \"body\": %4, \"source\": \"ai\"}], "
+               "\"assertions\": ["
+               "{\"priority\": \"P0\", \"statement\": %5, \"evidence\": %6, \"sourceCount\": 2}, "
+               "{\"priority\": \"P1\", \"statement\": %7, \"evidence\": %8, \"sourceCount\": 2}, "
+               "{\"priority\": \"P2\", \"statement\": \"Assumption: a one-time price beats a subscription "
+               "here.\", "
+               "\"evidence\": \"Hypothesis to test at launch.\", \"sourceCount\": 1}], "
+               "\"productBrief\": {\"concept\": %9, \"targetUser\": \"People who tried the leaders and "
+               "left\", "
+               "\"notDoing\": [\"Social feed\", \"Cloud accounts\"], \"differentiators\": [\"Works fully "
+               "offline\"], "
+               "\"mvpScope\": [\"Core flow\", \"Widgets\", \"Export\"], \"formAndPricing\": \"Standalone, "
+               "$4.99 once\", "
+               "\"firstMetric\": \"Day-7 retention\"}, "
+               "\"charter\": {\"naming\": {\"name\": \"Tally\", \"alternates\": [\"Tallyo\"], \"genre\": "
+               "\"Productivity\", "
+               "\"pitch\": %10, \"timeline\": \"6 weeks\", \"techStack\": \"Native UI, local database\"}, "
+               "\"revenue\": {\"pricingModel\": \"One-time purchase\", \"unitPriceUSD\": 4.99, "
+               "\"netUnitRevenueUSD\": 4.24, "
+               "\"tiers\": [{\"level\": \"conservative\", \"monthlyDownloads\": 800, \"conversionPercent\": "
+               "3}, "
+               "{\"level\": \"baseline\", \"monthlyDownloads\": 2000, \"conversionPercent\": 5}], "
+               "\"basis\": \"Hypothesis from the rivals' prices\"}, "
+               "\"roadmap\": [{\"version\": \"v1.0\", \"title\": \"Sharp MVP\", \"badge\": \"MVP\", "
+               "\"items\": [\"Core flow\", \"Widgets\", \"Export\"]}], "
+               "\"segments\": [{\"name\": \"Switchers\", \"share\": 60, \"detail\": \"They already pay.\"}, "
+               "{\"name\": \"Newcomers\", \"share\": 40, \"detail\": \"They spread the word.\"}], "
+               "\"plays\": [{\"channel\": \"Forums\", \"tactic\": \"Answer ten threads a week\"}], "
+               "\"aso\": {\"title\": \"Tally\", \"subtitle\": \"Offline and simple\", \"hook\": \"No account "
+               "needed\"}}}")
+        .arg(jsonText(QStringLiteral("MVP opportunity: ") + gist(request)),
+             jsonText(QStringLiteral("%1 lead a field of %2 rivals.").arg(rivals).arg(names.size())),
+             jsonText(QStringLiteral("%1 reviews were mined on the device.").arg(reviews)),
+             jsonText(QStringLiteral("A smaller app that does the core job better than %1.").arg(leader)),
+             jsonText(revised ? QStringLiteral("Ship the core flow %1 users ask for, offline.").arg(leader)
+                              : QStringLiteral("Ship the core flow that %1 users ask for.").arg(leader)),
+             jsonText(QStringLiteral("%1 reviews across %2 and %3.").arg(reviews, leader, runnerUp)),
+             jsonText(QStringLiteral("Make setup take one step, unlike %1.").arg(runnerUp)),
+             jsonText(QStringLiteral("Setup complaints recur for %1 and %2.").arg(leader, runnerUp)),
+             jsonText(QStringLiteral("A focused alternative to %1 for %2.").arg(leader, gist(request))),
+             jsonText(QStringLiteral("What %1 should have stayed.").arg(leader)));
+}
+
+bool isReportAuditor(const LlmPrompt& prompt) {
+    return prompt.system.startsWith(
+        QLatin1String("You are a skeptical research editor auditing someone else's report."));
+}
+
+// Passes each listed assertion that cites evidence, and rejects one that gives none.
+QString reportAuditorAnswer(const LlmPrompt& prompt) {
+    static const QRegularExpression line(
+        QStringLiteral("^- id=([^;]*); priority=[^;]*; sources=\\d+; statement=\"(.*)\"; evidence=\"(.*)\"$"),
+        QRegularExpression::MultilineOption);
+    QStringList verdicts;
+    for (auto match = line.globalMatch(prompt.lastUserText()); match.hasNext();) {
+        const auto found = match.next();
+        const bool supported = !found.captured(3).trimmed().isEmpty();
+        verdicts << QStringLiteral("{\"assertionId\": %1, \"challenge\": %2, \"evidenceSupported\": %3, "
+                                   "\"outcome\": %4, \"note\": %5}")
+                        .arg(jsonText(found.captured(1)),
+                             jsonText(QStringLiteral("Does the evidence really show: %1?")
+                                          .arg(gist(found.captured(2)))),
+                             supported ? QStringLiteral("true") : QStringLiteral("false"),
+                             supported ? QStringLiteral("\"pass\"") : QStringLiteral("\"reject\""),
+                             jsonText(supported ? QStringLiteral("Backed by the cited figures.")
+                                                : QStringLiteral("No evidence is cited.")));
+    }
+    return QStringLiteral("{\"verdicts\": [%1]}").arg(verdicts.join(QStringLiteral(", ")));
+}
+
 } // namespace
 
 const std::vector<LlmPromptRule>& knownLlmPrompts() {
@@ -253,6 +365,8 @@ const std::vector<LlmPromptRule>& knownLlmPrompts() {
         {QStringLiteral("product type"), isProductTypePrompt, productTypeAnswer},
         {QStringLiteral("radar brief"), isRadarBrief, radarBriefAnswer},
         {QStringLiteral("radar clustering"), isRadarClustering, radarClusteringAnswer},
+        {QStringLiteral("report writer"), isReportWriter, reportWriterAnswer},
+        {QStringLiteral("report auditor"), isReportAuditor, reportAuditorAnswer},
     };
     return rules;
 }

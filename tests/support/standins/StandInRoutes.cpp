@@ -10,6 +10,8 @@ void addServiceRoutes(StandInServer& server) {
     addStoreWebRoute(server);
     addLlmRoute(server);
     addLaunchSiteRoute(server);
+    addNewsSearchRoute(server);
+    addNewsSiteRoute(server);
     addBackendRoute(server);
 }
 

@@ -21,6 +21,9 @@ void addStoreWebRoute(StandInServer& server);
 void addLlmRoute(StandInServer& server);
 // The launch site's public feed and pages under /launches, as hosts.ini's launchSite.
 void addLaunchSiteRoute(StandInServer& server);
+// The news search API under /news-search (hosts.ini's newsSearch) and the news site under /news (newsSite).
+void addNewsSearchRoute(StandInServer& server);
+void addNewsSiteRoute(StandInServer& server);
 // The program's own backend under /backend, as hosts.ini's backend.
 void addBackendRoute(StandInServer& server);
 
