@@ -17,6 +17,7 @@
 #include "ui/translation/TranslationText.h"
 #include "ui/treasure/AppAIInsightsContent.h"
 #include "ui/treasure/ReviewTreasureViewModel.h"
+#include "ui/treasure/TreasureExportButton.h"
 #include "ui/treasure/TreasureQuadrantChart.h"
 #include "ui/treasure/TreasureReportContent.h"
 #include "ui/treasure/TreasureReportView.h"
@@ -24,6 +25,8 @@
 #include "ui/treasure/TreasureWordCloud.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest/QTest>
@@ -211,4 +214,18 @@ TEST(TreasureJourney, ScansStopsEarlyAndExploresTheReport) {
             spinUntil([&] { return named(journey, QStringLiteral("treasureReviewsSheet")) != nullptr; }));
         closeSheet(journey);
     }
+
+    // The saved report exports its PDF and hands the file to the share picker.
+    auto* exporter = journey.window().findChild<TreasureExportButton*>();
+    ASSERT_NE(exporter, nullptr);
+    QString exported;
+    QObject::connect(exporter, &TreasureExportButton::exported,
+                     [&](const QString& path) { exported = path; });
+    shown<QAbstractButton>(journey, QStringLiteral("treasureExportButton"))->click();
+    ASSERT_TRUE(spinUntil([&] { return !exported.isEmpty(); }, 30000));
+    EXPECT_TRUE(QFile::exists(exported));
+    EXPECT_TRUE(exported.endsWith(QStringLiteral(".pdf")));
+    journey.screenshot(QStringLiteral("treasure-export-share"));
+    if (auto* menu = QApplication::activePopupWidget())
+        menu->close();
 }
