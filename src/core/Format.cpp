@@ -13,12 +13,14 @@ namespace {
 struct Specifier {
     int position = 0; // 1-based when written as "N$", else 0
     bool plus = false;
+    int zeroWidth = 0; // "%02d": integers padded with zeros to this many digits
     int precision = -1;
     char16_t conversion = 0; // '@', 'd', 'u' or 'f'
     qsizetype length = 0;    // of the whole specifier, percent sign included
 };
 
 constexpr int maxPrecision = 17;
+constexpr int maxWidth = 20;
 
 bool isDigit(char16_t unit) {
     return unit >= u'0' && unit <= u'9';
@@ -39,15 +41,21 @@ std::optional<Specifier> readSpecifier(QStringView pattern, qsizetype start) {
     qsizetype at = start + 1;
     const qsizetype digitsStart = at;
     const int number = readNumber(pattern, at);
-    if (at > digitsStart) {
-        if (at >= pattern.size() || pattern[at] != u'$' || number == 0)
+    if (at > digitsStart && at < pattern.size() && pattern[at] == u'$') {
+        if (number == 0)
             return std::nullopt;
         spec.position = number;
         ++at;
+    } else {
+        at = digitsStart;
     }
     if (at < pattern.size() && pattern[at] == u'+') {
         spec.plus = true;
         ++at;
+    }
+    if (at < pattern.size() && pattern[at] == u'0') {
+        ++at;
+        spec.zeroWidth = std::min(readNumber(pattern, at), maxWidth);
     }
     if (at < pattern.size() && pattern[at] == u'.') {
         ++at;
@@ -80,13 +88,19 @@ void appendAscii(QString& out, const char* first, const char* last) {
         out.append(QLatin1Char(*first));
 }
 
-void appendInteger(QString& out, qint64 value, bool plus) {
-    std::array<char, 24> buffer{};
-    char* first = buffer.data();
-    if (plus && value >= 0)
-        *first++ = '+';
-    const auto result = std::to_chars(first, buffer.data() + buffer.size(), value);
-    appendAscii(out, buffer.data(), result.ptr);
+void appendInteger(QString& out, qint64 value, bool plus, int zeroWidth) {
+    std::array<char, 24> digits{};
+    // The magnitude alone, so that zeros go between the sign and the digits.
+    const bool negative = value < 0;
+    const auto magnitude = negative ? 0 - static_cast<quint64>(value) : static_cast<quint64>(value);
+    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude);
+    if (negative)
+        out.append(u'-');
+    else if (plus)
+        out.append(u'+');
+    for (auto count = result.ptr - digits.data(); count < zeroWidth; ++count)
+        out.append(u'0');
+    appendAscii(out, digits.data(), result.ptr);
 }
 
 void appendFixed(QString& out, double value, int precision, bool plus) {
@@ -115,7 +129,7 @@ void appendArgument(QString& out, const Specifier& spec, const FormatArgument& a
         if (spec.conversion == u'f')
             appendFixed(out, static_cast<double>(*integer), spec.precision, spec.plus);
         else
-            appendInteger(out, *integer, spec.plus);
+            appendInteger(out, *integer, spec.plus, spec.zeroWidth);
     } else {
         const double number = std::get<double>(value);
         if (spec.conversion == u'f')
@@ -123,7 +137,7 @@ void appendArgument(QString& out, const Specifier& spec, const FormatArgument& a
         else if (spec.conversion == u'@')
             appendShortest(out, number);
         else
-            appendInteger(out, saturatingCast<qint64>(number), spec.plus);
+            appendInteger(out, saturatingCast<qint64>(number), spec.plus, spec.zeroWidth);
     }
 }
 

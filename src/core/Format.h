@@ -1,9 +1,9 @@
 #pragma once
 // Fills a looked-up UI text such as "%@ rose %d places" or "%2$@ · %1$.1f" with values, in one pass: a "%1"
 // or "%@" inside a value is never expanded again. Known forms: %@ (any value), %d %i %ld %lld %u %lu %llu
-// (integers, optionally %+d), %f with an optional precision and sign (%.1f, %+.2f) and %%. Positional forms
-// put "N$" after the percent sign. Decimals are rounded from the exact binary value, so %.1f of 4.25 is
-// "4.2". A missing value gives nothing; NaN and infinities print as 0.
+// (integers, optionally %+d, and %02d zero-padded to a width), %f with an optional precision and sign (%.1f,
+// %+.2f) and %%. Positional forms put "N$" after the percent sign. Decimals are rounded from the exact binary
+// value, so %.1f of 4.25 is "4.2". A missing value gives nothing; NaN and infinities print as 0.
 
 #include "core/Numbers.h"
 

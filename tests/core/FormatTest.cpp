@@ -35,6 +35,8 @@ TEST(Format, FillsEveryFormInOnePass) {
         {format(u"%.99f", 0.5), u"0.50000000000000000"},
         {format(u"%.1f", 1e300).left(4), u"1000"},
         {format(u"%@", std::numeric_limits<quint64>::max()), u"9223372036854775807"},
+        {format(u"%02d:00 %02d:00 %2$03d", 6, 20), u"06:00 20:00 020"},
+        {format(u"%03d %+03d", -5, 7), u"-005 +007"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.result, QStringView(c.expected));

@@ -28,7 +28,7 @@ using namespace kit;
 namespace {
 
 QString hourText(std::int64_t hour) {
-    return QString::number(hour).rightJustified(2, u'0') + QStringLiteral(":00");
+    return format(u"%02d:00", hour);
 }
 
 int clampedInt(std::int64_t value) {

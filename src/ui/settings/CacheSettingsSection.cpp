@@ -1,6 +1,7 @@
 #include "ui/settings/CacheSettingsSection.h"
 
 #include "core/ByteCount.h"
+#include "core/Format.h"
 #include "core/Numbers.h"
 #include "language/Localized.h"
 #include "platform/Defaults.h"
@@ -104,7 +105,7 @@ QWidget* RequestSafetySettingsSection::build() const {
         concurrency.push_back({QString::number(value), value});
     std::vector<PickerChoice> hours;
     for (const int hour : {6, 8, 12, 20})
-        hours.push_back({QString::number(hour).rightJustified(2, u'0') + QStringLiteral(":00"), hour});
+        hours.push_back({format(u"%02d:00", hour), hour});
     const auto store = [&defaults](const QString& key) {
         return [&defaults, key](const QVariant& value) { defaults.setInteger(key, value.toInt()); };
     };
