@@ -6,6 +6,7 @@
 #include "llm/LLMAccountStore.h"
 #include "llm/LLMProvider.h"
 #include "platform/Hosts.h"
+#include "radar/DailyRadarMissionSeed.h"
 #include "research/pipeline/MissionPipeline.h"
 #include "research/pipeline/OfficeMissionBoard.h"
 #include "tests/journeys/Journey.h"
@@ -20,6 +21,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest/QTest>
 
 using namespace tavlin;
@@ -58,6 +61,18 @@ bool shows(QWidget* within, const QString& text) {
     return false;
 }
 
+// Scrolls the page so that `widget` is in view before a picture is taken.
+void reveal(QWidget* page, QWidget* widget) {
+    auto* scroll = page->findChild<QScrollArea*>(QStringLiteral("researchScroll"));
+    scroll->verticalScrollBar()->setValue(widget->mapTo(scroll->widget(), QPoint(0, 0)).y() - 16);
+    test::drainEvents();
+}
+
+// A picture of one card on its own, as build/screens/<name>.png.
+void saveCard(QWidget* card, const QString& name) {
+    EXPECT_TRUE(card->grab().save(QStringLiteral(TAVLIN_SCREENS_DIR "/%1.png").arg(name), "PNG"));
+}
+
 void addStandInAccount() {
     QString llm = Hosts::shared().base(Host::storeAPI)->toString();
     llm.replace(QStringLiteral("/store"), QStringLiteral("/llm/v1"));
@@ -87,6 +102,21 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
     journey.screenshotsInEveryLook(QStringLiteral("research-idle"));
 
     auto* editor = journey.find<QPlainTextEdit>(QStringLiteral("researchPrompt"));
+    // A radar finding handed over fills the field and starts nothing; Reset empties it.
+    DailyRadarMissionSeed seed;
+    seed.appName = QStringLiteral("Pixel Budget");
+    seed.category = QStringLiteral("Finance");
+    seed.terms = {QStringLiteral("budget"), QStringLiteral("roommates")};
+    QTest::keyClicks(editor, QStringLiteral("typed before the seed"));
+    MissionSeedInbox::shared().deliver(seed);
+    ASSERT_TRUE(spinUntil([&] { return editor->toPlainText() == seed.preferredPrompt(); }));
+    EXPECT_FALSE(MissionSeedInbox::shared().pending());
+    EXPECT_EQ(pipeline.board().stage(), Stage::idle);
+    journey.find<QAbstractButton>(QStringLiteral("resetPrompt"))->click();
+    EXPECT_TRUE(editor->toPlainText().isEmpty());
+    ASSERT_TRUE(spinUntil(
+        [&] { return !journey.find<QAbstractButton>(QStringLiteral("resetPrompt"))->isEnabled(); }));
+
     editor->setFocus();
     QTest::keyClicks(editor, QStringLiteral("   "));
     QTest::keyClick(editor, Qt::Key_Return);
@@ -107,7 +137,9 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
     ASSERT_NE(deck, nullptr);
     EXPECT_TRUE(shows(deck, QStringLiteral("Primary track")));
     EXPECT_EQ(editor->toPlainText(), QStringLiteral("A budget planner for students who share a flat"));
+    reveal(page, deck);
     journey.screenshotsInEveryLook(QStringLiteral("research-direction"));
+    saveCard(deck, QStringLiteral("research-card-direction"));
     if (pipeline.directions().size() > 1) {
         auto tracks = journey.find(QStringLiteral("trackPicker"))->findChildren<kit::PressableBase*>();
         ASSERT_GE(tracks.size(), 2);
@@ -123,6 +155,7 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
     auto* gate = journey.find<AIGateACard>(QStringLiteral("rivalGate"));
     const auto scouted = pipeline.competitors();
     ASSERT_GE(scouted.size(), 2u);
+    reveal(page, gate);
     journey.screenshotsInEveryLook(QStringLiteral("research-rivals"));
     auto rows = journey.find(QStringLiteral("rivalRows"))->findChildren<kit::PressableBase*>();
     ASSERT_EQ(std::size_t(rows.size()), scouted.size());
@@ -135,6 +168,7 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
     ASSERT_TRUE(spinPaced([&] { return !gate->isBusy(); }));
     EXPECT_TRUE(link->text().isEmpty()) << "a rival that was added clears the field";
     journey.screenshotsInEveryLook(QStringLiteral("research-rivals-dropped"));
+    saveCard(gate, QStringLiteral("research-card-rivals"));
     journey.find<QAbstractButton>(QStringLiteral("confirmRivals"))->click();
     EXPECT_EQ(pipeline.board().stage(), Stage::forensics);
 

@@ -1,10 +1,14 @@
 #include "ui/research/AIProductManagerView.h"
 
+#include "language/Localized.h"
 #include "platform/Defaults.h"
+#include "radar/DailyRadarMissionSeed.h"
 #include "research/model/AIResearchPreview.h"
 #include "research/pipeline/MissionPipeline.h"
 #include "research/planning/CompetitorPreferenceStore.h"
 #include "ui/kit/Bound.h"
+#include "ui/kit/Button.h"
+#include "ui/kit/PageHeader.h"
 #include "ui/kit/StateViews.h"
 #include "ui/office/VirtualOfficeView.h"
 #include "ui/research/AIGateACard.h"
@@ -33,9 +37,9 @@ class EmptyPiece : public QWidget {};
 } // namespace
 
 AIProductManagerView::AIProductManagerView(QWidget* parent)
-    : AIProductManagerView(
-          Services{MissionPipeline::shared(), CompetitorPreferenceStore::shared(), Defaults::shared()},
-          parent) {}
+    : AIProductManagerView(Services{MissionPipeline::shared(), CompetitorPreferenceStore::shared(),
+                                    Defaults::shared(), MissionSeedInbox::shared()},
+                           parent) {}
 
 AIProductManagerView::AIProductManagerView(Services services, QWidget* parent)
     : QWidget(parent)
@@ -47,7 +51,18 @@ AIProductManagerView::AIProductManagerView(Services services, QWidget* parent)
                                         services_.defaults.setBoolean(MissionPipeline::autoAuditKey, on);
                                         refresh();
                                     });
+    connect(console_, &AIMissionConsole::promptEdited, this, &AIProductManagerView::refreshHeader);
     office_ = new VirtualOfficeView(pipeline.board());
+    header_ = new Bound<bool>([this](const bool& hasPrompt) -> View {
+        return PageHeader{
+            localized("AI Product Manager"),
+            {.subtitle = localized("Research workspace"),
+             .trailing = View(
+                 Button{localized("Reset"), [this] { console_->setPrompt(QString()); }, ButtonKind::plain}
+                     .symbol("arrow.counterclockwise")
+                     .enabled(hasPrompt)
+                     .name(QStringLiteral("resetPrompt")))}};
+    });
 
     deck_ = new Bound<DeckShown>([this](const DeckShown& shown) -> View {
         if (!shown.visible)
@@ -72,9 +87,9 @@ AIProductManagerView::AIProductManagerView(Services services, QWidget* parent)
 
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(20, 20, 20, 24);
+    column->setContentsMargins(16, 0, 16, 16);
     column->setSpacing(16);
-    for (QWidget* part : {static_cast<QWidget*>(console_), static_cast<QWidget*>(office_),
+    for (QWidget* part : {static_cast<QWidget*>(office_), static_cast<QWidget*>(console_),
                           static_cast<QWidget*>(deck_), gateSlot_, static_cast<QWidget*>(failure_)})
         column->addWidget(part);
     column->addStretch(1);
@@ -87,16 +102,40 @@ AIProductManagerView::AIProductManagerView(Services services, QWidget* parent)
     scroll->setWidget(content);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
-    layout->addWidget(scroll);
+    auto* headerBox = new QVBoxLayout;
+    headerBox->setContentsMargins(16, 16, 16, 12);
+    headerBox->addWidget(header_);
+    layout->addLayout(headerBox);
+    layout->addWidget(scroll, 1);
 
     connect(&pipeline, &MissionPipeline::changed, this, &AIProductManagerView::refresh);
     connect(&pipeline.board(), &OfficeMissionBoard::stageChanged, this, &AIProductManagerView::refresh);
+    connect(&services_.seeds, &MissionSeedInbox::revisionChanged, this, [this] {
+        if (isVisible())
+            applyPendingSeed();
+    });
     connect(&services_.preferences, &CompetitorPreferenceStore::recordsChanged, this,
             &AIProductManagerView::refresh);
+    refreshHeader();
     refresh();
 }
 
 AIProductManagerView::~AIProductManagerView() = default;
+
+void AIProductManagerView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    applyPendingSeed();
+}
+
+void AIProductManagerView::applyPendingSeed() {
+    if (const auto seed = services_.seeds.take())
+        console_->setPrompt(seed->preferredPrompt());
+}
+
+// The untrimmed text: a request of blanks can still be cleared.
+void AIProductManagerView::refreshHeader() {
+    static_cast<Bound<bool>*>(header_)->set(!console_->prompt().isEmpty());
+}
 
 std::optional<int> AIProductManagerView::currentStepIndex(OfficeMissionStage stage) {
     switch (stage) {
@@ -148,8 +187,11 @@ void AIProductManagerView::refresh() {
     static_cast<Bound<DeckShown>*>(deck_)->set(DeckShown{stage == OfficeMissionStage::awaitingDirection,
                                                          pipeline.directions(), pipeline.selectedDirection(),
                                                          pipeline.directionRetryCount()});
+    deck_->setVisible(stage == OfficeMissionStage::awaitingDirection);
     refreshGate();
     static_cast<Bound<std::optional<MissionFailure>>*>(failure_)->set(pipeline.failure());
+    failure_->setVisible(pipeline.failure().has_value());
+    gateSlot_->setVisible(gate_ != nullptr);
 }
 
 void AIProductManagerView::refreshGate() {

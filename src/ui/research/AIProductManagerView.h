@@ -1,7 +1,8 @@
 #pragma once
 // The research workspace: the request console, the office that shows the mission at work, and the gate
 // or failure card the mission is waiting on. It keeps no copy of mission state: every part is redrawn from
-// the pipeline and its board when they change. The typed request lives only as long as the page.
+// the pipeline and its board when they change. The typed request lives only as long as the page; a
+// request handed over by the daily radar replaces it whenever the page is shown or a new one arrives.
 
 #include "research/pipeline/OfficeMissionBoard.h"
 
@@ -15,6 +16,7 @@ class AIMissionConsole;
 class CompetitorPreferenceStore;
 class Defaults;
 class MissionPipeline;
+class MissionSeedInbox;
 class VirtualOfficeView;
 namespace kit {
 class BoundBase;
@@ -27,6 +29,7 @@ public:
         MissionPipeline& pipeline;
         CompetitorPreferenceStore& preferences;
         Defaults& defaults;
+        MissionSeedInbox& seeds;
     };
 
     // On the program's shared pipeline, preference store and defaults.
@@ -42,15 +45,22 @@ public:
     void setPrompt(const QString& prompt);
     // Starts with the typed request; a blank one retries the mission's own request.
     void retry();
+    // Puts a request handed over by the daily radar into the field, without starting it.
+    void applyPendingSeed();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void refresh();
     void refreshGate();
+    void refreshHeader();
     bool autoAudit() const;
 
     Services services_;
     AIMissionConsole* console_;
     VirtualOfficeView* office_;
+    kit::BoundBase* header_;
     kit::BoundBase* deck_;
     AIGateACard* gate_ = nullptr;
     kit::BoundBase* failure_;
