@@ -8,6 +8,7 @@
 #include "ui/kit/Stack.h"
 #include "ui/kit/Surface.h"
 #include "ui/kit/Text.h"
+#include "ui/research/MissionDirectionCard.h"
 
 namespace tavlin {
 
@@ -67,7 +68,7 @@ QWidget* MissionDirectionDeck::build() const {
         View(Column{{.spacing = 4}, std::move(header)}),
         View(Column{{.spacing = 8, .name = QStringLiteral("trackPicker")}, std::move(tracks)})};
     if (shown)
-        body.emplace_back(Text{shown->verdict.summary, Typography::body, Color::textPrimary});
+        body.emplace_back(MissionDirectionCard{*shown});
     body.emplace_back(Row{{.spacing = 8, .align = Align::center},
                           Stretch{},
                           Button{localized("Research this track"), onConfirm}

@@ -2,6 +2,7 @@
 #include "tests/support/RunTask.h"
 #include "ui/research/AIGateACard.h"
 #include "ui/research/AIProductManagerView.h"
+#include "ui/research/MissionDirectionCard.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -44,6 +45,23 @@ TEST(AIGateACard, RowTextsShowMissingValuesAsADash) {
     EXPECT_EQ(AIGateACard::termsText({u"a"_qs, u"b"_qs, u"c"_qs, u"d"_qs, u"e"_qs}),
               QStringLiteral("a · b · c"));
     EXPECT_TRUE(AIGateACard::termsText({}).isEmpty());
+}
+
+TEST(MissionDirectionCard, HeadlineColourFollowsTheFitAndMissingValuesShowADash) {
+    for (const auto& [fit, tint] : {std::pair{100, Color::accent}, std::pair{80, Color::accent},
+                                    std::pair{79, Color::warning}, std::pair{65, Color::warning},
+                                    std::pair{64, Color::textSecondary}, std::pair{0, Color::textSecondary}})
+        EXPECT_EQ(MissionDirectionCard::headlineColor(fit), tint) << fit;
+    const QString dash = QStringLiteral("\u2014");
+    MissionDirectionRival rival;
+    rival.averageRating = 0.0;
+    EXPECT_EQ(MissionDirectionCard::valueTexts(rival), (std::array{dash, dash, dash, dash}));
+    rival.rank = 3;
+    rival.averageRating = 4.46;
+    rival.priceText = u"Free"_qs;
+    rival.updateText = u"Updated 2 days ago"_qs;
+    EXPECT_EQ(MissionDirectionCard::valueTexts(rival),
+              (std::array{u"#3"_qs, u"4.5"_qs, u"Free"_qs, u"Updated 2 days ago"_qs}));
 }
 
 namespace {
