@@ -175,6 +175,7 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
     // The office follows the evidence to the end of the mission.
     journey.screenshot(QStringLiteral("research-forensics"));
     ASSERT_TRUE(spinPaced([&] { return !pipeline.isWorking(); }));
+    reveal(page, journey.find(QStringLiteral("missionConsole")));
     journey.screenshotsInEveryLook(QStringLiteral("research-done"));
     EXPECT_TRUE(pipeline.board().stage() == Stage::done || pipeline.failure())
         << int(pipeline.board().stage());
