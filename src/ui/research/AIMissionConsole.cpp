@@ -1,0 +1,173 @@
+#include "ui/research/AIMissionConsole.h"
+
+#include "language/Localized.h"
+#include "research/model/AIResearchPreview.h"
+#include "ui/kit/Bound.h"
+#include "ui/kit/Button.h"
+#include "ui/kit/Layouts.h"
+#include "ui/kit/Stack.h"
+#include "ui/kit/Surface.h"
+#include "ui/kit/Switch.h"
+#include "ui/kit/SymbolView.h"
+#include "ui/kit/Text.h"
+#include "ui/kit/Theme.h"
+
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+namespace tavlin {
+
+using namespace kit;
+
+namespace {
+
+struct Shown {
+    AIMissionConsole::State state;
+    bool hasRequest = false;
+    friend bool operator==(const Shown&, const Shown&) = default;
+};
+
+// The numbered circle of one step: a check once finished, else its number.
+class StepBadge : public QWidget {
+public:
+    StepBadge(int number, bool reached, bool finished, bool current)
+        : number_(number)
+        , reached_(reached)
+        , finished_(finished)
+        , current_(current) {
+        setFixedSize(20, 20);
+        setObjectName(QStringLiteral("stepBadge%1").arg(number));
+        setAccessibleName(finished ? localized("Finished") : QString::number(number));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color(this, reached_ ? Color::accentFill : Color::chip));
+        painter.drawEllipse(rect());
+        QFont font = painter.font();
+        font.setPixelSize(10);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(color(this, finished_ || current_ ? Color::onAccent : Color::textSecondary));
+        // U+2713 check mark stands in for the symbol at this size.
+        painter.drawText(rect(), Qt::AlignCenter,
+                         finished_ ? QStringLiteral("\u2713") : QString::number(number_));
+    }
+
+private:
+    int number_;
+    bool reached_, finished_, current_;
+};
+
+View progressStrip(std::optional<int> current) {
+    std::vector<View> entries;
+    const auto steps = AIResearchPreview::steps();
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const int index = int(i);
+        const bool reached = current && index <= *current;
+        const bool finished = current && index < *current;
+        const bool isCurrent = current && index == *current;
+        entries.emplace_back(Column{{.spacing = 4, .align = Align::leading},
+                                    View(new StepBadge(index + 1, reached, finished, isCurrent)),
+                                    Text{localized(steps[i].title), Typography::caption,
+                                         reached ? Color::textPrimary : Color::textTertiary}});
+        if (i + 1 < steps.size())
+            entries.emplace_back(
+                Text{QStringLiteral("\u203A"), Typography::caption, Color::textTertiary}.lines(1));
+    }
+    return Row{{.spacing = 8, .align = Align::leading, .name = QStringLiteral("progressStrip")},
+               std::move(entries)};
+}
+
+} // namespace
+
+AIMissionConsole::AIMissionConsole(std::function<void()> onStart, std::function<void(bool)> onAutoAudit,
+                                   QWidget* parent)
+    : QWidget(parent)
+    , onStart_(std::move(onStart))
+    , onAutoAudit_(std::move(onAutoAudit))
+    , editor_(new QPlainTextEdit) {
+    setObjectName(QStringLiteral("missionConsole"));
+    editor_->setObjectName(QStringLiteral("researchPrompt"));
+    editor_->setPlaceholderText(localized("Describe a market, paste an App Store link, or name a rival."));
+    editor_->setAccessibleName(localized("Research request"));
+    editor_->setFrameShape(QFrame::NoFrame);
+    editor_->setTabChangesFocus(true);
+    const int line = editor_->fontMetrics().lineSpacing();
+    editor_->setMinimumHeight(line * 3 + 24);
+    editor_->setMaximumHeight(line * 5 + 24);
+
+    actions_ = new Bound<Shown>([this](const Shown& shown) -> View {
+        std::vector<View> chips;
+        for (const TextKey& inspiration : AIResearchPreview::inspirations()) {
+            const QString text = localized(inspiration);
+            chips.emplace_back(Button{text, [this, text] { setPrompt(text); }, ButtonKind::secondary});
+        }
+        auto chipRow = [&] { return Row{{.spacing = 8, .align = Align::center}, chips}; };
+        auto audit = [&] {
+            return Row{{.spacing = 6, .align = Align::center},
+                       Switch{shown.state.autoAudit, onAutoAudit_, localized("Auto Review")},
+                       Text{localized("Auto Review"), Typography::caption}.lines(1)};
+        };
+        auto start = [&] {
+            return Button{localized("Start Research"), onStart_}
+                .symbol("paperplane.fill")
+                .enabled(shown.state.canStart && shown.hasRequest)
+                .name(QStringLiteral("startResearch"));
+        };
+        return Column{
+            {.spacing = 12},
+            FirstThatFits{Row{{.spacing = 8, .align = Align::center}, chipRow(), Stretch{}, audit(), start()},
+                          Column{{.spacing = 8, .align = Align::leading},
+                                 chipRow(),
+                                 Row{{.spacing = 8, .align = Align::center}, Stretch{}, audit(), start()}}},
+            progressStrip(shown.state.currentStepIndex)};
+    });
+
+    auto* editorPanel = Panel{{.cornerRadius = 12, .padding = Insets::all(0)}, View(editor_)}.build();
+    QWidget* card = Card{{.cornerRadius = 12, .glow = true},
+                         Column{{.spacing = 12},
+                                Row{{.spacing = 8, .align = Align::center},
+                                    Text{localized("Research Console"), Typography::sectionTitle}.lines(1),
+                                    Stretch{}},
+                                View(editorPanel),
+                                View(actions_)}}
+                        .build();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(card);
+    connect(editor_, &QPlainTextEdit::textChanged, this, [this] {
+        refresh();
+        Q_EMIT promptEdited();
+    });
+    refresh();
+}
+
+QString AIMissionConsole::prompt() const {
+    return editor_->toPlainText();
+}
+
+void AIMissionConsole::setPrompt(const QString& prompt) {
+    if (editor_->toPlainText() != prompt)
+        editor_->setPlainText(prompt);
+}
+
+void AIMissionConsole::setState(State state) {
+    state_ = state;
+    refresh();
+}
+
+bool AIMissionConsole::startEnabled() const {
+    return state_.canStart && !prompt().trimmed().isEmpty();
+}
+
+void AIMissionConsole::refresh() {
+    static_cast<Bound<Shown>*>(actions_)->set(Shown{state_, !prompt().trimmed().isEmpty()});
+}
+
+} // namespace tavlin

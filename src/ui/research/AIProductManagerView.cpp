@@ -1,0 +1,227 @@
+#include "ui/research/AIProductManagerView.h"
+
+#include "language/Localized.h"
+#include "platform/Defaults.h"
+#include "radar/DailyRadarMissionSeed.h"
+#include "research/model/AIResearchPreview.h"
+#include "research/pipeline/MissionPipeline.h"
+#include "research/planning/CompetitorPreferenceStore.h"
+#include "ui/kit/Bound.h"
+#include "ui/kit/Button.h"
+#include "ui/kit/PageHeader.h"
+#include "ui/kit/StateViews.h"
+#include "ui/office/VirtualOfficeView.h"
+#include "ui/research/AIGateACard.h"
+#include "ui/research/AIMissionConsole.h"
+#include "ui/research/MissionDirectionDeck.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace tavlin {
+
+using namespace kit;
+
+namespace {
+
+struct DeckShown {
+    bool visible = false;
+    std::vector<MissionDirection> directions;
+    std::optional<MissionDirection> selected;
+    std::int64_t retryCount = 0;
+    friend bool operator==(const DeckShown&, const DeckShown&) = default;
+};
+
+class EmptyPiece : public QWidget {};
+
+} // namespace
+
+AIProductManagerView::AIProductManagerView(QWidget* parent)
+    : AIProductManagerView(Services{MissionPipeline::shared(), CompetitorPreferenceStore::shared(),
+                                    Defaults::shared(), MissionSeedInbox::shared()},
+                           parent) {}
+
+AIProductManagerView::AIProductManagerView(Services services, QWidget* parent)
+    : QWidget(parent)
+    , services_(services) {
+    setObjectName(QStringLiteral("researchWorkspace"));
+    MissionPipeline& pipeline = services_.pipeline;
+    console_ = new AIMissionConsole([this] { services_.pipeline.start(console_->prompt()); },
+                                    [this](bool on) {
+                                        services_.defaults.setBoolean(MissionPipeline::autoAuditKey, on);
+                                        refresh();
+                                    });
+    connect(console_, &AIMissionConsole::promptEdited, this, &AIProductManagerView::refreshHeader);
+    office_ = new VirtualOfficeView(pipeline.board());
+    header_ = new Bound<bool>([this](const bool& hasPrompt) -> View {
+        return PageHeader{
+            localized("AI Product Manager"),
+            {.subtitle = localized("Research workspace"),
+             .trailing = View(
+                 Button{localized("Reset"), [this] { console_->setPrompt(QString()); }, ButtonKind::plain}
+                     .symbol("arrow.counterclockwise")
+                     .enabled(hasPrompt)
+                     .name(QStringLiteral("resetPrompt")))}};
+    });
+
+    deck_ = new Bound<DeckShown>([this](const DeckShown& shown) -> View {
+        if (!shown.visible)
+            return View(new EmptyPiece);
+        return MissionDirectionDeck{shown.directions, shown.selected, shown.retryCount,
+                                    [this](const MissionDirection& direction) {
+                                        if (services_.pipeline.board().stage() ==
+                                            OfficeMissionStage::awaitingDirection)
+                                            services_.pipeline.setSelectedDirection(direction);
+                                    },
+                                    [this] { services_.pipeline.confirmDirection(); }};
+    });
+    failure_ = new Bound<std::optional<MissionFailure>>(
+        [this](const std::optional<MissionFailure>& failure) -> View {
+            if (!failure)
+                return View(new EmptyPiece);
+            return ErrorStateView{displayText(*failure), [this] { retry(); }};
+        });
+    gateSlot_ = new QWidget;
+    auto* gateLayout = new QVBoxLayout(gateSlot_);
+    gateLayout->setContentsMargins({});
+
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(16, 0, 16, 16);
+    column->setSpacing(16);
+    for (QWidget* part : {static_cast<QWidget*>(office_), static_cast<QWidget*>(console_),
+                          static_cast<QWidget*>(deck_), gateSlot_, static_cast<QWidget*>(failure_)})
+        column->addWidget(part);
+    column->addStretch(1);
+
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("researchScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(content);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    auto* headerBox = new QVBoxLayout;
+    headerBox->setContentsMargins(16, 16, 16, 12);
+    headerBox->addWidget(header_);
+    layout->addLayout(headerBox);
+    layout->addWidget(scroll, 1);
+
+    connect(&pipeline, &MissionPipeline::changed, this, &AIProductManagerView::refresh);
+    connect(&pipeline.board(), &OfficeMissionBoard::stageChanged, this, &AIProductManagerView::refresh);
+    connect(&services_.seeds, &MissionSeedInbox::revisionChanged, this, [this] {
+        if (isVisible())
+            applyPendingSeed();
+    });
+    connect(&services_.preferences, &CompetitorPreferenceStore::recordsChanged, this,
+            &AIProductManagerView::refresh);
+    refreshHeader();
+    refresh();
+}
+
+AIProductManagerView::~AIProductManagerView() = default;
+
+void AIProductManagerView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    applyPendingSeed();
+}
+
+void AIProductManagerView::applyPendingSeed() {
+    if (const auto seed = services_.seeds.take())
+        console_->setPrompt(seed->preferredPrompt());
+}
+
+// The untrimmed text: a request of blanks can still be cleared.
+void AIProductManagerView::refreshHeader() {
+    static_cast<Bound<bool>*>(header_)->set(!console_->prompt().isEmpty());
+}
+
+std::optional<int> AIProductManagerView::currentStepIndex(OfficeMissionStage stage) {
+    switch (stage) {
+    case OfficeMissionStage::decomposing:
+        return 0;
+    case OfficeMissionStage::awaitingDirection:
+        return 1;
+    case OfficeMissionStage::scouting:
+    case OfficeMissionStage::awaitingRivalConfirm:
+        return 2;
+    case OfficeMissionStage::forensics:
+        return 3;
+    case OfficeMissionStage::drafting:
+    case OfficeMissionStage::auditing:
+        return 4;
+    case OfficeMissionStage::done:
+        return int(AIResearchPreview::steps().size());
+    case OfficeMissionStage::idle:
+    case OfficeMissionStage::rejected:
+    case OfficeMissionStage::failed:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+QString AIProductManagerView::prompt() const {
+    return console_->prompt();
+}
+
+void AIProductManagerView::setPrompt(const QString& prompt) {
+    console_->setPrompt(prompt);
+}
+
+void AIProductManagerView::retry() {
+    const QString typed = console_->prompt();
+    services_.pipeline.start(typed.trimmed().isEmpty() ? services_.pipeline.board().prompt() : typed);
+}
+
+bool AIProductManagerView::autoAudit() const {
+    return services_.defaults.boolean(MissionPipeline::autoAuditKey).value_or(true);
+}
+
+void AIProductManagerView::refresh() {
+    const MissionPipeline& pipeline = services_.pipeline;
+    const OfficeMissionStage stage = pipeline.board().stage();
+    console_->setState({.autoAudit = autoAudit(),
+                        .currentStepIndex = currentStepIndex(stage),
+                        .canStart = !pipeline.isWorking() && !pipeline.board().isRunning()});
+    static_cast<Bound<DeckShown>*>(deck_)->set(DeckShown{stage == OfficeMissionStage::awaitingDirection,
+                                                         pipeline.directions(), pipeline.selectedDirection(),
+                                                         pipeline.directionRetryCount()});
+    deck_->setVisible(stage == OfficeMissionStage::awaitingDirection);
+    refreshGate();
+    static_cast<Bound<std::optional<MissionFailure>>*>(failure_)->set(pipeline.failure());
+    failure_->setVisible(pipeline.failure().has_value());
+    gateSlot_->setVisible(gate_ != nullptr);
+}
+
+void AIProductManagerView::refreshGate() {
+    MissionPipeline& pipeline = services_.pipeline;
+    if (pipeline.board().stage() != OfficeMissionStage::awaitingRivalConfirm) {
+        // A new gate starts with an empty field.
+        delete gate_;
+        gate_ = nullptr;
+        return;
+    }
+    if (!gate_) {
+        gate_ = new AIGateACard(
+            {.onToggle =
+                 [this](const MissionCompetitor& competitor) {
+                     services_.pipeline.toggleSelection(competitor);
+                 },
+             .onAdd = [this](QString text) { return services_.pipeline.addCompetitor(std::move(text)); },
+             .onForget = [this] { services_.preferences.forget(services_.pipeline.scoutingTerms()); },
+             .onConfirm = [this] { services_.pipeline.confirmRivals(); }});
+        gateSlot_->layout()->addWidget(gate_);
+    }
+    AIGateACard::Inputs inputs;
+    inputs.competitors = pipeline.competitors();
+    inputs.anchor = pipeline.anchor();
+    for (const MissionCompetitor& competitor : inputs.competitors)
+        inputs.selected.push_back(!pipeline.excludedCompetitorIDs().contains(competitor.appId));
+    inputs.isAdding = pipeline.isAddingCompetitor();
+    inputs.canConfirm = !pipeline.selectedCompetitors().empty();
+    inputs.rememberedCount = services_.preferences.count(pipeline.scoutingTerms());
+    gate_->setInputs(std::move(inputs));
+}
+
+} // namespace tavlin

@@ -1,0 +1,82 @@
+#include "ui/research/MissionDirectionDeck.h"
+
+#include "core/Format.h"
+#include "language/Localized.h"
+#include "ui/kit/Button.h"
+#include "ui/kit/Pill.h"
+#include "ui/kit/Pressable.h"
+#include "ui/kit/Stack.h"
+#include "ui/kit/Surface.h"
+#include "ui/kit/Text.h"
+#include "ui/research/MissionDirectionCard.h"
+
+namespace tavlin {
+
+using namespace kit;
+
+QString MissionDirectionDeck::trackLabel(std::size_t index) {
+    if (index == 0)
+        return localized("Primary track");
+    return format(localized("Backup %@"), QString(QChar(u'A' + char16_t(std::min<std::size_t>(index, 25)))));
+}
+
+std::optional<MissionDirection> MissionDirectionDeck::shownDirection() const {
+    if (selected)
+        return selected;
+    if (!directions.empty())
+        return directions.front();
+    return std::nullopt;
+}
+
+QWidget* MissionDirectionDeck::build() const {
+    const auto shown = shownDirection();
+    std::vector<View> header{
+        View(Text{localized("Candidate directions"), Typography::sectionTitle}.lines(1)),
+        View(Text{localized("Stage 1 · Pick the track your research agent should go deep on."),
+                  Typography::caption, Color::textSecondary})};
+    if (retryCount >= 1)
+        header.emplace_back(
+            Text{localized("The audit sent the last track back. Here is the next one — research continues."),
+                 Typography::caption, Color::warning});
+
+    std::vector<View> tracks;
+    for (std::size_t i = 0; i < directions.size(); ++i) {
+        const MissionDirection& direction = directions[i];
+        const bool isSelected = shown && shown->id == direction.id;
+        const QString badge =
+            trackLabel(i) + QStringLiteral(" · ") + format(localized("Fit %d"), qint64(direction.fitScore));
+        QString benchmarks;
+        for (std::size_t b = 0; b < direction.benchmarks.size(); ++b)
+            benchmarks += (b ? QStringLiteral(" · ") : QString()) + direction.benchmarks[b];
+        const View label =
+            Column{{.spacing = 4, .padding = Insets::all(10)},
+                   Text{badge, Typography::micro, isSelected ? Color::accent : Color::textSecondary}.lines(1),
+                   Text{direction.title, Typography::rowTitle}.lines(2),
+                   Text{direction.genreLabel(), Typography::caption, Color::textSecondary}.lines(1),
+                   Text{benchmarks.isEmpty() ? QString()
+                                             : localized("Benchmarks") + QStringLiteral(" · ") + benchmarks,
+                        Typography::caption, Color::textTertiary}
+                       .lines(1)};
+        auto select = onSelect;
+        tracks.emplace_back(Pressable{
+            Card{{.cornerRadius = 10, .glow = isSelected, .flat = !isSelected, .padding = Insets::all(0)},
+                 label},
+            [select, direction] { select(direction); }, direction.title});
+    }
+
+    std::vector<View> body{
+        View(Column{{.spacing = 4}, std::move(header)}),
+        View(Column{{.spacing = 8, .name = QStringLiteral("trackPicker")}, std::move(tracks)})};
+    if (shown)
+        body.emplace_back(MissionDirectionCard{*shown});
+    body.emplace_back(Row{{.spacing = 8, .align = Align::center},
+                          Stretch{},
+                          Button{localized("Research this track"), onConfirm}
+                              .enabled(shown.has_value())
+                              .name(QStringLiteral("confirmDirection"))});
+    return Card{{.cornerRadius = 12, .glow = true, .name = QStringLiteral("directionDeck")},
+                Column{{.spacing = 12}, std::move(body)}}
+        .build();
+}
+
+} // namespace tavlin

@@ -1,0 +1,182 @@
+// The research workspace on the shared mission pipeline over the stand-in services, with a keyless account
+// on the stand-in LLM: an idea typed and started, a direction picked, one rival dropped and one added by
+// link, and the mission followed to its end.
+
+#include "app/ShellSection.h"
+#include "llm/LLMAccountStore.h"
+#include "llm/LLMProvider.h"
+#include "platform/Hosts.h"
+#include "radar/DailyRadarMissionSeed.h"
+#include "research/pipeline/MissionPipeline.h"
+#include "research/pipeline/OfficeMissionBoard.h"
+#include "tests/journeys/Journey.h"
+#include "tests/support/ManualClock.h"
+#include "ui/kit/Pressable.h"
+#include "ui/kit/Text.h"
+#include "ui/research/AIGateACard.h"
+#include "ui/research/AIMissionConsole.h"
+#include "ui/research/AIProductManagerView.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QtTest/QTest>
+
+using namespace tavlin;
+using tavlin::test::Journey;
+using tavlin::test::spinUntil;
+using Stage = OfficeMissionStage;
+
+namespace {
+
+// Lives as long as the shared pipeline, which keeps the clock it was made with.
+test::ManualClock& manualClock() {
+    static auto* clock = [] {
+        auto* made = new test::ManualClock;
+        Clock::setShared(made);
+        return made;
+    }();
+    return *clock;
+}
+
+// Spins, moving the clock through every pause of the mission, until `done` holds.
+bool spinPaced(const std::function<bool()>& done) {
+    for (int round = 0; round < 2000 && !done(); ++round) {
+        spinUntil([&] { return done() || manualClock().sleepers() > 0; }, 20000);
+        if (manualClock().sleepers() > 0)
+            manualClock().advance(std::chrono::milliseconds(800));
+        else if (!done())
+            break;
+    }
+    return done();
+}
+
+bool shows(QWidget* within, const QString& text) {
+    for (const auto* label : within->findChildren<kit::TextView*>())
+        if (label->isVisible() && label->text().contains(text))
+            return true;
+    return false;
+}
+
+// Scrolls the page so that `widget` is in view before a picture is taken.
+void reveal(QWidget* page, QWidget* widget) {
+    auto* scroll = page->findChild<QScrollArea*>(QStringLiteral("researchScroll"));
+    scroll->verticalScrollBar()->setValue(widget->mapTo(scroll->widget(), QPoint(0, 0)).y() - 16);
+    test::drainEvents();
+}
+
+// A picture of one card on its own, as build/screens/<name>.png.
+void saveCard(QWidget* card, const QString& name) {
+    EXPECT_TRUE(card->grab().save(QStringLiteral(TAVLIN_SCREENS_DIR "/%1.png").arg(name), "PNG"));
+}
+
+void addStandInAccount() {
+    QString llm = Hosts::shared().base(Host::storeAPI)->toString();
+    llm.replace(QStringLiteral("/store"), QStringLiteral("/llm/v1"));
+    LLMAccount account;
+    account.id = QUuid::createUuid();
+    account.providerRaw = llmProvider::rawValue(LLMProvider::custom);
+    account.baseURL = llm;
+    account.model = QStringLiteral("stand-in");
+    account.createdAt = QDateTime::currentDateTimeUtc();
+    ASSERT_TRUE(test::runTask(LLMAccountStore::shared().save(account, QString())).hasValue());
+}
+
+} // namespace
+
+TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
+    manualClock();
+    AIProductManagerView* page = nullptr;
+    Journey journey({ShellSection{AppTab::aiProductManager, [&](const PageContext&) {
+                                      page = new AIProductManagerView;
+                                      return page;
+                                  }}});
+    addStandInAccount();
+    ASSERT_TRUE(spinUntil([&] { return page && page->isVisible(); }));
+    MissionPipeline& pipeline = MissionPipeline::shared();
+    auto* start = journey.find<QAbstractButton>(QStringLiteral("startResearch"));
+    EXPECT_FALSE(start->isEnabled()) << "an empty request starts nothing";
+    journey.screenshotsInEveryLook(QStringLiteral("research-idle"));
+
+    auto* editor = journey.find<QPlainTextEdit>(QStringLiteral("researchPrompt"));
+    // A radar finding handed over fills the field and starts nothing; Reset empties it.
+    DailyRadarMissionSeed seed;
+    seed.appName = QStringLiteral("Pixel Budget");
+    seed.category = QStringLiteral("Finance");
+    seed.terms = {QStringLiteral("budget"), QStringLiteral("roommates")};
+    QTest::keyClicks(editor, QStringLiteral("typed before the seed"));
+    MissionSeedInbox::shared().deliver(seed);
+    ASSERT_TRUE(spinUntil([&] { return editor->toPlainText() == seed.preferredPrompt(); }));
+    EXPECT_FALSE(MissionSeedInbox::shared().pending());
+    EXPECT_EQ(pipeline.board().stage(), Stage::idle);
+    journey.find<QAbstractButton>(QStringLiteral("resetPrompt"))->click();
+    EXPECT_TRUE(editor->toPlainText().isEmpty());
+    ASSERT_TRUE(spinUntil(
+        [&] { return !journey.find<QAbstractButton>(QStringLiteral("resetPrompt"))->isEnabled(); }));
+
+    editor->setFocus();
+    QTest::keyClicks(editor, QStringLiteral("   "));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_FALSE(journey.find<QAbstractButton>(QStringLiteral("startResearch"))->isEnabled());
+    editor->clear();
+    QTest::keyClicks(editor, QStringLiteral("A budget planner for students who share a flat"));
+    start = journey.find<QAbstractButton>(QStringLiteral("startResearch"));
+    ASSERT_TRUE(start->isEnabled());
+    EXPECT_TRUE(editor->hasFocus()) << "the rebuild kept the focus in the editor";
+    start->click();
+
+    // The direction gate: pick the second track, then send the research down it.
+    ASSERT_TRUE(spinPaced([&] {
+        return pipeline.board().stage() == Stage::awaitingDirection || pipeline.failure();
+    })) << int(pipeline.board().stage());
+    ASSERT_FALSE(pipeline.failure());
+    auto* deck = journey.find(QStringLiteral("directionDeck"));
+    ASSERT_NE(deck, nullptr);
+    EXPECT_TRUE(shows(deck, QStringLiteral("Primary track")));
+    EXPECT_EQ(editor->toPlainText(), QStringLiteral("A budget planner for students who share a flat"));
+    reveal(page, deck);
+    journey.screenshotsInEveryLook(QStringLiteral("research-direction"));
+    saveCard(deck, QStringLiteral("research-card-direction"));
+    if (pipeline.directions().size() > 1) {
+        auto tracks = journey.find(QStringLiteral("trackPicker"))->findChildren<kit::PressableBase*>();
+        ASSERT_GE(tracks.size(), 2);
+        tracks[1]->click();
+        ASSERT_TRUE(spinUntil([&] { return pipeline.selectedDirection() == pipeline.directions()[1]; }));
+    }
+    journey.find<QAbstractButton>(QStringLiteral("confirmDirection"))->click();
+
+    // The rival gate: drop the first rival, add one by its link, and continue.
+    ASSERT_TRUE(spinPaced(
+        [&] { return pipeline.board().stage() == Stage::awaitingRivalConfirm || pipeline.failure(); }));
+    ASSERT_FALSE(pipeline.failure());
+    auto* gate = journey.find<AIGateACard>(QStringLiteral("rivalGate"));
+    const auto scouted = pipeline.competitors();
+    ASSERT_GE(scouted.size(), 2u);
+    reveal(page, gate);
+    journey.screenshotsInEveryLook(QStringLiteral("research-rivals"));
+    auto rows = journey.find(QStringLiteral("rivalRows"))->findChildren<kit::PressableBase*>();
+    ASSERT_EQ(std::size_t(rows.size()), scouted.size());
+    rows[0]->click();
+    ASSERT_TRUE(spinUntil([&] { return pipeline.excludedCompetitorIDs().contains(scouted[0].appId); }));
+    auto* link = journey.find<QLineEdit>(QStringLiteral("rivalLink"));
+    link->setFocus();
+    QTest::keyClicks(link, QStringLiteral("  ") + scouted[0].storeURLString + QStringLiteral("  "));
+    QTest::keyClick(link, Qt::Key_Return);
+    ASSERT_TRUE(spinPaced([&] { return !gate->isBusy(); }));
+    EXPECT_TRUE(link->text().isEmpty()) << "a rival that was added clears the field";
+    journey.screenshotsInEveryLook(QStringLiteral("research-rivals-dropped"));
+    saveCard(gate, QStringLiteral("research-card-rivals"));
+    journey.find<QAbstractButton>(QStringLiteral("confirmRivals"))->click();
+    EXPECT_EQ(pipeline.board().stage(), Stage::forensics);
+
+    // The office follows the evidence to the end of the mission.
+    journey.screenshot(QStringLiteral("research-forensics"));
+    ASSERT_TRUE(spinPaced([&] { return !pipeline.isWorking(); }));
+    reveal(page, journey.find(QStringLiteral("missionConsole")));
+    journey.screenshotsInEveryLook(QStringLiteral("research-done"));
+    EXPECT_TRUE(pipeline.board().stage() == Stage::done || pipeline.failure())
+        << int(pipeline.board().stage());
+}
