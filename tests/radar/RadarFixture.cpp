@@ -1,39 +1,14 @@
 #include "tests/radar/RadarFixture.h"
 
+#include "tests/support/MemoryKeyring.h"
+
 #include <QUuid>
 
 namespace tavlin::test {
 
-namespace {
-
-std::map<QString, QString>& keyring() {
-    static std::map<QString, QString> items;
-    return items;
-}
-
-Task<Expected<QString, KeychainError>> readKey(QString service, QString account, std::stop_token) {
-    const auto found = keyring().find(service + u'/' + account);
-    if (found == keyring().end())
-        co_return Unexpected{KeychainError{KeychainError::Kind::notFound, QStringLiteral("No such item.")}};
-    co_return QString(found->second);
-}
-
-Task<Expected<void, KeychainError>> writeKey(QString service, QString account, QString secret,
-                                             std::stop_token) {
-    keyring()[service + u'/' + account] = secret;
-    co_return Expected<void, KeychainError>{};
-}
-
-Task<Expected<void, KeychainError>> removeKey(QString service, QString account, std::stop_token) {
-    keyring().erase(service + u'/' + account);
-    co_return Expected<void, KeychainError>{};
-}
-
-} // namespace
-
 void RadarFixture::SetUp() {
     TreasureStandInFixture::SetUp();
-    keyring().clear();
+    memoryKeyring::clear();
     const QString ini = home.path() + QStringLiteral("/radar-hosts.ini");
     QFile file(ini);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -53,7 +28,8 @@ void RadarFixture::SetUp() {
     rankHistory =
         std::make_unique<RankSnapshotStore>(home.path() + QStringLiteral("/ranks"), defaults, writer);
     launchRadar = std::make_unique<MissionLaunchRadarService>(*service, manual.clock);
-    llmKeys = LLMKeychainStore(LLMKeyringBackend{&readKey, &writeKey, &removeKey});
+    llmKeys = LLMKeychainStore(
+        LLMKeyringBackend{&memoryKeyring::read, &memoryKeyring::write, &memoryKeyring::remove});
     llmAccounts = std::make_unique<LLMAccountStore>(defaults, llmKeys);
     transport = std::make_unique<DeviceSignedTransport>(http, hosts, keychain, defaults);
     sync = std::make_unique<DailyRadarSyncService>(defaults, *transport);

@@ -252,6 +252,16 @@ QString dateText(const QDateTime& date) {
     return locale.toString(day, QStringLiteral("d MMM yyyy"));
 }
 
+void drawRunningHeader(PdfCanvas& canvas, const QString& title, int pageNumber) {
+    const qreal left = PdfPageFlow::left;
+    canvas.draw(TextBlock(title.toUpper(), TextStyle::of(8, QFont::Bold, true, PdfInk::tertiary(), 1.5)),
+                left, 38, 253.64, 12);
+    canvas.draw(TextBlock(QString::number(pageNumber),
+                          TextStyle::of(8.5, QFont::DemiBold, true, PdfInk::tertiary(), 0, TextAlign::right)),
+                297.64, 38, 253.64);
+    canvas.fill(QRectF(left, 60, PdfPageFlow::contentWidth, 1), PdfInk::hairline());
+}
+
 } // namespace PdfStyle
 
 } // namespace tavlin

@@ -86,6 +86,8 @@ const QImage& logoImage(const QColor& tint);
 QImage qrCode(const QString& text, const QColor& tint, const QColor& background);
 // The date without time in the interface language's medium style.
 QString dateText(const QDateTime& date);
+// The top of every page after the cover: the report's name in capitals, the page number, a hairline.
+void drawRunningHeader(PdfCanvas& canvas, const QString& title, int pageNumber);
 } // namespace PdfStyle
 
 } // namespace tavlin

@@ -27,6 +27,17 @@ struct TextStyle {
     qreal kern = 0;
     qreal lineSpacing = 0; // added between two lines of a paragraph
     TextAlign align = TextAlign::natural;
+
+    static TextStyle of(qreal size, QFont::Weight weight, bool rounded, QColor colour, qreal kern = 0,
+                        TextAlign align = TextAlign::natural, qreal lineSpacing = 0) {
+        return {.size = size,
+                .weight = weight,
+                .rounded = rounded,
+                .color = std::move(colour),
+                .kern = kern,
+                .lineSpacing = lineSpacing,
+                .align = align};
+    }
 };
 
 namespace PdfText {

@@ -29,17 +29,6 @@ constexpr qreal width = Flow::contentWidth;
 constexpr qreal pageRoom = Flow::bottomLimit - Flow::bodyTop;
 constexpr qreal cardTextWidth = 479.28;
 
-TextStyle style(qreal size, QFont::Weight weight, bool rounded, QColor colour, qreal kern = 0,
-                TextAlign align = TextAlign::natural, qreal lineSpacing = 0) {
-    return {.size = size,
-            .weight = weight,
-            .rounded = rounded,
-            .color = std::move(colour),
-            .kern = kern,
-            .lineSpacing = lineSpacing,
-            .align = align};
-}
-
 // A need never asks for more than a page, so a page break always makes room.
 qreal pageNeed(qreal need) {
     return std::min(need, pageRoom);
@@ -215,19 +204,19 @@ private:
 
     // Text primitives.
     void eyebrow(const char* text) {
-        flow_.fixedAdvanceBlock(
-            TextBlock(localized(text).toUpper(), style(8.2, QFont::Bold, true, PdfInk::accentDeep(), 1.2)),
-            left, width, 30, 16);
+        flow_.fixedAdvanceBlock(TextBlock(localized(text).toUpper(),
+                                          TextStyle::of(8.2, QFont::Bold, true, PdfInk::accentDeep(), 1.2)),
+                                left, width, 30, 16);
     }
     void fieldLabel(const char* text) {
-        flow_.fixedAdvanceBlock(
-            TextBlock(localized(text).toUpper(), style(7.4, QFont::DemiBold, true, PdfInk::tertiary(), 0.9)),
-            left, width, 26, 15);
+        flow_.fixedAdvanceBlock(TextBlock(localized(text).toUpper(),
+                                          TextStyle::of(7.4, QFont::DemiBold, true, PdfInk::tertiary(), 0.9)),
+                                left, width, 26, 15);
     }
     void caption(const char* text) {
         flow_.fixedAdvanceBlock(
-            TextBlock(localized(text), style(8, QFont::Medium, false, PdfInk::tertiary())), left, width, 16,
-            13);
+            TextBlock(localized(text), TextStyle::of(8, QFont::Medium, false, PdfInk::tertiary())), left,
+            width, 16, 13);
     }
     void flow(const QString& text, const TextStyle& textStyle, qreal x, qreal columnWidth, qreal gap) {
         flow_.flowLines(TextBlock(text, textStyle), x, columnWidth, gap);
@@ -237,8 +226,8 @@ private:
         if (trimmed.isEmpty())
             return;
         fieldLabel(label);
-        flow(trimmed, style(9.6, QFont::Normal, false, PdfInk::primary(), 0, TextAlign::natural, 3), left,
-             width, 3);
+        flow(trimmed, TextStyle::of(9.6, QFont::Normal, false, PdfInk::primary(), 0, TextAlign::natural, 3),
+             left, width, 3);
         flow_.advance(12);
     }
     void bullets(const char* label, const std::vector<QString>& items) {
@@ -251,7 +240,8 @@ private:
             const QString trimmed = item.trimmed();
             if (trimmed.isEmpty())
                 continue;
-            flow(trimmed, style(9.4, QFont::Normal, false, PdfInk::secondary(), 0, TextAlign::natural, 2.8),
+            flow(trimmed,
+                 TextStyle::of(9.4, QFont::Normal, false, PdfInk::secondary(), 0, TextAlign::natural, 2.8),
                  55, 496.28, 2.8);
             flow_.advance(3);
         }
@@ -264,13 +254,7 @@ private:
 
     // Header and footer.
     void drawHeader() {
-        canvas_.draw(TextBlock(localized("MVP Opportunity Report").toUpper(),
-                               style(8, QFont::Bold, true, PdfInk::tertiary(), 1.5)),
-                     left, 38, 253.64, 12);
-        canvas_.draw(TextBlock(QString::number(flow_.pageNumber()),
-                               style(8.5, QFont::DemiBold, true, PdfInk::tertiary(), 0, TextAlign::right)),
-                     297.64, 38, 253.64);
-        canvas_.fill(QRectF(left, 60, width, 1), PdfInk::hairline());
+        PdfStyle::drawRunningHeader(canvas_, localized("MVP Opportunity Report"), flow_.pageNumber());
     }
 
     const QImage& footerQR() {
@@ -284,19 +268,21 @@ private:
         canvas_.fill(QRectF(left, 789.89, width, 1), PdfInk::hairline());
         PdfStyle::drawBrandMark(canvas_, left, 801.89, 9, PdfInk::accentDeep());
         canvas_.draw(TextBlock(localized("Generated") + QLatin1Char(' ') + PdfStyle::dateText(now_),
-                               style(7.2, QFont::Medium, false, PdfInk::tertiary())),
+                               TextStyle::of(7.2, QFont::Medium, false, PdfInk::tertiary())),
                      left, 813.89, 228.276, 10);
         if (!footerQR().isNull()) {
             canvas_.fillRounded(QRectF(521.28, 798.89, 30, 30), 4, PdfInk::white());
             canvas_.drawImage(QRectF(523.78, 801.39, 25, 25), footerQR());
         }
-        canvas_.draw(TextBlock(localized("Scan to download").toUpper(),
-                               style(6.8, QFont::Bold, true, PdfInk::tertiary(), 1.1, TextAlign::right)),
-                     257.0576, 802.89, 254.2224, 10);
+        canvas_.draw(
+            TextBlock(localized("Scan to download").toUpper(),
+                      TextStyle::of(6.8, QFont::Bold, true, PdfInk::tertiary(), 1.1, TextAlign::right)),
+            257.0576, 802.89, 254.2224, 10);
         const QUrl link = TavlinOnlineLinks::appStore();
-        canvas_.draw(TextBlock(link.host() + link.path(),
-                               style(7.6, QFont::DemiBold, false, PdfInk::secondary(), 0, TextAlign::right)),
-                     257.0576, 812.89, 254.2224, 11);
+        canvas_.draw(
+            TextBlock(link.host() + link.path(),
+                      TextStyle::of(7.6, QFont::DemiBold, false, PdfInk::secondary(), 0, TextAlign::right)),
+            257.0576, 812.89, 254.2224, 11);
     }
 
     // Cover.
@@ -322,25 +308,25 @@ private:
     void drawCover() {
         PdfStyle::drawBrandMark(canvas_, left, 48, 15, PdfInk::accent());
         canvas_.draw(TextBlock(localized("Research brief").toUpper(),
-                               style(9, QFont::Bold, true, PdfInk::accentBright(), 2)),
+                               TextStyle::of(9, QFont::Bold, true, PdfInk::accentBright(), 2)),
                      left, 186, width);
         // The title keeps to four lines, so the status and the prompt always have room above the hairline.
         const qreal titleHeight =
-            canvas_.draw(TextBlock(report_.title, style(27, QFont::Bold, true, PdfInk::coverText(), 0,
-                                                        TextAlign::natural, 5)),
+            canvas_.draw(TextBlock(report_.title, TextStyle::of(27, QFont::Bold, true, PdfInk::coverText(), 0,
+                                                                TextAlign::natural, 5)),
                          left, 212, width, 150);
         const qreal statusTop = 212 + std::ceil(titleHeight) + 22;
         const qreal statusHeight =
-            canvas_.draw(TextBlock(statusLine(), style(10, QFont::DemiBold, true, statusInk(), 0.6)), left,
-                         statusTop, width, 60);
+            canvas_.draw(TextBlock(statusLine(), TextStyle::of(10, QFont::DemiBold, true, statusInk(), 0.6)),
+                         left, statusTop, width, 60);
         // The prompt starts below the status line as it was drawn, and shows only whole lines above the
         // hairline.
         const qreal promptTop = statusTop + std::max<qreal>(26, std::ceil(statusHeight) + 12);
         const QString prompt = prompt_.trimmed();
         const qreal promptLimit = 707.89 - 12 - promptTop;
         if (!prompt.isEmpty() && promptLimit > 0) {
-            const TextBlock block(prompt, style(10.5, QFont::Normal, false, PdfInk::coverSecondary(), 0,
-                                                TextAlign::natural, 3.5));
+            const TextBlock block(prompt, TextStyle::of(10.5, QFont::Normal, false, PdfInk::coverSecondary(),
+                                                        0, TextAlign::natural, 3.5));
             TextLines lines = block.layOut(491.28, promptLimit);
             if (!lines.lines().empty()) {
                 const qreal h = lines.height();
@@ -354,7 +340,7 @@ private:
         const QString flag = StoreRegionCatalog::isSupported(code) ? StoreRegion(code).flag() : QString();
         canvas_.draw(TextBlock(flag + QStringLiteral("  ") + regionCode_.toUpper() + QStringLiteral("  ·  ") +
                                    PdfStyle::dateText(now_),
-                               style(9, QFont::Medium, false, PdfInk::coverTertiary())),
+                               TextStyle::of(9, QFont::Medium, false, PdfInk::coverTertiary())),
                      left, 733.89, 431.28, 14);
         drawCoverDownloadQR();
     }
@@ -364,12 +350,14 @@ private:
             return;
         canvas_.fillRounded(QRectF(499.28, 717.89, 52, 52), 7, PdfInk::white());
         canvas_.drawImage(QRectF(503.28, 721.89, 44, 44), footerQR());
-        canvas_.draw(TextBlock(localized("Scan to download").toUpper(),
-                               style(7.2, QFont::Bold, true, PdfInk::coverTertiary(), 1.4, TextAlign::right)),
-                     left, 730.89, 439.28, 10);
-        canvas_.draw(TextBlock(QStringLiteral("App Store"),
-                               style(10.5, QFont::DemiBold, true, PdfInk::coverText(), 0, TextAlign::right)),
-                     left, 742.89, 439.28);
+        canvas_.draw(
+            TextBlock(localized("Scan to download").toUpper(),
+                      TextStyle::of(7.2, QFont::Bold, true, PdfInk::coverTertiary(), 1.4, TextAlign::right)),
+            left, 730.89, 439.28, 10);
+        canvas_.draw(
+            TextBlock(QStringLiteral("App Store"),
+                      TextStyle::of(10.5, QFont::DemiBold, true, PdfInk::coverText(), 0, TextAlign::right)),
+            left, 742.89, 439.28);
     }
 
     // Product brief.
@@ -384,9 +372,9 @@ private:
         card.inset = 12;
         card.padTop = 11;
         card.padBottom = 11;
-        card.items.push_back(
-            textItem(TextBlock(brief->productConcept,
-                               style(12.5, QFont::Bold, true, PdfInk::primary(), 0, TextAlign::natural, 3))));
+        card.items.push_back(textItem(
+            TextBlock(brief->productConcept,
+                      TextStyle::of(12.5, QFont::Bold, true, PdfInk::primary(), 0, TextAlign::natural, 3))));
         flow_.drawCard(card, 10);
         flow_.advance(16);
         field("Target user", brief->targetUser);
@@ -405,17 +393,19 @@ private:
                 continue;
             flow_.ensureRoom(72);
             if (!section.heading.isEmpty())
-                heading(TextBlock(section.heading, style(13, QFont::Bold, true, PdfInk::primary(), 0,
-                                                         TextAlign::natural, 2.6)),
+                heading(TextBlock(section.heading, TextStyle::of(13, QFont::Bold, true, PdfInk::primary(), 0,
+                                                                 TextAlign::natural, 2.6)),
                         left, width, 20, 20);
             if (!section.sourceKey.isEmpty())
                 heading(TextBlock(localized(section.sourceKey.toUtf8().constData()).toUpper(),
-                                  style(7.2, QFont::DemiBold, true, PdfInk::tertiary(), 0.8)),
+                                  TextStyle::of(7.2, QFont::DemiBold, true, PdfInk::tertiary(), 0.8)),
                         left, width, 15, 15);
             const QString body = section.body.trimmed();
             if (!body.isEmpty()) {
-                flow(body, style(9.6, QFont::Normal, false, PdfInk::secondary(), 0, TextAlign::natural, 3.2),
-                     left, width, 3.2);
+                flow(
+                    body,
+                    TextStyle::of(9.6, QFont::Normal, false, PdfInk::secondary(), 0, TextAlign::natural, 3.2),
+                    left, width, 3.2);
                 flow_.advance(18);
             }
         }
@@ -428,7 +418,7 @@ private:
             return TextBlock(
                 QString::fromLatin1(enumRawValue(assertion.priority)) + QStringLiteral(" · ") +
                     assertion.statement,
-                style(9.8, QFont::DemiBold, true, PdfInk::primary(), 0, TextAlign::natural, 2.4));
+                TextStyle::of(9.8, QFont::DemiBold, true, PdfInk::primary(), 0, TextAlign::natural, 2.4));
         };
         // The eyebrow stays with the first assertion.
         flow_.ensureRoom(
@@ -445,8 +435,8 @@ private:
             const QString evidence = assertion.evidence.trimmed();
             if (!evidence.isEmpty()) {
                 flow(evidence,
-                     style(8.4, QFont::Normal, false, PdfInk::tertiary(), 0, TextAlign::natural, 2.4), 54,
-                     497.28, 2.4);
+                     TextStyle::of(8.4, QFont::Normal, false, PdfInk::tertiary(), 0, TextAlign::natural, 2.4),
+                     54, 497.28, 2.4);
                 flow_.advance(10);
             }
         }
@@ -458,28 +448,31 @@ private:
             return;
         flow_.ensureRoom(60);
         eyebrow("Audit");
-        canvas_.draw(TextBlock(QString::number(report_.passedCount()) + QStringLiteral(" / ") +
-                                   QString::number(report_.verdicts.size()),
-                               style(8.4, QFont::DemiBold, false, PdfInk::tertiary(), 0, TextAlign::right)),
-                     left, y() - 15, width);
+        canvas_.draw(
+            TextBlock(QString::number(report_.passedCount()) + QStringLiteral(" / ") +
+                          QString::number(report_.verdicts.size()),
+                      TextStyle::of(8.4, QFont::DemiBold, false, PdfInk::tertiary(), 0, TextAlign::right)),
+            left, y() - 15, width);
         for (const AuditVerdict& verdict : report_.verdicts) {
-            const TextBlock assertion(verdict.assertion, style(9.2, QFont::DemiBold, true, PdfInk::primary(),
-                                                               0, TextAlign::natural, 2.4));
+            const TextBlock assertion(
+                verdict.assertion,
+                TextStyle::of(9.2, QFont::DemiBold, true, PdfInk::primary(), 0, TextAlign::natural, 2.4));
             const qreal extra = Flow::extraLinesHeight(assertion, 461.28);
             flow_.ensureRoom(pageNeed(44 + extra));
             const bool passed = verdict.outcome == AuditVerdict::Outcome::pass;
             canvas_.draw(TextBlock(passed ? QStringLiteral("PASS") : QStringLiteral("REJECT"),
-                                   style(7.2, QFont::Bold, true,
-                                         passed ? PdfInk::accentDeep() : PdfInk::danger(), 0.8)),
+                                   TextStyle::of(7.2, QFont::Bold, true,
+                                                 passed ? PdfInk::accentDeep() : PdfInk::danger(), 0.8)),
                          left, y() + 1, 44);
             heading(assertion, 90, 461.28, 0, 16);
             for (const QString* text : {&verdict.challenge, &verdict.note}) {
                 const QString trimmed = text->trimmed();
                 if (trimmed.isEmpty())
                     continue;
-                flow(trimmed,
-                     style(8.4, QFont::Normal, false, PdfInk::secondary(), 0, TextAlign::natural, 2.4), 90,
-                     461.28, 2.4);
+                flow(
+                    trimmed,
+                    TextStyle::of(8.4, QFont::Normal, false, PdfInk::secondary(), 0, TextAlign::natural, 2.4),
+                    90, 461.28, 2.4);
                 flow_.advance(4);
             }
             flow_.advance(8);
@@ -503,19 +496,19 @@ private:
         if (signal.commentCount)
             meta += QStringLiteral("  ·  ") + format(localized("%lld comments"), *signal.commentCount);
         LaunchEntry entry{
-            TextBlock(meta, style(7.2, QFont::DemiBold, true, PdfInk::tertiary(), 0.6)),
-            TextBlock(signal.title.trimmed(),
-                      style(9.6, QFont::DemiBold, false, PdfInk::primary(), 0, TextAlign::natural, 2.6)),
+            TextBlock(meta, TextStyle::of(7.2, QFont::DemiBold, true, PdfInk::tertiary(), 0.6)),
+            TextBlock(signal.title.trimmed(), TextStyle::of(9.6, QFont::DemiBold, false, PdfInk::primary(), 0,
+                                                            TextAlign::natural, 2.6)),
             {},
             {}};
         if (!signal.summary.trimmed().isEmpty())
-            entry.summary =
-                TextBlock(signal.summary.trimmed(),
-                          style(8.8, QFont::Normal, false, PdfInk::secondary(), 0, TextAlign::natural, 2.4));
+            entry.summary = TextBlock(
+                signal.summary.trimmed(),
+                TextStyle::of(8.8, QFont::Normal, false, PdfInk::secondary(), 0, TextAlign::natural, 2.4));
         if (!signal.urlString.trimmed().isEmpty())
-            entry.link =
-                TextBlock(signal.urlString.trimmed(),
-                          style(8, QFont::Normal, false, PdfInk::tertiary(), 0, TextAlign::natural, 2));
+            entry.link = TextBlock(
+                signal.urlString.trimmed(),
+                TextStyle::of(8, QFont::Normal, false, PdfInk::tertiary(), 0, TextAlign::natural, 2));
         return entry;
     }
 
@@ -563,8 +556,9 @@ private:
     static TextBlock factLine(const char* label, const QString& value) {
         TextBlock line(
             localized(label).toUpper() + QStringLiteral("  "),
-            style(7, QFont::DemiBold, true, PdfInk::coverTertiary(), 0.8, TextAlign::natural, 2.2));
-        line.append(value, style(8.8, QFont::Normal, false, PdfInk::coverText(), 0, TextAlign::natural, 2.2));
+            TextStyle::of(7, QFont::DemiBold, true, PdfInk::coverTertiary(), 0.8, TextAlign::natural, 2.2));
+        line.append(
+            value, TextStyle::of(8.8, QFont::Normal, false, PdfInk::coverText(), 0, TextAlign::natural, 2.2));
         return line;
     }
 
@@ -600,15 +594,16 @@ private:
         Flow::Card card = darkCard();
         card.items.push_back(
             cardLabel(TextBlock(localized(report_.statusKey()).toUpper(),
-                                style(7.2, QFont::DemiBold, true, PdfInk::coverSecondary(), 0.9))));
-        card.items.push_back(
-            textItem(TextBlock(MissionReport::Fallback::reasonText(report_.fallback->kind),
-                               style(14, QFont::Bold, true, PdfInk::coverText(), 0, TextAlign::natural, 3))));
+                                TextStyle::of(7.2, QFont::DemiBold, true, PdfInk::coverSecondary(), 0.9))));
+        card.items.push_back(textItem(
+            TextBlock(MissionReport::Fallback::reasonText(report_.fallback->kind),
+                      TextStyle::of(14, QFont::Bold, true, PdfInk::coverText(), 0, TextAlign::natural, 3))));
         if (!report_.fallback->detail.isEmpty())
-            card.items.push_back(textItem(
-                TextBlock(report_.fallback->detail, style(8.8, QFont::Normal, false, PdfInk::coverSecondary(),
-                                                          0, TextAlign::natural, 2.4)),
-                4, 4));
+            card.items.push_back(
+                textItem(TextBlock(report_.fallback->detail,
+                                   TextStyle::of(8.8, QFont::Normal, false, PdfInk::coverSecondary(), 0,
+                                                 TextAlign::natural, 2.4)),
+                         4, 4));
         card.items.push_back(ruleItem(PdfInk::coverElevated(), 4, 6));
         for (TextBlock& fact : evidenceFacts())
             card.items.push_back(textItem(std::move(fact), 0, 3));
@@ -618,8 +613,9 @@ private:
         const QString next =
             localized("Fix the issue above, then retry the research. Evidence is kept.").trimmed();
         if (!next.isEmpty()) {
-            flow(next, style(9.4, QFont::Normal, false, PdfInk::secondary(), 0, TextAlign::natural, 3), left,
-                 width, 3);
+            flow(next,
+                 TextStyle::of(9.4, QFont::Normal, false, PdfInk::secondary(), 0, TextAlign::natural, 3),
+                 left, width, 3);
             flow_.advance(8);
         }
     }
@@ -627,8 +623,8 @@ private:
     // Charter.
     void sectionLabel(const char* number, const char* title) {
         TextBlock label(QString::fromLatin1(number) + QStringLiteral("  "),
-                        style(8, QFont::Bold, true, PdfInk::accentDeep()));
-        label.append(localized(title), style(10.5, QFont::DemiBold, true, PdfInk::primary()));
+                        TextStyle::of(8, QFont::Bold, true, PdfInk::accentDeep()));
+        label.append(localized(title), TextStyle::of(10.5, QFont::DemiBold, true, PdfInk::primary()));
         heading(label, left, width, 17, 17);
     }
 
@@ -659,21 +655,21 @@ private:
         Flow::Card card = darkCard();
         card.items.push_back(
             cardLabel(TextBlock(QStringLiteral("01 · ") + localized("Product definition & naming").toUpper(),
-                                style(7.2, QFont::DemiBold, true, PdfInk::coverSecondary(), 0.9))));
-        card.items.push_back(
-            textItem(TextBlock(naming.productName, style(18, QFont::Bold, true, PdfInk::coverText()))));
+                                TextStyle::of(7.2, QFont::DemiBold, true, PdfInk::coverSecondary(), 0.9))));
+        card.items.push_back(textItem(
+            TextBlock(naming.productName, TextStyle::of(18, QFont::Bold, true, PdfInk::coverText()))));
         if (!naming.alternates.empty()) {
             QStringList alternates(naming.alternates.begin(), naming.alternates.end());
             card.items.push_back(
                 textItem(TextBlock(QStringLiteral("· ") + alternates.join(QStringLiteral(" / ")),
-                                   style(8.6, QFont::Medium, false, PdfInk::coverSecondary())),
+                                   TextStyle::of(8.6, QFont::Medium, false, PdfInk::coverSecondary())),
                          1, 3));
         }
         if (!naming.pitch.isEmpty())
-            card.items.push_back(
-                textItem(TextBlock(naming.pitch, style(9.2, QFont::DemiBold, false, PdfInk::accentBright(), 0,
-                                                       TextAlign::natural, 2.6)),
-                         2, 8));
+            card.items.push_back(textItem(
+                TextBlock(naming.pitch, TextStyle::of(9.2, QFont::DemiBold, false, PdfInk::accentBright(), 0,
+                                                      TextAlign::natural, 2.6)),
+                2, 8));
         std::vector<TextBlock> facts;
         if (!naming.timeline.isEmpty())
             facts.push_back(factLine("Delivery", naming.timeline));
@@ -701,7 +697,8 @@ private:
         flow_.ensureRoom(150);
         sectionLabel("02", "First-year revenue estimate");
         if (!revenue.pricingModel.isEmpty())
-            heading(TextBlock(revenue.pricingModel, style(8.2, QFont::Medium, false, PdfInk::secondary())),
+            heading(TextBlock(revenue.pricingModel,
+                              TextStyle::of(8.2, QFont::Medium, false, PdfInk::secondary())),
                     left, width, 14, 14);
         constexpr qreal cardWidth = 163.76;
         constexpr qreal step = 171.76;
@@ -722,16 +719,16 @@ private:
                                                                                              : "Optimistic";
                 TierCard card{
                     TextBlock(localized(name),
-                              style(7.4, QFont::DemiBold, true,
-                                    dark ? PdfInk::coverSecondary() : PdfInk::tertiary(), 0.6)),
-                    TextBlock(
-                        MissionCharterFormat::usd(monthlyAmount(tier, revenue.netUnitRevenueUSD)) +
-                            QStringLiteral(" / ") + localized("mo"),
-                        style(14.5, QFont::Bold, true, dark ? PdfInk::accentBright() : PdfInk::primary())),
+                              TextStyle::of(7.4, QFont::DemiBold, true,
+                                            dark ? PdfInk::coverSecondary() : PdfInk::tertiary(), 0.6)),
+                    TextBlock(MissionCharterFormat::usd(monthlyAmount(tier, revenue.netUnitRevenueUSD)) +
+                                  QStringLiteral(" / ") + localized("mo"),
+                              TextStyle::of(14.5, QFont::Bold, true,
+                                            dark ? PdfInk::accentBright() : PdfInk::primary())),
                     TextBlock(MissionCharterFormat::assumption(tier),
-                              style(7.4, QFont::Normal, false,
-                                    dark ? PdfInk::coverTertiary() : PdfInk::tertiary(), 0,
-                                    TextAlign::natural, 1.8))};
+                              TextStyle::of(7.4, QFont::Normal, false,
+                                            dark ? PdfInk::coverTertiary() : PdfInk::tertiary(), 0,
+                                            TextAlign::natural, 1.8))};
                 titleHeight = std::max(titleHeight, card.title.height(textWidth));
                 amountHeight = std::max(amountHeight, card.amount.height(textWidth) + 4);
                 noteHeight = std::max(noteHeight, card.note.height(textWidth));
@@ -758,7 +755,8 @@ private:
         }
         const QString basis = revenue.basis.trimmed();
         if (!basis.isEmpty()) {
-            flow(basis, style(8, QFont::Normal, false, PdfInk::tertiary(), 0, TextAlign::natural, 2.4), left,
+            flow(basis,
+                 TextStyle::of(8, QFont::Normal, false, PdfInk::tertiary(), 0, TextAlign::natural, 2.4), left,
                  width, 2.4);
             flow_.advance(14);
         }
@@ -775,7 +773,7 @@ private:
                 text += QStringLiteral("  ") + stage.title;
             if (!stage.badge.isEmpty())
                 text += QStringLiteral("  [") + stage.badge + QLatin1Char(']');
-            const TextBlock block(text, style(10, QFont::DemiBold, true, PdfInk::primary()));
+            const TextBlock block(text, TextStyle::of(10, QFont::DemiBold, true, PdfInk::primary()));
             flow_.ensureRoom(pageNeed(56 + Flow::extraLinesHeight(block, width)));
             heading(block, left, width, 0, 15);
             for (const QString& item : stage.items) {
@@ -784,9 +782,10 @@ private:
                 const QString trimmed = item.trimmed();
                 if (trimmed.isEmpty())
                     continue;
-                flow(trimmed,
-                     style(8.8, QFont::Normal, false, PdfInk::secondary(), 0, TextAlign::natural, 2.4), 54,
-                     497.28, 2.4);
+                flow(
+                    trimmed,
+                    TextStyle::of(8.8, QFont::Normal, false, PdfInk::secondary(), 0, TextAlign::natural, 2.4),
+                    54, 497.28, 2.4);
                 flow_.advance(2);
             }
             flow_.advance(8);
@@ -801,14 +800,16 @@ private:
         sectionLabel(number, title);
         for (std::size_t i = 0; i < count; ++i) {
             const auto [lead, name, paragraph] = entry(i);
-            TextBlock line(lead + QStringLiteral("  "), style(9, QFont::Bold, true, PdfInk::accentDeep()));
-            line.append(name, style(9.4, QFont::DemiBold, true, PdfInk::primary()));
+            TextBlock line(lead + QStringLiteral("  "),
+                           TextStyle::of(9, QFont::Bold, true, PdfInk::accentDeep()));
+            line.append(name, TextStyle::of(9.4, QFont::DemiBold, true, PdfInk::primary()));
             flow_.ensureRoom(pageNeed(34 + Flow::extraLinesHeight(line, width)));
             heading(line, left, width, 0, 14);
             const QString trimmed = paragraph.trimmed();
             if (trimmed.isEmpty())
                 continue;
-            flow(trimmed, style(8.6, QFont::Normal, false, PdfInk::secondary(), 0, TextAlign::natural, 2.4),
+            flow(trimmed,
+                 TextStyle::of(8.6, QFont::Normal, false, PdfInk::secondary(), 0, TextAlign::natural, 2.4),
                  left, width, 2.4);
             flow_.advance(8);
         }
@@ -828,7 +829,7 @@ private:
         Flow::Card card = darkCard();
         card.items.push_back(cardLabel(
             TextBlock(QStringLiteral("06 · ") + localized("First-screen ASO title & subtitle").toUpper(),
-                      style(7.2, QFont::DemiBold, true, PdfInk::coverSecondary(), 0.9))));
+                      TextStyle::of(7.2, QFont::DemiBold, true, PdfInk::coverSecondary(), 0.9))));
         for (TextBlock& fact : facts)
             card.items.push_back(textItem(std::move(fact), 0, 4));
         flow_.drawCard(card, 12);
@@ -857,8 +858,9 @@ private:
             const qreal x = left + w * static_cast<qreal>(i % std::size_t(c));
             const qreal top = y() + 14 * static_cast<qreal>(i / std::size_t(c));
             canvas_.fillRounded(QRectF(x, top + 5.2, 12, 2.6), 1.3, entries[i].first);
-            canvas_.draw(TextBlock(entries[i].second, style(8, QFont::Medium, false, PdfInk::secondary())),
-                         x + 17, top, w - 24, 12);
+            canvas_.draw(
+                TextBlock(entries[i].second, TextStyle::of(8, QFont::Medium, false, PdfInk::secondary())),
+                x + 17, top, w - 24, 12);
         }
         flow_.advance(14 * std::ceil(static_cast<qreal>(entries.size()) / c));
     }
@@ -941,7 +943,7 @@ private:
                 i < chart.axes.size() ? localized(chart.axes[i].toUtf8().constData()) : QString();
             // A name of two lines grows upwards, so it never covers the readings below it.
             const TextBlock label(
-                name, style(8.4, QFont::Medium, false, PdfInk::secondary(), 0, TextAlign::centre));
+                name, TextStyle::of(8.4, QFont::Medium, false, PdfInk::secondary(), 0, TextAlign::centre));
             const qreal h = label.height(108, 22);
             canvas_.draw(label, x - 54, labelY - std::max<qreal>(h, 10) - 2, 108, 22);
             canvas_.draw(radarValueText(mvp, rival, i), x - 54, labelY, 108);
@@ -955,7 +957,7 @@ private:
     static TextBlock radarValueText(const MissionRadarChart::Series* mvp,
                                     const MissionRadarChart::Series* rival, std::size_t index) {
         auto part = [](const QColor& ink) {
-            return style(10, QFont::Bold, false, ink, 0, TextAlign::centre);
+            return TextStyle::of(10, QFont::Bold, false, ink, 0, TextAlign::centre);
         };
         if (mvp) {
             TextBlock text(readingText(mvp, index), part(PdfInk::cobalt()));
@@ -970,7 +972,7 @@ private:
 
     void drawRadarLegend(const MissionRadarChart::Series* mvp, const MissionRadarChart::Series* rival) {
         std::vector<std::pair<QColor, TextBlock>> entries;
-        const TextStyle labelStyle = style(9, QFont::Medium, false, PdfInk::secondary());
+        const TextStyle labelStyle = TextStyle::of(9, QFont::Medium, false, PdfInk::secondary());
         if (mvp)
             entries.emplace_back(PdfInk::cobalt(), TextBlock(localized("Your MVP positioning"), labelStyle));
         if (rival)
@@ -1013,13 +1015,14 @@ private:
         auto header = [&] {
             const qreal top = y();
             canvas_.draw(TextBlock(localized("Axis").toUpper(),
-                                   style(7, QFont::DemiBold, true, PdfInk::tertiary(), 0.8)),
+                                   TextStyle::of(7, QFont::DemiBold, true, PdfInk::tertiary(), 0.8)),
                          left, top, 128, 10);
             const qreal cw = 379.28 / static_cast<qreal>(columns.size());
             for (std::size_t k = 0; k < columns.size(); ++k)
-                canvas_.draw(TextBlock(cutWithEllipsis(columns[k].title, 18, 17),
-                                       style(7, QFont::DemiBold, true, columns[k].ink, 0, TextAlign::right)),
-                             172 + cw * static_cast<qreal>(k), top, cw - 4, 10);
+                canvas_.draw(
+                    TextBlock(cutWithEllipsis(columns[k].title, 18, 17),
+                              TextStyle::of(7, QFont::DemiBold, true, columns[k].ink, 0, TextAlign::right)),
+                    172 + cw * static_cast<qreal>(k), top, cw - 4, 10);
             flow_.setCursorY(top + 16);
             canvas_.fill(QRectF(left, y(), width, 0.6), PdfInk::hairline());
             flow_.advance(6);
@@ -1028,17 +1031,17 @@ private:
         const qreal cw = 379.28 / static_cast<qreal>(columns.size());
         for (std::size_t i = 0; i < rows; ++i) {
             const TextBlock name(localized(chart.axes[i].toUtf8().constData()),
-                                 style(8.4, QFont::Medium, false, PdfInk::secondary()));
+                                 TextStyle::of(8.4, QFont::Medium, false, PdfInk::secondary()));
             const qreal extra = Flow::extraLinesHeight(name, 128);
             if (flow_.ensureRoom(17 + extra))
                 header();
             const qreal top = y();
             canvas_.draw(name, left, top, 128);
             for (std::size_t k = 0; k < columns.size(); ++k)
-                canvas_.draw(
-                    TextBlock(readingText(columns[k].series, i) + QLatin1Char('%'),
-                              style(8.4, QFont::DemiBold, false, columns[k].ink, 0, TextAlign::right)),
-                    172 + cw * static_cast<qreal>(k), top, cw - 4);
+                canvas_.draw(TextBlock(readingText(columns[k].series, i) + QLatin1Char('%'),
+                                       TextStyle::of(8.4, QFont::DemiBold, false, columns[k].ink, 0,
+                                                     TextAlign::right)),
+                             172 + cw * static_cast<qreal>(k), top, cw - 4);
             flow_.advance(17 + extra);
         }
         flow_.advance(8);
@@ -1067,8 +1070,8 @@ private:
             const QColor ink = PdfInk::quadrant(tile.quadrant);
             canvas_.fillRounded(rect, 6, PdfInk::withAlpha(ink, 0.05));
             const TextBlock title(titleText(tile.quadrant),
-                                  style(8, QFont::DemiBold, true, PdfInk::withAlpha(ink, 0.72), 0,
-                                        tile.right ? TextAlign::right : TextAlign::natural));
+                                  TextStyle::of(8, QFont::DemiBold, true, PdfInk::withAlpha(ink, 0.72), 0,
+                                                tile.right ? TextAlign::right : TextAlign::natural));
             canvas_.draw(title, tile.right ? rect.left() : rect.left() + 8,
                          tile.top ? rect.top() + 6 : rect.bottom() - 16, rect.width() - 8, 12);
         }
@@ -1080,7 +1083,8 @@ private:
         QPen guide(PdfInk::guide(), 0.8);
         guide.setDashPattern({3 / 0.8, 4 / 0.8});
         canvas_.strokePath(guides, guide);
-        const TextStyle axisStyle = style(7, QFont::DemiBold, true, PdfInk::tertiary(), 0, TextAlign::centre);
+        const TextStyle axisStyle =
+            TextStyle::of(7, QFont::DemiBold, true, PdfInk::tertiary(), 0, TextAlign::centre);
         canvas_.draw(TextBlock(localized("Demand"), axisStyle), card.center().x() - 40, card.bottom() + 17,
                      80, 10);
         {
@@ -1125,8 +1129,9 @@ private:
             canvas_.strokeEllipse(oval, PdfInk::withAlpha(ink, 0.6), 0.9);
             if (std::find(ranked.begin(), ranked.end(), &point) == ranked.end())
                 continue;
-            const TextBlock label(cutWithEllipsis(point.term, 18, 17),
-                                  style(7.2, QFont::DemiBold, true, PdfInk::primary(), 0, TextAlign::centre));
+            const TextBlock label(
+                cutWithEllipsis(point.term, 18, 17),
+                TextStyle::of(7.2, QFont::DemiBold, true, PdfInk::primary(), 0, TextAlign::centre));
             const QSizeF size = label.naturalSize();
             const qreal pw = std::min<qreal>(std::ceil(size.width()) + 14, 132);
             const qreal px = std::min(std::max(cx - pw / 2, card.left() + 2), card.right() - pw - 2);
@@ -1189,11 +1194,12 @@ private:
         const QColor ink = kanoInk(signal.category);
         porcelainCard(rect, 9);
         canvas_.fillEllipse(QRectF(rect.left() + 9, rect.top() + 10, 4, 4), ink);
-        canvas_.draw(TextBlock(titleText(signal.category), style(6.9, QFont::DemiBold, true, ink, 0.3)),
-                     rect.left() + 17, rect.top() + 5.5, rect.width() - 59, 10);
         canvas_.draw(
-            TextBlock(percentText(signal.share), style(7.6, QFont::DemiBold, true, ink, 0, TextAlign::right)),
-            rect.right() - 47, rect.top() + 5, 38);
+            TextBlock(titleText(signal.category), TextStyle::of(6.9, QFont::DemiBold, true, ink, 0.3)),
+            rect.left() + 17, rect.top() + 5.5, rect.width() - 59, 10);
+        canvas_.draw(TextBlock(percentText(signal.share),
+                               TextStyle::of(7.6, QFont::DemiBold, true, ink, 0, TextAlign::right)),
+                     rect.right() - 47, rect.top() + 5, 38);
         const QRectF plot(rect.left() + 9, rect.top() + 19, rect.width() - 18, 104);
         if (plot.width() > 20 && plot.height() > 20) {
             drawKanoAxes(plot);
@@ -1212,10 +1218,10 @@ private:
             canvas_.fillPath(arrowPath(last, std::atan2(last.y() - before.y(), last.x() - before.x()), 5.2),
                              PdfInk::withAlpha(ink, 0.9));
         }
-        canvas_.draw(
-            TextBlock(detailText(signal.category),
-                      style(6.4, QFont::Normal, false, PdfInk::secondary(), 0, TextAlign::natural, 1.3)),
-            rect.left() + 9, rect.top() + 128, rect.width() - 18, rect.height() - 8 - 128);
+        canvas_.draw(TextBlock(detailText(signal.category),
+                               TextStyle::of(6.4, QFont::Normal, false, PdfInk::secondary(), 0,
+                                             TextAlign::natural, 1.3)),
+                     rect.left() + 9, rect.top() + 128, rect.width() - 18, rect.height() - 8 - 128);
     }
 
     void drawKanoQuadrant(const MissionKanoChart& chart) {
@@ -1242,14 +1248,15 @@ private:
             const QColor ink = kanoInk(signal.category);
             porcelainCard(QRectF(left, top, width, 38), 9);
             canvas_.fillRounded(QRectF(45, top + 8, 2.4, 22), 1.2, PdfInk::withAlpha(ink, 0.6));
-            canvas_.draw(TextBlock(titleText(signal.category), style(7.4, QFont::DemiBold, true, ink, 0.6)),
-                         56, top + 6, 351.28, 10);
+            canvas_.draw(
+                TextBlock(titleText(signal.category), TextStyle::of(7.4, QFont::DemiBold, true, ink, 0.6)),
+                56, top + 6, 351.28, 10);
             canvas_.draw(TextBlock(format(localized("%lld reviews (%.1f%%)"), signal.reviewCount,
                                           fraction(signal.share) * 100),
-                                   style(9.2, QFont::DemiBold, true, ink, 0, TextAlign::right)),
+                                   TextStyle::of(9.2, QFont::DemiBold, true, ink, 0, TextAlign::right)),
                          407.28, top + 6, 132, 12);
             // Cut at the stated length, then kept to one line: wide characters would wrap over the bar.
-            const TextStyle termStyle = style(9, QFont::DemiBold, true, PdfInk::primary());
+            const TextStyle termStyle = TextStyle::of(9, QFont::DemiBold, true, PdfInk::primary());
             canvas_.draw(TextBlock(elidedToLine(cutWithEllipsis(signal.term, 52, 51), termStyle, 351.28 - 2),
                                    termStyle),
                          56, top + 17, 351.28, 13);
@@ -1257,9 +1264,9 @@ private:
                 format(localized("%lld/%lld rivals"), signal.competitorCount, signal.totalCompetitors);
             if (signal.isStrong)
                 rivals += QStringLiteral(" · ") + localized("STRONG");
-            canvas_.draw(
-                TextBlock(rivals, style(7, QFont::Medium, false, PdfInk::tertiary(), 0, TextAlign::right)),
-                407.28, top + 18, 132, 10);
+            canvas_.draw(TextBlock(rivals, TextStyle::of(7, QFont::Medium, false, PdfInk::tertiary(), 0,
+                                                         TextAlign::right)),
+                         407.28, top + 18, 132, 10);
             canvas_.fillRounded(QRectF(56, top + 30, 483.28, 3), 1.5, PdfInk::withAlpha(ink, 0.1));
             canvas_.fillRounded(QRectF(56, top + 30, std::max<qreal>(fraction(signal.share) * 483.28, 3), 3),
                                 1.5, PdfInk::withAlpha(ink, 0.6));

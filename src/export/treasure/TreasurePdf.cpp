@@ -27,17 +27,6 @@ constexpr qreal width = Flow::contentWidth;
 constexpr int reviewsPerTag = 8;
 constexpr qreal deltaLimit = 4; // rating deltas beyond this are outside data, not ratings
 
-TextStyle style(qreal size, QFont::Weight weight, bool rounded, QColor colour, qreal kern = 0,
-                TextAlign align = TextAlign::natural, qreal lineSpacing = 0) {
-    return {.size = size,
-            .weight = weight,
-            .rounded = rounded,
-            .color = std::move(colour),
-            .kern = kern,
-            .lineSpacing = lineSpacing,
-            .align = align};
-}
-
 QString stars(qint64 filled) {
     const qint64 count = std::clamp<qint64>(filled, 0, 5);
     return QString(count, QChar(0x2605)) + QString(5 - count, QChar(0x2606));
@@ -69,13 +58,7 @@ public:
 private:
     // Header, footer, continuation.
     void drawHeader() {
-        canvas_.draw(TextBlock(localized("Review Treasure").toUpper(),
-                               style(8, QFont::Bold, true, PdfInk::tertiary(), 1.5)),
-                     left, 38, 253.64);
-        canvas_.draw(TextBlock(QString::number(flow_.pageNumber()),
-                               style(8.5, QFont::DemiBold, true, PdfInk::tertiary(), 0, TextAlign::right)),
-                     297.64, 38, 253.64);
-        canvas_.fill(QRectF(left, 60, width, 1), PdfInk::hairline());
+        PdfStyle::drawRunningHeader(canvas_, localized("Review Treasure"), flow_.pageNumber());
     }
 
     const QImage& footerQR() {
@@ -91,7 +74,7 @@ private:
         PdfStyle::drawBrandMark(canvas_, left, 810.89, 10, PdfInk::accentDeep());
         canvas_.draw(
             TextBlock(localized("Generated") + QLatin1Char(' ') + PdfStyle::dateText(report_.generatedAt),
-                      style(8, QFont::Medium, false, PdfInk::tertiary(), 0, TextAlign::right)),
+                      TextStyle::of(8, QFont::Medium, false, PdfInk::tertiary(), 0, TextAlign::right)),
             left, 811.39, 463.28);
     }
 
@@ -102,7 +85,7 @@ private:
         canvas_.fillRounded(QRectF(left, y + 2.5, 2, 10), 1, PdfInk::withAlpha(continuationInk_, 0.85));
         const qreal height =
             canvas_.draw(TextBlock(*continuationTitle_ + QStringLiteral("  ·  ") + localized("continued"),
-                                   style(7.8, QFont::DemiBold, true, PdfInk::tertiary(), 0.4)),
+                                   TextStyle::of(7.8, QFont::DemiBold, true, PdfInk::tertiary(), 0.4)),
                          54, y, 497.28);
         flow_.advance(height + 10);
     }
@@ -110,34 +93,37 @@ private:
     // Cover.
     void drawCover() {
         PdfStyle::drawBrandMark(canvas_, left, 46, 16, PdfInk::withAlpha(PdfInk::coverText(), 0.92));
-        canvas_.draw(TextBlock(localized("Review Treasure Report").toUpper(),
-                               style(8, QFont::Bold, true, PdfInk::coverTertiary(), 1.8, TextAlign::right)),
-                     311.28, 50, 240);
+        canvas_.draw(
+            TextBlock(localized("Review Treasure Report").toUpper(),
+                      TextStyle::of(8, QFont::Bold, true, PdfInk::coverTertiary(), 1.8, TextAlign::right)),
+            311.28, 50, 240);
         canvas_.fill(QRectF(left, 82, width, 0.8), PdfInk::coverHairline());
         drawIcon(QRectF(left, 112, 64, 64));
-        const qreal nameHeight = std::min<qreal>(
-            canvas_.draw(TextBlock(report_.app.name, style(22, QFont::Black, true, PdfInk::coverText())), 126,
-                         114, 425.28, 56),
-            56);
-        canvas_.draw(
-            TextBlock(report_.app.developer, style(10.5, QFont::Medium, false, PdfInk::coverSecondary())),
-            126, 114 + nameHeight + 5, 425.28, 18);
+        const qreal nameHeight =
+            std::min<qreal>(canvas_.draw(TextBlock(report_.app.name, TextStyle::of(22, QFont::Black, true,
+                                                                                   PdfInk::coverText())),
+                                         126, 114, 425.28, 56),
+                            56);
+        canvas_.draw(TextBlock(report_.app.developer,
+                               TextStyle::of(10.5, QFont::Medium, false, PdfInk::coverSecondary())),
+                     126, 114 + nameHeight + 5, 425.28, 18);
         canvas_.draw(TextBlock(report_.app.genreName.toUpper(),
-                               style(7.5, QFont::Bold, true, PdfInk::coverTertiary(), 1.4)),
+                               TextStyle::of(7.5, QFont::Bold, true, PdfInk::coverTertiary(), 1.4)),
                      126, 114 + nameHeight + 22, 425.28, 14);
         canvas_.fill(QRectF(left, 214, width, 0.8), PdfInk::coverHairline());
         canvas_.draw(TextBlock(localized("Top Signals").toUpper(),
-                               style(8, QFont::Bold, true, PdfInk::coverTertiary(), 1.6)),
+                               TextStyle::of(8, QFont::Bold, true, PdfInk::coverTertiary(), 1.6)),
                      left, 232, 240);
         drawWordCloud(QRectF(left, 254, width, 306));
         drawStats(620, true);
         drawDownloadCard(680);
         canvas_.fill(QRectF(left, 752, width, 0.8), PdfInk::coverHairline());
         PdfStyle::drawBrandMark(canvas_, left, 764, 10, PdfInk::coverSecondary());
-        canvas_.draw(TextBlock(localized("Generated") + QStringLiteral(" · ") +
-                                   PdfStyle::dateText(report_.generatedAt),
-                               style(8, QFont::Medium, false, PdfInk::coverTertiary(), 0, TextAlign::right)),
-                     left, 764, width);
+        canvas_.draw(
+            TextBlock(localized("Generated") + QStringLiteral(" · ") +
+                          PdfStyle::dateText(report_.generatedAt),
+                      TextStyle::of(8, QFont::Medium, false, PdfInk::coverTertiary(), 0, TextAlign::right)),
+            left, 764, width);
     }
 
     void drawIcon(const QRectF& rect) {
@@ -167,7 +153,7 @@ private:
             const QColor colour =
                 item.isHero ? PdfInk::accent() : PdfInk::withAlpha(PdfInk::coverText(), alpha);
             const QFont::Weight weight = item.weight >= QFont::Black ? QFont::Black : item.weight;
-            const TextBlock block(words[item.word].text, style(item.fontSize, weight, true, colour));
+            const TextBlock block(words[item.word].text, TextStyle::of(item.fontSize, weight, true, colour));
             const QSizeF size = block.naturalSize();
             painter.save();
             painter.translate(area.left() + item.frame.center().x(), area.top() + item.frame.center().y());
@@ -189,10 +175,11 @@ private:
             const qreal x = left + i * (width / 3);
             if (i > 0)
                 canvas_.fill(QRectF(x - 16, y + 2, 0.8, onCover ? 36 : 32), divider);
-            canvas_.draw(TextBlock(values[i], style(onCover ? 22 : 21, QFont::DemiBold, true, valueInk)), x,
-                         y, width / 3 - 24);
+            canvas_.draw(
+                TextBlock(values[i], TextStyle::of(onCover ? 22 : 21, QFont::DemiBold, true, valueInk)), x, y,
+                width / 3 - 24);
             canvas_.draw(TextBlock(localized(labels[i]).toUpper(),
-                                   style(7, QFont::Bold, true, labelInk, onCover ? 1.3 : 1.2)),
+                                   TextStyle::of(7, QFont::Bold, true, labelInk, onCover ? 1.3 : 1.2)),
                          x, y + (onCover ? 29 : 27), width / 3 - 24);
         }
     }
@@ -204,17 +191,20 @@ private:
             return;
         canvas_.fillRounded(QRectF(495.28, cardY, 56, 56), 7, PdfInk::white());
         canvas_.drawImage(QRectF(499.78, cardY + 4.5, 47, 47), qr);
-        canvas_.draw(TextBlock(localized("Scan to download").toUpper(),
-                               style(7.2, QFont::Bold, true, PdfInk::coverTertiary(), 1.4, TextAlign::right)),
-                     left, cardY + 14, 435.28);
-        canvas_.draw(TextBlock(QStringLiteral("App Store"),
-                               style(11, QFont::DemiBold, true, PdfInk::coverText(), 0, TextAlign::right)),
-                     left, cardY + 25, 435.28);
+        canvas_.draw(
+            TextBlock(localized("Scan to download").toUpper(),
+                      TextStyle::of(7.2, QFont::Bold, true, PdfInk::coverTertiary(), 1.4, TextAlign::right)),
+            left, cardY + 14, 435.28);
+        canvas_.draw(
+            TextBlock(QStringLiteral("App Store"),
+                      TextStyle::of(11, QFont::DemiBold, true, PdfInk::coverText(), 0, TextAlign::right)),
+            left, cardY + 25, 435.28);
     }
 
     // Overview.
     void drawOverview() {
-        const TextBlock title(localized("Overview"), style(19, QFont::Black, true, PdfInk::primary()));
+        const TextBlock title(localized("Overview"),
+                              TextStyle::of(19, QFont::Black, true, PdfInk::primary()));
         flow_.fixedAdvanceBlock(title, left, width, 30, 30);
         drawStats(flow_.cursorY(), false);
         flow_.advance(48);
@@ -222,7 +212,7 @@ private:
         flow_.advance(18);
         if (report_.tags.empty()) {
             canvas_.draw(TextBlock(localized("Not Enough Reviews"),
-                                   style(10, QFont::Medium, true, PdfInk::secondary())),
+                                   TextStyle::of(10, QFont::Medium, true, PdfInk::secondary())),
                          left, flow_.cursorY(), width);
             return;
         }
@@ -241,7 +231,7 @@ private:
             const qreal y = base + (i / 2) * 18;
             canvas_.fillEllipse(QRectF(x, y + 3, 6, 6), PdfInk::quadrant(order[i]));
             canvas_.draw(TextBlock(titleText(order[i]) + QStringLiteral(" · ") + QString::number(count),
-                                   style(9, QFont::Medium, false, PdfInk::secondary())),
+                                   TextStyle::of(9, QFont::Medium, false, PdfInk::secondary())),
                          x + 12, y, 233.64);
         }
         flow_.advance(50);
@@ -249,16 +239,18 @@ private:
         const std::size_t shown = std::min<std::size_t>(8, report_.tags.size());
         for (std::size_t i = 0; i < shown; ++i) {
             const TreasureTag& tag = report_.tags[i];
-            const TextBlock term(tag.displayTerm, style(10, QFont::DemiBold, true, PdfInk::primary()));
+            const TextBlock term(tag.displayTerm,
+                                 TextStyle::of(10, QFont::DemiBold, true, PdfInk::primary()));
             const qreal extra = Flow::extraLinesHeight(term, 317.28);
             flow_.ensureRoom(24 + extra);
             const qreal y = flow_.cursorY();
             canvas_.fillEllipse(QRectF(left, y + 3.5, 6, 6), PdfInk::quadrant(tag.quadrant));
             canvas_.draw(term, 58, y, 317.28);
-            canvas_.draw(TextBlock(format(u"%@ · %.1f%% · ★%.1f", localized("Mentions"),
-                                          rate(tag.mentionRate) * 100, finiteOr(tag.averageRating)),
-                                   style(8.5, QFont::Medium, false, PdfInk::tertiary(), 0, TextAlign::right)),
-                         left, y + 0.5, width);
+            canvas_.draw(
+                TextBlock(format(u"%@ · %.1f%% · ★%.1f", localized("Mentions"), rate(tag.mentionRate) * 100,
+                                 finiteOr(tag.averageRating)),
+                          TextStyle::of(8.5, QFont::Medium, false, PdfInk::tertiary(), 0, TextAlign::right)),
+                left, y + 0.5, width);
             flow_.advance(22 + extra);
             canvas_.fill(QRectF(left, flow_.cursorY() - 5, width, 0.6),
                          PdfInk::withAlpha(PdfInk::hairline(), 0.7));
@@ -267,8 +259,8 @@ private:
     }
 
     void drawHeading(const QString& text) {
-        canvas_.draw(TextBlock(text.toUpper(), style(8, QFont::Bold, true, PdfInk::tertiary(), 1.4)), left,
-                     flow_.cursorY(), width);
+        canvas_.draw(TextBlock(text.toUpper(), TextStyle::of(8, QFont::Bold, true, PdfInk::tertiary(), 1.4)),
+                     left, flow_.cursorY(), width);
         flow_.advance(18);
     }
 
@@ -309,7 +301,8 @@ private:
         auto mapX = [&](double value) { return plot.left() + plot.width() * (value / xMax); };
         auto mapY = [&](double value) { return plot.bottom() - plot.height() * ((value - yMin) / yRange); };
 
-        const TextStyle label = style(7, QFont::DemiBold, true, PdfInk::tertiary(), 0, TextAlign::centre);
+        const TextStyle label =
+            TextStyle::of(7, QFont::DemiBold, true, PdfInk::tertiary(), 0, TextAlign::centre);
         for (int k = 0; k <= xTicks; ++k) {
             const double value = step * k;
             const qreal x = mapX(value);
@@ -376,7 +369,7 @@ private:
                                 2 * bubble.radius, 2 * bubble.radius);
             canvas_.strokeEllipse(circle, PdfInk::withAlpha(PdfInk::white(), 0.9), 0.8);
             const TextBlock text(bubble.tag->displayTerm,
-                                 style(6.5, QFont::DemiBold, true, PdfInk::primary()));
+                                 TextStyle::of(6.5, QFont::DemiBold, true, PdfInk::primary()));
             const QSizeF size = text.naturalSize();
             const qreal w = std::ceil(size.width()) + 2;
             const qreal h = std::ceil(size.height());
@@ -405,9 +398,10 @@ private:
         const qreal y0 = flow_.cursorY();
         canvas_.fillRounded(QRectF(left, y0 + 3, 3, 28), 1.5, accent);
         const QString number = QStringLiteral("%1").arg(index + 1, 2, 10, QLatin1Char('0'));
-        canvas_.draw(TextBlock(number, style(9.5, QFont::Black, true, accent)), 58, y0 + 2, 24);
+        canvas_.draw(TextBlock(number, TextStyle::of(9.5, QFont::Black, true, accent)), 58, y0 + 2, 24);
         const qreal headingHeight = canvas_.draw(
-            TextBlock(tag.displayTerm, style(15.5, QFont::Black, true, PdfInk::primary())), 82, y0, 469.28);
+            TextBlock(tag.displayTerm, TextStyle::of(15.5, QFont::Black, true, PdfInk::primary())), 82, y0,
+            469.28);
         flow_.setCursorY(y0 + std::max<qreal>(headingHeight, 26) + 6);
 
         const std::vector<TreasureReview> found = report_.reviewsFor(tag);
@@ -423,8 +417,8 @@ private:
                         QString::number(regions.size()) + QLatin1Char(' ') + localized("Regions")}
                 .join(QStringLiteral("   ·   "));
         const qreal figuresHeight =
-            canvas_.draw(TextBlock(figures, style(8, QFont::DemiBold, true, PdfInk::tertiary(), 0.1)), 58,
-                         flow_.cursorY(), 493.28);
+            canvas_.draw(TextBlock(figures, TextStyle::of(8, QFont::DemiBold, true, PdfInk::tertiary(), 0.1)),
+                         58, flow_.cursorY(), 493.28);
         flow_.advance(std::ceil(figuresHeight) + 12);
 
         continuationTitle_ = number + QStringLiteral("  ") + tag.displayTerm;
@@ -434,16 +428,18 @@ private:
             drawReview(found[i], accent);
         if (shown > 0 && found.size() > shown) {
             flow_.ensureRoom(20);
-            const qreal height = canvas_.draw(TextBlock(format(localized("+%d more reviews in app"),
-                                                               static_cast<qint64>(found.size() - shown)),
-                                                        style(8, QFont::Medium, false, PdfInk::tertiary())),
-                                              58, flow_.cursorY(), 493.28);
+            const qreal height =
+                canvas_.draw(TextBlock(format(localized("+%d more reviews in app"),
+                                              static_cast<qint64>(found.size() - shown)),
+                                       TextStyle::of(8, QFont::Medium, false, PdfInk::tertiary())),
+                             58, flow_.cursorY(), 493.28);
             flow_.advance(height + 6);
         } else if (shown == 0) {
             flow_.ensureRoom(20);
-            const qreal height = canvas_.draw(TextBlock(localized("No matched reviews"),
-                                                        style(9, QFont::Medium, false, PdfInk::tertiary())),
-                                              58, flow_.cursorY(), 493.28);
+            const qreal height =
+                canvas_.draw(TextBlock(localized("No matched reviews"),
+                                       TextStyle::of(9, QFont::Medium, false, PdfInk::tertiary())),
+                             58, flow_.cursorY(), 493.28);
             flow_.advance(height + 10);
         }
         flow_.advance(6);
@@ -463,12 +459,13 @@ private:
         if (review.updated)
             parts << PdfStyle::dateText(*review.updated);
         const TextBlock meta(parts.join(QStringLiteral("  ·  ")),
-                             style(7.6, QFont::DemiBold, true, PdfInk::tertiary(), 0.1));
+                             TextStyle::of(7.6, QFont::DemiBold, true, PdfInk::tertiary(), 0.1));
         const QString titleText = review.title.trimmed();
-        const TextBlock title(titleText,
-                              style(10, QFont::Bold, true, PdfInk::primary(), 0, TextAlign::natural, 1.5));
-        const TextBlock body(review.content.left(900),
-                             style(9, QFont::Normal, false, PdfInk::secondary(), 0, TextAlign::natural, 2.6));
+        const TextBlock title(
+            titleText, TextStyle::of(10, QFont::Bold, true, PdfInk::primary(), 0, TextAlign::natural, 1.5));
+        const TextBlock body(
+            review.content.left(900),
+            TextStyle::of(9, QFont::Normal, false, PdfInk::secondary(), 0, TextAlign::natural, 2.6));
         constexpr qreal column = 501.28;
         const qreal m = meta.height(column);
         const qreal t = titleText.isEmpty() ? 0 : title.height(column);

@@ -12,6 +12,7 @@
 #include "store/RankingCache.h"
 #include "store/TavlinOnlineAPIService.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/PacedRun.h"
 #include "tests/support/RunTask.h"
 #include "tests/support/standins/StandInServer.h"
 
@@ -119,31 +120,7 @@ protected:
     // Runs the task, moving the clock on through every pause; returns the result and counts the pauses.
     template <class T>
     T runPaced(Task<T> task) {
-        std::optional<T> result;
-        std::exception_ptr error;
-        bool finished = false;
-        auto wrapper = [](Task<T> inner, std::optional<T>& out, std::exception_ptr& failure,
-                          bool& flag) -> Task<void> {
-            try {
-                out.emplace(co_await inner);
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            flag = true;
-        }(std::move(task), result, error, finished);
-        while (!finished) {
-            spinUntil([&] { return finished || clock.clock.sleepers() > 0; }, 10000);
-            if (clock.clock.sleepers() > 0) {
-                ++pauses;
-                clock.clock.advance(std::chrono::milliseconds(800));
-            } else if (!finished) {
-                ADD_FAILURE() << "the task neither finished nor paused";
-                break;
-            }
-        }
-        if (error)
-            std::rethrow_exception(error);
-        return std::move(*result);
+        return test::runPaced(std::move(task), clock.clock, std::chrono::milliseconds(800), &pauses);
     }
 
     template <class T>

@@ -1,5 +1,6 @@
 #include "tests/research/planning/PlanningFixture.h"
 
+#include "tests/support/MemoryKeyring.h"
 #include "tests/support/RunTask.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/standins/StandInRoutes.h"
@@ -12,29 +13,6 @@
 namespace tavlin::test {
 
 namespace {
-
-std::map<QString, QString>& keyring() {
-    static std::map<QString, QString> items;
-    return items;
-}
-
-Task<Expected<QString, KeychainError>> readKey(QString service, QString account, std::stop_token) {
-    const auto found = keyring().find(service + u'/' + account);
-    if (found == keyring().end())
-        co_return Unexpected{KeychainError{KeychainError::Kind::notFound, QStringLiteral("No such item.")}};
-    co_return QString(found->second);
-}
-
-Task<Expected<void, KeychainError>> writeKey(QString service, QString account, QString secret,
-                                             std::stop_token) {
-    keyring()[service + u'/' + account] = secret;
-    co_return Expected<void, KeychainError>{};
-}
-
-Task<Expected<void, KeychainError>> removeKey(QString service, QString account, std::stop_token) {
-    keyring().erase(service + u'/' + account);
-    co_return Expected<void, KeychainError>{};
-}
 
 QString hostsFile(const QTemporaryDir& dir, const standins::StandInServer& server) {
     const QString path = dir.path() + QStringLiteral("/hosts.ini");
@@ -62,10 +40,10 @@ PlanningFixture::PlanningFixture()
     , api(http, hosts, lookups)
     , cache(dir.path() + QStringLiteral("/charts"), defaults, writer)
     , charts(api, cache)
-    , keychain(LLMKeyringBackend{&readKey, &writeKey, &removeKey})
+    , keychain(LLMKeyringBackend{&memoryKeyring::read, &memoryKeyring::write, &memoryKeyring::remove})
     , accounts(defaults, keychain) {
     llm = std::make_unique<standins::StandInLlm>(server);
-    keyring().clear();
+    memoryKeyring::clear();
 }
 
 PlanningFixture::~PlanningFixture() {

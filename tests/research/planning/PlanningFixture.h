@@ -14,6 +14,7 @@
 #include "store/RankingCache.h"
 #include "store/TavlinOnlineAPIService.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/PacedRun.h"
 #include "tests/support/RunTask.h"
 #include "tests/support/standins/StandInLlm.h"
 #include "tests/support/standins/StandInServer.h"
@@ -60,32 +61,7 @@ protected:
     // Runs the task to its end, moving the clock on through every pause; rethrows what it threw.
     template <class T>
     T runPaced(Task<T> task) {
-        std::optional<T> result;
-        std::exception_ptr error;
-        bool finished = false;
-        auto wrapper = [](Task<T> inner, std::optional<T>& out, std::exception_ptr& failure,
-                          bool& flag) -> Task<void> {
-            try {
-                out.emplace(co_await inner);
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            flag = true;
-        }(std::move(task), result, error, finished);
-        while (!finished) {
-            spinUntil([&] { return finished || clock.clock.sleepers() > 0; }, 20000);
-            if (clock.clock.sleepers() > 0) {
-                clock.clock.advance(std::chrono::milliseconds(800));
-            } else if (!finished) {
-                ADD_FAILURE() << "the task neither finished nor paused";
-                break;
-            }
-        }
-        if (error)
-            std::rethrow_exception(error);
-        if (!result)
-            throw std::runtime_error("the task did not finish");
-        return std::move(*result);
+        return test::runPaced(std::move(task), clock.clock, std::chrono::milliseconds(800));
     }
 
     ScopedManualClock clock;
