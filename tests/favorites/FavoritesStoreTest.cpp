@@ -2,6 +2,7 @@
 
 #include "platform/Database.h"
 #include "store/RankingApp.h"
+#include "tests/support/RefusingTable.h"
 #include "tests/support/RunTask.h"
 
 #include <QSignalSpy>
@@ -33,21 +34,6 @@ RankingApp chartRow(const char* id) {
     row.name = QStringLiteral("Chart App");
     row.category = QStringLiteral("Games");
     return row;
-}
-
-// A second connection to the same file that makes every later change of the table fail.
-void refuseWrites(const QString& path) {
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("saboteur"));
-        db.setDatabaseName(path);
-        ASSERT_TRUE(db.open());
-        QSqlQuery query(db);
-        for (const char* action : {"INSERT", "DELETE"})
-            ASSERT_TRUE(query.exec(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON favorites "
-                                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                                       .arg(QLatin1String(action))));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("saboteur"));
 }
 
 class FavoritesStoreTest : public testing::Test {
@@ -88,7 +74,7 @@ TEST_F(FavoritesStoreTest, AFailedSaveOrRemovalThrowsAndChangesNothing) {
     Database database(path);
     FavoritesStore store(database);
     const FavoriteApp kept = test::runTask(store.insert(favorite(1, "us")));
-    refuseWrites(path);
+    test::refuseWrites(path);
     QSignalSpy changes(&store, &FavoritesStore::changed);
 
     EXPECT_THROW(test::runTask(store.insert(favorite(2, "us"))), FavoritesSaveError);

@@ -1,6 +1,7 @@
 #include "core/Random.h"
 #include "favorites/FavoritesStore.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/RefusingTable.h"
 #include "tests/ui/ChartFixture.h"
 #include "ui/detail/AppDetailRankViewModel.h"
 #include "ui/detail/AppInspectorViewModel.h"
@@ -183,16 +184,7 @@ TEST_F(AppDetailModelsTest, ReviewsFailOnTheLookupKeepTheRatingOnAFailedPageAndF
 TEST_F(AppDetailModelsTest, AFavouriteWhoseSaveFailsGoesBackToWhatIsStored) {
     FavoritesStore store(database);
     FavoriteState state(store, app("42"), QStringLiteral("us"));
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("refuser"));
-        db.setDatabaseName(database.path());
-        ASSERT_TRUE(db.open());
-        // The store's own connection may be writing at this moment.
-        QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = 10000"));
-        ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral(
-            "CREATE TRIGGER refuse BEFORE INSERT ON favorites BEGIN SELECT RAISE(ABORT, 'refused'); END")));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("refuser"));
+    test::refuseWrites(database.path());
     std::optional<QString> failure;
     QObject::connect(&state, &FavoriteState::failed, [&](const QString& message) { failure = message; });
     state.toggle();

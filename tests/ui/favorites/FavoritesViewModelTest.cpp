@@ -1,6 +1,7 @@
 #include "ui/favorites/FavoritesViewModel.h"
 
 #include "favorites/FavoritesStore.h"
+#include "tests/support/RefusingTable.h"
 #include "tests/ui/ChartFixture.h"
 
 #include <QSqlDatabase>
@@ -82,14 +83,7 @@ TEST_F(FavoritesViewModelTest, AnAppSavedWhileTheStoreWasAskedIsNotSavedTwice) {
 }
 
 TEST_F(FavoritesViewModelTest, AFailedSaveIsReportedAndKeepsNothing) {
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("saboteur"));
-        db.setDatabaseName(database.path());
-        ASSERT_TRUE(db.open());
-        QSqlQuery(db).exec(QStringLiteral(
-            "CREATE TRIGGER refuse BEFORE INSERT ON favorites BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("saboteur"));
+    test::refuseWrites(database.path());
     EXPECT_THROW(test::runTask(model.addApp(QStringLiteral("333333"), us, {})), FavoritesSaveError);
     EXPECT_TRUE(store.favorites().empty());
     EXPECT_FALSE(model.isAdding());

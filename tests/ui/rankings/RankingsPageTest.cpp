@@ -2,6 +2,7 @@
 // and the favourite star, including a save that fails.
 #include "favorites/FavoritesStore.h"
 #include "graphics/images/ImageMemoryCache.h"
+#include "tests/support/RefusingTable.h"
 #include "tests/support/RunTask.h"
 #include "tests/ui/ChartFixture.h"
 #include "ui/rankings/RankingsView.h"
@@ -26,21 +27,6 @@ RankingApp app(const char* id, std::int64_t rank) {
     row.rank = rank;
     row.name = QStringLiteral("App ") + row.appId;
     return row;
-}
-
-// Makes every later insert into or delete from the favourites table fail.
-void refuseWrites(const QString& path) {
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("saboteur"));
-        db.setDatabaseName(path);
-        ASSERT_TRUE(db.open());
-        QSqlQuery query(db);
-        for (const char* action : {"INSERT", "DELETE"})
-            ASSERT_TRUE(query.exec(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON favorites "
-                                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                                       .arg(QLatin1String(action))));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("saboteur"));
 }
 
 class RankingsWorkspaceTest : public testing::Test {
@@ -167,7 +153,7 @@ TEST_F(RankingsPageTest, AFavouriteFromTheOverallFreeChartKeepsItsRankAndToggles
 
 TEST_F(RankingsPageTest, AFailedSaveChangesNothingAndSaysSo) {
     auto view = page();
-    refuseWrites(dir.path() + QStringLiteral("/tavlin.sqlite"));
+    test::refuseWrites(dir.path() + QStringLiteral("/tavlin.sqlite"));
     view->toggleFavorite(model.apps().front());
     ASSERT_TRUE(toasted(*view, FavoritesSaveError().description()));
     EXPECT_TRUE(favorites.favorites().empty());
