@@ -1046,14 +1046,13 @@ private:
                                   label.paragraphStyle());
             canvas_.draw(shown, px, py + (12.5 - std::min<qreal>(size.height(), 12.5)) / 2, pw, 12.5);
         }
-        const std::pair<double, const char*> ticks[] = {{0, "Low"}, {0.5, "Mid"}, {1, "High"}};
-        for (const auto& [p, text] : ticks) {
-            canvas_.draw(TextBlock(localized(text), axisStyle), card.left() + p * card.width() - 20,
-                         card.bottom() + 4, 40, 10);
+        for (const double p : OpportunityChartGeometry::marks) {
+            const QString text = opportunityAxisLabel(p);
+            canvas_.draw(TextBlock(text, axisStyle), card.left() + p * card.width() - 20, card.bottom() + 4,
+                         40, 10);
             TextStyle rightStyle = axisStyle;
             rightStyle.align = TextAlign::right;
-            canvas_.draw(TextBlock(localized(text), rightStyle), left,
-                         card.top() + (1 - p) * card.height() - 4, 26, 10);
+            canvas_.draw(TextBlock(text, rightStyle), left, card.top() + (1 - p) * card.height() - 4, 26, 10);
         }
         flow_.setCursorY(card.bottom() + 32);
         std::vector<std::pair<QColor, QString>> legend;
