@@ -37,7 +37,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent*) override {
         const int width = panelWidth(this->width());
-        panel_->setGeometry(0, 0, width, panelHeight(width));
+        const int leading = layoutDirection() == Qt::RightToLeft ? this->width() - width : 0;
+        panel_->setGeometry(leading, 0, width, panelHeight(width));
     }
 
 private:
