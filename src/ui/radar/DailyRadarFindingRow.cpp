@@ -11,6 +11,7 @@
 #include "ui/kit/Stack.h"
 #include "ui/kit/SymbolView.h"
 #include "ui/kit/Text.h"
+#include "ui/radar/DailyRadarFeedbackMenu.h"
 #include "ui/radar/DailyRadarFindingDetailView.h"
 #include "ui/shared/AppCommandCenter.h"
 #include "ui/shared/AppIcon.h"
@@ -131,6 +132,7 @@ std::vector<MenuItem> DailyRadarFindingRow::menuItems() {
         items.push_back({handedOff ? localized("Handed Off") : localized("Send to AI Product Manager"),
                          Symbol("brain.head.profile"), [this] { handOff(); }, !handedOff});
     }
+    items.push_back(DailyRadarFeedbackMenu{finding_}.item());
     return items;
 }
 

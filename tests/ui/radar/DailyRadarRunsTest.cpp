@@ -1,5 +1,6 @@
 // Finding rows, run rows, the run detail and the Auto Radar screen over the shared radar store.
 
+#include "platform/Defaults.h"
 #include "radar/DailyRadarMissionSeed.h"
 #include "radar/DailyRadarStore.h"
 #include "tests/support/RunTask.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 using namespace tavlin;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -81,12 +83,13 @@ TEST(DailyRadarFindingRow, RankTextFollowsTheKindAndWhetherARankIsKnown) {
         const char* expected;
     };
     using enum DailyRadarFindingKind;
-    for (const Case& c : {Case{rising, 12, 5, "+5 → #12"}, Case{rising, std::nullopt, 5, "Up"},
-                          Case{dropped, 45, -7, "-7 → #45"}, Case{dropped, std::nullopt, -7, "Down"},
-                          Case{dropped, 3, INT64_MIN, "-9223372036854775807 → #3"},
-                          Case{newEntry, 37, 0, "New #37"}, Case{newEntry, std::nullopt, 0, "New"},
-                          Case{treasure, 4, 2, "Treasure"}, Case{crossRegionGap, std::nullopt, 0, "Cross-region gap"},
-                          Case{mediaSurge, 9, 0, "Media buzz"}, Case{dormantCompetitor, 9, 0, "Dormant"}}) {
+    for (const Case& c :
+         {Case{rising, 12, 5, "+5 → #12"}, Case{rising, std::nullopt, 5, "Up"},
+          Case{dropped, 45, -7, "-7 → #45"}, Case{dropped, std::nullopt, -7, "Down"},
+          Case{dropped, 3, INT64_MIN, "-9223372036854775807 → #3"}, Case{newEntry, 37, 0, "New #37"},
+          Case{newEntry, std::nullopt, 0, "New"}, Case{treasure, 4, 2, "Treasure"},
+          Case{crossRegionGap, std::nullopt, 0, "Cross-region gap"}, Case{mediaSurge, 9, 0, "Media buzz"},
+          Case{dormantCompetitor, 9, 0, "Dormant"}}) {
         DailyRadarFinding made = finding(c.kind, QStringLiteral("Timer"));
         made.rank = c.rank;
         made.delta = c.delta;
@@ -102,7 +105,8 @@ TEST(DailyRadarFindingRow, SubtitleMarksTheRegionByFlagOrCodeAndAddsOnlyAPresent
     made.detail = QString();
     EXPECT_EQ(DailyRadarFindingRow::subtitle(made), flag + QStringLiteral(" Utilities"));
     made.detail = QStringLiteral("3 reviews ask for widgets");
-    EXPECT_EQ(DailyRadarFindingRow::subtitle(made), flag + QString::fromUtf8(" Utilities · 3 reviews ask for widgets"));
+    EXPECT_EQ(DailyRadarFindingRow::subtitle(made),
+              flag + QString::fromUtf8(" Utilities · 3 reviews ask for widgets"));
     made.regionCode = QStringLiteral("xq");
     made.detail.reset();
     EXPECT_EQ(DailyRadarFindingRow::subtitle(made), QStringLiteral("XQ Utilities"));
@@ -113,14 +117,14 @@ TEST(DailyRadarFindingRow, MenuOffersTheStorePageOnlyForAWebAddressAndTheHandOff
     DailyRadarFinding made = finding(DailyRadarFindingKind::rising, QStringLiteral("Timer"));
     made.storeURLString = QStringLiteral("https://apps.example/app/id1001");
     EXPECT_EQ(titles(DailyRadarFindingRow(made, QUuid::createUuid(), 0, commands).menuItems()),
-              (QStringList{"Open in App Store", "Send to AI Product Manager", "Feedback"}));
+              (QStringList{u"Open in App Store"_s, u"Send to AI Product Manager"_s, u"Feedback"_s}));
     made.storeURLString = QStringLiteral("javascript:alert(1)");
     EXPECT_EQ(titles(DailyRadarFindingRow(made, std::nullopt, std::nullopt, commands).menuItems()),
-              QStringList{"Feedback"});
+              QStringList{u"Feedback"_s});
     made.storeURLString.clear();
     made.handedOffAt = QDateTime::currentDateTimeUtc();
     EXPECT_EQ(titles(DailyRadarFindingRow(made, QUuid::createUuid(), 0, commands).menuItems()),
-              (QStringList{"Handed Off (off)", "Feedback"}));
+              (QStringList{u"Handed Off (off)"_s, u"Feedback"_s}));
 }
 
 TEST_F(DailyRadarRuns, RunRowLeadsWithTheStrongestFindingAndCountsEveryFinding) {
@@ -130,10 +134,12 @@ TEST_F(DailyRadarRuns, RunRowLeadsWithTheStrongestFindingAndCountsEveryFinding) 
     EXPECT_EQ(leadingKind(run), DailyRadarFindingKind::treasure);
     const DailyRadarRunRow empty(run);
     EXPECT_EQ(textNamed(empty, QStringLiteral("radarRunHeadline")), QStringLiteral("No conclusion"));
-    EXPECT_TRUE(textNamed(empty, QStringLiteral("radarRunMeta")).endsWith(QString::fromUtf8(" · Launch Catch-up · 0 findings")));
+    EXPECT_TRUE(textNamed(empty, QStringLiteral("radarRunMeta"))
+                    .endsWith(QString::fromUtf8(" · Launch Catch-up · 0 findings")));
 
-    run.findings = {finding(DailyRadarFindingKind::dropped, QStringLiteral("A"), 90, DailyRadarStrength::weak),
-                    finding(DailyRadarFindingKind::newEntry, QStringLiteral("B"), 40)};
+    run.findings = {
+        finding(DailyRadarFindingKind::dropped, QStringLiteral("A"), 90, DailyRadarStrength::weak),
+        finding(DailyRadarFindingKind::newEntry, QStringLiteral("B"), 40)};
     EXPECT_EQ(leadingKind(run), DailyRadarFindingKind::newEntry);
     EXPECT_TRUE(runMetaText(run).endsWith(QStringLiteral(" · 2 findings")));
 }
@@ -149,8 +155,10 @@ TEST(DailyRadarConclusionView, ConfidenceRoundsHalvesAwayAndStaysWithinAHundred)
     const DailyRadarConclusionView view(run);
     EXPECT_EQ(textNamed(view, QStringLiteral("radarConclusionHeadline")), QString());
     EXPECT_EQ(textNamed(view, QStringLiteral("radarConclusionConfidence")), QStringLiteral("Confidence 50%"));
-    EXPECT_EQ(textNamed(view, QStringLiteral("radarConclusionCounts")), QString::fromUtf8("3 charts · 0 findings"));
-    EXPECT_EQ(texts(view).indexOf(QStringLiteral("Second")), texts(view).indexOf(QStringLiteral("First")) + 2);
+    EXPECT_EQ(textNamed(view, QStringLiteral("radarConclusionCounts")),
+              QString::fromUtf8("3 charts · 0 findings"));
+    EXPECT_EQ(texts(view).indexOf(QStringLiteral("Second")),
+              texts(view).indexOf(QStringLiteral("First")) + 2);
 }
 
 TEST_F(DailyRadarRuns, DetailHandsOffTheRowsOwnFindingAmongTwinsAndFollowsTheStoredRun) {
@@ -159,13 +167,15 @@ TEST_F(DailyRadarRuns, DetailHandsOffTheRowsOwnFindingAmongTwinsAndFollowsTheSto
     DailyRadarFinding twin = finding(DailyRadarFindingKind::rising, QStringLiteral("Timer"), 30);
     DailyRadarFinding stronger = twin;
     stronger.score = 80;
-    const DailyRadarRun run = storedRun({twin, stronger}, {QStringLiteral("store: timed out"), QStringLiteral("llm: 500")});
+    const DailyRadarRun run =
+        storedRun({twin, stronger}, {QStringLiteral("store: timed out"), QStringLiteral("llm: 500")});
     const DailyRadarRunDetailView detail(run, DailyRadarStore::shared(), commands);
     auto rows = detail.findChildren<DailyRadarFindingRow*>();
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0]->finding().score, 80);
     const QStringList shown = texts(detail);
-    EXPECT_EQ(shown.indexOf(QStringLiteral("llm: 500")), shown.indexOf(QStringLiteral("store: timed out")) + 1);
+    EXPECT_EQ(shown.indexOf(QStringLiteral("llm: 500")),
+              shown.indexOf(QStringLiteral("store: timed out")) + 1);
 
     rows[0]->handOff();
     EXPECT_EQ(commands.selectedTab(), AppTab::aiProductManager);
@@ -189,13 +199,14 @@ TEST_F(DailyRadarRuns, DetailHandsOffTheRowsOwnFindingAmongTwinsAndFollowsTheSto
 TEST_F(DailyRadarRuns, DetailOfARunWithoutFindingsOrErrorsSaysSo) {
     AppCommandCenter commands;
     const DailyRadarRunDetailView detail(storedRun({}), DailyRadarStore::shared(), commands);
-    EXPECT_EQ(textNamed(detail, QStringLiteral("radarRunNoFindings")), QStringLiteral("No findings in this run."));
+    EXPECT_EQ(textNamed(detail, QStringLiteral("radarRunNoFindings")),
+              QStringLiteral("No findings in this run."));
     EXPECT_EQ(detail.findChild<QWidget*>(QStringLiteral("radarRunErrors")), nullptr);
 }
 
 TEST_F(DailyRadarRuns, AutoRadarScreenFollowsTheHistoryAndPushesARunsDetail) {
     AppCommandCenter commands;
-    HomeRegionSetting home;
+    HomeRegionSetting home(Defaults::shared());
     auto* screen = new DailyRadarView(DailyRadarStore::shared(), DailyRadarService::shared(), home, commands);
     kit::NavigationStack stack(new QWidget);
     stack.push(screen);
@@ -205,21 +216,29 @@ TEST_F(DailyRadarRuns, AutoRadarScreenFollowsTheHistoryAndPushesARunsDetail) {
 
     storedRun({finding(DailyRadarFindingKind::rising, QStringLiteral("Older"))});
     EXPECT_EQ(screen->findChildren<DailyRadarRunRow*>().size(), 1);
-    EXPECT_EQ(screen->findChildren<QWidget*>(QStringLiteral("radarHistoryRows")).front()->children().size(),
-              screen->findChildren<QWidget*>(QStringLiteral("radarHistoryRows")).front()->children().size());
+    // A divider between rows only: one for two runs, none for one.
+    const auto historyParts = [screen] {
+        return screen->findChild<QWidget*>(QStringLiteral("radarHistoryRows"))
+            ->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)
+            .size();
+    };
+    EXPECT_EQ(historyParts(), 1);
     const DailyRadarRun newest = storedRun({});
     ASSERT_EQ(screen->findChildren<DailyRadarRunRow*>().size(), 2);
-    EXPECT_EQ(textNamed(*screen, QStringLiteral("radarConclusionCounts")), QString::fromUtf8("0 charts · 0 findings"));
+    EXPECT_EQ(historyParts(), 3);
+    EXPECT_EQ(textNamed(*screen, QStringLiteral("radarConclusionCounts")),
+              QString::fromUtf8("0 charts · 0 findings"));
 
     screen->findChildren<QAbstractButton*>(QStringLiteral("radarHistoryRow")).front()->click();
-    ASSERT_EQ(stack.depth(), 3);
+    ASSERT_EQ(stack.depth(), 2);
     auto* detail = qobject_cast<DailyRadarRunDetailView*>(stack.top());
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->liveRun().id, newest.id);
 
     // Deleting the newest run hands the conclusion card to the next one; the pushed detail stays.
     DailyRadarStore::shared().removeRun(newest.id);
-    EXPECT_EQ(textNamed(*screen, QStringLiteral("radarConclusionCounts")), QString::fromUtf8("0 charts · 1 findings"));
+    EXPECT_EQ(textNamed(*screen, QStringLiteral("radarConclusionCounts")),
+              QString::fromUtf8("0 charts · 1 findings"));
     EXPECT_EQ(detail->liveRun().id, newest.id);
     DailyRadarStore::shared().clearRuns();
     EXPECT_EQ(textNamed(*screen, QStringLiteral("radarNoRuns")), QStringLiteral("No runs recorded."));
