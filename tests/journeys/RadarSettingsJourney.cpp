@@ -23,6 +23,7 @@
 #include "ui/shared/RegionPickerSheet.h"
 
 #include <QAbstractButton>
+#include <QScrollArea>
 #include <QThreadPool>
 #include <QtTest/QTest>
 
@@ -186,6 +187,8 @@ TEST(RadarSettingsJourney, TheSwitchesShareTheStoreAndThePickerSetsTheScanRegion
     ASSERT_TRUE(spinUntil([&] { return shown(&window, QStringLiteral("radarSettingsSection")) != nullptr; }));
     auto* section = shown(&window, QStringLiteral("radarSettingsSection"));
     EXPECT_TRUE(shows(section, QStringLiteral("Every 5 hours")));
+    shown<QScrollArea>(&window, QStringLiteral("settingsScroll"))->ensureWidgetVisible(section, 0, 0);
+    journey.screenshotsInEveryLook(QStringLiteral("radar-settings-page"));
 
     // Off on the Settings page: the Auto Radar screen's switch, slot row and next step follow.
     int updates = 0;

@@ -42,7 +42,7 @@ DailyRadarFindingRow::DailyRadarFindingRow(DailyRadarFinding finding, std::optio
     setObjectName(QStringLiteral("findingRow"));
     QWidget* row =
         Pressable{
-            Row{{.spacing = 12, .align = Align::center, .padding = Insets::symmetric(0, 4)},
+            Row{{.spacing = 12, .align = Align::center, .padding = Insets::symmetric(0, 6)},
                 AppIcon{finding_.artworkURLString, 32, 12},
                 Column{{.spacing = 2},
                        Text{finding_.name, Font::body}.lines(1).name(QStringLiteral("findingName")),

@@ -61,13 +61,15 @@ QWidget* DailyRadarRunDetailView::content(const DailyRadarRun& run) {
             Text{localized("No findings in this run."), Font::body, Color::textSecondary}.name(
                 QStringLiteral("radarRunNoFindings")));
     std::vector<View> sections{
-        FormSection{{.header = localized("Conclusion")}, {View(new DailyRadarConclusionView(run))}},
+        FormSection{{.header = localized("Conclusion")},
+                    {Column{{.padding = Insets::symmetric(0, 4)}, View(new DailyRadarConclusionView(run))}}},
         FormSection{{.header = localized("Findings"), .name = QStringLiteral("radarRunFindings")},
                     std::move(findings)}};
     if (!run.errors.empty()) {
         std::vector<View> errors;
         for (const QString& error : run.errors)
-            errors.emplace_back(Text{error, Font::caption, Color::danger});
+            errors.emplace_back(
+                Column{{.padding = Insets::symmetric(0, 5)}, Text{error, Font::caption, Color::danger}});
         sections.emplace_back(FormSection{
             {.header = localized("Errors"), .name = QStringLiteral("radarRunErrors")}, std::move(errors)});
     }

@@ -150,14 +150,17 @@ DailyRadarConclusionView::DailyRadarConclusionView(const DailyRadarRun& run, QWi
     const DailyRadarConclusion& conclusion = run.conclusion;
     std::vector<View> lines{
         Text{conclusion.headline, Font::headline}.name(QStringLiteral("radarConclusionHeadline"))};
-    for (const QString& bullet : conclusion.bullets)
+    for (const QString& bullet : conclusion.bullets) {
+        QWidget* mark = Text{QStringLiteral("•"), Font::body, Color::textTertiary}.lines(1).build();
+        mark->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         lines.emplace_back(Row{{.spacing = 4, .align = Align::leading},
-                               Text{QStringLiteral("•"), Font::body, Color::textTertiary}.lines(1),
+                               View(mark),
                                Text{bullet, Font::body, Color::textSecondary}});
+    }
     const auto label = [](Symbol symbol, const QString& text, const QString& name) {
         return Row{{.spacing = 4, .align = Align::center},
                    SymbolIcon{symbol, 10, Color::textSecondary},
-                   Text{text, Font::caption.digits(), Color::textSecondary}.lines(1).name(name)};
+                   Text{text, Font::caption, Color::textSecondary}.lines(1).name(name)};
     };
     lines.emplace_back(Row{
         {.spacing = 12, .align = Align::center},
