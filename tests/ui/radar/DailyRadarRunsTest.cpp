@@ -14,6 +14,7 @@
 #include "ui/shared/HomeRegionSetting.h"
 
 #include <QAbstractButton>
+#include <QMenu>
 #include <QStringList>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -46,6 +47,12 @@ QStringList texts(const QWidget& view) {
 QString textNamed(const QWidget& view, const QString& name) {
     const auto* label = view.findChild<kit::TextView*>(name);
     return label ? label->text() : QStringLiteral("<none>");
+}
+
+// The one menu open over `anchor`, as a popped-up menu leaves it.
+QMenu* openMenu(QWidget* anchor) {
+    const auto menus = anchor->findChildren<QMenu*>();
+    return menus.isEmpty() ? nullptr : menus.back();
 }
 
 QStringList titles(const std::vector<kit::MenuItem>& items) {
@@ -213,6 +220,12 @@ TEST_F(DailyRadarRuns, AutoRadarScreenFollowsTheHistoryAndPushesARunsDetail) {
     EXPECT_EQ(textNamed(*screen, QStringLiteral("radarNoScan")),
               QStringLiteral("No scan has run yet. Enable the daily scan or press Run Now."));
     EXPECT_EQ(textNamed(*screen, QStringLiteral("radarNoRuns")), QStringLiteral("No runs recorded."));
+    auto* menuButton = screen->findChild<QWidget*>(QStringLiteral("autoRadarMenu"));
+    screen->presentMenu();
+    ASSERT_NE(openMenu(menuButton), nullptr);
+    EXPECT_FALSE(openMenu(menuButton)->actions().front()->isEnabled());
+    openMenu(menuButton)->close();
+    test::drainEvents();
 
     storedRun({finding(DailyRadarFindingKind::rising, QStringLiteral("Older"))});
     EXPECT_EQ(screen->findChildren<DailyRadarRunRow*>().size(), 1);
@@ -235,11 +248,18 @@ TEST_F(DailyRadarRuns, AutoRadarScreenFollowsTheHistoryAndPushesARunsDetail) {
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->liveRun().id, newest.id);
 
-    // Deleting the newest run hands the conclusion card to the next one; the pushed detail stays.
-    DailyRadarStore::shared().removeRun(newest.id);
+    // Deleting the newest run from its row's menu hands the conclusion card to the next one; the pushed
+    // detail stays.
+    auto* newestRow = screen->findChildren<QAbstractButton*>(QStringLiteral("radarHistoryRow")).front();
+    Q_EMIT newestRow->customContextMenuRequested({});
+    ASSERT_NE(openMenu(newestRow), nullptr);
+    openMenu(newestRow)->actions().front()->trigger();
     EXPECT_EQ(textNamed(*screen, QStringLiteral("radarConclusionCounts")),
               QString::fromUtf8("0 charts · 1 findings"));
     EXPECT_EQ(detail->liveRun().id, newest.id);
-    DailyRadarStore::shared().clearRuns();
+    screen->presentMenu();
+    QAction* clear = openMenu(menuButton)->actions().front();
+    EXPECT_TRUE(clear->isEnabled());
+    clear->trigger();
     EXPECT_EQ(textNamed(*screen, QStringLiteral("radarNoRuns")), QStringLiteral("No runs recorded."));
 }
