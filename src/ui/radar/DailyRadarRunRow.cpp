@@ -60,6 +60,10 @@ DailyRadarFindingKind leadingKind(const DailyRadarRun& run) {
     return ranked.empty() ? DailyRadarFindingKind::treasure : ranked.front().kind;
 }
 
+QString runHeadline(const DailyRadarRun& run) {
+    return run.conclusion.headline.isEmpty() ? localized("No conclusion") : run.conclusion.headline;
+}
+
 QString triggerLabel(DailyRadarTrigger trigger) {
     switch (trigger) {
     case DailyRadarTrigger::scheduled:
@@ -124,8 +128,7 @@ std::int64_t confidencePercent(double confidence) {
 DailyRadarRunRow::DailyRadarRunRow(const DailyRadarRun& run, QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("radarRunRow"));
-    const QString headline =
-        run.conclusion.headline.isEmpty() ? localized("No conclusion") : run.conclusion.headline;
+    const QString headline = runHeadline(run);
     auto* status =
         new SymbolView(statusSymbol(run.status), 12,
                        run.status == DailyRadarRunStatus::succeeded ? Color::accent : Color::textTertiary);

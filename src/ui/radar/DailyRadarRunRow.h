@@ -11,6 +11,8 @@ namespace tavlin {
 
 // The kind of the strongest finding, or treasure for a run without findings.
 DailyRadarFindingKind leadingKind(const DailyRadarRun& run);
+// The conclusion's headline, or "No conclusion" when it has none.
+QString runHeadline(const DailyRadarRun& run);
 // "<started> · <trigger> · <n> findings".
 QString runMetaText(const DailyRadarRun& run);
 QString triggerLabel(DailyRadarTrigger trigger);

@@ -110,7 +110,7 @@ QWidget* DailyRadarOverviewSections::historyCard(const Shown& shown) {
         for (const DailyRadarRun& run : shown.runs) {
             QWidget* row =
                 Pressable{Column{{.padding = Insets::symmetric(0, 6)}, View(new DailyRadarRunRow(run))},
-                          [this, run] { Q_EMIT runChosen(run); }, run.conclusion.headline}
+                          [this, run] { Q_EMIT runChosen(run); }, runHeadline(run)}
                     .build();
             row->setObjectName(QStringLiteral("radarHistoryRow"));
             attachContextMenu(row, [this, id = run.id] {
