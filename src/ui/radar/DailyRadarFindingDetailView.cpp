@@ -78,6 +78,7 @@ QWidget* DailyRadarFindingScoreSections::build() const {
                     std::move(scores)}};
     if (!finding.evidence.empty()) {
         std::vector<View> lines;
+        lines.reserve(finding.evidence.size());
         for (const DailyRadarEvidence& evidence : finding.evidence)
             lines.emplace_back(
                 Row{{.spacing = 10, .align = Align::center, .padding = Insets::symmetric(0, 6)},

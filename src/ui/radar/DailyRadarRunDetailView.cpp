@@ -67,6 +67,7 @@ QWidget* DailyRadarRunDetailView::content(const DailyRadarRun& run) {
                     std::move(findings)}};
     if (!run.errors.empty()) {
         std::vector<View> errors;
+        errors.reserve(run.errors.size());
         for (const QString& error : run.errors)
             errors.emplace_back(
                 Column{{.padding = Insets::symmetric(0, 5)}, Text{error, Font::caption, Color::danger}});
