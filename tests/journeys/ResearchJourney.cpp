@@ -1,14 +1,18 @@
 // The research workspace on the shared mission pipeline over the stand-in services, with a keyless account
 // on the stand-in LLM: an idea typed and started, a direction picked, one rival dropped and one added by
-// link, and the mission followed to its end.
+// link, the mission followed to its end and its draft exported; and a mission that fails, is retried after
+// the page was left, and is left again in the middle of every stage.
 
 #include "app/ShellSection.h"
 #include "llm/LLMAccountStore.h"
 #include "llm/LLMProvider.h"
+#include "platform/AppPaths.h"
 #include "platform/Hosts.h"
 #include "radar/DailyRadarMissionSeed.h"
+#include "research/model/MissionFailure.h"
 #include "research/pipeline/MissionPipeline.h"
 #include "research/pipeline/OfficeMissionBoard.h"
+#include "store/AppNameFormatter.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/ManualClock.h"
 #include "ui/kit/Pressable.h"
@@ -20,6 +24,7 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -177,6 +182,103 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
     ASSERT_TRUE(spinPaced([&] { return !pipeline.isWorking(); }));
     reveal(page, journey.find(QStringLiteral("missionConsole")));
     journey.screenshotsInEveryLook(QStringLiteral("research-done"));
+    ASSERT_EQ(pipeline.board().stage(), Stage::done) << int(pipeline.board().stage());
+
+    // The evidence the mission gathered, under the console.
+    auto* evidence = journey.find(QStringLiteral("researchEvidence"));
+    EXPECT_FALSE(shows(evidence, QStringLiteral("Confirm rivals to lock them before mining.")));
+    EXPECT_EQ(journey.find(QStringLiteral("landscapeCard"))->isVisible(), !pipeline.landscapes().empty());
+    const auto locked = pipeline.selectedCompetitors();
+    ASSERT_FALSE(locked.empty());
+    EXPECT_TRUE(shows(journey.find(QStringLiteral("competitorsCard")),
+                      AppNameFormatter::displayName(locked[0].name)));
+    EXPECT_TRUE(shows(evidence, QStringLiteral("Locked Competitors")));
+    reveal(page, evidence);
+    journey.screenshotsInEveryLook(QStringLiteral("research-evidence"));
+
+    // The draft goes to the temporary folder of this home with the request the mission ran with, also
+    // once the field was emptied, and is offered to share.
+    QString draftPath;
+    QObject::connect(page, &AIProductManagerView::exported, [&](const QString& path) { draftPath = path; });
+    journey.find<QAbstractButton>(QStringLiteral("resetPrompt"))->click();
+    page->exportDraft(MissionReportExportFormat::markdown);
+    ASSERT_FALSE(draftPath.isEmpty());
+    EXPECT_TRUE(draftPath.startsWith(*AppPaths::temporaryDir()));
+    QFile draft(draftPath);
+    ASSERT_TRUE(draft.open(QIODevice::ReadOnly));
+    const QString markdown = QString::fromUtf8(draft.readAll());
+    EXPECT_TRUE(markdown.contains(QStringLiteral("A budget planner for students who share a flat")));
+    EXPECT_TRUE(markdown.contains(locked[0].name));
+    auto* menu = journey.window().findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr) << "the draft is offered to share";
+    menu->close();
+}
+
+TEST(ResearchJourney, AFailureIsRetriedAfterThePageWasLeftAndEveryStageCanBeLeft) {
+    manualClock();
+    AIProductManagerView* page = nullptr;
+    Journey journey({ShellSection{AppTab::aiProductManager,
+                                  [&](const PageContext&) {
+                                      page = new AIProductManagerView;
+                                      return page;
+                                  }},
+                     ShellSection{AppTab::favorites, {}}});
+    ASSERT_TRUE(spinUntil([&] { return page && page->isVisible(); }));
+    MissionPipeline& pipeline = MissionPipeline::shared();
+    const auto leave = [&] {
+        journey.commands().setSelectedTab(AppTab::favorites);
+        test::drainEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        page = nullptr;
+        EXPECT_EQ(journey.window().findChild<AIProductManagerView*>(), nullptr);
+    };
+    const auto comeBack = [&] {
+        journey.commands().setSelectedTab(AppTab::aiProductManager);
+        EXPECT_TRUE(spinUntil([&] { return page && page->isVisible(); }));
+    };
+
+    // Without a language model, a request of punctuation gives nothing to search for.
+    for (const LLMAccount& account : test::runTask(LLMAccountStore::shared().accounts()))
+        ASSERT_TRUE(test::runTask(LLMAccountStore::shared().remove(account.id)).hasValue());
+    auto* editor = journey.find<QPlainTextEdit>(QStringLiteral("researchPrompt"));
+    QTest::keyClicks(editor, QStringLiteral("?!?"));
+    journey.find<QAbstractButton>(QStringLiteral("startResearch"))->click();
+    ASSERT_TRUE(spinPaced([&] { return pipeline.failure().has_value(); }));
+    const QString sentence = displayText(*pipeline.failure());
+    EXPECT_TRUE(shows(page, sentence));
+    reveal(page, journey.find(QStringLiteral("retry")));
+    journey.screenshotsInEveryLook(QStringLiteral("research-failed"));
+
+    // Back on the page the field is empty; Retry runs the mission's own request again, now with a model.
+    leave();
+    comeBack();
+    EXPECT_TRUE(journey.find<QPlainTextEdit>(QStringLiteral("researchPrompt"))->toPlainText().isEmpty());
+    EXPECT_TRUE(shows(page, sentence)) << "the failure outlives the page";
+    addStandInAccount();
+    journey.find<QAbstractButton>(QStringLiteral("retry"))->click();
+    EXPECT_EQ(pipeline.board().prompt(), QStringLiteral("?!?"));
+    EXPECT_FALSE(pipeline.failure());
+
+    // Each stage goes on while the page is away, and the page that comes back shows where it stands.
+    leave();
+    ASSERT_TRUE(spinPaced(
+        [&] { return pipeline.board().stage() == Stage::awaitingDirection || pipeline.failure(); }));
+    ASSERT_FALSE(pipeline.failure());
+    comeBack();
+    journey.find<QAbstractButton>(QStringLiteral("confirmDirection"))->click();
+    EXPECT_EQ(pipeline.board().stage(), Stage::scouting);
+    leave();
+    ASSERT_TRUE(spinPaced(
+        [&] { return pipeline.board().stage() == Stage::awaitingRivalConfirm || pipeline.failure(); }));
+    ASSERT_FALSE(pipeline.failure());
+    comeBack();
+    ASSERT_NE(journey.find(QStringLiteral("rivalGate")), nullptr);
+    journey.find<QAbstractButton>(QStringLiteral("confirmRivals"))->click();
+    EXPECT_EQ(pipeline.board().stage(), Stage::forensics);
+    leave();
+    ASSERT_TRUE(spinPaced([&] { return !pipeline.isWorking(); }));
+    comeBack();
     EXPECT_TRUE(pipeline.board().stage() == Stage::done || pipeline.failure())
         << int(pipeline.board().stage());
+    EXPECT_TRUE(shows(page, QStringLiteral("Keyword Clusters")));
 }
