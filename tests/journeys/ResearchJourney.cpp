@@ -195,6 +195,16 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
     EXPECT_TRUE(shows(evidence, QStringLiteral("Locked Competitors")));
     reveal(page, evidence);
     journey.screenshotsInEveryLook(QStringLiteral("research-evidence"));
+    // With the inspector closed the column stands beside the report's place, where the room allows.
+    journey.find<QAbstractButton>(QStringLiteral("toolbar.inspector"))->click();
+    test::drainEvents();
+    reveal(page, evidence);
+    journey.screenshotsInEveryLook(QStringLiteral("research-evidence-wide"));
+    for (const char* card : {"competitorsCard", "landscapeCard", "metadataCard", "clustersCard"})
+        if (auto* shown = evidence->findChild<QWidget*>(QString::fromLatin1(card));
+            shown && shown->isVisible())
+            saveCard(shown, QStringLiteral("research-card-") + QString::fromLatin1(card));
+    journey.find<QAbstractButton>(QStringLiteral("toolbar.inspector"))->click();
 
     // The draft goes to the temporary folder of this home with the request the mission ran with, also
     // once the field was emptied, and is offered to share.
@@ -212,6 +222,16 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
     auto* menu = journey.window().findChild<QMenu*>();
     ASSERT_NE(menu, nullptr) << "the draft is offered to share";
     menu->close();
+
+    // The PDF is drawn off the page's thread and written beside it.
+    draftPath.clear();
+    page->exportDraft(MissionReportExportFormat::pdf);
+    ASSERT_TRUE(spinUntil([&] { return !draftPath.isEmpty(); }, 20000));
+    EXPECT_TRUE(draftPath.endsWith(QStringLiteral(".pdf")));
+    QFile pdf(draftPath);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
+    EXPECT_EQ(journey.window().findChild<QWidget*>(QStringLiteral("alert")), nullptr);
 }
 
 TEST(ResearchJourney, AFailureIsRetriedAfterThePageWasLeftAndEveryStageCanBeLeft) {
@@ -236,6 +256,16 @@ TEST(ResearchJourney, AFailureIsRetriedAfterThePageWasLeftAndEveryStageCanBeLeft
         journey.commands().setSelectedTab(AppTab::aiProductManager);
         EXPECT_TRUE(spinUntil([&] { return page && page->isVisible(); }));
     };
+
+    // Before any mission (this test on its own) the evidence cards say what will fill them.
+    if (pipeline.board().stage() == Stage::idle) {
+        auto* evidence = journey.find(QStringLiteral("researchEvidence"));
+        EXPECT_TRUE(shows(evidence, QStringLiteral("Confirm rivals to lock them before mining.")));
+        EXPECT_TRUE(shows(evidence, QStringLiteral("Topic clusters appear after review mining.")));
+        EXPECT_EQ(evidence->findChild<QWidget*>(QStringLiteral("landscapeCard")), nullptr);
+        reveal(page, evidence);
+        journey.screenshotsInEveryLook(QStringLiteral("research-evidence-empty"));
+    }
 
     // Without a language model, a request of punctuation gives nothing to search for.
     for (const LLMAccount& account : test::runTask(LLMAccountStore::shared().accounts()))
