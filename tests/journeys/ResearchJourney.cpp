@@ -15,6 +15,8 @@
 #include "store/AppNameFormatter.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/standins/InventedApp.h"
+#include "tests/support/standins/Storefront.h"
 #include "ui/kit/Pressable.h"
 #include "ui/kit/Text.h"
 #include "ui/research/AIGateACard.h"
@@ -166,12 +168,24 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
     ASSERT_EQ(std::size_t(rows.size()), scouted.size());
     rows[0]->click();
     ASSERT_TRUE(spinUntil([&] { return pipeline.excludedCompetitorIDs().contains(scouted[0].appId); }));
+    // An app of the store that scouting did not bring, added by its link.
+    std::optional<standins::InventedApp> extra;
+    for (qint64 id = scouted[0].numericAppId().value_or(0) + 1;
+         !extra && id < scouted[0].numericAppId().value_or(0) + 500; ++id)
+        if (const auto app = standins::InventedApp::withId(id);
+            app && app->isSoldIn(*standins::Storefront::named(QStringLiteral("us"))) &&
+            std::none_of(scouted.begin(), scouted.end(),
+                         [&](const MissionCompetitor& rival) { return rival.numericAppId() == id; }))
+            extra = app;
+    ASSERT_TRUE(extra);
     auto* link = journey.find<QLineEdit>(QStringLiteral("rivalLink"));
     link->setFocus();
-    QTest::keyClicks(link, QStringLiteral("  ") + scouted[0].storeURLString + QStringLiteral("  "));
+    QTest::keyClicks(link, QStringLiteral("  https://apps.apple.com/us/app/extra/id%1  ").arg(extra->id));
     QTest::keyClick(link, Qt::Key_Return);
     ASSERT_TRUE(spinPaced([&] { return !gate->isBusy(); }));
     EXPECT_TRUE(link->text().isEmpty()) << "a rival that was added clears the field";
+    ASSERT_EQ(pipeline.competitors().size(), scouted.size() + 1);
+    EXPECT_EQ(pipeline.competitors().back().appId, QString::number(extra->id));
     journey.screenshotsInEveryLook(QStringLiteral("research-rivals-dropped"));
     saveCard(gate, QStringLiteral("research-card-rivals"));
     journey.find<QAbstractButton>(QStringLiteral("confirmRivals"))->click();
@@ -306,8 +320,18 @@ TEST(ResearchJourney, AFailureIsRetriedAfterThePageWasLeftAndEveryStageCanBeLeft
     journey.find<QAbstractButton>(QStringLiteral("confirmRivals"))->click();
     EXPECT_EQ(pipeline.board().stage(), Stage::forensics);
     leave();
+    // A radar finding handed over while the page is away waits for it, and starts nothing.
+    DailyRadarMissionSeed seed;
+    seed.appName = QStringLiteral("Quiet Hours");
+    seed.category = QStringLiteral("Health & Fitness");
+    MissionSeedInbox::shared().deliver(seed);
     ASSERT_TRUE(spinPaced([&] { return !pipeline.isWorking(); }));
+    EXPECT_TRUE(MissionSeedInbox::shared().pending());
     comeBack();
+    EXPECT_EQ(journey.find<QPlainTextEdit>(QStringLiteral("researchPrompt"))->toPlainText(),
+              seed.preferredPrompt());
+    EXPECT_FALSE(MissionSeedInbox::shared().pending());
+    EXPECT_EQ(pipeline.board().prompt(), QStringLiteral("?!?"));
     EXPECT_TRUE(pipeline.board().stage() == Stage::done || pipeline.failure())
         << int(pipeline.board().stage());
     EXPECT_TRUE(shows(page, QStringLiteral("Keyword Clusters")));
