@@ -4,6 +4,7 @@
 // the page was left, and is left again in the middle of every stage.
 
 #include "app/ShellSection.h"
+#include "export/research/ResearchReportPdf.h"
 #include "llm/LLMAccountStore.h"
 #include "llm/LLMProvider.h"
 #include "platform/AppPaths.h"
@@ -24,6 +25,7 @@
 #include "ui/research/AIProductManagerView.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -335,4 +337,14 @@ TEST(ResearchJourney, AFailureIsRetriedAfterThePageWasLeftAndEveryStageCanBeLeft
     EXPECT_TRUE(pipeline.board().stage() == Stage::done || pipeline.failure())
         << int(pipeline.board().stage());
     EXPECT_TRUE(shows(page, QStringLiteral("Keyword Clusters")));
+
+    // A PDF export started on the page ends, and is offered, after the page has gone.
+    ASSERT_TRUE(pipeline.report());
+    const QDir folder(*AppPaths::temporaryDir() + QStringLiteral("/") +
+                      QString::fromLatin1(ResearchReportPdf::folderName));
+    const auto pdfs = [&] { return folder.entryList({QStringLiteral("*.pdf")}, QDir::Files).size(); };
+    const auto before = pdfs();
+    page->exportDraft(MissionReportExportFormat::pdf);
+    leave();
+    ASSERT_TRUE(spinUntil([&] { return pdfs() > before && journey.window().findChild<QMenu*>(); }, 20000));
 }

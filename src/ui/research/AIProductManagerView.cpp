@@ -109,42 +109,13 @@ AIProductManagerView::AIProductManagerView(Services services, QWidget* parent)
     auto* gateLayout = new QVBoxLayout(gateSlot_);
     gateLayout->setContentsMargins({});
 
-    competitors_ = new Bound<std::vector<MissionCompetitor>>(
-        [](const std::vector<MissionCompetitor>& locked) -> View { return AICompetitorsCard{locked}; });
-    landscapes_ = new Bound<std::vector<MissionLandscape>>([](const std::vector<MissionLandscape>& rows) {
-        return rows.empty() ? View(new EmptyPiece) : View(AILandscapeCard{rows});
-    });
-    metadata_ = new Bound<MissionMetadataDigest>([](const MissionMetadataDigest& digest) {
-        return digest.profiles.empty() ? View(new EmptyPiece) : View(AIMetadataCard{digest});
-    });
-    clusters_ = new Bound<std::vector<MissionCluster>>(
-        [](const std::vector<MissionCluster>& found) -> View { return AIKeywordClustersCard{found}; });
-    // The report card, given the report and `exportDraft` as its export action, takes this place.
-    report_ = new Bound<std::optional<MissionReport>>(
-        [](const std::optional<MissionReport>&) -> View { return View(new EmptyPiece); });
-    report_->setObjectName(QStringLiteral("reportSlot"));
-    auto* competitorColumn = Column{{.spacing = 16, .name = QStringLiteral("competitorColumn")},
-                                    View(competitors_),
-                                    View(landscapes_),
-                                    View(metadata_),
-                                    View(clusters_)}
-                                 .build();
-    auto* evidence = new QWidget;
-    evidence->setObjectName(QStringLiteral("researchEvidence"));
-    auto* evidenceLayout = new EvidenceLayout(evidence);
-    evidenceLayout->setContentsMargins({});
-    evidenceLayout->addWidget(competitorColumn);
-    evidenceLayout->addWidget(report_);
-    QSizePolicy evidencePolicy = evidence->sizePolicy();
-    evidencePolicy.setHeightForWidth(true);
-    evidence->setSizePolicy(evidencePolicy);
-
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(16, 0, 16, 16);
     column->setSpacing(16);
-    for (QWidget* part : {static_cast<QWidget*>(office_), static_cast<QWidget*>(console_),
-                          static_cast<QWidget*>(deck_), gateSlot_, static_cast<QWidget*>(failure_), evidence})
+    for (QWidget* part :
+         {static_cast<QWidget*>(office_), static_cast<QWidget*>(console_), static_cast<QWidget*>(deck_),
+          gateSlot_, static_cast<QWidget*>(failure_), buildEvidence()})
         column->addWidget(part);
     column->addStretch(1);
 
@@ -172,6 +143,41 @@ AIProductManagerView::AIProductManagerView(Services services, QWidget* parent)
             &AIProductManagerView::refresh);
     refreshHeader();
     refresh();
+}
+
+// The competitor column beside or above the report card, each card following its own input.
+QWidget* AIProductManagerView::buildEvidence() {
+    competitors_ = new Bound<std::vector<MissionCompetitor>>(
+        [](const std::vector<MissionCompetitor>& locked) -> View { return AICompetitorsCard{locked}; });
+    landscapes_ = new Bound<std::vector<MissionLandscape>>([](const std::vector<MissionLandscape>& rows) {
+        return rows.empty() ? View(new EmptyPiece) : View(AILandscapeCard{rows});
+    });
+    metadata_ = new Bound<MissionMetadataDigest>([](const MissionMetadataDigest& digest) {
+        return digest.profiles.empty() ? View(new EmptyPiece) : View(AIMetadataCard{digest});
+    });
+    clusters_ = new Bound<std::vector<MissionCluster>>(
+        [](const std::vector<MissionCluster>& found) -> View { return AIKeywordClustersCard{found}; });
+    // The report card's place:
+    //   return AIReportCard{report, [this](MissionReportExportFormat format) { exportDraft(format); }};
+    report_ = new Bound<std::optional<MissionReport>>(
+        [](const std::optional<MissionReport>&) -> View { return View(new EmptyPiece); });
+    report_->setObjectName(QStringLiteral("reportSlot"));
+    auto* competitorColumn = Column{{.spacing = 16, .name = QStringLiteral("competitorColumn")},
+                                    View(competitors_),
+                                    View(landscapes_),
+                                    View(metadata_),
+                                    View(clusters_)}
+                                 .build();
+    auto* evidence = new QWidget;
+    evidence->setObjectName(QStringLiteral("researchEvidence"));
+    auto* evidenceLayout = new EvidenceLayout(evidence);
+    evidenceLayout->setContentsMargins({});
+    evidenceLayout->addWidget(competitorColumn);
+    evidenceLayout->addWidget(report_);
+    QSizePolicy evidencePolicy = evidence->sizePolicy();
+    evidencePolicy.setHeightForWidth(true);
+    evidence->setSizePolicy(evidencePolicy);
+    return evidence;
 }
 
 AIProductManagerView::~AIProductManagerView() = default;

@@ -63,6 +63,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QWidget* buildEvidence();
     void refresh();
     void refreshGate();
     void refreshHeader();
