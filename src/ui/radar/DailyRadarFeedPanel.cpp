@@ -13,6 +13,7 @@
 #include "ui/radar/DailyRadarSignalDetailView.h"
 #include "ui/radar/DailyRadarSignalGrid.h"
 #include "ui/radar/DailyRadarSignalStyle.h"
+#include "ui/radar/DailyRadarWrappingRow.h"
 
 #include <QPainter>
 #include <QVBoxLayout>
@@ -64,6 +65,19 @@ protected:
 
 struct AccentDot {
     QWidget* build() const { return new Dot; }
+};
+
+struct Chip {
+    DailyRadarFeedTab tab;
+    std::size_t count;
+    bool selected;
+    DailyRadarFeedPanel* panel;
+    QWidget* build() const {
+        auto* chip = new DailyRadarFeedChip(tab, count, selected);
+        QObject::connect(chip, &QAbstractButton::clicked, panel,
+                         [panel = panel, tab = tab] { panel->choose(tab); });
+        return chip;
+    }
 };
 
 } // namespace
@@ -137,37 +151,30 @@ DailyRadarFeedPanel::DailyRadarFeedPanel(DailyRadarEnvironment environment, QWid
     , environment_(environment) {
     setObjectName(QStringLiteral("radarFeedPanel"));
     content_ = new Bound<DailyRadarFeedState>([this](const DailyRadarFeedState& state) -> View {
-        const View title = Row{{.spacing = 4, .align = Align::center},
-                               AccentDot{},
-                               Text{localized("Today's Radar Raw Intel Feed"),
-                                    Font::system(14, QFont::DemiBold), Color::textPrimary}
-                                   .lines(1),
-                               Text{u'(' + localized("Cache changes + media cross-signals") + u')',
-                                    Font::system(12), Color::textTertiary}
-                                   .lines(1)};
-        // Each arrangement of the header has chips of its own.
-        const auto chipRow = [this, &state](const QString& name) {
-            std::vector<View> chips;
-            for (const DailyRadarFeedTab tab : tabs) {
-                const auto count = state.counts.find(tab);
-                auto* chip = new DailyRadarFeedChip(tab, count == state.counts.end() ? 0 : count->second,
-                                                    tab == state.tab);
-                connect(chip, &QAbstractButton::clicked, this, [this, tab] {
-                    if (tab != state_.tab)
-                        Q_EMIT tabSelected(tab);
-                });
-                chips.emplace_back(chip);
-            }
-            return Row{{.spacing = 6, .align = Align::center, .name = name}, std::move(chips)};
-        };
-        // One line when it fits, else the title above the chips.
+        const View title =
+            DailyRadarWrappingRow{{.spacing = 4, .lineSpacing = 2},
+                                  {Row{{.spacing = 4, .align = Align::center},
+                                       AccentDot{},
+                                       Text{localized("Today's Radar Raw Intel Feed"),
+                                            Font::system(14, QFont::DemiBold), Color::textPrimary}
+                                           .lines(1)},
+                                   Text{u'(' + localized("Cache changes + media cross-signals") + u')',
+                                        Font::system(12), Color::textTertiary}
+                                       .lines(1)}};
+        std::vector<View> chips;
+        for (const DailyRadarFeedTab tab : tabs) {
+            const auto count = state.counts.find(tab);
+            chips.emplace_back(
+                Chip{tab, count == state.counts.end() ? 0 : count->second, tab == state.tab, this});
+        }
+        // One line when it fits, else the title above the chips, which wrap when they must.
         const View header = FirstThatFits{Row{{.spacing = 12, .align = Align::center},
                                               title,
                                               Stretch{},
-                                              chipRow(QStringLiteral("radarFeedChipsWide"))},
-                                          Column{{.spacing = 8, .align = Align::leading},
+                                              Row{{.spacing = 6, .align = Align::center}, chips}},
+                                          Column{{.spacing = 8, .align = Align::fill},
                                                  title,
-                                                 chipRow(QStringLiteral("radarFeedChipsNarrow"))}};
+                                                 DailyRadarWrappingRow{{.spacing = 6}, chips}}};
         const auto content = [&]() -> View {
             if (state.signals.empty() && state.isLoading)
                 return Row{
@@ -207,6 +214,11 @@ void DailyRadarFeedPanel::setState(const DailyRadarFeedState& state) {
 
 std::optional<DailyRadarSignal> DailyRadarFeedPanel::selectedSignal() const {
     return sheet_ ? selected_ : std::nullopt;
+}
+
+void DailyRadarFeedPanel::choose(DailyRadarFeedTab tab) {
+    if (tab != state_.tab)
+        Q_EMIT tabSelected(tab);
 }
 
 void DailyRadarFeedPanel::select(const DailyRadarSignal& signal) {

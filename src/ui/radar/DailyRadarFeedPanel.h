@@ -60,6 +60,8 @@ public:
     // The signal whose sheet is open.
     std::optional<DailyRadarSignal> selectedSignal() const;
     void select(const DailyRadarSignal& signal);
+    // What a chip asks for: the host hears of a tab other than the selected one.
+    void choose(DailyRadarFeedTab tab);
 
 Q_SIGNALS:
     void tabSelected(tavlin::DailyRadarFeedTab tab);

@@ -16,6 +16,7 @@
 #include "ui/kit/Theme.h"
 #include "ui/radar/DailyRadarFeedbackMenu.h"
 #include "ui/radar/DailyRadarInsetBox.h"
+#include "ui/radar/DailyRadarWrappingRow.h"
 
 #include <QPainter>
 #include <QStringList>
@@ -28,13 +29,17 @@ namespace {
 
 constexpr std::size_t highlightLimit = 3;
 constexpr std::size_t evidenceLimit = 2;
+constexpr int cardMinimumWidth = 250;
 const QString separator = QStringLiteral(" \u00B7 ");
 
-// Cells of equal width side by side, each as tall as the tallest, so the cards' buttons line up.
+// The cards side by side in equal columns, each as tall as the tallest of its line, so that their buttons
+// line up. A card is never narrower than its button needs: where the width cannot hold them all, they
+// take fewer columns and more lines.
 class EqualColumnsLayout final : public ItemLayout {
 public:
-    EqualColumnsLayout(int spacing)
-        : gap_(spacing) {}
+    EqualColumnsLayout(int spacing, int minimumCell)
+        : gap_(spacing)
+        , minimumCell_(minimumCell) {}
     QSize sizeHint() const override {
         int width = 0, height = 0;
         for (QLayoutItem* item : items_) {
@@ -43,34 +48,43 @@ public:
         }
         return {width + gap_ * std::max(0, count() - 1), height};
     }
-    QSize minimumSize() const override { return {0, 0}; }
-    int heightForWidth(int width) const override {
-        int height = 0;
-        for (QLayoutItem* item : items_)
-            height = std::max(height, heightAt(item, cellWidth(width)));
-        return height;
-    }
+    QSize minimumSize() const override { return {minimumCell_, 0}; }
+    int heightForWidth(int width) const override { return arrange(QRect(0, 0, width, 0), false); }
     void setGeometry(const QRect& rect) override {
         QLayout::setGeometry(rect);
-        const int cell = cellWidth(rect.width());
-        for (int i = 0; i < count(); ++i)
-            items_[std::size_t(i)]->setGeometry(
-                visual(rect, QRect(rect.x() + i * (cell + gap_), rect.y(), cell, rect.height())));
+        arrange(rect, true);
     }
 
 private:
-    int cellWidth(int width) const {
-        return std::max(10, (width - gap_ * std::max(0, count() - 1)) / std::max(1, count()));
+    int arrange(const QRect& rect, bool place) const {
+        const int columns =
+            std::clamp(adaptiveColumns(rect.width(), minimumCell_, gap_), 1, std::max(1, count()));
+        const int cell = std::max(1, (rect.width() - gap_ * (columns - 1)) / columns);
+        int y = rect.y();
+        for (int start = 0; start < count(); start += columns) {
+            const int end = std::min(count(), start + columns);
+            int lineHeight = 0;
+            for (int i = start; i < end; ++i)
+                lineHeight = std::max(lineHeight, heightAt(items_[std::size_t(i)], cell));
+            if (place)
+                for (int i = start; i < end; ++i)
+                    items_[std::size_t(i)]->setGeometry(
+                        visual(rect, QRect(rect.x() + (i - start) * (cell + gap_), y, cell, lineHeight)));
+            y += lineHeight + (end < count() ? gap_ : 0);
+        }
+        return y - rect.y();
     }
     int gap_;
+    int minimumCell_;
 };
 
 struct EqualColumns {
     int spacing;
+    int minimumCell;
     std::vector<View> cells;
     QWidget* build() const {
         auto* widget = new QWidget;
-        auto* layout = new EqualColumnsLayout(spacing);
+        auto* layout = new EqualColumnsLayout(spacing, minimumCell);
         widget->setLayout(layout);
         layout->setContentsMargins({});
         for (const View& cell : cells)
@@ -119,6 +133,20 @@ private:
 struct Capsule {
     QString text;
     QWidget* build() const { return new CountCapsule(text); }
+};
+
+// A bordered button that shows only its symbol; the help is its tooltip and accessible name.
+struct IconButton {
+    Symbol symbol;
+    QString help;
+    std::function<void()> action;
+    QString name;
+    QWidget* build() const {
+        QWidget* button = Button{QString(), action, ButtonKind::secondary}.symbol(symbol).name(name).build();
+        button->setToolTip(help);
+        button->setAccessibleName(help);
+        return button;
+    }
 };
 
 Symbol evidenceSymbol(DailyRadarSignalSource source) {
@@ -247,15 +275,16 @@ std::vector<MenuItem> DailyRadarOpportunityCard::menuItems(const DailyRadarFindi
 
 QWidget* DailyRadarOpportunityCard::build() const {
     const DailyRadarFinding& finding = location_.finding;
-    std::vector<View> rows{
-        Row{{.spacing = 4, .align = Align::center},
-            Pill{badgeText(finding), kindColor(finding.kind)}.symbol(kindSymbol(finding.kind)),
-            Stretch{},
-            Text{localized("Opportunity Score") + u' ' + QString::number(finding.score),
-                 Font::system(11, QFont::DemiBold).digits(), Color::textSecondary}
-                .lines(1)},
-        Text{finding.name, Font::system(15, QFont::DemiBold), Color::textPrimary}.lines(2),
-        Text{metaText(finding), Font::system(11), Color::textSecondary}.lines(1)};
+    const View badge = Pill{badgeText(finding), kindColor(finding.kind)}.symbol(kindSymbol(finding.kind));
+    const View score = Text{localized("Opportunity Score") + u' ' + QString::number(finding.score),
+                            Font::system(11, QFont::DemiBold), Color::textSecondary}
+                           .lines(1)
+                           .name(QStringLiteral("radarOpportunityScore"));
+    std::vector<View> rows{// The score goes under the badge when a narrow card cannot hold both on one line.
+                           FirstThatFits{Row{{.spacing = 4, .align = Align::center}, badge, Stretch{}, score},
+                                         Column{{.spacing = 6, .align = Align::leading}, badge, score}},
+                           Text{finding.name, Font::system(15, QFont::DemiBold), Color::textPrimary}.lines(2),
+                           Text{metaText(finding), Font::system(11), Color::textSecondary}.lines(1)};
     if (const QString description = descriptionText(finding); !description.isEmpty())
         rows.emplace_back(Text{description, Font::system(12), Color::textSecondary}.lines(5));
     std::vector<View> evidence;
@@ -308,43 +337,38 @@ std::int64_t DailyRadarOpportunityBrief::strongCount(const std::optional<DailyRa
 QWidget* DailyRadarOpportunityBrief::build() const {
     const View titleBlock = Column{
         {.spacing = 6},
-        Row{{.spacing = 8, .align = Align::center},
-            Text{localized("Auto Radar · Today's Opportunity Brief"), Font::system(17, QFont::DemiBold),
-                 Color::textPrimary}
-                .lines(1),
-            Capsule{format(localized("Captured %lld high-certainty market gaps"), strongCount(state_.run))},
-            Stretch{}},
+        DailyRadarWrappingRow{{.spacing = 8},
+                              {Text{localized("Auto Radar · Today's Opportunity Brief"),
+                                    Font::system(17, QFont::DemiBold), Color::textPrimary}
+                                   .lines(1),
+                               Capsule{format(localized("Captured %lld high-certainty market gaps"),
+                                              strongCount(state_.run))}}},
         Text{localized(
                  "Auto cross-scans local 175-region chart caches, review pain signals, and Hacker News & "
                  "Product Hunt media streams."),
              Font::system(12), Color::textTertiary}
             .lines(2)};
-    // Both arrangements carry the same names; only one of them is shown.
-    const auto actions = [this] {
-        std::vector<View> buttons{
-            Button{localized("Refresh Intel Now"), actions_.refresh, ButtonKind::secondary}
-                .symbol("arrow.clockwise")
-                .enabled(!state_.isRunning)
-                .name(QStringLiteral("radarBriefRefresh")),
-            Button{state_.isEvidenceExpanded ? localized("Collapse the three-source evidence trail")
-                                             : localized("Expand the three-source evidence trail"),
-                   actions_.toggleEvidence}
-                .symbol(state_.isEvidenceExpanded ? Symbol("chevron.up") : Symbol("chevron.down"))
-                .name(QStringLiteral("radarBriefEvidence"))};
-        if (actions_.collapse) {
-            QWidget* collapse = Button{QString(), actions_.collapse, ButtonKind::secondary}
-                                    .symbol("chevron.up")
-                                    .name(QStringLiteral("radarBriefCollapse"))
-                                    .build();
-            collapse->setToolTip(localized("Collapse"));
-            collapse->setAccessibleName(localized("Collapse"));
-            buttons.emplace_back(collapse);
-        }
-        return Row{{.spacing = 8, .align = Align::center}, std::move(buttons)};
-    };
-    const View header =
-        FirstThatFits{Row{{.spacing = 12, .align = Align::center}, titleBlock, Stretch{}, actions()},
-                      Column{{.spacing = 8, .align = Align::leading}, titleBlock, actions()}};
+    // Every arrangement carries the same names; only one of them is shown.
+    std::vector<View> buttons{
+        Button{localized("Refresh Intel Now"), actions_.refresh, ButtonKind::secondary}
+            .symbol("arrow.clockwise")
+            .enabled(!state_.isRunning)
+            .name(QStringLiteral("radarBriefRefresh")),
+        Button{state_.isEvidenceExpanded ? localized("Collapse the three-source evidence trail")
+                                         : localized("Expand the three-source evidence trail"),
+               actions_.toggleEvidence}
+            .symbol(state_.isEvidenceExpanded ? Symbol("chevron.up") : Symbol("chevron.down"))
+            .name(QStringLiteral("radarBriefEvidence"))};
+    if (actions_.collapse)
+        buttons.emplace_back(IconButton{"chevron.up", localized("Collapse"), actions_.collapse,
+                                        QStringLiteral("radarBriefCollapse")});
+    const View header = FirstThatFits{Row{{.spacing = 12, .align = Align::center},
+                                          titleBlock,
+                                          Stretch{},
+                                          Row{{.spacing = 8, .align = Align::center}, buttons}},
+                                      Column{{.spacing = 8, .align = Align::fill},
+                                             titleBlock,
+                                             DailyRadarWrappingRow{{.spacing = 8}, buttons}}};
 
     std::vector<View> cards;
     for (const DailyRadarFindingLocation& location : highlights(state_.run)) {
@@ -356,7 +380,7 @@ QWidget* DailyRadarOpportunityBrief::build() const {
                           ? View(Text{localized("No opportunities captured in the latest batch yet."),
                                       Typography::body, Color::textSecondary}
                                      .name(QStringLiteral("radarBriefEmpty")))
-                          : View(EqualColumns{12, std::move(cards)});
+                          : View(EqualColumns{12, cardMinimumWidth, std::move(cards)});
     QWidget* brief =
         Column{{.spacing = 16, .name = QStringLiteral("radarOpportunityBrief")}, header, body}.build();
     return brief;

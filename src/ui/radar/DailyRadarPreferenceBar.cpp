@@ -9,12 +9,35 @@
 #include "ui/kit/Surface.h"
 #include "ui/kit/SymbolView.h"
 #include "ui/kit/Text.h"
+#include "ui/radar/DailyRadarWrappingRow.h"
 
 #include <QVBoxLayout>
 
 namespace tavlin {
 
 using namespace kit;
+
+namespace {
+
+struct Checkbox {
+    QString title;
+    bool on;
+    std::function<void()> toggle;
+    QWidget* build() const {
+        QWidget* box = Pressable{Row{{.spacing = 5, .align = Align::center},
+                                     SymbolIcon{on ? Symbol("checkmark.square.fill") : Symbol("square"), 12,
+                                                on ? Color::accent : Color::textTertiary},
+                                     Text{title, Font::system(11), Color::textSecondary}.lines(1)},
+                                 toggle, title}
+                           .build();
+        auto* button = static_cast<QAbstractButton*>(box);
+        button->setCheckable(true);
+        button->setChecked(on);
+        return box;
+    }
+};
+
+} // namespace
 
 const std::array<DailyRadarPreferenceBar::Option, 4>& DailyRadarPreferenceBar::options() {
     static const std::array<Option, 4> all{{
@@ -38,30 +61,20 @@ DailyRadarPreferenceBar::DailyRadarPreferenceBar(DailyRadarStore& store, QWidget
                 .lines(1),
             Text{u'(' + localized("Decides daily push weight") + u')', Font::system(11), Color::textTertiary}
                 .lines(1)};
-        const auto checkboxes = [this, preferences] {
-            std::vector<View> boxes;
-            for (const Option& option : options()) {
-                const bool on = preferences.*option.field;
-                const QString title = localized(option.title);
-                QWidget* box =
-                    Pressable{Row{{.spacing = 5, .align = Align::center},
-                                  SymbolIcon{on ? Symbol("checkmark.square.fill") : Symbol("square"), 12,
-                                             on ? Color::accent : Color::textTertiary},
-                                  Text{title, Font::system(11), Color::textSecondary}.lines(1)},
-                              [this, field = option.field] { toggle(field); }, title}
-                        .build();
-                static_cast<QAbstractButton*>(box)->setCheckable(true);
-                static_cast<QAbstractButton*>(box)->setChecked(on);
-                boxes.emplace_back(box);
-            }
-            return Row{{.spacing = 12, .align = Align::center}, std::move(boxes)};
-        };
-        return Card{
-            {.cornerRadius = 12,
-             .padding = Insets::symmetric(16, 12),
-             .name = QStringLiteral("radarPreferenceCard")},
-            FirstThatFits{Row{{.spacing = 16, .align = Align::center}, titleBlock, Stretch{}, checkboxes()},
-                          Column{{.spacing = 8, .align = Align::leading}, titleBlock, checkboxes()}}};
+        std::vector<View> boxes;
+        for (const Option& option : options())
+            boxes.emplace_back(Checkbox{localized(option.title), preferences.*option.field,
+                                        [this, field = option.field] { toggle(field); }});
+        return Card{{.cornerRadius = 12,
+                     .padding = Insets::symmetric(16, 12),
+                     .name = QStringLiteral("radarPreferenceCard")},
+                    FirstThatFits{Row{{.spacing = 16, .align = Align::center},
+                                      titleBlock,
+                                      Stretch{},
+                                      Row{{.spacing = 12, .align = Align::center}, boxes}},
+                                  Column{{.spacing = 8, .align = Align::fill},
+                                         titleBlock,
+                                         DailyRadarWrappingRow{{.spacing = 12}, boxes}}}};
     });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});

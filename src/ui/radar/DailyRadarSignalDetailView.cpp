@@ -39,8 +39,7 @@ DailyRadarSignalDetailView::DailyRadarSignalDetailView(DailyRadarSignal signal,
     setAccessibleName(localized("Signal Detail"));
     content_ = new Bound<std::optional<DailyRadarFinding>>(
         [this](const std::optional<DailyRadarFinding>& found) -> View {
-            std::vector<View> toolbar{Text{localized("Signal Detail"), Typography::detailTitle}.lines(1),
-                                      Stretch{}};
+            std::vector<View> toolbar;
             if (signal_.urlString)
                 if (const std::optional<QUrl> url = webAddress(*signal_.urlString))
                     toolbar.emplace_back(Button{
@@ -57,9 +56,7 @@ DailyRadarSignalDetailView::DailyRadarSignalDetailView(DailyRadarSignal signal,
                         .enabled(!handedOff)
                         .name(QStringLiteral("signalHandOff")));
             }
-            toolbar.emplace_back(
-                Button{localized("Done"), [this] { Q_EMIT doneRequested(); }, ButtonKind::plain}.name(
-                    QStringLiteral("signalDetailDone")));
+            toolbar.emplace_back(Stretch{});
 
             std::vector<View> first{
                 Row{{.spacing = 8, .align = Align::center, .padding = Insets::symmetric(0, 6)},
@@ -88,15 +85,28 @@ DailyRadarSignalDetailView::DailyRadarSignalDetailView(DailyRadarSignal signal,
             if (found)
                 sections.emplace_back(DailyRadarFindingScoreSections{*found});
 
-            // The title and its actions stay above the scrolled sections.
-            return Column{
-                {.spacing = 0},
-                Row{{.spacing = 8, .align = Align::center, .padding = {16, 16, 8, 16}}, std::move(toolbar)},
-                ScrollPage{{.maxWidth = 720,
-                            .padding = {8, 16, 24, 16},
-                            .spacing = 18,
-                            .name = QStringLiteral("signalDetailPage")},
-                           std::move(sections)}};
+            // The title and the actions stay above the scrolled sections, which take the height left.
+            auto* sheet = new QWidget;
+            auto* column = new QVBoxLayout(sheet);
+            column->setContentsMargins({});
+            column->setSpacing(0);
+            column->addWidget(Column{
+                {.spacing = 10, .padding = {16, 16, 8, 16}},
+                Row{{.spacing = 8, .align = Align::center},
+                    Text{localized("Signal Detail"), Typography::detailTitle}.lines(1),
+                    Stretch{},
+                    Button{localized("Done"), [this] { Q_EMIT doneRequested(); }, ButtonKind::plain}.name(
+                        QStringLiteral("signalDetailDone"))},
+                Row{{.spacing = 8, .align = Align::center}, std::move(toolbar)}}
+                                  .build());
+            column->addWidget(ScrollPage{{.maxWidth = 720,
+                                          .padding = {8, 16, 24, 16},
+                                          .spacing = 18,
+                                          .name = QStringLiteral("signalDetailPage")},
+                                         std::move(sections)}
+                                  .build(),
+                              1);
+            return View(sheet);
         });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});

@@ -24,6 +24,14 @@ std::optional<QString> joined(const QStringList& parts) {
     return parts.join(separator);
 }
 
+// Hour and minute in the reader's locale, with its AM/PM marker where it has one.
+QString clockTime(const QDateTime& at) {
+    const QLocale locale;
+    QString pattern = locale.timeFormat(QLocale::ShortFormat);
+    pattern.remove(QStringLiteral(":ss"));
+    return locale.toString(at.toTimeZone(Clock::shared().timeZone()).time(), pattern);
+}
+
 } // namespace
 
 QString sourceName(DailyRadarSignalSource source) {
@@ -98,8 +106,7 @@ std::optional<QString> provenance(const DailyRadarSignal& signal, const QDateTim
     switch (signal.source) {
     case DailyRadarSignalSource::chart:
         if (signal.publishedAt)
-            parts << QLocale().toString(signal.publishedAt->toTimeZone(Clock::shared().timeZone()).time(),
-                                        QLocale::ShortFormat);
+            parts << clockTime(*signal.publishedAt);
         if (signal.freshness)
             parts << freshnessLabel(*signal.freshness);
         break;
