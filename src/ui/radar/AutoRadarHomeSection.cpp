@@ -5,7 +5,6 @@
 #include "favorites/FavoritesStore.h"
 #include "language/Localized.h"
 #include "platform/Defaults.h"
-#include "radar/DailyRadarService.h"
 #include "radar/DailyRadarStore.h"
 #include "research/evidence/MissionLaunchRadar.h"
 #include "ui/kit/Bound.h"
@@ -129,24 +128,31 @@ DailyRadarSignalStream AutoRadarHomeSection::stream() const {
     return DailyRadarSignalStream(newestRun(services_.environment.store), mediaDigest_);
 }
 
-std::map<DailyRadarFeedTab, std::size_t> AutoRadarHomeSection::feedCounts() const {
-    const DailyRadarSignalStream signals = stream();
-    const std::size_t chart = signals.chartSignals().size();
-    const std::size_t media = signals.mediaSignals().size();
-    const std::size_t review = signals.reviewSignals().size();
+std::map<DailyRadarFeedTab, std::size_t>
+AutoRadarHomeSection::feedCounts(const DailyRadarSignalStream& stream) {
+    const std::size_t chart = stream.chartSignals().size();
+    const std::size_t media = stream.mediaSignals().size();
+    const std::size_t review = stream.reviewSignals().size();
     return {{DailyRadarFeedTab::all, chart + media + review},
             {DailyRadarFeedTab::chart, chart},
             {DailyRadarFeedTab::media, media},
             {DailyRadarFeedTab::review, review}};
 }
 
-QString AutoRadarHomeSection::statusLabel() const {
-    return services_.environment.store.config().isEnabled ? localized("Scheduled") : localized("Off");
+std::map<DailyRadarFeedTab, std::size_t> AutoRadarHomeSection::feedCounts() const {
+    return feedCounts(stream());
 }
 
-QString AutoRadarHomeSection::statusText() const {
-    const DailyRadarConfig& config = services_.environment.store.config();
-    if (services_.service.isRunning())
+QString AutoRadarHomeSection::statusLabel(const DailyRadarConfig& config) {
+    return config.isEnabled ? localized("Scheduled") : localized("Off");
+}
+
+QString AutoRadarHomeSection::statusLabel() const {
+    return statusLabel(services_.environment.store.config());
+}
+
+QString AutoRadarHomeSection::statusText(const DailyRadarConfig& config, bool isRunning) {
+    if (isRunning)
         return localized("A background scan is running.");
     if (config.isEnabled)
         return format(localized("Runs %@ scans a day, spread across the day."),
@@ -154,19 +160,28 @@ QString AutoRadarHomeSection::statusText() const {
     return localized("Enable a daily background scan to keep tracking changes without opening the app.");
 }
 
+QString AutoRadarHomeSection::statusText() const {
+    return statusText(services_.environment.store.config(), services_.service.isRunning());
+}
+
+DailyRadarInput AutoRadarHomeSection::runInput(const DailyRadarConfig& config, const QString& homeRegionCode,
+                                               std::vector<FavoriteApp> favorites) {
+    DailyRadarInput input{.selectedRegionCode = homeRegionCode, .favorites = {}};
+    if (!config.includeFavorites)
+        return input;
+    std::ranges::stable_sort(favorites, std::greater{}, &FavoriteApp::addedAt);
+    for (const FavoriteApp& favorite : favorites)
+        input.favorites.push_back({favorite.appId, favorite.regionCode, favorite.name});
+    return input;
+}
+
 void AutoRadarHomeSection::runNow() {
     if (services_.service.isRunning())
         return;
     const DailyRadarConfig config = services_.environment.store.config();
-    DailyRadarInput input{.selectedRegionCode = HomeRegionSetting(services_.defaults).code(),
-                          .favorites = {}};
-    if (config.includeFavorites) {
-        std::vector<FavoriteApp> favorites = services_.favorites.favorites();
-        std::ranges::stable_sort(favorites, std::greater{}, &FavoriteApp::addedAt);
-        for (const FavoriteApp& favorite : favorites)
-            input.favorites.push_back({favorite.appId, favorite.regionCode, favorite.name});
-    }
-    startRun(services_.service, config, std::move(input), Clock::shared().now());
+    startRun(services_.service, config,
+             runInput(config, HomeRegionSetting(services_.defaults).code(), services_.favorites.favorites()),
+             Clock::shared().now());
 }
 
 void AutoRadarHomeSection::loadMediaIfNeeded() {

@@ -11,6 +11,8 @@
 
 #include "core/Task.h"
 #include "core/TaskScope.h"
+#include "favorites/FavoriteApp.h"
+#include "radar/DailyRadarService.h"
 #include "radar/DailyRadarSignals.h"
 #include "ui/radar/DailyRadarEnvironment.h"
 
@@ -61,10 +63,20 @@ public:
     // "true-all": the face and the tab, the inputs that decide whether the digest is wanted.
     QString mediaTaskKey() const;
     DailyRadarSignalStream stream() const;
-    // Exactly one entry per tab; all is the sum of the other three.
     std::map<DailyRadarFeedTab, std::size_t> feedCounts() const;
     QString statusLabel() const;
     QString statusText() const;
+
+    // Exactly one entry per tab; all is the sum of the other three.
+    static std::map<DailyRadarFeedTab, std::size_t> feedCounts(const DailyRadarSignalStream& stream);
+    // "Scheduled" or "Off".
+    static QString statusLabel(const DailyRadarConfig& config);
+    // A scan in progress, else the day's number of scans when scheduled, else the invitation to enable it.
+    static QString statusText(const DailyRadarConfig& config, bool isRunning);
+    // What a manual run is given: the home region as stored and, when the settings include them, the
+    // favourites newest first.
+    static DailyRadarInput runInput(const DailyRadarConfig& config, const QString& homeRegionCode,
+                                    std::vector<FavoriteApp> favorites);
 
     // A forced manual run over the home region and, when the settings include them, the favourites
     // newest first; nothing while a run is in progress.
