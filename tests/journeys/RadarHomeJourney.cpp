@@ -25,6 +25,8 @@
 
 #include <QAbstractButton>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <algorithm>
 
 using namespace tavlin;
@@ -110,6 +112,8 @@ void seedRankHistory(test::ManualClock& clock) {
 
 TEST(RadarHomeJourney, RefreshesReadsGivesFeedbackAndHandsAFindingOn) {
     test::ScopedManualClock time;
+    // The stand-ins date their launches back from today; the test clock stands at noon of today, mid-window.
+    time.clock.setNow(QDateTime(QDateTime::currentDateTimeUtc().date(), QTime(12, 0), QTimeZone::utc()));
     HomeRegionSetting(Defaults::shared()).setCode(QStringLiteral("us"));
     DailyRadarStore& store = DailyRadarStore::shared();
     DailyRadarConfig config = store.config();
@@ -179,6 +183,19 @@ TEST(RadarHomeJourney, RefreshesReadsGivesFeedbackAndHandsAFindingOn) {
                                                      counts.at(DailyRadarFeedTab::review));
     EXPECT_GT(counts.at(DailyRadarFeedTab::chart), 0u);
     journey.screenshotsInEveryLook(QStringLiteral("radar-home-brief"));
+    // The preference bar closes the page.
+    auto* page = visibleNamed<QScrollArea>(&window, QStringLiteral("radarHomePage"));
+    ASSERT_NE(page, nullptr);
+    page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum());
+    test::drainEvents();
+    journey.screenshot(QStringLiteral("radar-home-preferences"));
+    window.resize(960, 620);
+    test::drainEvents();
+    page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum());
+    test::drainEvents();
+    journey.screenshot(QStringLiteral("radar-home-preferences"));
+    window.resize(1180, 800);
+    test::drainEvents();
 
     // A second Refresh in the same window returns the run of that window and scans nothing.
     journey.commands().requestRefresh();

@@ -60,7 +60,8 @@ DailyRadarPreferenceBar::DailyRadarPreferenceBar(DailyRadarStore& store, QWidget
             Text{localized("Radar Filter Preferences"), Font::system(12, QFont::DemiBold), Color::textPrimary}
                 .lines(1),
             Text{u'(' + localized("Decides daily push weight") + u')', Font::system(11), Color::textTertiary}
-                .lines(1)};
+                .lines(1),
+            Stretch{}};
         std::vector<View> boxes;
         for (const Option& option : options())
             boxes.emplace_back(Checkbox{localized(option.title), preferences.*option.field,
