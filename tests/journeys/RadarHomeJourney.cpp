@@ -108,12 +108,21 @@ void seedRankHistory(test::ManualClock& clock) {
                                                      clock.now().addDays(-1)));
 }
 
+// One test clock for the whole program: the shared services made during the first journey keep it.
+// The stand-ins date their launches back from today, so it starts at noon of today, mid-window.
+test::ScopedManualClock& sharedTime() {
+    static auto* time = [] {
+        auto* made = new test::ScopedManualClock;
+        made->clock.setNow(QDateTime(QDateTime::currentDateTimeUtc().date(), QTime(12, 0), QTimeZone::utc()));
+        return made;
+    }();
+    return *time;
+}
+
 } // namespace
 
 TEST(RadarHomeJourney, RefreshesReadsGivesFeedbackAndHandsAFindingOn) {
-    test::ScopedManualClock time;
-    // The stand-ins date their launches back from today; the test clock stands at noon of today, mid-window.
-    time.clock.setNow(QDateTime(QDateTime::currentDateTimeUtc().date(), QTime(12, 0), QTimeZone::utc()));
+    test::ScopedManualClock& time = sharedTime();
     HomeRegionSetting(Defaults::shared()).setCode(QStringLiteral("us"));
     DailyRadarStore& store = DailyRadarStore::shared();
     DailyRadarConfig config = store.config();
@@ -160,6 +169,13 @@ TEST(RadarHomeJourney, RefreshesReadsGivesFeedbackAndHandsAFindingOn) {
     EXPECT_GT(mediaCount, 0u);
     visibleNamed<QAbstractButton>(section, QStringLiteral("radarFeedChip-all"))->click();
     journey.screenshotsInEveryLook(QStringLiteral("radar-home-media"));
+
+    // A section out of sight leaves the app's Refresh to the page that is shown.
+    section->hide();
+    journey.commands().requestRefresh();
+    EXPECT_FALSE(DailyRadarService::shared().isRunning());
+    EXPECT_TRUE(store.runs().empty());
+    section->show();
 
     // The app's Refresh runs the radar over the home storefront; the brief shows its top findings.
     journey.commands().requestRefresh();
@@ -263,4 +279,30 @@ TEST(RadarHomeJourney, RefreshesReadsGivesFeedbackAndHandsAFindingOn) {
         return f.id() == top.id() && f.isHandedOff();
     }));
     Defaults::shared().setBoolean(AutoRadarHomeSection::expandedKey, true);
+}
+
+TEST(RadarHomeJourney, AFoldedSectionFetchesNoMediaUntilItOpens) {
+    test::ScopedManualClock& time = sharedTime();
+    // Past the launch radar's cache of the other journey.
+    time.clock.advance(16min);
+    Defaults::shared().setBoolean(AutoRadarHomeSection::expandedKey, false);
+    Journey journey({ShellSection{AppTab::radar, radarPage}});
+    auto* section = journey.window().findChild<AutoRadarHomeSection*>();
+    ASSERT_NE(section, nullptr);
+    test::drainEvents();
+    EXPECT_FALSE(section->isExpanded());
+    EXPECT_FALSE(section->isLoadingMedia());
+    EXPECT_FALSE(section->mediaDigest());
+    EXPECT_NE(visibleNamed(section, QStringLiteral("autoRadarStatusCard")), nullptr);
+
+    // Opened on the review tab it still waits; the media tab fetches once.
+    section->setFeedTab(DailyRadarFeedTab::review);
+    visibleNamed<QAbstractButton>(section, QStringLiteral("autoRadarExpand"))->click();
+    EXPECT_TRUE(section->isExpanded());
+    EXPECT_FALSE(section->isLoadingMedia());
+    section->setFeedTab(DailyRadarFeedTab::media);
+    EXPECT_TRUE(section->isLoadingMedia());
+    ASSERT_TRUE(drive(time.clock, [&] { return section->mediaDigest().has_value(); }));
+    section->setFeedTab(DailyRadarFeedTab::all);
+    EXPECT_FALSE(section->isLoadingMedia());
 }
