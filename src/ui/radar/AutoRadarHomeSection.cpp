@@ -253,7 +253,7 @@ void AutoRadarHomeSection::refresh() {
             {newestRun(store), services_.service.isRunning(), isEvidenceExpanded_});
     if (feed_) {
         const DailyRadarSignalStream signals = stream();
-        feed_->setState({feedTab_, feedCounts(), signals.signals(feedTab_), isLoadingMedia_});
+        feed_->setState({feedTab_, feedCounts(signals), signals.signals(feedTab_), isLoadingMedia_});
     }
     if (const QString key = mediaTaskKey(); key != lastMediaKey_) {
         lastMediaKey_ = key;
