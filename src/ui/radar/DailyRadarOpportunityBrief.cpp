@@ -4,7 +4,6 @@
 #include "core/WebAddress.h"
 #include "language/Localized.h"
 #include "platform/LinkOpener.h"
-#include "store/StoreRegion.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/ContextMenu.h"
 #include "ui/kit/Layouts.h"
@@ -15,7 +14,9 @@
 #include "ui/kit/Text.h"
 #include "ui/kit/Theme.h"
 #include "ui/radar/DailyRadarFeedbackMenu.h"
+#include "ui/radar/DailyRadarFindingRow.h"
 #include "ui/radar/DailyRadarInsetBox.h"
+#include "ui/radar/DailyRadarSignalStyle.h"
 #include "ui/radar/DailyRadarWrappingRow.h"
 
 #include <QPainter>
@@ -149,45 +150,11 @@ struct IconButton {
     }
 };
 
-Symbol evidenceSymbol(DailyRadarSignalSource source) {
-    switch (source) {
-    case DailyRadarSignalSource::chart:
-        return "chart.bar.xaxis";
-    case DailyRadarSignalSource::review:
-        return "text.bubble";
-    case DailyRadarSignalSource::hackerNews:
-        return "flame";
-    case DailyRadarSignalSource::productHunt:
-        break;
-    }
-    return "shippingbox";
-}
-
 QString handOffTitle(bool handedOff) {
     return handedOff ? localized("Handed Off") : localized("Send to AI Product Manager");
 }
 
 } // namespace
-
-Symbol DailyRadarOpportunityCard::kindSymbol(DailyRadarFindingKind kind) {
-    switch (kind) {
-    case DailyRadarFindingKind::rising:
-        return "arrow.up.right";
-    case DailyRadarFindingKind::newEntry:
-        return "sparkles";
-    case DailyRadarFindingKind::dropped:
-        return "arrow.down.right";
-    case DailyRadarFindingKind::treasure:
-        return "binoculars.fill";
-    case DailyRadarFindingKind::crossRegionGap:
-        return "globe.asia.australia";
-    case DailyRadarFindingKind::mediaSurge:
-        return "flame";
-    case DailyRadarFindingKind::dormantCompetitor:
-        break;
-    }
-    return "moon.zzz";
-}
 
 QString DailyRadarOpportunityCard::kindLabel(DailyRadarFindingKind kind) {
     switch (kind) {
@@ -226,19 +193,12 @@ Color DailyRadarOpportunityCard::kindColor(DailyRadarFindingKind kind) {
     return Color::amber;
 }
 
-QString DailyRadarOpportunityCard::regionMark(const QString& regionCode) {
-    const QString lower = regionCode.toLower();
-    if (StoreRegionCatalog::isSupported(lower))
-        return StoreRegion(lower).flag();
-    return regionCode.toUpper();
-}
-
 QString DailyRadarOpportunityCard::badgeText(const DailyRadarFinding& finding) {
-    return regionMark(finding.regionCode) + separator + kindLabel(finding.kind);
+    return DailyRadarFindingRow::regionMark(finding.regionCode) + separator + kindLabel(finding.kind);
 }
 
 QString DailyRadarOpportunityCard::metaText(const DailyRadarFinding& finding) {
-    QStringList items{regionMark(finding.regionCode), finding.category};
+    QStringList items{DailyRadarFindingRow::regionMark(finding.regionCode), finding.category};
     if (finding.rank)
         items << u'#' + QString::number(*finding.rank);
     if (finding.detail && !finding.detail->isEmpty())
@@ -275,7 +235,8 @@ std::vector<MenuItem> DailyRadarOpportunityCard::menuItems(const DailyRadarFindi
 
 QWidget* DailyRadarOpportunityCard::build() const {
     const DailyRadarFinding& finding = location_.finding;
-    const View badge = Pill{badgeText(finding), kindColor(finding.kind)}.symbol(kindSymbol(finding.kind));
+    const View badge = Pill{badgeText(finding), kindColor(finding.kind)}.symbol(
+        DailyRadarFindingRow::kindSymbol(finding.kind));
     const View score = Text{localized("Opportunity Score") + u' ' + QString::number(finding.score),
                             Font::system(11, QFont::DemiBold), Color::textSecondary}
                            .lines(1)
@@ -292,7 +253,8 @@ QWidget* DailyRadarOpportunityCard::build() const {
         evidence.emplace_back(DailyRadarInsetBox{
             Insets::symmetric(8, 6),
             Row{{.spacing = 4, .align = Align::leading},
-                SymbolIcon{evidenceSymbol(finding.evidence[i].source), 10, Color::textTertiary},
+                SymbolIcon{DailyRadarSignalStyle::symbol(finding.evidence[i].source), 10,
+                           Color::textTertiary},
                 Text{finding.evidence[i].text, Font::system(11), Color::textSecondary}.lines(2)}});
     if (!evidence.empty())
         rows.emplace_back(

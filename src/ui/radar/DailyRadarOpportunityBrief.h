@@ -5,7 +5,6 @@
 // lines, and hands it to the AI product manager from the run it belongs to.
 
 #include "graphics/Palette.h"
-#include "graphics/Symbol.h"
 #include "radar/DailyRadarModels.h"
 #include "ui/radar/DailyRadarEnvironment.h"
 #include "ui/radar/DailyRadarFindingLocation.h"
@@ -27,11 +26,8 @@ public:
         , environment_(environment) {}
     QWidget* build() const;
 
-    static Symbol kindSymbol(DailyRadarFindingKind kind);
     static QString kindLabel(DailyRadarFindingKind kind);
     static Color kindColor(DailyRadarFindingKind kind);
-    // The storefront's flag for a catalogue code, else the code in upper case.
-    static QString regionMark(const QString& regionCode);
     static QString badgeText(const DailyRadarFinding& finding);
     // Region, category, "#rank" and detail, leaving out what the finding lacks.
     static QString metaText(const DailyRadarFinding& finding);

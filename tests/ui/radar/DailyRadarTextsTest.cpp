@@ -110,8 +110,8 @@ TEST(DailyRadarTexts, AnOpportunityCardsLinesLeaveOutWhatTheFindingLacks) {
     finding.insight = QStringLiteral("Reviews ask for sync");
     EXPECT_EQ(DailyRadarOpportunityCard::descriptionText(finding), QStringLiteral("Reviews ask for sync"));
     // A code outside the catalogue is shown as it is, in capitals.
-    EXPECT_EQ(DailyRadarOpportunityCard::regionMark(QStringLiteral("zz")), QStringLiteral("ZZ"));
-    EXPECT_EQ(DailyRadarOpportunityCard::regionMark(QStringLiteral("tw")), QStringLiteral("TW"));
+    finding.regionCode = QStringLiteral("zz");
+    EXPECT_TRUE(DailyRadarOpportunityCard::badgeText(finding).startsWith(QStringLiteral("ZZ") + dot));
 }
 
 TEST(DailyRadarTexts, TheFoldedSectionsStatusAndWhatAManualRunIsGiven) {
