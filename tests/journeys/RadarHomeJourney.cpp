@@ -108,6 +108,14 @@ void seedRankHistory(test::ManualClock& clock) {
                                                      clock.now().addDays(-1)));
 }
 
+// To the end of the page, which grows as the feed builds the cards that come into view.
+void scrollToEnd(QScrollArea* page) {
+    for (int round = 0; round < 8; ++round) {
+        page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum());
+        test::drainEvents();
+    }
+}
+
 // One test clock for the whole program: the shared services made during the first journey keep it.
 // The stand-ins date their launches back from today, so it starts at noon of today, mid-window.
 test::ScopedManualClock& sharedTime() {
@@ -202,13 +210,11 @@ TEST(RadarHomeJourney, RefreshesReadsGivesFeedbackAndHandsAFindingOn) {
     // The preference bar closes the page.
     auto* page = visibleNamed<QScrollArea>(&window, QStringLiteral("radarHomePage"));
     ASSERT_NE(page, nullptr);
-    page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum());
-    test::drainEvents();
+    scrollToEnd(page);
     journey.screenshot(QStringLiteral("radar-home-preferences"));
     window.resize(960, 620);
     test::drainEvents();
-    page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum());
-    test::drainEvents();
+    scrollToEnd(page);
     journey.screenshot(QStringLiteral("radar-home-preferences"));
     window.resize(1180, 800);
     test::drainEvents();

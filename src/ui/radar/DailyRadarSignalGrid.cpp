@@ -6,7 +6,6 @@
 #include "platform/LinkOpener.h"
 #include "radar/DailyRadarStore.h"
 #include "ui/kit/ContextMenu.h"
-#include "ui/kit/Layouts.h"
 #include "ui/kit/Pill.h"
 #include "ui/kit/Pressable.h"
 #include "ui/kit/Stack.h"
@@ -14,6 +13,7 @@
 #include "ui/kit/Text.h"
 #include "ui/radar/DailyRadarFeedbackMenu.h"
 #include "ui/radar/DailyRadarInsetBox.h"
+#include "ui/radar/DailyRadarLazyGrid.h"
 #include "ui/radar/DailyRadarSignalStyle.h"
 
 namespace tavlin {
@@ -85,19 +85,17 @@ QWidget* DailyRadarSignalCard::build() const {
 }
 
 QWidget* DailyRadarSignalGrid::build() const {
-    std::vector<View> cells;
-    cells.reserve(signals_.size());
     // Signals of one finding share an id, so cards are named by their place.
-    for (std::size_t index = 0; index < signals_.size(); ++index) {
-        QWidget* card =
-            DailyRadarSignalCard{signals_[index],
-                                 [onSelect = onSelect_, signal = signals_[index]] { onSelect(signal); },
-                                 environment_}
-                .build();
-        card->setObjectName(QStringLiteral("radarSignalCard-%1").arg(index));
-        cells.emplace_back(card);
-    }
-    QWidget* grid = AdaptiveGrid{{.minimumColumn = 280, .spacing = 12}, std::move(cells)}.build();
+    auto* grid = new DailyRadarLazyGrid(
+        280, 12, signals_.size(),
+        [signals = signals_, onSelect = onSelect_, environment = environment_](std::size_t index) {
+            QWidget* card =
+                DailyRadarSignalCard{signals[index],
+                                     [onSelect, signal = signals[index]] { onSelect(signal); }, environment}
+                    .build();
+            card->setObjectName(QStringLiteral("radarSignalCard-%1").arg(index));
+            return card;
+        });
     grid->setObjectName(QStringLiteral("radarSignalGrid"));
     return grid;
 }

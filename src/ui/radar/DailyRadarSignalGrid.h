@@ -1,7 +1,7 @@
 #pragma once
 // The feed's signals as an adaptive grid of cards, each with its source badge, provenance line, title and
-// opportunity cue. A click reports the signal; the context menu opens its link, hands its finding to the
-// AI product manager and carries the finding's feedback.
+// opportunity cue, built as they come into view. A click reports the signal; the context menu opens its
+// link, hands its finding to the AI product manager and carries the finding's feedback.
 
 #include "radar/DailyRadarSignals.h"
 #include "ui/radar/DailyRadarEnvironment.h"

@@ -6,10 +6,14 @@
 #include "ui/kit/Sheet.h"
 #include "ui/kit/Text.h"
 #include "ui/radar/DailyRadarFeedPanel.h"
+#include "ui/radar/DailyRadarLazyGrid.h"
 #include "ui/radar/DailyRadarPreferenceBar.h"
 #include "ui/radar/DailyRadarSignalDetailView.h"
+#include "ui/radar/DailyRadarSignalGrid.h"
 
 #include <QAbstractButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 using namespace tavlin;
@@ -88,6 +92,28 @@ TEST_F(RadarFeedWidgets, ThePanelShowsLoadingEmptyOrTheGridAndOpensTheSheetOfThe
     visible<QAbstractButton>(QStringLiteral("signalDetailDone"))->click();
     EXPECT_FALSE(panel->selectedSignal());
     EXPECT_EQ(panel->state().tab, DailyRadarFeedTab::all);
+}
+
+TEST_F(RadarFeedWidgets, TheGridBuildsItsCardsAsTheReaderScrollsToThem) {
+    std::vector<DailyRadarSignal> many;
+    for (int i = 0; i < 30; ++i)
+        many.push_back(launch(QString::number(i)));
+    auto* area = new QScrollArea(&window);
+    area->setWidgetResizable(true);
+    area->resize(320, 400);
+    area->setWidget(DailyRadarSignalGrid{many, [](const DailyRadarSignal&) {}, environment()}.build());
+    area->show();
+    test::drainEvents();
+    auto* grid = area->findChild<DailyRadarLazyGrid*>();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->built(), DailyRadarLazyGrid::pageSize);
+    EXPECT_EQ(area->findChild<QWidget*>(QStringLiteral("radarSignalCard-12")), nullptr);
+    for (int round = 0; round < 10 && grid->built() < many.size(); ++round) {
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        test::drainEvents();
+    }
+    EXPECT_EQ(grid->built(), many.size());
+    EXPECT_NE(area->findChild<QWidget*>(QStringLiteral("radarSignalCard-29")), nullptr);
 }
 
 TEST_F(RadarFeedWidgets, TheSignalSheetFollowsItsFindingAndHandsItOffFromItsRun) {
