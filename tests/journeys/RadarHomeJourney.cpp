@@ -24,6 +24,7 @@
 #include "ui/shared/HomeRegionSetting.h"
 
 #include <QAbstractButton>
+#include <QGraphicsOpacityEffect>
 #include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -259,7 +260,8 @@ TEST(RadarHomeJourney, RefreshesReadsGivesFeedbackAndHandsAFindingOn) {
 
     // Folded, the section is its status card with the run's headline; the choice is kept.
     visibleNamed<QAbstractButton>(section, QStringLiteral("radarBriefCollapse"))->click();
-    test::drainEvents();
+    // The status card fades in.
+    EXPECT_TRUE(spinUntil([&] { return section->findChildren<QGraphicsOpacityEffect*>().isEmpty(); }, 3000));
     EXPECT_FALSE(section->isExpanded());
     EXPECT_EQ(Defaults::shared().boolean(AutoRadarHomeSection::expandedKey), false);
     EXPECT_TRUE(shows(section, QStringLiteral("Runs 5 scans a day, spread across the day.")));

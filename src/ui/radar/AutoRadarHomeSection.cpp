@@ -19,7 +19,9 @@
 #include "ui/shared/AppCommandCenter.h"
 #include "ui/shared/HomeRegionSetting.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 #include <algorithm>
 
 namespace tavlin {
@@ -48,6 +50,22 @@ std::optional<DailyRadarRun> newestRun(const DailyRadarStore& store) {
     if (store.runs().empty())
         return std::nullopt;
     return store.runs().front();
+}
+
+// The face that comes in when the section opens or folds fades in over a short, eased moment.
+void fadeIn(QWidget* face) {
+    auto* effect = new QGraphicsOpacityEffect(face);
+    effect->setOpacity(0);
+    face->setGraphicsEffect(effect);
+    auto* fade = new QVariantAnimation(face);
+    fade->setStartValue(0.0);
+    fade->setEndValue(1.0);
+    fade->setDuration(220);
+    fade->setEasingCurve(QEasingCurve::OutCubic);
+    QObject::connect(fade, &QVariantAnimation::valueChanged, effect,
+                     [effect](const QVariant& value) { effect->setOpacity(value.toReal()); });
+    QObject::connect(fade, &QVariantAnimation::finished, face, [face] { face->setGraphicsEffect(nullptr); });
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 View iconButton(Symbol symbol, const QString& help, std::function<void()> action, ButtonKind kind,
@@ -103,6 +121,10 @@ void AutoRadarHomeSection::setExpanded(bool expanded) {
         return;
     services_.defaults.setBoolean(expandedKey, expanded);
     rebuildFaces();
+    if (isVisible())
+        for (QWidget* face : std::initializer_list<QWidget*>{collapsed_, brief_, feed_, preferences_})
+            if (face)
+                fadeIn(face);
 }
 
 void AutoRadarHomeSection::setFeedTab(DailyRadarFeedTab tab) {
