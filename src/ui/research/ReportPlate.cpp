@@ -1,0 +1,239 @@
+#include "ui/research/ReportPlate.h"
+
+#include "ui/kit/Layouts.h"
+#include "ui/kit/Stack.h"
+#include "ui/kit/SymbolView.h"
+#include "ui/kit/Text.h"
+#include "ui/kit/Theme.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace tavlin {
+
+using namespace kit;
+
+namespace {
+
+const QString ellipsisSample = QStringLiteral("Mm…");
+
+FontSpec scaled(FontSpec spec, qreal scale) {
+    spec.size *= scale;
+    return spec;
+}
+
+QLinearGradient diagonal(const QWidget& widget, const QRectF& rect, const QColor& from, const QColor& to) {
+    const bool leftToRight = widget.layoutDirection() != Qt::RightToLeft;
+    QLinearGradient gradient(leftToRight ? rect.topLeft() : rect.topRight(),
+                             leftToRight ? rect.bottomRight() : rect.bottomLeft());
+    gradient.setColorAt(0, from);
+    gradient.setColorAt(1, to);
+    return gradient;
+}
+
+// The priority bar: as tall as whatever it stands beside.
+class PriorityBar : public QWidget {
+public:
+    explicit PriorityBar(Color tint)
+        : tint_(tint) {
+        setFixedWidth(3);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    }
+    QSize sizeHint() const override { return {3, 12}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color(this, tint_));
+        painter.drawRoundedRect(QRectF(rect()), 1.5, 1.5);
+    }
+
+private:
+    Color tint_;
+};
+
+} // namespace
+
+ReportPlateView::ReportPlateView(PlateStyle style, QWidget* parent)
+    : QWidget(parent)
+    , style_(std::move(style)) {
+    setObjectName(style_.name);
+}
+
+void ReportPlateView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF shape = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal radius = style_.cornerRadius;
+    painter.setPen(Qt::NoPen);
+    switch (style_.fill) {
+    case PlateFill::color:
+        painter.setBrush(color(this, style_.color, style_.colorOpacity));
+        break;
+    case PlateFill::dark:
+        painter.setBrush(
+            diagonal(*this, shape, color(this, Color::darkCardElevated), color(this, Color::darkCard)));
+        break;
+    case PlateFill::accentSoft:
+        painter.setBrush(gradient(this, Gradient::accentSoft, shape));
+        break;
+    }
+    painter.drawRoundedRect(shape, radius, radius);
+    if (style_.stroke) {
+        painter.setPen(QPen(color(this, *style_.stroke, style_.strokeOpacity), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(shape.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    }
+}
+
+QWidget* ReportPlate::build() const {
+    auto* plate = new ReportPlateView(style_);
+    auto* layout = new QVBoxLayout(plate);
+    layout->setContentsMargins(style_.padding.margins());
+    layout->addWidget(content_.build());
+    return plate;
+}
+
+PlateStyle darkPanelStyle(QString name) {
+    return {.fill = PlateFill::dark, .stroke = Color::darkCardStroke, .name = std::move(name)};
+}
+
+CapsuleView::CapsuleView(QString text, Look look, QWidget* parent)
+    : QWidget(parent)
+    , text_(std::move(text))
+    , look_(look) {
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    setAccessibleName(text_);
+}
+
+QSize CapsuleView::sizeHint() const {
+    const QFontMetricsF metrics(toQFont(look_.font));
+    return {int(std::ceil(metrics.horizontalAdvance(text_) + 2 * look_.horizontal)) + 1,
+            int(std::ceil(metrics.height() + 2 * look_.vertical))};
+}
+
+QSize CapsuleView::minimumSizeHint() const {
+    const QFontMetricsF metrics(toQFont(look_.font));
+    const int some = int(std::ceil(metrics.horizontalAdvance(ellipsisSample) + 2 * look_.horizontal));
+    return {std::min(sizeHint().width(), some), sizeHint().height()};
+}
+
+void CapsuleView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF shape = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal radius = shape.height() / 2;
+    painter.setPen(look_.outline ? QPen(color(this, *look_.outline), 1) : QPen(Qt::NoPen));
+    painter.setBrush(look_.fill ? QBrush(color(this, *look_.fill)) : QBrush(Qt::NoBrush));
+    painter.drawRoundedRect(look_.outline ? shape.adjusted(0.5, 0.5, -0.5, -0.5) : shape, radius, radius);
+    const QFont font = toQFont(look_.font);
+    const QRectF content = QRectF(rect()).adjusted(look_.horizontal, 0, -look_.horizontal, 0);
+    painter.setFont(font);
+    painter.setPen(color(this, look_.ink));
+    painter.drawText(content, Qt::AlignCenter | Qt::TextSingleLine,
+                     QFontMetricsF(font).elidedText(text_, Qt::ElideRight, content.width()));
+}
+
+FittedTextView::FittedTextView(QString text, FontSpec font, Color color, qreal minimumScale, QWidget* parent)
+    : QWidget(parent)
+    , text_(std::move(text))
+    , font_(font)
+    , color_(color)
+    , minimumScale_(std::isfinite(minimumScale) ? std::clamp(minimumScale, 0.1, 1.0) : 1.0) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setAccessibleName(text_);
+}
+
+QSize FittedTextView::sizeHint() const {
+    const QFontMetricsF metrics(toQFont(font_));
+    return {int(std::ceil(metrics.horizontalAdvance(text_))) + 1, int(std::ceil(metrics.height()))};
+}
+
+QSize FittedTextView::minimumSizeHint() const {
+    const QFontMetricsF metrics(toQFont(scaled(font_, minimumScale_)));
+    return {std::min(sizeHint().width(), int(std::ceil(metrics.horizontalAdvance(ellipsisSample)))),
+            sizeHint().height()};
+}
+
+qreal FittedTextView::scaleFor(int width) const {
+    const qreal natural = QFontMetricsF(toQFont(font_)).horizontalAdvance(text_);
+    if (natural <= width || natural <= 0)
+        return 1.0;
+    return std::max(minimumScale_, qreal(std::max(width, 0)) / natural);
+}
+
+void FittedTextView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QFont font = toQFont(scaled(font_, scaleFor(width())));
+    painter.setFont(font);
+    painter.setPen(color(this, color_));
+    const QString shown = QFontMetricsF(font).elidedText(text_, Qt::ElideRight, width());
+    const Qt::Alignment leading = QStyle::visualAlignment(layoutDirection(), Qt::AlignLeading);
+    painter.drawText(QRectF(rect()), leading | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+}
+
+QWidget* Unsqueezed::build() const {
+    QWidget* widget = content.build();
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Fixed);
+    widget->setSizePolicy(policy);
+    widget->setFixedWidth(std::min(widget->sizeHint().width(), std::max(0, widest)));
+    return widget;
+}
+
+QWidget* Selectable::build() const {
+    QWidget* widget = Text{text, font, color}.selectable().build();
+    for (auto* label : widget->findChildren<QLabel*>())
+        label->setMinimumWidth(1);
+    return widget;
+}
+
+QWidget* FixedColumn::build() const {
+    QWidget* widget = content.build();
+    widget->setFixedWidth(width);
+    return widget;
+}
+
+View inlineOrStacked(View first, View second, int spacing, Align align) {
+    return FirstThatFits{Row{{.spacing = spacing, .align = align}, first, second, Stretch{}},
+                         Column{{.spacing = 2}, first, second}};
+}
+
+QWidget* EqualColumns::build() const {
+    const std::size_t columns = std::min(std::max<std::size_t>(1, perRow), cells.size());
+    std::vector<View> rows;
+    for (std::size_t start = 0; start < cells.size(); start += columns) {
+        auto* row = new QWidget;
+        auto* layout = new ProportionalLayout(std::vector<qreal>(columns, 1.0), spacing);
+        layout->setContentsMargins({});
+        row->setLayout(layout);
+        for (std::size_t i = start; i < start + columns; ++i)
+            layout->addWidget(i < cells.size() ? cells[i].build() : new QWidget);
+        QSizePolicy policy = row->sizePolicy();
+        policy.setHeightForWidth(true);
+        row->setSizePolicy(policy);
+        rows.emplace_back(row);
+    }
+    return Column{{.spacing = spacing}, std::move(rows)}.build();
+}
+
+View symbolLabel(Symbol symbol, const QString& text, FontSpec font, Color color, int maxLines) {
+    return Row{{.spacing = 4, .align = Align::center},
+               SymbolIcon{symbol, font.size + 1, color},
+               Text{text, font, color}.lines(maxLines)};
+}
+
+QWidget* PriorityRow::build() const {
+    return ReportPlate{{.color = Color::inset, .padding = Insets::all(12)},
+                       Row{{.spacing = 12, .align = Align::fill}, View(new PriorityBar(tint)), content}}
+        .build();
+}
+
+} // namespace tavlin
