@@ -112,12 +112,15 @@ int TextView::lineCountFor(int width) const {
     return look_.maxLines > 0 ? std::min(needed, look_.maxLines) : std::max(needed, 1);
 }
 
+// Measured in fractions of a pixel, as lines are laid out: a width rounded down would wrap the text it
+// was measured for.
 QSize TextView::sizeHint() const {
-    const QFontMetrics metrics(font());
+    const QFontMetricsF metrics(font());
     int widest = 0;
     for (const QString& line : shownText().split(QChar::LineSeparator))
-        widest = std::max(widest, std::min(widestLine, metrics.horizontalAdvance(line)));
-    const int lines = look_.maxLines == 1 ? 1 : lineCountFor(widest);
+        widest =
+            std::max(widest, int(std::min<qreal>(widestLine, std::ceil(metrics.horizontalAdvance(line)))));
+    const int lines = look_.maxLines == 1 ? 1 : lineCountFor(widest + 1);
     return {widest + 1, lines * lineHeight()};
 }
 

@@ -92,6 +92,7 @@ View sections(const std::vector<MissionReport::Section>& sections) {
         if (!section.sourceKey.isEmpty())
             top.emplace_back(Unsqueezed{
                 Text{sourceText(section.sourceKey), Typography::micro, Color::textTertiary}.lines(1)});
+        top.emplace_back(Stretch{});
         entries.emplace_back(Column{{.spacing = 2},
                                     Row{{.spacing = 4, .align = Align::center}, std::move(top)},
                                     Text{section.body, Typography::caption, Color::textSecondary}});
@@ -103,6 +104,7 @@ View priorityRow(const QString& label, Color tint, std::optional<View> beside, V
     std::vector<View> top{Unsqueezed{Text{label, Typography::micro, tint}.lines(1)}};
     if (beside)
         top.push_back(*beside);
+    top.emplace_back(Stretch{});
     return PriorityRow{tint, Column{{.spacing = 2},
                                     Row{{.spacing = 4, .align = Align::center}, std::move(top)},
                                     below,

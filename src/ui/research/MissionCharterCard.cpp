@@ -15,13 +15,14 @@ using namespace kit;
 namespace {
 
 View header() {
-    const View tag =
+    const View tag = Unsqueezed{
         Capsule{QStringLiteral("PRODUCT CHARTER & GTM"), Typography::micro, Color::onAccent}.filled(
-            Color::accentFill);
+            Color::accentFill)};
     const View title =
         Text{localized("Product charter & go-to-market"), Typography::sectionTitle, Color::textPrimary};
     const View anchored =
         Row{{.spacing = 4, .align = Align::center},
+            Stretch{},
             SymbolIcon{"checkmark.seal", Typography::micro.size + 1, Color::textTertiary},
             Text{localized("Every target is anchored to public competitor data and review rules"),
                  Typography::micro, Color::textTertiary}

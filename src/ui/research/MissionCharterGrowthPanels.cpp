@@ -89,7 +89,8 @@ MissionCharterASOPanel::MissionCharterASOPanel(MissionCharter::ASO aso, QWidget*
                        Text{localized("First-screen ASO title & subtitle"), Typography::sectionTitle,
                             Color::onDarkPrimary},
                        Spacer{8},
-                       View(button_)},
+                       Stretch{},
+                       Unsqueezed{View(button_)}},
                    Column{{.spacing = 8}, std::move(lines)}}}
             .build();
     auto* layout = new QVBoxLayout(this);

@@ -21,6 +21,7 @@ namespace {
 
 // A release version or a tier amount from outside is kept whole up to this width, then cut.
 constexpr int widestVersion = 140;
+constexpr int widestBadge = 90;
 
 class Divider : public QWidget {
 public:
@@ -77,7 +78,8 @@ View stageCard(const MissionCharter::Stage& stage, bool isLead) {
         Text{stage.title, Typography::caption, Color::textSecondary}.lines(1), Spacer{2}, Stretch{}};
     if (!stage.badge.isEmpty()) {
         Capsule badge{stage.badge, Typography::micro, isLead ? Color::onAccent : Color::textSecondary};
-        top.emplace_back(badge.filled(isLead ? Color::accentFill : Color::chip).padding(4, 2));
+        top.emplace_back(
+            Unsqueezed{badge.filled(isLead ? Color::accentFill : Color::chip).padding(4, 2), widestBadge});
     }
     std::vector<View> parts{View(Row{{.spacing = 4, .align = Align::center}, std::move(top)})};
     if (!stage.items.empty()) {
@@ -178,7 +180,7 @@ QWidget* MissionCharterRevenuePanel::build() const {
         tiers.push_back(tierCard(revenue.tiers[i], revenue.netUnitRevenueUSD, highlighted == i));
     std::vector<View> parts{header(QStringLiteral("02"), Color::accent,
                                    localized("First-year revenue estimate"), Color::textPrimary, pricing),
-                            EqualColumns{std::move(tiers), 8, 3}};
+                            EqualColumns{std::move(tiers), 8, 150, 3}};
     if (!revenue.basis.isEmpty())
         parts.emplace_back(Text{revenue.basis, Typography::micro, Color::textTertiary});
     return ReportPlate{{.fill = PlateFill::accentSoft,
@@ -198,7 +200,7 @@ QWidget* MissionCharterRoadmapPanel::build() const {
         Row{{.spacing = 8, .align = Align::center},
             Unsqueezed{Text{QStringLiteral("03"), Typography::micro, Color::accent}.lines(1)},
             Text{localized("Feature roadmap & evolution"), Typography::sectionTitle, Color::textPrimary}},
-        EqualColumns{std::move(cards), 8, 4}}
+        EqualColumns{std::move(cards), 8, 150, 4}}
         .build();
 }
 

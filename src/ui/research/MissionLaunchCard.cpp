@@ -4,6 +4,7 @@
 #include "core/WebAddress.h"
 #include "language/Localized.h"
 #include "platform/LinkOpener.h"
+#include "ui/kit/Layouts.h"
 #include "ui/kit/Pressable.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/Text.h"
@@ -35,6 +36,16 @@ View title(const MissionLaunchSignal& signal) {
     if (!address)
         return text;
     return Pressable{text, [url = *address] { LinkOpener::shared().openWebAddress(url); }, signal.title};
+}
+
+// The source note goes below the title when both do not fit on one line.
+View header() {
+    const View title = symbolLabel("globe", localized("External leading-indicator cross-check"),
+                                   Typography::sectionTitle, Color::accentFill);
+    const View note =
+        Text{QStringLiteral("HN Algolia + PH Feed"), Typography::micro, Color::onDarkSecondary}.lines(1);
+    return FirstThatFits{Row{{.spacing = 4, .align = Align::center}, title, Spacer{8}, Stretch{}, note},
+                         Column{{.spacing = 2}, title, note}};
 }
 
 View row(const MissionLaunchSignal& signal) {
@@ -69,14 +80,7 @@ QWidget* MissionLaunchCard::build() const {
         Column{
             {.spacing = 12},
             Column{{.spacing = 4},
-                   Row{{.spacing = 4, .align = Align::center},
-                       symbolLabel("globe", localized("External leading-indicator cross-check"),
-                                   Typography::sectionTitle, Color::accentFill),
-                       Spacer{8},
-                       Stretch{},
-                       Unsqueezed{Text{QStringLiteral("HN Algolia + PH Feed"), Typography::micro,
-                                       Color::onDarkSecondary}
-                                      .lines(1)}},
+                   header(),
                    Text{localized("Independent evidence source #2 · directional market reference from "
                                   "Product Hunt and Hacker News, not evidence of demand in this category."),
                         Typography::micro, Color::onDarkTertiary}},

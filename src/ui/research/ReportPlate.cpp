@@ -41,7 +41,7 @@ public:
     explicit PriorityBar(Color tint)
         : tint_(tint) {
         setFixedWidth(3);
-        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
     }
     QSize sizeHint() const override { return {3, 12}; }
 
@@ -161,11 +161,14 @@ QSize FittedTextView::minimumSizeHint() const {
             sizeHint().height()};
 }
 
+// Whole pixel sizes, as fonts take them: the largest that fits, down to the minimum.
 qreal FittedTextView::scaleFor(int width) const {
-    const qreal natural = QFontMetricsF(toQFont(font_)).horizontalAdvance(text_);
-    if (natural <= width || natural <= 0)
-        return 1.0;
-    return std::max(minimumScale_, qreal(std::max(width, 0)) / natural);
+    const int full = std::max(1, qRound(font_.size));
+    const int smallest = std::max(1, int(std::ceil(font_.size * minimumScale_)));
+    for (int size = full; size > smallest; --size)
+        if (QFontMetricsF(toQFont(scaled(font_, qreal(size) / font_.size))).horizontalAdvance(text_) <= width)
+            return qreal(size) / font_.size;
+    return qreal(smallest) / font_.size;
 }
 
 void FittedTextView::paintEvent(QPaintEvent*) {
@@ -206,22 +209,73 @@ View inlineOrStacked(View first, View second, int spacing, Align align) {
                          Column{{.spacing = 2}, first, second}};
 }
 
-QWidget* EqualColumns::build() const {
-    const std::size_t columns = std::min(std::max<std::size_t>(1, perRow), cells.size());
-    std::vector<View> rows;
-    for (std::size_t start = 0; start < cells.size(); start += columns) {
-        auto* row = new QWidget;
-        auto* layout = new ProportionalLayout(std::vector<qreal>(columns, 1.0), spacing);
-        layout->setContentsMargins({});
-        row->setLayout(layout);
-        for (std::size_t i = start; i < start + columns; ++i)
-            layout->addWidget(i < cells.size() ? cells[i].build() : new QWidget);
-        QSizePolicy policy = row->sizePolicy();
-        policy.setHeightForWidth(true);
-        row->setSizePolicy(policy);
-        rows.emplace_back(row);
+EqualColumnsLayout::EqualColumnsLayout(int spacing, int narrowest, int perRow, QWidget* parent)
+    : ItemLayout(parent)
+    , gap_(std::max(0, spacing))
+    , narrowest_(std::max(1, narrowest))
+    , perRow_(std::max(1, perRow)) {}
+
+int EqualColumnsLayout::columnsFor(int width, int count, int spacing, int narrowest, int perRow) {
+    const qint64 fitting = (qint64(std::max(0, width)) + std::max(0, spacing)) /
+                           (qint64(std::max(1, narrowest)) + std::max(0, spacing));
+    return int(std::clamp<qint64>(std::min<qint64>({fitting, count, perRow}), 1, std::max(1, perRow)));
+}
+
+QSize EqualColumnsLayout::sizeHint() const {
+    const int columns = columnsFor(QWIDGETSIZE_MAX, count(), gap_, narrowest_, perRow_);
+    int widest = narrowest_;
+    for (QLayoutItem* item : items_)
+        widest = std::max(widest, std::min(item->sizeHint().width(), 4 * narrowest_));
+    const int width = columns * widest + (columns - 1) * gap_;
+    return {width, heightForWidth(width)};
+}
+
+QSize EqualColumnsLayout::minimumSize() const {
+    return {0, 0};
+}
+
+int EqualColumnsLayout::heightForWidth(int width) const {
+    return arrange(QRect(0, 0, width, 0), false);
+}
+
+void EqualColumnsLayout::setGeometry(const QRect& rect) {
+    QLayout::setGeometry(rect);
+    arrange(rect, true);
+}
+
+int EqualColumnsLayout::arrange(const QRect& rect, bool place) const {
+    const int columns = columnsFor(rect.width(), count(), gap_, narrowest_, perRow_);
+    const int cell = std::max(1, (rect.width() - gap_ * (columns - 1)) / columns);
+    qint64 y = rect.y();
+    for (std::size_t start = 0; start < items_.size(); start += std::size_t(columns)) {
+        const std::size_t end = std::min(items_.size(), start + std::size_t(columns));
+        int rowHeight = 0;
+        for (std::size_t i = start; i < end; ++i)
+            rowHeight = std::max(rowHeight, heightAt(items_[i], cell));
+        if (place)
+            for (std::size_t i = start; i < end; ++i) {
+                const int column = int(i - start);
+                const QRect placed(rect.x() + column * (cell + gap_),
+                                   int(std::min<qint64>(y, QWIDGETSIZE_MAX)), cell,
+                                   heightAt(items_[i], cell));
+                items_[i]->setGeometry(visual(rect, placed));
+            }
+        y += rowHeight + (end < items_.size() ? gap_ : 0);
     }
-    return Column{{.spacing = spacing}, std::move(rows)}.build();
+    return int(std::min<qint64>(y - rect.y(), QWIDGETSIZE_MAX));
+}
+
+QWidget* EqualColumns::build() const {
+    auto* widget = new QWidget;
+    auto* layout = new EqualColumnsLayout(spacing, narrowest, perRow);
+    layout->setContentsMargins({});
+    widget->setLayout(layout);
+    for (const View& cell : cells)
+        layout->addWidget(cell.build());
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setHeightForWidth(true);
+    widget->setSizePolicy(policy);
+    return widget;
 }
 
 View symbolLabel(Symbol symbol, const QString& text, FontSpec font, Color color, int maxLines) {

@@ -14,6 +14,7 @@
 #include "graphics/Palette.h"
 #include "graphics/Symbol.h"
 #include "graphics/Typography.h"
+#include "ui/kit/Layouts.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/View.h"
 
@@ -178,11 +179,30 @@ kit::View inlineOrStacked(kit::View first, kit::View second, int spacing,
                           kit::Align align = kit::Align::leading);
 
 // Cells sharing the width equally, side by side, each as tall as its own content. A list from outside
-// may be long: past `perRow` cells the row continues below, keeping the columns.
+// may be long, and the room short: when a cell would be narrower than `narrowest`, or past `perRow`
+// cells, the row continues below, keeping the columns.
+class EqualColumnsLayout final : public kit::ItemLayout {
+public:
+    EqualColumnsLayout(int spacing, int narrowest, int perRow, QWidget* parent = nullptr);
+    // How many columns `count` cells take in `width`.
+    static int columnsFor(int width, int count, int spacing, int narrowest, int perRow);
+    QSize sizeHint() const override;
+    QSize minimumSize() const override;
+    int heightForWidth(int width) const override;
+    void setGeometry(const QRect& rect) override;
+
+private:
+    int arrange(const QRect& rect, bool place) const;
+    int gap_;
+    int narrowest_;
+    int perRow_;
+};
+
 struct EqualColumns {
     std::vector<kit::View> cells;
     int spacing = 8;
-    std::size_t perRow = 4;
+    int narrowest = 150;
+    int perRow = 4;
     QWidget* build() const;
 };
 
