@@ -1,14 +1,19 @@
 #pragma once
-// The file formats a research report can be exported in, in the order the export menu offers them. The
-// report card only names the chosen format; the page that shows the card writes the file.
+// The forms a research report can be exported in, in the order the export menus offer them.
 
-#include <boost/describe/enum.hpp>
+#include <QString>
+#include <array>
 
 namespace tavlin {
 
-BOOST_DEFINE_ENUM_CLASS(MissionReportExportFormat, markdown, pdf)
+enum class MissionReportExportFormat { markdown, pdf };
 
-inline constexpr MissionReportExportFormat allMissionReportExportFormats[] = {
+inline constexpr std::array<MissionReportExportFormat, 2> allMissionReportExportFormats{
     MissionReportExportFormat::markdown, MissionReportExportFormat::pdf};
+
+// "markdown" or "pdf".
+inline QString rawValue(MissionReportExportFormat format) {
+    return format == MissionReportExportFormat::markdown ? QStringLiteral("markdown") : QStringLiteral("pdf");
+}
 
 } // namespace tavlin

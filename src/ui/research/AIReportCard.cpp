@@ -169,8 +169,10 @@ std::vector<View> reportParts(const MissionReport& report) {
     std::vector<View> parts{statusBadge(report)};
     if (report.productBrief && MissionProductBriefCard::isShown(*report.productBrief))
         parts.emplace_back(MissionProductBriefCard{*report.productBrief});
-    // >>> The charts card goes here: when showsCharts(report), MissionChartsCard(*report.charts).
-    // >>> The Kano card goes here: when showsKano(report), MissionKanoCard(*report.charts->kano).
+    // >>> The charts card goes here:
+    //     if (AIReportCard::showsCharts(report)) parts.emplace_back(MissionChartsCard{*report.charts});
+    // >>> The Kano card goes here:
+    //     if (AIReportCard::showsKano(report)) parts.emplace_back(MissionKanoCard{*report.charts->kano});
     if (report.launch && !report.launch->signals.empty())
         parts.emplace_back(MissionLaunchCard{*report.launch});
     if (!report.sections.empty())
