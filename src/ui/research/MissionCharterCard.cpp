@@ -43,6 +43,7 @@ View header() {
 std::vector<MissionCharterNumberedPanel::Row>
 MissionCharterCard::segmentRows(const std::vector<MissionCharter::Segment>& segments) {
     std::vector<MissionCharterNumberedPanel::Row> rows;
+    rows.reserve(segments.size());
     for (const MissionCharter::Segment& segment : segments)
         rows.push_back({MissionCharterFormat::percent(segment.share), segment.name, segment.detail});
     return rows;
@@ -51,6 +52,7 @@ MissionCharterCard::segmentRows(const std::vector<MissionCharter::Segment>& segm
 std::vector<MissionCharterNumberedPanel::Row>
 MissionCharterCard::playRows(const std::vector<MissionCharter::Play>& plays) {
     std::vector<MissionCharterNumberedPanel::Row> rows;
+    rows.reserve(plays.size());
     for (std::size_t i = 0; i < plays.size(); ++i)
         rows.push_back({QString::number(i + 1), plays[i].channel, plays[i].tactic});
     return rows;

@@ -50,6 +50,7 @@ View listingLine(const QString& label, const QString& value) {
 
 QWidget* MissionCharterNumberedPanel::build() const {
     std::vector<View> shown;
+    shown.reserve(rows.size());
     for (const Row& row : rows)
         shown.push_back(numberedRow(row));
     return ReportPlate{

@@ -84,6 +84,7 @@ View stageCard(const MissionCharter::Stage& stage, bool isLead) {
     std::vector<View> parts{View(Row{{.spacing = 4, .align = Align::center}, std::move(top)})};
     if (!stage.items.empty()) {
         std::vector<View> items;
+        items.reserve(stage.items.size());
         for (const QString& item : stage.items)
             items.emplace_back(
                 Row{{.spacing = 4, .align = Align::leading},
@@ -176,6 +177,7 @@ QWidget* MissionCharterRevenuePanel::build() const {
         pricing = Capsule{revenue.pricingModel, Typography::micro, Color::textSecondary}.filled(Color::chip);
     const std::optional<std::size_t> highlighted = highlightedTier(revenue.tiers);
     std::vector<View> tiers;
+    tiers.reserve(revenue.tiers.size());
     for (std::size_t i = 0; i < revenue.tiers.size(); ++i)
         tiers.push_back(tierCard(revenue.tiers[i], revenue.netUnitRevenueUSD, highlighted == i));
     std::vector<View> parts{header(QStringLiteral("02"), Color::accent,
@@ -193,6 +195,7 @@ QWidget* MissionCharterRevenuePanel::build() const {
 
 QWidget* MissionCharterRoadmapPanel::build() const {
     std::vector<View> cards;
+    cards.reserve(stages.size());
     for (std::size_t i = 0; i < stages.size(); ++i)
         cards.push_back(stageCard(stages[i], i == 0));
     return Column{

@@ -73,6 +73,7 @@ std::optional<QString> MissionLaunchCard::metrics(const MissionLaunchSignal& sig
 
 QWidget* MissionLaunchCard::build() const {
     std::vector<View> rows;
+    rows.reserve(digest.signals.size());
     for (const MissionLaunchSignal& signal : digest.signals)
         rows.push_back(row(signal));
     return ReportPlate{

@@ -486,3 +486,14 @@ TEST(MissionCharterASOPanel, CopiesTheListingAndSaysSoForTwoSeconds) {
     test::drainEvents();
     EXPECT_FALSE(panel->showsCopied());
 }
+
+TEST(EqualColumnsLayout, ColumnsFollowTheRoomAndTheCount) {
+    struct Case {
+        int width, count, columns;
+    };
+    // Cells at least 150 wide, 8 apart, at most 3 to a row.
+    for (const Case& c : {Case{530, 3, 3}, Case{350, 3, 2}, Case{140, 3, 1}, Case{0, 3, 1}, Case{-50, 2, 1},
+                          Case{2000, 2, 2}, Case{2000, 9, 3}, Case{QWIDGETSIZE_MAX, 0, 1}})
+        EXPECT_EQ(EqualColumnsLayout::columnsFor(c.width, c.count, 8, 150, 3), c.columns)
+            << c.width << " " << c.count;
+}
