@@ -119,7 +119,8 @@ TEST(ReportCardJourney, ShowsAFullReportAnUndraftedOneAndThePreview) {
     page->showCard(AIReportCard{test::richMissionReport(), onExport});
     test::drainEvents();
     journey.screenshotsInEveryLook(QStringLiteral("reportcard-top"));
-    for (const char* part : {"reportSections", "charterCard", "charterRevenue", "charterNumbered"}) {
+    for (const char* part :
+         {"chartsCard", "kanoCard", "reportSections", "charterCard", "charterRevenue", "charterNumbered"}) {
         page->pin(QString::fromLatin1(part));
         journey.screenshotsInEveryLook(QStringLiteral("reportcard-") + QString::fromLatin1(part));
     }

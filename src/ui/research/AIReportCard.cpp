@@ -9,6 +9,8 @@
 #include "ui/kit/SymbolView.h"
 #include "ui/kit/Text.h"
 #include "ui/research/MissionCharterCard.h"
+#include "ui/research/MissionChartsCard.h"
+#include "ui/research/MissionKanoCard.h"
 #include "ui/research/MissionLaunchCard.h"
 #include "ui/research/MissionProductBriefCard.h"
 #include "ui/research/ReportPlate.h"
@@ -170,10 +172,10 @@ std::vector<View> reportParts(const MissionReport& report) {
     std::vector<View> parts{statusBadge(report)};
     if (report.productBrief && MissionProductBriefCard::isShown(*report.productBrief))
         parts.emplace_back(MissionProductBriefCard{*report.productBrief});
-    // >>> The charts card goes here:
-    //     if (AIReportCard::showsCharts(report)) parts.emplace_back(MissionChartsCard{*report.charts});
-    // >>> The Kano card goes here:
-    //     if (AIReportCard::showsKano(report)) parts.emplace_back(MissionKanoCard{*report.charts->kano});
+    if (AIReportCard::showsCharts(report))
+        parts.emplace_back(MissionChartsCard{*report.charts});
+    if (AIReportCard::showsKano(report))
+        parts.emplace_back(MissionKanoCard{*report.charts->kano});
     if (report.launch && !report.launch->signals.empty())
         parts.emplace_back(MissionLaunchCard{*report.launch});
     if (!report.sections.empty())

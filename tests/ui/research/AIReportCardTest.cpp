@@ -215,6 +215,9 @@ TEST(AIReportCard, FullReportShowsEveryPartInOrder) {
     const QStringList texts = card.texts();
     const char* const order[] = {"Review did not pass",
                                  "What to build",
+                                 "Capability radar",
+                                 "Opportunity quadrant",
+                                 "KANO requirement quadrants",
                                  "External leading-indicator cross-check",
                                  "Market snapshot",
                                  "Local stats",
@@ -262,6 +265,22 @@ TEST(AIReportCard, OptionalPartsFollowTheirConditions) {
         {"no assertions, no assertion list", [](MissionReport& r) { r.assertions.clear(); },
          "reportAssertions", false},
         {"the full report has its audit", [](MissionReport&) {}, "reportAudit", true},
+        {"charts without a radar series or an opportunity point are left out",
+         [](MissionReport& r) {
+             r.charts->radar->series.clear();
+             r.charts->opportunity.reset();
+         },
+         "chartsCard", false},
+        {"the Kano view does not depend on the other charts",
+         [](MissionReport& r) {
+             r.charts->radar.reset();
+             r.charts->opportunity->points.clear();
+         },
+         "kanoCard", true},
+        {"no Kano signals, no Kano card", [](MissionReport& r) { r.charts->kano->signals.clear(); },
+         "kanoCard", false},
+        {"a radar alone shows the charts card", [](MissionReport& r) { r.charts->opportunity.reset(); },
+         "chartsCard", true},
     };
     for (const Case& c : cases) {
         MissionReport report = test::richMissionReport();
@@ -269,13 +288,6 @@ TEST(AIReportCard, OptionalPartsFollowTheirConditions) {
         Shown card(AIReportCard{report, {}}.build());
         EXPECT_EQ(card.count(QString::fromLatin1(c.part)), c.shown ? 1 : 0) << c.what;
     }
-    MissionReport charts = test::richMissionReport();
-    charts.charts->radar->series.clear();
-    charts.charts->opportunity.reset();
-    EXPECT_FALSE(AIReportCard::showsCharts(charts));
-    EXPECT_TRUE(AIReportCard::showsKano(charts)) << "the Kano view does not depend on the other charts";
-    charts.charts->kano->signals.clear();
-    EXPECT_FALSE(AIReportCard::showsKano(charts));
 }
 
 TEST(AIReportCard, ReasonLineOnlyForAFallbackReport) {
