@@ -1,19 +1,14 @@
 #pragma once
-// The forms a research report can be exported in, in the order the export menus offer them.
+// The file formats a research report can be exported in, in the order the export menu offers them. The
+// report card only names the chosen format; the page that shows the card writes the file.
 
-#include <QString>
-#include <array>
+#include <boost/describe/enum.hpp>
 
 namespace tavlin {
 
-enum class MissionReportExportFormat { markdown, pdf };
+BOOST_DEFINE_ENUM_CLASS(MissionReportExportFormat, markdown, pdf)
 
-inline constexpr std::array<MissionReportExportFormat, 2> allMissionReportExportFormats{
+inline constexpr MissionReportExportFormat allMissionReportExportFormats[] = {
     MissionReportExportFormat::markdown, MissionReportExportFormat::pdf};
-
-// "markdown" or "pdf".
-inline QString rawValue(MissionReportExportFormat format) {
-    return format == MissionReportExportFormat::markdown ? QStringLiteral("markdown") : QStringLiteral("pdf");
-}
 
 } // namespace tavlin

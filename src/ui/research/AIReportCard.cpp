@@ -43,7 +43,7 @@ QWidget* exportMenu(std::function<void(MissionReportExportFormat)> onExport) {
     QObject::connect(static_cast<QAbstractButton*>(button), &QAbstractButton::clicked, button,
                      [button, onExport = std::move(onExport)] {
                          std::vector<MenuItem> items;
-                         items.reserve(allMissionReportExportFormats.size());
+                         items.reserve(std::size(allMissionReportExportFormats));
                          for (const MissionReportExportFormat format : allMissionReportExportFormats)
                              items.push_back({AIReportCard::exportTitle(format),
                                               format == MissionReportExportFormat::markdown
