@@ -107,9 +107,15 @@ int TextView::lineHeight() const {
 }
 
 int TextView::lineCountFor(int width) const {
+    for (const auto& [measuredWidth, lines] : measured_)
+        if (lines > 0 && measuredWidth == width)
+            return lines;
     QTextLayout layout(shownText(), font());
     const int needed = layOut(layout, width);
-    return look_.maxLines > 0 ? std::min(needed, look_.maxLines) : std::max(needed, 1);
+    const int lines = look_.maxLines > 0 ? std::min(needed, look_.maxLines) : std::max(needed, 1);
+    measured_[nextMeasure_] = {width, lines};
+    nextMeasure_ = (nextMeasure_ + 1) % measured_.size();
+    return lines;
 }
 
 // Measured in fractions of a pixel, as lines are laid out: a width rounded down would wrap the text it
@@ -135,6 +141,7 @@ int TextView::heightForWidth(int width) const {
 }
 
 void TextView::relayout() {
+    measured_ = {};
     updateGeometry();
     update();
 }

@@ -60,6 +60,16 @@ TEST(HeightForWidth, ATextGivenTheWidthItAskedForStaysOnOneLine) {
         }
 }
 
+TEST(HeightForWidth, ANewTextIsMeasuredAgainAtAWidthAlreadyAsked) {
+    TextView view(QStringLiteral("Short"));
+    const int line = view.heightForWidth(120);
+    EXPECT_EQ(view.heightForWidth(120), line);
+    view.setText(longText);
+    EXPECT_GT(view.heightForWidth(120), 3 * line);
+    view.setText(QStringLiteral("Short again"));
+    EXPECT_EQ(view.heightForWidth(120), line);
+}
+
 TEST(HeightForWidth, AScrollPageNeverAsksTheWindowForItsContentsWidth) {
     std::unique_ptr<QWidget> page(
         ScrollPage{{}, Row{Text{longText}.lines(1), Text{longText}.lines(1)}}.build());
