@@ -54,8 +54,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // Once the page has taken the new height into its scroll range.
         if (watched == widget() && event->type() == QEvent::Resize)
-            applyPin();
+            QMetaObject::invokeMethod(this, [this] { applyPin(); }, Qt::QueuedConnection);
         return QScrollArea::eventFilter(watched, event);
     }
 

@@ -91,7 +91,7 @@ MissionCharterASOPanel::MissionCharterASOPanel(MissionCharter::ASO aso, QWidget*
                             Color::onDarkPrimary},
                        Spacer{8},
                        Stretch{},
-                       Unsqueezed{View(button_)}},
+                       View(button_)},
                    Column{{.spacing = 8}, std::move(lines)}}}
             .build();
     auto* layout = new QVBoxLayout(this);
