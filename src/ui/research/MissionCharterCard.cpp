@@ -16,7 +16,7 @@ namespace {
 
 View header() {
     const View tag = Unsqueezed{
-        Capsule{QStringLiteral("PRODUCT CHARTER & GTM"), Typography::micro, Color::onAccent}.filled(
+        TagCapsule{QStringLiteral("PRODUCT CHARTER & GTM"), Typography::micro, Color::onAccent}.filled(
             Color::accentFill)};
     const View title =
         Text{localized("Product charter & go-to-market"), Typography::sectionTitle, Color::textPrimary};

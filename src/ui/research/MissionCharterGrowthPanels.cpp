@@ -27,7 +27,7 @@ constexpr int widestMark = 120;
 View mark(const QString& headline) {
     if (MissionCharterNumberedPanel::isPercentMark(headline))
         return Unsqueezed{
-            Capsule{headline, Typography::micro, Color::onAccent}.filled(Color::accentFill).padding(4, 2),
+            TagCapsule{headline, Typography::micro, Color::onAccent}.filled(Color::accentFill).padding(4, 2),
             widestMark};
     return Unsqueezed{Text{headline + u'.', Typography::digit, Color::accent}.lines(1), widestMark};
 }

@@ -77,7 +77,7 @@ View stageCard(const MissionCharter::Stage& stage, bool isLead) {
         Unsqueezed{Text{stage.version, Typography::rowTitle, Color::textPrimary}.lines(1), widestVersion},
         Text{stage.title, Typography::caption, Color::textSecondary}.lines(1), Spacer{2}, Stretch{}};
     if (!stage.badge.isEmpty()) {
-        Capsule badge{stage.badge, Typography::micro, isLead ? Color::onAccent : Color::textSecondary};
+        TagCapsule badge{stage.badge, Typography::micro, isLead ? Color::onAccent : Color::textSecondary};
         top.emplace_back(
             Unsqueezed{badge.filled(isLead ? Color::accentFill : Color::chip).padding(4, 2), widestBadge});
     }
@@ -105,8 +105,8 @@ View stageCard(const MissionCharter::Stage& stage, bool isLead) {
 QWidget* MissionCharterNamingPanel::build() const {
     std::optional<View> genre;
     if (!naming.genre.isEmpty())
-        genre =
-            Capsule{naming.genre, Typography::micro, Color::onDarkSecondary}.outlined(Color::darkCardStroke);
+        genre = TagCapsule{naming.genre, Typography::micro, Color::onDarkSecondary}.outlined(
+            Color::darkCardStroke);
     const View name = Text{naming.productName, Typography::heroNumber, Color::onDarkPrimary};
     const View nameLine =
         naming.alternates.empty()
@@ -174,7 +174,8 @@ QString MissionCharterRevenuePanel::levelText(MissionCharter::Tier::Level level)
 QWidget* MissionCharterRevenuePanel::build() const {
     std::optional<View> pricing;
     if (!revenue.pricingModel.isEmpty())
-        pricing = Capsule{revenue.pricingModel, Typography::micro, Color::textSecondary}.filled(Color::chip);
+        pricing =
+            TagCapsule{revenue.pricingModel, Typography::micro, Color::textSecondary}.filled(Color::chip);
     const std::optional<std::size_t> highlighted = highlightedTier(revenue.tiers);
     std::vector<View> tiers;
     tiers.reserve(revenue.tiers.size());

@@ -104,7 +104,7 @@ PlateStyle darkPanelStyle(QString name) {
     return {.fill = PlateFill::dark, .stroke = Color::darkCardStroke, .name = std::move(name)};
 }
 
-CapsuleView::CapsuleView(QString text, Look look, QWidget* parent)
+TagCapsuleView::TagCapsuleView(QString text, Look look, QWidget* parent)
     : QWidget(parent)
     , text_(std::move(text))
     , look_(look) {
@@ -112,19 +112,19 @@ CapsuleView::CapsuleView(QString text, Look look, QWidget* parent)
     setAccessibleName(text_);
 }
 
-QSize CapsuleView::sizeHint() const {
+QSize TagCapsuleView::sizeHint() const {
     const QFontMetricsF metrics(toQFont(look_.font));
     return {int(std::ceil(metrics.horizontalAdvance(text_) + 2 * look_.horizontal)) + 1,
             int(std::ceil(metrics.height() + 2 * look_.vertical))};
 }
 
-QSize CapsuleView::minimumSizeHint() const {
+QSize TagCapsuleView::minimumSizeHint() const {
     const QFontMetricsF metrics(toQFont(look_.font));
     const int some = int(std::ceil(metrics.horizontalAdvance(ellipsisSample) + 2 * look_.horizontal));
     return {std::min(sizeHint().width(), some), sizeHint().height()};
 }
 
-void CapsuleView::paintEvent(QPaintEvent*) {
+void TagCapsuleView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF shape = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);

@@ -3,7 +3,7 @@
 //
 //   ReportPlate{{.fill = PlateFill::dark}, Column{...}}            the dark panel of the charter and launches
 //   ReportPlate{{.color = Color::inset, .stroke = Color::accentSoft}, Column{...}}
-//   Capsule{genre, Typography::micro, Color::onDarkSecondary}.outlined(Color::darkCardStroke)
+//   TagCapsule{genre, Typography::micro, Color::onDarkSecondary}.outlined(Color::darkCardStroke)
 //   FittedText{amount, Typography::heroNumber, Color::textPrimary, 0.6}   one line, shrinks before it is cut
 //   PriorityRow{Color::trendDown, Column{...}}                     an accent bar beside content, on the inset
 //
@@ -70,7 +70,7 @@ private:
 PlateStyle darkPanelStyle(QString name = {});
 
 // A one-line text on a capsule, filled or outlined; cut with an ellipsis when the room is short.
-class CapsuleView : public QWidget {
+class TagCapsuleView : public QWidget {
     Q_OBJECT
 public:
     struct Look {
@@ -81,7 +81,7 @@ public:
         qreal horizontal = 8;
         qreal vertical = 2;
     };
-    CapsuleView(QString text, Look look, QWidget* parent = nullptr);
+    TagCapsuleView(QString text, Look look, QWidget* parent = nullptr);
     const QString& text() const { return text_; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -94,31 +94,31 @@ private:
     Look look_;
 };
 
-class Capsule {
+class TagCapsule {
 public:
-    Capsule(QString text, FontSpec font, Color ink)
+    TagCapsule(QString text, FontSpec font, Color ink)
         : text_(std::move(text)) {
         look_.font = font;
         look_.ink = ink;
     }
-    Capsule& filled(Color fill) {
+    TagCapsule& filled(Color fill) {
         look_.fill = fill;
         return *this;
     }
-    Capsule& outlined(Color outline) {
+    TagCapsule& outlined(Color outline) {
         look_.outline = outline;
         return *this;
     }
-    Capsule& padding(qreal horizontal, qreal vertical) {
+    TagCapsule& padding(qreal horizontal, qreal vertical) {
         look_.horizontal = horizontal;
         look_.vertical = vertical;
         return *this;
     }
-    QWidget* build() const { return new CapsuleView(text_, look_); }
+    QWidget* build() const { return new TagCapsuleView(text_, look_); }
 
 private:
     QString text_;
-    CapsuleView::Look look_{};
+    TagCapsuleView::Look look_{};
 };
 
 // One line that shrinks its font down to `minimumScale` of its size to fit, then is cut with an ellipsis.
