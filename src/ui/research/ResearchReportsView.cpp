@@ -22,7 +22,6 @@
 #include "ui/treasure/TreasurePresentation.h"
 #include "ui/treasure/TreasureReportView.h"
 
-#include <QMenu>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -245,14 +244,8 @@ QWidget* ResearchReportsView::clearMenu() {
     button->setToolTip(title);
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(button, &QAbstractButton::clicked, button, [this, button] {
-        auto* menu = new QMenu(button);
-        menu->setObjectName(QStringLiteral("reportActionsMenu"));
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        addMenuItems(*menu, {{localized("Clear All Reports"), "trash", [this] { clearAll(); }}}, button);
-        QAction* clear = menu->actions().constFirst();
-        clear->setObjectName(QStringLiteral("clearAllReports"));
-        clear->setEnabled(totalCount() > 0);
-        menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+        popUpMenu(button, button->mapToGlobal(QPoint(0, button->height())),
+                  {{localized("Clear All Reports"), "trash", [this] { clearAll(); }, totalCount() > 0}});
     });
     return button;
 }
