@@ -103,7 +103,9 @@ void OfficePixelCanvas::paintEvent(QPaintEvent*) {
     frame.addRoundedRect(QRectF(rect()), 8, 8);
     painter.setClipPath(frame);
     const double seconds = officeSecondsNow();
-    OfficeScenePainter(painter, size()).draw(agents_, selectedAgentID_, shift_, reduceMotion_ ? 0 : seconds);
+    painter.drawPixmap(0, 0, room());
+    OfficeScenePainter(painter, size())
+        .drawOccupants(agents_, selectedAgentID_, shift_, reduceMotion_ ? 0 : seconds);
     paintBubble(painter, seconds);
     painter.setClipping(false);
     QPainterPath rim;
@@ -111,6 +113,22 @@ void OfficePixelCanvas::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(resolve(OfficeColor::ink), 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(rim);
+}
+
+const QPixmap& OfficePixelCanvas::room() {
+    const qreal ratio = devicePixelRatioF();
+    const auto key = std::tuple(size(), shift_, palette().cacheKey(), ratio);
+    if (room_.isNull() || key != roomKey_) {
+        roomKey_ = key;
+        room_ = QPixmap((QSizeF(size()) * ratio).toSize());
+        room_.setDevicePixelRatio(ratio);
+        room_.fill(Qt::transparent);
+        QPainter painter(&room_);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        OfficeScenePainter(painter, size()).drawRoom(shift_);
+    }
+    return room_;
 }
 
 void OfficePixelCanvas::paintBubble(QPainter& painter, double seconds) {
