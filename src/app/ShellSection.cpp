@@ -8,6 +8,7 @@
 #include "ui/kit/NavigationStack.h"
 #include "ui/launches/NewLaunchesView.h"
 #include "ui/rankings/RankingsView.h"
+#include "ui/research/AIProductManagerView.h"
 #include "ui/settings/SettingsView.h"
 #include "ui/shared/HomeRegionSetting.h"
 
@@ -55,6 +56,7 @@ std::vector<ShellSection> shellSections() {
     return {
         {AppTab::rankings, topCharts},
         {AppTab::newLaunches, newLaunches},
+        {AppTab::aiProductManager, [](const PageContext&) { return new AIProductManagerView; }},
         {AppTab::favorites, favorites},
         {AppTab::settings, settings},
     };
