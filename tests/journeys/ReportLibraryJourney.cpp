@@ -20,6 +20,7 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QMenu>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTimeZone>
 
@@ -58,6 +59,19 @@ MissionHistoryEntry nightShiftMission() {
         landscape.averageRating = 4.6;
         entry.landscapes.push_back(landscape);
     }
+    MissionMetadataDigest metadata;
+    for (const MissionLandscape& landscape : entry.landscapes) {
+        MissionMetadataProfile profile;
+        profile.appId = landscape.appId;
+        profile.name = landscape.name;
+        profile.category = landscape.category;
+        profile.featureThemes = {u"streaks"_s, u"reminders"_s, u"widgets"_s};
+        profile.priceModel = MetadataPriceModel::free;
+        metadata.profiles.push_back(profile);
+    }
+    metadata.sharedFeatures = {u"streaks"_s, u"reminders"_s};
+    metadata.sharedTitleKeywords = {u"habit"_s, u"tracker"_s};
+    entry.metadata = metadata;
     MissionCluster cluster;
     cluster.term = u"shift schedule"_s;
     cluster.quadrant = TreasureQuadrant::gem;
@@ -74,6 +88,16 @@ MissionHistoryEntry nightShiftMission() {
     report.assertions = {{u"a0"_s, MissionAssertion::Priority::p0,
                           u"Streaks must follow the shift, not the day"_s,
                           u"52 reviews mention broken streaks after night shifts"_s, 3}};
+    report.productBrief =
+        MissionReport::ProductBrief{u"Streaks that follow rotating shifts"_s,
+                                    u"Nurses on night and rotating shifts"_s,
+                                    {u"Social feeds"_s},
+                                    {u"Shift-aware day boundaries"_s},
+                                    {u"Shift calendar import"_s, u"Streak freeze on days off"_s},
+                                    u"Free with a yearly plan"_s,
+                                    u"Week-two streak retention"_s};
+    report.evidence.hasReviewEvidence = true;
+    report.evidence.freshnessDays = 2;
     report.evidence.competitorCount = 3;
     report.evidence.reviewCount = 640;
     return entry;
@@ -192,9 +216,22 @@ TEST(ReportLibraryJourney, OpensExportsRemovesAndClearsSavedReports) {
     EXPECT_EQ(prompt->text(), saved.prompt);
     journey.screenshotsInEveryLook(u"library-mission"_s);
 
-    // Its draft, with the rivals saved beside the report.
+    auto* page = qobject_cast<QScrollArea*>(shown(journey, u"savedReportPage"_s));
+    auto* reportCard = shown(journey, u"reportCard"_s);
+    ASSERT_TRUE(page && reportCard);
+    EXPECT_TRUE(shown(journey, u"landscapeCard"_s));
+    EXPECT_TRUE(shown(journey, u"metadataCard"_s));
+    page->ensureWidgetVisible(reportCard, 0, 0);
+    journey.screenshotsInEveryLook(u"library-mission-report"_s);
+
+    // Its draft from the report card's menu, with the rivals saved beside the report.
     QSignalSpy exported(detail, &MissionReportDetailView::exported);
-    detail->exportReport(MissionReportExportFormat::markdown);
+    auto* exportButton = qobject_cast<QAbstractButton*>(shown(journey, u"reportExport"_s));
+    ASSERT_TRUE(exportButton);
+    exportButton->click();
+    QAction* markdownItem = menuAction(*exportButton, u"Export .md"_s);
+    ASSERT_TRUE(markdownItem);
+    markdownItem->trigger();
     ASSERT_EQ(exported.size(), 1);
     QFile draft(exported.front().front().toString());
     ASSERT_TRUE(draft.open(QIODevice::ReadOnly));

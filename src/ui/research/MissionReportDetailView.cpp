@@ -12,6 +12,9 @@
 #include "ui/kit/Stack.h"
 #include "ui/kit/SymbolView.h"
 #include "ui/kit/Text.h"
+#include "ui/research/AILandscapeCard.h"
+#include "ui/research/AIMetadataCard.h"
+#include "ui/research/AIReportCard.h"
 #include "ui/research/SavedReportTimes.h"
 #include "ui/treasure/TreasurePresentation.h"
 
@@ -60,8 +63,13 @@ MissionReportDetailView::MissionReportDetailView(MissionHistoryEntry entry, QWid
     , entry_(std::move(entry)) {
     setObjectName(QStringLiteral("missionReportDetail"));
     std::vector<View> parts{metaBlock(entry_)};
-    // SLOT: the saved rival landscape card (when `entry_.landscapes` is not empty), the store metadata card
-    // (when `entry_.metadata` has profiles) and the report card, whose export menu calls exportReport.
+    if (!entry_.landscapes.empty())
+        parts.emplace_back(AILandscapeCard{entry_.landscapes});
+    if (entry_.metadata && !entry_.metadata->profiles.empty())
+        parts.emplace_back(AIMetadataCard{*entry_.metadata});
+    // The saved rivals and clusters are not shown; they reach the Markdown draft only.
+    parts.emplace_back(
+        AIReportCard{entry_.report, [this](MissionReportExportFormat format) { exportReport(format); }});
     auto* page = ScrollPage{{.maxWidth = 720,
                              .padding = {.top = 8, .leading = 16, .bottom = 32, .trailing = 16},
                              .spacing = 16,

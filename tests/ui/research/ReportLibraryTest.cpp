@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace tavlin;
@@ -401,4 +402,63 @@ TEST(SavedReportDetail, PdfFailureShowsTheAlertAndAnExportOutlivesItsPage) {
     ASSERT_TRUE(test::spinUntil([] { return !savedPdfs().isEmpty(); }, 60000));
     EXPECT_TRUE(savedPdfs().front().startsWith(u"Tavlin Online-Habit report-"_s))
         << savedPdfs().front().toStdString();
+}
+
+TEST(SavedReportDetail, EvidenceCardsAppearOnlyWithWhatWasSaved) {
+    const auto cardsOf = [](const MissionHistoryEntry& entry) {
+        QWidget window;
+        window.resize(900, 700);
+        auto* page = new MissionReportDetailView(entry, &window);
+        page->resize(window.size());
+        window.show();
+        test::drainEvents();
+        // In page order, top to bottom.
+        std::vector<std::pair<int, QString>> found;
+        for (const char* name : {"savedReportMeta", "landscapeCard", "metadataCard", "reportCard"})
+            if (QWidget* card = shownChild(*page, QLatin1StringView(name)))
+                found.emplace_back(card->mapTo(page, QPoint()).y(), QLatin1StringView(name));
+        std::ranges::sort(found);
+        QStringList names;
+        for (const auto& [y, name] : found)
+            names.append(name);
+        return names;
+    };
+    MissionHistoryEntry entry = mission(u"Habit report"_s, u"Habit tracker"_s);
+    EXPECT_EQ(cardsOf(entry), (QStringList{u"savedReportMeta"_s, u"reportCard"_s}));
+
+    entry.metadata = MissionMetadataDigest{};
+    entry.metadata->sharedFeatures = {u"widgets"_s};
+    EXPECT_EQ(cardsOf(entry), (QStringList{u"savedReportMeta"_s, u"reportCard"_s}))
+        << "a digest without profiles shows no card";
+
+    MissionLandscape landscape;
+    landscape.appId = u"1001"_s;
+    landscape.name = u"Streaks"_s;
+    entry.landscapes = {landscape};
+    MissionMetadataProfile profile;
+    profile.appId = u"1001"_s;
+    profile.name = u"Streaks"_s;
+    entry.metadata->profiles = {profile};
+    EXPECT_EQ(cardsOf(entry),
+              (QStringList{u"savedReportMeta"_s, u"landscapeCard"_s, u"metadataCard"_s, u"reportCard"_s}));
+}
+
+TEST(SavedReportDetail, TheReportCardsExportMenuExportsTheSavedMission) {
+    QWidget window;
+    window.resize(900, 700);
+    auto* page = new MissionReportDetailView(mission(u"Habit report"_s, u"Habit tracker"_s), &window);
+    page->resize(window.size());
+    QSignalSpy exported(page, &MissionReportDetailView::exported);
+    auto* button = page->findChild<QAbstractButton*>(u"reportExport"_s);
+    ASSERT_TRUE(button);
+    button->click();
+    QMenu* menu = openMenu(*button);
+    ASSERT_TRUE(menu);
+    QAction* markdown = action(*menu, u"Export .md"_s);
+    ASSERT_TRUE(markdown);
+    markdown->trigger();
+    ASSERT_EQ(exported.size(), 1);
+    EXPECT_TRUE(exported.front().front().toString().endsWith(u".md"_s));
+    QFile::remove(exported.front().front().toString());
+    menu->close();
 }
