@@ -7,6 +7,7 @@
 #include "ui/favorites/FavoritesView.h"
 #include "ui/kit/NavigationStack.h"
 #include "ui/launches/NewLaunchesView.h"
+#include "ui/radar/today/RadarView.h"
 #include "ui/rankings/RankingsView.h"
 #include "ui/settings/SettingsView.h"
 #include "ui/shared/HomeRegionSetting.h"
@@ -14,6 +15,16 @@
 namespace tavlin {
 
 namespace {
+
+QWidget* todaysRadar(const PageContext& context) {
+    // The Auto Radar section joins the board here, under the office, once it is built.
+    auto* page = new RadarView({.commands = context.commands, .inspector = context.inspector},
+                               context.homeRegion.code());
+    QObject::connect(&context.homeRegion, &HomeRegionSetting::codeChanged, page, &RadarView::setRegionCode);
+    auto* stack = new kit::NavigationStack(page);
+    stack->setObjectName(QStringLiteral("radarStack"));
+    return stack;
+}
 
 QWidget* topCharts(const PageContext& context) {
     auto* page = new RankingsView(
@@ -53,10 +64,8 @@ QWidget* settings(const PageContext& context) {
 
 std::vector<ShellSection> shellSections() {
     return {
-        {AppTab::rankings, topCharts},
-        {AppTab::newLaunches, newLaunches},
-        {AppTab::favorites, favorites},
-        {AppTab::settings, settings},
+        {AppTab::radar, todaysRadar},   {AppTab::rankings, topCharts}, {AppTab::newLaunches, newLaunches},
+        {AppTab::favorites, favorites}, {AppTab::settings, settings},
     };
 }
 
