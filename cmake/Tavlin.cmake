@@ -18,6 +18,9 @@ if(TAVLIN_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
+if(TAVLIN_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 # With Ninja, moc's stamp does not notice a header added to a target, so a new Q_OBJECT class would
 # link without its meta-object. When the list of sources changes, drop the stamp so moc scans again.

@@ -23,6 +23,7 @@ constexpr T saturatingCast(double value) {
     if (std::isnan(value))
         return 0;
     // max() + 1 and min() are powers of two, exactly representable as doubles.
+    // NOLINTNEXTLINE(bugprone-integer-division): max() / 2 + 1 is exact, the halving is undone below
     constexpr double upperExclusive = static_cast<double>(std::numeric_limits<T>::max() / 2 + 1) * 2.0;
     constexpr double lower = static_cast<double>(std::numeric_limits<T>::min());
     if (value >= upperExclusive)

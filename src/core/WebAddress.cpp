@@ -10,7 +10,7 @@ bool isWebAddress(const QUrl& url) {
 }
 
 std::optional<QUrl> webAddress(const QString& text) {
-    const QUrl url(text.trimmed(), QUrl::StrictMode);
+    QUrl url(text.trimmed(), QUrl::StrictMode);
     if (!isWebAddress(url))
         return std::nullopt;
     return url;

@@ -41,6 +41,9 @@ public:
                             const std::optional<boost::json::object>& body) const;
     // The answer's top-level JSON object.
     Task<boost::json::object> perform(HttpRequest request, std::stop_token token) const;
+    // The text and the cut-off flag of a dialect's answer; throws LLMClientError (malformedResponse) when
+    // the answer has no text where the dialect puts it.
+    static LLMCompletion completion(LLMDialect dialect, const boost::json::object& reply);
 
 private:
     LLMConfiguration configuration_;

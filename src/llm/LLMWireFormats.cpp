@@ -95,12 +95,6 @@ QString systemText(const Messages& messages) {
     return parts.join(QLatin1Char('\n'));
 }
 
-LLMCompletion chatCompletionAnswer(const js::object& reply) {
-    const js::object& choice = firstObject(arrayAt(reply, "choices"));
-    QString text = nonEmptyStringAt(objectAt(choice, "message"), "content");
-    return {std::move(text), stringAtEquals(choice, "finish_reason", "length")};
-}
-
 Task<js::object> exchange(LLMClient client, QString path, UrlQuery::Items query, HttpHeaders headers,
                           js::object body, std::stop_token token) {
     client.validate();
@@ -125,7 +119,7 @@ Task<LLMCompletion> sendOpenAICompatible(LLMClient client, Messages messages, in
                     {"stream", false}};
     const js::object reply = co_await exchange(client, QStringLiteral("/chat/completions"), {},
                                                std::move(headers), std::move(body), std::move(token));
-    co_return chatCompletionAnswer(reply);
+    co_return LLMClient::completion(LLMDialect::openAICompatible, reply);
 }
 
 Task<LLMCompletion> sendAnthropic(LLMClient client, Messages messages, int maxTokens, double temperature,
@@ -148,8 +142,7 @@ Task<LLMCompletion> sendAnthropic(LLMClient client, Messages messages, int maxTo
     HttpHeaders headers{{"x-api-key", keyBytes(configuration)}, {"anthropic-version", "2023-06-01"}};
     const js::object reply = co_await exchange(client, QStringLiteral("/messages"), {}, std::move(headers),
                                                std::move(body), std::move(token));
-    QString text = joinedTexts(arrayAt(reply, "content"));
-    co_return LLMCompletion{std::move(text), stringAtEquals(reply, "stop_reason", "max_tokens")};
+    co_return LLMClient::completion(LLMDialect::anthropic, reply);
 }
 
 Task<LLMCompletion> sendGemini(LLMClient client, Messages messages, int maxTokens, double temperature,
@@ -172,9 +165,7 @@ Task<LLMCompletion> sendGemini(LLMClient client, Messages messages, int maxToken
     const js::object reply = co_await exchange(
         client, QStringLiteral("/models/") + configuration.model + QStringLiteral(":generateContent"),
         {{QStringLiteral("key"), configuration.apiKey}}, {}, std::move(body), std::move(token));
-    const js::object& candidate = firstObject(arrayAt(reply, "candidates"));
-    QString text = joinedTexts(arrayAt(objectAt(candidate, "content"), "parts"));
-    co_return LLMCompletion{std::move(text), stringAtEquals(candidate, "finishReason", "MAX_TOKENS")};
+    co_return LLMClient::completion(LLMDialect::gemini, reply);
 }
 
 Task<LLMCompletion> sendAzure(LLMClient client, Messages messages, int maxTokens, double temperature,
@@ -188,7 +179,7 @@ Task<LLMCompletion> sendAzure(LLMClient client, Messages messages, int maxTokens
         QStringLiteral("/openai/deployments/") + configuration.model + QStringLiteral("/chat/completions"),
         {{QStringLiteral("api-version"), QStringLiteral("2024-10-21")}},
         {{"api-key", keyBytes(configuration)}}, std::move(body), std::move(token));
-    co_return chatCompletionAnswer(reply);
+    co_return LLMClient::completion(LLMDialect::azure, reply);
 }
 
 // Ollama never gets the key.
@@ -202,11 +193,31 @@ Task<LLMCompletion> sendOllama(LLMClient client, Messages messages, int maxToken
         {"options", js::object{{"temperature", jsonNumber(temperature)}, {"num_predict", maxTokens}}}};
     const js::object reply =
         co_await exchange(client, QStringLiteral("/api/chat"), {}, {}, std::move(body), std::move(token));
-    QString text = nonEmptyStringAt(objectAt(reply, "message"), "content");
-    co_return LLMCompletion{std::move(text), stringAtEquals(reply, "done_reason", "length")};
+    co_return LLMClient::completion(LLMDialect::ollama, reply);
 }
 
 } // namespace
+
+LLMCompletion LLMClient::completion(LLMDialect dialect, const js::object& reply) {
+    switch (dialect) {
+    case LLMDialect::anthropic:
+        return {joinedTexts(arrayAt(reply, "content")), stringAtEquals(reply, "stop_reason", "max_tokens")};
+    case LLMDialect::gemini: {
+        const js::object& candidate = firstObject(arrayAt(reply, "candidates"));
+        return {joinedTexts(arrayAt(objectAt(candidate, "content"), "parts")),
+                stringAtEquals(candidate, "finishReason", "MAX_TOKENS")};
+    }
+    case LLMDialect::ollama:
+        return {nonEmptyStringAt(objectAt(reply, "message"), "content"),
+                stringAtEquals(reply, "done_reason", "length")};
+    case LLMDialect::openAICompatible:
+    case LLMDialect::azure:
+        break;
+    }
+    const js::object& choice = firstObject(arrayAt(reply, "choices"));
+    return {nonEmptyStringAt(objectAt(choice, "message"), "content"),
+            stringAtEquals(choice, "finish_reason", "length")};
+}
 
 Task<LLMCompletion> LLMClient::send(std::vector<LLMChatMessage> messages, int maxTokens, double temperature,
                                     std::stop_token token) const {

@@ -17,9 +17,16 @@ QString englishVectorFile() {
     const QString configured = QStringLiteral(TAVLIN_WORD_VECTORS);
     if (!configured.isEmpty() && QFileInfo::exists(configured))
         return configured;
-    const QString besideProgram =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/english-vectors-100d.bin");
-    return QFileInfo::exists(besideProgram) ? besideProgram : configured;
+    // An installed program carries its own copy in share/tavlin-online; a build tree may have one beside
+    // the program.
+    const QString programDir = QCoreApplication::applicationDirPath();
+    for (const QString& candidate :
+         {programDir + QStringLiteral("/../share/tavlin-online/english-vectors-100d.bin"),
+          programDir + QStringLiteral("/english-vectors-100d.bin")}) {
+        if (QFileInfo::exists(candidate))
+            return QFileInfo(candidate).canonicalFilePath();
+    }
+    return configured;
 }
 
 } // namespace

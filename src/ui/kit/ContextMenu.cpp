@@ -19,10 +19,20 @@ QString plainMenuText(QString text) {
 
 void addMenuItems(QMenu& menu, const std::vector<MenuItem>& items, const QWidget* style) {
     for (const MenuItem& item : items) {
+        if (!item.submenu.empty()) {
+            QMenu* sub = menu.addMenu(plainMenuText(item.title));
+            if (item.symbol)
+                sub->setIcon(menuIcon(*item.symbol, style));
+            sub->setEnabled(item.enabled);
+            addMenuItems(*sub, item.submenu, style);
+            continue;
+        }
         QAction* action = menu.addAction(plainMenuText(item.title));
         if (item.symbol)
             action->setIcon(menuIcon(*item.symbol, style));
-        QObject::connect(action, &QAction::triggered, &menu, item.action);
+        action->setEnabled(item.enabled);
+        if (item.action)
+            QObject::connect(action, &QAction::triggered, &menu, item.action);
     }
 }
 

@@ -23,6 +23,9 @@ struct MenuItem {
     QString title;
     std::optional<Symbol> symbol;
     std::function<void()> action;
+    bool enabled = true;
+    // When not empty, the item opens these as a submenu instead of acting.
+    std::vector<MenuItem> submenu = {};
 };
 
 // A symbol as a menu item's icon, in the primary text colour of `widget`.
