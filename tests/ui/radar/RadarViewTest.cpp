@@ -11,6 +11,7 @@
 #include "ui/kit/Sheet.h"
 #include "ui/kit/Text.h"
 #include "ui/radar/today/RadarBoard.h"
+#include "ui/radar/today/RadarMovementCard.h"
 #include "ui/rankings/RankingsViewModel.h"
 #include "ui/shared/AppCommandCenter.h"
 #include "ui/shared/InspectorStore.h"
@@ -156,10 +157,15 @@ TEST_F(RadarViewTest, WithoutASnapshotTheBoardShowsNoMoversAndTheFallbacks) {
 }
 
 TEST_F(RadarViewTest, RefreshReloadsPastTheCacheOnlyWhileThePageIsShown) {
+    serveChart(chartPath(QStringLiteral("gb"), "topfreeapplications"), range(1, 5));
     RadarView& view = open();
     commands.requestRefresh();
     EXPECT_EQ(view.reloadToken(), 1);
     EXPECT_EQ(view.loadKey(), QStringLiteral("us|1"));
+    view.setRegionCode(QStringLiteral("us"));
+    EXPECT_EQ(view.loadKey(), QStringLiteral("us|1")) << "the same storefront in another case";
+    view.setRegionCode(QStringLiteral("GB"));
+    EXPECT_EQ(view.loadKey(), QStringLiteral("gb|1"));
     view.hide();
     commands.requestRefresh();
     EXPECT_EQ(view.reloadToken(), 1) << "a hidden page ignores Refresh";
@@ -207,4 +213,52 @@ TEST_F(RadarViewTest, TheBriefIsWrittenOnceAMinuteAndAFailedWriteSaysSo) {
     test::drainEvents();
     EXPECT_FALSE(view.exportFailed());
     QDir(*first).removeRecursively();
+}
+
+TEST(RadarMovementCard, ShowsSixRowsAndPutsThePickerUnderTheTitleWhenNarrow) {
+    std::vector<RankChange> changes;
+    for (int i = 1; i <= 7; ++i) {
+        RankChange change;
+        change.app.appId = QString::number(i);
+        change.app.name = QStringLiteral("App ") + change.app.appId;
+        change.app.rank = i;
+        change.delta = 40 - i;
+        changes.push_back(change);
+    }
+    int selected = 0;
+    std::unique_ptr<QWidget> card(RadarMovementCard{
+        RadarMovementFilter::rising, [](RadarMovementFilter) {}, changes,
+        [&](const RankingApp& app) {
+            selected = app.appId.toInt();
+        }}.build());
+    const auto visiblePicker = [&] {
+        for (auto* picker : card->findChildren<kit::SegmentedControl*>())
+            if (picker->isVisible())
+                return picker;
+        return static_cast<kit::SegmentedControl*>(nullptr);
+    };
+    const auto title = [&] {
+        for (auto* text : card->findChildren<kit::TextView*>())
+            if (text->isVisible() && text->text() == QStringLiteral("Today's Movers"))
+                return text;
+        return static_cast<kit::TextView*>(nullptr);
+    };
+    card->resize(420, card->heightForWidth(420));
+    card->show();
+    test::drainEvents();
+    EXPECT_EQ(card->findChildren<kit::PressableArea*>(QStringLiteral("radarMover")).size(), 6);
+    ASSERT_TRUE(visiblePicker() && title());
+    EXPECT_LE(visiblePicker()->maximumWidth(), 200);
+    EXPECT_LT(visiblePicker()->mapTo(card.get(), QPoint()).y(),
+              title()->mapTo(card.get(), QPoint()).y() + title()->height())
+        << "beside the title";
+
+    card->resize(280, card->heightForWidth(280));
+    test::drainEvents();
+    ASSERT_TRUE(visiblePicker() && title());
+    EXPECT_GE(visiblePicker()->mapTo(card.get(), QPoint()).y(),
+              title()->mapTo(card.get(), QPoint()).y() + title()->height())
+        << "under the title";
+    card->findChild<kit::PressableArea*>(QStringLiteral("radarMover"))->click();
+    EXPECT_EQ(selected, 1);
 }
