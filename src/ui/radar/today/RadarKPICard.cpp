@@ -29,11 +29,11 @@ QWidget* RadarKPICard::build() const {
     const auto chip = [&] { return Pill{localized(tile.status), tile.tint}; };
     std::vector<View> value{View(Text{tile.value, Typography::heroNumber, Color::textPrimary}.lines(1))};
     if (tile.trend) {
-        value.push_back(Row{{.spacing = 2, .align = Align::center},
-                            SymbolIcon{trendArrow(*tile.trend), 10, tile.tint},
-                            Text{*tile.trend, Typography::digit, tile.tint}.lines(1)});
+        value.emplace_back(Row{{.spacing = 2, .align = Align::center},
+                               SymbolIcon{trendArrow(*tile.trend), 10, tile.tint},
+                               Text{*tile.trend, Typography::digit, tile.tint}.lines(1)});
     }
-    value.push_back(Stretch{});
+    value.emplace_back(Stretch{});
     QWidget* card =
         Card{
             Column{{.spacing = 12},

@@ -199,7 +199,7 @@ QWidget* RadarView::board() {
         const auto falling = RadarBoard::fallingChanges(input.changes);
         std::vector<View> tiles;
         for (const RadarBoard::KpiTile& tile : RadarBoard::kpiTiles(rising, entries, falling))
-            tiles.push_back(RadarKPICard{tile});
+            tiles.emplace_back(RadarKPICard{tile});
         const auto briefing = [&] {
             return RadarBriefingCard{RadarBoard::directionText(input.apps, region),
                                      RadarBoard::surgeText(rising), RadarBoard::riskText(falling),
@@ -223,8 +223,8 @@ QWidget* RadarView::board() {
     figures_ = figures;
     std::vector<View> items{View(office)};
     if (services_.autoRadarSection)
-        items.push_back(View(services_.autoRadarSection()));
-    items.push_back(View(figures));
+        items.emplace_back(services_.autoRadarSection());
+    items.emplace_back(figures);
     QWidget* page =
         ScrollPage{{.padding = {0, 16, 16, 16}, .spacing = 16, .name = QStringLiteral("radarBoard")},
                    std::move(items)}
