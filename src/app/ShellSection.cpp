@@ -57,7 +57,7 @@ QWidget* favorites(const PageContext& context) {
 }
 
 QWidget* settings(const PageContext& context) {
-    return new SettingsView(context.language, versionAndBuild());
+    return new SettingsView(context.language, context.commands, context.homeRegion, versionAndBuild());
 }
 
 } // namespace
