@@ -45,6 +45,13 @@ struct BoardFigures {
     friend bool operator==(const BoardFigures&, const BoardFigures&) = default;
 };
 
+// Takes a replaced part off the page at once; it is deleted once the events under way are done with it.
+void retire(QVBoxLayout& slot, QWidget* part) {
+    slot.removeWidget(part);
+    part->hide();
+    part->deleteLater();
+}
+
 } // namespace
 
 RadarView::RadarView(RadarPageServices services, QString regionCode, QWidget* parent)
@@ -134,7 +141,7 @@ void RadarView::buildHeader() {
     header->setObjectName(QStringLiteral("radarHeader"));
     header->setMinimumWidth(240);
     if (header_)
-        header_->deleteLater();
+        retire(*headerSlot_, header_);
     header_ = header;
     headerSlot_->addWidget(header_);
 }
@@ -161,7 +168,7 @@ void RadarView::showContent() {
     shown_ = next;
     shownMessage_ = message;
     if (content_)
-        content_->deleteLater();
+        retire(*contentSlot_, content_);
     figures_ = nullptr;
     switch (next) {
     case Shown::none:
