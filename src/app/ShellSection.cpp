@@ -9,6 +9,7 @@
 #include "ui/launches/NewLaunchesView.h"
 #include "ui/radar/today/RadarView.h"
 #include "ui/rankings/RankingsView.h"
+#include "ui/research/AIProductManagerView.h"
 #include "ui/settings/SettingsView.h"
 #include "ui/shared/HomeRegionSetting.h"
 
@@ -64,8 +65,16 @@ QWidget* settings(const PageContext& context) {
 
 std::vector<ShellSection> shellSections() {
     return {
+<<<<<<< HEAD
         {AppTab::radar, todaysRadar},   {AppTab::rankings, topCharts}, {AppTab::newLaunches, newLaunches},
         {AppTab::favorites, favorites}, {AppTab::settings, settings},
+=======
+        {AppTab::rankings, topCharts},
+        {AppTab::newLaunches, newLaunches},
+        {AppTab::aiProductManager, [](const PageContext&) { return new AIProductManagerView; }},
+        {AppTab::favorites, favorites},
+        {AppTab::settings, settings},
+>>>>>>> main
     };
 }
 
