@@ -7,6 +7,7 @@
 #include "ui/favorites/FavoritesView.h"
 #include "ui/kit/NavigationStack.h"
 #include "ui/launches/NewLaunchesView.h"
+#include "ui/radar/AutoRadarHomeSection.h"
 #include "ui/radar/today/RadarView.h"
 #include "ui/rankings/RankingsView.h"
 #include "ui/research/AIProductManagerView.h"
@@ -18,9 +19,12 @@ namespace tavlin {
 namespace {
 
 QWidget* todaysRadar(const PageContext& context) {
-    // The Auto Radar section joins the board here, under the office, once it is built.
-    auto* page = new RadarView({.commands = context.commands, .inspector = context.inspector},
-                               context.homeRegion.code());
+    AppCommandCenter& commands = context.commands;
+    auto* page =
+        new RadarView({.commands = commands,
+                       .inspector = context.inspector,
+                       .autoRadarSection = [&commands] { return new AutoRadarHomeSection(commands); }},
+                      context.homeRegion.code());
     QObject::connect(&context.homeRegion, &HomeRegionSetting::codeChanged, page, &RadarView::setRegionCode);
     auto* stack = new kit::NavigationStack(page);
     stack->setObjectName(QStringLiteral("radarStack"));
@@ -65,16 +69,12 @@ QWidget* settings(const PageContext& context) {
 
 std::vector<ShellSection> shellSections() {
     return {
-<<<<<<< HEAD
-        {AppTab::radar, todaysRadar},   {AppTab::rankings, topCharts}, {AppTab::newLaunches, newLaunches},
-        {AppTab::favorites, favorites}, {AppTab::settings, settings},
-=======
+        {AppTab::radar, todaysRadar},
         {AppTab::rankings, topCharts},
         {AppTab::newLaunches, newLaunches},
         {AppTab::aiProductManager, [](const PageContext&) { return new AIProductManagerView; }},
         {AppTab::favorites, favorites},
         {AppTab::settings, settings},
->>>>>>> main
     };
 }
 

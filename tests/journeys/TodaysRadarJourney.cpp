@@ -4,6 +4,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/RootView.h"
+#include "graphics/appearance/AppearanceSetting.h"
 #include "platform/AppPaths.h"
 #include "platform/Defaults.h"
 #include "platform/LoginItem.h"
@@ -19,6 +20,8 @@
 #include "ui/kit/Text.h"
 #include "ui/office/VirtualOfficeView.h"
 #include "ui/radar/today/RadarView.h"
+#include "ui/rankings/RankingsViewModel.h"
+#include "ui/shared/AppIcon.h"
 #include "ui/shared/HomeRegionSetting.h"
 #include "ui/shared/InspectorStore.h"
 
@@ -74,14 +77,20 @@ bool quitsAfter(const std::function<void()>& action) {
 
 class TodaysRadarJourney : public testing::Test {
 protected:
+    // One test clock for the rest of the process: the program's shared services keep the clock they first
+    // saw, and some of them still look at it while the process ends.
+    static void SetUpTestSuite() {
+        if (!time)
+            time = new test::ScopedManualClock;
+    }
     void SetUp() override {
         Defaults::shared().setText(HomeRegionSetting::key, QStringLiteral("us"));
         ASSERT_TRUE(standins::writeRankHistory(RankSnapshotStore::defaultDirectory() +
                                                    QStringLiteral("/snapshots.json"),
-                                               {QStringLiteral("us")}, time.clock.now()));
+                                               {QStringLiteral("us")}, time->clock.now()));
     }
 
-    test::ScopedManualClock time;
+    static inline test::ScopedManualClock* time = nullptr;
 };
 
 } // namespace
@@ -107,8 +116,13 @@ TEST_F(TodaysRadarJourney, TheBoardShowsMoversRefreshesAndExportsTheBrief) {
     window.root().inspector().setPresented(true);
 
     // Refresh reloads past the cache; the board stays while it loads.
+    bool reloaded = false;
+    QObject::connect(&page->viewModel(), &RankingsViewModel::rankChangesChanged, page,
+                     [&] { reloaded = true; });
     journey.commands().requestRefresh();
     EXPECT_EQ(page->loadKey(), QStringLiteral("us|1"));
+    EXPECT_FALSE(shownMovers(window).empty());
+    ASSERT_TRUE(spinUntil([&] { return reloaded; }, 8000)) << "the chart again, one round on";
     ASSERT_TRUE(spinUntil([&] { return !shownMovers(window).empty(); }, 8000));
 
     // The dropping apps, then inspecting one of them.
@@ -118,11 +132,26 @@ TEST_F(TodaysRadarJourney, TheBoardShowsMoversRefreshesAndExportsTheBrief) {
     QTest::keyClick(movementPicker(window), Qt::Key_Right);
     EXPECT_EQ(page->movement(), RadarMovementFilter::falling);
     ASSERT_TRUE(spinUntil([&] { return !shownMovers(window).empty(); }));
-    // The office folded away above and the board scrolled down, so the briefing and the movers are in view.
+    // The board scrolled to the movers card in every look.
     auto* board = journey.find<QScrollArea>(QStringLiteral("radarBoard"));
+    for (const QSize size : {QSize(1180, 800), QSize(960, 620)})
+        for (const char* look : {"light", "dark"}) {
+            AppearanceSetting::shared().setRaw(QString::fromLatin1(look));
+            window.resize(size);
+            test::drainEvents();
+            for (auto* card : window.findChildren<QWidget*>(QStringLiteral("radarMovementCard")))
+                if (card->isVisible())
+                    board->ensureWidgetVisible(card, 0, 0);
+            spinUntil([&] {
+                const auto icons = window.findChildren<AppIconView*>();
+                return std::ranges::all_of(
+                    icons, [](const AppIconView* icon) { return !icon->isVisible() || icon->hasImage(); });
+            });
+            journey.screenshot(QStringLiteral("radar-today-dropping"));
+        }
+    AppearanceSetting::shared().setRaw(QStringLiteral("light"));
+    window.resize(1180, 800);
     test::drainEvents();
-    board->verticalScrollBar()->setValue(board->verticalScrollBar()->maximum());
-    journey.screenshotsInEveryLook(QStringLiteral("radar-today-dropping"));
     kit::PressableArea* mover = shownMovers(window).front();
     const QString name = mover->accessibleName();
     mover->click();
