@@ -127,9 +127,8 @@ TEST_F(TodaysRadarJourney, TheBoardShowsMoversRefreshesAndExportsTheBrief) {
 
     // The dropping apps, then inspecting one of them.
     ASSERT_NE(movementPicker(window), nullptr);
-    movementPicker(window)->setFocus();
-    QTest::keyClick(movementPicker(window), Qt::Key_Right);
-    QTest::keyClick(movementPicker(window), Qt::Key_Right);
+    kit::SegmentedControl* picker = movementPicker(window);
+    QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(picker->width() * 5 / 6, picker->height() / 2));
     EXPECT_EQ(page->movement(), RadarMovementFilter::falling);
     ASSERT_TRUE(spinUntil([&] { return !shownMovers(window).empty(); }));
     // The board scrolled to the movers card in every look.
