@@ -173,6 +173,15 @@ TEST_F(TodaysRadarJourney, TheBoardShowsMoversRefreshesAndExportsTheBrief) {
         return share != nullptr;
     }));
     share->close();
+
+    // The Refresh above also started a radar run from the Auto Radar section; it ends inside this journey,
+    // its pauses passing on the test clock.
+    EXPECT_TRUE(spinUntil(
+        [] {
+            time->clock.advance(std::chrono::seconds(5));
+            return !DailyRadarService::shared().isRunning();
+        },
+        30000));
 }
 
 TEST_F(TodaysRadarJourney, WhileTheRadarIsOnClosingTheWindowKeepsTheProgramAndCtrlQQuits) {
