@@ -23,6 +23,7 @@
 #include "ui/research/AILandscapeCard.h"
 #include "ui/research/AIMetadataCard.h"
 #include "ui/research/AIMissionConsole.h"
+#include "ui/research/AIReportCard.h"
 #include "ui/research/EvidenceLayout.h"
 #include "ui/research/MissionDirectionDeck.h"
 
@@ -157,10 +158,10 @@ QWidget* AIProductManagerView::buildEvidence() {
     });
     clusters_ = new Bound<std::vector<MissionCluster>>(
         [](const std::vector<MissionCluster>& found) -> View { return AIKeywordClustersCard{found}; });
-    // The report card's place:
-    //   return AIReportCard{report, [this](MissionReportExportFormat format) { exportDraft(format); }};
-    report_ = new Bound<std::optional<MissionReport>>(
-        [](const std::optional<MissionReport>&) -> View { return View(new EmptyPiece); });
+    report_ =
+        new Bound<std::optional<MissionReport>>([this](const std::optional<MissionReport>& report) -> View {
+            return AIReportCard{report, [this](MissionReportExportFormat format) { exportDraft(format); }};
+        });
     report_->setObjectName(QStringLiteral("reportSlot"));
     auto* competitorColumn = Column{{.spacing = 16, .name = QStringLiteral("competitorColumn")},
                                     View(competitors_),
