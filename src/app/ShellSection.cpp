@@ -9,6 +9,7 @@
 #include "ui/launches/NewLaunchesView.h"
 #include "ui/rankings/RankingsView.h"
 #include "ui/research/AIProductManagerView.h"
+#include "ui/research/ResearchReportsView.h"
 #include "ui/settings/SettingsView.h"
 #include "ui/shared/HomeRegionSetting.h"
 
@@ -58,6 +59,7 @@ std::vector<ShellSection> shellSections() {
         {AppTab::newLaunches, newLaunches},
         {AppTab::aiProductManager, [](const PageContext&) { return new AIProductManagerView; }},
         {AppTab::favorites, favorites},
+        {AppTab::reports, [](const PageContext&) { return new ResearchReportsView; }},
         {AppTab::settings, settings},
     };
 }
