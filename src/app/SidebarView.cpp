@@ -92,7 +92,9 @@ protected:
                                     symbolSize, symbolSize),
                              ink);
         const qreal textStart = inset + symbolFrame + 10;
-        const QRectF textRect(mirrored ? inset : textStart, 0, width() - textStart - inset, height());
+        const qreal badgeRoom = paintBadge(painter, mirrored);
+        const QRectF textRect(mirrored ? inset + badgeRoom : textStart, 0,
+                              width() - textStart - inset - badgeRoom, height());
         painter.setFont(titleFont());
         painter.setPen(ink);
         const QString text =
@@ -105,6 +107,29 @@ protected:
 
 private:
     static constexpr int verticalPadding = 5;
+
+    // The radar's "Daily" mark at the trailing end; returns the width it takes, gap included.
+    qreal paintBadge(QPainter& painter, bool mirrored) const {
+        if (tab_ != AppTab::radar)
+            return 0;
+        const QString text = localized("Daily");
+        const QFont font = toQFont(Font::system(10, QFont::Medium));
+        const QFontMetricsF metrics(font);
+        const QSizeF size(metrics.horizontalAdvance(text) + 10, metrics.height() + 2);
+        constexpr qreal trailing = 8;
+        const qreal x = mirrored ? trailing : width() - trailing - size.width();
+        const QRectF badge(x, (height() - size.height()) / 2, size.width(), size.height());
+        const QRectF shape = badge.adjusted(0.5, 0.5, -0.5, -0.5);
+        painter.setPen(QPen(kit::color(this, Color::cardStroke), 1));
+        painter.setBrush(selected_ ? kit::color(this, Color::onAccent, 0.14)
+                                   : kit::color(this, Color::inset));
+        painter.drawRoundedRect(shape, 4, 4);
+        painter.setFont(font);
+        painter.setPen(kit::color(this, selected_ ? Color::onAccent : Color::accent));
+        painter.drawText(badge, Qt::AlignCenter | Qt::TextSingleLine, text);
+        return size.width() + 8;
+    }
+
     QFont titleFont() const { return toQFont(Font::system(12, selected_ ? QFont::DemiBold : QFont::Medium)); }
 
     AppTab tab_;

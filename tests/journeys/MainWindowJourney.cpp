@@ -40,7 +40,9 @@ TEST(MainWindowJourney, ShowsSidebarToolbarAndTopChartsInBothLooksAndSizes) {
     EXPECT_EQ(window.size(), QSize(1180, 800));
     EXPECT_TRUE(journey.find(QStringLiteral("toolbar")));
     EXPECT_TRUE(journey.find(QStringLiteral("sidebar")));
-    EXPECT_EQ(journey.commands().selectedTab(), AppTab::rankings);
+    EXPECT_EQ(journey.commands().selectedTab(), AppTab::radar) << "the program opens on Today's Radar";
+    EXPECT_NE(window.findChild<QWidget*>(QStringLiteral("radarPage")), nullptr);
+    journey.commands().setSelectedTab(AppTab::rankings);
     ASSERT_NE(window.root().page(), nullptr) << "the Top Charts page";
     ASSERT_TRUE(
         test::spinUntil([&] { return window.findChild<QWidget*>(QStringLiteral("heroCard1")) != nullptr; }));
