@@ -222,7 +222,7 @@ private:
 
     // Cover.
     QString statusLine() const {
-        const QString label = localized(report_.statusKey());
+        QString label = localized(report_.statusKey());
         if (report_.source == MissionReportSource::fallback && report_.fallback) {
             const QString detail = report_.fallback->detail.trimmed();
             if (!detail.isEmpty())
