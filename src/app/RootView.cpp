@@ -89,6 +89,8 @@ RootView::RootView(LanguageStore& language, AppCommandCenter& commands, std::vec
     connect(&language_, &LanguageStore::codeChanged, this, [this] {
         buildChrome();
         showPage();
+        if (inspectorColumn_)
+            inspectorColumn_->retranslate();
     });
 }
 

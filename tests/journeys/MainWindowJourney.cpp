@@ -2,9 +2,11 @@
 #include "app/RootView.h"
 #include "app/ShellSection.h"
 #include "graphics/appearance/AppearanceSetting.h"
+#include "language/Localized.h"
 #include "platform/Defaults.h"
 #include "tests/journeys/Journey.h"
 #include "ui/kit/Sheet.h"
+#include "ui/kit/Text.h"
 #include "ui/shared/HomeRegionSetting.h"
 #include "ui/shared/InspectorStore.h"
 
@@ -149,6 +151,12 @@ TEST(MainWindowJourney, PagesAreRebuiltOnSectionOrLanguageChangeAndNeverWidenThe
     EXPECT_TRUE(second.isNull());
     EXPECT_TRUE(journey.find(QStringLiteral("sidebar.favorites"))->isVisible());
     EXPECT_EQ(window.width(), 960);
+    QStringList inspectorTexts;
+    for (const auto* text : journey.find(QStringLiteral("inspector"))->findChildren<kit::TextView*>())
+        inspectorTexts << text->text();
+    EXPECT_TRUE(inspectorTexts.contains(localized("App Inspector")))
+        << "the inspector speaks the new language: " << inspectorTexts.join(u'|').toStdString();
+    EXPECT_FALSE(inspectorTexts.contains(QStringLiteral("App Inspector")));
 
     journey.language().select(QStringLiteral("ar"));
     runDeferredDeletes();

@@ -49,6 +49,11 @@ TEST(OfficeJourney, FollowsTheMissionThroughItsStages) {
             window.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
             EXPECT_TRUE(office->scene()->isAnimating());
+            const auto* title = office->findChild<QWidget*>(QStringLiteral("officeTitle"));
+            ASSERT_NE(title, nullptr);
+            if (size.width() >= 1180)
+                EXPECT_GE(title->width(), title->sizeHint().width())
+                    << "the office title is cut with room to spare";
             board.begin(QStringLiteral("A habit tracker for night-shift nurses"));
             board.setProgress(0.4);
             test::drainEvents();

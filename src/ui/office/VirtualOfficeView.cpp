@@ -147,8 +147,9 @@ VirtualOfficeView::VirtualOfficeView(QWidget* parent)
     title->setObjectName(QStringLiteral("officeTitle"));
     title->setAttribute(Qt::WA_TransparentForMouseEvents);
     title->setFocusPolicy(Qt::NoFocus);
+    // The title is served before the spaces around it, and is cut only when the header itself is short.
     title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    header->addWidget(title, 1);
+    header->addWidget(title);
     header->addSpacing(8);
     header->addStretch(1);
     auto* domain =
