@@ -61,6 +61,7 @@ TEST(OfficeJourney, FollowsTheMissionThroughItsStages) {
             test::drainEvents();
             save(window, QStringLiteral("forensics"), look);
             office->select(QStringLiteral("analyst"));
+            EXPECT_TRUE(office->isTransitioning()) << "the badge fades in as the ring moves";
             board.enter(OfficeMissionStage::auditing);
             board.setProgress(0.7);
             office->setShiftMode(OfficeShiftMode::night);

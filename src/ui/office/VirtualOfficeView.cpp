@@ -13,6 +13,7 @@
 #include "ui/office/PixelArt.h"
 
 #include <QEvent>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -28,6 +29,7 @@ constexpr int sidePanelWidth = 245;
 constexpr int boardSpacing = 12;
 constexpr int sideBySideWidth = 303 + boardSpacing + sidePanelWidth;
 constexpr int collapseTime = 220;
+constexpr int selectionTime = 180;
 
 class PixelMarkView : public QWidget {
 public:
@@ -248,6 +250,17 @@ VirtualOfficeView::VirtualOfficeView(QWidget* parent)
     shiftRow->addWidget(shiftBar_);
     drawerColumn->addLayout(shiftRow);
     column->addWidget(drawer_);
+    panelFade_ = new OfficeTransition(selectionTime, QEasingCurve::OutCubic, this);
+    connect(panelFade_, &OfficeTransition::advanced, this, [this](double progress) {
+        if (!fadingPanel_)
+            return;
+        if (progress >= 1) {
+            fadingPanel_->setGraphicsEffect(nullptr);
+            fadingPanel_ = nullptr;
+        } else if (auto* effect = qobject_cast<QGraphicsOpacityEffect*>(fadingPanel_->graphicsEffect())) {
+            effect->setOpacity(progress);
+        }
+    });
     fold_ = new OfficeTransition(collapseTime, QEasingCurve::InOutQuad, this);
     connect(fold_, &OfficeTransition::advanced, this,
             [this](double progress) { drawer_->setReveal(foldFrom_ + (foldTo() - foldFrom_) * progress); });
@@ -278,15 +291,32 @@ void VirtualOfficeView::setAgents(std::vector<TavlinCloneAgent> agents) {
 void VirtualOfficeView::select(const QString& agentID) {
     if (agentID == selectedAgentID_)
         return;
+    const bool hadBadge = showsBadge();
     selectedAgentID_ = agentID;
     refresh();
+    if (showsBadge() != hadBadge)
+        fadeInPanel();
 }
 
 void VirtualOfficeView::deselect() {
     if (selectedAgentID_.isEmpty())
         return;
+    const bool hadBadge = showsBadge();
     selectedAgentID_.clear();
     refresh();
+    if (showsBadge() != hadBadge)
+        fadeInPanel();
+}
+
+// The side panel that takes over fades in with the selection ring.
+void VirtualOfficeView::fadeInPanel() {
+    if (fadingPanel_)
+        fadingPanel_->setGraphicsEffect(nullptr);
+    fadingPanel_ = showsBadge() ? static_cast<QWidget*>(badge_) : chatter_;
+    auto* effect = new QGraphicsOpacityEffect(fadingPanel_);
+    effect->setOpacity(0);
+    fadingPanel_->setGraphicsEffect(effect);
+    panelFade_->start(isVisible() && !reduceMotion_);
 }
 
 void VirtualOfficeView::setShiftMode(OfficeShiftMode shift) {
@@ -315,11 +345,12 @@ void VirtualOfficeView::setReduceMotion(bool reduce) {
 }
 
 bool VirtualOfficeView::isTransitioning() const {
-    return fold_->isRunning() || scene_->isTransitioning();
+    return fold_->isRunning() || panelFade_->isRunning() || scene_->isTransitioning();
 }
 
 void VirtualOfficeView::finishTransitions() {
     fold_->finish();
+    panelFade_->finish();
     scene_->finishTransitions();
 }
 

@@ -7,6 +7,7 @@
 
 #include "research/pipeline/TavlinCloneAgent.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <vector>
 
@@ -56,6 +57,7 @@ protected:
 private:
     void refresh();
     double foldTo() const;
+    void fadeInPanel();
 
     std::vector<TavlinCloneAgent> agents_;
     OfficeShiftMode shiftMode_ = OfficeShiftMode::morning;
@@ -63,6 +65,8 @@ private:
     bool collapsed_ = false;
     bool reduceMotion_ = false;
     OfficeTransition* fold_ = nullptr;
+    OfficeTransition* panelFade_ = nullptr;
+    QPointer<QWidget> fadingPanel_;
     double foldFrom_ = 1;
     OfficeDrawer* drawer_ = nullptr;
 
