@@ -20,7 +20,13 @@ LanguageStore::LanguageStore(Defaults& defaults, LanguageBundle& bundle,
     , defaults_(defaults)
     , bundle_(bundle)
     , code_(AppLanguage::currentCode(defaults.text(choiceKey).value_or(QString()), preferredLanguages)) {
+    apply();
+}
+
+// Texts come from the language's table, and dates, numbers and relative times follow its locale.
+void LanguageStore::apply() {
     bundle_.setActiveCode(code_);
+    QLocale::setDefault(locale());
 }
 
 Qt::LayoutDirection LanguageStore::layoutDirection() const {
@@ -45,7 +51,7 @@ void LanguageStore::persist() {
         defaults_.preserveCorrupt(choiceKey);
     defaults_.setText(choiceKey, code_);
     defaults_.setTextList(preferredKey, {code_});
-    bundle_.setActiveCode(code_);
+    apply();
 }
 
 } // namespace tavlin

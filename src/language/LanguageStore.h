@@ -35,6 +35,7 @@ Q_SIGNALS:
 
 private:
     void persist();
+    void apply();
 
     Defaults& defaults_;
     LanguageBundle& bundle_;

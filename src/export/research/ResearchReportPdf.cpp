@@ -138,12 +138,12 @@ private:
     }
 
     // Text primitives.
-    void eyebrow(const char* text) {
+    void eyebrow(TextKey text) {
         flow_.fixedAdvanceBlock(TextBlock(localized(text).toUpper(),
                                           TextStyle::of(8.2, QFont::Bold, true, PdfInk::accentDeep(), 1.2)),
                                 left, width, 30, 16);
     }
-    void fieldLabel(const char* text) {
+    void fieldLabel(TextKey text) {
         flow_.fixedAdvanceBlock(TextBlock(localized(text).toUpper(),
                                           TextStyle::of(7.4, QFont::DemiBold, true, PdfInk::tertiary(), 0.9)),
                                 left, width, 26, 15);
@@ -156,7 +156,7 @@ private:
     void flow(const QString& text, const TextStyle& textStyle, qreal x, qreal columnWidth, qreal gap) {
         flow_.flowLines(TextBlock(text, textStyle), x, columnWidth, gap);
     }
-    void field(const char* label, const QString& value) {
+    void field(TextKey label, const QString& value) {
         const QString trimmed = value.trimmed();
         if (trimmed.isEmpty())
             return;
@@ -165,7 +165,7 @@ private:
              left, width, 3);
         flow_.advance(12);
     }
-    void bullets(const char* label, const std::vector<QString>& items) {
+    void bullets(TextKey label, const std::vector<QString>& items) {
         if (items.empty())
             return;
         fieldLabel(label);
@@ -276,7 +276,7 @@ private:
         canvas_.draw(TextBlock(flag + QStringLiteral("  ") + regionCode_.toUpper() + QStringLiteral("  ·  ") +
                                    PdfStyle::dateText(now_),
                                TextStyle::of(9, QFont::Medium, false, PdfInk::coverTertiary())),
-                     left, 733.89, 431.28, 14);
+                     left, 733.89, 431.28, 24); // one line, however tall the script's line is
         drawCoverDownloadQR();
     }
 
@@ -300,7 +300,7 @@ private:
         const auto& brief = report_.productBrief;
         if (!brief || brief->productConcept.trimmed().isEmpty())
             return;
-        eyebrow("What to build");
+        eyebrow(textKey("What to build"));
         Flow::Card card;
         card.radius = 8;
         card.fill = PdfInk::withAlpha(PdfInk::accent(), 0.18);
@@ -312,12 +312,12 @@ private:
                       TextStyle::of(12.5, QFont::Bold, true, PdfInk::primary(), 0, TextAlign::natural, 3))));
         flow_.drawCard(card, 10);
         flow_.advance(16);
-        field("Target user", brief->targetUser);
-        field("Form & pricing", brief->formAndPricing);
-        bullets("Differentiators", brief->differentiators);
-        bullets("MVP scope", brief->mvpScope);
-        bullets("Not doing", brief->notDoing);
-        field("First metric", brief->firstMetric);
+        field(textKey("Target user"), brief->targetUser);
+        field(textKey("Form & pricing"), brief->formAndPricing);
+        bullets(textKey("Differentiators"), brief->differentiators);
+        bullets(textKey("MVP scope"), brief->mvpScope);
+        bullets(textKey("Not doing"), brief->notDoing);
+        field(textKey("First metric"), brief->firstMetric);
         flow_.advance(8);
     }
 
@@ -358,7 +358,7 @@ private:
         // The eyebrow stays with the first assertion.
         flow_.ensureRoom(
             pageNeed(16 + 46 + Flow::extraLinesHeight(headline(report_.assertions.front()), 497.28)));
-        eyebrow("Key assertions");
+        eyebrow(textKey("Key assertions"));
         for (const MissionAssertion& assertion : report_.assertions) {
             const qreal extra = Flow::extraLinesHeight(headline(assertion), 497.28);
             flow_.ensureRoom(pageNeed(46 + extra));
@@ -382,7 +382,7 @@ private:
         if (!report_.audited || report_.verdicts.empty())
             return;
         flow_.ensureRoom(60);
-        eyebrow("Audit");
+        eyebrow(textKey("Audit"));
         canvas_.draw(
             TextBlock(QString::number(report_.passedCount()) + QStringLiteral(" / ") +
                           QString::number(report_.verdicts.size()),
@@ -463,7 +463,7 @@ private:
         for (const MissionLaunchSignal& signal : report_.launch->signals)
             entries.push_back(makeEntry(signal));
         flow_.ensureRoom(pageNeed(entryHeight(entries.front()) + 4 + 34));
-        eyebrow("External launch radar");
+        eyebrow(textKey("External launch radar"));
         caption("Directional market reference from Product Hunt and Hacker News — not evidence of demand in "
                 "this category.");
         for (const LaunchEntry& entry : entries) {
@@ -488,7 +488,7 @@ private:
     }
 
     // Fallback conclusion.
-    static TextBlock factLine(const char* label, const QString& value) {
+    static TextBlock factLine(TextKey label, const QString& value) {
         TextBlock line(
             localized(label).toUpper() + QStringLiteral("  "),
             TextStyle::of(7, QFont::DemiBold, true, PdfInk::coverTertiary(), 0.8, TextAlign::natural, 2.2));
@@ -500,17 +500,18 @@ private:
     std::vector<TextBlock> evidenceFacts() const {
         const MissionEvidenceSummary& evidence = report_.evidence;
         std::vector<TextBlock> facts;
-        facts.push_back(factLine("Competitors", QString::number(evidence.competitorCount)));
-        facts.push_back(factLine("Signal clusters", QString::number(evidence.clusterCount)));
+        facts.push_back(factLine(textKey("Competitors"), QString::number(evidence.competitorCount)));
+        facts.push_back(factLine(textKey("Signal clusters"), QString::number(evidence.clusterCount)));
         if (evidence.metadataCoverage)
-            facts.push_back(factLine("Metadata coverage", QString::number(*evidence.metadataCoverage) +
-                                                              QStringLiteral(" / ") +
-                                                              QString::number(evidence.competitorCount)));
+            facts.push_back(factLine(textKey("Metadata coverage"),
+                                     QString::number(*evidence.metadataCoverage) + QStringLiteral(" / ") +
+                                         QString::number(evidence.competitorCount)));
         if (evidence.metadataSignalCount)
-            facts.push_back(factLine("Metadata signals", QString::number(*evidence.metadataSignalCount)));
+            facts.push_back(
+                factLine(textKey("Metadata signals"), QString::number(*evidence.metadataSignalCount)));
         // Without any review analysis the days are the largest integer, which reads as no date at all.
         const bool unknown = evidence.freshnessDays == std::numeric_limits<std::int64_t>::max();
-        facts.push_back(factLine("Freshness",
+        facts.push_back(factLine(textKey("Freshness"),
                                  unknown ? MissionDraftPrompts::freshnessText(evidence.freshnessDays)
                                          : format(localized("Updated %d days ago"), evidence.freshnessDays)));
         return facts;
@@ -543,10 +544,10 @@ private:
             card.items.push_back(textItem(std::move(fact), 0, 3));
         // The label goes with its card: never alone at the foot of a page with the card on the next.
         flow_.ensureRoom(16 + Flow::cardHeight(card) + 18);
-        eyebrow("Diagnosis");
+        eyebrow(textKey("Diagnosis"));
         flow_.drawCard(card, 18);
         flow_.advance(18);
-        eyebrow("Next Step");
+        eyebrow(textKey("Next Step"));
         const QString next =
             localized("Fix the issue above, then retry the research. Evidence is kept.").trimmed();
         if (!next.isEmpty()) {
@@ -570,7 +571,7 @@ private:
             return;
         const MissionCharter& charter = *report_.charter;
         flow_.ensureRoom(110);
-        eyebrow("Product charter & go-to-market");
+        eyebrow(textKey("Product charter & go-to-market"));
         drawCharterNaming(charter.naming);
         drawCharterRevenue(charter.revenue);
         drawCharterRoadmap(charter.roadmap);
@@ -609,16 +610,16 @@ private:
                 2, 8));
         std::vector<TextBlock> facts;
         if (!naming.timeline.isEmpty())
-            facts.push_back(factLine("Delivery", naming.timeline));
+            facts.push_back(factLine(textKey("Delivery"), naming.timeline));
         if (!naming.techStack.isEmpty())
-            facts.push_back(factLine("Tech stack", naming.techStack));
+            facts.push_back(factLine(textKey("Tech stack"), naming.techStack));
         if (!facts.empty())
             card.items.push_back(ruleItem(PdfInk::coverElevated(), 4, 6));
         for (TextBlock& fact : facts)
             card.items.push_back(textItem(std::move(fact), 0, 3));
         // The label goes with its card: never alone at the foot of a page with the card on the next.
         flow_.ensureRoom(16 + Flow::cardHeight(card) + 18);
-        eyebrow("Diagnosis");
+        eyebrow(textKey("Diagnosis"));
         flow_.drawCard(card, 18);
         flow_.advance(16);
     }
@@ -759,11 +760,11 @@ private:
     void drawCharterASO(const MissionCharter::ASO& aso) {
         std::vector<TextBlock> facts;
         if (!aso.title.isEmpty())
-            facts.push_back(factLine("Title", aso.title));
+            facts.push_back(factLine(textKey("Title"), aso.title));
         if (!aso.subtitle.isEmpty())
-            facts.push_back(factLine("Subtitle", aso.subtitle));
+            facts.push_back(factLine(textKey("Subtitle"), aso.subtitle));
         if (!aso.hook.isEmpty())
-            facts.push_back(factLine("Hook", aso.hook));
+            facts.push_back(factLine(textKey("Hook"), aso.hook));
         if (facts.empty())
             return;
         Flow::Card card = darkCard();
@@ -815,7 +816,7 @@ private:
 
     void drawCapabilityRadar(const MissionRadarChart& chart) {
         flow_.ensureRoom(456);
-        eyebrow("Capability radar");
+        eyebrow(textKey("Capability radar"));
         caption("Where rivals are strong, and which axis nobody owns");
         const qreal top = y();
         const std::size_t total = std::max<std::size_t>(chart.axes.size(), 3);
@@ -916,7 +917,7 @@ private:
         if (rows == 0 || columns.empty())
             return;
         flow_.ensureRoom(pageNeed(static_cast<qreal>(rows) * 17 + 20 + 30));
-        eyebrow("Per-axis readings");
+        eyebrow(textKey("Per-axis readings"));
         auto header = [&] {
             const qreal top = y();
             canvas_.draw(TextBlock(localized("Axis").toUpper(),
@@ -954,7 +955,7 @@ private:
 
     void drawOpportunityQuadrant(const MissionOpportunityChart& chart) {
         flow_.ensureRoom(628);
-        eyebrow("Opportunity quadrant");
+        eyebrow(textKey("Opportunity quadrant"));
         caption("Bubble size = volume · color = treasure quadrant");
         const QRectF card(92, y() + 8, 459.28, 520);
         porcelainCard(card, 10);
@@ -1110,7 +1111,7 @@ private:
         const std::size_t columns = n == 1 ? 1 : (n == 2 || n == 4) ? 2 : 3;
         const std::size_t rows = (n + columns - 1) / columns;
         flow_.ensureRoom(pageNeed(static_cast<qreal>(rows) * 176 + 24));
-        eyebrow("KANO requirement quadrants");
+        eyebrow(textKey("KANO requirement quadrants"));
         caption("Cross-competitor criticism clusters after bilingual merge · fulfillment vs. satisfaction");
         flow_.advance(8);
         const qreal w = (width - static_cast<qreal>(columns - 1) * 8) / static_cast<qreal>(columns);

@@ -167,7 +167,8 @@ private:
     void drawStats(qreal y, bool onCover) {
         const QString values[] = {QString::number(report_.regionCount), QString::number(report_.reviewCount),
                                   format(u"%.1f", finiteOr(report_.averageRating))};
-        const char* labels[] = {"Regions", "Reviews", "Average Rating"};
+        static constexpr TextKey labels[] = {textKey("Regions"), textKey("Reviews"),
+                                             textKey("Average Rating")};
         const QColor valueInk = onCover ? PdfInk::coverText() : PdfInk::primary();
         const QColor labelInk = onCover ? PdfInk::coverTertiary() : PdfInk::tertiary();
         const QColor divider = onCover ? PdfInk::coverHairline() : PdfInk::hairline();

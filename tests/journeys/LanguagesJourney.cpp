@@ -1,0 +1,114 @@
+// The whole window and both printed reports in the languages that stretch a layout most: German (long
+// words), Simplified Chinese, Thai (no spaces between words) and Arabic (mirrored). Every text on screen
+// must come from the string tables: a symbolic key left showing is a fault.
+#include "app/ShellSection.h"
+#include "export/research/ResearchReportPdf.h"
+#include "export/treasure/TreasurePdf.h"
+#include "tests/journeys/Journey.h"
+#include "tests/ui/research/MissionReportFixture.h"
+#include "ui/kit/Text.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+
+using namespace tavlin;
+using tavlin::test::Journey;
+
+namespace {
+
+constexpr AppTab sections[] = {
+    AppTab::radar,     AppTab::rankings, AppTab::newLaunches, AppTab::aiProductManager,
+    AppTab::favorites, AppTab::reports,  AppTab::settings};
+
+// Texts shaped like "office.task.drafting": a lookup that found nothing and showed its key.
+QStringList rawKeysShown(QWidget* window) {
+    static const QRegularExpression key(QStringLiteral("^[a-z]+(\\.[a-zA-Z]+){2,}$"));
+    QStringList found;
+    for (const auto* text : window->findChildren<kit::TextView*>())
+        if (text->isVisible() && key.match(text->text()).hasMatch())
+            found << text->text();
+    return found;
+}
+
+TreasureReport treasureReport() {
+    TreasureReport report;
+    report.app.name = QStringLiteral("Notes Pro: Sync & Share");
+    report.app.developer = QStringLiteral("Acme");
+    report.generatedAt = QDateTime(QDate(2026, 12, 21), QTime(12, 0), Qt::UTC);
+    report.regionCount = 3;
+    report.averageRating = 3.4;
+    report.medianMentionRate = 0.05;
+    const TreasureQuadrant quadrants[] = {TreasureQuadrant::moat, TreasureQuadrant::bleeding,
+                                          TreasureQuadrant::gem, TreasureQuadrant::noise};
+    for (int t = 0; t < 8; ++t) {
+        TreasureTag tag;
+        tag.term = QStringLiteral("term%1").arg(t);
+        tag.displayTerm =
+            QStringList{QStringLiteral("sync"),  QStringLiteral("dark mode"), QStringLiteral("widgets"),
+                        QStringLiteral("login"), QStringLiteral("export"),    QStringLiteral("price"),
+                        QStringLiteral("ads"),   QStringLiteral("backup")}[t];
+        tag.reviewCount = 30 - t;
+        tag.mentionRate = 0.3 / (t + 1);
+        tag.averageRating = 1 + (t % 4);
+        tag.quadrant = quadrants[t % 4];
+        for (int r = 0; r < 3; ++r) {
+            report.reviews.push_back(
+                {QStringLiteral("r%1-%2").arg(t).arg(r), QStringLiteral("us"), 1 + (r + t) % 5,
+                 QStringLiteral("About %1").arg(tag.displayTerm),
+                 QStringLiteral("The %1 part keeps letting me down since the update.").arg(tag.displayTerm),
+                 QStringLiteral("2.%1").arg(r), QDateTime(QDate(2026, 12, 1 + r), {}, Qt::UTC)});
+            tag.matchedReviewIDs.push_back(report.reviews.back().id);
+        }
+        report.tags.push_back(tag);
+    }
+    report.reviewCount = static_cast<std::int64_t>(report.reviews.size());
+    return report;
+}
+
+// The first pages of a document, as pictures beside the window's.
+void savePages(const QByteArray& pdf, const QString& name) {
+    ASSERT_FALSE(pdf.isEmpty()) << name.toStdString();
+    const QString folder = QStringLiteral(TAVLIN_SCREENS_DIR);
+    QDir().mkpath(folder);
+    QFile file(folder + u'/' + name + QStringLiteral(".pdf"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(pdf);
+    file.close();
+    QProcess pictures;
+    pictures.start(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-l"),
+                    QStringLiteral("3"), file.fileName(), folder + u'/' + name});
+    ASSERT_TRUE(pictures.waitForFinished(30000));
+    EXPECT_EQ(pictures.exitCode(), 0);
+}
+
+} // namespace
+
+TEST(LanguagesJourney, EveryPageAndBothReportsInFourLanguages) {
+    Journey journey;
+    for (const char* code : {"de", "zh-Hans", "th", "ar"}) {
+        const QString language = QString::fromLatin1(code);
+        journey.language().select(language);
+        test::drainEvents();
+        // The parts rebuilt in the new language replace the old ones, which go at the next turn of the loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(journey.window().layoutDirection(), language == u"ar" ? Qt::RightToLeft : Qt::LeftToRight);
+        for (const AppTab section : sections) {
+            journey.commands().setSelectedTab(section);
+            test::spinUntil([] { return false; }, 400); // let the page's first answers arrive
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(rawKeysShown(&journey.window()), QStringList()) << code;
+            journey.screenshot(QStringLiteral("lang-%1-%2").arg(language).arg(int(section)));
+        }
+        savePages(ResearchReportPdf::render(QStringLiteral("A habit tracker for night-shift nurses"),
+                                            QStringLiteral("us"), test::richMissionReport(),
+                                            QDateTime(QDate(2026, 12, 21), QTime(9, 0), Qt::UTC)),
+                  QStringLiteral("lang-%1-research-pdf").arg(language));
+        savePages(TreasurePdf::render(treasureReport(), QImage()),
+                  QStringLiteral("lang-%1-treasure-pdf").arg(language));
+    }
+    journey.language().select(QStringLiteral("en"));
+}
