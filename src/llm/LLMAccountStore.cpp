@@ -64,7 +64,7 @@ Task<std::vector<LLMAccount>> LLMAccountStore::accounts() {
     co_return readAccounts().accounts;
 }
 
-Task<Expected<void, KeychainError>> LLMAccountStore::save(LLMAccount account, QString apiKey) {
+Task<Expected<void, KeychainError>> LLMAccountStore::save(LLMAccount account, std::optional<QString> apiKey) {
     co_await migrateLegacyIfNeeded();
     auto [accounts, undecodable] = readAccounts();
     const auto same = std::find_if(accounts.begin(), accounts.end(),
@@ -74,7 +74,9 @@ Task<Expected<void, KeychainError>> LLMAccountStore::save(LLMAccount account, QS
     else
         accounts.push_back(account);
     writeAccounts(accounts, undecodable);
-    co_return co_await keychain_.write(apiKey, account.keyName());
+    if (!apiKey)
+        co_return Expected<void, KeychainError>();
+    co_return co_await keychain_.write(*apiKey, account.keyName());
 }
 
 Task<void> LLMAccountStore::setEnabled(bool enabled, QUuid id) {

@@ -29,9 +29,10 @@ public:
 
     // Oldest first.
     Task<std::vector<LLMAccount>> accounts();
-    // Adds the account, or replaces the one with its id, and stores its key (a blank key removes it).
-    // Fails when the keyring could not store or remove the key; a key stored before is then kept.
-    Task<Expected<void, KeychainError>> save(LLMAccount account, QString apiKey);
+    // Adds the account, or replaces the one with its id, and stores its key (a blank key removes it; no
+    // key leaves the stored one as it is). Fails when the keyring could not store or remove the key; a key
+    // stored before is then kept.
+    Task<Expected<void, KeychainError>> save(LLMAccount account, std::optional<QString> apiKey);
     // An id that is not in the list changes nothing.
     Task<void> setEnabled(bool enabled, QUuid id);
     // Removes the account and its key; fails when the keyring could not delete the key.

@@ -196,3 +196,12 @@ TEST(SettingsJourney, TheTipJarOnAStoreThatSellsTips) {
     scripted.release();
     ASSERT_TRUE(spinUntil([&] { return scripted.finished.size() == finishedBefore + 1; }));
 }
+
+TEST(SettingsJourney, AKeyPreviewNeverShowsAWholeKey) {
+    EXPECT_EQ(AIEngineSettingsSection::keyPreview(QStringLiteral("sk-abcdef1234")),
+              QStringLiteral("••••1234"));
+    for (const char* shortKey : {"", "a", "abcd"})
+        EXPECT_EQ(AIEngineSettingsSection::keyPreview(QString::fromLatin1(shortKey)), QStringLiteral("••••"))
+            << shortKey;
+    EXPECT_EQ(AIEngineSettingsSection::keyPreview(QStringLiteral("abcde")), QStringLiteral("••••bcde"));
+}

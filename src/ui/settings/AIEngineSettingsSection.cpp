@@ -112,8 +112,10 @@ AIEngineSettingsSection::AIEngineSettingsSection(QWidget* parent)
     : AIEngineSettingsSection(LLMAccountStore::shared(), LLMKeychainStore::shared(), Defaults::shared(),
                               parent) {}
 
+// The last four characters say which key it is; a key that short would be shown whole, so it is not.
 QString AIEngineSettingsSection::keyPreview(const QString& key) {
-    return QStringLiteral("••••") + graphemeSuffix(key, 4);
+    const QString tail = graphemeSuffix(key, 4);
+    return QStringLiteral("••••") + (tail.size() < key.size() ? tail : QString());
 }
 
 void AIEngineSettingsSection::showEvent(QShowEvent* event) {
@@ -141,7 +143,7 @@ void AIEngineSettingsSection::reload() {
 
 void AIEngineSettingsSection::openEditor(std::optional<LLMAccount> account) {
     LLMAccountEditorSheet::present(
-        this, std::move(account), [this](const LLMAccount& saved, const QString& key) {
+        this, std::move(account), [this](const LLMAccount& saved, const std::optional<QString>& key) {
             runThenReload([this, saved, key]() { return store_.save(saved, key); });
         });
 }

@@ -142,6 +142,10 @@ LLMAccountEditorSheet::LLMAccountEditorSheet(std::optional<LLMAccount> account, 
         setConnection({});
         refreshButtons();
     });
+    connect(apiKey_, &QLineEdit::textEdited, this, [this] {
+        keyEdited_ = true;
+        refreshButtons();
+    });
     connect(save_, &QAbstractButton::clicked, this, &LLMAccountEditorSheet::save);
     connect(test_, &QAbstractButton::clicked, this, &LLMAccountEditorSheet::testConnection);
     refreshButtons();
@@ -202,7 +206,12 @@ QWidget* LLMAccountEditorSheet::form() {
 bool LLMAccountEditorSheet::canSave() const {
     if (baseURL_->text().trimmed().isEmpty() || model_->text().trimmed().isEmpty())
         return false;
-    return !llmProvider::requiresAPIKey(provider_) || !apiKey_->text().trimmed().isEmpty();
+    return !llmProvider::requiresAPIKey(provider_) || !apiKey_->text().trimmed().isEmpty() ||
+           keepsStoredKey();
+}
+
+bool LLMAccountEditorSheet::keepsStoredKey() const {
+    return account_.has_value() && !keyEdited_;
 }
 
 // A field still holding the old provider's default (or nothing) takes the new one's; typed values stay.
@@ -233,7 +242,7 @@ void LLMAccountEditorSheet::save() {
     account.baseURL = baseURL_->text().trimmed();
     account.model = model_->text().trimmed();
     account.isEnabled = enabled_->isChecked();
-    onSave_(account, apiKey_->text().trimmed());
+    onSave_(account, keepsStoredKey() ? std::nullopt : std::optional(apiKey_->text().trimmed()));
     Q_EMIT dismissRequested();
 }
 

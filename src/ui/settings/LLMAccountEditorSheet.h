@@ -25,7 +25,8 @@ class SwitchView;
 class LLMAccountEditorSheet : public QWidget {
     Q_OBJECT
 public:
-    using OnSave = std::function<void(const LLMAccount&, const QString& apiKey)>;
+    // No key: the one stored for the account stays as it is (the field was never edited).
+    using OnSave = std::function<void(const LLMAccount&, const std::optional<QString>& apiKey)>;
 
     LLMAccountEditorSheet(std::optional<LLMAccount> account, OnSave onSave, QWidget* parent = nullptr);
     ~LLMAccountEditorSheet() override;
@@ -34,6 +35,7 @@ public:
 
     // Save and Test need an address and a model, and a key unless the provider runs without one.
     bool canSave() const;
+    bool keepsStoredKey() const;
 
     struct Connection {
         enum class Kind { idle, testing, success, failure };
@@ -66,6 +68,9 @@ private:
     kit::BoundBase* status_;
     Connection connection_;
     std::uint64_t testGeneration_ = 0;
+    // Set by typing or pasting: a key the keyring could not give back shows an empty field, which must
+    // not replace the stored key unless the user changed it.
+    bool keyEdited_ = false;
     TaskScope work_;
 };
 

@@ -161,6 +161,19 @@ TEST_F(LLMAccounts, AFailedKeyWriteKeepsTheOldKeyAndIsReported) {
     EXPECT_EQ(storedKey(saved.keyName()), QStringLiteral("sk-new"));
 }
 
+TEST_F(LLMAccounts, SavingWithoutAKeyKeepsTheStoredOneAndABlankKeyRemovesIt) {
+    LLMAccount saved = account(LLMProvider::openAI, 10);
+    save(saved, QStringLiteral("sk-kept"));
+    // An edit whose key field was never touched (the keyring may have been locked when it was read).
+    saved.model = QStringLiteral("another-model");
+    ASSERT_TRUE(test::runTask(store.save(saved, std::nullopt)).hasValue());
+    EXPECT_EQ(accounts().front().model, QStringLiteral("another-model"));
+    EXPECT_EQ(storedKey(saved.keyName()), QStringLiteral("sk-kept"));
+
+    save(saved, QString());
+    EXPECT_EQ(storedKey(saved.keyName()), std::nullopt);
+}
+
 TEST_F(LLMAccounts, DeleteRemovesTheAccountAndItsKey) {
     const LLMAccount kept = account(LLMProvider::openAI, 10);
     const LLMAccount gone = account(LLMProvider::mistral, 20);
