@@ -54,4 +54,8 @@ void officeCpuFloor(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(officeCpu)->Name("OfficeCpu")->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(officeCpuFloor)->Name("OfficeCpu/floor")->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(officeCpuFloor)
+    ->Name("OfficeCpu/floor")
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);

@@ -1,6 +1,6 @@
 // tavlin-standins: the stand-in services as a program of their own, for the demo and for tests that start
 // the product as a separate process.
-//   tavlin-standins [--port N] [--port-file FILE]
+//   tavlin-standins [--port N] [--port-file FILE] [--flaky SEED]
 #include "platform/QuitOnSignal.h"
 #include "tests/support/standins/StandInRoutes.h"
 #include "tests/support/standins/StandInServer.h"
@@ -32,7 +32,10 @@ int main(int argc, char** argv) {
     const QCommandLineOption portFileOption(QStringLiteral("port-file"),
                                             QStringLiteral("Where to write the port once listening."),
                                             QStringLiteral("FILE"));
-    parser.addOptions({portOption, portFileOption});
+    const QCommandLineOption flakyOption(
+        QStringLiteral("flaky"), QStringLiteral("Answer late, fail, break or cut answers, drawn from SEED."),
+        QStringLiteral("SEED"));
+    parser.addOptions({portOption, portFileOption, flakyOption});
     parser.process(app);
 
     bool valid = false;
@@ -44,6 +47,8 @@ int main(int argc, char** argv) {
     tavlin::standins::StandInServer server;
     tavlin::standins::addServiceRoutes(server);
     tavlin::standins::addControlRoute(server);
+    if (parser.isSet(flakyOption))
+        server.beFlaky(parser.value(flakyOption).toUInt());
     if (!server.start(quint16(port))) {
         std::fprintf(stderr, "tavlin-standins: can't listen on 127.0.0.1:%u\n", port);
         return 1;
