@@ -8,6 +8,8 @@
 #include "ui/kit/NavigationStack.h"
 #include "ui/launches/NewLaunchesView.h"
 #include "ui/rankings/RankingsView.h"
+#include "ui/research/AIProductManagerView.h"
+#include "ui/research/ResearchReportsView.h"
 #include "ui/settings/SettingsView.h"
 #include "ui/shared/HomeRegionSetting.h"
 
@@ -46,7 +48,7 @@ QWidget* favorites(const PageContext& context) {
 }
 
 QWidget* settings(const PageContext& context) {
-    return new SettingsView(context.language, versionAndBuild());
+    return new SettingsView(context.language, context.commands, context.homeRegion, versionAndBuild());
 }
 
 } // namespace
@@ -55,7 +57,9 @@ std::vector<ShellSection> shellSections() {
     return {
         {AppTab::rankings, topCharts},
         {AppTab::newLaunches, newLaunches},
+        {AppTab::aiProductManager, [](const PageContext&) { return new AIProductManagerView; }},
         {AppTab::favorites, favorites},
+        {AppTab::reports, [](const PageContext&) { return new ResearchReportsView; }},
         {AppTab::settings, settings},
     };
 }

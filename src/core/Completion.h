@@ -105,11 +105,18 @@ public:
     bool await_ready() const noexcept { return false; }
 
     bool await_suspend(std::coroutine_handle<> handle) {
+        bool settled = false;
         {
             std::scoped_lock lock(state_->mutex);
-            if (state_->settled)
-                return false;
-            state_->waiter = handle;
+            settled = state_->settled;
+            if (!settled)
+                state_->waiter = handle;
+        }
+        if (settled) {
+            // Settled before it was awaited (a quick worker, a ready answer): still resumed later, so the
+            // code after the await never runs inside the call that started the work.
+            detail::resumeOnMainThread(handle);
+            return true;
         }
         stopCallback_.emplace(token_, OnStop{state_});
         return true;

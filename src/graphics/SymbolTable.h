@@ -106,6 +106,7 @@ inline constexpr std::array symbolTable{
     SymbolEntry{"heart.slash", "heartbreak"},
     SymbolEntry{"hexagon", "hexagon"},
     SymbolEntry{"hexagon.fill", "hexagon-fill"},
+    SymbolEntry{"hourglass", "hourglass-split"},
     SymbolEntry{"info.circle", "info-circle"},
     SymbolEntry{"info.circle.fill", "info-circle-fill"},
     SymbolEntry{"internaldrive", "hdd"},

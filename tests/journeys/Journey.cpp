@@ -29,8 +29,9 @@ QString appearanceOf(const QWidget& widget) {
 
 // The outside services are the stand-ins, as in scripts/run --demo, laid out in this test home's hosts.ini
 // before anything reads it. They serve the whole process.
+standins::StandInServer* server = nullptr; // kept until the process ends
+
 void useStandInServices() {
-    static standins::StandInServer* server = nullptr; // kept until the process ends
     static const bool ready = [] {
         server = new standins::StandInServer;
         standins::addServiceRoutes(*server);
@@ -53,6 +54,11 @@ void useStandInServices() {
 
 Journey::Journey()
     : Journey(shellSections()) {}
+
+standins::StandInServer& Journey::services() {
+    useStandInServices();
+    return *server;
+}
 
 Journey::Journey(std::vector<ShellSection> sections)
     : window_((useStandInServices(), language_), commands_, std::move(sections)) {

@@ -11,6 +11,10 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace tavlin::standins {
+class StandInServer;
+}
+
 namespace tavlin::test {
 
 class Journey {
@@ -24,6 +28,8 @@ public:
     MainWindow& window() { return window_; }
     LanguageStore& language() { return language_; }
     AppCommandCenter& commands() { return commands_; }
+    // The stand-in services every journey's window talks to, for scripting a failure.
+    static standins::StandInServer& services();
 
     // The widget of that object name and type inside the window; fails the test when there is none.
     template <class Widget = QWidget>

@@ -1,16 +1,23 @@
 // The research workspace on the shared mission pipeline over the stand-in services, with a keyless account
 // on the stand-in LLM: an idea typed and started, a direction picked, one rival dropped and one added by
-// link, and the mission followed to its end.
+// link, the mission followed to its end and its draft exported; and a mission that fails, is retried after
+// the page was left, and is left again in the middle of every stage.
 
 #include "app/ShellSection.h"
+#include "export/research/ResearchReportPdf.h"
 #include "llm/LLMAccountStore.h"
 #include "llm/LLMProvider.h"
+#include "platform/AppPaths.h"
 #include "platform/Hosts.h"
 #include "radar/DailyRadarMissionSeed.h"
+#include "research/model/MissionFailure.h"
 #include "research/pipeline/MissionPipeline.h"
 #include "research/pipeline/OfficeMissionBoard.h"
+#include "store/AppNameFormatter.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/standins/InventedApp.h"
+#include "tests/support/standins/Storefront.h"
 #include "ui/kit/Pressable.h"
 #include "ui/kit/Text.h"
 #include "ui/research/AIGateACard.h"
@@ -18,8 +25,10 @@
 #include "ui/research/AIProductManagerView.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -161,12 +170,24 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
     ASSERT_EQ(std::size_t(rows.size()), scouted.size());
     rows[0]->click();
     ASSERT_TRUE(spinUntil([&] { return pipeline.excludedCompetitorIDs().contains(scouted[0].appId); }));
+    // An app of the store that scouting did not bring, added by its link.
+    std::optional<standins::InventedApp> extra;
+    for (qint64 id = scouted[0].numericAppId().value_or(0) + 1;
+         !extra && id < scouted[0].numericAppId().value_or(0) + 500; ++id)
+        if (const auto app = standins::InventedApp::withId(id);
+            app && app->isSoldIn(*standins::Storefront::named(QStringLiteral("us"))) &&
+            std::none_of(scouted.begin(), scouted.end(),
+                         [&](const MissionCompetitor& rival) { return rival.numericAppId() == id; }))
+            extra = app;
+    ASSERT_TRUE(extra);
     auto* link = journey.find<QLineEdit>(QStringLiteral("rivalLink"));
     link->setFocus();
-    QTest::keyClicks(link, QStringLiteral("  ") + scouted[0].storeURLString + QStringLiteral("  "));
+    QTest::keyClicks(link, QStringLiteral("  https://apps.apple.com/us/app/extra/id%1  ").arg(extra->id));
     QTest::keyClick(link, Qt::Key_Return);
     ASSERT_TRUE(spinPaced([&] { return !gate->isBusy(); }));
     EXPECT_TRUE(link->text().isEmpty()) << "a rival that was added clears the field";
+    ASSERT_EQ(pipeline.competitors().size(), scouted.size() + 1);
+    EXPECT_EQ(pipeline.competitors().back().appId, QString::number(extra->id));
     journey.screenshotsInEveryLook(QStringLiteral("research-rivals-dropped"));
     saveCard(gate, QStringLiteral("research-card-rivals"));
     journey.find<QAbstractButton>(QStringLiteral("confirmRivals"))->click();
@@ -177,6 +198,153 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
     ASSERT_TRUE(spinPaced([&] { return !pipeline.isWorking(); }));
     reveal(page, journey.find(QStringLiteral("missionConsole")));
     journey.screenshotsInEveryLook(QStringLiteral("research-done"));
+    ASSERT_EQ(pipeline.board().stage(), Stage::done) << int(pipeline.board().stage());
+
+    // The evidence the mission gathered, under the console.
+    auto* evidence = journey.find(QStringLiteral("researchEvidence"));
+    EXPECT_FALSE(shows(evidence, QStringLiteral("Confirm rivals to lock them before mining.")));
+    EXPECT_EQ(journey.find(QStringLiteral("landscapeCard"))->isVisible(), !pipeline.landscapes().empty());
+    const auto locked = pipeline.selectedCompetitors();
+    ASSERT_FALSE(locked.empty());
+    EXPECT_TRUE(shows(journey.find(QStringLiteral("competitorsCard")),
+                      AppNameFormatter::displayName(locked[0].name)));
+    EXPECT_TRUE(shows(evidence, QStringLiteral("Locked Competitors")));
+    reveal(page, evidence);
+    journey.screenshotsInEveryLook(QStringLiteral("research-evidence"));
+    // With the inspector closed the column stands beside the report's place, where the room allows.
+    journey.find<QAbstractButton>(QStringLiteral("toolbar.inspector"))->click();
+    test::drainEvents();
+    reveal(page, evidence);
+    journey.screenshotsInEveryLook(QStringLiteral("research-evidence-wide"));
+    for (const char* card : {"competitorsCard", "landscapeCard", "metadataCard", "clustersCard"})
+        if (auto* shown = evidence->findChild<QWidget*>(QString::fromLatin1(card));
+            shown && shown->isVisible())
+            saveCard(shown, QStringLiteral("research-card-") + QString::fromLatin1(card));
+    journey.find<QAbstractButton>(QStringLiteral("toolbar.inspector"))->click();
+
+    // The draft goes to the temporary folder of this home with the request the mission ran with, also
+    // once the field was emptied, and is offered to share.
+    QString draftPath;
+    QObject::connect(page, &AIProductManagerView::exported, [&](const QString& path) { draftPath = path; });
+    journey.find<QAbstractButton>(QStringLiteral("resetPrompt"))->click();
+    page->exportDraft(MissionReportExportFormat::markdown);
+    ASSERT_FALSE(draftPath.isEmpty());
+    EXPECT_TRUE(draftPath.startsWith(*AppPaths::temporaryDir()));
+    QFile draft(draftPath);
+    ASSERT_TRUE(draft.open(QIODevice::ReadOnly));
+    const QString markdown = QString::fromUtf8(draft.readAll());
+    EXPECT_TRUE(markdown.contains(QStringLiteral("A budget planner for students who share a flat")));
+    EXPECT_TRUE(markdown.contains(locked[0].name));
+    auto* menu = journey.window().findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr) << "the draft is offered to share";
+    menu->close();
+
+    // The PDF is drawn off the page's thread and written beside it.
+    draftPath.clear();
+    page->exportDraft(MissionReportExportFormat::pdf);
+    ASSERT_TRUE(spinUntil([&] { return !draftPath.isEmpty(); }, 20000));
+    EXPECT_TRUE(draftPath.endsWith(QStringLiteral(".pdf")));
+    QFile pdf(draftPath);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
+    EXPECT_EQ(journey.window().findChild<QWidget*>(QStringLiteral("alert")), nullptr);
+}
+
+TEST(ResearchJourney, AFailureIsRetriedAfterThePageWasLeftAndEveryStageCanBeLeft) {
+    manualClock();
+    AIProductManagerView* page = nullptr;
+    Journey journey({ShellSection{AppTab::aiProductManager,
+                                  [&](const PageContext&) {
+                                      page = new AIProductManagerView;
+                                      return page;
+                                  }},
+                     ShellSection{AppTab::favorites, {}}});
+    ASSERT_TRUE(spinUntil([&] { return page && page->isVisible(); }));
+    MissionPipeline& pipeline = MissionPipeline::shared();
+    const auto leave = [&] {
+        journey.commands().setSelectedTab(AppTab::favorites);
+        test::drainEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        page = nullptr;
+        EXPECT_EQ(journey.window().findChild<AIProductManagerView*>(), nullptr);
+    };
+    const auto comeBack = [&] {
+        journey.commands().setSelectedTab(AppTab::aiProductManager);
+        EXPECT_TRUE(spinUntil([&] { return page && page->isVisible(); }));
+    };
+
+    // Before any mission (this test on its own) the evidence cards say what will fill them.
+    if (pipeline.board().stage() == Stage::idle) {
+        auto* evidence = journey.find(QStringLiteral("researchEvidence"));
+        EXPECT_TRUE(shows(evidence, QStringLiteral("Confirm rivals to lock them before mining.")));
+        EXPECT_TRUE(shows(evidence, QStringLiteral("Topic clusters appear after review mining.")));
+        EXPECT_EQ(evidence->findChild<QWidget*>(QStringLiteral("landscapeCard")), nullptr);
+        reveal(page, evidence);
+        journey.screenshotsInEveryLook(QStringLiteral("research-evidence-empty"));
+    }
+
+    // Without a language model, a request of punctuation gives nothing to search for.
+    for (const LLMAccount& account : test::runTask(LLMAccountStore::shared().accounts()))
+        ASSERT_TRUE(test::runTask(LLMAccountStore::shared().remove(account.id)).hasValue());
+    auto* editor = journey.find<QPlainTextEdit>(QStringLiteral("researchPrompt"));
+    QTest::keyClicks(editor, QStringLiteral("?!?"));
+    journey.find<QAbstractButton>(QStringLiteral("startResearch"))->click();
+    ASSERT_TRUE(spinPaced([&] { return pipeline.failure().has_value(); }));
+    const QString sentence = displayText(*pipeline.failure());
+    EXPECT_TRUE(shows(page, sentence));
+    reveal(page, journey.find(QStringLiteral("retry")));
+    journey.screenshotsInEveryLook(QStringLiteral("research-failed"));
+
+    // Back on the page the field is empty; Retry runs the mission's own request again, now with a model.
+    leave();
+    comeBack();
+    EXPECT_TRUE(journey.find<QPlainTextEdit>(QStringLiteral("researchPrompt"))->toPlainText().isEmpty());
+    EXPECT_TRUE(shows(page, sentence)) << "the failure outlives the page";
+    addStandInAccount();
+    journey.find<QAbstractButton>(QStringLiteral("retry"))->click();
+    EXPECT_EQ(pipeline.board().prompt(), QStringLiteral("?!?"));
+    EXPECT_FALSE(pipeline.failure());
+
+    // Each stage goes on while the page is away, and the page that comes back shows where it stands.
+    leave();
+    ASSERT_TRUE(spinPaced(
+        [&] { return pipeline.board().stage() == Stage::awaitingDirection || pipeline.failure(); }));
+    ASSERT_FALSE(pipeline.failure());
+    comeBack();
+    journey.find<QAbstractButton>(QStringLiteral("confirmDirection"))->click();
+    EXPECT_EQ(pipeline.board().stage(), Stage::scouting);
+    leave();
+    ASSERT_TRUE(spinPaced(
+        [&] { return pipeline.board().stage() == Stage::awaitingRivalConfirm || pipeline.failure(); }));
+    ASSERT_FALSE(pipeline.failure());
+    comeBack();
+    ASSERT_NE(journey.find(QStringLiteral("rivalGate")), nullptr);
+    journey.find<QAbstractButton>(QStringLiteral("confirmRivals"))->click();
+    EXPECT_EQ(pipeline.board().stage(), Stage::forensics);
+    leave();
+    // A radar finding handed over while the page is away waits for it, and starts nothing.
+    DailyRadarMissionSeed seed;
+    seed.appName = QStringLiteral("Quiet Hours");
+    seed.category = QStringLiteral("Health & Fitness");
+    MissionSeedInbox::shared().deliver(seed);
+    ASSERT_TRUE(spinPaced([&] { return !pipeline.isWorking(); }));
+    EXPECT_TRUE(MissionSeedInbox::shared().pending());
+    comeBack();
+    EXPECT_EQ(journey.find<QPlainTextEdit>(QStringLiteral("researchPrompt"))->toPlainText(),
+              seed.preferredPrompt());
+    EXPECT_FALSE(MissionSeedInbox::shared().pending());
+    EXPECT_EQ(pipeline.board().prompt(), QStringLiteral("?!?"));
     EXPECT_TRUE(pipeline.board().stage() == Stage::done || pipeline.failure())
         << int(pipeline.board().stage());
+    EXPECT_TRUE(shows(page, QStringLiteral("Keyword Clusters")));
+
+    // A PDF export started on the page ends, and is offered, after the page has gone.
+    ASSERT_TRUE(pipeline.report());
+    const QDir folder(*AppPaths::temporaryDir() + QStringLiteral("/") +
+                      QString::fromLatin1(ResearchReportPdf::folderName));
+    const auto pdfs = [&] { return folder.entryList({QStringLiteral("*.pdf")}, QDir::Files).size(); };
+    const auto before = pdfs();
+    page->exportDraft(MissionReportExportFormat::pdf);
+    leave();
+    ASSERT_TRUE(spinUntil([&] { return pdfs() > before && journey.window().findChild<QMenu*>(); }, 20000));
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Runs scripts/extract-strings on a small source tree and checks the tables it writes."""
 import pathlib
+import re
 import subprocess
 import sys
 import tempfile
@@ -55,6 +56,31 @@ with tempfile.TemporaryDirectory() as tmp:
     again = subprocess.run([script, "--check", "--src", str(root / "src"), "--translations",
                             str(root / "translations")], capture_output=True, text=True)
     expect(again.returncode == 0, "a second run finds nothing to change")
+
+    # A complete table: every key translated, none left over, the same values in argument order.
+    (root / "src/office/Office.cpp").write_text(
+        'auto a = localized("Refresh");\nauto b = localized("%@ rose %d places in %@");\n', encoding="utf-8")
+    subprocess.run([script, "--prune", "--src", str(root / "src"), "--translations", str(root / "translations")],
+                   capture_output=True, text=True)
+    de_path = root / "translations/de.po"
+    expect("Gone" not in de_path.read_text(encoding="utf-8"), "--prune drops what the code no longer uses")
+
+    def complete(translation):
+        """Fills every other table, with `translation` for the sentence, and asks whether they are complete."""
+        for po in (root / "translations").glob("*.po"):
+            if po.name == "en.po":
+                continue
+            text = po.read_text(encoding="utf-8").replace('msgid "Refresh"\nmsgstr ""', 'msgid "Refresh"\nmsgstr "R"')
+            text = re.sub(r'(msgid "%@ rose %d places in %@"\nmsgstr )"[^\n]*"',
+                          lambda m: m.group(1) + f'"{translation}"', text)
+            po.write_text(text, encoding="utf-8")
+        return subprocess.run([script, "--check", "--complete", "--src", str(root / "src"), "--translations",
+                               str(root / "translations")], capture_output=True, text=True)
+
+    expect(complete("").returncode == 1, "an untranslated key keeps a table incomplete")
+    expect(complete("In %3$@ stieg %1$@ um %2$d Plätze").returncode == 0, "positional values in another order")
+    expect(complete("%@ stieg um %@ Plätze in %@").returncode == 1, "a number shown as a text is another value")
+    expect(complete("%@ stieg um %d Plätze").returncode == 1, "a value left out")
 
 for f in failures:
     print("FAILED: " + f)

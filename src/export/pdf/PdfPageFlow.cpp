@@ -1,5 +1,6 @@
 #include "export/pdf/PdfPageFlow.h"
 
+#include "core/Dates.h"
 #include "export/pdf/PdfInk.h"
 #include "graphics/images/BrandArtwork.h"
 #include "language/LanguageBundle.h"
@@ -244,12 +245,7 @@ QImage qrCode(const QString& text, const QColor& tint, const QColor& background)
 QString dateText(const QDateTime& date) {
     const QString code = LanguageBundle::shared().activeCode().value_or(QStringLiteral("en"));
     const QLocale locale(code);
-    const QDate day = date.toLocalTime().date();
-    if (locale.language() == QLocale::English)
-        return locale.toString(day, QStringLiteral("MMM d, yyyy"));
-    if (locale.language() == QLocale::Chinese || locale.language() == QLocale::Japanese)
-        return locale.toString(day, QStringLiteral("yyyy/M/d"));
-    return locale.toString(day, QStringLiteral("d MMM yyyy"));
+    return abbreviatedDateText(date.toLocalTime().date(), locale);
 }
 
 void drawRunningHeader(PdfCanvas& canvas, const QString& title, int pageNumber) {

@@ -8,6 +8,9 @@
 #include "export/ExportFile.h"
 #include "export/pdf/PdfInk.h"
 #include "export/pdf/PdfPageFlow.h"
+#include "graphics/chart/ChartGeometry.h"
+#include "graphics/chart/OpportunityChartGeometry.h"
+#include "graphics/chart/RadarChartGeometry.h"
 #include "language/Localized.h"
 #include "platform/TavlinOnlineLinks.h"
 #include "research/drafting/MissionDraftPrompts.h"
@@ -17,7 +20,6 @@
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace tavlin::ResearchReportPdf {
 
@@ -38,16 +40,9 @@ qreal fraction(double value) {
     return std::clamp(finiteOr(value), 0.0, 1.0);
 }
 
-QString percentText(double share) {
-    return format(u"%.1f%%", fraction(share) * 100);
-}
-
 // 100 × the value, rounded half away from zero; 0 outside the values.
 QString readingText(const MissionRadarChart::Series* series, std::size_t index) {
-    if (!series || index >= series->values.size())
-        return QStringLiteral("0");
-    const double value = std::clamp(finiteOr(series->values[index]) * 100, -1e12, 1e12);
-    return QString::number(static_cast<qint64>(std::round(value)));
+    return series ? percent(*series, index) : QStringLiteral("0");
 }
 
 // The text on one line of the width, ending in "…" when it had to be shortened.
@@ -70,66 +65,6 @@ QColor kanoInk(MissionKanoCategory category) {
         break;
     }
     return PdfInk::secondary();
-}
-
-double kanoHeight(MissionKanoCategory category, double t) {
-    t = std::clamp(t, 0.0, 1.0);
-    switch (category) {
-    case MissionKanoCategory::reverse:
-        return 1 - 1.9 * t;
-    case MissionKanoCategory::performance:
-        return 2 * t - 1;
-    case MissionKanoCategory::delighter:
-        return 1.05 * std::pow(t, 2.5) - 0.1;
-    case MissionKanoCategory::mustBe:
-        return 0.95 * (1 - std::exp(-3 * t)) - 1;
-    case MissionKanoCategory::indifferent:
-        break;
-    }
-    return 0;
-}
-
-QPainterPath smoothOpen(const std::vector<QPointF>& p) {
-    QPainterPath path;
-    const std::size_t n = p.size();
-    if (n < 2)
-        return path;
-    path.moveTo(p[0]);
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-        const QPointF& previous = p[i == 0 ? 0 : i - 1];
-        const QPointF& afterNext = p[std::min(i + 2, n - 1)];
-        path.cubicTo(p[i] + (p[i + 1] - previous) / 6, p[i + 1] - (afterNext - p[i]) / 6, p[i + 1]);
-    }
-    return path;
-}
-
-QPainterPath smoothClosed(const std::vector<QPointF>& p) {
-    QPainterPath path;
-    const std::size_t n = p.size();
-    if (n < 2)
-        return path;
-    path.moveTo(p[0]);
-    if (n == 2) {
-        path.lineTo(p[1]);
-        return path;
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-        const QPointF& previous = p[(i + n - 1) % n];
-        const QPointF& next = p[(i + 1) % n];
-        const QPointF& afterNext = p[(i + 2) % n];
-        path.cubicTo(p[i] + (next - previous) / 6, next - (afterNext - p[i]) / 6, next);
-    }
-    path.closeSubpath();
-    return path;
-}
-
-QPainterPath arrowPath(QPointF tip, qreal angle, qreal length) {
-    QPainterPath path;
-    path.moveTo(tip);
-    path.lineTo(tip - length * QPointF(std::cos(angle - 0.5), std::sin(angle - 0.5)));
-    path.lineTo(tip - length * QPointF(std::cos(angle + 0.5), std::sin(angle + 0.5)));
-    path.closeSubpath();
-    return path;
 }
 
 Flow::CardItem textItem(TextBlock text, qreal gapBefore = 0, qreal extraAfter = 0) {
@@ -865,19 +800,6 @@ private:
         flow_.advance(14 * std::ceil(static_cast<qreal>(entries.size()) / c));
     }
 
-    static std::vector<QPointF> chartVertices(const std::vector<double>& values, QPointF centre,
-                                              qreal radius) {
-        std::vector<QPointF> points;
-        const std::size_t n = values.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            const double angle =
-                2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(n) - std::numbers::pi / 2;
-            const double r = radius * fraction(values[i]);
-            points.emplace_back(centre.x() + std::cos(angle) * r, centre.y() + std::sin(angle) * r);
-        }
-        return points;
-    }
-
     void porcelainCard(const QRectF& rect, qreal radius) {
         // A soft shadow under the card, drawn as a faint wider fill.
         canvas_.fillRounded(rect.translated(0, 1.5).adjusted(-1, -0.5, 1, 1.5), radius + 1,
@@ -886,40 +808,21 @@ private:
         canvas_.strokeRounded(rect, radius, PdfInk::withAlpha(PdfInk::hairline(), 0.5), 0.5);
     }
 
-    static QPointF axisPoint(QPointF centre, qreal distance, std::size_t i, std::size_t total) {
-        const double angle =
-            2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(total) - std::numbers::pi / 2;
-        return {centre.x() + distance * std::cos(angle), centre.y() + distance * std::sin(angle)};
-    }
-
     void drawCapabilityRadar(const MissionRadarChart& chart) {
         flow_.ensureRoom(456);
         eyebrow("Capability radar");
         caption("Where rivals are strong, and which axis nobody owns");
         const qreal top = y();
         const std::size_t total = std::max<std::size_t>(chart.axes.size(), 3);
-        const QPointF centre(297.64, top + 180);
-        constexpr qreal radius = 134;
-        for (qreal f : {1.0, 0.75, 0.5, 0.25}) {
-            QPainterPath ring;
-            for (std::size_t i = 0; i < total; ++i) {
-                const QPointF p = axisPoint(centre, radius * f, i, total);
-                i == 0 ? ring.moveTo(p) : ring.lineTo(p);
-            }
-            ring.closeSubpath();
-            canvas_.strokePath(ring, QPen(PdfInk::withAlpha(PdfInk::tertiary(), 0.18), 0.6));
-        }
-        QPainterPath spokes;
-        for (std::size_t i = 0; i < total; ++i) {
-            spokes.moveTo(centre);
-            spokes.lineTo(axisPoint(centre, radius, i, total));
-        }
-        canvas_.strokePath(spokes, QPen(PdfInk::withAlpha(PdfInk::tertiary(), 0.14), 0.5));
+        const RadarChartGeometry radar{QPointF(297.64, top + 180), 134};
+        for (qreal f : {1.0, 0.75, 0.5, 0.25})
+            canvas_.strokePath(radar.ring(f, total), QPen(PdfInk::withAlpha(PdfInk::tertiary(), 0.18), 0.6));
+        canvas_.strokePath(radar.spokes(total), QPen(PdfInk::withAlpha(PdfInk::tertiary(), 0.14), 0.5));
         const MissionRadarChart::Series* rival = &chart.series.front();
         const MissionRadarChart::Series* mvp = chart.mvp ? &*chart.mvp : nullptr;
         auto drawSeries = [&](const MissionRadarChart::Series& series, const QColor& ink, bool filled) {
-            const auto vertices = chartVertices(series.values, centre, radius);
-            const QPainterPath path = smoothClosed(vertices);
+            const auto vertices = radar.vertices(series.values);
+            const QPainterPath path = smoothClosedPath(vertices);
             if (filled)
                 canvas_.fillPath(path, PdfInk::withAlpha(ink, 0.1));
             canvas_.strokePath(path, QPen(ink, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -933,12 +836,9 @@ private:
         if (mvp)
             drawSeries(*mvp, PdfInk::cobalt(), true);
         for (std::size_t i = 0; i < total; ++i) {
-            const double angle = 2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(total) -
-                                 std::numbers::pi / 2;
-            const double c = std::cos(angle), s = std::sin(angle);
-            qreal x = centre.x() + (radius + 20) * c + (c > 0.3 ? 54 : c < -0.3 ? -54 : 0);
-            const qreal labelY = centre.y() + (radius + 20) * s + (s > 0.3 ? 10 : s < -0.3 ? -10 : 0);
-            x = std::clamp<qreal>(x, 98, 497.28);
+            const QPointF at = radar.labelCentre(i, total, 20, 54, 10);
+            const qreal x = std::clamp<qreal>(at.x(), 98, 497.28);
+            const qreal labelY = at.y();
             const QString name =
                 i < chart.axes.size() ? localized(chart.axes[i].toUtf8().constData()) : QString();
             // A name of two lines grows upwards, so it never covers the readings below it.
@@ -1098,14 +998,14 @@ private:
             painter.restore();
         }
         std::int64_t maxWeight = 1;
-        for (const auto& point : chart.points)
-            maxWeight = std::max(maxWeight, point.weight);
-        std::vector<const MissionOpportunityChart::Point*> ranked;
-        for (const auto& point : chart.points)
-            ranked.push_back(&point);
-        std::stable_sort(ranked.begin(), ranked.end(), [](auto a, auto b) { return a->weight > b->weight; });
-        ranked.resize(std::min<std::size_t>(3, ranked.size()));
+        std::vector<std::int64_t> weights;
         for (const auto& point : chart.points) {
+            maxWeight = std::max(maxWeight, point.weight);
+            weights.push_back(point.weight);
+        }
+        const std::vector<std::size_t> labelled = heaviestIndices(weights, 3);
+        for (std::size_t index = 0; index < chart.points.size(); ++index) {
+            const MissionOpportunityChart::Point& point = chart.points[index];
             const double share = std::clamp(static_cast<double>(std::max<std::int64_t>(point.weight, 0)) /
                                                 static_cast<double>(maxWeight),
                                             0.0, 1.0);
@@ -1127,7 +1027,7 @@ private:
             canvas_.fillEllipse(oval, PdfInk::white());
             canvas_.fillEllipse(oval, PdfInk::withAlpha(ink, 0.12));
             canvas_.strokeEllipse(oval, PdfInk::withAlpha(ink, 0.6), 0.9);
-            if (std::find(ranked.begin(), ranked.end(), &point) == ranked.end())
+            if (std::find(labelled.begin(), labelled.end(), index) == labelled.end())
                 continue;
             const TextBlock label(
                 cutWithEllipsis(point.term, 18, 17),
@@ -1146,14 +1046,13 @@ private:
                                   label.paragraphStyle());
             canvas_.draw(shown, px, py + (12.5 - std::min<qreal>(size.height(), 12.5)) / 2, pw, 12.5);
         }
-        const std::pair<double, const char*> ticks[] = {{0, "Low"}, {0.5, "Mid"}, {1, "High"}};
-        for (const auto& [p, text] : ticks) {
-            canvas_.draw(TextBlock(localized(text), axisStyle), card.left() + p * card.width() - 20,
-                         card.bottom() + 4, 40, 10);
+        for (const double p : OpportunityChartGeometry::marks) {
+            const QString text = opportunityAxisLabel(p);
+            canvas_.draw(TextBlock(text, axisStyle), card.left() + p * card.width() - 20, card.bottom() + 4,
+                         40, 10);
             TextStyle rightStyle = axisStyle;
             rightStyle.align = TextAlign::right;
-            canvas_.draw(TextBlock(localized(text), rightStyle), left,
-                         card.top() + (1 - p) * card.height() - 4, 26, 10);
+            canvas_.draw(TextBlock(text, rightStyle), left, card.top() + (1 - p) * card.height() - 4, 26, 10);
         }
         flow_.setCursorY(card.bottom() + 32);
         std::vector<std::pair<QColor, QString>> legend;
@@ -1164,30 +1063,10 @@ private:
         flow_.advance(16);
     }
 
-    static std::vector<QPointF> kanoCurvePoints(MissionKanoCategory category, const QRectF& rect) {
-        std::vector<QPointF> points;
-        for (int i = 0; i <= 48; ++i) {
-            const double t = i / 48.0;
-            points.emplace_back(rect.left() + t * rect.width(),
-                                rect.top() + rect.height() / 2 - kanoHeight(category, t) * rect.height() / 2);
-        }
-        return points;
-    }
-
     void drawKanoAxes(const QRectF& rect) {
         const QColor ink = PdfInk::withAlpha(PdfInk::tertiary(), 0.34);
-        QPainterPath axes;
-        axes.moveTo(rect.center().x(), rect.top());
-        axes.lineTo(rect.center().x(), rect.bottom());
-        axes.moveTo(rect.left(), rect.center().y());
-        axes.lineTo(rect.right(), rect.center().y());
-        canvas_.strokePath(axes, QPen(ink, 0.8));
-        QPainterPath arrows;
-        arrows.addPath(arrowPath({rect.center().x(), rect.top()}, -std::numbers::pi / 2, 4.2));
-        arrows.addPath(arrowPath({rect.center().x(), rect.bottom()}, std::numbers::pi / 2, 4.2));
-        arrows.addPath(arrowPath({rect.left(), rect.center().y()}, std::numbers::pi, 4.2));
-        arrows.addPath(arrowPath({rect.right(), rect.center().y()}, 0, 4.2));
-        canvas_.fillPath(arrows, ink);
+        canvas_.strokePath(kanoAxesPath(rect), QPen(ink, 0.8));
+        canvas_.fillPath(kanoAxisArrowsPath(rect), ink);
     }
 
     void drawKanoCell(const MissionKanoSignal& signal, const QRectF& rect) {
@@ -1197,7 +1076,7 @@ private:
         canvas_.draw(
             TextBlock(titleText(signal.category), TextStyle::of(6.9, QFont::DemiBold, true, ink, 0.3)),
             rect.left() + 17, rect.top() + 5.5, rect.width() - 59, 10);
-        canvas_.draw(TextBlock(percentText(signal.share),
+        canvas_.draw(TextBlock(signal.shareText(),
                                TextStyle::of(7.6, QFont::DemiBold, true, ink, 0, TextAlign::right)),
                      rect.right() - 47, rect.top() + 5, 38);
         const QRectF plot(rect.left() + 9, rect.top() + 19, rect.width() - 18, 104);
@@ -1205,18 +1084,15 @@ private:
             drawKanoAxes(plot);
             QPen dashed(PdfInk::withAlpha(PdfInk::tertiary(), 0.26), 1, Qt::CustomDashLine, Qt::RoundCap);
             dashed.setDashPattern({2.2, 2.8});
-            for (MissionKanoCategory reference :
-                 {MissionKanoCategory::mustBe, MissionKanoCategory::performance,
-                  MissionKanoCategory::delighter}) {
-                if (reference != signal.category)
-                    canvas_.strokePath(smoothOpen(kanoCurvePoints(reference, plot)), dashed);
+            const KanoCurve curve = kanoCurve(signal.category);
+            for (KanoCurve reference : kanoReferenceCurves) {
+                if (reference != curve)
+                    canvas_.strokePath(smoothOpenPath(kanoCurvePoints(reference, plot)), dashed);
             }
-            const auto own = kanoCurvePoints(signal.category, plot);
-            canvas_.strokePath(smoothOpen(own), QPen(PdfInk::withAlpha(ink, 0.9), 1.8, Qt::SolidLine,
-                                                     Qt::RoundCap, Qt::RoundJoin));
-            const QPointF last = own.back(), before = own[own.size() - 2];
-            canvas_.fillPath(arrowPath(last, std::atan2(last.y() - before.y(), last.x() - before.x()), 5.2),
-                             PdfInk::withAlpha(ink, 0.9));
+            const auto own = kanoCurvePoints(curve, plot);
+            canvas_.strokePath(smoothOpenPath(own), QPen(PdfInk::withAlpha(ink, 0.9), 1.8, Qt::SolidLine,
+                                                         Qt::RoundCap, Qt::RoundJoin));
+            canvas_.fillPath(kanoCurveArrowPath(own, 5.2), PdfInk::withAlpha(ink, 0.9));
         }
         canvas_.draw(TextBlock(detailText(signal.category),
                                TextStyle::of(6.4, QFont::Normal, false, PdfInk::secondary(), 0,
@@ -1251,8 +1127,7 @@ private:
             canvas_.draw(
                 TextBlock(titleText(signal.category), TextStyle::of(7.4, QFont::DemiBold, true, ink, 0.6)),
                 56, top + 6, 351.28, 10);
-            canvas_.draw(TextBlock(format(localized("%lld reviews (%.1f%%)"), signal.reviewCount,
-                                          fraction(signal.share) * 100),
+            canvas_.draw(TextBlock(signal.volumeText(),
                                    TextStyle::of(9.2, QFont::DemiBold, true, ink, 0, TextAlign::right)),
                          407.28, top + 6, 132, 12);
             // Cut at the stated length, then kept to one line: wide characters would wrap over the bar.
@@ -1260,13 +1135,10 @@ private:
             canvas_.draw(TextBlock(elidedToLine(cutWithEllipsis(signal.term, 52, 51), termStyle, 351.28 - 2),
                                    termStyle),
                          56, top + 17, 351.28, 13);
-            QString rivals =
-                format(localized("%lld/%lld rivals"), signal.competitorCount, signal.totalCompetitors);
-            if (signal.isStrong)
-                rivals += QStringLiteral(" · ") + localized("STRONG");
-            canvas_.draw(TextBlock(rivals, TextStyle::of(7, QFont::Medium, false, PdfInk::tertiary(), 0,
-                                                         TextAlign::right)),
-                         407.28, top + 18, 132, 10);
+            canvas_.draw(
+                TextBlock(signal.coverageText(),
+                          TextStyle::of(7, QFont::Medium, false, PdfInk::tertiary(), 0, TextAlign::right)),
+                407.28, top + 18, 132, 10);
             canvas_.fillRounded(QRectF(56, top + 30, 483.28, 3), 1.5, PdfInk::withAlpha(ink, 0.1));
             canvas_.fillRounded(QRectF(56, top + 30, std::max<qreal>(fraction(signal.share) * 483.28, 3), 3),
                                 1.5, PdfInk::withAlpha(ink, 0.6));

@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "core/Numbers.h"
+#include "graphics/chart/ChartGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,19 +50,11 @@ double QuadrantChartScale::medianRule(double medianMentionPercent) const {
 
 std::optional<std::size_t> QuadrantChartScale::hit(const std::vector<QuadrantChartPoint>& points,
                                                    const QRectF& plot, QPointF tap) const {
-    std::optional<std::size_t> nearest;
-    double nearestDistance = 0;
-    for (std::size_t index = 0; index < points.size(); ++index) {
-        const QPointF at = position(plot, points[index]);
-        const double distance = std::hypot(at.x() - tap.x(), at.y() - tap.y());
-        if (!nearest || distance < nearestDistance) {
-            nearest = index;
-            nearestDistance = distance;
-        }
-    }
-    if (nearest && nearestDistance <= tapRadius)
-        return nearest;
-    return std::nullopt;
+    std::vector<QPointF> positions;
+    positions.reserve(points.size());
+    for (const QuadrantChartPoint& point : points)
+        positions.push_back(position(plot, point));
+    return nearestWithin(positions, tap, tapRadius);
 }
 
 double bubbleArea(double mentionRate) {

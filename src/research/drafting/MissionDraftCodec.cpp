@@ -109,11 +109,15 @@ QString sourceKey(const std::optional<QString>& source) {
     for (const QChar character : source.value_or(QString()).toLower())
         if (character.isLetter())
             letters.append(character);
+    // Stored in the report as keys; whoever shows a section looks its key up.
+    static constexpr TextKey local = textKey("Local stats");
+    static constexpr TextKey onDevice = textKey("On-device analysis");
+    static constexpr TextKey generated = textKey("AI generated");
     if (letters == u"local")
-        return QStringLiteral("Local stats");
+        return QString::fromUtf8(local.key);
     if (letters == u"ondevice")
-        return QStringLiteral("On-device analysis");
-    return QStringLiteral("AI generated");
+        return QString::fromUtf8(onDevice.key);
+    return QString::fromUtf8(generated.key);
 }
 
 std::optional<MissionReport::ProductBrief>

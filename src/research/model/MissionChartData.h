@@ -47,6 +47,11 @@ struct MissionOpportunityChart {
     friend bool operator==(const MissionOpportunityChart&, const MissionOpportunityChart&) = default;
 };
 
+// A series' value on axis `index` as a whole percentage without a sign: 100 × the value rounded half away
+// from zero, not clamped ("120" for 1.2, "13" for 0.125); "0" beyond its values or for a value that is not
+// finite.
+QString percent(const MissionRadarChart::Series& series, std::size_t index);
+
 struct MissionChartData {
     std::optional<MissionRadarChart> radar;
     std::optional<MissionOpportunityChart> opportunity;

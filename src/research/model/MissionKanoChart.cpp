@@ -1,6 +1,8 @@
 #include "research/model/MissionKanoChart.h"
 
+#include "core/Format.h"
 #include "core/JsonCodec.h"
+#include "core/Numbers.h"
 #include "language/Localized.h"
 
 namespace tavlin {
@@ -24,7 +26,27 @@ constexpr KanoTexts kanoTexts[] = {
     {textKey("Indifferent"), textKey("Barely noticed by users; do not spend engineering effort here.")},
 };
 
+double percentOf(double share) {
+    return clampTo(share, 0.0, 1.0) * 100;
+}
+
 } // namespace
+
+KanoCurve kanoCurve(MissionKanoCategory category) {
+    switch (category) {
+    case MissionKanoCategory::reverse:
+        return KanoCurve::reverse;
+    case MissionKanoCategory::performance:
+        return KanoCurve::performance;
+    case MissionKanoCategory::delighter:
+        return KanoCurve::delighter;
+    case MissionKanoCategory::mustBe:
+        return KanoCurve::mustBe;
+    case MissionKanoCategory::indifferent:
+        break;
+    }
+    return KanoCurve::indifferent;
+}
 
 QString titleText(MissionKanoCategory category) {
     return localized(kanoTexts[static_cast<std::size_t>(category)].title);
@@ -37,6 +59,21 @@ QString detailText(MissionKanoCategory category) {
 QString MissionKanoSignal::id() const {
     const std::string_view raw = rawValue(category);
     return QString::fromLatin1(raw.data(), static_cast<qsizetype>(raw.size())) + u'-' + term;
+}
+
+QString MissionKanoSignal::shareText() const {
+    return format(u"%.1f%%", percentOf(share));
+}
+
+QString MissionKanoSignal::volumeText() const {
+    return format(localized("%lld reviews (%.1f%%)"), reviewCount, percentOf(share));
+}
+
+QString MissionKanoSignal::coverageText() const {
+    QString text = format(localized("%lld/%lld rivals"), competitorCount, totalCompetitors);
+    if (isStrong)
+        text += QStringLiteral(" · ") + localized("STRONG");
+    return text;
 }
 
 TAVLIN_JSON_INSTANTIATE(MissionKanoChart);

@@ -2,6 +2,8 @@
 // The Kano view of a report: the rivals' review evidence sorted into the five requirement categories, one
 // signal for each category that has reviews.
 
+#include "graphics/chart/KanoCurveGeometry.h"
+
 #include <QString>
 #include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>
@@ -17,6 +19,9 @@ QString titleText(MissionKanoCategory category);
 // The category's one-sentence explanation in the interface language.
 QString detailText(MissionKanoCategory category);
 
+// The category's textbook curve.
+KanoCurve kanoCurve(MissionKanoCategory category);
+
 struct MissionKanoSignal {
     MissionKanoCategory category = MissionKanoCategory::indifferent;
     QString term; // the category's first two topic terms, "sync / backup"
@@ -28,6 +33,13 @@ struct MissionKanoSignal {
 
     // "mustBe-sync / backup"; computed, never stored.
     QString id() const;
+
+    // The share as "12.3%", kept within 0...100.
+    QString shareText() const;
+    // "42 reviews (12.3%)".
+    QString volumeText() const;
+    // "3/5 rivals", and " · STRONG" after it for a strong signal.
+    QString coverageText() const;
 
     friend bool operator==(const MissionKanoSignal&, const MissionKanoSignal&) = default;
 };

@@ -2,6 +2,7 @@
 
 #include "language/Localized.h"
 #include "ui/kit/Button.h"
+#include "ui/kit/Layouts.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/SymbolView.h"
 #include "ui/kit/Text.h"
@@ -14,27 +15,27 @@ namespace tavlin::kit {
 
 namespace {
 
-// Centres `content` in all the room it is given.
+// Centres `content` in all the room it is given, across it as wide as it may be.
 QWidget* centred(View content) {
-    return Column{{.spacing = 0, .align = Align::center, .padding = Insets::all(24)},
-                  Stretch{},
-                  std::move(content),
-                  Stretch{}}
+    return Column{{.spacing = 0, .padding = Insets::all(24)}, Stretch{}, std::move(content), Stretch{}}
         .build();
 }
 
+// The texts span the column and centre their lines: a wrapped text placed narrower than the column would
+// be given the height of fewer lines than it needs.
 QWidget* unavailable(QString title, QString message, Symbol symbol, std::optional<View> action) {
+    const auto centredPiece = [](View piece) {
+        return Row{{.spacing = 0}, Stretch{}, std::move(piece), Stretch{}};
+    };
     std::vector<View> parts{
-        SymbolIcon{symbol, 36, Color::textTertiary}, Spacer{6},
+        centredPiece(SymbolIcon{symbol, 36, Color::textTertiary}), Spacer{6},
         Text{std::move(title), Font::title3.weighted(QFont::DemiBold)}.align(Qt::AlignHCenter),
         Text{std::move(message), Font::callout, Color::textSecondary}.align(Qt::AlignHCenter)};
     if (action) {
         parts.emplace_back(Spacer{6});
-        parts.push_back(*action);
+        parts.push_back(centredPiece(*action));
     }
-    QWidget* column = Column{{.spacing = 6, .align = Align::center}, std::move(parts)}.build();
-    column->setMaximumWidth(420);
-    return centred(column);
+    return centred(ContentWidth{420, Column{{.spacing = 6}, std::move(parts)}});
 }
 
 } // namespace
@@ -79,8 +80,8 @@ void Spinner::paintEvent(QPaintEvent*) {
 }
 
 QWidget* LoadingStateView::build() const {
-    return centred(Column{{.spacing = 12, .align = Align::center},
-                          View(new Spinner),
+    return centred(Column{{.spacing = 12},
+                          Row{{.spacing = 0}, Stretch{}, View(new Spinner), Stretch{}},
                           Text{title, Typography::caption, Color::textSecondary}.align(Qt::AlignHCenter)});
 }
 

@@ -107,17 +107,26 @@ int TextView::lineHeight() const {
 }
 
 int TextView::lineCountFor(int width) const {
+    for (const auto& [measuredWidth, lines] : measured_)
+        if (lines > 0 && measuredWidth == width)
+            return lines;
     QTextLayout layout(shownText(), font());
     const int needed = layOut(layout, width);
-    return look_.maxLines > 0 ? std::min(needed, look_.maxLines) : std::max(needed, 1);
+    const int lines = look_.maxLines > 0 ? std::min(needed, look_.maxLines) : std::max(needed, 1);
+    measured_[nextMeasure_] = {width, lines};
+    nextMeasure_ = (nextMeasure_ + 1) % measured_.size();
+    return lines;
 }
 
+// Measured in fractions of a pixel, as lines are laid out: a width rounded down would wrap the text it
+// was measured for.
 QSize TextView::sizeHint() const {
-    const QFontMetrics metrics(font());
+    const QFontMetricsF metrics(font());
     int widest = 0;
     for (const QString& line : shownText().split(QChar::LineSeparator))
-        widest = std::max(widest, std::min(widestLine, metrics.horizontalAdvance(line)));
-    const int lines = look_.maxLines == 1 ? 1 : lineCountFor(widest);
+        widest =
+            std::max(widest, int(std::min<qreal>(widestLine, std::ceil(metrics.horizontalAdvance(line)))));
+    const int lines = look_.maxLines == 1 ? 1 : lineCountFor(widest + 1);
     return {widest + 1, lines * lineHeight()};
 }
 
@@ -132,6 +141,7 @@ int TextView::heightForWidth(int width) const {
 }
 
 void TextView::relayout() {
+    measured_ = {};
     updateGeometry();
     update();
 }

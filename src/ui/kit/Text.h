@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -63,6 +64,9 @@ private:
 
     QString text_;
     TextLook look_;
+    // Layouts ask the same widths again and again while they settle; the last answers are kept.
+    mutable std::array<std::pair<int, int>, 4> measured_{};
+    mutable std::size_t nextMeasure_ = 0;
 };
 
 // Plain text the reader can select and copy.

@@ -98,19 +98,40 @@ QString OfficePixelCanvas::agentAt(QPointF point) const {
 void OfficePixelCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    // The scene sits in a rounded window with an ink rim.
-    QPainterPath frame;
-    frame.addRoundedRect(QRectF(rect()), 8, 8);
-    painter.setClipPath(frame);
+    // The rounded window and its rim come with the room; what moves stays well inside them, so a
+    // rectangular clip (far cheaper than a rounded one) is enough for it.
+    painter.drawPixmap(0, 0, room());
+    painter.setClipRect(rect().adjusted(2, 2, -2, -2));
     const double seconds = officeSecondsNow();
-    OfficeScenePainter(painter, size()).draw(agents_, selectedAgentID_, shift_, reduceMotion_ ? 0 : seconds);
+    OfficeScenePainter(painter, size())
+        .drawOccupants(agents_, selectedAgentID_, shift_, reduceMotion_ ? 0 : seconds);
     paintBubble(painter, seconds);
-    painter.setClipping(false);
-    QPainterPath rim;
-    rim.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 7, 7);
-    painter.setPen(QPen(resolve(OfficeColor::ink), 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(rim);
+}
+
+const QPixmap& OfficePixelCanvas::room() {
+    const qreal ratio = devicePixelRatioF();
+    const auto key = std::tuple(size(), shift_, palette().cacheKey(), ratio);
+    if (room_.isNull() || key != roomKey_) {
+        roomKey_ = key;
+        room_ = QPixmap((QSizeF(size()) * ratio).toSize());
+        room_.setDevicePixelRatio(ratio);
+        room_.fill(Qt::transparent);
+        QPainter painter(&room_);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        // The scene sits in a rounded window with an ink rim.
+        QPainterPath frame;
+        frame.addRoundedRect(QRectF(rect()), 8, 8);
+        painter.setClipPath(frame);
+        OfficeScenePainter(painter, size()).drawRoom(shift_);
+        painter.setClipping(false);
+        QPainterPath rim;
+        rim.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 7, 7);
+        painter.setPen(QPen(resolve(OfficeColor::ink), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(rim);
+    }
+    return room_;
 }
 
 void OfficePixelCanvas::paintBubble(QPainter& painter, double seconds) {

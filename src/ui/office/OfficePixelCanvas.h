@@ -6,9 +6,11 @@
 #include "research/pipeline/TavlinCloneAgent.h"
 
 #include <QBasicTimer>
+#include <QPixmap>
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace tavlin {
@@ -55,6 +57,7 @@ protected:
 private:
     void updateTimers();
     void paintBubble(QPainter& painter, double seconds);
+    const QPixmap& room();
     QRectF targetOf(const TavlinCloneAgent& agent) const;
 
     std::vector<TavlinCloneAgent> agents_;
@@ -63,6 +66,9 @@ private:
     bool reduceMotion_ = false;
     bool onScreen_ = false;
     QBasicTimer frameTimer_;
+    // The room drawn once for a size, shift, look and pixel density; only the occupants move.
+    QPixmap room_;
+    std::tuple<QSize, OfficeShiftMode, qint64, qreal> roomKey_;
     QBasicTimer bubbleTimer_;
 };
 

@@ -187,6 +187,15 @@ void OfficeScenePainter::draw(const std::vector<TavlinCloneAgent>& agents, const
     painter_.setRenderHint(QPainter::Antialiasing, true);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
     drawRoom(shift);
+    painter_.restore();
+    drawOccupants(agents, selectedAgentID, shift, time);
+}
+
+void OfficeScenePainter::drawOccupants(const std::vector<TavlinCloneAgent>& agents,
+                                       const QString& selectedAgentID, OfficeShiftMode shift, double time) {
+    painter_.save();
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+    painter_.setRenderHint(QPainter::TextAntialiasing, true);
     const double t = std::isfinite(time) ? std::fmod(time, 2 * std::numbers::pi * 1000) : 0;
     const double bob = 1.5 * std::sin(4 * t);
     const double alpha = 0.8 + 0.2 * std::sin(5 * t);

@@ -24,6 +24,10 @@ public:
     // `time` in seconds drives the holograms' float; 0 keeps them at rest.
     void draw(const std::vector<TavlinCloneAgent>& agents, const QString& selectedAgentID,
               OfficeShiftMode shift, double time);
+    // The two layers of `draw`: the room, which only the shift and the size change, and what moves in it.
+    void drawRoom(OfficeShiftMode shift);
+    void drawOccupants(const std::vector<TavlinCloneAgent>& agents, const QString& selectedAgentID,
+                       OfficeShiftMode shift, double time);
     void drawWorkstation(const TavlinCloneAgent& agent, const QString& selectedAgentID, OfficeShiftMode shift,
                          double holoBob, double holoAlpha);
     void drawEnvelope(double x, double y, OfficeLetterKind kind);
@@ -37,7 +41,6 @@ private:
     void fillAndStroke(double x, double y, double w, double h, const QColor& color, const QColor& stroke,
                        qreal width);
     void text(const QString& text, double size, QFont::Weight weight, QPointF centre, const QColor& color);
-    void drawRoom(OfficeShiftMode shift);
     void drawFigure(const TavlinCloneAgent& agent, OfficeShiftMode shift, double bob, double alpha);
 
     QPainter& painter_;

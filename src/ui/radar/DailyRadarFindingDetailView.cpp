@@ -78,9 +78,10 @@ QWidget* DailyRadarFindingScoreSections::build() const {
                     std::move(scores)}};
     if (!finding.evidence.empty()) {
         std::vector<View> lines;
+        lines.reserve(finding.evidence.size());
         for (const DailyRadarEvidence& evidence : finding.evidence)
             lines.emplace_back(
-                Row{{.spacing = 10, .align = Align::center, .padding = Insets::symmetric(0, 2)},
+                Row{{.spacing = 10, .align = Align::center, .padding = Insets::symmetric(0, 6)},
                     SymbolIcon{evidenceSymbol(evidence.source), 13, Color::textPrimary},
                     Text{evidence.text, Font::body}});
         sections.emplace_back(
@@ -99,7 +100,7 @@ DailyRadarFindingDetailView::DailyRadarFindingDetailView(DailyRadarFinding findi
     if (!finding_.insight.isEmpty())
         sections.emplace_back(
             FormSection{{.header = localized("Insight"), .name = QStringLiteral("findingInsightSection")},
-                        {Text{finding_.insight, Font::body}}});
+                        {Column{{.padding = Insets::symmetric(0, 6)}, Text{finding_.insight, Font::body}}}});
     sections.emplace_back(DailyRadarFindingScoreSections{finding_});
 
     QWidget* header =

@@ -5,7 +5,10 @@
 #include "ui/kit/Bound.h"
 #include "ui/kit/FormRow.h"
 #include "ui/kit/FormSection.h"
+#include "ui/kit/Stack.h"
 #include "ui/kit/Switch.h"
+#include "ui/kit/SymbolView.h"
+#include "ui/kit/Text.h"
 
 #include <QVBoxLayout>
 
@@ -13,9 +16,23 @@ namespace tavlin {
 
 using namespace kit;
 
-RadarSettingsSection::RadarSettingsSection(DailyRadarStore& store, QWidget* parent)
+View RadarSettingsSection::autoRadarLink() const {
+    QWidget* row = FormLink{Row{{.spacing = 8, .align = Align::center},
+                                SymbolIcon{"bolt.badge.clock", 14, Color::textSecondary},
+                                Text{localized("Auto Radar"), Font::body}.lines(1),
+                                Stretch{},
+                                Text{localized("Every 5 hours"), Font::body, Color::textSecondary}.lines(1)},
+                            [this] { openAutoRadar_(); }, localized("Auto Radar")}
+                       .build();
+    row->setObjectName(QStringLiteral("autoRadarLink"));
+    return View(row);
+}
+
+RadarSettingsSection::RadarSettingsSection(DailyRadarStore& store, std::function<void()> openAutoRadar,
+                                           QWidget* parent)
     : QWidget(parent)
-    , store_(store) {
+    , store_(store)
+    , openAutoRadar_(std::move(openAutoRadar)) {
     setObjectName(QStringLiteral("radarSettingsSection"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
@@ -32,7 +49,8 @@ RadarSettingsSection::RadarSettingsSection(DailyRadarStore& store, QWidget* pare
                                                                         copy.isEnabled = on;
                                                                         store_.updateConfig(copy);
                                                                     },
-                                                                    localized("Daily Scan")}}}};
+                                                                    localized("Daily Scan")}},
+                            autoRadarLink()}};
     });
     layout->addWidget(view_);
     const auto refresh = [this] { static_cast<Bound<bool>*>(view_)->set(store_.config().isEnabled); };

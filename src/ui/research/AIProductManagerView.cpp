@@ -1,5 +1,8 @@
 #include "ui/research/AIProductManagerView.h"
 
+#include "core/TaskScope.h"
+#include "export/markdown/AIResearchDraftExporter.h"
+#include "export/research/ResearchReportPdf.h"
 #include "language/Localized.h"
 #include "platform/Defaults.h"
 #include "radar/DailyRadarMissionSeed.h"
@@ -9,12 +12,23 @@
 #include "ui/kit/Bound.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/PageHeader.h"
+#include "ui/kit/ShareService.h"
+#include "ui/kit/Sheet.h"
+#include "ui/kit/Stack.h"
 #include "ui/kit/StateViews.h"
 #include "ui/office/VirtualOfficeView.h"
+#include "ui/research/AICompetitorsCard.h"
 #include "ui/research/AIGateACard.h"
+#include "ui/research/AIKeywordClustersCard.h"
+#include "ui/research/AILandscapeCard.h"
+#include "ui/research/AIMetadataCard.h"
 #include "ui/research/AIMissionConsole.h"
+#include "ui/research/AIReportCard.h"
+#include "ui/research/EvidenceLayout.h"
 #include "ui/research/MissionDirectionDeck.h"
 
+#include <QApplication>
+#include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -33,6 +47,17 @@ struct DeckShown {
 };
 
 class EmptyPiece : public QWidget {};
+
+// Exports belong to no page: one started on the page still ends and is offered when the page has gone.
+TaskScope& exportWork() {
+    static TaskScope scope;
+    return scope;
+}
+
+template <class T>
+void set(kit::BoundBase* bound, const T& value) {
+    static_cast<Bound<T>*>(bound)->set(value);
+}
 
 } // namespace
 
@@ -89,8 +114,9 @@ AIProductManagerView::AIProductManagerView(Services services, QWidget* parent)
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(16, 0, 16, 16);
     column->setSpacing(16);
-    for (QWidget* part : {static_cast<QWidget*>(office_), static_cast<QWidget*>(console_),
-                          static_cast<QWidget*>(deck_), gateSlot_, static_cast<QWidget*>(failure_)})
+    for (QWidget* part :
+         {static_cast<QWidget*>(office_), static_cast<QWidget*>(console_), static_cast<QWidget*>(deck_),
+          gateSlot_, static_cast<QWidget*>(failure_), buildEvidence()})
         column->addWidget(part);
     column->addStretch(1);
 
@@ -118,6 +144,41 @@ AIProductManagerView::AIProductManagerView(Services services, QWidget* parent)
             &AIProductManagerView::refresh);
     refreshHeader();
     refresh();
+}
+
+// The competitor column beside or above the report card, each card following its own input.
+QWidget* AIProductManagerView::buildEvidence() {
+    competitors_ = new Bound<std::vector<MissionCompetitor>>(
+        [](const std::vector<MissionCompetitor>& locked) -> View { return AICompetitorsCard{locked}; });
+    landscapes_ = new Bound<std::vector<MissionLandscape>>([](const std::vector<MissionLandscape>& rows) {
+        return rows.empty() ? View(new EmptyPiece) : View(AILandscapeCard{rows});
+    });
+    metadata_ = new Bound<MissionMetadataDigest>([](const MissionMetadataDigest& digest) {
+        return digest.profiles.empty() ? View(new EmptyPiece) : View(AIMetadataCard{digest});
+    });
+    clusters_ = new Bound<std::vector<MissionCluster>>(
+        [](const std::vector<MissionCluster>& found) -> View { return AIKeywordClustersCard{found}; });
+    report_ =
+        new Bound<std::optional<MissionReport>>([this](const std::optional<MissionReport>& report) -> View {
+            return AIReportCard{report, [this](MissionReportExportFormat format) { exportDraft(format); }};
+        });
+    report_->setObjectName(QStringLiteral("reportSlot"));
+    auto* competitorColumn = Column{{.spacing = 16, .name = QStringLiteral("competitorColumn")},
+                                    View(competitors_),
+                                    View(landscapes_),
+                                    View(metadata_),
+                                    View(clusters_)}
+                                 .build();
+    auto* evidence = new QWidget;
+    evidence->setObjectName(QStringLiteral("researchEvidence"));
+    auto* evidenceLayout = new EvidenceLayout(evidence);
+    evidenceLayout->setContentsMargins({});
+    evidenceLayout->addWidget(competitorColumn);
+    evidenceLayout->addWidget(report_);
+    QSizePolicy evidencePolicy = evidence->sizePolicy();
+    evidencePolicy.setHeightForWidth(true);
+    evidence->setSizePolicy(evidencePolicy);
+    return evidence;
 }
 
 AIProductManagerView::~AIProductManagerView() = default;
@@ -184,14 +245,71 @@ void AIProductManagerView::refresh() {
     console_->setState({.autoAudit = autoAudit(),
                         .currentStepIndex = currentStepIndex(stage),
                         .canStart = !pipeline.isWorking() && !pipeline.board().isRunning()});
-    static_cast<Bound<DeckShown>*>(deck_)->set(DeckShown{stage == OfficeMissionStage::awaitingDirection,
-                                                         pipeline.directions(), pipeline.selectedDirection(),
-                                                         pipeline.directionRetryCount()});
+    set(deck_, DeckShown{stage == OfficeMissionStage::awaitingDirection, pipeline.directions(),
+                         pipeline.selectedDirection(), pipeline.directionRetryCount()});
     deck_->setVisible(stage == OfficeMissionStage::awaitingDirection);
     refreshGate();
     static_cast<Bound<std::optional<MissionFailure>>*>(failure_)->set(pipeline.failure());
     failure_->setVisible(pipeline.failure().has_value());
     gateSlot_->setVisible(gate_ != nullptr);
+    refreshEvidence();
+}
+
+void AIProductManagerView::refreshEvidence() {
+    const MissionPipeline& pipeline = services_.pipeline;
+    set(competitors_, pipeline.selectedCompetitors());
+    set(landscapes_, pipeline.landscapes());
+    landscapes_->setVisible(!pipeline.landscapes().empty());
+    set(metadata_, pipeline.metadataDigest());
+    metadata_->setVisible(!pipeline.metadataDigest().profiles.empty());
+    set(clusters_, pipeline.clusters());
+    set(report_, pipeline.report());
+}
+
+QString AIProductManagerView::exportPrompt() const {
+    const QString& mission = services_.pipeline.board().prompt();
+    return mission.isEmpty() ? console_->prompt() : mission;
+}
+
+void AIProductManagerView::exportDraft(MissionReportExportFormat format) {
+    const MissionPipeline& pipeline = services_.pipeline;
+    if (format == MissionReportExportFormat::markdown) {
+        const MissionMetadataDigest& metadata = pipeline.metadataDigest();
+        const MissionLaunchDigest& launch = pipeline.launchDigest();
+        finishExport(AIResearchDraftExporter::makeDraft(exportPrompt(), pipeline.selectedCompetitors(),
+                                                        pipeline.clusters(), pipeline.landscapes(), metadata,
+                                                        launch, pipeline.report()));
+        return;
+    }
+    if (!pipeline.report()) {
+        finishExport(Expected<QString, QString>(Unexpected{QStringLiteral("no report yet")}));
+        return;
+    }
+    exportWork().spawn([page = QPointer(this), prompt = exportPrompt(), region = pipeline.scanRegionCode(),
+                        report = *pipeline.report()](std::stop_token token) -> Task<void> {
+        const Expected<QString, QString> written =
+            co_await ResearchReportPdf::write(token, prompt, region, report);
+        throwIfStopped(token);
+        if (page) {
+            page->finishExport(written);
+        } else if (written) {
+            ShareService::present({ShareItem::file(*written)});
+        } else {
+            Alert::present(QApplication::activeWindow(), localized("Export Failed"),
+                           localized("Please try again later."), {{localized("OK"), AlertRole::cancel}});
+        }
+    });
+}
+
+void AIProductManagerView::finishExport(const Expected<QString, QString>& written) {
+    if (!written) {
+        Alert::present(this, localized("Export Failed"), localized("Please try again later."),
+                       {{localized("OK"), AlertRole::cancel}});
+        Q_EMIT exportFailed();
+        return;
+    }
+    ShareService::present({ShareItem::file(*written)});
+    Q_EMIT exported(*written);
 }
 
 void AIProductManagerView::refreshGate() {

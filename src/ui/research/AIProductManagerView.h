@@ -1,9 +1,13 @@
 #pragma once
-// The research workspace: the request console, the office that shows the mission at work, and the gate
-// or failure card the mission is waiting on. It keeps no copy of mission state: every part is redrawn from
-// the pipeline and its board when they change. The typed request lives only as long as the page; a
-// request handed over by the daily radar replaces it whenever the page is shown or a new one arrives.
+// The research workspace: the request console, the office that shows the mission at work, the gate or
+// failure card the mission is waiting on, and the evidence and report cards. It keeps no copy of mission
+// state: every part is redrawn from the pipeline and its board when its own input changes, so a progress
+// tick repaints only the office. The typed request lives only as long as the page; a request handed over
+// by the daily radar replaces it whenever the page is shown or a new one arrives. An export outlives the
+// page that started it.
 
+#include "core/Expected.h"
+#include "export/MissionReportExportFormat.h"
 #include "research/pipeline/OfficeMissionBoard.h"
 
 #include <QWidget>
@@ -47,15 +51,27 @@ public:
     void retry();
     // Puts a request handed over by the daily radar into the field, without starting it.
     void applyPendingSeed();
+    // Writes the mission's request, evidence and report and offers the file to share; "Export Failed"
+    // when it could not be written, or, for a PDF, when there is no report yet.
+    void exportDraft(MissionReportExportFormat format);
+
+Q_SIGNALS:
+    void exported(const QString& path);
+    void exportFailed();
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QWidget* buildEvidence();
     void refresh();
     void refreshGate();
     void refreshHeader();
+    void refreshEvidence();
     bool autoAudit() const;
+    // The request the mission was started with, else the typed one.
+    QString exportPrompt() const;
+    void finishExport(const Expected<QString, QString>& written);
 
     Services services_;
     AIMissionConsole* console_;
@@ -65,6 +81,11 @@ private:
     AIGateACard* gate_ = nullptr;
     kit::BoundBase* failure_;
     QWidget* gateSlot_;
+    kit::BoundBase* competitors_;
+    kit::BoundBase* landscapes_;
+    kit::BoundBase* metadata_;
+    kit::BoundBase* clusters_;
+    kit::BoundBase* report_;
 };
 
 } // namespace tavlin

@@ -6,9 +6,12 @@
 #include "platform/LinkOpener.h"
 #include "platform/ReviewPromptService.h"
 #include "platform/TavlinOnlineLinks.h"
+#include "radar/DailyRadarService.h"
+#include "radar/DailyRadarStore.h"
 #include "store/CacheSettingsStore.h"
 #include "ui/kit/FormRow.h"
 #include "ui/kit/FormSection.h"
+#include "ui/kit/NavigationStack.h"
 #include "ui/kit/PageHeader.h"
 #include "ui/kit/Pressable.h"
 #include "ui/kit/ScrollPage.h"
@@ -19,6 +22,8 @@
 #include "ui/kit/Text.h"
 #include "ui/kit/TileButton.h"
 #include "ui/kit/Toast.h"
+#include "ui/radar/DailyRadarView.h"
+#include "ui/radar/RadarSettingsSection.h"
 #include "ui/settings/AIEngineSettingsSection.h"
 #include "ui/settings/CacheSettingsSection.h"
 
@@ -48,16 +53,25 @@ View linkRow(const QString& title, Symbol symbol, std::function<void()> action, 
 
 } // namespace
 
-SettingsView::SettingsView(LanguageStore& language, QString versionText, QWidget* parent)
+SettingsView::SettingsView(LanguageStore& language, AppCommandCenter& commands, HomeRegionSetting& homeRegion,
+                           QString versionText, QWidget* parent)
     : QWidget(parent)
     , language_(language)
+    , commands_(commands)
+    , homeRegion_(homeRegion)
     , versionText_(std::move(versionText)) {
     setObjectName(QStringLiteral("settingsPage"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     toastView_ = new ToastModifier(this, [this] { toast_.reset(); });
-    layout->addWidget(content());
+    stack_ = new NavigationStack(content());
+    layout->addWidget(stack_);
     toastView_->raise();
+}
+
+void SettingsView::openAutoRadar() {
+    stack_->push(
+        new DailyRadarView(DailyRadarStore::shared(), DailyRadarService::shared(), homeRegion_, commands_));
 }
 
 QUrl SettingsView::legalAddress(LegalDestination destination) {
@@ -96,6 +110,7 @@ QWidget* SettingsView::content() {
         FormSection{{}, {View(languageRow)}},
         CrowdshareSettingsSection{},
         View(new AIEngineSettingsSection),
+        View(new RadarSettingsSection(DailyRadarStore::shared(), [this] { openAutoRadar(); })),
         RequestSafetySettingsSection{},
         View(new CacheSettingsSection(CacheSettingsStore::shared(),
                                       [this](const QString& message) {

@@ -1,7 +1,7 @@
 #pragma once
-// The Settings page: the interface language, the AI engine, links (legal documents, share, rate), the
-// version and a word about the program, in one column at most 720 wide. The page stores nothing itself;
-// its sections do.
+// The Settings page: the interface language, the AI engine, the daily radar, links (legal documents, share,
+// rate), the version and a word about the program, in one column at most 720 wide. The page stores nothing
+// itself; its sections do. The Auto Radar screen is pushed over it.
 
 #include <QUrl>
 #include <QWidget>
@@ -9,8 +9,11 @@
 
 namespace tavlin {
 
+class AppCommandCenter;
+class HomeRegionSetting;
 class LanguageStore;
 namespace kit {
+class NavigationStack;
 class Sheet;
 class ToastModifier;
 } // namespace kit
@@ -19,22 +22,28 @@ class SettingsView : public QWidget {
     Q_OBJECT
 public:
     // `versionText` is the program's version and build, "1.0 (1)".
-    SettingsView(LanguageStore& language, QString versionText, QWidget* parent = nullptr);
+    SettingsView(LanguageStore& language, AppCommandCenter& commands, HomeRegionSetting& homeRegion,
+                 QString versionText, QWidget* parent = nullptr);
 
     enum class LegalDestination { privacy, terms };
     static QUrl legalAddress(LegalDestination destination);
 
     // Opens the language list over the window; choosing another language closes it.
     kit::Sheet* presentLanguages();
+    // Pushes the Auto Radar screen over the page.
+    void openAutoRadar();
     const std::optional<QString>& toast() const { return toast_; }
 
 private:
     QWidget* content();
 
     LanguageStore& language_;
+    AppCommandCenter& commands_;
+    HomeRegionSetting& homeRegion_;
     QString versionText_;
     std::optional<QString> toast_;
     kit::ToastModifier* toastView_;
+    kit::NavigationStack* stack_;
 };
 
 // The twenty interface languages by their own names, a check mark on the one in use.

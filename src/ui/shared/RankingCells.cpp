@@ -1,8 +1,8 @@
 #include "ui/shared/RankingCells.h"
 
+#include "core/Dates.h"
 #include "store/AppGenre.h"
 
-#include <QRegularExpression>
 #include <array>
 #include <cmath>
 
@@ -15,11 +15,7 @@ QString rankText(std::int64_t rank) {
 QString releaseDateText(const std::optional<QDateTime>& date, const QLocale& locale) {
     if (!date || !date->isValid())
         return QStringLiteral("–");
-    // The abbreviated style: the month's short name, the day and the full year, in the locale's order.
-    QString pattern = locale.dateFormat(QLocale::LongFormat);
-    pattern.replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
-    pattern.remove(QRegularExpression(QStringLiteral("dddd,?\\s*")));
-    return locale.toString(date->toLocalTime().date(), pattern.trimmed());
+    return abbreviatedDateText(date->toLocalTime().date(), locale);
 }
 
 QString categoryText(const QString& category) {

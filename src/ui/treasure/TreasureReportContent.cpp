@@ -1,5 +1,6 @@
 #include "ui/treasure/TreasureReportContent.h"
 
+#include "core/Dates.h"
 #include "core/Format.h"
 #include "language/Localized.h"
 #include "ui/kit/Bound.h"
@@ -103,10 +104,9 @@ QWidget* summary(const TreasureReport& report) {
     if (report.latestVersion && !report.latestVersion->isEmpty())
         dates.emplace_back(Pill{u'v' + *report.latestVersion, Color::accentBright});
     dates.emplace_back(Text{localized("Updated"), Typography::micro, Color::textTertiary}.lines(1));
-    dates.emplace_back(
-        Text{QLocale().toString(report.generatedAt.toLocalTime().date(), QStringLiteral("MMM d, yyyy")),
-             Typography::micro, Color::textTertiary}
-            .lines(1));
+    dates.emplace_back(Text{abbreviatedDateText(report.generatedAt.toLocalTime().date(), QLocale()),
+                            Typography::micro, Color::textTertiary}
+                           .lines(1));
     dates.emplace_back(Stretch{});
     return Card{
         {.flat = true, .name = QStringLiteral("treasureSummary")},

@@ -3,6 +3,7 @@
 #include "core/JsonCodec.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace tavlin;
 using namespace Qt::Literals::StringLiterals;
@@ -44,4 +45,37 @@ TEST(MissionChartDataTest, OptionalChartsAndStrictPoints) {
     const QByteArray encoded = json::encode(charts);
     EXPECT_EQ(json::decode<MissionChartData>(encoded).value(), charts);
     EXPECT_FALSE(json::decode<MissionChartData>(QByteArray(encoded).replace(R"("moat")", R"("Moat")")));
+}
+
+TEST(MissionChartDataTest, RadarPercentagesAreWholeAndUnclamped) {
+    const MissionRadarChart::Series series{
+        u"r"_s,
+        u"Rival"_s,
+        {0.72, 1.2, 0.125, -0.2, 0.005, -0.005, std::numeric_limits<double>::quiet_NaN(), 1e300},
+        3};
+    const QString expected[] = {u"72"_s, u"120"_s, u"13"_s, u"-20"_s,
+                                u"1"_s,  u"-1"_s,  u"0"_s,  u"9223372036854775807"_s};
+    for (std::size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(percent(series, i), expected[i]) << i;
+    EXPECT_EQ(percent(series, 99), u"0"_s) << "beyond the values";
+}
+
+TEST(MissionKanoChartTest, VolumeCoverageAndShareTexts) {
+    MissionKanoSignal signal{MissionKanoCategory::reverse, u"billing"_s, 42, 0.1234, 3, 5, true};
+    EXPECT_EQ(signal.volumeText(), u"42 reviews (12.3%)"_s);
+    EXPECT_EQ(signal.coverageText(), u"3/5 rivals · STRONG"_s);
+    EXPECT_EQ(signal.shareText(), u"12.3%"_s);
+    signal.isStrong = false;
+    EXPECT_EQ(signal.coverageText(), u"3/5 rivals"_s);
+    const std::pair<double, QString> shares[] = {{0, u"0.0%"_s},
+                                                 {1.7, u"100.0%"_s},
+                                                 {-0.3, u"0.0%"_s},
+                                                 {std::numeric_limits<double>::quiet_NaN(), u"0.0%"_s}};
+    for (const auto& [share, text] : shares) {
+        signal.share = share;
+        EXPECT_EQ(signal.shareText(), text) << share;
+        EXPECT_TRUE(signal.volumeText().endsWith(u"("_s + text + u")"_s)) << share;
+    }
+    EXPECT_EQ(kanoCurve(MissionKanoCategory::mustBe), KanoCurve::mustBe);
+    EXPECT_EQ(kanoCurve(MissionKanoCategory::indifferent), KanoCurve::indifferent);
 }

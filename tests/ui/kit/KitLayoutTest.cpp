@@ -47,6 +47,29 @@ TEST(HeightForWidth, LinesCutTheHeightAndOneLineNeverWraps) {
     EXPECT_LT(one.minimumSizeHint().width(), one.sizeHint().width());
 }
 
+TEST(HeightForWidth, ATextGivenTheWidthItAskedForStaysOnOneLine) {
+    for (const FontSpec font :
+         {Typography::rowTitle, Font::body, Typography::sectionTitle, Typography::micro})
+        for (const QString& text :
+             {QStringLiteral("What reviewers ask for"), QStringLiteral("Market snapshot"),
+              QStringLiteral("Feature roadmap & evolution")}) {
+            const TextView view(text, {.font = font});
+            EXPECT_EQ(view.heightForWidth(view.sizeHint().width()), view.sizeHint().height())
+                << text.toStdString() << " at " << font.size;
+            EXPECT_EQ(view.sizeHint().height(), QFontMetrics(toQFont(font)).height());
+        }
+}
+
+TEST(HeightForWidth, ANewTextIsMeasuredAgainAtAWidthAlreadyAsked) {
+    TextView view(QStringLiteral("Short"));
+    const int line = view.heightForWidth(120);
+    EXPECT_EQ(view.heightForWidth(120), line);
+    view.setText(longText);
+    EXPECT_GT(view.heightForWidth(120), 3 * line);
+    view.setText(QStringLiteral("Short again"));
+    EXPECT_EQ(view.heightForWidth(120), line);
+}
+
 TEST(HeightForWidth, AScrollPageNeverAsksTheWindowForItsContentsWidth) {
     std::unique_ptr<QWidget> page(
         ScrollPage{{}, Row{Text{longText}.lines(1), Text{longText}.lines(1)}}.build());

@@ -111,11 +111,12 @@ TEST_F(RankingsViewModelTest, ALoadStoppedWhileReadingTheDiskLeavesNoOldRowsUnde
     test::runTask(fresh.load(request(ChartFeed::free), false, {}));
     ASSERT_EQ(fresh.apps().size(), 3u);
 
+    // Stopped before the read can finish, whatever the worker pool's timing: the paid chart's key is
+    // current while the free chart's rows are still shown.
     std::stop_source stop;
-    auto stopped = fresh.load(request(ChartFeed::paid), false, stop.get_token());
     stop.request_stop();
-    test::runTask(std::move(stopped));
-    ASSERT_EQ(fresh.apps().size(), 3u) << "the stop came too late to show the fault";
+    test::runTask(fresh.load(request(ChartFeed::paid), false, stop.get_token()));
+    ASSERT_EQ(fresh.apps().size(), 3u);
 
     server.script(paidPath, Script::answering(500));
     test::runTask(fresh.load(request(ChartFeed::paid), false, {}));

@@ -1,11 +1,21 @@
+#include "platform/AppPaths.h"
+#include "research/pipeline/MissionPipeline.h"
 #include "research/pipeline/OfficeMissionBoard.h"
 #include "tests/support/RunTask.h"
+#include "ui/kit/Bound.h"
+#include "ui/kit/Text.h"
 #include "ui/research/AIGateACard.h"
 #include "ui/research/AIProductManagerView.h"
+#include "ui/research/EvidenceLayout.h"
 #include "ui/research/MissionDirectionCard.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest/QTest>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -126,4 +136,118 @@ TEST(AIGateACard, AnAddOfTheCallerKeepsTheCardBusy) {
     gate.card.setInputs(confirmable(false));
     gate.button("confirmRivals")->click();
     EXPECT_EQ(gate.confirms, 1);
+}
+
+TEST(EvidenceLayout, PutsTheColumnBesideTheReportOnlyWhereBothFit) {
+    QWidget area;
+    auto* layout = new EvidenceLayout(&area);
+    layout->setContentsMargins({});
+    auto* column = new QWidget;
+    auto* report = new QWidget;
+    column->setFixedHeight(300);
+    report->setFixedHeight(200);
+    layout->addWidget(column);
+    layout->addWidget(report);
+
+    EXPECT_EQ(layout->heightForWidth(EvidenceLayout::sideBySideWidth), 300);
+    layout->setGeometry(QRect(0, 0, 1216, 300));
+    EXPECT_EQ(column->geometry(), QRect(0, 0, 500, 300)) << "five twelfths of the width less the gap";
+    EXPECT_EQ(report->geometry(), QRect(516, 0, 700, 200));
+
+    const int narrow = EvidenceLayout::sideBySideWidth - 1;
+    EXPECT_EQ(layout->heightForWidth(narrow), 300 + 16 + 200);
+    layout->setGeometry(QRect(0, 0, narrow, 516));
+    EXPECT_EQ(column->geometry(), QRect(0, 0, narrow, 300));
+    EXPECT_EQ(report->geometry(), QRect(0, 316, narrow, 200));
+}
+
+namespace {
+
+// The page on the program's pipeline, which stays idle: nothing here starts a mission.
+struct PageFixture {
+    MissionPipeline& pipeline = MissionPipeline::shared();
+    AIProductManagerView page;
+    QPlainTextEdit* editor = page.findChild<QPlainTextEdit*>(QStringLiteral("researchPrompt"));
+
+    PageFixture() {
+        page.resize(1000, 600);
+        page.show();
+        test::drainEvents();
+    }
+    ~PageFixture() {
+        pipeline.board().enter(Stage::idle);
+        pipeline.board().setPrompt({});
+        test::drainEvents();
+    }
+    QWidget* alert() const { return page.window()->findChild<QWidget*>(QStringLiteral("alert")); }
+};
+
+} // namespace
+
+TEST(ResearchWorkspace, ProgressRebuildsNothingAndAStageChangeKeepsTheRequestItsSelectionAndTheScroll) {
+    PageFixture fixture;
+    fixture.editor->setPlainText(u"A budget planner for students"_qs);
+    QTextCursor cursor = fixture.editor->textCursor();
+    cursor.setPosition(2);
+    cursor.setPosition(8, QTextCursor::KeepAnchor);
+    fixture.editor->setTextCursor(cursor);
+    fixture.editor->setFocus();
+    auto* scroll =
+        fixture.page.findChild<QScrollArea*>(QStringLiteral("researchScroll"))->verticalScrollBar();
+    ASSERT_GT(scroll->maximum(), 40) << "the page is taller than its window";
+    scroll->setValue(40);
+
+    std::vector<std::pair<kit::BoundBase*, int>> parts;
+    for (auto* bound : fixture.page.findChildren<kit::BoundBase*>())
+        parts.emplace_back(bound, bound->rebuilds());
+    for (const double progress : {0.1, 0.4, 0.8})
+        fixture.pipeline.board().setProgress(progress);
+    test::drainEvents();
+    for (const auto& [bound, rebuilds] : parts)
+        EXPECT_EQ(bound->rebuilds(), rebuilds) << bound->metaObject()->className();
+
+    fixture.pipeline.board().enter(Stage::awaitingDirection);
+    test::drainEvents();
+    EXPECT_NE(fixture.page.findChild<QWidget*>(QStringLiteral("directionDeck")), nullptr);
+    EXPECT_EQ(fixture.editor->toPlainText(), u"A budget planner for students"_qs);
+    EXPECT_EQ(fixture.editor->textCursor().selectedText(), u"budget"_qs);
+    EXPECT_EQ(fixture.page.focusWidget(), fixture.editor);
+    EXPECT_EQ(scroll->value(), 40);
+}
+
+TEST(ResearchWorkspace, ExportsTheMissionsOwnRequestAndSaysWhenAnExportFailed) {
+    PageFixture fixture;
+    std::vector<QString> written;
+    int failures = 0;
+    QObject::connect(&fixture.page, &AIProductManagerView::exported,
+                     [&](const QString& path) { written.push_back(path); });
+    QObject::connect(&fixture.page, &AIProductManagerView::exportFailed, [&] { ++failures; });
+
+    // The field empties when the page is left; the draft carries the request the mission ran with.
+    fixture.pipeline.board().setPrompt(u"Meal plans for night-shift nurses"_qs);
+    fixture.page.exportDraft(MissionReportExportFormat::markdown);
+    ASSERT_EQ(written.size(), 1u);
+    QFile draft(written.front());
+    ASSERT_TRUE(draft.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(draft.readAll()).contains(u"Meal plans for night-shift nurses"_qs));
+    EXPECT_EQ(fixture.alert(), nullptr);
+
+    fixture.page.exportDraft(MissionReportExportFormat::pdf);
+    EXPECT_EQ(failures, 1) << "a PDF needs a report, and says so at once";
+    ASSERT_NE(fixture.alert(), nullptr);
+    EXPECT_TRUE(fixture.alert()->findChildren<kit::TextView*>().size() >= 2);
+    fixture.alert()->findChild<QAbstractButton*>()->click();
+    test::drainEvents();
+
+    // A temporary folder that cannot be made fails the draft; nothing is offered.
+    const auto folder = AppPaths::temporaryDir();
+    ASSERT_TRUE(folder);
+    ASSERT_TRUE(QDir(*folder).removeRecursively());
+    QFile blocker(*folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    fixture.page.exportDraft(MissionReportExportFormat::markdown);
+    EXPECT_EQ(failures, 2);
+    EXPECT_EQ(written.size(), 1u);
+    QFile::remove(*folder);
 }

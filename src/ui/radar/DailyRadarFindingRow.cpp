@@ -1,0 +1,152 @@
+#include "ui/radar/DailyRadarFindingRow.h"
+
+#include "core/Clock.h"
+#include "core/Format.h"
+#include "core/WebAddress.h"
+#include "language/Localized.h"
+#include "platform/LinkOpener.h"
+#include "radar/DailyRadarMissionSeed.h"
+#include "store/StoreRegion.h"
+#include "ui/kit/Pressable.h"
+#include "ui/kit/Stack.h"
+#include "ui/kit/SymbolView.h"
+#include "ui/kit/Text.h"
+#include "ui/radar/DailyRadarFeedbackMenu.h"
+#include "ui/radar/DailyRadarFindingDetailView.h"
+#include "ui/shared/AppCommandCenter.h"
+#include "ui/shared/AppIcon.h"
+
+#include <QVBoxLayout>
+#include <limits>
+
+namespace tavlin {
+
+using namespace kit;
+
+namespace {
+
+QString movement(const char16_t* sign, std::int64_t places, std::optional<std::int64_t> rank) {
+    return QString::fromUtf16(sign) + format(u"%d → #%d", places, *rank);
+}
+
+} // namespace
+
+DailyRadarFindingRow::DailyRadarFindingRow(DailyRadarFinding finding, std::optional<QUuid> runId,
+                                           std::optional<std::size_t> findingIndex,
+                                           AppCommandCenter& commands, QWidget* parent)
+    : QWidget(parent)
+    , finding_(std::move(finding))
+    , runId_(runId)
+    , findingIndex_(findingIndex)
+    , commands_(commands) {
+    setObjectName(QStringLiteral("findingRow"));
+    QWidget* row =
+        Pressable{
+            Row{{.spacing = 12, .align = Align::center, .padding = Insets::symmetric(0, 6)},
+                AppIcon{finding_.artworkURLString, 32, 12},
+                Column{{.spacing = 2},
+                       Text{finding_.name, Font::body}.lines(1).name(QStringLiteral("findingName")),
+                       Text{subtitle(finding_), Font::caption, Color::textSecondary}.lines(1).name(
+                           QStringLiteral("findingSubtitle"))},
+                Stretch{},
+                Spacer{8},
+                Row{{.spacing = 4, .align = Align::center},
+                    SymbolIcon{kindSymbol(finding_.kind), 10, Color::textSecondary},
+                    Text{rankText(finding_), Font::caption.digits(), Color::textSecondary}.lines(1).name(
+                        QStringLiteral("findingRankText"))}},
+            [this] { openDetail(); }, finding_.name}
+            .build();
+    row->setObjectName(QStringLiteral("findingRowButton"));
+    attachContextMenu(row, [this] { return menuItems(); });
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(row);
+}
+
+Symbol DailyRadarFindingRow::kindSymbol(DailyRadarFindingKind kind) {
+    switch (kind) {
+    case DailyRadarFindingKind::rising:
+        return "arrow.up.right";
+    case DailyRadarFindingKind::newEntry:
+        return "sparkles";
+    case DailyRadarFindingKind::dropped:
+        return "arrow.down.right";
+    case DailyRadarFindingKind::treasure:
+        return "binoculars.fill";
+    case DailyRadarFindingKind::crossRegionGap:
+        return "globe.asia.australia";
+    case DailyRadarFindingKind::mediaSurge:
+        return "flame";
+    case DailyRadarFindingKind::dormantCompetitor:
+        return "moon.zzz";
+    }
+    return "binoculars.fill";
+}
+
+QString DailyRadarFindingRow::regionMark(const QString& regionCode) {
+    const QString code = regionCode.toLower();
+    if (StoreRegionCatalog::isSupported(code))
+        return StoreRegion(code).flag();
+    return regionCode.toUpper();
+}
+
+QString DailyRadarFindingRow::rankText(const DailyRadarFinding& finding) {
+    const auto& rank = finding.rank;
+    switch (finding.kind) {
+    case DailyRadarFindingKind::rising:
+        return rank ? movement(u"+", finding.delta, rank) : localized("Up");
+    case DailyRadarFindingKind::newEntry:
+        return rank ? format(localized("New #%d"), *rank) : localized("New");
+    case DailyRadarFindingKind::dropped: {
+        const std::int64_t lost = finding.delta == std::numeric_limits<std::int64_t>::min()
+                                      ? std::numeric_limits<std::int64_t>::max()
+                                      : (finding.delta < 0 ? -finding.delta : finding.delta);
+        return rank ? movement(u"-", lost, rank) : localized("Down");
+    }
+    case DailyRadarFindingKind::treasure:
+        return localized("Treasure");
+    case DailyRadarFindingKind::crossRegionGap:
+        return localized("Cross-region gap");
+    case DailyRadarFindingKind::mediaSurge:
+        return localized("Media buzz");
+    case DailyRadarFindingKind::dormantCompetitor:
+        return localized("Dormant");
+    }
+    return {};
+}
+
+QString DailyRadarFindingRow::subtitle(const DailyRadarFinding& finding) {
+    QString text = regionMark(finding.regionCode) + u' ' + finding.category;
+    if (finding.detail && !finding.detail->isEmpty())
+        text += QStringLiteral(" · ") + *finding.detail;
+    return text;
+}
+
+std::vector<MenuItem> DailyRadarFindingRow::menuItems() {
+    std::vector<MenuItem> items;
+    if (const auto store = webAddress(finding_.storeURLString))
+        items.push_back({localized("Open in App Store"), Symbol("arrow.up.forward.app"),
+                         [url = *store] { LinkOpener::shared().openWebAddress(url); }});
+    if (runId_) {
+        const bool handedOff = finding_.isHandedOff();
+        items.push_back({handedOff ? localized("Handed Off") : localized("Send to AI Product Manager"),
+                         Symbol("brain.head.profile"), [this] { handOff(); }, !handedOff});
+    }
+    items.push_back(DailyRadarFeedbackMenu{finding_}.item());
+    return items;
+}
+
+void DailyRadarFindingRow::openDetail() {
+    DailyRadarFindingDetailView::present(this, finding_);
+}
+
+void DailyRadarFindingRow::handOff() {
+    if (!runId_)
+        return;
+    const auto outcome =
+        DailyRadarHandoff::deliver(finding_.id(), runId_, Clock::shared().now(), findingIndex_);
+    if (std::holds_alternative<DailyRadarHandoff::Delivered>(outcome))
+        commands_.setSelectedTab(AppTab::aiProductManager);
+}
+
+} // namespace tavlin

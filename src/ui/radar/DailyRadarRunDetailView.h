@@ -1,0 +1,39 @@
+#pragma once
+// One stored run in full: its brief, its findings strongest first, and its errors. It follows the stored
+// run, so a hand-off from one of its rows shows at once; a run removed from the history keeps showing as
+// it was opened.
+
+#include "radar/DailyRadarModels.h"
+
+#include <QWidget>
+
+namespace tavlin {
+
+class AppCommandCenter;
+class DailyRadarStore;
+namespace kit {
+class BoundBase;
+}
+
+// The run's findings in ranked order, each with its position in the run's stored list.
+std::vector<std::pair<DailyRadarFinding, std::size_t>> rankedWithPositions(const DailyRadarRun& run);
+
+class DailyRadarRunDetailView : public QWidget {
+    Q_OBJECT
+public:
+    DailyRadarRunDetailView(DailyRadarRun run, DailyRadarStore& store, AppCommandCenter& commands,
+                            QWidget* parent = nullptr);
+
+    // The stored run of the same id, or the one the view was opened with.
+    DailyRadarRun liveRun() const;
+
+private:
+    QWidget* content(const DailyRadarRun& run);
+
+    DailyRadarRun run_;
+    DailyRadarStore& store_;
+    AppCommandCenter& commands_;
+    kit::BoundBase* body_;
+};
+
+} // namespace tavlin

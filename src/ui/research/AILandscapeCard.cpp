@@ -1,0 +1,67 @@
+#include "ui/research/AILandscapeCard.h"
+
+#include "core/Format.h"
+#include "language/Localized.h"
+#include "store/AppNameFormatter.h"
+#include "ui/kit/Backdrop.h"
+#include "ui/kit/Stack.h"
+#include "ui/kit/Surface.h"
+#include "ui/kit/Text.h"
+#include "ui/research/AICompetitorsCard.h"
+#include "ui/research/CardLabel.h"
+#include "ui/shared/AppIcon.h"
+
+#include <cmath>
+
+namespace tavlin {
+
+using namespace kit;
+
+namespace {
+
+View row(const MissionLandscape& landscape) {
+    std::vector<View> text{
+        Row{{.spacing = 8, .align = Align::center},
+            Text{AppNameFormatter::displayName(landscape.name), Typography::rowTitle, Color::textPrimary}
+                .lines(1),
+            Spacer{4},
+            Capsule{landscape.pricingText(), AILandscapeCard::priceColor(landscape), Color::chip}},
+        Row{{.spacing = 8, .align = Align::center},
+            CardLabel{"square.grid.2x2", AICompetitorsCard::genreText(landscape.category), Typography::micro,
+                      Color::textTertiary},
+            CardLabel{"star.fill", AILandscapeCard::ratingText(landscape.averageRating), Typography::micro,
+                      Color::textTertiary},
+            Stretch{}}};
+    if (!landscape.summary.isEmpty())
+        text.emplace_back(Text{landscape.summary, Typography::caption, Color::textSecondary}.lines(3));
+    return Backdrop{
+        {.fill = Color::inset, .stroke = std::nullopt, .cornerRadius = 8, .padding = Insets::all(12)},
+        Row{{.spacing = 12, .align = Align::leading},
+            AppIcon{landscape.iconURLString, 32, 12},
+            Column{{.spacing = 2}, std::move(text)}}};
+}
+
+} // namespace
+
+QString AILandscapeCard::ratingText(std::optional<double> rating) {
+    if (!rating || !std::isfinite(*rating) || *rating <= 0)
+        return QStringLiteral("\u2014");
+    return format(QStringLiteral("%.1f"), *rating);
+}
+
+Color AILandscapeCard::priceColor(const MissionLandscape& landscape) {
+    return landscape.priceValue > 0 ? Color::textPrimary : Color::trendUp;
+}
+
+QWidget* AILandscapeCard::build() const {
+    std::vector<View> rows;
+    for (const MissionLandscape& landscape : landscapes_)
+        rows.emplace_back(row(landscape));
+    return Card{{.cornerRadius = 12, .name = QStringLiteral("landscapeCard")},
+                Column{{.spacing = 12},
+                       CardLabel{"square.grid.2x2", localized("Rival Landscape")},
+                       Column{{.spacing = 8}, std::move(rows)}}}
+        .build();
+}
+
+} // namespace tavlin

@@ -1,0 +1,33 @@
+#pragma once
+// The rival landscape of a mission: one row per rival with its icon, short name, price, genre, rating and
+// store summary, all of them in the order given. Read-only.
+//
+//   Column{{.spacing = 16}, AILandscapeCard{entry.landscapes}, AIMetadataCard{*entry.metadata}}
+
+#include "graphics/Palette.h"
+#include "research/model/MissionLandscape.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+namespace tavlin {
+
+class AILandscapeCard {
+public:
+    explicit AILandscapeCard(std::vector<MissionLandscape> landscapes)
+        : landscapes_(std::move(landscapes)) {}
+
+    // One decimal ("4.6"), or "—" without a rating above 0.
+    static QString ratingText(std::optional<double> rating);
+    // The price of a paid rival in the primary colour, "Free" and the like in the up-trend colour.
+    static Color priceColor(const MissionLandscape& landscape);
+    QWidget* build() const;
+
+private:
+    std::vector<MissionLandscape> landscapes_;
+};
+
+} // namespace tavlin

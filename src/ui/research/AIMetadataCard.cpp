@@ -1,0 +1,90 @@
+#include "ui/research/AIMetadataCard.h"
+
+#include "language/Localized.h"
+#include "store/AppNameFormatter.h"
+#include "ui/kit/Backdrop.h"
+#include "ui/kit/Stack.h"
+#include "ui/kit/Surface.h"
+#include "ui/kit/Text.h"
+#include "ui/research/CardLabel.h"
+
+namespace tavlin {
+
+using namespace kit;
+
+namespace {
+
+View keywordBlock(const QString& title, const std::vector<QString>& items) {
+    return Column{{.spacing = 2},
+                  Text{title, Typography::micro, Color::textTertiary}.lines(1),
+                  Text{AIMetadataCard::joined(items, AIMetadataCard::keywordLimit), Typography::caption,
+                       Color::textSecondary}};
+}
+
+View captionLine(const QString& title, const QString& value) {
+    return Row{{.spacing = 4, .align = Align::leading},
+               NaturalSize{Text{title, Typography::micro, Color::textTertiary}.lines(1)},
+               Text{value, Typography::caption, Color::textSecondary}.lines(2)};
+}
+
+View row(const MissionMetadataProfile& profile) {
+    std::vector<View> facts{
+        CardLabel{"square.grid.2x2", profile.category, Typography::micro, Color::textTertiary}};
+    if (const auto update = profile.updateLabel())
+        facts.emplace_back(
+            CardLabel{"clock.arrow.circlepath", *update, Typography::micro, Color::textTertiary});
+    if (profile.isDormant)
+        facts.emplace_back(Capsule{localized("Dormant"), Color::amber, Color::amber, 0.12, 8, 1});
+    facts.emplace_back(Stretch{});
+    std::vector<View> lines{
+        Row{{.spacing = 8, .align = Align::center},
+            Text{AppNameFormatter::displayName(profile.name), Typography::rowTitle, Color::textPrimary}.lines(
+                1),
+            Spacer{4},
+            Capsule{profile.priceLabel(), AIMetadataCard::priceColor(profile.priceModel), Color::chip}},
+        Row{{.spacing = 8, .align = Align::center}, std::move(facts)}};
+    if (!profile.titleSuffix.isEmpty())
+        lines.emplace_back(captionLine(localized("Title keywords"), profile.titleSuffix));
+    if (!profile.featureThemes.empty())
+        lines.emplace_back(
+            captionLine(localized("Features"),
+                        AIMetadataCard::joined(profile.featureThemes, AIMetadataCard::featureLimit)));
+    return Backdrop{
+        {.fill = Color::inset, .stroke = std::nullopt, .cornerRadius = 8, .padding = Insets::all(12)},
+        Column{{.spacing = 2}, std::move(lines)}};
+}
+
+} // namespace
+
+QString AIMetadataCard::joined(const std::vector<QString>& items, std::size_t limit) {
+    QString text;
+    for (std::size_t i = 0; i < items.size() && i < limit; ++i)
+        text += (i ? QStringLiteral(" · ") : QString()) + items[i];
+    return text;
+}
+
+QWidget* AIMetadataCard::build() const {
+    std::vector<View> parts{CardLabel{"doc.text.magnifyingglass", localized("Metadata Evidence")}};
+    if (!digest_.profiles.empty()) {
+        std::vector<View> tiles;
+        for (const MissionMetadataProfile& profile : digest_.profiles)
+            tiles.emplace_back(row(profile));
+        parts.emplace_back(Column{{.spacing = 8}, std::move(tiles)});
+    }
+    const std::pair<QString, const std::vector<QString>*> blocks[] = {
+        {localized("Table stakes"), &digest_.sharedFeatures},
+        {localized("Differentiators"), &digest_.uniqueFeatures},
+        {localized("ASO title keywords"), &digest_.sharedTitleKeywords},
+        {localized("Market direction"), &digest_.updateThemes}};
+    std::vector<View> shown;
+    for (const auto& [title, items] : blocks)
+        if (!items->empty())
+            shown.emplace_back(keywordBlock(title, *items));
+    if (!shown.empty())
+        parts.emplace_back(Column{{.spacing = 8}, std::move(shown)});
+    return Card{{.cornerRadius = 12, .name = QStringLiteral("metadataCard")},
+                Column{{.spacing = 12}, std::move(parts)}}
+        .build();
+}
+
+} // namespace tavlin

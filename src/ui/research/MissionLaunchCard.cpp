@@ -1,0 +1,92 @@
+#include "ui/research/MissionLaunchCard.h"
+
+#include "core/Format.h"
+#include "core/WebAddress.h"
+#include "language/Localized.h"
+#include "platform/LinkOpener.h"
+#include "ui/kit/Layouts.h"
+#include "ui/kit/Pressable.h"
+#include "ui/kit/Stack.h"
+#include "ui/kit/Text.h"
+#include "ui/research/ReportPlate.h"
+
+#include <QStringList>
+
+namespace tavlin {
+
+using namespace kit;
+
+namespace {
+
+View sourceLabel(MissionLaunchSignal::Source source) {
+    switch (source) {
+    case MissionLaunchSignal::Source::productHunt:
+        return symbolLabel("shippingbox", localized("Product Hunt"), Typography::micro,
+                           Color::onDarkSecondary);
+    case MissionLaunchSignal::Source::hackerNews:
+        break;
+    }
+    return symbolLabel("flame", localized("Hacker News"), Typography::micro, Color::onDarkSecondary);
+}
+
+// Only a web address becomes a link; anything else leaves the title as plain text.
+View title(const MissionLaunchSignal& signal) {
+    const Text text = Text{signal.title, Typography::rowTitle, Color::onDarkPrimary};
+    const std::optional<QUrl> address = webAddress(signal.urlString);
+    if (!address)
+        return text;
+    return Pressable{text, [url = *address] { LinkOpener::shared().openWebAddress(url); }, signal.title};
+}
+
+// The source note goes below the title when both do not fit on one line.
+View header() {
+    const View title = symbolLabel("globe", localized("External leading-indicator cross-check"),
+                                   Typography::sectionTitle, Color::accentFill);
+    const View note =
+        Text{QStringLiteral("HN Algolia + PH Feed"), Typography::micro, Color::onDarkSecondary}.lines(1);
+    return FirstThatFits{Row{{.spacing = 4, .align = Align::center}, title, Spacer{8}, Stretch{}, note},
+                         Column{{.spacing = 2}, title, note}};
+}
+
+View row(const MissionLaunchSignal& signal) {
+    std::vector<View> top{sourceLabel(signal.source), Stretch{}};
+    if (const std::optional<QString> figures = MissionLaunchCard::metrics(signal))
+        top.emplace_back(Unsqueezed{Text{*figures, Typography::digit, Color::onDarkSecondary}.lines(1)});
+    std::vector<View> lines{View(Row{{.spacing = 4, .align = Align::center}, std::move(top)}), title(signal)};
+    if (!signal.summary.isEmpty())
+        lines.emplace_back(Text{signal.summary, Typography::caption, Color::onDarkSecondary}.lines(2));
+    return Column{{.spacing = 2}, std::move(lines)};
+}
+
+} // namespace
+
+std::optional<QString> MissionLaunchCard::metrics(const MissionLaunchSignal& signal) {
+    QStringList parts;
+    if (signal.points)
+        parts.append(format(localized("%lld points"), *signal.points));
+    if (signal.commentCount)
+        parts.append(format(localized("%lld comments"), *signal.commentCount));
+    if (parts.isEmpty())
+        return std::nullopt;
+    return parts.join(QStringLiteral(" · "));
+}
+
+QWidget* MissionLaunchCard::build() const {
+    std::vector<View> rows;
+    rows.reserve(digest.signals.size());
+    for (const MissionLaunchSignal& signal : digest.signals)
+        rows.push_back(row(signal));
+    return ReportPlate{
+        darkPanelStyle(QStringLiteral("launchCard")),
+        Column{
+            {.spacing = 12},
+            Column{{.spacing = 4},
+                   header(),
+                   Text{localized("Independent evidence source #2 · directional market reference from "
+                                  "Product Hunt and Hacker News, not evidence of demand in this category."),
+                        Typography::micro, Color::onDarkTertiary}},
+            Column{{.spacing = 12}, std::move(rows)}}}
+        .build();
+}
+
+} // namespace tavlin

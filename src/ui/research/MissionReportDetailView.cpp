@@ -1,0 +1,130 @@
+#include "ui/research/MissionReportDetailView.h"
+
+#include "core/TaskScope.h"
+#include "export/markdown/AIResearchDraftExporter.h"
+#include "export/research/ResearchReportPdf.h"
+#include "language/Localized.h"
+#include "store/StoreRegion.h"
+#include "ui/kit/NavigationBar.h"
+#include "ui/kit/ScrollPage.h"
+#include "ui/kit/ShareService.h"
+#include "ui/kit/Sheet.h"
+#include "ui/kit/Stack.h"
+#include "ui/kit/SymbolView.h"
+#include "ui/kit/Text.h"
+#include "ui/research/AILandscapeCard.h"
+#include "ui/research/AIMetadataCard.h"
+#include "ui/research/AIReportCard.h"
+#include "ui/research/SavedReportTimes.h"
+#include "ui/treasure/TreasurePresentation.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace tavlin {
+
+using namespace kit;
+
+namespace {
+
+// PDF exports of saved reports belong to the program, not to the page that asked: they end when the
+// application does.
+TaskScope& exportWork() {
+    struct Owner : QObject {
+        using QObject::QObject;
+        TaskScope scope;
+    };
+    static auto* owner = new Owner(QCoreApplication::instance());
+    return owner->scope;
+}
+
+View fact(Symbol symbol, const QString& text) {
+    return Row{{.spacing = 4, .align = Align::center},
+               SymbolIcon{symbol, 10, Color::textSecondary},
+               Text{text, Typography::micro, Color::textSecondary}.lines(1)};
+}
+
+View metaBlock(const MissionHistoryEntry& entry) {
+    return Column{{.spacing = 4, .name = QStringLiteral("savedReportMeta")},
+                  Text{entry.prompt, Typography::sectionTitle, Color::textPrimary}.name(
+                      QStringLiteral("savedReportPrompt")),
+                  Row{{.spacing = 12, .align = Align::center},
+                      fact("clock", SavedReportTimes::detailText(entry.savedAt)),
+                      fact("person.2", groupedCount(std::int64_t(entry.competitors.size()))),
+                      fact("globe", MissionReportDetailView::regionText(entry.regionCode)),
+                      Stretch{}}};
+}
+
+} // namespace
+
+MissionReportDetailView::MissionReportDetailView(MissionHistoryEntry entry, QWidget* parent)
+    : QWidget(parent)
+    , entry_(std::move(entry)) {
+    setObjectName(QStringLiteral("missionReportDetail"));
+    std::vector<View> parts{metaBlock(entry_)};
+    if (!entry_.landscapes.empty())
+        parts.emplace_back(AILandscapeCard{entry_.landscapes});
+    if (entry_.metadata && !entry_.metadata->profiles.empty())
+        parts.emplace_back(AIMetadataCard{*entry_.metadata});
+    // The saved rivals and clusters are not shown; they reach the Markdown draft only.
+    parts.emplace_back(
+        AIReportCard{entry_.report, [this](MissionReportExportFormat format) { exportReport(format); }});
+    auto* page = ScrollPage{{.maxWidth = 720,
+                             .padding = {.top = 8, .leading = 16, .bottom = 32, .trailing = 16},
+                             .spacing = 16,
+                             .name = QStringLiteral("savedReportPage")},
+                            std::move(parts)}
+                     .build();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    layout->addWidget(NavigationBar{entry_.report.title}.build());
+    layout->addWidget(page, 1);
+    setFocusProxy(page);
+}
+
+QString MissionReportDetailView::regionText(const QString& regionCode) {
+    const QString lower = regionCode.toLower();
+    const QString flag = StoreRegionCatalog::isSupported(lower) ? StoreRegion(lower).flag() : QString();
+    return flag + u' ' + regionCode.toUpper();
+}
+
+void MissionReportDetailView::exportReport(MissionReportExportFormat format) {
+    switch (format) {
+    case MissionReportExportFormat::markdown: {
+        // The entry's own launch digest, which the report may not carry.
+        const auto written = AIResearchDraftExporter::makeDraft(
+            entry_.prompt, entry_.competitors, entry_.clusters, entry_.landscapes, entry_.metadata,
+            entry_.launch, entry_.report);
+        if (!written) {
+            showExportFailed();
+            return;
+        }
+        Q_EMIT exported(*written);
+        ShareService::present({ShareItem::file(*written)});
+        return;
+    }
+    case MissionReportExportFormat::pdf:
+        exportWork().spawn([page = QPointer(this), prompt = entry_.prompt, regionCode = entry_.regionCode,
+                            report = entry_.report](std::stop_token token) -> Task<void> {
+            const auto written = co_await ResearchReportPdf::write(token, prompt, regionCode, report);
+            if (!written) {
+                if (page)
+                    page->showExportFailed();
+                co_return;
+            }
+            if (page)
+                Q_EMIT page->exported(*written);
+            ShareService::present({ShareItem::file(*written)});
+        });
+        return;
+    }
+}
+
+void MissionReportDetailView::showExportFailed() {
+    Alert::present(this, localized("Export Failed"), localized("Please try again later."),
+                   {{localized("OK"), AlertRole::cancel}});
+}
+
+} // namespace tavlin

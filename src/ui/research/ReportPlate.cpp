@@ -1,0 +1,293 @@
+#include "ui/research/ReportPlate.h"
+
+#include "ui/kit/Layouts.h"
+#include "ui/kit/Stack.h"
+#include "ui/kit/SymbolView.h"
+#include "ui/kit/Text.h"
+#include "ui/kit/Theme.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace tavlin {
+
+using namespace kit;
+
+namespace {
+
+const QString ellipsisSample = QStringLiteral("Mm…");
+
+FontSpec scaled(FontSpec spec, qreal scale) {
+    spec.size *= scale;
+    return spec;
+}
+
+QLinearGradient diagonal(const QWidget& widget, const QRectF& rect, const QColor& from, const QColor& to) {
+    const bool leftToRight = widget.layoutDirection() != Qt::RightToLeft;
+    QLinearGradient gradient(leftToRight ? rect.topLeft() : rect.topRight(),
+                             leftToRight ? rect.bottomRight() : rect.bottomLeft());
+    gradient.setColorAt(0, from);
+    gradient.setColorAt(1, to);
+    return gradient;
+}
+
+// The priority bar: as tall as whatever it stands beside.
+class PriorityBar : public QWidget {
+public:
+    explicit PriorityBar(Color tint)
+        : tint_(tint) {
+        setFixedWidth(3);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    }
+    QSize sizeHint() const override { return {3, 12}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color(this, tint_));
+        painter.drawRoundedRect(QRectF(rect()), 1.5, 1.5);
+    }
+
+private:
+    Color tint_;
+};
+
+} // namespace
+
+ReportPlateView::ReportPlateView(PlateStyle style, QWidget* parent)
+    : QWidget(parent)
+    , style_(std::move(style)) {
+    setObjectName(style_.name);
+}
+
+void ReportPlateView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF shape = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal radius = style_.cornerRadius;
+    painter.setPen(Qt::NoPen);
+    switch (style_.fill) {
+    case PlateFill::color:
+        painter.setBrush(color(this, style_.color, style_.colorOpacity));
+        break;
+    case PlateFill::dark:
+        painter.setBrush(
+            diagonal(*this, shape, color(this, Color::darkCardElevated), color(this, Color::darkCard)));
+        break;
+    case PlateFill::accentSoft:
+        painter.setBrush(gradient(this, Gradient::accentSoft, shape));
+        break;
+    }
+    painter.drawRoundedRect(shape, radius, radius);
+    if (style_.stroke) {
+        painter.setPen(QPen(color(this, *style_.stroke, style_.strokeOpacity), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(shape.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    }
+}
+
+QWidget* ReportPlate::build() const {
+    auto* plate = new ReportPlateView(style_);
+    auto* layout = new QVBoxLayout(plate);
+    layout->setContentsMargins(style_.padding.margins());
+    layout->addWidget(content_.build());
+    return plate;
+}
+
+PlateStyle darkPanelStyle(QString name) {
+    return {.fill = PlateFill::dark, .stroke = Color::darkCardStroke, .name = std::move(name)};
+}
+
+TagCapsuleView::TagCapsuleView(QString text, Look look, QWidget* parent)
+    : QWidget(parent)
+    , text_(std::move(text))
+    , look_(look) {
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    setAccessibleName(text_);
+}
+
+QSize TagCapsuleView::sizeHint() const {
+    const QFontMetricsF metrics(toQFont(look_.font));
+    return {int(std::ceil(metrics.horizontalAdvance(text_) + 2 * look_.horizontal)) + 1,
+            int(std::ceil(metrics.height() + 2 * look_.vertical))};
+}
+
+QSize TagCapsuleView::minimumSizeHint() const {
+    const QFontMetricsF metrics(toQFont(look_.font));
+    const int some = int(std::ceil(metrics.horizontalAdvance(ellipsisSample) + 2 * look_.horizontal));
+    return {std::min(sizeHint().width(), some), sizeHint().height()};
+}
+
+void TagCapsuleView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF shape = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal radius = shape.height() / 2;
+    painter.setPen(look_.outline ? QPen(color(this, *look_.outline), 1) : QPen(Qt::NoPen));
+    painter.setBrush(look_.fill ? QBrush(color(this, *look_.fill)) : QBrush(Qt::NoBrush));
+    painter.drawRoundedRect(look_.outline ? shape.adjusted(0.5, 0.5, -0.5, -0.5) : shape, radius, radius);
+    const QFont font = toQFont(look_.font);
+    const QRectF content = QRectF(rect()).adjusted(look_.horizontal, 0, -look_.horizontal, 0);
+    painter.setFont(font);
+    painter.setPen(color(this, look_.ink));
+    painter.drawText(content, Qt::AlignCenter | Qt::TextSingleLine,
+                     QFontMetricsF(font).elidedText(text_, Qt::ElideRight, content.width()));
+}
+
+FittedTextView::FittedTextView(QString text, FontSpec font, Color color, qreal minimumScale, QWidget* parent)
+    : QWidget(parent)
+    , text_(std::move(text))
+    , font_(font)
+    , color_(color)
+    , minimumScale_(std::isfinite(minimumScale) ? std::clamp(minimumScale, 0.1, 1.0) : 1.0) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setAccessibleName(text_);
+}
+
+QSize FittedTextView::sizeHint() const {
+    const QFontMetricsF metrics(toQFont(font_));
+    return {int(std::ceil(metrics.horizontalAdvance(text_))) + 1, int(std::ceil(metrics.height()))};
+}
+
+QSize FittedTextView::minimumSizeHint() const {
+    const QFontMetricsF metrics(toQFont(scaled(font_, minimumScale_)));
+    return {std::min(sizeHint().width(), int(std::ceil(metrics.horizontalAdvance(ellipsisSample)))),
+            sizeHint().height()};
+}
+
+// Whole pixel sizes, as fonts take them: the largest that fits, down to the minimum.
+qreal FittedTextView::scaleFor(int width) const {
+    const int full = std::max(1, qRound(font_.size));
+    const int smallest = std::max(1, int(std::ceil(font_.size * minimumScale_)));
+    for (int size = full; size > smallest; --size)
+        if (QFontMetricsF(toQFont(scaled(font_, qreal(size) / font_.size))).horizontalAdvance(text_) <= width)
+            return qreal(size) / font_.size;
+    return qreal(smallest) / font_.size;
+}
+
+void FittedTextView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QFont font = toQFont(scaled(font_, scaleFor(width())));
+    painter.setFont(font);
+    painter.setPen(color(this, color_));
+    const QString shown = QFontMetricsF(font).elidedText(text_, Qt::ElideRight, width());
+    const Qt::Alignment leading = QStyle::visualAlignment(layoutDirection(), Qt::AlignLeading);
+    painter.drawText(QRectF(rect()), leading | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+}
+
+QWidget* Unsqueezed::build() const {
+    QWidget* widget = content.build();
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Fixed);
+    widget->setSizePolicy(policy);
+    widget->setFixedWidth(std::min(widget->sizeHint().width(), std::max(0, widest)));
+    return widget;
+}
+
+QWidget* Selectable::build() const {
+    QWidget* widget = Text{text, font, color}.selectable().build();
+    for (auto* label : widget->findChildren<QLabel*>())
+        label->setMinimumWidth(1);
+    return widget;
+}
+
+QWidget* FixedColumn::build() const {
+    QWidget* widget = content.build();
+    widget->setFixedWidth(width);
+    return widget;
+}
+
+View inlineOrStacked(View first, View second, int spacing, Align align) {
+    return FirstThatFits{Row{{.spacing = spacing, .align = align}, first, second, Stretch{}},
+                         Column{{.spacing = 2}, first, second}};
+}
+
+EqualColumnsLayout::EqualColumnsLayout(int spacing, int narrowest, int perRow, QWidget* parent)
+    : ItemLayout(parent)
+    , gap_(std::max(0, spacing))
+    , narrowest_(std::max(1, narrowest))
+    , perRow_(std::max(1, perRow)) {}
+
+int EqualColumnsLayout::columnsFor(int width, int count, int spacing, int narrowest, int perRow) {
+    const qint64 fitting = (qint64(std::max(0, width)) + std::max(0, spacing)) /
+                           (qint64(std::max(1, narrowest)) + std::max(0, spacing));
+    return int(std::clamp<qint64>(std::min<qint64>({fitting, count, perRow}), 1, std::max(1, perRow)));
+}
+
+QSize EqualColumnsLayout::sizeHint() const {
+    const int columns = columnsFor(QWIDGETSIZE_MAX, count(), gap_, narrowest_, perRow_);
+    int widest = narrowest_;
+    for (QLayoutItem* item : items_)
+        widest = std::max(widest, std::min(item->sizeHint().width(), 4 * narrowest_));
+    const int width = columns * widest + (columns - 1) * gap_;
+    return {width, heightForWidth(width)};
+}
+
+QSize EqualColumnsLayout::minimumSize() const {
+    return {0, 0};
+}
+
+int EqualColumnsLayout::heightForWidth(int width) const {
+    return arrange(QRect(0, 0, width, 0), false);
+}
+
+void EqualColumnsLayout::setGeometry(const QRect& rect) {
+    QLayout::setGeometry(rect);
+    arrange(rect, true);
+}
+
+int EqualColumnsLayout::arrange(const QRect& rect, bool place) const {
+    const int columns = columnsFor(rect.width(), count(), gap_, narrowest_, perRow_);
+    const int cell = std::max(1, (rect.width() - gap_ * (columns - 1)) / columns);
+    qint64 y = rect.y();
+    for (std::size_t start = 0; start < items_.size(); start += std::size_t(columns)) {
+        const std::size_t end = std::min(items_.size(), start + std::size_t(columns));
+        int rowHeight = 0;
+        for (std::size_t i = start; i < end; ++i)
+            rowHeight = std::max(rowHeight, heightAt(items_[i], cell));
+        if (place)
+            for (std::size_t i = start; i < end; ++i) {
+                const int column = int(i - start);
+                const QRect placed(rect.x() + column * (cell + gap_),
+                                   int(std::min<qint64>(y, QWIDGETSIZE_MAX)), cell,
+                                   heightAt(items_[i], cell));
+                items_[i]->setGeometry(visual(rect, placed));
+            }
+        y += rowHeight + (end < items_.size() ? gap_ : 0);
+    }
+    return int(std::min<qint64>(y - rect.y(), QWIDGETSIZE_MAX));
+}
+
+QWidget* EqualColumns::build() const {
+    auto* widget = new QWidget;
+    auto* layout = new EqualColumnsLayout(spacing, narrowest, perRow);
+    layout->setContentsMargins({});
+    widget->setLayout(layout);
+    for (const View& cell : cells)
+        layout->addWidget(cell.build());
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setHeightForWidth(true);
+    widget->setSizePolicy(policy);
+    return widget;
+}
+
+View symbolLabel(Symbol symbol, const QString& text, FontSpec font, Color color, int maxLines) {
+    return Row{{.spacing = 4, .align = Align::center},
+               SymbolIcon{symbol, font.size + 1, color},
+               Text{text, font, color}.lines(maxLines)};
+}
+
+QWidget* PriorityRow::build() const {
+    return ReportPlate{{.color = Color::inset, .padding = Insets::all(12)},
+                       Row{{.spacing = 12, .align = Align::fill}, View(new PriorityBar(tint)), content}}
+        .build();
+}
+
+} // namespace tavlin

@@ -1,0 +1,294 @@
+#include "ui/research/ResearchReportsView.h"
+
+#include "core/Format.h"
+#include "language/Localized.h"
+#include "research/model/MissionHistoryStore.h"
+#include "treasure/TreasureHistoryStore.h"
+#include "ui/kit/Backdrop.h"
+#include "ui/kit/Bound.h"
+#include "ui/kit/ContextMenu.h"
+#include "ui/kit/NavigationBar.h"
+#include "ui/kit/NavigationStack.h"
+#include "ui/kit/PageHeader.h"
+#include "ui/kit/Pressable.h"
+#include "ui/kit/ScrollPage.h"
+#include "ui/kit/StateViews.h"
+#include "ui/kit/SymbolView.h"
+#include "ui/kit/Text.h"
+#include "ui/kit/Theme.h"
+#include "ui/research/MissionReportDetailView.h"
+#include "ui/research/SavedReportTimes.h"
+#include "ui/shared/AppIcon.h"
+#include "ui/treasure/TreasurePresentation.h"
+#include "ui/treasure/TreasureReportView.h"
+
+#include <QPainter>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace tavlin {
+
+using namespace kit;
+
+namespace {
+
+constexpr int rowIconEdge = 46;
+constexpr std::size_t shownDots = 3;
+
+// The quadrants of a report's leading tags, one small dot each.
+class QuadrantDots : public QWidget {
+public:
+    static constexpr int edge = 6;
+    static constexpr int gap = 4;
+
+    explicit QuadrantDots(std::vector<TreasureQuadrant> quadrants)
+        : quadrants_(std::move(quadrants)) {
+        const int count = int(quadrants_.size());
+        setFixedSize(count == 0 ? 0 : count * edge + (count - 1) * gap, edge);
+        setObjectName(QStringLiteral("quadrantDots"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        for (std::size_t i = 0; i < quadrants_.size(); ++i) {
+            const int index = layoutDirection() == Qt::RightToLeft ? int(quadrants_.size() - 1 - i) : int(i);
+            painter.setBrush(color(this, quadrantColor(quadrants_[i])));
+            painter.drawEllipse(QRectF(index * (edge + gap), 0, edge, edge));
+        }
+    }
+
+private:
+    std::vector<TreasureQuadrant> quadrants_;
+};
+
+// A saved Treasure report over the library, with the way back above it.
+QWidget* savedTreasurePage(const TreasureHistoryEntry& entry) {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("savedTreasurePage"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    layout->addWidget(NavigationBar{QString()}.build());
+    auto* report = new TreasureReportView(entry);
+    layout->addWidget(report, 1);
+    page->setFocusProxy(report);
+    return page;
+}
+
+QWidget* textColumn(const QString& title, const QString& detail, const QDateTime& savedAt) {
+    return Column{{.spacing = 2},
+                  Text{title, Font::headline, Color::textPrimary}.lines(1),
+                  Text{detail, Font::caption, Color::textSecondary}.lines(1),
+                  Text{SavedReportTimes::rowText(savedAt), Font::caption2, Color::textTertiary}.lines(1)}
+        .build();
+}
+
+} // namespace
+
+struct ResearchReportsView::MissionLine {
+    QUuid id;
+    QString title;
+    QString prompt;
+    QDateTime savedAt;
+    friend bool operator==(const MissionLine&, const MissionLine&) = default;
+};
+
+struct ResearchReportsView::TreasureLine {
+    QUuid id;
+    QString appName;
+    QString artworkURLString;
+    QString summary;
+    std::vector<TreasureQuadrant> dots;
+    QDateTime savedAt;
+    friend bool operator==(const TreasureLine&, const TreasureLine&) = default;
+};
+
+// What the list is drawn from: only what a row shows, so that a change elsewhere in a report rebuilds
+// nothing.
+struct ResearchReportsView::Shown {
+    std::vector<MissionLine> missions;
+    std::vector<TreasureLine> treasures;
+    friend bool operator==(const Shown&, const Shown&) = default;
+};
+
+ResearchReportsView::ResearchReportsView(QWidget* parent)
+    : ResearchReportsView({MissionHistoryStore::shared(), TreasureHistoryStore::shared()}, parent) {}
+
+ResearchReportsView::ResearchReportsView(Stores stores, QWidget* parent)
+    : QWidget(parent)
+    , stores_(stores) {
+    setObjectName(QStringLiteral("researchReports"));
+    auto* root = new QWidget;
+    root->setObjectName(QStringLiteral("researchReportsRoot"));
+    auto* rootLayout = new QVBoxLayout(root);
+    rootLayout->setContentsMargins({});
+    rootLayout->setSpacing(0);
+
+    header_ = new Bound<int>([this](const int& total) -> View {
+        return Column{{.spacing = 0, .padding = {.top = 16, .leading = 16, .bottom = 12, .trailing = 16}},
+                      PageHeader{localized("Research Reports"),
+                                 {.subtitle = format(localized("%d reports saved locally"), total),
+                                  .trailing = View(clearMenu())}}};
+    });
+    rootLayout->addWidget(header_);
+
+    content_ = new Bound<Shown>([this](const Shown& shown) -> View {
+        if (shown.missions.empty() && shown.treasures.empty())
+            return EmptyStateView{localized("Research Reports"),
+                                  localized("Generated research reports will appear here."), "doc.text"};
+        std::vector<View> sections;
+        const auto section = [](const char* name, QString title, std::vector<View> rows) {
+            rows.insert(rows.begin(), SectionLabel{std::move(title)});
+            return Column{{.spacing = 2, .name = QLatin1StringView(name)}, std::move(rows)};
+        };
+        if (!shown.missions.empty()) {
+            std::vector<View> rows;
+            for (const MissionLine& line : shown.missions)
+                rows.emplace_back(missionRow(line));
+            sections.emplace_back(
+                section("missionReports", localized("AI Research Reports"), std::move(rows)));
+        }
+        if (!shown.treasures.empty()) {
+            std::vector<View> rows;
+            for (const TreasureLine& line : shown.treasures)
+                rows.emplace_back(treasureRow(line));
+            sections.emplace_back(section("treasureReports", localized("Recent Scans"), std::move(rows)));
+        }
+        return ScrollPage{{.padding = {.top = 0, .leading = 16, .bottom = 24, .trailing = 16},
+                           .spacing = 16,
+                           .name = QStringLiteral("reportsList")},
+                          std::move(sections)};
+    });
+    rootLayout->addWidget(content_, 1);
+
+    stack_ = new NavigationStack(root, this);
+    stack_->setObjectName(QStringLiteral("reportsStack"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(stack_);
+
+    connect(&stores_.missions, &MissionHistoryStore::entriesChanged, this, &ResearchReportsView::refresh);
+    connect(&stores_.treasures, &TreasureHistoryStore::entriesChanged, this, &ResearchReportsView::refresh);
+    refresh();
+}
+
+ResearchReportsView::~ResearchReportsView() = default;
+
+QString ResearchReportsView::summaryLine(const TreasureReport& report) {
+    return groupedCount(report.reviewCount) + u' ' + localized("Reviews") + QStringLiteral(" · ") +
+           QString::number(report.regionCount) + u' ' + localized("Regions");
+}
+
+std::vector<TreasureQuadrant> ResearchReportsView::dotQuadrants(const TreasureReport& report) {
+    std::vector<TreasureQuadrant> quadrants;
+    for (std::size_t i = 0; i < std::min(report.tags.size(), shownDots); ++i)
+        quadrants.push_back(report.tags[i].quadrant);
+    return quadrants;
+}
+
+int ResearchReportsView::totalCount() const {
+    return int(stores_.missions.entries().size() + stores_.treasures.entries().size());
+}
+
+ResearchReportsView::Shown ResearchReportsView::shown() const {
+    Shown shown;
+    for (const MissionHistoryEntry& entry : stores_.missions.entries())
+        shown.missions.push_back({entry.id, entry.report.title, entry.prompt, entry.savedAt});
+    for (const TreasureHistoryEntry& entry : stores_.treasures.entries())
+        shown.treasures.push_back({entry.id, entry.report.app.name, entry.report.app.artworkURLString,
+                                   summaryLine(entry.report), dotQuadrants(entry.report), entry.savedAt});
+    return shown;
+}
+
+void ResearchReportsView::refresh() {
+    static_cast<Bound<int>*>(header_)->set(totalCount());
+    static_cast<Bound<Shown>*>(content_)->set(shown());
+}
+
+void ResearchReportsView::open(const ReportLibraryRoute& route) {
+    if (const auto* mission = std::get_if<MissionHistoryEntry>(&route))
+        stack_->push(new MissionReportDetailView(*mission));
+    else
+        stack_->push(savedTreasurePage(std::get<TreasureHistoryEntry>(route)));
+}
+
+void ResearchReportsView::openMission(const QUuid& id) {
+    const auto& entries = stores_.missions.entries();
+    const auto found = std::ranges::find(entries, id, &MissionHistoryEntry::id);
+    if (found != entries.end())
+        open(*found);
+}
+
+void ResearchReportsView::openTreasure(const QUuid& id) {
+    const auto& entries = stores_.treasures.entries();
+    const auto found = std::ranges::find(entries, id, &TreasureHistoryEntry::id);
+    if (found != entries.end())
+        open(*found);
+}
+
+void ResearchReportsView::clearAll() {
+    stores_.treasures.clearAll();
+    stores_.missions.clearAll();
+}
+
+QWidget* ResearchReportsView::clearMenu() {
+    const QString title = localized("Report Actions");
+    auto* button = new PressableArea(Row{{.spacing = 0, .padding = Insets::all(6)},
+                                         SymbolIcon{"ellipsis.circle", 13, Color::textSecondary}}
+                                         .build(),
+                                     title);
+    button->setObjectName(QStringLiteral("reportActions"));
+    button->setToolTip(title);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    connect(button, &QAbstractButton::clicked, button, [this, button] {
+        popUpMenu(button, button->mapToGlobal(QPoint(0, button->height())),
+                  {{localized("Clear All Reports"), "trash", [this] { clearAll(); }, totalCount() > 0}});
+    });
+    return button;
+}
+
+QWidget* ResearchReportsView::missionRow(const MissionLine& line) {
+    QWidget* row = Pressable{Row{{.spacing = 12, .align = Align::leading, .padding = Insets::symmetric(8, 6)},
+                                 Backdrop{{.fill = Color::chip,
+                                           .stroke = std::nullopt,
+                                           .cornerRadius = 12,
+                                           .padding = Insets::all((rowIconEdge - 20) / 2)},
+                                          SymbolIcon{"doc.text", 20, Color::accent}},
+                                 View(textColumn(line.title, line.prompt, line.savedAt)),
+                                 Spacer{8},
+                                 Stretch{}},
+                             [this, id = line.id] { openMission(id); }, line.title}
+                       .build();
+    row->setObjectName(QStringLiteral("missionReportRow-") + line.id.toString(QUuid::WithoutBraces));
+    attachContextMenu(row, [this, id = line.id] {
+        return std::vector<MenuItem>{
+            {localized("Open Report"), "doc.text.magnifyingglass", [this, id] { openMission(id); }},
+            {localized("Remove"), "trash", [this, id] { stores_.missions.remove(id); }}};
+    });
+    return row;
+}
+
+QWidget* ResearchReportsView::treasureRow(const TreasureLine& line) {
+    QWidget* row =
+        Pressable{Row{{.spacing = 12, .align = Align::leading, .padding = Insets::symmetric(8, 6)},
+                      AppIcon{line.artworkURLString, rowIconEdge, 12},
+                      View(textColumn(line.appName, line.summary, line.savedAt)),
+                      Spacer{8},
+                      Stretch{},
+                      // Level with the middle of the name.
+                      Column{{.spacing = 0, .padding = {.top = 5}}, View(new QuadrantDots(line.dots))}},
+                  [this, id = line.id] { openTreasure(id); }, line.appName}
+            .build();
+    row->setObjectName(QStringLiteral("treasureReportRow-") + line.id.toString(QUuid::WithoutBraces));
+    attachContextMenu(row, [this, id = line.id] {
+        return std::vector<MenuItem>{
+            {localized("Open Report"), "doc.text.magnifyingglass", [this, id] { openTreasure(id); }},
+            {localized("Remove"), "trash", [this, id] { stores_.treasures.remove(id); }}};
+    });
+    return row;
+}
+
+} // namespace tavlin

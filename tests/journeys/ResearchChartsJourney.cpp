@@ -1,0 +1,142 @@
+// The report's chart cards in the real window, on the report card's surface: the capability radar with
+// several rivals, a crowded opportunity quadrant with overlapping topics and long terms, and the Kano view
+// with every category, at both window sizes and in both looks.
+
+#include "graphics/appearance/AppearanceSetting.h"
+#include "tests/journeys/Journey.h"
+#include "ui/kit/ScrollPage.h"
+#include "ui/kit/Surface.h"
+#include "ui/research/MissionChartsCard.h"
+#include "ui/research/MissionKanoCard.h"
+#include "ui/research/MissionOpportunityChartView.h"
+#include "ui/research/MissionRadarChartView.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QtTest/QTest>
+
+using namespace tavlin;
+using tavlin::test::Journey;
+using tavlin::test::spinUntil;
+
+namespace {
+
+MissionChartData richCharts() {
+    MissionChartData charts;
+    MissionRadarChart radar;
+    radar.axes = {QStringLiteral("Offline sync"),
+                  QStringLiteral("Pricing fairness"),
+                  QStringLiteral("Onboarding speed"),
+                  QStringLiteral("Design polish"),
+                  QStringLiteral("Export formats and integrations with other apps"),
+                  QStringLiteral("Widgets")};
+    radar.series = {
+        {QStringLiteral("1"), QStringLiteral("Notion"), {0.82, 0.35, 0.6, 0.9, 0.75, 0.4}, 120000},
+        {QStringLiteral("2"), QStringLiteral("Bear"), {0.5, 0.7, 0.8, 0.95, 0.3, 0.6}, 40000},
+        {QStringLiteral("3"), QStringLiteral("Craft"), {0.6, 0.5, 0.5, 0.85, 0.65, 0.2}, 9000},
+    };
+    radar.mvp = MissionRadarChart::Series{
+        QStringLiteral("mvp"), QStringLiteral("MVP"), {0.95, 0.8, 0.72, 0.6, 1.2, -0.1}, 0};
+    charts.radar = radar;
+
+    MissionOpportunityChart opportunity;
+    const struct {
+        const char* term;
+        TreasureQuadrant quadrant;
+        double demand, satisfaction;
+        std::int64_t weight;
+    } points[] = {
+        {"sync conflicts after editing offline on two devices", TreasureQuadrant::bleeding, 0.92, 0.12, 480},
+        {"subscription price", TreasureQuadrant::bleeding, 0.78, 0.22, 410},
+        {"markdown export", TreasureQuadrant::moat, 0.7, 0.82, 260},
+        {"dark mode", TreasureQuadrant::gem, 0.2, 0.9, 90},
+        {"widgets", TreasureQuadrant::gem, 0.3, 0.75, 70},
+        {"login loops", TreasureQuadrant::noise, 0.1, 0.2, 30},
+        {"ads", TreasureQuadrant::noise, 0.12, 0.22, 25},
+        {"ads", TreasureQuadrant::noise, 0.12, 0.22, 20},
+        {"search speed", TreasureQuadrant::moat, 0.62, 0.64, 150},
+        {"tags", TreasureQuadrant::moat, 0.64, 0.62, 140},
+        {"handwriting recognition in Chinese and Japanese", TreasureQuadrant::gem, 0.04, 0.98, 60},
+        {"backup", TreasureQuadrant::moat, 1.0, 1.0, 200},
+        {"crashes on launch", TreasureQuadrant::bleeding, 0.98, 0.02, 180},
+        {"templates", TreasureQuadrant::gem, 0.45, 0.55, 40},
+    };
+    for (const auto& point : points)
+        opportunity.points.push_back({QString::fromUtf8(point.term), QString::fromUtf8(point.term),
+                                      point.quadrant, point.demand, point.satisfaction, point.weight});
+    charts.opportunity = opportunity;
+
+    MissionKanoChart kano;
+    kano.totalReviews = 1284;
+    kano.competitorCount = 5;
+    kano.signals = {
+        {MissionKanoCategory::mustBe, QStringLiteral("sync / backup"), 412, 0.321, 5, 5, true},
+        {MissionKanoCategory::performance, QStringLiteral("search speed / tags"), 230, 0.179, 4, 5, true},
+        {MissionKanoCategory::delighter, QStringLiteral("widgets / handwriting"), 96, 0.075, 2, 5, false},
+        {MissionKanoCategory::reverse,
+         QStringLiteral("forced subscription after the trial ends without warning / surprise renewal charges "
+                        "that users only notice on their bank statement"),
+         318, 0.248, 5, 5, true},
+        {MissionKanoCategory::indifferent, QStringLiteral("themes / icons"), 0, 0, 1, 5, false},
+    };
+    charts.kano = kano;
+    return charts;
+}
+
+QWidget* chartsPage(const MissionChartData& charts) {
+    return kit::ScrollPage{
+        {.name = QStringLiteral("chartsPage")},
+        kit::Card{kit::Column{{.spacing = 16}, MissionChartsCard{charts}, MissionKanoCard{*charts.kano}}}}
+        .build();
+}
+
+} // namespace
+
+TEST(ResearchChartsJourney, TheReportChartsFitBothWindowSizesInBothLooks) {
+    const MissionChartData charts = richCharts();
+    QWidget* page = nullptr;
+    Journey journey({ShellSection{AppTab::aiProductManager, [&](const PageContext&) {
+                                      page = chartsPage(charts);
+                                      return page;
+                                  }}});
+    ASSERT_TRUE(spinUntil([&] { return page && page->isVisible(); }));
+    auto* opportunity = journey.find<MissionOpportunityChartView>(QStringLiteral("opportunityChart"));
+    auto* radar = journey.find<MissionRadarChartView>(QStringLiteral("capabilityRadar"));
+    ASSERT_TRUE(opportunity && radar);
+
+    // A click on a light topic labels it beside the two heaviest.
+    const std::size_t templates = 13;
+    QTest::mouseClick(opportunity, Qt::LeftButton, {}, opportunity->bubbleCentre(templates).toPoint());
+    EXPECT_EQ(opportunity->selectedIndex(), templates);
+    EXPECT_EQ(opportunity->labelledIndices(), (std::vector<std::size_t>{0, 1, templates}));
+
+    auto* scroll = static_cast<QScrollArea*>(page)->verticalScrollBar();
+    const std::pair<const char*, QString> stops[] = {
+        {"radar", QStringLiteral("radarSection")},
+        {"opportunity", QStringLiteral("opportunitySection")},
+        {"kano", QStringLiteral("kanoCard")},
+        {"kano-signals", QStringLiteral("kanoSignals")},
+    };
+    for (const QSize size : {QSize(1180, 800), QSize(960, 620)})
+        for (const auto* look : {"light", "dark"}) {
+            AppearanceSetting::shared().setRaw(QString::fromLatin1(look));
+            journey.window().resize(size);
+            test::drainEvents();
+            EXPECT_EQ(journey.window().size(), size) << "the charts widened the window";
+            const QRectF plot = opportunity->plotRect();
+            for (const std::size_t index : opportunity->labelledIndices())
+                EXPECT_TRUE(plot.contains(opportunity->labelRect(index))) << index;
+            const QRectF area(0, 0, radar->width(), MissionRadarChartView::drawingHeight);
+            for (std::size_t axis = 0; axis < charts.radar->axes.size(); ++axis)
+                EXPECT_TRUE(area.contains(radar->labelBlock(axis))) << axis;
+            for (const auto& [stop, name] : stops) {
+                QWidget* section = journey.find(name);
+                scroll->setValue(section->mapTo(static_cast<QScrollArea*>(page)->widget(), QPoint()).y() -
+                                 12);
+                test::drainEvents();
+                journey.screenshot(QStringLiteral("research-charts-") + QLatin1String(stop));
+            }
+            scroll->setValue(0);
+        }
+    AppearanceSetting::shared().setRaw(QStringLiteral("light"));
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The radar's screens over a store, verdicts and an inbox of their own in a temporary folder, on the test
+// clock, with links recorded instead of opened; runs are put into the history as a scan would leave them.
+
+#include "platform/Database.h"
+#include "platform/Defaults.h"
+#include "platform/LinkOpener.h"
+#include "radar/DailyRadarFeedbackStore.h"
+#include "radar/DailyRadarMissionSeed.h"
+#include "radar/DailyRadarStore.h"
+#include "tests/support/ManualClock.h"
+#include "ui/radar/DailyRadarEnvironment.h"
+#include "ui/shared/AppCommandCenter.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace tavlin::test {
+
+class RadarScreenFixture : public testing::Test {
+protected:
+    static DailyRadarFinding finding(const QString& appId, std::int64_t score,
+                                     DailyRadarStrength strength = DailyRadarStrength::strong) {
+        DailyRadarFinding finding;
+        finding.kind = DailyRadarFindingKind::rising;
+        finding.appId = appId;
+        finding.name = QStringLiteral("App ") + appId;
+        finding.regionCode = QStringLiteral("us");
+        finding.category = QStringLiteral("Games");
+        finding.themeKey = QStringLiteral("theme-") + appId;
+        finding.score = score;
+        finding.strength = strength;
+        return finding;
+    }
+
+    // A finished run with these findings, now the newest of the history.
+    DailyRadarRun addRun(std::vector<DailyRadarFinding> findings) {
+        DailyRadarRun run = store.beginRun(DailyRadarTrigger::manual, {QStringLiteral("us")}, std::nullopt);
+        run.status = DailyRadarRunStatus::succeeded;
+        run.findings = std::move(findings);
+        store.finishRun(run);
+        return run;
+    }
+
+    DailyRadarEnvironment environment() { return {commands, store, feedback, inbox, links}; }
+
+    ScopedManualClock manual;
+    QTemporaryDir folder;
+    Database database{folder.path() + QStringLiteral("/tavlin.sqlite")};
+    Defaults defaults{database};
+    DailyRadarStore store{defaults};
+    DailyRadarFeedbackStore feedback{defaults};
+    MissionSeedInbox inbox;
+    AppCommandCenter commands;
+    std::vector<QUrl> opened;
+    LinkOpener links{[this](const QUrl& url) {
+        opened.push_back(url);
+        return true;
+    }};
+};
+
+} // namespace tavlin::test
