@@ -52,22 +52,27 @@ double threadMilliseconds() {
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
-// The longest processor time the GUI thread spent between waking for events and waiting again.
+// The longest processor time the GUI thread spent between two waits for events: it holds every event
+// handled in that stretch, so it is at least the cost of the dearest single event.
 class StallWatch final : public QObject {
 public:
     StallWatch() {
         auto* dispatcher = QAbstractEventDispatcher::instance(QThread::currentThread());
-        connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] { wokeAt_ = threadMilliseconds(); });
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
-            if (wokeAt_ >= 0)
-                longest_ = std::max(longest_, threadMilliseconds() - wokeAt_);
-            wokeAt_ = -1;
+            const double now = threadMilliseconds();
+            if (lastWait_ >= 0 && now - lastWait_ > longest_) {
+                longest_ = now - lastWait_;
+                if (qEnvironmentVariableIsSet("TAVLIN_FIGURES_TRACE"))
+                    qInfo("longest stretch now %.1f ms, at %s", longest_, qPrintable(where));
+            }
+            lastWait_ = now;
         });
     }
     double longestMs() const { return longest_; }
+    QString where;
 
 private:
-    double wokeAt_ = -1;
+    double lastWait_ = -1;
     double longest_ = 0;
 };
 
@@ -102,7 +107,8 @@ struct Figures {
 // Runs in the child: waits for the window, then clicks through every section `tours` times.
 void tourTheProgram(const QString& out) {
     QDeadlineTimer patience(60000);
-    while (!widgetNamed(QStringLiteral("sidebar.") + rawValue(tavlin::AppTab::settings)) && !patience.hasExpired())
+    while (!widgetNamed(QStringLiteral("sidebar.") + rawValue(tavlin::AppTab::settings)) &&
+           !patience.hasExpired())
         settle(50);
     settle(500);
     StallWatch stalls;
@@ -110,12 +116,16 @@ void tourTheProgram(const QString& out) {
     for (int tour = 1; tour <= tours; ++tour) {
         for (tavlin::AppTab tab : tavlin::allAppTabs)
             if (QWidget* entry = widgetNamed(QStringLiteral("sidebar.") + rawValue(tab))) {
+                stalls.where = QStringLiteral("tour %1, %2").arg(tour).arg(entry->objectName());
                 // Clicked from the event loop, so that the page it builds counts as the work of one event.
                 QTimer::singleShot(0, entry, [entry] { QTest::mouseClick(entry, Qt::LeftButton); });
                 settle(25);
                 if (qEnvironmentVariableIsSet("TAVLIN_FIGURES_TRACE") && tour == 1)
                     qInfo("%s: %s", qPrintable(entry->objectName()),
-                          qPrintable(widgetNamed(QStringLiteral("detail"))->findChildren<QWidget*>().value(0)->objectName()));
+                          qPrintable(widgetNamed(QStringLiteral("detail"))
+                                         ->findChildren<QWidget*>()
+                                         .value(0)
+                                         ->objectName()));
             }
         if (tour == 1) {
             settle(300);
@@ -125,15 +135,17 @@ void tourTheProgram(const QString& out) {
             figures.residentAfterEarlyToursMb = statusMegabytes("VmRSS:");
         if (qEnvironmentVariableIsSet("TAVLIN_FIGURES_TRACE") && tour % 20 == 0)
             qInfo("tour %d: %lld widgets, %.1f MB resident, longest stretch %.1f ms", tour,
-                  qsizetype(QApplication::allWidgets().size()), statusMegabytes("VmRSS:"), stalls.longestMs());
+                  qsizetype(QApplication::allWidgets().size()), statusMegabytes("VmRSS:"),
+                  stalls.longestMs());
     }
     settle(300);
     figures.residentAfterAllToursMb = statusMegabytes("VmRSS:");
     figures.stallMs = stalls.longestMs();
     QFile file(out);
     if (file.open(QIODevice::WriteOnly))
-        file.write(QByteArray::number(figures.stallMs) + ' ' + QByteArray::number(figures.peakAfterFirstTourMb) +
-                   ' ' + QByteArray::number(figures.residentAfterEarlyToursMb) + ' ' +
+        file.write(QByteArray::number(figures.stallMs) + ' ' +
+                   QByteArray::number(figures.peakAfterFirstTourMb) + ' ' +
+                   QByteArray::number(figures.residentAfterEarlyToursMb) + ' ' +
                    QByteArray::number(figures.residentAfterAllToursMb));
     QCoreApplication::quit();
 }
@@ -171,7 +183,8 @@ public:
                                            {"XDG_STATE_HOME", "state"},
                                            {"XDG_RUNTIME_DIR", "runtime"},
                                            {"TMPDIR", "tmp"}})
-            environment_.push_back(std::string(name) + "=" + dir_.filePath(QString::fromLatin1(folder)).toStdString());
+            environment_.push_back(std::string(name) + "=" +
+                                   dir_.filePath(QString::fromLatin1(folder)).toStdString());
         for (char** variable = environ; *variable; ++variable)
             for (std::string_view kept : {"PATH=", "LANG=", "LC_ALL=", "HOME=", "TAVLIN_FIGURES_TRACE="})
                 if (std::string_view(*variable).starts_with(kept))
@@ -183,7 +196,8 @@ public:
         const QString out = dir_.filePath(QStringLiteral("figures-") + QString::fromLatin1(kind));
         const std::string self = QCoreApplication::applicationFilePath().toStdString();
         const std::string flag = std::string(childFlag) + kind + ":" + out.toStdString();
-        std::vector<char*> arguments{const_cast<char*>(self.c_str()), const_cast<char*>(flag.c_str()), nullptr};
+        std::vector<char*> arguments{const_cast<char*>(self.c_str()), const_cast<char*>(flag.c_str()),
+                                     nullptr};
         std::vector<char*> variables;
         for (std::string& variable : environment_)
             variables.push_back(variable.data());
@@ -274,8 +288,16 @@ std::optional<int> runFiguresChild(int argc, char** argv) {
 BENCHMARK(guiStall)->Name("GuiStall")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(oneFrame)->Name("GuiStall/floor")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(memory)->Name("Memory")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(bareWindowMemory)->Name("Memory/floor")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(memoryAfterAllTours)->Name("MemoryGrowth")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(bareWindowMemory)
+    ->Name("Memory/floor")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(memoryAfterAllTours)
+    ->Name("MemoryGrowth")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(memoryAfterEarlyTours)
     ->Name("MemoryGrowth/floor")
     ->UseManualTime()
