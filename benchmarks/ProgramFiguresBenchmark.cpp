@@ -1,6 +1,6 @@
 // Figures of the whole program, measured in a child process that builds the real window in a throw-away
 // home (services on a closed port) and tours every section of the sidebar by mouse clicks, 200 times:
-//   GuiStall      the longest stretch the GUI thread ran on the processor between two waits for events,
+//   GuiStall      the longest processor time of the GUI thread in one event the event loop delivered,
 //                 given in frames: its floor is one frame of 16.7 ms.
 //   Memory        the peak resident memory once every page has been visited; floor: the peak of a bare Qt
 //                 window of the same size.
@@ -11,14 +11,11 @@
 #include "app/TavlinOnlineApp.h"
 #include "ui/shared/AppTab.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QMouseEvent>
 #include <QTemporaryDir>
-#include <QTest>
-#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <benchmark/benchmark.h>
@@ -52,49 +49,52 @@ double threadMilliseconds() {
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
-// The longest processor time the GUI thread spent between two waits for events: it holds every event
-// handled in that stretch, so it is at least the cost of the dearest single event.
-class StallWatch final : public QObject {
-public:
-    StallWatch() {
-        auto* dispatcher = QAbstractEventDispatcher::instance(QThread::currentThread());
-        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
-            const double now = threadMilliseconds();
-            if (lastWait_ >= 0 && now - lastWait_ > longest_) {
-                longest_ = now - lastWait_;
-                if (qEnvironmentVariableIsSet("TAVLIN_FIGURES_TRACE"))
-                    qInfo("longest stretch now %.1f ms, at %s", longest_, qPrintable(where));
-            }
-            lastWait_ = now;
-        });
-    }
-    double longestMs() const { return longest_; }
-    QString where;
-
-private:
-    double lastWait_ = -1;
-    double longest_ = 0;
-};
-
-// Runs the event loop for a while. The tour runs inside a handler of the main loop, where deletions asked
-// for with deleteLater would wait for the tour to end; the main loop would have done them, so they are
-// done here.
-void settle(int milliseconds) {
-    QDeadlineTimer until(milliseconds);
-    QTimer tick; // wakes the waiting loop, which then reports its wait as the main loop's would
-    tick.start(5);
-    while (!until.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
 QWidget* widgetNamed(const QString& name) {
     for (QWidget* widget : QApplication::allWidgets())
         if (widget->objectName() == name && widget->isVisible())
             return widget;
     return nullptr;
 }
+
+// The application of the child: it times every event delivered from the event loop itself (not those sent
+// while handling another), with the processor time of the GUI thread, leaving out the tour's own events.
+class TimedApplication final : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        if (depth_ > 0 || receiver == ignored) {
+            ++depth_;
+            const bool handled = QApplication::notify(receiver, event);
+            --depth_;
+            return handled;
+        }
+        const QString what = qEnvironmentVariableIsSet("TAVLIN_FIGURES_TRACE")
+                                 ? QString::fromLatin1(receiver->metaObject()->className()) + u' ' +
+                                       receiver->objectName() + QStringLiteral(" event ") +
+                                       QString::number(int(event->type()))
+                                 : QString();
+        const double start = threadMilliseconds();
+        ++depth_;
+        const bool handled = QApplication::notify(receiver, event);
+        --depth_;
+        const double spent = threadMilliseconds() - start;
+        if (measuring && spent > longestMs) {
+            longestMs = spent;
+            if (!what.isEmpty())
+                qInfo("longest event now %.1f ms: %s (%s)", spent, qPrintable(what), qPrintable(where));
+        }
+        return handled;
+    }
+
+    QObject* ignored = nullptr;
+    bool measuring = false;
+    double longestMs = 0;
+    QString where;
+
+private:
+    int depth_ = 0;
+};
 
 struct Figures {
     double stallMs = 0;
@@ -104,61 +104,101 @@ struct Figures {
     double bareWindowPeakMb = 0;
 };
 
-// Runs in the child: waits for the window, then clicks through every section `tours` times.
-void tourTheProgram(const QString& out) {
-    QDeadlineTimer patience(60000);
-    while (!widgetNamed(QStringLiteral("sidebar.") + rawValue(tavlin::AppTab::settings)) &&
-           !patience.hasExpired())
-        settle(50);
-    settle(500);
-    StallWatch stalls;
-    Figures figures;
-    for (int tour = 1; tour <= tours; ++tour) {
-        for (tavlin::AppTab tab : tavlin::allAppTabs)
-            if (QWidget* entry = widgetNamed(QStringLiteral("sidebar.") + rawValue(tab))) {
-                stalls.where = QStringLiteral("tour %1, %2").arg(tour).arg(entry->objectName());
-                // Clicked from the event loop, so that the page it builds counts as the work of one event.
-                QTimer::singleShot(0, entry, [entry] { QTest::mouseClick(entry, Qt::LeftButton); });
-                settle(25);
-                if (qEnvironmentVariableIsSet("TAVLIN_FIGURES_TRACE") && tour == 1)
-                    qInfo("%s: %s", qPrintable(entry->objectName()),
-                          qPrintable(widgetNamed(QStringLiteral("detail"))
-                                         ->findChildren<QWidget*>()
-                                         .value(0)
-                                         ->objectName()));
-            }
-        if (tour == 1) {
-            settle(300);
-            figures.peakAfterFirstTourMb = statusMegabytes("VmHWM:");
-        }
-        if (tour == earlyTours)
-            figures.residentAfterEarlyToursMb = statusMegabytes("VmRSS:");
-        if (qEnvironmentVariableIsSet("TAVLIN_FIGURES_TRACE") && tour % 20 == 0)
-            qInfo("tour %d: %lld widgets, %.1f MB resident, longest stretch %.1f ms", tour,
-                  qsizetype(QApplication::allWidgets().size()), statusMegabytes("VmRSS:"),
-                  stalls.longestMs());
+// Runs in the child from the event loop: waits for the window, then clicks through every section `tours`
+// times, one click every few frames. The clicks are posted, so that each is an event of its own.
+class PageTour final : public QObject {
+public:
+    PageTour(TimedApplication& app, QString out)
+        : app_(app)
+        , out_(std::move(out)) {
+        app_.ignored = &timer_;
+        timer_.callOnTimeout([this] { step(); });
+        timer_.start(25);
     }
-    settle(300);
-    figures.residentAfterAllToursMb = statusMegabytes("VmRSS:");
-    figures.stallMs = stalls.longestMs();
-    QFile file(out);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(QByteArray::number(figures.stallMs) + ' ' +
-                   QByteArray::number(figures.peakAfterFirstTourMb) + ' ' +
-                   QByteArray::number(figures.residentAfterEarlyToursMb) + ' ' +
-                   QByteArray::number(figures.residentAfterAllToursMb));
-    QCoreApplication::quit();
-}
 
-void showBareWindow(const QString& out) {
+private:
+    void step() {
+        if (!ready()) {
+            if (++waited_ > 60 * 40)
+                QCoreApplication::exit(1);
+            return;
+        }
+        if (tour_ > tours) {
+            finish();
+            return;
+        }
+        const tavlin::AppTab tab = tavlin::allAppTabs[tab_];
+        if (QWidget* entry = widgetNamed(QStringLiteral("sidebar.") + rawValue(tab))) {
+            app_.where = QStringLiteral("tour %1, %2").arg(tour_).arg(entry->objectName());
+            const QPointF centre = QRectF(entry->rect()).center();
+            const QPointF global = entry->mapToGlobal(centre);
+            QCoreApplication::postEvent(entry,
+                                        new QMouseEvent(QEvent::MouseButtonPress, centre, global,
+                                                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+            QCoreApplication::postEvent(entry, new QMouseEvent(QEvent::MouseButtonRelease, centre, global,
+                                                               Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        }
+        if (++tab_ < tavlin::allAppTabs.size())
+            return;
+        tab_ = 0;
+        if (tour_ == 1)
+            figures_.peakAfterFirstTourMb = statusMegabytes("VmHWM:");
+        if (tour_ == earlyTours)
+            figures_.residentAfterEarlyToursMb = statusMegabytes("VmRSS:");
+        if (qEnvironmentVariableIsSet("TAVLIN_FIGURES_TRACE") && tour_ % 20 == 0)
+            qInfo("tour %d: %lld widgets, %.1f MB resident, longest event %.1f ms", tour_,
+                  qsizetype(QApplication::allWidgets().size()), statusMegabytes("VmRSS:"), app_.longestMs);
+        ++tour_;
+    }
+
+    // The window is there and has had half a second to settle.
+    bool ready() {
+        if (settled_ >= 20)
+            return true;
+        if (settled_ > 0 || widgetNamed(QStringLiteral("sidebar.") + rawValue(tavlin::AppTab::settings)))
+            ++settled_;
+        app_.measuring = settled_ >= 20;
+        return false;
+    }
+
+    void finish() {
+        if (++finishing_ < 12)
+            return;
+        timer_.stop();
+        figures_.residentAfterAllToursMb = statusMegabytes("VmRSS:");
+        figures_.stallMs = app_.longestMs;
+        QFile file(out_);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QByteArray::number(figures_.stallMs) + ' ' +
+                       QByteArray::number(figures_.peakAfterFirstTourMb) + ' ' +
+                       QByteArray::number(figures_.residentAfterEarlyToursMb) + ' ' +
+                       QByteArray::number(figures_.residentAfterAllToursMb));
+        QCoreApplication::quit();
+    }
+
+    TimedApplication& app_;
+    QString out_;
+    QTimer timer_;
+    Figures figures_;
+    int waited_ = 0;
+    int settled_ = 0;
+    int finishing_ = 0;
+    int tour_ = 1;
+    std::size_t tab_ = 0;
+};
+
+int showBareWindow(const QString& out) {
     QWidget window;
     window.setWindowTitle(QStringLiteral("Tavlin Online"));
     window.resize(1180, 800);
     window.show();
-    settle(800);
-    QFile file(out);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(QByteArray::number(statusMegabytes("VmHWM:")));
+    QTimer::singleShot(800, [out] {
+        QFile file(out);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QByteArray::number(statusMegabytes("VmHWM:")));
+        QCoreApplication::quit();
+    });
+    return QApplication::exec();
 }
 
 // A home of the child's own, every outside service on a closed loopback port.
@@ -175,8 +215,7 @@ public:
             hosts.write("[hosts]\nstoreAPI=http://127.0.0.1:9/store\nstoreWeb=http://127.0.0.1:9/web\n"
                         "launchSite=http://127.0.0.1:9/launch\nnewsSearch=http://127.0.0.1:9/news\n"
                         "newsSite=http://127.0.0.1:9/site\nbackend=http://127.0.0.1:9/backend\n");
-        // The plain Unix event dispatcher reports when it wakes and when it is about to wait.
-        environment_ = {"QT_QPA_PLATFORM=offscreen", "QT_NO_GLIB=1"};
+        environment_ = {"QT_QPA_PLATFORM=offscreen"};
         for (const auto& [name, folder] : {std::pair{"XDG_CONFIG_HOME", "config"},
                                            {"XDG_DATA_HOME", "data"},
                                            {"XDG_CACHE_HOME", "cache"},
@@ -274,14 +313,12 @@ std::optional<int> runFiguresChild(int argc, char** argv) {
     const auto colon = rest.find(':');
     const std::string_view kind = rest.substr(0, colon);
     const QString out = QString::fromUtf8(rest.substr(colon + 1));
-    QApplication app(argc, argv);
+    TimedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TavlinOnline"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tavlin Online"));
-    if (kind == "bare") {
-        showBareWindow(out);
-        return 0;
-    }
-    QTimer::singleShot(0, [out] { tourTheProgram(out); });
+    if (kind == "bare")
+        return showBareWindow(out);
+    PageTour tour(app, out);
     return tavlin::TavlinOnlineApp::run();
 }
 
