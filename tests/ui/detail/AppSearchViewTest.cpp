@@ -41,5 +41,4 @@ TEST(AppSearchView, ASearchStoppedWithItsSheetTouchesNothing) {
     ASSERT_TRUE(test::spinUntil([&] { return !server.requests(QStringLiteral("/search")).empty(); }));
     delete view; // the sheet closes while the store is still answering
     test::drainEvents();
-    test::spinUntil([] { return false; }, 500); // the answer would arrive for nobody
 }

@@ -137,7 +137,7 @@ TEST_F(FavoritesViewModelTest, OnlyTheNewestRefreshPublishes) {
 
 TEST_F(FavoritesViewModelTest, ARefreshStoppedAfterItsModelIsGoneTouchesNothing) {
     const QString free = chartPath(QStringLiteral("us"), "topfreeapplications");
-    server.script(free, Script::delayed(1s));
+    server.script(free, Script::delayed(200ms));
     // The refresh belongs to another owner, as the window's background loop owns it.
     TaskScope owner;
     {
