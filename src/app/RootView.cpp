@@ -6,6 +6,8 @@
 #include "graphics/appearance/AppearanceSetting.h"
 #include "language/LanguageStore.h"
 #include "platform/Defaults.h"
+#include "research/model/MissionHistoryStore.h"
+#include "treasure/TreasureHistoryStore.h"
 #include "ui/detail/AppInspectorView.h"
 #include "ui/detail/AppSearchView.h"
 #include "ui/favorites/FavoritesViewModel.h"
@@ -89,6 +91,8 @@ RootView::RootView(LanguageStore& language, AppCommandCenter& commands, std::vec
     connect(&language_, &LanguageStore::codeChanged, this, [this] {
         buildChrome();
         showPage();
+        if (inspectorColumn_)
+            inspectorColumn_->retranslate();
     });
 }
 
@@ -137,7 +141,9 @@ void RootView::buildChrome() {
     std::vector<AppTab> tabs;
     for (const auto& section : sections_)
         tabs.push_back(section.tab);
-    auto* sidebar = new SidebarView(std::move(tabs), commands_);
+    auto* sidebar = new SidebarView(
+        std::move(tabs), commands_,
+        {FavoritesStore::shared(), TreasureHistoryStore::shared(), MissionHistoryStore::shared()});
     connect(sidebar, &SidebarView::supportRequested, this, [this] { TipJarView::present(this); });
     body_->insertWidget(0, sidebar);
     sidebar->setHidden(!sidebarShown_);

@@ -14,6 +14,7 @@ class QVBoxLayout;
 
 namespace tavlin {
 
+class AppInspectorView;
 class AppearanceSetting;
 class GlobalToolbar;
 class SidebarView;
@@ -59,7 +60,7 @@ private:
     QPointer<GlobalToolbar> toolbar_;
     QPointer<SidebarView> sidebar_;
     QPointer<QWidget> page_;
-    QPointer<QWidget> inspectorColumn_; // beside the page: the inspector
+    QPointer<AppInspectorView> inspectorColumn_; // beside the page: the inspector
     bool sidebarShown_ = true;
 };
 

@@ -7,6 +7,8 @@
 #include "ui/favorites/FavoritesView.h"
 #include "ui/kit/NavigationStack.h"
 #include "ui/launches/NewLaunchesView.h"
+#include "ui/radar/AutoRadarHomeSection.h"
+#include "ui/radar/today/RadarView.h"
 #include "ui/rankings/RankingsView.h"
 #include "ui/research/AIProductManagerView.h"
 #include "ui/research/ResearchReportsView.h"
@@ -16,6 +18,19 @@
 namespace tavlin {
 
 namespace {
+
+QWidget* todaysRadar(const PageContext& context) {
+    AppCommandCenter& commands = context.commands;
+    auto* page =
+        new RadarView({.commands = commands,
+                       .inspector = context.inspector,
+                       .autoRadarSection = [&commands] { return new AutoRadarHomeSection(commands); }},
+                      context.homeRegion.code());
+    QObject::connect(&context.homeRegion, &HomeRegionSetting::codeChanged, page, &RadarView::setRegionCode);
+    auto* stack = new kit::NavigationStack(page);
+    stack->setObjectName(QStringLiteral("radarStack"));
+    return stack;
+}
 
 QWidget* topCharts(const PageContext& context) {
     auto* page = new RankingsView(
@@ -55,6 +70,7 @@ QWidget* settings(const PageContext& context) {
 
 std::vector<ShellSection> shellSections() {
     return {
+        {AppTab::radar, todaysRadar},
         {AppTab::rankings, topCharts},
         {AppTab::newLaunches, newLaunches},
         {AppTab::aiProductManager, [](const PageContext&) { return new AIProductManagerView; }},

@@ -1,9 +1,12 @@
 #include "app/SidebarView.h"
 
 #include "app/AppVersion.h"
+#include "favorites/FavoritesStore.h"
 #include "graphics/Symbol.h"
 #include "graphics/images/BrandArtwork.h"
 #include "language/Localized.h"
+#include "research/model/MissionHistoryStore.h"
+#include "treasure/TreasureHistoryStore.h"
 #include "ui/kit/Badge.h"
 #include "ui/kit/Pressable.h"
 #include "ui/kit/Stack.h"
@@ -63,6 +66,22 @@ public:
     }
     bool isSelected() const { return selected_; }
 
+    // A framed badge in `tint`, or a plain count; an empty text shows nothing.
+    void setBadge(QString text, Color tint) {
+        badge_ = std::move(text);
+        badgeTint_ = tint;
+        isCount_ = false;
+        showAccessory();
+    }
+    void setCount(std::int64_t count) {
+        const QString text = count < 1 ? QString() : QString::number(count);
+        if (isCount_ && text == badge_)
+            return;
+        badge_ = text;
+        isCount_ = true;
+        showAccessory();
+    }
+
     QSize sizeHint() const override {
         return {sidebarMinimum - 16, QFontMetrics(titleFont()).height() + 2 * verticalPadding + 4};
     }
@@ -91,8 +110,11 @@ protected:
                              QRectF(symbolX + (symbolFrame - symbolSize) / 2, (height() - symbolSize) / 2,
                                     symbolSize, symbolSize),
                              ink);
+        const qreal accessory = paintAccessory(painter, mirrored, inset);
         const qreal textStart = inset + symbolFrame + 10;
-        const QRectF textRect(mirrored ? inset : textStart, 0, width() - textStart - inset, height());
+        const qreal textEnd = inset + (accessory > 0 ? accessory + accessorySpacing : 0);
+        const QRectF textRect(mirrored ? textEnd : textStart, 0, std::max(0.0, width() - textStart - textEnd),
+                              height());
         painter.setFont(titleFont());
         painter.setPen(ink);
         const QString text =
@@ -105,10 +127,40 @@ protected:
 
 private:
     static constexpr int verticalPadding = 5;
+    static constexpr qreal accessorySpacing = 8;
     QFont titleFont() const { return toQFont(Font::system(12, selected_ ? QFont::DemiBold : QFont::Medium)); }
+    static QFont countFont() { return toQFont(Font::system(11, QFont::Medium).digits()); }
+
+    void showAccessory() {
+        setAccessibleDescription(badge_);
+        update();
+    }
+
+    // Paints the badge or count at the trailing edge and returns the width it took.
+    qreal paintAccessory(QPainter& painter, bool mirrored, qreal inset) {
+        if (badge_.isEmpty())
+            return 0;
+        if (isCount_) {
+            const qreal width = QFontMetricsF(countFont()).horizontalAdvance(badge_);
+            const QRectF rect(mirrored ? inset : this->width() - inset - width, 0, width, height());
+            painter.setFont(countFont());
+            painter.setPen(selected_ ? kit::color(this, Color::onAccent, 0.7)
+                                     : kit::color(this, Color::textTertiary));
+            painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, badge_);
+            return width;
+        }
+        const QSizeF size = kit::badgeSize(badge_, {});
+        const QRectF rect(mirrored ? inset : width() - inset - size.width(), (height() - size.height()) / 2,
+                          size.width(), size.height());
+        kit::paintBadge(painter, this, rect, badge_, badgeTint_, selected_);
+        return size.width();
+    }
 
     AppTab tab_;
     bool selected_ = false;
+    QString badge_;
+    Color badgeTint_ = Color::accent;
+    bool isCount_ = false;
 };
 
 // The logo in the footer's ink, then the version.
@@ -158,9 +210,11 @@ std::vector<AppTab> shownIn(AppTabGroup group, const std::vector<AppTab>& shown)
 
 } // namespace
 
-SidebarView::SidebarView(std::vector<AppTab> shown, AppCommandCenter& commands, QWidget* parent)
+SidebarView::SidebarView(std::vector<AppTab> shown, AppCommandCenter& commands, SidebarStores stores,
+                         QWidget* parent)
     : QWidget(parent)
-    , commands_(commands) {
+    , commands_(commands)
+    , stores_(stores) {
     setObjectName(QStringLiteral("sidebar"));
     setMinimumWidth(sidebarMinimum);
     setMaximumWidth(sidebarMaximum);
@@ -184,6 +238,8 @@ SidebarView::SidebarView(std::vector<AppTab> shown, AppCommandCenter& commands, 
         rows->addWidget(header);
         for (const AppTab tab : groupTabs) {
             auto* row = new SidebarRow(tab);
+            if (tab == AppTab::radar)
+                row->setBadge(localized("Daily"), Color::accent);
             connect(row, &QAbstractButton::clicked, this, [this, tab] { commands_.setSelectedTab(tab); });
             rows->addWidget(row);
         }
@@ -207,6 +263,10 @@ SidebarView::SidebarView(std::vector<AppTab> shown, AppCommandCenter& commands, 
 
     connect(&commands_, &AppCommandCenter::selectedTabChanged, this, &SidebarView::showSelection);
     showSelection();
+    connect(&stores_.favorites, &FavoritesStore::changed, this, &SidebarView::showCounts);
+    connect(&stores_.treasures, &TreasureHistoryStore::entriesChanged, this, &SidebarView::showCounts);
+    connect(&stores_.missions, &MissionHistoryStore::entriesChanged, this, &SidebarView::showCounts);
+    showCounts();
 }
 
 QWidget* SidebarView::supportEntry() {
@@ -237,6 +297,19 @@ void SidebarView::paintEvent(QPaintEvent*) {
     const qreal edge = layoutDirection() == Qt::RightToLeft ? 0.5 : width() - 0.5;
     painter.setPen(QPen(kit::color(this, Color::stroke), 1));
     painter.drawLine(QPointF(edge, 0), QPointF(edge, height()));
+}
+
+void SidebarView::showCounts() {
+    const auto favorites = std::int64_t(stores_.favorites.favorites().size());
+    const auto reports =
+        std::int64_t(stores_.treasures.entries().size()) + std::int64_t(stores_.missions.entries().size());
+    for (auto* pressable : findChildren<kit::PressableBase*>())
+        if (auto* row = dynamic_cast<SidebarRow*>(pressable)) {
+            if (row->tab() == AppTab::favorites)
+                row->setCount(favorites);
+            else if (row->tab() == AppTab::reports)
+                row->setCount(reports);
+        }
 }
 
 void SidebarView::showSelection() {

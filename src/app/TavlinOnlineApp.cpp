@@ -1,7 +1,9 @@
 #include "app/TavlinOnlineApp.h"
 
+#include "app/AppDelegate.h"
 #include "app/BackgroundLoops.h"
 #include "app/MainWindow.h"
+#include "app/MenuBarPanel.h"
 #include "app/RootView.h"
 #include "backend/RegionScanScheduler.h"
 #include "core/Offload.h"
@@ -11,6 +13,9 @@
 #include "language/LanguageStore.h"
 #include "platform/Defaults.h"
 #include "platform/SingleInstance.h"
+#include "radar/DailyRadarScheduler.h"
+#include "radar/DailyRadarService.h"
+#include "radar/DailyRadarStore.h"
 #include "store/CacheSettingsStore.h"
 #include "translation/TranslationStore.h"
 #include "ui/favorites/FavoritesViewModel.h"
@@ -54,6 +59,14 @@ Task<void> TavlinOnlineApp::launch(std::stop_token token) {
     }
     window_ = std::make_unique<MainWindow>(*language_, *commands_);
     startLoops();
+    tray_ =
+        std::make_unique<MenuBarPanel>(MenuBarPanel::Inputs{.store = DailyRadarStore::shared(),
+                                                            .service = DailyRadarService::shared(),
+                                                            .commands = *commands_,
+                                                            .language = *language_,
+                                                            .openMainWindow = [this] { showMainWindow(); }});
+    delegate_ = std::make_unique<AppDelegate>(DailyRadarStore::shared(), DailyRadarScheduler::shared());
+    delegate_->applicationDidFinishLaunching();
     showMainWindow();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The running program: one instance for each user, the interface language, the command centre shared by
-// its windows, and its main window.
+// its windows, its main window, and the tray menu and radar scheduler that may outlive the window.
 
 #include "core/TaskScope.h"
 
@@ -10,9 +10,11 @@
 namespace tavlin {
 
 class AppCommandCenter;
+class AppDelegate;
 class BackgroundLoops;
 class LanguageStore;
 class MainWindow;
+class MenuBarPanel;
 class SingleInstance;
 
 class TavlinOnlineApp : public QObject {
@@ -38,6 +40,8 @@ private:
     std::unique_ptr<SingleInstance> instance_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<BackgroundLoops> loops_; // after the window, whose favourites model it refreshes
+    std::unique_ptr<AppDelegate> delegate_;
+    std::unique_ptr<MenuBarPanel> tray_;
     TaskScope scope_;
 };
 

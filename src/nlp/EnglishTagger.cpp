@@ -194,7 +194,7 @@ std::array<std::string, EnglishTagger::posCount> EnglishTagger::lemmas(const std
             if (!endsWith(word, rule->ending))
                 continue;
             const std::string stem = word.substr(0, word.size() - std::strlen(rule->ending));
-            const std::string base = stem + rule->replacement;
+            std::string base = stem + rule->replacement;
             if (weight(base, pos) > 0)
                 return base;
             if (std::string single = undoubled(stem);

@@ -12,7 +12,7 @@ namespace {
 
 // CLD2 keeps a few retired ISO 639 codes.
 QString bcp47(const char* code) {
-    const QString value = QString::fromLatin1(code);
+    QString value = QString::fromLatin1(code);
     if (value == u"zh")
         return QStringLiteral("zh-Hans");
     if (value == u"iw")

@@ -14,7 +14,7 @@ namespace tavlin {
 namespace {
 
 QString englishVectorFile() {
-    const QString configured = QStringLiteral(TAVLIN_WORD_VECTORS);
+    QString configured = QStringLiteral(TAVLIN_WORD_VECTORS);
     if (!configured.isEmpty() && QFileInfo::exists(configured))
         return configured;
     // An installed program carries its own copy in share/tavlin-online; a build tree may have one beside

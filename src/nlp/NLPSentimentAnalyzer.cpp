@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tavlin::NLPSentimentAnalyzer {
 namespace {
@@ -53,8 +54,7 @@ std::vector<QString> words(const QString& text) {
             if (pair)
                 current.append(text[++i]);
         } else if (!current.isEmpty()) {
-            result.push_back(std::move(current));
-            current.clear();
+            result.push_back(std::exchange(current, QString()));
         }
     }
     if (!current.isEmpty())

@@ -34,7 +34,7 @@ std::optional<QStringList> decodeList(const QString& json) {
     if (error.error != QJsonParseError::NoError || !document.isArray())
         return std::nullopt;
     QStringList list;
-    for (const QJsonValue& item : document.array()) {
+    for (const auto& item : document.array()) {
         if (!item.isString())
             return std::nullopt;
         list.append(item.toString());
@@ -137,7 +137,7 @@ std::optional<QDateTime> Defaults::date(const QString& key) const {
     const Entry* entry = find(key);
     if (!entry || entry->kind != dateKind || !holds(entry->value, QMetaType::LongLong))
         return std::nullopt;
-    const QDateTime date = QDateTime::fromMSecsSinceEpoch(entry->value.toLongLong(), Qt::UTC);
+    QDateTime date = QDateTime::fromMSecsSinceEpoch(entry->value.toLongLong(), Qt::UTC);
     if (!date.isValid())
         return std::nullopt;
     return date;
@@ -203,7 +203,7 @@ void Defaults::store(const QString& key, Entry entry) {
         if (!execOrLog(query, "writing a default"))
             qCWarning(logStorage, "✕ the default %s was not saved", qPrintable(key));
     });
-    state_->entries.insert(key, std::move(entry));
+    state_->entries.emplace(key, std::move(entry));
     Q_EMIT changed(key);
 }
 

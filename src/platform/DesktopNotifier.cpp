@@ -31,7 +31,9 @@ void DesktopNotifier::notify(const QString& title, const QString& body) {
     }
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, service, QStringLiteral("Notify"));
     // The server may read the body as markup, so it is escaped; the summary is plain text by definition.
-    call << appName_ << 0u << QString() << title << body.toHtmlEscaped() << QStringList() << QVariantMap()
+    // Shown as a banner with the desktop's sound for a new message, also while the program is in front.
+    const QVariantMap hints{{QStringLiteral("sound-name"), QStringLiteral("message-new-instant")}};
+    call << appName_ << 0u << QString() << title << body.toHtmlEscaped() << QStringList() << hints
          << defaultExpiry;
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call));
     QObject::connect(

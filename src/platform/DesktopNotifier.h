@@ -1,6 +1,7 @@
 #pragma once
 // Local notifications through the desktop's notification service on the session bus. Title and body are
-// shown as plain text. A notification that cannot be shown is logged and otherwise ignored.
+// shown as plain text, with the sound of a new message. A notification that cannot be shown is logged and
+// otherwise ignored.
 
 #include <QDBusConnection>
 #include <QString>

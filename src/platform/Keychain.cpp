@@ -4,6 +4,8 @@
 #include "core/Log.h"
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusReply>
 #include <qt6keychain/keychain.h>
 
 namespace tavlin::Keychain {
@@ -17,11 +19,24 @@ struct Outcome {
     QString secret;
 };
 
+// Whether the session bus has a Secret Service running or one it can start.
+bool secretServiceReachable() {
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    const QDBusConnectionInterface* names = bus.isConnected() ? bus.interface() : nullptr;
+    if (!names)
+        return false;
+    const QString service = QStringLiteral("org.freedesktop.secrets");
+    if (names->isServiceRegistered(service))
+        return true;
+    const QDBusReply<QStringList> startable = names->activatableServiceNames();
+    return startable.isValid() && startable.value().contains(service);
+}
+
 KeychainError errorFor(QKeychain::Error code, Operation operation) {
     using Kind = KeychainError::Kind;
-    // The keyring library reports a missing session bus as an error of its own; it means there is no
-    // Secret Service to reach.
-    if (code == QKeychain::OtherError && !QDBusConnection::sessionBus().isConnected())
+    // The keyring library reports a missing session bus, or a bus without a Secret Service, as an error of
+    // its own; either way there is no keyring to reach.
+    if (code == QKeychain::OtherError && !secretServiceReachable())
         code = QKeychain::NoBackendAvailable;
     switch (code) {
     case QKeychain::EntryNotFound:

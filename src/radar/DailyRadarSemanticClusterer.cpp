@@ -76,6 +76,7 @@ std::vector<DailyRadarFinding> DailyRadarSemanticClusterer::merge(const std::vec
         if (members.size() < 2)
             continue;
         std::vector<const DailyRadarFinding*> memberFindings;
+        memberFindings.reserve(members.size());
         for (const std::size_t index : members)
             memberFindings.push_back(&findings[index]);
         if (DailyRadarCrossValidator::sourceCount(memberFindings) < 2)

@@ -49,6 +49,7 @@ constexpr std::array<GenreRow, 27> genreRows{{
 const std::vector<AppGenre>& genres() {
     static const std::vector<AppGenre> table = [] {
         std::vector<AppGenre> rows;
+        rows.reserve(std::size(genreRows));
         for (const auto& row : genreRows)
             rows.push_back({row.id, QString::fromUtf8(row.name.english)});
         return rows;

@@ -19,7 +19,7 @@ const QRegularExpression& separator() {
 } // namespace
 
 QString displayName(const QString& name) {
-    const QString trimmed = name.trimmed();
+    QString trimmed = name.trimmed();
     if (trimmed.isEmpty())
         return name;
     const auto match = separator().match(trimmed);

@@ -93,7 +93,7 @@ RSSFeed RSSFeed::fromJson(const boost::json::value& json) {
         for (const boost::json::value& value : *list)
             feed.entry.push_back(readableEntry(value));
     } else if (entries->is_object()) {
-        feed.entry.push_back(RSSEntry::fromJson(*entries));
+        feed.entry.emplace_back(RSSEntry::fromJson(*entries));
     }
     return feed;
 }

@@ -130,14 +130,14 @@ Task<void> RankingCache::store(std::vector<RankingApp> apps, QString key, QDateT
     CachedChart entry{at, at.addMSecs(lifetime), std::move(apps)};
     const auto rows = static_cast<long long>(entry.apps.size());
     if (directory_.isEmpty()) {
-        memory_.insert(key, std::move(entry));
+        memory_.emplace(key, std::move(entry));
         qCCritical(logCache, "✕ 榜单缓存路径不可用 key=%s", utf8(key).constData());
         co_return;
     }
     CachedChart diskCopy = entry;
     for (RankingApp& app : diskCopy.apps)
         app.summary.clear();
-    memory_.insert(key, std::move(entry));
+    memory_.emplace(key, std::move(entry));
     const QString path = pathFor(key);
     auto written = co_await writer_.write(path, json::encode(diskCopy), token);
     if (written)

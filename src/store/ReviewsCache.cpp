@@ -72,7 +72,7 @@ void ReviewsCache::store(std::vector<AppReview> reviews, const QString& key) {
     CachedReviews entry{Clock::shared().now(), std::move(reviews)};
     if (folder_)
         writer_.writeLater(filePath(key), json::encode(entry));
-    memory_.insert(key, std::move(entry));
+    memory_.emplace(key, std::move(entry));
 }
 
 void ReviewsCache::removeDiskEntry(const QString& key) {

@@ -110,7 +110,7 @@ std::optional<QString> regionName(const QString& upperCode, const QString& langu
     const icu::Locale region("", upperCode.toLatin1().constData());
     icu::UnicodeString name;
     region.getDisplayCountry(displayLocale, name);
-    const QString result = toQString(name);
+    QString result = toQString(name);
     if (result.isEmpty() || result == upperCode)
         return std::nullopt;
     return result;

@@ -12,7 +12,7 @@ namespace tavlin {
 
 TranslationService::TranslationService(ApertiumTranslator apertium, LocalLLMTranslator llm)
     : apertium_(std::move(apertium))
-    , llm_(std::move(llm)) {}
+    , llm_(llm) {}
 
 TranslationService& TranslationService::shared() {
     static TranslationService service(

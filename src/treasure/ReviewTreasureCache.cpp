@@ -95,7 +95,7 @@ void ReviewTreasureCache::store(std::vector<TreasureReview> reviews, std::option
     TreasureCachePayload entry{Clock::shared().now(), std::move(reviews), std::move(report)};
     if (folder_)
         writer_.writeLater(filePath(regionCode, appId, mode), json::encode(entry));
-    memory_.insert(key(regionCode, appId, mode), std::move(entry));
+    memory_.emplace(key(regionCode, appId, mode), std::move(entry));
 }
 
 void ReviewTreasureCache::clear(std::int64_t appId, const QString& regionCode) {

@@ -177,7 +177,7 @@ Task<void> TreasureScanCoordinator::finish(Run run, bool notify, std::stop_token
         co_return;
     if (report) {
         assign(lastReport_, report, &TreasureScanCoordinator::lastReportChanged);
-        services_.cache.store(reviews, *report, app.appId, region, mode);
+        services_.cache.store(reviews, report, app.appId, region, mode);
         if (!report->tags.empty())
             services_.history.save(*report);
         if (notify && services_.notice)

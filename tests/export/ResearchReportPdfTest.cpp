@@ -173,6 +173,32 @@ TEST(ResearchReportPdf, everyPartIsReadableInOrderWithoutOverlapsAndTheCodeScans
         EXPECT_EQ(code, TavlinOnlineLinks::appStore().toString());
 }
 
+// Section bodies of growing length bring the diagnosis to every height near the foot of a page; its label
+// always stands on the page of its card.
+TEST(ResearchReportPdf, theDiagnosisLabelStaysWithItsCard) {
+    for (int count = 0; count < 480; count += 16) {
+        MissionReport report;
+        report.title = QStringLiteral("Diagnosis");
+        report.source = MissionReportSource::fallback;
+        report.fallback = MissionReport::Fallback{MissionReport::Fallback::Kind::categoryOverlap, {}};
+        report.sections = {
+            {QStringLiteral("s0"), QStringLiteral("Body"), words(QStringLiteral("Word"), count), QString()}};
+        const QString path = test::writeSample(
+            ResearchReportPdf::render(QString(), QStringLiteral("us"), report, now), QStringLiteral("d.pdf"));
+        int labelPage = 0;
+        int cardPage = 0;
+        for (const auto& page : readWords(path))
+            for (const auto& word : page.words) {
+                if (word.text == QStringLiteral("DIAGNOSIS"))
+                    labelPage = word.page;
+                if (word.text == QStringLiteral("Locked"))
+                    cardPage = word.page;
+            }
+        ASSERT_NE(labelPage, 0) << count;
+        EXPECT_EQ(labelPage, cardPage) << count << " words";
+    }
+}
+
 TEST(ResearchReportPdf, aReportWithNothingAfterTheCoverIsOnePage) {
     MissionReport report;
     report.title = QStringLiteral("Empty");

@@ -2,9 +2,11 @@
 #include "app/RootView.h"
 #include "app/ShellSection.h"
 #include "graphics/appearance/AppearanceSetting.h"
+#include "language/Localized.h"
 #include "platform/Defaults.h"
 #include "tests/journeys/Journey.h"
 #include "ui/kit/Sheet.h"
+#include "ui/kit/Text.h"
 #include "ui/shared/HomeRegionSetting.h"
 #include "ui/shared/InspectorStore.h"
 
@@ -38,7 +40,9 @@ TEST(MainWindowJourney, ShowsSidebarToolbarAndTopChartsInBothLooksAndSizes) {
     EXPECT_EQ(window.size(), QSize(1180, 800));
     EXPECT_TRUE(journey.find(QStringLiteral("toolbar")));
     EXPECT_TRUE(journey.find(QStringLiteral("sidebar")));
-    EXPECT_EQ(journey.commands().selectedTab(), AppTab::rankings);
+    EXPECT_EQ(journey.commands().selectedTab(), AppTab::radar) << "the program opens on Today's Radar";
+    EXPECT_NE(window.findChild<QWidget*>(QStringLiteral("radarPage")), nullptr);
+    journey.commands().setSelectedTab(AppTab::rankings);
     ASSERT_NE(window.root().page(), nullptr) << "the Top Charts page";
     ASSERT_TRUE(
         test::spinUntil([&] { return window.findChild<QWidget*>(QStringLiteral("heroCard1")) != nullptr; }));
@@ -147,6 +151,12 @@ TEST(MainWindowJourney, PagesAreRebuiltOnSectionOrLanguageChangeAndNeverWidenThe
     EXPECT_TRUE(second.isNull());
     EXPECT_TRUE(journey.find(QStringLiteral("sidebar.favorites"))->isVisible());
     EXPECT_EQ(window.width(), 960);
+    QStringList inspectorTexts;
+    for (const auto* text : journey.find(QStringLiteral("inspector"))->findChildren<kit::TextView*>())
+        inspectorTexts << text->text();
+    EXPECT_TRUE(inspectorTexts.contains(localized("App Inspector")))
+        << "the inspector speaks the new language: " << inspectorTexts.join(u'|').toStdString();
+    EXPECT_FALSE(inspectorTexts.contains(QStringLiteral("App Inspector")));
 
     journey.language().select(QStringLiteral("ar"));
     runDeferredDeletes();

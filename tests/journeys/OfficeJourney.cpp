@@ -49,6 +49,11 @@ TEST(OfficeJourney, FollowsTheMissionThroughItsStages) {
             window.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
             EXPECT_TRUE(office->scene()->isAnimating());
+            const auto* title = office->findChild<QWidget*>(QStringLiteral("officeTitle"));
+            ASSERT_NE(title, nullptr);
+            if (size.width() >= 1180)
+                EXPECT_GE(title->width(), title->sizeHint().width())
+                    << "the office title is cut with room to spare";
             board.begin(QStringLiteral("A habit tracker for night-shift nurses"));
             board.setProgress(0.4);
             test::drainEvents();
@@ -56,12 +61,16 @@ TEST(OfficeJourney, FollowsTheMissionThroughItsStages) {
             board.enter(OfficeMissionStage::forensics);
             board.setProgress(0.55);
             office->setShiftMode(OfficeShiftMode::afternoon);
+            EXPECT_TRUE(office->isTransitioning()) << "a new shift fades in";
+            office->finishTransitions();
             test::drainEvents();
             save(window, QStringLiteral("forensics"), look);
             office->select(QStringLiteral("analyst"));
+            EXPECT_TRUE(office->isTransitioning()) << "the badge fades in as the ring moves";
             board.enter(OfficeMissionStage::auditing);
             board.setProgress(0.7);
             office->setShiftMode(OfficeShiftMode::night);
+            office->finishTransitions();
             test::drainEvents();
             EXPECT_TRUE(office->showsBadge());
             save(window, QStringLiteral("auditing-badge"), look);
@@ -69,14 +78,31 @@ TEST(OfficeJourney, FollowsTheMissionThroughItsStages) {
             office->deselect();
             office->setShiftMode(OfficeShiftMode::morning);
             office->setCollapsed(true);
+            EXPECT_TRUE(office->isTransitioning()) << "the panel folds";
+            EXPECT_TRUE(office->scene()->isVisible()) << "the board shows while it folds away";
+            office->finishTransitions();
             test::drainEvents();
             EXPECT_FALSE(office->scene()->isAnimating()) << "a collapsed office runs no timer";
             save(window, QStringLiteral("collapsed"), look);
             office->setCollapsed(false);
+            office->finishTransitions();
             test::drainEvents();
             EXPECT_EQ(window.size(), size) << "the office widened the window";
+            EXPECT_TRUE(office->scene()->isAnimating());
         }
+        office->setReduceMotion(true);
+        office->select(QStringLiteral("scout"));
+        office->setShiftMode(OfficeShiftMode::afternoon);
+        office->setCollapsed(true);
+        EXPECT_FALSE(office->isTransitioning()) << "reduced motion changes at once";
+        office->setReduceMotion(false);
+        office->setCollapsed(false);
+        EXPECT_TRUE(office->isTransitioning());
         window.hide();
+        EXPECT_FALSE(office->isTransitioning()) << "hiding ends the fades";
         EXPECT_FALSE(office->scene()->isAnimating()) << "a hidden office runs no timer";
+        office->setShiftMode(OfficeShiftMode::night);
+        office->setCollapsed(true);
+        EXPECT_FALSE(office->isTransitioning()) << "a hidden office starts no fade";
     }
 }

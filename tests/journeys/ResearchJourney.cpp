@@ -8,9 +8,12 @@
 #include "llm/LLMAccountStore.h"
 #include "llm/LLMProvider.h"
 #include "platform/AppPaths.h"
+#include "platform/Database.h"
+#include "platform/Defaults.h"
 #include "platform/Hosts.h"
 #include "radar/DailyRadarMissionSeed.h"
 #include "research/model/MissionFailure.h"
+#include "research/model/MissionHistoryStore.h"
 #include "research/pipeline/MissionPipeline.h"
 #include "research/pipeline/OfficeMissionBoard.h"
 #include "store/AppNameFormatter.h"
@@ -23,6 +26,7 @@
 #include "ui/research/AIGateACard.h"
 #include "ui/research/AIMissionConsole.h"
 #include "ui/research/AIProductManagerView.h"
+#include "ui/research/ResearchReportsView.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -248,6 +252,20 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
     EXPECT_EQ(journey.window().findChild<QWidget*>(QStringLiteral("alert")), nullptr);
+
+    // The finished mission is in the library as the next start reads it: the same file, opened afresh.
+    Defaults::shared().flush();
+    Database reopened(Database::shared().path());
+    Defaults reread(reopened);
+    MissionHistoryStore afterRestart(reread);
+    ASSERT_FALSE(afterRestart.entries().empty());
+    EXPECT_EQ(afterRestart.entries().front().prompt,
+              QStringLiteral("A budget planner for students who share a flat"));
+    ResearchReportsView library;
+    library.resize(1180, 800);
+    library.show();
+    test::drainEvents();
+    EXPECT_TRUE(shows(&library, afterRestart.entries().front().report.title));
 }
 
 TEST(ResearchJourney, AFailureIsRetriedAfterThePageWasLeftAndEveryStageCanBeLeft) {

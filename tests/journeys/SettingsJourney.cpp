@@ -94,6 +94,7 @@ TEST(SettingsJourney, CachesRequestsSharingAndTheTipJar) {
     Journey journey;
     auto& window = journey.window();
     // Top Charts fills the chart cache and the icons first.
+    journey.commands().setSelectedTab(AppTab::rankings);
     ASSERT_TRUE(
         spinUntil([&] { return window.findChild<QWidget*>(QStringLiteral("heroCard1")) != nullptr; }, 10000));
     QTest::keyClick(&window, Qt::Key_Comma, Qt::ControlModifier);

@@ -19,13 +19,14 @@ class FakeNotificationServer : public QObject {
 public:
     struct Shown {
         QString appName, summary, body;
+        QVariantMap hints;
     };
     std::vector<Shown> shown;
 
 public Q_SLOTS:
     uint Notify(const QString& appName, uint, const QString&, const QString& summary, const QString& body,
-                const QStringList&, const QVariantMap&, int) {
-        shown.push_back({appName, summary, body});
+                const QStringList&, const QVariantMap& hints, int) {
+        shown.push_back({appName, summary, body, hints});
         return static_cast<uint>(shown.size());
     }
 };
@@ -82,6 +83,8 @@ TEST_F(DesktopNotifierTest, ShowsTitleAndBodyAsPlainText) {
     EXPECT_EQ(server.shown[0].appName, QStringLiteral("Tavlin Online"));
     EXPECT_EQ(server.shown[0].summary, QStringLiteral("Radar <ready>"));
     EXPECT_EQ(server.shown[0].body, QStringLiteral("Score &lt;b&gt;9&lt;/b&gt; &amp; more"));
+    EXPECT_EQ(server.shown[0].hints.value(QStringLiteral("sound-name")).toString(),
+              QStringLiteral("message-new-instant"));
 
     serverBus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
     serverBus.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));

@@ -48,7 +48,7 @@ qreal TextLines::height() const {
 }
 
 TextBlock& TextBlock::append(QString text, TextStyle style) {
-    runs_.push_back({text_.size(), text.size(), std::move(style)});
+    runs_.push_back({text_.size(), text.size(), style});
     text_ += text;
     return *this;
 }

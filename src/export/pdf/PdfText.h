@@ -33,7 +33,7 @@ struct TextStyle {
         return {.size = size,
                 .weight = weight,
                 .rounded = rounded,
-                .color = std::move(colour),
+                .color = colour,
                 .kern = kern,
                 .lineSpacing = lineSpacing,
                 .align = align};
@@ -69,7 +69,7 @@ private:
 class TextBlock {
 public:
     TextBlock() = default;
-    TextBlock(QString text, TextStyle style) { append(std::move(text), std::move(style)); }
+    TextBlock(QString text, TextStyle style) { append(std::move(text), style); }
 
     TextBlock& append(QString text, TextStyle style);
     bool isEmpty() const { return text_.isEmpty(); }

@@ -222,7 +222,7 @@ private:
 
     // Cover.
     QString statusLine() const {
-        const QString label = localized(report_.statusKey());
+        QString label = localized(report_.statusKey());
         if (report_.source == MissionReportSource::fallback && report_.fallback) {
             const QString detail = report_.fallback->detail.trimmed();
             if (!detail.isEmpty())
@@ -525,7 +525,6 @@ private:
     void drawFallbackConclusion() {
         if (report_.source != MissionReportSource::fallback || !report_.fallback)
             return;
-        eyebrow("Diagnosis");
         Flow::Card card = darkCard();
         card.items.push_back(
             cardLabel(TextBlock(localized(report_.statusKey()).toUpper(),
@@ -542,6 +541,9 @@ private:
         card.items.push_back(ruleItem(PdfInk::coverElevated(), 4, 6));
         for (TextBlock& fact : evidenceFacts())
             card.items.push_back(textItem(std::move(fact), 0, 3));
+        // The label goes with its card: never alone at the foot of a page with the card on the next.
+        flow_.ensureRoom(16 + Flow::cardHeight(card) + 18);
+        eyebrow("Diagnosis");
         flow_.drawCard(card, 18);
         flow_.advance(18);
         eyebrow("Next Step");
@@ -614,6 +616,9 @@ private:
             card.items.push_back(ruleItem(PdfInk::coverElevated(), 4, 6));
         for (TextBlock& fact : facts)
             card.items.push_back(textItem(std::move(fact), 0, 3));
+        // The label goes with its card: never alone at the foot of a page with the card on the next.
+        flow_.ensureRoom(16 + Flow::cardHeight(card) + 18);
+        eyebrow("Diagnosis");
         flow_.drawCard(card, 18);
         flow_.advance(16);
     }

@@ -76,7 +76,7 @@ MissionLandscapeService::landscapes(std::vector<MissionCompetitor> competitors, 
     QHash<std::int64_t, MissionLandscape> table;
     for (const auto& metadata : co_await metadata_->metadata(ids, regionCode, token))
         if (auto row = MissionLandscape::from(metadata))
-            table.insert(metadata.appId, std::move(*row));
+            table.emplace(metadata.appId, std::move(*row));
     std::vector<std::int64_t> missing;
     for (const auto id : ids)
         if (!table.contains(id) && std::ranges::find(missing, id) == missing.end())
@@ -84,7 +84,7 @@ MissionLandscapeService::landscapes(std::vector<MissionCompetitor> competitors, 
     if (!missing.empty())
         for (auto& row : co_await fetch(std::move(missing), regionCode, token))
             if (const auto id = row.appId.toLongLong(); id != 0 || row.appId == u"0")
-                table.insert(id, std::move(row));
+                table.emplace(id, std::move(row));
     std::vector<MissionLandscape> result;
     for (const auto id : ids)
         if (const auto found = table.constFind(id); found != table.cend())

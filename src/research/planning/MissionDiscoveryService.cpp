@@ -26,11 +26,11 @@ MissionDiscoveryService::MissionDiscoveryService(IntentPlannerService planner, M
                                                  CompetitorFitJudge fitJudge,
                                                  const MissionDirectionBuilder& directionBuilder,
                                                  CompetitorPreferenceStore& preferences)
-    : planner_(std::move(planner))
-    , extractor_(std::move(extractor))
-    , scanner_(std::move(scanner))
+    : planner_(planner)
+    , extractor_(extractor)
+    , scanner_(scanner)
     , anchorResolver_(std::move(anchorResolver))
-    , fitJudge_(std::move(fitJudge))
+    , fitJudge_(fitJudge)
     , directionBuilder_(&directionBuilder)
     , preferences_(&preferences) {}
 

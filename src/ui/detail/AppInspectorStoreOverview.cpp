@@ -174,11 +174,12 @@ void AppInspectorStoreOverview::build() {
         std::vector<View> line;
         // Rank 0 means the app holds no rank: no badge then.
         if (state.app.rank > 0)
-            line.push_back(Text{localized("Overall") + QStringLiteral(" #") + QString::number(state.app.rank),
-                                Typography::micro, Color::accentBright}
-                               .lines(1));
+            line.emplace_back(
+                Text{localized("Overall") + QStringLiteral(" #") + QString::number(state.app.rank),
+                     Typography::micro, Color::accentBright}
+                    .lines(1));
         line.push_back(ratingPart(state));
-        line.push_back(Stretch{});
+        line.emplace_back(Stretch{});
         return View(Row{{.spacing = 12, .align = Align::leading},
                         AppIcon{state.app.artworkURLString, 48, 12},
                         Column{{.spacing = 4},
@@ -251,7 +252,8 @@ void AppInspectorStoreOverview::build() {
             localized("Latest Version"),
             record->version.isEmpty() ? std::nullopt : std::optional<QString>(u'v' + record->version)}};
         if (!record->releaseNotes.isEmpty())
-            parts.push_back(Text{record->releaseNotes, Typography::caption, Color::textSecondary}.lines(12));
+            parts.emplace_back(
+                Text{record->releaseNotes, Typography::caption, Color::textSecondary}.lines(12));
         return View(InspectorSectionCard{std::move(parts), QStringLiteral("latestVersion")});
     });
     auto* purchases = new Bound<Purchases>([](const Purchases& state) {
@@ -266,14 +268,15 @@ void AppInspectorStoreOverview::build() {
                                       Text{purchase.name, Typography::caption, Color::textSecondary}.lines(2),
                                       Stretch{}};
                 if (!purchase.price.isEmpty())
-                    row.push_back(Text{purchase.price, Typography::digit, Color::textPrimary}.lines(1));
-                rows.push_back(Row{{.spacing = 4, .align = Align::center}, std::move(row)});
+                    row.emplace_back(Text{purchase.price, Typography::digit, Color::textPrimary}.lines(1));
+                rows.emplace_back(Row{{.spacing = 4, .align = Align::center}, std::move(row)});
             }
-            parts.push_back(Column{{.spacing = 8}, std::move(rows)});
+            parts.emplace_back(Column{{.spacing = 8}, std::move(rows)});
         } else if (state.loading) {
             parts.push_back(View(new Spinner(12)));
         } else {
-            parts.push_back(Text{localized("No In-App Purchases"), Typography::caption, Color::textTertiary});
+            parts.emplace_back(
+                Text{localized("No In-App Purchases"), Typography::caption, Color::textTertiary});
         }
         return View(InspectorSectionCard{std::move(parts), QStringLiteral("purchases")});
     });

@@ -39,6 +39,11 @@ StoreRegion AppInspectorView::region() const {
     return resolvedHomeRegion(homeRegion_.code());
 }
 
+void AppInspectorView::retranslate() {
+    shownKey_.clear();
+    rebuild();
+}
+
 void AppInspectorView::rebuild() {
     const auto& app = inspector_.selection();
     const QString key = app ? app->appId + u'-' + region().code() : QString();

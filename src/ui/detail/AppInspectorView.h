@@ -31,6 +31,8 @@ public:
     StoreRegion region() const;
     AppDetailTabsView* tabs() const { return tabs_; }
     kit::NavigationStack* stack() const { return stack_; }
+    // Builds the column again in the language now chosen, keeping the selection and its tab.
+    void retranslate();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

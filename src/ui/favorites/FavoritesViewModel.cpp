@@ -258,7 +258,7 @@ Task<void> FavoritesViewModel::refreshRun(std::vector<FavoriteApp> favorites, QS
         auto baseline = co_await history_.record(found->apps, job.regionCode, job.feed, job.genre.id,
                                                  found->fetchedAt, token);
         if (baseline)
-            tables.baselines.insert(job.key(), std::move(*baseline));
+            tables.baselines.emplace(job.key(), std::move(*baseline));
     }
     if (!isLatest(generation, token))
         co_return;

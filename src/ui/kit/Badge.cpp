@@ -23,16 +23,16 @@ QSizeF badgeSize(const QString& text, BadgePadding padding) {
             metrics.height() + 2 * padding.vertical};
 }
 
-void paintBadge(QPainter& painter, const QWidget* widget, const QRectF& rect, const QString& text,
-                Color ink) {
+void paintBadge(QPainter& painter, const QWidget* widget, const QRectF& rect, const QString& text, Color ink,
+                bool onSelection) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF shape = rect.adjusted(0.5, 0.5, -0.5, -0.5);
     painter.setPen(QPen(color(widget, Color::cardStroke), 1));
-    painter.setBrush(color(widget, Color::inset));
+    painter.setBrush(onSelection ? color(widget, Color::onAccent, 0.14) : color(widget, Color::inset));
     painter.drawRoundedRect(shape, radius, radius);
     painter.setFont(badgeFont());
-    painter.setPen(color(widget, ink));
+    painter.setPen(color(widget, onSelection ? Color::onAccent : ink));
     painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, text);
     painter.restore();
 }

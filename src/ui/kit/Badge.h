@@ -39,8 +39,10 @@ struct Badge {
     QWidget* build() const { return new BadgeView(text, ink, padding); }
 };
 
-// Paints a badge of `text` inside `rect`, as the view does; for painted rows and fields.
-void paintBadge(QPainter& painter, const QWidget* widget, const QRectF& rect, const QString& text, Color ink);
+// Paints a badge of `text` inside `rect`, as the view does; for painted rows and fields. On a selected
+// row the text takes `onAccent` and the ground a faint fill of it instead of `ink` on the inset colour.
+void paintBadge(QPainter& painter, const QWidget* widget, const QRectF& rect, const QString& text, Color ink,
+                bool onSelection = false);
 // The badge's font and outer size for `text`.
 QFont badgeFont();
 QSizeF badgeSize(const QString& text, BadgePadding padding);

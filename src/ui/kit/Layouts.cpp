@@ -2,6 +2,7 @@
 
 #include <QStyle>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -273,6 +274,15 @@ QWidget* AdaptiveGrid::build() const {
 
 QWidget* FirstThatFits::build() const {
     return holder(new FirstThatFitsLayout, children_);
+}
+
+QWidget* Unsqueezed::build() const {
+    QWidget* widget = content.build();
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Fixed);
+    widget->setSizePolicy(policy);
+    widget->setFixedWidth(std::min(widget->sizeHint().width(), std::max(0, widest)));
+    return widget;
 }
 
 } // namespace tavlin::kit

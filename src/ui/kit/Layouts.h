@@ -1,14 +1,16 @@
 #pragma once
-// Layouts beyond rows and columns, each with height-for-width:
+// Layouts beyond rows and columns, each with height-for-width, and a piece held at its ideal width:
 //
 //   ProportionalRow{{.spans = {2, 1}, .spacing = 16}, reportCard, sideColumn}   widths in fixed ratios
 //   ContentWidth{760, page}                                                    centred, at most 760 wide
 //   AdaptiveGrid{{.minimumColumn = 220, .spacing = 12}, cards}                 as many columns as fit
 //   FirstThatFits{wideToolbar, narrowToolbar}                                  the first that fits the width
+//   Unsqueezed{Pill{price}}                                                    at its ideal width
 
 #include "ui/kit/View.h"
 
 #include <QLayout>
+#include <QWidget>
 #include <vector>
 
 namespace tavlin::kit {
@@ -146,6 +148,14 @@ public:
 
 private:
     std::vector<View> children_;
+};
+
+// A piece given its ideal width, never squeezed by a crowded row: a count, a price, the source of a
+// section. A text from outside is given at most `widest`, past which it is cut like any one-line text.
+struct Unsqueezed {
+    View content;
+    int widest = QWIDGETSIZE_MAX;
+    QWidget* build() const;
 };
 
 } // namespace tavlin::kit

@@ -7,49 +7,49 @@
 
 namespace tavlin::kit {
 
-LazyColumnView::LazyColumnView(int spacing, std::size_t count, MakeRow makeRow, QWidget* parent)
+LazyView::LazyView(QLayout* layout, std::size_t count, MakeItem makeItem, QWidget* parent)
     : QWidget(parent)
     , count_(count)
-    , makeRow_(std::move(makeRow))
-    , layout_(new QVBoxLayout(this)) {
-    layout_->setContentsMargins({});
-    layout_->setSpacing(spacing);
+    , makeItem_(std::move(makeItem)) {
+    layout->setContentsMargins({});
+    setLayout(layout);
+    QSizePolicy policy = sizePolicy();
+    policy.setHeightForWidth(layout->hasHeightForWidth());
+    setSizePolicy(policy);
     buildPage();
 }
 
-void LazyColumnView::buildPage() {
+void LazyView::buildPage() {
     const std::size_t end = std::min(count_, built_ + pageSize);
     for (; built_ < end; ++built_)
-        makeRow_(built_).addTo(*layout_, {});
+        layout()->addWidget(makeItem_(built_).build());
 }
 
-void LazyColumnView::buildThrough(std::size_t index) {
+void LazyView::buildThrough(std::size_t index) {
     while (built_ < count_ && built_ <= index)
         buildPage();
 }
 
-void LazyColumnView::showEvent(QShowEvent* event) {
+void LazyView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     followScrollArea();
     // The first layout pass decides whether the first page already fills the view.
-    QTimer::singleShot(0, this, &LazyColumnView::buildIfNearEnd);
+    QTimer::singleShot(0, this, &LazyView::buildIfNearEnd);
 }
 
-void LazyColumnView::followScrollArea() {
+void LazyView::followScrollArea() {
     if (scrollArea_)
         return;
     for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget())
         if (auto* area = qobject_cast<QScrollArea*>(ancestor)) {
             scrollArea_ = area;
-            connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this,
-                    &LazyColumnView::buildIfNearEnd);
-            connect(area->verticalScrollBar(), &QScrollBar::rangeChanged, this,
-                    &LazyColumnView::buildIfNearEnd);
+            connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this, &LazyView::buildIfNearEnd);
+            connect(area->verticalScrollBar(), &QScrollBar::rangeChanged, this, &LazyView::buildIfNearEnd);
             return;
         }
 }
 
-void LazyColumnView::buildIfNearEnd() {
+void LazyView::buildIfNearEnd() {
     if (built_ >= count_)
         return;
     if (!scrollArea_) {
@@ -60,15 +60,16 @@ void LazyColumnView::buildIfNearEnd() {
     QWidget* page = scrollArea_->widget();
     if (!page || !page->isAncestorOf(this))
         return;
-    QWidget* viewport = scrollArea_->viewport();
-    const int visibleBottom = viewport->height();
+    const int visibleBottom = scrollArea_->viewport()->height();
     const int builtBottom = mapTo(page, QPoint(0, height())).y() - scrollArea_->verticalScrollBar()->value();
     if (builtBottom - visibleBottom < lookahead)
         buildPage();
 }
 
 QWidget* LazyColumn::build() const {
-    auto* view = new LazyColumnView(options_.spacing, count_, makeRow_);
+    auto* rows = new QVBoxLayout;
+    rows->setSpacing(options_.spacing);
+    auto* view = new LazyView(rows, count_, makeRow_);
     view->setObjectName(options_.name);
     return view;
 }

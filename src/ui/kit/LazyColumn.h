@@ -1,9 +1,10 @@
 #pragma once
-// A column of many rows that builds them only as they come near the visible part of the scroll area it
-// sits in: the first page at once, the next whenever the reader scrolls close to the end of what is built.
-// For rows that hold live controls (a translatable review); plain painted rows belong in a list view.
+// Many rows or cards that are built only as they come near the visible part of the scroll area they sit
+// in: the first page at once, the next whenever the reader scrolls close to the end of what is built.
+// For items that hold live controls (a translatable review); plain painted rows belong in a list view.
 //
 //   LazyColumn{{.spacing = 8}, reviews.size(), [=](std::size_t i) { return reviewCard(reviews[i]); }}
+//   new LazyView(new AdaptiveGridLayout(280, 12), cards.size(), makeCard)
 
 #include "ui/kit/Stack.h"
 
@@ -11,23 +12,24 @@
 #include <QWidget>
 #include <functional>
 
+class QLayout;
 class QScrollArea;
-class QVBoxLayout;
 
 namespace tavlin::kit {
 
-class LazyColumnView : public QWidget {
+class LazyView : public QWidget {
     Q_OBJECT
 public:
-    using MakeRow = std::function<View(std::size_t index)>;
-    static constexpr std::size_t pageSize = 12;
-    // How close to the end of the built rows, in pixels, the next page is built.
+    using MakeItem = std::function<View(std::size_t index)>;
+    static constexpr std::size_t pageSize = 12; // whole lines at one to four columns
+    // How close to the end of the built items, in pixels, the next page is built.
     static constexpr int lookahead = 600;
 
-    LazyColumnView(int spacing, std::size_t count, MakeRow makeRow, QWidget* parent = nullptr);
+    // The view takes `layout` over and adds the items to it in order.
+    LazyView(QLayout* layout, std::size_t count, MakeItem makeItem, QWidget* parent = nullptr);
     std::size_t count() const { return count_; }
     std::size_t built() const { return built_; }
-    // Builds rows up to `index` (for a jump to a row), or all of them.
+    // Builds items up to `index` (for a jump to an item), or all of them.
     void buildThrough(std::size_t index);
 
 protected:
@@ -39,8 +41,7 @@ private:
     void buildIfNearEnd();
 
     std::size_t count_;
-    MakeRow makeRow_;
-    QVBoxLayout* layout_;
+    MakeItem makeItem_;
     std::size_t built_ = 0;
     QPointer<QScrollArea> scrollArea_;
 };
@@ -52,7 +53,7 @@ struct LazyColumnOptions {
 
 class LazyColumn {
 public:
-    LazyColumn(LazyColumnOptions options, std::size_t count, LazyColumnView::MakeRow makeRow)
+    LazyColumn(LazyColumnOptions options, std::size_t count, LazyView::MakeItem makeRow)
         : options_(std::move(options))
         , count_(count)
         , makeRow_(std::move(makeRow)) {}
@@ -61,7 +62,7 @@ public:
 private:
     LazyColumnOptions options_;
     std::size_t count_;
-    LazyColumnView::MakeRow makeRow_;
+    LazyView::MakeItem makeRow_;
 };
 
 } // namespace tavlin::kit

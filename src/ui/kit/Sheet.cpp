@@ -1,5 +1,6 @@
 #include "ui/kit/Sheet.h"
 
+#include "language/Localized.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/Surface.h"
@@ -10,6 +11,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QVBoxLayout>
 
 namespace tavlin::kit {
 
@@ -126,6 +128,22 @@ Sheet* Alert::present(QWidget* anchor, QString title, QString message, std::vect
                                    Spacer{8},
                                    Row{{.spacing = 8, .align = Align::center}, std::move(buttons)}});
     return *sheet;
+}
+
+QWidget* SheetTitleBar::build() const {
+    return Row{{.spacing = 8, .align = Align::center, .padding = padding},
+               Text{title, Typography::detailTitle, Color::textPrimary}.lines(1),
+               Stretch{},
+               Button{localized("Done"), onDone, ButtonKind::plain}.name(doneName)}
+        .build();
+}
+
+void setSheetPage(QWidget& page, QWidget* titleBar, QWidget* content) {
+    auto* layout = new QVBoxLayout(&page);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    layout->addWidget(titleBar);
+    layout->addWidget(content, 1);
 }
 
 } // namespace tavlin::kit

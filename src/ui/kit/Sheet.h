@@ -7,10 +7,12 @@
 //                  {{localized("Cancel"), AlertRole::cancel}, {localized("Delete"), AlertRole::destructive,
 //                  remove}});
 
+#include "ui/kit/Stack.h"
 #include "ui/kit/View.h"
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 namespace tavlin::kit {
@@ -46,6 +48,18 @@ private:
     QWidget* panel_;
     QPointer<QWidget> previousFocus_;
 };
+
+// The top of a sheet's page: its title and a Done button.
+struct SheetTitleBar {
+    QString title;
+    std::function<void()> onDone;
+    QString doneName = {};
+    Insets padding = {16, 16, 8, 16};
+    QWidget* build() const;
+};
+
+// Lays a sheet's page out as a title bar above its scrolling content.
+void setSheetPage(QWidget& page, QWidget* titleBar, QWidget* content);
 
 enum class AlertRole { normal, cancel, destructive };
 

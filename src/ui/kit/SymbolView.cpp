@@ -1,5 +1,7 @@
 #include "ui/kit/SymbolView.h"
 
+#include "ui/kit/Stack.h"
+#include "ui/kit/Text.h"
 #include "ui/kit/Theme.h"
 
 #include <QPainter>
@@ -46,6 +48,13 @@ void SymbolView::paintEvent(QPaintEvent*) {
         painter.scale(-1, 1);
     }
     symbol_.paint(painter, box, tint_.isValid() ? tint_ : color(this, color_));
+}
+
+QWidget* SymbolLabel::build() const {
+    return Row{{.spacing = 6, .align = Align::center},
+               SymbolIcon{symbol, font.size, color},
+               Text{text, font, color}.lines(1)}
+        .build();
 }
 
 } // namespace tavlin::kit

@@ -1,10 +1,13 @@
 #pragma once
-// A symbol drawn in a colour role at a size in logical pixels.
+// A symbol drawn in a colour role at a size in logical pixels, alone or before a text as a label.
 //
 //   SymbolIcon{"checkmark.circle.fill", 13, Color::highlight}
+//   SymbolLabel{"scope", localized("Locked Competitors")}                    a card's title
+//   SymbolLabel{"star.fill", rating, Typography::micro, Color::textTertiary}
 
 #include "graphics/Palette.h"
 #include "graphics/Symbol.h"
+#include "graphics/Typography.h"
 
 #include <QWidget>
 
@@ -37,6 +40,16 @@ struct SymbolIcon {
     qreal size = 13;
     Color color = Color::textSecondary;
     QWidget* build() const { return new SymbolView(symbol, size, color); }
+};
+
+// A symbol at the text's size, then one line of the text, both in one colour: a card's title, the facts of
+// a row.
+struct SymbolLabel {
+    Symbol symbol;
+    QString text;
+    FontSpec font = Typography::sectionTitle;
+    Color color = Color::textPrimary;
+    QWidget* build() const;
 };
 
 } // namespace tavlin::kit

@@ -25,9 +25,9 @@ QFont fontFor(const TextLook& look) {
 }
 
 // Lays `text` out in lines of `width`; returns the number of lines it needs.
-int layOut(QTextLayout& layout, int width) {
+int layOut(QTextLayout& layout, int width, bool wholeWords = false) {
     QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(wholeWords ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     layout.beginLayout();
     int count = 0;
@@ -111,7 +111,7 @@ int TextView::lineCountFor(int width) const {
         if (lines > 0 && measuredWidth == width)
             return lines;
     QTextLayout layout(shownText(), font());
-    const int needed = layOut(layout, width);
+    const int needed = layOut(layout, width, look_.wholeWords);
     const int lines = look_.maxLines > 0 ? std::min(needed, look_.maxLines) : std::max(needed, 1);
     measured_[nextMeasure_] = {width, lines};
     nextMeasure_ = (nextMeasure_ + 1) % measured_.size();
@@ -160,7 +160,7 @@ void TextView::paintEvent(QPaintEvent*) {
     painter.setPen(color(this, look_.color, look_.opacity));
     const QString shown = shownText();
     QTextLayout layout(shown, shownFont);
-    const int needed = layOut(layout, width());
+    const int needed = layOut(layout, width(), look_.wholeWords);
     const int allowed = look_.maxLines > 0 ? std::min(needed, look_.maxLines) : needed;
     const Qt::Alignment horizontal =
         QStyle::visualAlignment(layoutDirection(), look_.alignment) & Qt::AlignHorizontal_Mask;
@@ -179,10 +179,15 @@ void TextView::paintEvent(QPaintEvent*) {
     }
     for (int i = 0; i < allowed; ++i) {
         const QTextLine line = layout.lineAt(i);
-        const bool cut = i == allowed - 1 && allowed < needed;
-        const QString lineText =
-            cut ? QFontMetrics(shownFont).elidedText(shown.mid(line.textStart()), Qt::ElideRight, width())
-                : shown.mid(line.textStart(), line.textLength());
+        const bool lastShown = i == allowed - 1 && allowed < needed;
+        // Only with whole words can a line be wider than the widget: it holds one word too long for it.
+        const bool overflows = line.naturalTextWidth() > width();
+        const bool cut = lastShown || overflows;
+        const QString lineText = cut ? QFontMetrics(shownFont).elidedText(
+                                           lastShown ? shown.mid(line.textStart())
+                                                     : shown.mid(line.textStart(), line.textLength()),
+                                           Qt::ElideRight, width())
+                                     : shown.mid(line.textStart(), line.textLength());
         const qreal advance =
             cut ? QFontMetrics(shownFont).horizontalAdvance(lineText) : line.naturalTextWidth();
         const qreal x = horizontal & Qt::AlignRight     ? width() - advance

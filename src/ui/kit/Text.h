@@ -4,6 +4,7 @@
 //
 //   Text{name, Font::headline}.lines(1)
 //   Text{summary, Typography::body, Color::textSecondary}.lines(3)
+//   Text{stepTitle, Typography::caption}.wholeWords()
 //   Text{review, Font::body}.selectable()
 //   Text{title, Font::callout}.highlight(query)
 //   Text{review, Typography::body}.marks({{4, 9}})
@@ -26,6 +27,8 @@ struct TextLook {
     Color color = Color::textPrimary;
     qreal opacity = 1.0;
     int maxLines = 0; // 0: as many as the width needs
+    // Lines break between words only; a word wider than the line is cut with an ellipsis instead.
+    bool wholeWords = false;
     Qt::Alignment alignment = Qt::AlignLeading;
     qreal tracking = 0; // extra pixels between letters
     bool uppercase = false;
@@ -95,6 +98,10 @@ public:
 
     Text& lines(int count) {
         look_.maxLines = std::max(0, count);
+        return *this;
+    }
+    Text& wholeWords() {
+        look_.wholeWords = true;
         return *this;
     }
     Text& align(Qt::Alignment alignment) {

@@ -46,7 +46,7 @@ QString linkTitle(const QString& type) {
 std::optional<QString> reviewsText(const LaunchPost& post) {
     if (!post.reviewsCount)
         return std::nullopt;
-    const QString count = QString::number(*post.reviewsCount);
+    QString count = QString::number(*post.reviewsCount);
     if (!post.reviewsRating || !std::isfinite(*post.reviewsRating))
         return count;
     return QLocale().toString(*post.reviewsRating, 'f', 1) + QStringLiteral(" (") + count + u')';

@@ -4,6 +4,7 @@
 #include "ui/office/OfficePalette.h"
 #include "ui/office/OfficeScenePainter.h"
 #include "ui/office/OfficeText.h"
+#include "ui/office/OfficeTransition.h"
 #include "ui/office/WrappedText.h"
 
 #include <QMouseEvent>
@@ -18,11 +19,15 @@ namespace {
 
 constexpr int frameInterval = 33; // 30 frames a second
 constexpr int bubbleInterval = 1000;
+constexpr int shiftFadeTime = 250;
+constexpr int ringFadeTime = 180;
 
 } // namespace
 
 OfficePixelCanvas::OfficePixelCanvas(QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent)
+    , shiftFade_(new OfficeTransition(shiftFadeTime, QEasingCurve::OutCubic, this))
+    , ringFade_(new OfficeTransition(ringFadeTime, QEasingCurve::OutCubic, this)) {
     setObjectName(QStringLiteral("officeScene"));
     setAccessibleName(localized("Virtual Office"));
     setMouseTracking(true);
@@ -30,6 +35,12 @@ OfficePixelCanvas::OfficePixelCanvas(QWidget* parent)
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+    // While the frame timer runs it repaints anyway.
+    for (OfficeTransition* fade : {shiftFade_, ringFade_})
+        connect(fade, &OfficeTransition::advanced, this, [this] {
+            if (!frameTimer_.isActive())
+                update();
+        });
 }
 
 void OfficePixelCanvas::setAgents(std::vector<TavlinCloneAgent> agents) {
@@ -42,14 +53,19 @@ void OfficePixelCanvas::setAgents(std::vector<TavlinCloneAgent> agents) {
 void OfficePixelCanvas::setSelectedAgentID(const QString& id) {
     if (id == selectedAgentID_)
         return;
+    leavingAgentID_ = selectedAgentID_;
     selectedAgentID_ = id;
+    ringFade_->start(animates());
     update();
 }
 
 void OfficePixelCanvas::setShiftMode(OfficeShiftMode shift) {
     if (shift == shift_)
         return;
+    // A change in the middle of a fade starts from what was fully shown.
+    leavingShift_ = shiftFade_->isRunning() && shiftFade_->progress() < 0.5 ? leavingShift_ : shift_;
     shift_ = shift;
+    shiftFade_->start(animates());
     update();
 }
 
@@ -57,8 +73,23 @@ void OfficePixelCanvas::setReduceMotion(bool reduce) {
     if (reduce == reduceMotion_)
         return;
     reduceMotion_ = reduce;
+    if (reduce)
+        finishTransitions();
     updateTimers();
     update();
+}
+
+bool OfficePixelCanvas::isTransitioning() const {
+    return shiftFade_->isRunning() || ringFade_->isRunning();
+}
+
+void OfficePixelCanvas::finishTransitions() {
+    shiftFade_->finish();
+    ringFade_->finish();
+}
+
+bool OfficePixelCanvas::animates() const {
+    return onScreen_ && isVisible() && !reduceMotion_ && !(window()->windowState() & Qt::WindowMinimized);
 }
 
 int OfficePixelCanvas::heightForWidth(int width) const {
@@ -100,30 +131,42 @@ void OfficePixelCanvas::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing, true);
     // The rounded window and its rim come with the room; what moves stays well inside them, so a
     // rectangular clip (far cheaper than a rounded one) is enough for it.
-    painter.drawPixmap(0, 0, room());
-    painter.setClipRect(rect().adjusted(2, 2, -2, -2));
     const double seconds = officeSecondsNow();
-    OfficeScenePainter(painter, size())
-        .drawOccupants(agents_, selectedAgentID_, shift_, reduceMotion_ ? 0 : seconds);
+    const double time = reduceMotion_ ? 0 : seconds;
+    const OfficeScenePainter::Rings rings{selectedAgentID_, leavingAgentID_, ringFade_->progress()};
+    const QRect inside = rect().adjusted(2, 2, -2, -2);
+    const double shown = shiftFade_->progress();
+    if (shown < 1) {
+        painter.drawPixmap(0, 0, room(leavingShift_));
+        painter.setClipRect(inside);
+        OfficeScenePainter(painter, size()).drawOccupants(agents_, rings, leavingShift_, time);
+        painter.setClipping(false);
+        painter.setOpacity(shown);
+    }
+    painter.drawPixmap(0, 0, room(shift_));
+    painter.setClipRect(inside);
+    OfficeScenePainter(painter, size()).drawOccupants(agents_, rings, shift_, time);
+    painter.setOpacity(1);
     paintBubble(painter, seconds);
 }
 
-const QPixmap& OfficePixelCanvas::room() {
+const QPixmap& OfficePixelCanvas::room(OfficeShiftMode shift) {
     const qreal ratio = devicePixelRatioF();
-    const auto key = std::tuple(size(), shift_, palette().cacheKey(), ratio);
-    if (room_.isNull() || key != roomKey_) {
-        roomKey_ = key;
-        room_ = QPixmap((QSizeF(size()) * ratio).toSize());
-        room_.setDevicePixelRatio(ratio);
-        room_.fill(Qt::transparent);
-        QPainter painter(&room_);
+    const auto key = std::tuple(size(), palette().cacheKey(), ratio);
+    Room& room = rooms_[std::min(std::size_t(shift), rooms_.size() - 1)];
+    if (room.pixmap.isNull() || key != room.key) {
+        room.key = key;
+        room.pixmap = QPixmap((QSizeF(size()) * ratio).toSize());
+        room.pixmap.setDevicePixelRatio(ratio);
+        room.pixmap.fill(Qt::transparent);
+        QPainter painter(&room.pixmap);
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setRenderHint(QPainter::TextAntialiasing, true);
         // The scene sits in a rounded window with an ink rim.
         QPainterPath frame;
         frame.addRoundedRect(QRectF(rect()), 8, 8);
         painter.setClipPath(frame);
-        OfficeScenePainter(painter, size()).drawRoom(shift_);
+        OfficeScenePainter(painter, size()).drawRoom(shift);
         painter.setClipping(false);
         QPainterPath rim;
         rim.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 7, 7);
@@ -131,7 +174,7 @@ const QPixmap& OfficePixelCanvas::room() {
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(rim);
     }
-    return room_;
+    return room.pixmap;
 }
 
 void OfficePixelCanvas::paintBubble(QPainter& painter, double seconds) {
@@ -208,6 +251,8 @@ void OfficePixelCanvas::hideEvent(QHideEvent* event) {
 
 void OfficePixelCanvas::updateTimers() {
     const bool shown = onScreen_ && isVisible() && !(window()->windowState() & Qt::WindowMinimized);
+    if (!shown)
+        finishTransitions();
     if (shown && !reduceMotion_)
         frameTimer_.start(frameInterval, Qt::PreciseTimer, this);
     else

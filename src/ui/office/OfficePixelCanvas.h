@@ -1,19 +1,24 @@
 #pragma once
 // The office scene as a widget: the painted room scaled to the widget, animated at up to 30 frames a
 // second while shown, a speech bubble over one idle agent that moves on every 4.5 seconds, and clicks
-// that select an agent or, on the floor, clear the selection. Hidden, it runs no timer.
+// that select an agent or, on the floor, clear the selection. A new shift fades in over a quarter second
+// and the selection ring moves in 0.18 s, both only while shown and motion is wanted. Hidden, it runs no
+// timer.
 
 #include "research/pipeline/TavlinCloneAgent.h"
 
 #include <QBasicTimer>
 #include <QPixmap>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <optional>
 #include <tuple>
 #include <vector>
 
 namespace tavlin {
+
+class OfficeTransition;
 
 class OfficePixelCanvas : public QWidget {
     Q_OBJECT
@@ -27,6 +32,10 @@ public:
     // Still scene (holograms at rest); the bubble keeps its turns.
     void setReduceMotion(bool reduce);
     bool isAnimating() const { return frameTimer_.isActive(); }
+    // Whether a change of shift or selection is still fading in.
+    bool isTransitioning() const;
+    // Ends those fades at once.
+    void finishTransitions();
 
     // The speaker and line of the bubble at a moment, if any agent is at its desk.
     struct Bubble {
@@ -56,19 +65,27 @@ protected:
 
 private:
     void updateTimers();
+    bool animates() const;
     void paintBubble(QPainter& painter, double seconds);
-    const QPixmap& room();
+    const QPixmap& room(OfficeShiftMode shift);
     QRectF targetOf(const TavlinCloneAgent& agent) const;
 
     std::vector<TavlinCloneAgent> agents_;
     QString selectedAgentID_;
+    QString leavingAgentID_; // whose ring fades out while the selection moves
     OfficeShiftMode shift_ = OfficeShiftMode::morning;
+    OfficeShiftMode leavingShift_ = OfficeShiftMode::morning;
+    OfficeTransition* shiftFade_;
+    OfficeTransition* ringFade_;
     bool reduceMotion_ = false;
     bool onScreen_ = false;
     QBasicTimer frameTimer_;
-    // The room drawn once for a size, shift, look and pixel density; only the occupants move.
-    QPixmap room_;
-    std::tuple<QSize, OfficeShiftMode, qint64, qreal> roomKey_;
+    // The room of each shift drawn once for a size, look and pixel density; only the occupants move.
+    struct Room {
+        QPixmap pixmap;
+        std::tuple<QSize, qint64, qreal> key;
+    };
+    std::array<Room, 3> rooms_;
     QBasicTimer bubbleTimer_;
 };
 

@@ -188,11 +188,20 @@ void OfficeScenePainter::draw(const std::vector<TavlinCloneAgent>& agents, const
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
     drawRoom(shift);
     painter_.restore();
-    drawOccupants(agents, selectedAgentID, shift, time);
+    drawOccupants(agents, Rings{selectedAgentID, {}, 1}, shift, time);
 }
 
-void OfficeScenePainter::drawOccupants(const std::vector<TavlinCloneAgent>& agents,
-                                       const QString& selectedAgentID, OfficeShiftMode shift, double time) {
+double OfficeScenePainter::Rings::opacityOf(const QString& agentID) const {
+    if (agentID.isEmpty())
+        return 0;
+    const double shown = std::isfinite(progress) ? std::clamp(progress, 0.0, 1.0) : 1;
+    if (agentID == selected)
+        return shown;
+    return agentID == leaving ? 1 - shown : 0;
+}
+
+void OfficeScenePainter::drawOccupants(const std::vector<TavlinCloneAgent>& agents, const Rings& rings,
+                                       OfficeShiftMode shift, double time) {
     painter_.save();
     painter_.setRenderHint(QPainter::Antialiasing, true);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
@@ -200,7 +209,7 @@ void OfficeScenePainter::drawOccupants(const std::vector<TavlinCloneAgent>& agen
     const double bob = 1.5 * std::sin(4 * t);
     const double alpha = 0.8 + 0.2 * std::sin(5 * t);
     for (const TavlinCloneAgent& agent : agents)
-        drawWorkstation(agent, selectedAgentID, shift, bob, alpha);
+        drawWorkstation(agent, rings.opacityOf(agent.id), shift, bob, alpha);
     for (const TavlinCloneAgent& agent : agents)
         if (agent.workState == OfficeWorkState::working) {
             const QPointF at = letterPosition(agent, agents);
@@ -238,12 +247,12 @@ void OfficeScenePainter::drawFigure(const TavlinCloneAgent& agent, OfficeShiftMo
     fill(dx + 40, dy - 12 + b, 16, 9, office(C::holoTint, a));
 }
 
-void OfficeScenePainter::drawWorkstation(const TavlinCloneAgent& agent, const QString& selectedAgentID,
+void OfficeScenePainter::drawWorkstation(const TavlinCloneAgent& agent, double ringOpacity,
                                          OfficeShiftMode shift, double holoBob, double holoAlpha) {
     const double dx = agent.deskX;
     const double dy = agent.deskY;
-    if (!selectedAgentID.isEmpty() && selectedAgentID == agent.id) {
-        QPen ring = pen(office(C::holoTint), 2);
+    if (ringOpacity > 0) {
+        QPen ring = pen(office(C::holoTint, ringOpacity), 2);
         ring.setDashPattern({2, 1}); // 4 on, 2 off at width 2
         painter_.setPen(ring);
         painter_.setBrush(Qt::NoBrush);

@@ -21,14 +21,23 @@ class OfficeScenePainter {
 public:
     OfficeScenePainter(QPainter& painter, QSizeF size);
 
+    // The selection ring, and while the selection moves, the ring that fades out as the new one fades in.
+    struct Rings {
+        QString selected;
+        QString leaving;
+        double progress = 1; // of the new ring's fade, 0 to 1
+
+        double opacityOf(const QString& agentID) const;
+    };
+
     // `time` in seconds drives the holograms' float; 0 keeps them at rest.
     void draw(const std::vector<TavlinCloneAgent>& agents, const QString& selectedAgentID,
               OfficeShiftMode shift, double time);
     // The two layers of `draw`: the room, which only the shift and the size change, and what moves in it.
     void drawRoom(OfficeShiftMode shift);
-    void drawOccupants(const std::vector<TavlinCloneAgent>& agents, const QString& selectedAgentID,
-                       OfficeShiftMode shift, double time);
-    void drawWorkstation(const TavlinCloneAgent& agent, const QString& selectedAgentID, OfficeShiftMode shift,
+    void drawOccupants(const std::vector<TavlinCloneAgent>& agents, const Rings& rings, OfficeShiftMode shift,
+                       double time);
+    void drawWorkstation(const TavlinCloneAgent& agent, double ringOpacity, OfficeShiftMode shift,
                          double holoBob, double holoAlpha);
     void drawEnvelope(double x, double y, OfficeLetterKind kind);
 

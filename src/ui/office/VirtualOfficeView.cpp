@@ -9,12 +9,16 @@
 #include "ui/office/OfficePixelCanvas.h"
 #include "ui/office/OfficeShiftBar.h"
 #include "ui/office/OfficeText.h"
+#include "ui/office/OfficeTransition.h"
 #include "ui/office/PixelArt.h"
 
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace tavlin {
@@ -24,6 +28,8 @@ namespace {
 constexpr int sidePanelWidth = 245;
 constexpr int boardSpacing = 12;
 constexpr int sideBySideWidth = 303 + boardSpacing + sidePanelWidth;
+constexpr int collapseTime = 220;
+constexpr int selectionTime = 180;
 
 class PixelMarkView : public QWidget {
 public:
@@ -55,6 +61,57 @@ protected:
 };
 
 } // namespace
+
+// What collapsing folds away: the divider, the board and the shift bar. Its content keeps its full height
+// while the drawer's own height is `reveal` of it, so folding clips the content rather than squeezing it.
+class OfficeDrawer : public QWidget {
+public:
+    explicit OfficeDrawer(QWidget* parent)
+        : QWidget(parent)
+        , content_(new QWidget(this)) {
+        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    QWidget* content() const { return content_; }
+    double reveal() const { return reveal_; }
+    void setReveal(double reveal) {
+        reveal_ = std::clamp(reveal, 0.0, 1.0);
+        setVisible(reveal_ > 0);
+        updateGeometry();
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override {
+        return static_cast<int>(std::lround(content_->heightForWidth(width) * reveal_));
+    }
+    QSize sizeHint() const override {
+        const int width = content_->sizeHint().width();
+        return {width, heightForWidth(width)};
+    }
+    QSize minimumSizeHint() const override {
+        const int width = content_->minimumSizeHint().width();
+        return {width, heightForWidth(width)};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { place(); }
+    bool event(QEvent* event) override {
+        // The content asks here when its height changes, as no layout holds it.
+        if (event->type() == QEvent::LayoutRequest) {
+            place();
+            updateGeometry();
+        }
+        return QWidget::event(event);
+    }
+
+private:
+    void place() { content_->setGeometry(0, 0, width(), content_->heightForWidth(width())); }
+
+    QWidget* content_;
+    double reveal_ = 1;
+};
 
 // The scene and the side panel, side by side from 560 pixels on and stacked below.
 class OfficeBoardArea : public QWidget {
@@ -147,8 +204,9 @@ VirtualOfficeView::VirtualOfficeView(QWidget* parent)
     title->setObjectName(QStringLiteral("officeTitle"));
     title->setAttribute(Qt::WA_TransparentForMouseEvents);
     title->setFocusPolicy(Qt::NoFocus);
+    // The title is served before the spaces around it, and is cut only when the header itself is short.
     title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    header->addWidget(title, 1);
+    header->addWidget(title);
     header->addSpacing(8);
     header->addStretch(1);
     auto* domain =
@@ -166,27 +224,47 @@ VirtualOfficeView::VirtualOfficeView(QWidget* parent)
     header->addWidget(collapseButton_);
     column->addLayout(header);
 
-    divider_ = new Divider(this);
+    drawer_ = new OfficeDrawer(this);
+    QWidget* folded = drawer_->content();
+    auto* drawerColumn = new QVBoxLayout(folded);
+    drawerColumn->setContentsMargins({});
+    drawerColumn->setSpacing(0);
+    divider_ = new Divider(folded);
     auto* dividerRow = new QHBoxLayout;
     dividerRow->setContentsMargins(16, 12, 16, 0);
     dividerRow->addWidget(divider_);
-    column->addLayout(dividerRow);
+    drawerColumn->addLayout(dividerRow);
 
-    scene_ = new OfficePixelCanvas(this);
-    chatter_ = new OfficeChatterCard(this);
-    badge_ = new OfficeAgentBadgeCard(this);
+    scene_ = new OfficePixelCanvas(folded);
+    chatter_ = new OfficeChatterCard(folded);
+    badge_ = new OfficeAgentBadgeCard(folded);
     badge_->hide();
-    board_ = new OfficeBoardArea(scene_, chatter_, badge_, this);
+    board_ = new OfficeBoardArea(scene_, chatter_, badge_, folded);
     auto* boardRow = new QHBoxLayout;
     boardRow->setContentsMargins(12, 12, 12, 12);
     boardRow->addWidget(board_);
-    column->addLayout(boardRow);
+    drawerColumn->addLayout(boardRow);
 
-    shiftBar_ = new OfficeShiftBar(this);
+    shiftBar_ = new OfficeShiftBar(folded);
     auto* shiftRow = new QHBoxLayout;
     shiftRow->setContentsMargins(12, 0, 12, 0);
     shiftRow->addWidget(shiftBar_);
-    column->addLayout(shiftRow);
+    drawerColumn->addLayout(shiftRow);
+    column->addWidget(drawer_);
+    panelFade_ = new OfficeTransition(selectionTime, QEasingCurve::OutCubic, this);
+    connect(panelFade_, &OfficeTransition::advanced, this, [this](double progress) {
+        if (!fadingPanel_)
+            return;
+        if (progress >= 1) {
+            fadingPanel_->setGraphicsEffect(nullptr);
+            fadingPanel_ = nullptr;
+        } else if (auto* effect = qobject_cast<QGraphicsOpacityEffect*>(fadingPanel_->graphicsEffect())) {
+            effect->setOpacity(progress);
+        }
+    });
+    fold_ = new OfficeTransition(collapseTime, QEasingCurve::InOutQuad, this);
+    connect(fold_, &OfficeTransition::advanced, this,
+            [this](double progress) { drawer_->setReveal(foldFrom_ + (foldTo() - foldFrom_) * progress); });
 
     connect(scene_, &OfficePixelCanvas::agentSelected, this, &VirtualOfficeView::select);
     connect(scene_, &OfficePixelCanvas::deselected, this, &VirtualOfficeView::deselect);
@@ -214,15 +292,32 @@ void VirtualOfficeView::setAgents(std::vector<TavlinCloneAgent> agents) {
 void VirtualOfficeView::select(const QString& agentID) {
     if (agentID == selectedAgentID_)
         return;
+    const bool hadBadge = showsBadge();
     selectedAgentID_ = agentID;
     refresh();
+    if (showsBadge() != hadBadge)
+        fadeInPanel();
 }
 
 void VirtualOfficeView::deselect() {
     if (selectedAgentID_.isEmpty())
         return;
+    const bool hadBadge = showsBadge();
     selectedAgentID_.clear();
     refresh();
+    if (showsBadge() != hadBadge)
+        fadeInPanel();
+}
+
+// The side panel that takes over fades in with the selection ring.
+void VirtualOfficeView::fadeInPanel() {
+    if (fadingPanel_)
+        fadingPanel_->setGraphicsEffect(nullptr);
+    fadingPanel_ = showsBadge() ? static_cast<QWidget*>(badge_) : chatter_;
+    auto* effect = new QGraphicsOpacityEffect(fadingPanel_);
+    effect->setOpacity(0);
+    fadingPanel_->setGraphicsEffect(effect);
+    panelFade_->start(isVisible() && !reduceMotion_);
 }
 
 void VirtualOfficeView::setShiftMode(OfficeShiftMode shift) {
@@ -234,7 +329,35 @@ void VirtualOfficeView::setCollapsed(bool collapsed) {
     if (collapsed == collapsed_)
         return;
     collapsed_ = collapsed;
+    foldFrom_ = drawer_->reveal();
+    fold_->start(isVisible() && !reduceMotion_);
     refresh();
+}
+
+double VirtualOfficeView::foldTo() const {
+    return collapsed_ ? 0.0 : 1.0;
+}
+
+void VirtualOfficeView::setReduceMotion(bool reduce) {
+    reduceMotion_ = reduce;
+    scene_->setReduceMotion(reduce);
+    if (reduce)
+        finishTransitions();
+}
+
+bool VirtualOfficeView::isTransitioning() const {
+    return fold_->isRunning() || panelFade_->isRunning() || scene_->isTransitioning();
+}
+
+void VirtualOfficeView::finishTransitions() {
+    fold_->finish();
+    panelFade_->finish();
+    scene_->finishTransitions();
+}
+
+void VirtualOfficeView::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    finishTransitions();
 }
 
 bool VirtualOfficeView::showsBadge() const {
@@ -263,9 +386,6 @@ void VirtualOfficeView::refresh() {
         collapseButton_->setTrailingSymbol(Symbol("chevron.down"));
     else
         collapseButton_->setTrailingSymbol(Symbol("chevron.up"));
-    divider_->setVisible(!collapsed_);
-    board_->setVisible(!collapsed_);
-    shiftBar_->setVisible(!collapsed_);
     updateGeometry();
 }
 

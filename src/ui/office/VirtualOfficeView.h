@@ -1,10 +1,13 @@
 #pragma once
 // The collapsible office panel: a header, the scene beside (or above, when narrow) the selected agent's
 // badge or the chatter card, and the shift bar. It keeps the shift, the selection and the collapse
-// itself; the agents come from whoever embeds it, usually a mission's progress board.
+// itself; the agents come from whoever embeds it, usually a mission's progress board. A new shift fades in
+// over 0.25 s, the selection moves in 0.18 s and collapsing folds the panel in 0.22 s, each only while the
+// panel is shown and without reduced motion.
 
 #include "research/pipeline/TavlinCloneAgent.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <vector>
 
@@ -17,6 +20,8 @@ class OfficeChatterCard;
 class OfficeAgentBadgeCard;
 class OfficeChip;
 class OfficeBoardArea;
+class OfficeDrawer;
+class OfficeTransition;
 
 class VirtualOfficeView : public QWidget {
     Q_OBJECT
@@ -38,19 +43,32 @@ public:
     bool isCollapsed() const { return collapsed_; }
     // The side panel shows the badge of a selected agent that is on the roster.
     bool showsBadge() const;
+    // Changes take effect at once, and the scene stands still.
+    void setReduceMotion(bool reduce);
+    bool isTransitioning() const;
+    void finishTransitions();
 
     OfficePixelCanvas* scene() const { return scene_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void refresh();
+    double foldTo() const;
+    void fadeInPanel();
 
     std::vector<TavlinCloneAgent> agents_;
     OfficeShiftMode shiftMode_ = OfficeShiftMode::morning;
     QString selectedAgentID_;
     bool collapsed_ = false;
+    bool reduceMotion_ = false;
+    OfficeTransition* fold_ = nullptr;
+    OfficeTransition* panelFade_ = nullptr;
+    QPointer<QWidget> fadingPanel_;
+    double foldFrom_ = 1;
+    OfficeDrawer* drawer_ = nullptr;
 
     OfficeChip* collapseButton_ = nullptr;
     QWidget* divider_ = nullptr;

@@ -103,24 +103,16 @@ DailyRadarFindingDetailView::DailyRadarFindingDetailView(DailyRadarFinding findi
                         {Column{{.padding = Insets::symmetric(0, 6)}, Text{finding_.insight, Font::body}}}});
     sections.emplace_back(DailyRadarFindingScoreSections{finding_});
 
-    QWidget* header =
-        Row{{.spacing = 8, .align = Align::center, .padding = {16, 16, 8, 16}},
-            Text{localized("Finding Detail"), Typography::detailTitle}.lines(1),
-            Stretch{},
-            Button{localized("Done"), [this] { Q_EMIT doneRequested(); }, ButtonKind::plain}.name(
-                QStringLiteral("findingDetailDone"))}
-            .build();
+    QWidget* header = SheetTitleBar{localized("Finding Detail"), [this] { Q_EMIT doneRequested(); },
+                                    QStringLiteral("findingDetailDone")}
+                          .build();
     QWidget* page = ScrollPage{{.maxWidth = 720,
                                 .padding = {8, 16, 24, 16},
                                 .spacing = 18,
                                 .name = QStringLiteral("findingDetailPage")},
                                std::move(sections)}
                         .build();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins({});
-    layout->setSpacing(0);
-    layout->addWidget(header);
-    layout->addWidget(page, 1);
+    setSheetPage(*this, header, page);
     setMinimumSize(420, 360);
 }
 

@@ -90,15 +90,13 @@ DailyRadarSignalDetailView::DailyRadarSignalDetailView(DailyRadarSignal signal,
             auto* column = new QVBoxLayout(sheet);
             column->setContentsMargins({});
             column->setSpacing(0);
-            column->addWidget(Column{
-                {.spacing = 10, .padding = {16, 16, 8, 16}},
-                Row{{.spacing = 8, .align = Align::center},
-                    Text{localized("Signal Detail"), Typography::detailTitle}.lines(1),
-                    Stretch{},
-                    Button{localized("Done"), [this] { Q_EMIT doneRequested(); }, ButtonKind::plain}.name(
-                        QStringLiteral("signalDetailDone"))},
-                Row{{.spacing = 8, .align = Align::center}, std::move(toolbar)}}
-                                  .build());
+            column->addWidget(
+                Column{{.spacing = 10, .padding = {16, 16, 8, 16}},
+                       View(SheetTitleBar{localized("Signal Detail"), [this] { Q_EMIT doneRequested(); },
+                                          QStringLiteral("signalDetailDone"), Insets{}}
+                                .build()),
+                       Row{{.spacing = 8, .align = Align::center}, std::move(toolbar)}}
+                    .build());
             column->addWidget(ScrollPage{{.maxWidth = 720,
                                           .padding = {8, 16, 24, 16},
                                           .spacing = 18,

@@ -6,6 +6,8 @@
 #include "platform/LinkOpener.h"
 #include "radar/DailyRadarStore.h"
 #include "ui/kit/ContextMenu.h"
+#include "ui/kit/Layouts.h"
+#include "ui/kit/LazyColumn.h"
 #include "ui/kit/Pill.h"
 #include "ui/kit/Pressable.h"
 #include "ui/kit/Stack.h"
@@ -13,7 +15,6 @@
 #include "ui/kit/Text.h"
 #include "ui/radar/DailyRadarFeedbackMenu.h"
 #include "ui/radar/DailyRadarInsetBox.h"
-#include "ui/radar/DailyRadarLazyGrid.h"
 #include "ui/radar/DailyRadarSignalStyle.h"
 
 namespace tavlin {
@@ -86,9 +87,10 @@ QWidget* DailyRadarSignalCard::build() const {
 
 QWidget* DailyRadarSignalGrid::build() const {
     // Signals of one finding share an id, so cards are named by their place.
-    auto* grid = new DailyRadarLazyGrid(
-        280, 12, signals_.size(),
-        [signals = signals_, onSelect = onSelect_, environment = environment_](std::size_t index) {
+    auto* grid = new kit::LazyView(
+        new kit::AdaptiveGridLayout(280, 12), signals_.size(),
+        [signals = signals_, onSelect = onSelect_,
+         environment = environment_](std::size_t index) -> kit::View {
             QWidget* card =
                 DailyRadarSignalCard{signals[index],
                                      [onSelect, signal = signals[index]] { onSelect(signal); }, environment}

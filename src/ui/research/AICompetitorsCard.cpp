@@ -3,11 +3,12 @@
 #include "language/Localized.h"
 #include "store/AppGenre.h"
 #include "store/AppNameFormatter.h"
+#include "ui/kit/Layouts.h"
 #include "ui/kit/Pill.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/Surface.h"
+#include "ui/kit/SymbolView.h"
 #include "ui/kit/Text.h"
-#include "ui/research/CardLabel.h"
 #include "ui/shared/AppIcon.h"
 
 namespace tavlin {
@@ -20,7 +21,7 @@ QString AICompetitorsCard::genreText(const QString& category) {
 }
 
 QWidget* AICompetitorsCard::build() const {
-    std::vector<View> parts{CardLabel{"scope", localized("Locked Competitors")}};
+    std::vector<View> parts{SymbolLabel{"scope", localized("Locked Competitors")}};
     if (competitors_.empty()) {
         parts.emplace_back(Text{localized("Confirm rivals to lock them before mining."), Typography::caption,
                                 Color::textSecondary});
@@ -37,7 +38,7 @@ QWidget* AICompetitorsCard::build() const {
                         .lines(1),
                     Text{genreText(competitor.category), Typography::caption, Color::textSecondary}.lines(1)},
                 Spacer{4},
-                NaturalSize{Pill{displayText(competitor.reason), Color::accent}}});
+                Unsqueezed{Pill{displayText(competitor.reason), Color::accent}}});
         parts.emplace_back(Column{{.spacing = 8, .name = QStringLiteral("lockedRows")}, std::move(rows)});
     }
     return Card{{.cornerRadius = 12, .name = QStringLiteral("competitorsCard")},

@@ -122,6 +122,7 @@ AIGateACard::AIGateACard(Actions actions, QWidget* parent)
                                     Typography::caption, Color::textSecondary});
         } else {
             std::vector<View> rows;
+            rows.reserve(in.competitors.size());
             for (std::size_t i = 0; i < in.competitors.size(); ++i)
                 rows.emplace_back(row(in.competitors[i], i < in.selected.size() && in.selected[i]));
             parts.emplace_back(Column{{.spacing = 8, .name = QStringLiteral("rivalRows")}, std::move(rows)});

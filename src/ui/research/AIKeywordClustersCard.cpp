@@ -7,7 +7,6 @@
 #include "ui/kit/Surface.h"
 #include "ui/kit/SymbolView.h"
 #include "ui/kit/Text.h"
-#include "ui/research/CardLabel.h"
 #include "ui/treasure/TreasurePresentation.h"
 
 #include <QGraphicsOpacityEffect>
@@ -37,11 +36,11 @@ struct ClusterChip {
         const Color tint = quadrantColor(cluster.quadrant);
         std::vector<View> content{
             View(Text{cluster.term, Typography::micro, tint}.lines(2).align(Qt::AlignHCenter)),
-            View(NaturalSize{Text{QLocale().toString(qlonglong(cluster.reviewCount)), Typography::micro,
-                                  Color::textTertiary}
-                                 .lines(1)})};
+            View(Unsqueezed{Text{QLocale().toString(qlonglong(cluster.reviewCount)), Typography::micro,
+                                 Color::textTertiary}
+                                .lines(1)})};
         if (weak)
-            content.emplace_back(NaturalSize{WeakMark{}});
+            content.emplace_back(Unsqueezed{WeakMark{}});
         QWidget* chip = Backdrop{{.fill = tint,
                                   .fillOpacity = weak ? 0.06 : 0.12,
                                   .stroke = std::nullopt,
@@ -65,7 +64,7 @@ struct ClusterChip {
 QWidget* AIKeywordClustersCard::build() const {
     std::vector<View> parts{Column{
         {.spacing = 1},
-        CardLabel{"text.word.spacing", localized("Keyword Clusters")},
+        SymbolLabel{"text.word.spacing", localized("Keyword Clusters")},
         Text{localized("On-device review mining"), Typography::caption, Color::textTertiary}.lines(1)}};
     if (clusters_.empty()) {
         parts.emplace_back(Text{localized("Topic clusters appear after review mining."), Typography::caption,

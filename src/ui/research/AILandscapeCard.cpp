@@ -4,11 +4,13 @@
 #include "language/Localized.h"
 #include "store/AppNameFormatter.h"
 #include "ui/kit/Backdrop.h"
+#include "ui/kit/Layouts.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/Surface.h"
+#include "ui/kit/SymbolView.h"
+#include "ui/kit/TagCapsule.h"
 #include "ui/kit/Text.h"
 #include "ui/research/AICompetitorsCard.h"
-#include "ui/research/CardLabel.h"
 #include "ui/shared/AppIcon.h"
 
 #include <cmath>
@@ -25,12 +27,14 @@ View row(const MissionLandscape& landscape) {
             Text{AppNameFormatter::displayName(landscape.name), Typography::rowTitle, Color::textPrimary}
                 .lines(1),
             Spacer{4},
-            Capsule{landscape.pricingText(), AILandscapeCard::priceColor(landscape), Color::chip}},
+            Unsqueezed{
+                TagCapsule{landscape.pricingText(), Typography::micro, AILandscapeCard::priceColor(landscape)}
+                    .filled(Color::chip)}},
         Row{{.spacing = 8, .align = Align::center},
-            CardLabel{"square.grid.2x2", AICompetitorsCard::genreText(landscape.category), Typography::micro,
-                      Color::textTertiary},
-            CardLabel{"star.fill", AILandscapeCard::ratingText(landscape.averageRating), Typography::micro,
-                      Color::textTertiary},
+            SymbolLabel{"square.grid.2x2", AICompetitorsCard::genreText(landscape.category),
+                        Typography::micro, Color::textTertiary},
+            SymbolLabel{"star.fill", AILandscapeCard::ratingText(landscape.averageRating), Typography::micro,
+                        Color::textTertiary},
             Stretch{}}};
     if (!landscape.summary.isEmpty())
         text.emplace_back(Text{landscape.summary, Typography::caption, Color::textSecondary}.lines(3));
@@ -59,7 +63,7 @@ QWidget* AILandscapeCard::build() const {
         rows.emplace_back(row(landscape));
     return Card{{.cornerRadius = 12, .name = QStringLiteral("landscapeCard")},
                 Column{{.spacing = 12},
-                       CardLabel{"square.grid.2x2", localized("Rival Landscape")},
+                       SymbolLabel{"square.grid.2x2", localized("Rival Landscape")},
                        Column{{.spacing = 8}, std::move(rows)}}}
         .build();
 }

@@ -3,10 +3,12 @@
 #include "language/Localized.h"
 #include "store/AppNameFormatter.h"
 #include "ui/kit/Backdrop.h"
+#include "ui/kit/Layouts.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/Surface.h"
+#include "ui/kit/SymbolView.h"
+#include "ui/kit/TagCapsule.h"
 #include "ui/kit/Text.h"
-#include "ui/research/CardLabel.h"
 
 namespace tavlin {
 
@@ -23,25 +25,29 @@ View keywordBlock(const QString& title, const std::vector<QString>& items) {
 
 View captionLine(const QString& title, const QString& value) {
     return Row{{.spacing = 4, .align = Align::leading},
-               NaturalSize{Text{title, Typography::micro, Color::textTertiary}.lines(1)},
+               Unsqueezed{Text{title, Typography::micro, Color::textTertiary}.lines(1)},
                Text{value, Typography::caption, Color::textSecondary}.lines(2)};
 }
 
 View row(const MissionMetadataProfile& profile) {
     std::vector<View> facts{
-        CardLabel{"square.grid.2x2", profile.category, Typography::micro, Color::textTertiary}};
+        SymbolLabel{"square.grid.2x2", profile.category, Typography::micro, Color::textTertiary}};
     if (const auto update = profile.updateLabel())
         facts.emplace_back(
-            CardLabel{"clock.arrow.circlepath", *update, Typography::micro, Color::textTertiary});
+            SymbolLabel{"clock.arrow.circlepath", *update, Typography::micro, Color::textTertiary});
     if (profile.isDormant)
-        facts.emplace_back(Capsule{localized("Dormant"), Color::amber, Color::amber, 0.12, 8, 1});
+        facts.emplace_back(Unsqueezed{TagCapsule{localized("Dormant"), Typography::micro, Color::amber}
+                                          .filled(Color::amber, 0.12)
+                                          .padding(8, 1)});
     facts.emplace_back(Stretch{});
     std::vector<View> lines{
         Row{{.spacing = 8, .align = Align::center},
             Text{AppNameFormatter::displayName(profile.name), Typography::rowTitle, Color::textPrimary}.lines(
                 1),
             Spacer{4},
-            Capsule{profile.priceLabel(), AIMetadataCard::priceColor(profile.priceModel), Color::chip}},
+            Unsqueezed{TagCapsule{profile.priceLabel(), Typography::micro,
+                                  AIMetadataCard::priceColor(profile.priceModel)}
+                           .filled(Color::chip)}},
         Row{{.spacing = 8, .align = Align::center}, std::move(facts)}};
     if (!profile.titleSuffix.isEmpty())
         lines.emplace_back(captionLine(localized("Title keywords"), profile.titleSuffix));
@@ -64,7 +70,7 @@ QString AIMetadataCard::joined(const std::vector<QString>& items, std::size_t li
 }
 
 QWidget* AIMetadataCard::build() const {
-    std::vector<View> parts{CardLabel{"doc.text.magnifyingglass", localized("Metadata Evidence")}};
+    std::vector<View> parts{SymbolLabel{"doc.text.magnifyingglass", localized("Metadata Evidence")}};
     if (!digest_.profiles.empty()) {
         std::vector<View> tiles;
         for (const MissionMetadataProfile& profile : digest_.profiles)

@@ -75,7 +75,8 @@ View progressStrip(std::optional<int> current) {
         entries.emplace_back(Column{{.spacing = 4, .align = Align::leading},
                                     View(new StepBadge(index + 1, reached, finished, isCurrent)),
                                     Text{localized(steps[i].title), Typography::caption,
-                                         reached ? Color::textPrimary : Color::textTertiary}});
+                                         reached ? Color::textPrimary : Color::textTertiary}
+                                        .wholeWords()});
         if (i + 1 < steps.size())
             entries.emplace_back(
                 Text{QStringLiteral("\u203A"), Typography::caption, Color::textTertiary}.lines(1));

@@ -3,6 +3,7 @@
 #include "research/model/AIResearchPreview.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/ContextMenu.h"
+#include "ui/kit/Layouts.h"
 #include "ui/kit/Pill.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/Surface.h"
@@ -60,8 +61,8 @@ QWidget* exportMenu(std::function<void(MissionReportExportFormat)> onExport) {
 
 View header(const std::function<void(MissionReportExportFormat)>& onExport) {
     return Row{{.spacing = 8, .align = Align::center},
-               symbolLabel("doc.text", localized("MVP Opportunity Report"), Typography::sectionTitle,
-                           Color::textPrimary),
+               SymbolLabel{"doc.text", localized("MVP Opportunity Report"), Typography::sectionTitle,
+                           Color::textPrimary},
                Spacer{8},
                Stretch{},
                View(exportMenu(onExport))};
@@ -146,7 +147,7 @@ View verdictRow(const AuditVerdict& verdict) {
 View auditTable(const MissionReport& report) {
     std::vector<View> rows{
         View(Row{{.spacing = 8, .align = Align::center},
-                 symbolLabel("checkmark.shield", localized("Audit"), Typography::micro, Color::textSecondary),
+                 SymbolLabel{"checkmark.shield", localized("Audit"), Typography::micro, Color::textSecondary},
                  Stretch{},
                  Unsqueezed{Text{QString::number(report.passedCount()) + QStringLiteral(" / ") +
                                      QString::number(report.verdicts.size()),

@@ -4,6 +4,7 @@
 #include "ui/kit/Layouts.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/SymbolView.h"
+#include "ui/kit/TagCapsule.h"
 #include "ui/kit/Text.h"
 #include "ui/research/MissionCharterPanels.h"
 #include "ui/research/ReportPlate.h"

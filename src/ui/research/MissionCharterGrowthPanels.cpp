@@ -4,7 +4,9 @@
 #include "platform/Clipboard.h"
 #include "ui/kit/Bound.h"
 #include "ui/kit/Button.h"
+#include "ui/kit/Layouts.h"
 #include "ui/kit/Stack.h"
+#include "ui/kit/TagCapsule.h"
 #include "ui/kit/Text.h"
 #include "ui/research/ReportPlate.h"
 

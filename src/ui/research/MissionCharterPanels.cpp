@@ -2,9 +2,11 @@
 
 #include "language/Localized.h"
 #include "research/model/MissionCharterFormat.h"
+#include "ui/kit/Layouts.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/Surface.h"
 #include "ui/kit/SymbolView.h"
+#include "ui/kit/TagCapsule.h"
 #include "ui/kit/Text.h"
 #include "ui/kit/Theme.h"
 #include "ui/research/ReportPlate.h"

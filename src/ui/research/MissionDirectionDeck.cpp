@@ -3,10 +3,12 @@
 #include "core/Format.h"
 #include "language/Localized.h"
 #include "ui/kit/Button.h"
+#include "ui/kit/Layouts.h"
 #include "ui/kit/Pill.h"
 #include "ui/kit/Pressable.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/Surface.h"
+#include "ui/kit/SymbolView.h"
 #include "ui/kit/Text.h"
 #include "ui/research/MissionDirectionCard.h"
 
@@ -66,12 +68,19 @@ QWidget* MissionDirectionDeck::build() const {
 
     std::vector<View> body{
         View(Column{{.spacing = 4}, std::move(header)}),
-        View(Column{{.spacing = 8, .name = QStringLiteral("trackPicker")}, std::move(tracks)})};
+        View(Column{{.name = QStringLiteral("trackPicker")},
+                    AdaptiveGrid{{.minimumColumn = 200, .spacing = 8}, std::move(tracks)}})};
     if (shown)
         body.emplace_back(MissionDirectionCard{*shown});
     body.emplace_back(Row{{.spacing = 8, .align = Align::center},
+                          Row{{.spacing = 4, .align = Align::center},
+                              SymbolIcon{"info.circle", 11, Color::textSecondary},
+                              Text{localized("You can switch tracks any time before the report ships."),
+                                   Typography::caption, Color::textSecondary}},
+                          Spacer{8},
                           Stretch{},
                           Button{localized("Research this track"), onConfirm}
+                              .symbol("arrow.right")
                               .enabled(shown.has_value())
                               .name(QStringLiteral("confirmDirection"))});
     return Card{{.cornerRadius = 12, .glow = true, .name = QStringLiteral("directionDeck")},

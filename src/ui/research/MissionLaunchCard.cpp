@@ -7,6 +7,7 @@
 #include "ui/kit/Layouts.h"
 #include "ui/kit/Pressable.h"
 #include "ui/kit/Stack.h"
+#include "ui/kit/SymbolView.h"
 #include "ui/kit/Text.h"
 #include "ui/research/ReportPlate.h"
 
@@ -21,12 +22,12 @@ namespace {
 View sourceLabel(MissionLaunchSignal::Source source) {
     switch (source) {
     case MissionLaunchSignal::Source::productHunt:
-        return symbolLabel("shippingbox", localized("Product Hunt"), Typography::micro,
-                           Color::onDarkSecondary);
+        return SymbolLabel{"shippingbox", localized("Product Hunt"), Typography::micro,
+                           Color::onDarkSecondary};
     case MissionLaunchSignal::Source::hackerNews:
         break;
     }
-    return symbolLabel("flame", localized("Hacker News"), Typography::micro, Color::onDarkSecondary);
+    return SymbolLabel{"flame", localized("Hacker News"), Typography::micro, Color::onDarkSecondary};
 }
 
 // Only a web address becomes a link; anything else leaves the title as plain text.
@@ -40,8 +41,8 @@ View title(const MissionLaunchSignal& signal) {
 
 // The source note goes below the title when both do not fit on one line.
 View header() {
-    const View title = symbolLabel("globe", localized("External leading-indicator cross-check"),
-                                   Typography::sectionTitle, Color::accentFill);
+    const View title = SymbolLabel{"globe", localized("External leading-indicator cross-check"),
+                                   Typography::sectionTitle, Color::accentFill};
     const View note =
         Text{QStringLiteral("HN Algolia + PH Feed"), Typography::micro, Color::onDarkSecondary}.lines(1);
     return FirstThatFits{Row{{.spacing = 4, .align = Align::center}, title, Spacer{8}, Stretch{}, note},

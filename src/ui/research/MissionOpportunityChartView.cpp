@@ -7,6 +7,7 @@
 #include "ui/kit/Text.h"
 #include "ui/kit/Theme.h"
 #include "ui/research/ChartDot.h"
+#include "ui/treasure/TreasurePresentation.h"
 
 #include <QFocusEvent>
 #include <QFontMetricsF>
@@ -28,25 +29,9 @@ constexpr qreal markGap = 4;
 constexpr qreal topRoom = 6;
 constexpr qreal trailingRoom = 8;
 
-constexpr TreasureQuadrant legendOrder[] = {TreasureQuadrant::moat, TreasureQuadrant::bleeding,
-                                            TreasureQuadrant::gem, TreasureQuadrant::noise};
 // The cells of the plot in the order of OpportunityChartGeometry::cells().
 constexpr TreasureQuadrant cellOrder[] = {TreasureQuadrant::gem, TreasureQuadrant::moat,
                                           TreasureQuadrant::noise, TreasureQuadrant::bleeding};
-
-Color quadrantColor(TreasureQuadrant quadrant) {
-    switch (quadrant) {
-    case TreasureQuadrant::moat:
-        return Color::accent;
-    case TreasureQuadrant::bleeding:
-        return Color::danger;
-    case TreasureQuadrant::gem:
-        return Color::warning;
-    case TreasureQuadrant::noise:
-        break;
-    }
-    return Color::textSecondary;
-}
 
 QFont markFont() {
     return toQFont(Font::system(9, QFont::Medium));
@@ -78,7 +63,7 @@ void paintShadow(QPainter& painter, const QPainterPath& shape, const QColor& sha
 
 QWidget* legend() {
     std::vector<View> items;
-    for (const TreasureQuadrant quadrant : legendOrder)
+    for (const TreasureQuadrant quadrant : allQuadrants)
         items.emplace_back(
             Row{{.spacing = 4, .align = Align::center},
                 Dot{{.diameter = 8, .color = quadrantColor(quadrant), .fill = 0.16, .ring = 0.7}},

@@ -1,6 +1,7 @@
 #include "ui/research/MissionProductBriefCard.h"
 
 #include "language/Localized.h"
+#include "ui/kit/Layouts.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/SymbolView.h"
 #include "ui/kit/Text.h"
@@ -37,7 +38,7 @@ bool MissionProductBriefCard::isShown(const MissionReport::ProductBrief& brief) 
 
 QWidget* MissionProductBriefCard::build() const {
     std::vector<View> entries{
-        symbolLabel("hammer.fill", localized("What to build"), Typography::micro, Color::accent),
+        SymbolLabel{"hammer.fill", localized("What to build"), Typography::micro, Color::accent},
         View(Selectable{brief.productConcept, Typography::sectionTitle, Color::textPrimary})};
     if (!brief.targetUser.isEmpty())
         entries.push_back(field(localized("Target user"), brief.targetUser));

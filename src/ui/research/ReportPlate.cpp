@@ -104,42 +104,6 @@ PlateStyle darkPanelStyle(QString name) {
     return {.fill = PlateFill::dark, .stroke = Color::darkCardStroke, .name = std::move(name)};
 }
 
-TagCapsuleView::TagCapsuleView(QString text, Look look, QWidget* parent)
-    : QWidget(parent)
-    , text_(std::move(text))
-    , look_(look) {
-    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-    setAccessibleName(text_);
-}
-
-QSize TagCapsuleView::sizeHint() const {
-    const QFontMetricsF metrics(toQFont(look_.font));
-    return {int(std::ceil(metrics.horizontalAdvance(text_) + 2 * look_.horizontal)) + 1,
-            int(std::ceil(metrics.height() + 2 * look_.vertical))};
-}
-
-QSize TagCapsuleView::minimumSizeHint() const {
-    const QFontMetricsF metrics(toQFont(look_.font));
-    const int some = int(std::ceil(metrics.horizontalAdvance(ellipsisSample) + 2 * look_.horizontal));
-    return {std::min(sizeHint().width(), some), sizeHint().height()};
-}
-
-void TagCapsuleView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF shape = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const qreal radius = shape.height() / 2;
-    painter.setPen(look_.outline ? QPen(color(this, *look_.outline), 1) : QPen(Qt::NoPen));
-    painter.setBrush(look_.fill ? QBrush(color(this, *look_.fill)) : QBrush(Qt::NoBrush));
-    painter.drawRoundedRect(look_.outline ? shape.adjusted(0.5, 0.5, -0.5, -0.5) : shape, radius, radius);
-    const QFont font = toQFont(look_.font);
-    const QRectF content = QRectF(rect()).adjusted(look_.horizontal, 0, -look_.horizontal, 0);
-    painter.setFont(font);
-    painter.setPen(color(this, look_.ink));
-    painter.drawText(content, Qt::AlignCenter | Qt::TextSingleLine,
-                     QFontMetricsF(font).elidedText(text_, Qt::ElideRight, content.width()));
-}
-
 FittedTextView::FittedTextView(QString text, FontSpec font, Color color, qreal minimumScale, QWidget* parent)
     : QWidget(parent)
     , text_(std::move(text))
@@ -180,15 +144,6 @@ void FittedTextView::paintEvent(QPaintEvent*) {
     const QString shown = QFontMetricsF(font).elidedText(text_, Qt::ElideRight, width());
     const Qt::Alignment leading = QStyle::visualAlignment(layoutDirection(), Qt::AlignLeading);
     painter.drawText(QRectF(rect()), leading | Qt::AlignVCenter | Qt::TextSingleLine, shown);
-}
-
-QWidget* Unsqueezed::build() const {
-    QWidget* widget = content.build();
-    QSizePolicy policy = widget->sizePolicy();
-    policy.setHorizontalPolicy(QSizePolicy::Fixed);
-    widget->setSizePolicy(policy);
-    widget->setFixedWidth(std::min(widget->sizeHint().width(), std::max(0, widest)));
-    return widget;
 }
 
 QWidget* Selectable::build() const {
@@ -276,12 +231,6 @@ QWidget* EqualColumns::build() const {
     policy.setHeightForWidth(true);
     widget->setSizePolicy(policy);
     return widget;
-}
-
-View symbolLabel(Symbol symbol, const QString& text, FontSpec font, Color color, int maxLines) {
-    return Row{{.spacing = 4, .align = Align::center},
-               SymbolIcon{symbol, font.size + 1, color},
-               Text{text, font, color}.lines(maxLines)};
 }
 
 QWidget* PriorityRow::build() const {

@@ -3,13 +3,12 @@
 //
 //   ReportPlate{{.fill = PlateFill::dark}, Column{...}}            the dark panel of the charter and launches
 //   ReportPlate{{.color = Color::inset, .stroke = Color::accentSoft}, Column{...}}
-//   TagCapsule{genre, Typography::micro, Color::onDarkSecondary}.outlined(Color::darkCardStroke)
 //   FittedText{amount, Typography::heroNumber, Color::textPrimary, 0.6}   one line, shrinks before it is cut
 //   PriorityRow{Color::trendDown, Column{...}}                     an accent bar beside content, on the inset
 //
 // Texts from outside are unbounded, so every piece here gives up width before it widens the window: a
 // capsule and a fitted text are cut with an ellipsis, and a pair of inline texts stacks when it cannot sit
-// on one line.
+// on one line. Capsules, symbol labels and unsqueezed pieces come from the kit.
 
 #include "graphics/Palette.h"
 #include "graphics/Symbol.h"
@@ -69,58 +68,6 @@ private:
 // The dark panel: the gradient plate with its stroke, inset 16, corner radius 12.
 PlateStyle darkPanelStyle(QString name = {});
 
-// A one-line text on a capsule, filled or outlined; cut with an ellipsis when the room is short.
-class TagCapsuleView : public QWidget {
-    Q_OBJECT
-public:
-    struct Look {
-        FontSpec font;
-        Color ink;
-        std::optional<Color> fill;
-        std::optional<Color> outline;
-        qreal horizontal = 8;
-        qreal vertical = 2;
-    };
-    TagCapsuleView(QString text, Look look, QWidget* parent = nullptr);
-    const QString& text() const { return text_; }
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QString text_;
-    Look look_;
-};
-
-class TagCapsule {
-public:
-    TagCapsule(QString text, FontSpec font, Color ink)
-        : text_(std::move(text)) {
-        look_.font = font;
-        look_.ink = ink;
-    }
-    TagCapsule& filled(Color fill) {
-        look_.fill = fill;
-        return *this;
-    }
-    TagCapsule& outlined(Color outline) {
-        look_.outline = outline;
-        return *this;
-    }
-    TagCapsule& padding(qreal horizontal, qreal vertical) {
-        look_.horizontal = horizontal;
-        look_.vertical = vertical;
-        return *this;
-    }
-    QWidget* build() const { return new TagCapsuleView(text_, look_); }
-
-private:
-    QString text_;
-    TagCapsuleView::Look look_{};
-};
-
 // One line that shrinks its font down to `minimumScale` of its size to fit, then is cut with an ellipsis.
 class FittedTextView : public QWidget {
     Q_OBJECT
@@ -148,14 +95,6 @@ struct FittedText {
     Color color = Color::textPrimary;
     qreal minimumScale = 1.0;
     QWidget* build() const { return new FittedTextView(text, font, color, minimumScale); }
-};
-
-// A text or a symbol given its ideal width, never squeezed: the source of a section, a version. A text
-// from outside is given at most `widest`, past which it is cut like any one-line text.
-struct Unsqueezed {
-    kit::View content;
-    int widest = QWIDGETSIZE_MAX;
-    QWidget* build() const;
 };
 
 // Wrapped text the reader can select and copy. A word longer than the room is cut at the edge rather
@@ -205,9 +144,6 @@ struct EqualColumns {
     int perRow = 4;
     QWidget* build() const;
 };
-
-// A symbol before a text, as a label: the symbol at the text's size, both in one colour.
-kit::View symbolLabel(Symbol symbol, const QString& text, FontSpec font, Color color, int maxLines = 1);
 
 // A row of the report's prioritised lists: a rounded bar of the tint, 3 wide and as tall as the row,
 // beside the content, padded 12 on the inset panel.

@@ -1,6 +1,7 @@
 #include "ui/shared/AppIcon.h"
 
 #include "core/Text.h"
+#include "core/WebAddress.h"
 #include "graphics/Palette.h"
 #include "graphics/Typography.h"
 #include "graphics/images/ImageMemoryCache.h"
@@ -39,11 +40,7 @@ void paintAppIcon(QPainter& painter, const QRectF& rect, const QImage& image, qr
 }
 
 std::optional<QUrl> artworkUrl(const QString& artworkURLString) {
-    const QUrl url(artworkURLString);
-    const QString scheme = url.scheme().toLower();
-    if ((scheme != QLatin1String("http") && scheme != QLatin1String("https")) || url.host().isEmpty())
-        return std::nullopt;
-    return url;
+    return webAddress(artworkURLString);
 }
 
 AppIconView::AppIconView(QString artworkURLString, int edge, qreal cornerRadius, ImageMemoryCache& cache,

@@ -5,6 +5,7 @@
 #include "ui/kit/LazyColumn.h"
 #include "ui/kit/PageHeader.h"
 #include "ui/kit/ScrollPage.h"
+#include "ui/kit/Sheet.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/StateViews.h"
 #include "ui/kit/Surface.h"
@@ -111,24 +112,16 @@ TreasureReviewsSheet::TreasureReviewsSheet(TreasureTag tag, std::vector<Treasure
                                        [this](std::size_t index) { return View(row(reviews_[index])); }});
     }
 
-    QWidget* header =
-        Row{{.spacing = 8, .align = Align::center, .padding = {16, 16, 8, 16}},
-            Text{tag_.displayTerm, Typography::detailTitle, Color::textPrimary}.lines(1),
-            Stretch{},
-            Button{localized("Done"), [this] { Q_EMIT doneRequested(); }, ButtonKind::plain}.name(
-                QStringLiteral("treasureReviewsDone"))}
-            .build();
+    QWidget* header = SheetTitleBar{tag_.displayTerm, [this] { Q_EMIT doneRequested(); },
+                                    QStringLiteral("treasureReviewsDone")}
+                          .build();
     QWidget* page = ScrollPage{{.maxWidth = 720,
                                 .padding = {8, 16, 32, 16},
                                 .spacing = 8,
                                 .name = QStringLiteral("treasureReviewsPage")},
                                std::move(column)}
                         .build();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins({});
-    layout->setSpacing(0);
-    layout->addWidget(header);
-    layout->addWidget(page, 1);
+    setSheetPage(*this, header, page);
 }
 
 QWidget* TreasureReviewsSheet::summary() const {

@@ -1,7 +1,8 @@
 // tavlin-standins: the stand-in services as a program of their own, for the demo and for tests that start
 // the product as a separate process.
-//   tavlin-standins [--port N] [--port-file FILE] [--flaky SEED]
+//   tavlin-standins [--port N] [--port-file FILE] [--rank-history FILE] [--flaky SEED]
 #include "platform/QuitOnSignal.h"
+#include "tests/support/standins/RankHistorySeed.h"
 #include "tests/support/standins/StandInRoutes.h"
 #include "tests/support/standins/StandInServer.h"
 
@@ -32,10 +33,14 @@ int main(int argc, char** argv) {
     const QCommandLineOption portFileOption(QStringLiteral("port-file"),
                                             QStringLiteral("Where to write the port once listening."),
                                             QStringLiteral("FILE"));
+    const QCommandLineOption historyOption(
+        QStringLiteral("rank-history"),
+        QStringLiteral("Writes a few days of rank history of the top free charts there, for a fresh home."),
+        QStringLiteral("FILE"));
     const QCommandLineOption flakyOption(
         QStringLiteral("flaky"), QStringLiteral("Answer late, fail, break or cut answers, drawn from SEED."),
         QStringLiteral("SEED"));
-    parser.addOptions({portOption, portFileOption, flakyOption});
+    parser.addOptions({portOption, portFileOption, historyOption, flakyOption});
     parser.process(app);
 
     bool valid = false;
@@ -43,6 +48,12 @@ int main(int argc, char** argv) {
     if (!valid || port > 65535) {
         std::fprintf(stderr, "tavlin-standins: --port wants a number from 0 to 65535\n");
         return 2;
+    }
+    if (parser.isSet(historyOption) &&
+        !tavlin::standins::writeRankHistory(parser.value(historyOption), tavlin::standins::demoStorefronts(),
+                                            QDateTime::currentDateTimeUtc())) {
+        std::fprintf(stderr, "tavlin-standins: can't write the rank history\n");
+        return 1;
     }
     tavlin::standins::StandInServer server;
     tavlin::standins::addServiceRoutes(server);

@@ -60,6 +60,19 @@ TEST(HeightForWidth, ATextGivenTheWidthItAskedForStaysOnOneLine) {
         }
 }
 
+TEST(HeightForWidth, WholeWordsBreakOnlyBetweenWordsInEveryScript) {
+    const QFontMetrics metrics(toQFont(Font::body));
+    const int line = metrics.height();
+    // Narrower than the long word, wider than the short one.
+    const int width = metrics.horizontalAdvance(QStringLiteral("representati"));
+    const QString title = QStringLiteral("Rival representative");
+    EXPECT_EQ(TextView(title, {.wholeWords = true}).heightForWidth(width), 2 * line);
+    EXPECT_EQ(TextView(title).heightForWidth(width), 3 * line) << "the default breaks inside the word";
+    // Scripts without spaces still break where their lines may.
+    const TextView japanese(QStringLiteral("競合アプリの代表的なレビューを集める"), {.wholeWords = true});
+    EXPECT_GT(japanese.heightForWidth(width), line);
+}
+
 TEST(HeightForWidth, ANewTextIsMeasuredAgainAtAWidthAlreadyAsked) {
     TextView view(QStringLiteral("Short"));
     const int line = view.heightForWidth(120);

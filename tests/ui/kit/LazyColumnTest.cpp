@@ -24,7 +24,7 @@ TEST(LazyColumn, TwoHundredRowsBuildAsTheyComeIntoView) {
     page->resize(400, 300);
     page->show();
     test::drainEvents();
-    auto* rows = page->findChild<LazyColumnView*>(QStringLiteral("rows"));
+    auto* rows = page->findChild<LazyView*>(QStringLiteral("rows"));
     ASSERT_TRUE(rows);
     EXPECT_LT(rows->built(), 60u) << "only the rows near the view";
     EXPECT_EQ(std::size_t(made), rows->built());

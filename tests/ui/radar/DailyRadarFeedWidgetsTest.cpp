@@ -3,10 +3,10 @@
 
 #include "tests/support/RunTask.h"
 #include "tests/ui/radar/RadarScreenFixture.h"
+#include "ui/kit/LazyColumn.h"
 #include "ui/kit/Sheet.h"
 #include "ui/kit/Text.h"
 #include "ui/radar/DailyRadarFeedPanel.h"
-#include "ui/radar/DailyRadarLazyGrid.h"
 #include "ui/radar/DailyRadarPreferenceBar.h"
 #include "ui/radar/DailyRadarSignalDetailView.h"
 #include "ui/radar/DailyRadarSignalGrid.h"
@@ -104,9 +104,9 @@ TEST_F(RadarFeedWidgets, TheGridBuildsItsCardsAsTheReaderScrollsToThem) {
     area->setWidget(DailyRadarSignalGrid{many, [](const DailyRadarSignal&) {}, environment()}.build());
     area->show();
     test::drainEvents();
-    auto* grid = area->findChild<DailyRadarLazyGrid*>();
+    auto* grid = area->findChild<kit::LazyView*>();
     ASSERT_NE(grid, nullptr);
-    EXPECT_EQ(grid->built(), DailyRadarLazyGrid::pageSize);
+    EXPECT_EQ(grid->built(), kit::LazyView::pageSize);
     EXPECT_EQ(area->findChild<QWidget*>(QStringLiteral("radarSignalCard-12")), nullptr);
     for (int round = 0; round < 10 && grid->built() < many.size(); ++round) {
         area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());

@@ -6,6 +6,7 @@
 #include "ui/kit/Button.h"
 #include "ui/kit/Pill.h"
 #include "ui/kit/Pressable.h"
+#include "ui/kit/TagCapsule.h"
 #include "ui/kit/Text.h"
 #include "ui/research/MissionCharterCard.h"
 #include "ui/research/MissionCharterGrowthPanels.h"
@@ -52,7 +53,7 @@ public:
                 found << selectable->text();
             else if (auto* pill = qobject_cast<kit::PillView*>(widget))
                 found << pill->accessibleName();
-            else if (auto* capsule = qobject_cast<TagCapsuleView*>(widget))
+            else if (auto* capsule = qobject_cast<kit::TagCapsuleView*>(widget))
                 found << capsule->text();
             else if (auto* fitted = qobject_cast<FittedTextView*>(widget))
                 found << fitted->text();
@@ -460,7 +461,7 @@ TEST(MissionCharterCard, MarksAndStagesAreDrawnByPosition) {
     const QStringList texts = panel.texts();
     EXPECT_EQ(texts, (strings({"04", "Audience coverage map", "35%", "Nurses", "3.", "Carers", "Nights",
                                "2..", "Carers", "Nights"})));
-    EXPECT_NE(panel.window().findChild<TagCapsuleView*>(), nullptr) << "a share is a pill";
+    EXPECT_NE(panel.window().findChild<kit::TagCapsuleView*>(), nullptr) << "a share is a pill";
 
     const std::vector<MissionCharter::Stage> stages{{qs("v1.0"), qs("Core"), QString(), {qs("a"), qs("a")}},
                                                     {qs("v1.0"), qs("Core"), qs("MVP"), {}}};

@@ -1,3 +1,4 @@
+#include "ui/kit/TagCapsule.h"
 #include "ui/kit/Text.h"
 #include "ui/research/AICompetitorsCard.h"
 #include "ui/research/AIKeywordClustersCard.h"
@@ -18,8 +19,12 @@ namespace {
 // Every text the built card shows, in the order it was made.
 QStringList texts(QWidget* card) {
     QStringList shown;
-    for (const auto* text : card->findChildren<kit::TextView*>())
-        shown << text->text();
+    for (QWidget* widget : card->findChildren<QWidget*>()) {
+        if (auto* text = qobject_cast<kit::TextView*>(widget))
+            shown << text->text();
+        else if (auto* capsule = qobject_cast<kit::TagCapsuleView*>(widget))
+            shown << capsule->text();
+    }
     return shown;
 }
 

@@ -1,0 +1,276 @@
+#include "ui/radar/today/RadarView.h"
+
+#include "core/Clock.h"
+#include "language/Localized.h"
+#include "platform/AppPaths.h"
+#include "platform/AtomicFile.h"
+#include "research/pipeline/TavlinCloneAgent.h"
+#include "store/AppGenre.h"
+#include "ui/kit/Bound.h"
+#include "ui/kit/Button.h"
+#include "ui/kit/Layouts.h"
+#include "ui/kit/PageHeader.h"
+#include "ui/kit/ScrollPage.h"
+#include "ui/kit/ShareService.h"
+#include "ui/kit/Sheet.h"
+#include "ui/kit/Stack.h"
+#include "ui/kit/StateViews.h"
+#include "ui/office/VirtualOfficeView.h"
+#include "ui/radar/today/RadarBoard.h"
+#include "ui/radar/today/RadarBriefingCard.h"
+#include "ui/radar/today/RadarKPICard.h"
+#include "ui/radar/today/RadarLayouts.h"
+#include "ui/radar/today/RadarMovementCard.h"
+#include "ui/rankings/RankingsViewModel.h"
+#include "ui/shared/AppCommandCenter.h"
+#include "ui/shared/InspectorStore.h"
+
+#include <QDir>
+#include <QVBoxLayout>
+
+namespace tavlin {
+
+using namespace kit;
+
+namespace {
+
+constexpr int wideBriefing = 780;
+
+// What the tiles, the briefing and the movers are drawn from.
+struct BoardFigures {
+    std::vector<RankingApp> apps;
+    RadarBoard::RankChanges changes;
+    RadarMovementFilter movement = RadarMovementFilter::rising;
+    QString regionCode;
+    friend bool operator==(const BoardFigures&, const BoardFigures&) = default;
+};
+
+// Takes a replaced part off the page at once; it is deleted once the events under way are done with it.
+void retire(QVBoxLayout& slot, QWidget* part) {
+    slot.removeWidget(part);
+    part->hide();
+    part->deleteLater();
+}
+
+} // namespace
+
+RadarView::RadarView(RadarPageServices services, QString regionCode, QWidget* parent)
+    : QWidget(parent)
+    , services_(std::move(services))
+    , ownedModel_(services_.viewModel ? nullptr : std::make_unique<RankingsViewModel>())
+    , model_(services_.viewModel ? services_.viewModel : ownedModel_.get())
+    , regionCode_(std::move(regionCode)) {
+    setObjectName(QStringLiteral("radarPage"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    headerSlot_ = new QVBoxLayout;
+    headerSlot_->setContentsMargins(16, 16, 16, 12);
+    layout->addLayout(headerSlot_);
+    contentSlot_ = new QVBoxLayout;
+    contentSlot_->setContentsMargins({});
+    layout->addLayout(contentSlot_, 1);
+
+    connect(model_, &RankingsViewModel::stateChanged, this, &RadarView::showContent);
+    connect(model_, &RankingsViewModel::appsChanged, this, &RadarView::showContent);
+    connect(model_, &RankingsViewModel::rankChangesChanged, this, &RadarView::updateBoard);
+    connect(&services_.commands, &AppCommandCenter::refreshTokenChanged, this, [this] {
+        if (isVisible())
+            bumpReload();
+    });
+
+    buildHeader();
+    showContent();
+    reload();
+}
+
+RadarView::~RadarView() {
+    loads_.stop();
+}
+
+StoreRegion RadarView::pageRegion() const {
+    return RadarBoard::pageRegion(regionCode_);
+}
+
+QString RadarView::loadKey() const {
+    return RadarBoard::loadKey(pageRegion(), reloadToken_);
+}
+
+void RadarView::setRegionCode(const QString& code) {
+    const QString before = loadKey();
+    regionCode_ = code;
+    if (loadKey() == before)
+        return;
+    buildHeader();
+    updateBoard();
+    reload();
+}
+
+void RadarView::setMovement(RadarMovementFilter movement) {
+    if (movement == movement_)
+        return;
+    movement_ = movement;
+    updateBoard();
+}
+
+void RadarView::bumpReload() {
+    ++reloadToken_;
+    reload();
+}
+
+void RadarView::reload() {
+    loads_.stop();
+    ChartRequest request{pageRegion(), ChartFeed::free, *AppGenre::genre(0), NewReleaseFeed::all};
+    const bool ignoringCache = reloadToken_ > 0;
+    loads_.spawn([model = model_, request, ignoringCache](std::stop_token token) {
+        return model->load(request, ignoringCache, std::move(token));
+    });
+}
+
+void RadarView::buildHeader() {
+    QWidget* exportButton = Button{localized("Export Daily Brief"), [this] { exportBrief(); }}
+                                .symbol("square.and.arrow.up")
+                                .name(QStringLiteral("radarExportBrief"))
+                                .build();
+    QWidget* header =
+        PageHeader{localized("Today's Radar"),
+                   {.suffix = pageRegion().localizedName(),
+                    .subtitle = localized("Compared with the previous local snapshot · Top 200 coverage"),
+                    .trailing = View(exportButton)}}
+            .build();
+    header->setObjectName(QStringLiteral("radarHeader"));
+    header->setMinimumWidth(240);
+    if (header_)
+        retire(*headerSlot_, header_);
+    header_ = header;
+    headerSlot_->addWidget(header_);
+}
+
+void RadarView::showContent() {
+    const LoadState& state = model_->state();
+    Shown next = Shown::loading;
+    switch (state.kind()) {
+    case LoadState::Kind::idle:
+    case LoadState::Kind::loading:
+        break;
+    case LoadState::Kind::loaded:
+        next = model_->apps().empty() ? Shown::empty : Shown::board;
+        break;
+    case LoadState::Kind::failed:
+        next = Shown::failed;
+        break;
+    }
+    const QString message = next == Shown::failed ? state.message() : QString();
+    if (next == shown_ && message == shownMessage_) {
+        updateBoard();
+        return;
+    }
+    shown_ = next;
+    shownMessage_ = message;
+    if (content_)
+        retire(*contentSlot_, content_);
+    figures_ = nullptr;
+    switch (next) {
+    case Shown::none:
+    case Shown::loading:
+        content_ = LoadingStateView{localized("Scanning ranking movements…")}.build();
+        break;
+    case Shown::empty:
+        content_ =
+            EmptyStateView{localized("No Movement Yet"),
+                           localized("Refresh later to compare this chart against the latest snapshot."),
+                           "bolt.slash"}
+                .build();
+        break;
+    case Shown::failed:
+        content_ = ErrorStateView{message, [this] { bumpReload(); }}.build();
+        break;
+    case Shown::board:
+        content_ = board();
+        break;
+    }
+    if (next != Shown::board)
+        content_->setObjectName(QStringLiteral("radarState"));
+    contentSlot_->addWidget(content_);
+    updateBoard();
+}
+
+QWidget* RadarView::board() {
+    auto* office = new VirtualOfficeView;
+    office->setObjectName(QStringLiteral("radarOffice"));
+    office->setAgents(OfficePreview::agents());
+    auto* figures = new Bound<BoardFigures>([this](const BoardFigures& input) -> View {
+        const StoreRegion region = RadarBoard::pageRegion(input.regionCode);
+        const auto rising = RadarBoard::risingChanges(input.changes);
+        const auto entries = RadarBoard::newEntries(input.changes);
+        const auto falling = RadarBoard::fallingChanges(input.changes);
+        std::vector<View> tiles;
+        for (const RadarBoard::KpiTile& tile : RadarBoard::kpiTiles(rising, entries, falling))
+            tiles.emplace_back(RadarKPICard{tile});
+        const auto briefing = [&] {
+            return RadarBriefingCard{RadarBoard::directionText(input.apps, region),
+                                     RadarBoard::surgeText(rising), RadarBoard::riskText(falling),
+                                     [this] { exportBrief(); }};
+        };
+        const auto movers = [&] {
+            const auto& list = input.movement == RadarMovementFilter::rising       ? rising
+                               : input.movement == RadarMovementFilter::newEntries ? entries
+                                                                                   : falling;
+            return RadarMovementCard{input.movement,
+                                     [this](RadarMovementFilter chosen) { setMovement(chosen); }, list,
+                                     [this](const RankingApp& app) { services_.inspector.inspect(app); }};
+        };
+        return Column{{.spacing = 16},
+                      KpiGrid{std::move(tiles), QStringLiteral("radarKpiGrid")},
+                      WidthSwitch{wideBriefing,
+                                  ProportionalRow{{.spans = {7, 5}, .spacing = 16}, briefing(), movers()},
+                                  Column{{.spacing = 16}, briefing(), movers()}}};
+    });
+    figures->setObjectName(QStringLiteral("radarFigures"));
+    figures_ = figures;
+    std::vector<View> items{View(office)};
+    if (services_.autoRadarSection)
+        items.emplace_back(services_.autoRadarSection());
+    items.emplace_back(figures);
+    QWidget* page =
+        ScrollPage{{.padding = {0, 16, 16, 16}, .spacing = 16, .name = QStringLiteral("radarBoard")},
+                   std::move(items)}
+            .build();
+    return page;
+}
+
+void RadarView::updateBoard() {
+    if (!figures_)
+        return;
+    static_cast<Bound<BoardFigures>*>(figures_)->set(
+        BoardFigures{model_->apps(), model_->rankChanges(), movement_, pageRegion().code()});
+}
+
+QString RadarView::briefMarkdown() const {
+    return RadarBoard::briefMarkdown(model_->apps(), model_->rankChanges(), pageRegion());
+}
+
+Expected<QString, QString> RadarView::writeBrief() const {
+    const auto folder = AppPaths::temporaryDir();
+    if (!folder)
+        return Unexpected{folder.error()};
+    const QString path =
+        QDir(*folder).filePath(RadarBoard::exportFileName(pageRegion(), Clock::shared().localNow()));
+    if (auto written = AtomicFile::write(path, briefMarkdown().toUtf8()); !written)
+        return Unexpected{written.error()};
+    return path;
+}
+
+void RadarView::exportBrief() {
+    const auto written = writeBrief();
+    if (written) {
+        ShareService::present({ShareItem::file(*written)});
+        return;
+    }
+    exportFailed_ = true;
+    Sheet* alert = Alert::present(this, localized("Export Failed"), localized("Please try again later."),
+                                  {{localized("OK"), AlertRole::cancel}});
+    connect(alert, &Sheet::closed, this, [this] { exportFailed_ = false; });
+}
+
+} // namespace tavlin

@@ -1,0 +1,157 @@
+// The tray menu and the rule for the last window: the status line, the menu's actions, and which ways of
+// closing end the program while the daily radar is on or off.
+
+#include "app/MenuBarPanel.h"
+
+#include "app/AppDelegate.h"
+#include "language/LanguageStore.h"
+#include "platform/Database.h"
+#include "platform/Defaults.h"
+#include "platform/LoginItem.h"
+#include "radar/DailyRadarScheduler.h"
+#include "radar/DailyRadarService.h"
+#include "radar/DailyRadarStore.h"
+#include "tests/support/ManualClock.h"
+#include "tests/support/RunTask.h"
+#include "ui/shared/AppCommandCenter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+using namespace tavlin;
+
+namespace {
+
+DailyRadarRun run(QDateTime started, std::optional<QDateTime> finished) {
+    DailyRadarRun made;
+    made.startedAt = std::move(started);
+    made.finishedAt = std::move(finished);
+    return made;
+}
+
+DailyRadarConfig config(bool enabled, std::int64_t batches = 5) {
+    DailyRadarConfig made;
+    made.isEnabled = enabled;
+    made.dailyBatchCount = batches;
+    return made;
+}
+
+// Runs the event loop over `action` and tells whether the program asked to quit by itself; a marker exit
+// queued behind everything the action set off ends the loop when it did not.
+bool quitsAfter(const std::function<void()>& action) {
+    constexpr int stayed = 7;
+    QTimer::singleShot(0, qApp, [action] {
+        action();
+        QTimer::singleShot(0, qApp,
+                           [] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(stayed); }); });
+    });
+    return QApplication::exec() == 0;
+}
+
+class MenuBarPanelTest : public testing::Test {
+protected:
+    QAction* action(const char* name) { return panel.menu().findChild<QAction*>(QString::fromLatin1(name)); }
+    QString status() { return action("menuBar.status")->text(); }
+
+    test::ScopedManualClock time;
+    QTemporaryDir dir;
+    Database database{dir.path() + QStringLiteral("/tavlin.sqlite")};
+    Defaults defaults{database};
+    DailyRadarStore store{defaults};
+    AppCommandCenter commands;
+    LanguageStore language;
+    int opened = 0;
+    MenuBarPanel panel{{.store = store,
+                        .service = DailyRadarService::shared(),
+                        .commands = commands,
+                        .language = language,
+                        .openMainWindow = [this] { ++opened; }}};
+};
+
+} // namespace
+
+TEST(MenuBarPanelStatus, RunningComesFirstThenTheNewestRunThenTheSchedule) {
+    const QLocale locale(QLocale::English, QLocale::UnitedStates);
+    const QTimeZone zone = QTimeZone::utc();
+    const QDateTime start(QDate(2026, 5, 1), QTime(9, 0), zone);
+    const std::vector runs{run(start, start.addSecs(15 * 60 + 30)), run(start.addDays(-1), std::nullopt)};
+    const std::vector unfinished{run(start.addSecs(5 * 3600), std::nullopt)};
+    const QString finishedAt = locale.toString(QTime(9, 15, 30), QLocale::ShortFormat);
+    struct Case {
+        bool running;
+        std::vector<DailyRadarRun> runs;
+        DailyRadarConfig config;
+        QString expected;
+    } cases[] = {
+        {true, runs, config(true), QStringLiteral("Scanning charts…")},
+        {false, runs, config(false), QStringLiteral("Last run ") + finishedAt},
+        {false, unfinished, config(true),
+         QStringLiteral("Last run ") + locale.toString(QTime(14, 0), QLocale::ShortFormat)},
+        {false, {}, config(true, 3), QStringLiteral("Runs 3 scans a day, spread across the day.")},
+        {false, {}, config(false), QStringLiteral("Scheduled scans are off. Run manually at any time.")},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(MenuBarPanel::statusText(each.running, each.runs, each.config, locale, zone),
+                  each.expected);
+    // The time is the local time of day.
+    EXPECT_EQ(MenuBarPanel::runTimeText(start, locale, QTimeZone("Asia/Tokyo")),
+              locale.toString(QTime(18, 0), QLocale::ShortFormat));
+}
+
+TEST_F(MenuBarPanelTest, TheMenuOpensTheWindowOrSettingsAndFollowsTheRadarSettings) {
+    const QList<QAction*> entries = panel.menu().actions();
+    ASSERT_EQ(entries.size(), 8);
+    EXPECT_EQ(entries[0]->text(), QStringLiteral("Open Tavlin Online"));
+    EXPECT_TRUE(entries[1]->isSeparator());
+    EXPECT_EQ(entries[2]->text(), QStringLiteral("Auto Radar"));
+    EXPECT_FALSE(entries[2]->isEnabled());
+    EXPECT_FALSE(entries[3]->isEnabled());
+    EXPECT_EQ(entries[5]->text(), QStringLiteral("Settings"));
+    EXPECT_EQ(entries[7]->text(), QStringLiteral("Quit Tavlin Online"));
+
+    store.updateConfig(config(true, 3));
+    EXPECT_EQ(status(), QStringLiteral("Runs 3 scans a day, spread across the day."));
+    store.updateConfig(config(false));
+    EXPECT_EQ(status(), QStringLiteral("Scheduled scans are off. Run manually at any time."));
+
+    action("menuBar.open")->trigger();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(commands.selectedTab(), AppTab::radar);
+    action("menuBar.settings")->trigger();
+    EXPECT_EQ(commands.selectedTab(), AppTab::settings);
+    EXPECT_EQ(opened, 2);
+}
+
+TEST_F(MenuBarPanelTest, ClosingTheLastWindowQuitsOnlyWhileTheRadarIsOffButQuitAlwaysDoes) {
+    QTemporaryDir autostart;
+    LoginItem login(autostart.path(), QStringLiteral("/usr/bin/tavlin-online"));
+    store.updateConfig(config(false));
+    DailyRadarScheduler scheduler(store, DailyRadarService::shared(), defaults, login);
+    AppDelegate delegate(store, scheduler);
+    delegate.applicationDidFinishLaunching();
+    EXPECT_FALSE(scheduler.hasActivity());
+
+    // The radar on: the login item and the background checks follow, and the program outlives its window.
+    store.updateConfig(config(true));
+    test::drainEvents();
+    EXPECT_TRUE(login.isRegistered());
+    EXPECT_TRUE(scheduler.hasActivity());
+    QWidget window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_FALSE(quitsAfter([&] { window.close(); }));
+    EXPECT_TRUE(quitsAfter([&] { action("menuBar.quit")->trigger(); }));
+    EXPECT_FALSE(scheduler.hasActivity()) << "quitting stops the scheduler";
+
+    store.updateConfig(config(false));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(quitsAfter([&] { window.close(); }));
+}

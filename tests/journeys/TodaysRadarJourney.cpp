@@ -1,0 +1,208 @@
+// Today's Radar in the real window against the stand-in store, with a few days of rank history in the
+// home: the board with its movers, a refresh, the movers filter, inspecting a mover, exporting the brief,
+// and the ways out while the radar is on.
+
+#include "app/AppDelegate.h"
+#include "app/RootView.h"
+#include "graphics/appearance/AppearanceSetting.h"
+#include "platform/AppPaths.h"
+#include "platform/Defaults.h"
+#include "platform/LoginItem.h"
+#include "radar/DailyRadarScheduler.h"
+#include "radar/DailyRadarService.h"
+#include "radar/DailyRadarStore.h"
+#include "ranks/RankSnapshotStore.h"
+#include "tests/journeys/Journey.h"
+#include "tests/support/ManualClock.h"
+#include "tests/support/standins/RankHistorySeed.h"
+#include "ui/kit/Pressable.h"
+#include "ui/kit/SegmentedControl.h"
+#include "ui/kit/Text.h"
+#include "ui/office/VirtualOfficeView.h"
+#include "ui/radar/today/RadarView.h"
+#include "ui/rankings/RankingsViewModel.h"
+#include "ui/shared/AppIcon.h"
+#include "ui/shared/HomeRegionSetting.h"
+#include "ui/shared/InspectorStore.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest/QTest>
+
+using namespace tavlin;
+using tavlin::test::Journey;
+using tavlin::test::spinUntil;
+
+namespace {
+
+std::vector<kit::PressableArea*> shownMovers(QWidget& window) {
+    std::vector<kit::PressableArea*> rows;
+    for (auto* row : window.findChildren<kit::PressableArea*>(QStringLiteral("radarMover")))
+        if (row->isVisible())
+            rows.push_back(row);
+    return rows;
+}
+
+kit::SegmentedControl* movementPicker(QWidget& window) {
+    for (auto* picker : window.findChildren<kit::SegmentedControl*>(QStringLiteral("radarMovementPicker")))
+        if (picker->isVisible())
+            return picker;
+    return nullptr;
+}
+
+bool shows(QWidget& window, const QString& text) {
+    for (const auto* label : window.findChildren<kit::TextView*>())
+        if (label->isVisible() && label->text() == text)
+            return true;
+    return false;
+}
+
+// Whether the program quit by itself after `action`, with a marker exit queued behind what it set off.
+bool quitsAfter(const std::function<void()>& action) {
+    constexpr int stayed = 7;
+    QTimer::singleShot(0, qApp, [action] {
+        action();
+        QTimer::singleShot(0, qApp,
+                           [] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(stayed); }); });
+    });
+    return QApplication::exec() == 0;
+}
+
+class TodaysRadarJourney : public testing::Test {
+protected:
+    // One test clock for the rest of the process: the program's shared services keep the clock they first
+    // saw, and some of them still look at it while the process ends.
+    static void SetUpTestSuite() {
+        if (!time)
+            time = new test::ScopedManualClock;
+    }
+    void SetUp() override {
+        Defaults::shared().setText(HomeRegionSetting::key, QStringLiteral("us"));
+        ASSERT_TRUE(standins::writeRankHistory(RankSnapshotStore::defaultDirectory() +
+                                                   QStringLiteral("/snapshots.json"),
+                                               {QStringLiteral("us")}, time->clock.now()));
+    }
+
+    static inline test::ScopedManualClock* time = nullptr;
+};
+
+} // namespace
+
+TEST_F(TodaysRadarJourney, TheBoardShowsMoversRefreshesAndExportsTheBrief) {
+    Journey journey;
+    auto& window = journey.window();
+    EXPECT_EQ(journey.commands().selectedTab(), AppTab::radar);
+    auto* page = window.findChild<RadarView*>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(spinUntil([&] { return !shownMovers(window).empty(); }, 8000))
+        << "movers against the history";
+    EXPECT_EQ(page->loadKey(), QStringLiteral("us|0"));
+    EXPECT_TRUE(window.findChild<QWidget*>(QStringLiteral("radarOffice"))->isVisible());
+    EXPECT_LE(shownMovers(window).size(), 6u);
+    EXPECT_FALSE(shows(window, QStringLiteral("No qualifying climbs yet.")));
+    // Without the inspector the board is wide enough for four tiles in a row and the two cards side by side.
+    window.root().inspector().setPresented(false);
+    journey.screenshotsInEveryLook(QStringLiteral("radar-today"));
+    window.findChild<VirtualOfficeView*>(QStringLiteral("radarOffice"))->setCollapsed(true);
+    test::drainEvents();
+    journey.screenshot(QStringLiteral("radar-today-cards"));
+    window.root().inspector().setPresented(true);
+
+    // Refresh reloads past the cache; the board stays while it loads.
+    bool reloaded = false;
+    QObject::connect(&page->viewModel(), &RankingsViewModel::rankChangesChanged, page,
+                     [&] { reloaded = true; });
+    journey.commands().requestRefresh();
+    EXPECT_EQ(page->loadKey(), QStringLiteral("us|1"));
+    EXPECT_FALSE(shownMovers(window).empty());
+    ASSERT_TRUE(spinUntil([&] { return reloaded; }, 8000)) << "the chart again, one round on";
+    ASSERT_TRUE(spinUntil([&] { return !shownMovers(window).empty(); }, 8000));
+
+    // The dropping apps, then inspecting one of them.
+    ASSERT_NE(movementPicker(window), nullptr);
+    kit::SegmentedControl* picker = movementPicker(window);
+    QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(picker->width() * 5 / 6, picker->height() / 2));
+    EXPECT_EQ(page->movement(), RadarMovementFilter::falling);
+    ASSERT_TRUE(spinUntil([&] { return !shownMovers(window).empty(); }));
+    // The board scrolled to the movers card in every look.
+    auto* board = journey.find<QScrollArea>(QStringLiteral("radarBoard"));
+    for (const QSize size : {QSize(1180, 800), QSize(960, 620)})
+        for (const char* look : {"light", "dark"}) {
+            AppearanceSetting::shared().setRaw(QString::fromLatin1(look));
+            window.resize(size);
+            test::drainEvents();
+            for (auto* card : window.findChildren<QWidget*>(QStringLiteral("radarMovementCard")))
+                if (card->isVisible())
+                    board->ensureWidgetVisible(card, 0, 0);
+            spinUntil([&] {
+                const auto icons = window.findChildren<AppIconView*>();
+                return std::ranges::all_of(
+                    icons, [](const AppIconView* icon) { return !icon->isVisible() || icon->hasImage(); });
+            });
+            journey.screenshot(QStringLiteral("radar-today-dropping"));
+        }
+    AppearanceSetting::shared().setRaw(QStringLiteral("light"));
+    window.resize(1180, 800);
+    test::drainEvents();
+    kit::PressableArea* mover = shownMovers(window).front();
+    const QString name = mover->accessibleName();
+    mover->click();
+    ASSERT_TRUE(window.root().inspector().selection());
+    EXPECT_TRUE(window.root().inspector().selection()->name.startsWith(name));
+
+    // The brief goes to the private temporary folder and is offered over the window.
+    journey.find<QAbstractButton>(QStringLiteral("radarExportBrief"))->click();
+    const QString folder = *AppPaths::temporaryDir();
+    const QStringList briefs = QDir(folder).entryList({QStringLiteral("Tavlin-Radar-US-*.md")});
+    ASSERT_EQ(briefs.size(), 1);
+    QFile brief(QDir(folder).filePath(briefs.front()));
+    ASSERT_TRUE(brief.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(brief.readAll()), page->briefMarkdown());
+    QMenu* share = nullptr;
+    ASSERT_TRUE(spinUntil([&] {
+        for (auto* menu : window.findChildren<QMenu*>())
+            if (menu->isVisible())
+                share = menu;
+        return share != nullptr;
+    }));
+    share->close();
+
+    // The Refresh above also started a radar run from the Auto Radar section; it ends inside this journey,
+    // its pauses passing on the test clock.
+    EXPECT_TRUE(spinUntil(
+        [] {
+            time->clock.advance(std::chrono::seconds(5));
+            return !DailyRadarService::shared().isRunning();
+        },
+        30000));
+}
+
+TEST_F(TodaysRadarJourney, WhileTheRadarIsOnClosingTheWindowKeepsTheProgramAndCtrlQQuits) {
+    DailyRadarStore& store = DailyRadarStore::shared();
+    DailyRadarConfig off = store.config();
+    off.isEnabled = false;
+    store.updateConfig(off);
+    QTemporaryDir autostart;
+    LoginItem login(autostart.path(), QStringLiteral("/usr/bin/tavlin-online"));
+    DailyRadarScheduler scheduler(store, DailyRadarService::shared(), Defaults::shared(), login);
+    AppDelegate delegate(store, scheduler);
+    delegate.applicationDidFinishLaunching();
+    DailyRadarConfig on = off;
+    on.isEnabled = true;
+    store.updateConfig(on);
+    test::drainEvents();
+    EXPECT_TRUE(login.isRegistered());
+
+    Journey journey;
+    EXPECT_FALSE(quitsAfter([&] { journey.window().close(); }));
+    journey.window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&journey.window()));
+    EXPECT_TRUE(quitsAfter([&] { QTest::keyClick(&journey.window(), Qt::Key_Q, Qt::ControlModifier); }));
+}
