@@ -1,5 +1,6 @@
 // The benchmarks run inside a Qt application, since most of what they measure resumes on its event loop;
 // widgets are drawn on the offscreen platform unless another is asked for.
+#include "ProgramFiguresBenchmark.h"
 #include "StartupBenchmark.h"
 #include "core/Offload.h"
 
@@ -8,6 +9,8 @@
 
 int main(int argc, char** argv) {
     if (const std::optional<int> status = runStartupChild(argc, argv))
+        return *status;
+    if (const std::optional<int> status = runFiguresChild(argc, argv))
         return *status;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

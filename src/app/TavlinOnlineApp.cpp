@@ -99,6 +99,21 @@ void TavlinOnlineApp::showMainWindow() {
     window_->activateWindow();
 }
 
+namespace {
+
+// Destroying the program stops its work, and each stopped coroutine resumes from a queued call to end
+// and free its frame. The event loop has ended by then, so those calls (and the jobs they wait for, and
+// the deletions they ask for) are delivered here; a few rounds cover work that stops more work.
+void finishStoppedWork() {
+    for (int round = 0; round < 8; ++round) {
+        workerPool().waitForDone();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+} // namespace
+
 int TavlinOnlineApp::run() {
     int status = 0;
     {
@@ -106,7 +121,7 @@ int TavlinOnlineApp::run() {
         program.start();
         status = QApplication::exec();
     }
-    workerPool().waitForDone();
+    finishStoppedWork();
     return status;
 }
 

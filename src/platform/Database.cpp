@@ -10,9 +10,12 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <atomic>
 
 namespace tavlin {
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -98,14 +101,45 @@ void Database::open() {
     }
     // An unreadable or foreign file opens lazily; the first statement tells whether it is a database.
     QSqlQuery probe(*connection_);
-    if (!probe.exec(QStringLiteral("PRAGMA journal_mode=WAL"))) {
-        qCWarning(logStorage, "✕ %s is not a usable database (%s); settings are kept in memory for now",
-                  qPrintable(path_), qPrintable(probe.lastError().text()));
-        probe = QSqlQuery();
-        connection_->close();
+    if (probe.exec(QStringLiteral("PRAGMA journal_mode=WAL"))) {
+        open_ = true;
         return;
     }
-    open_ = true;
+    const QString reason = probe.lastError().text();
+    probe = QSqlQuery();
+    connection_->close();
+    // A file the user can read but not write still holds their data: it is shown, and every change is
+    // refused by the file, so that no save passes for a success.
+    if (openReadOnly()) {
+        qCWarning(logStorage,
+                  "✕ the database %s can't be written (%s); saved data is shown, changes are not kept",
+                  qPrintable(path_), qPrintable(reason));
+        return;
+    }
+    qCWarning(logStorage, "✕ %s is not a usable database (%s); settings are kept in memory for now",
+              qPrintable(path_), qPrintable(reason));
+}
+
+bool Database::openReadOnly() {
+    if (!QFileInfo(path_).isFile())
+        return false;
+    // Without write access to its folder a WAL file can only be read as one that nobody changes.
+    const QString asUnchanging = QUrl::fromLocalFile(path_).toString(QUrl::FullyEncoded) + u"?immutable=1"_s;
+    for (const auto& [name, options] : {std::pair{path_, u"QSQLITE_OPEN_READONLY"_s},
+                                        {asUnchanging, u"QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"_s}}) {
+        connection_->setDatabaseName(name);
+        connection_->setConnectOptions(options);
+        if (!connection_->open())
+            continue;
+        QSqlQuery probe(*connection_);
+        if (probe.exec(u"SELECT count(*) FROM sqlite_schema"_s)) {
+            open_ = true;
+            return true;
+        }
+        probe = QSqlQuery();
+        connection_->close();
+    }
+    return false;
 }
 
 void Database::close() {

@@ -1,7 +1,8 @@
 #pragma once
 // The program's SQLite file (defaults, favourites). One connection lives on a writer thread of its own;
 // every statement runs there, one at a time, in the order asked. A file that cannot be opened is logged
-// and leaves the database closed: its users then keep their data in memory for this run.
+// and leaves the database closed: its users then keep their data in memory for this run. A database that
+// can be read but not written is opened read-only: what it holds is read, and every write fails.
 
 #include <QString>
 #include <functional>
@@ -40,6 +41,7 @@ public:
 
 private:
     void open();
+    bool openReadOnly();
     void close();
 
     QString path_;

@@ -2,6 +2,7 @@
 
 #include "platform/Database.h"
 #include "store/RankingApp.h"
+#include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/RefusingTable.h"
 #include "tests/support/RunTask.h"
 
@@ -82,6 +83,21 @@ TEST_F(FavoritesStoreTest, AFailedSaveOrRemovalThrowsAndChangesNothing) {
     EXPECT_THROW(test::runTask(store.toggle(chartRow("3"), QStringLiteral("us"), 5)), FavoritesSaveError);
 
     EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(store.identityKeys(), QSet<QString>{QStringLiteral("1-us")});
+}
+
+TEST_F(FavoritesStoreTest, AReadOnlyDatabaseShowsItsFavouritesAndRefusesChanges) {
+    std::int64_t keptId = 0;
+    {
+        Database database(path);
+        keptId = test::runTask(FavoritesStore(database).insert(favorite(1, "us"))).recordId;
+    }
+    test::ReadOnlyFolder locked(dir.path());
+    Database database(path);
+    FavoritesStore store(database);
+    EXPECT_EQ(store.identityKeys(), QSet<QString>{QStringLiteral("1-us")});
+    EXPECT_THROW(test::runTask(store.insert(favorite(2, "us"))), FavoritesSaveError);
+    EXPECT_THROW(test::runTask(store.remove(keptId)), FavoritesSaveError);
     EXPECT_EQ(store.identityKeys(), QSet<QString>{QStringLiteral("1-us")});
 }
 

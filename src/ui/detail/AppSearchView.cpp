@@ -140,6 +140,9 @@ void AppSearchView::runSearch() {
     search_.spawn([this](std::stop_token token) -> Task<void> {
         const QString term = debouncedQuery_;
         co_await model_->search(term, region_, QStringLiteral("app_search"), token);
+        // A stopped search returns quietly, and the sheet may be gone by then.
+        if (token.stop_requested())
+            co_return;
         if (!term.isEmpty() && model_->state() == LoadState::loaded() && !model_->results().empty())
             // The rating request outlives the sheet; the service asks at most once in 30 days.
             promptScope().spawn([](std::stop_token) -> Task<void> {

@@ -187,9 +187,13 @@ Task<void> FavoritesViewModel::refreshRanks(std::vector<FavoriteApp> favorites, 
         co_return;
     }
     setRefreshing(true);
+    // A refresh may belong to another owner's scope and be stopped after this model is gone.
+    const std::weak_ptr<int> alive = alive_;
     try {
         co_await refreshRun(std::move(favorites), homeRegion.code(), ignoringCache, generation, token);
     } catch (const Cancelled&) {
+        if (alive.expired())
+            co_return;
     }
     if (generation == refreshGeneration_)
         setRefreshing(false);

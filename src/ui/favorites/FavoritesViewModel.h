@@ -16,6 +16,7 @@
 #include <QString>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stop_token>
 #include <vector>
@@ -114,6 +115,7 @@ private:
     bool isRefreshing_ = false;
     bool isAdding_ = false;
     std::uint64_t refreshGeneration_ = 0;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     TaskScope work_;
 };
 

@@ -7,6 +7,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 
 namespace tavlin::standins {
 
@@ -114,11 +115,35 @@ std::optional<Script> StandInServer::takeScript(const QString& path) {
     return behaviour;
 }
 
+void StandInServer::beFlaky(std::uint32_t seed) {
+    flaky_.emplace(seed);
+}
+
+std::optional<Script> StandInServer::flakyScript() {
+    if (!flaky_)
+        return std::nullopt;
+    const int draw = std::uniform_int_distribution(0, 99)(*flaky_);
+    const auto slow = std::chrono::milliseconds(std::uniform_int_distribution(200, 4000)(*flaky_));
+    if (draw < 40)
+        return std::nullopt;
+    if (draw < 60)
+        return Script::delayed(slow);
+    if (draw < 72)
+        return Script::answering(std::array{500, 503, 429, 404}[std::size_t(draw % 4)]);
+    if (draw < 82)
+        return Script{std::nullopt, slow / 4, Fault::brokenBody, 1};
+    if (draw < 95)
+        return Script{std::nullopt, slow / 4, Fault::truncatedBody, 1};
+    return Script::failing(Fault::silence);
+}
+
 bool StandInServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
     ReceivedRequest copy = received(request);
     const RouteEntry* entry = routeFor(copy.path);
     const bool recorded = !entry || entry->logging == Logging::recorded;
-    const std::optional<Script> behaviour = recorded ? takeScript(copy.path) : std::nullopt;
+    std::optional<Script> behaviour = recorded ? takeScript(copy.path) : std::nullopt;
+    if (recorded && !behaviour)
+        behaviour = flakyScript();
     const Reply reply = replyFor(entry, copy, behaviour);
     if (recorded)
         requests_.push_back(std::move(copy));

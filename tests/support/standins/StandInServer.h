@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -84,6 +85,9 @@ public:
     // Scripts one exact path; a later script for the same path replaces it.
     void script(const QString& path, Script behaviour);
     void clearScripts();
+    // From now on every recorded request without a script of its own may, drawn from `seed`, answer
+    // late, fail, come back broken or cut short, or never be answered: services at their worst.
+    void beFlaky(std::uint32_t seed);
 
     const std::vector<ReceivedRequest>& requests() const { return requests_; }
     std::vector<ReceivedRequest> requests(const QString& path) const;
@@ -101,6 +105,7 @@ private:
 
     const RouteEntry* routeFor(const QString& path) const;
     std::optional<Script> takeScript(const QString& path);
+    std::optional<Script> flakyScript();
     Reply replyFor(const RouteEntry* entry, const ReceivedRequest& request,
                    const std::optional<Script>& script);
     void answer(const std::shared_ptr<QHttpServerResponder>& responder, const Reply& reply, Fault fault);
@@ -110,6 +115,7 @@ private:
     std::map<QString, Script> scripts_;
     std::vector<ReceivedRequest> requests_;
     std::vector<std::shared_ptr<QHttpServerResponder>> silenced_;
+    std::optional<std::mt19937> flaky_;
 };
 
 } // namespace tavlin::standins

@@ -1,6 +1,6 @@
 // tavlin-standins: the stand-in services as a program of their own, for the demo and for tests that start
 // the product as a separate process.
-//   tavlin-standins [--port N] [--port-file FILE] [--rank-history FILE]
+//   tavlin-standins [--port N] [--port-file FILE] [--rank-history FILE] [--flaky SEED]
 #include "platform/QuitOnSignal.h"
 #include "tests/support/standins/RankHistorySeed.h"
 #include "tests/support/standins/StandInRoutes.h"
@@ -37,7 +37,10 @@ int main(int argc, char** argv) {
         QStringLiteral("rank-history"),
         QStringLiteral("Writes a few days of rank history of the top free charts there, for a fresh home."),
         QStringLiteral("FILE"));
-    parser.addOptions({portOption, portFileOption, historyOption});
+    const QCommandLineOption flakyOption(
+        QStringLiteral("flaky"), QStringLiteral("Answer late, fail, break or cut answers, drawn from SEED."),
+        QStringLiteral("SEED"));
+    parser.addOptions({portOption, portFileOption, historyOption, flakyOption});
     parser.process(app);
 
     bool valid = false;
@@ -55,6 +58,8 @@ int main(int argc, char** argv) {
     tavlin::standins::StandInServer server;
     tavlin::standins::addServiceRoutes(server);
     tavlin::standins::addControlRoute(server);
+    if (parser.isSet(flakyOption))
+        server.beFlaky(parser.value(flakyOption).toUInt());
     if (!server.start(quint16(port))) {
         std::fprintf(stderr, "tavlin-standins: can't listen on 127.0.0.1:%u\n", port);
         return 1;

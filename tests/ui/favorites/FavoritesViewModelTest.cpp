@@ -134,3 +134,20 @@ TEST_F(FavoritesViewModelTest, OnlyTheNewestRefreshPublishes) {
     EXPECT_TRUE(model.ranks().isEmpty());
     EXPECT_FALSE(model.isRefreshing());
 }
+
+TEST_F(FavoritesViewModelTest, ARefreshStoppedAfterItsModelIsGoneTouchesNothing) {
+    const QString free = chartPath(QStringLiteral("us"), "topfreeapplications");
+    server.script(free, Script::delayed(200ms));
+    // The refresh belongs to another owner, as the window's background loop owns it.
+    TaskScope owner;
+    {
+        FavoritesViewModel shortLived{api, charts, cache, history, store};
+        owner.spawn(
+            [&shortLived, favorites = std::vector{favorite(888888, "us", "")}](std::stop_token token) {
+                return shortLived.refreshRanks(favorites, us, true, std::move(token));
+            });
+        ASSERT_TRUE(test::spinUntil([&] { return !server.requests(free).empty(); }));
+    }
+    owner.stop();
+    test::drainEvents();
+}
