@@ -280,7 +280,10 @@ void FavoritesView::remove(const FavoriteApp& favorite) {
             failure = error.description();
         }
         throwIfStopped(token);
-        showToast(failure ? *failure : localized("Removed from Favorites"));
+        if (failure)
+            showToast(*failure, kit::ToastKind::failure);
+        else
+            showToast(localized("Removed from Favorites"));
     });
 }
 
@@ -289,9 +292,9 @@ void FavoritesView::open(const FavoriteApp& favorite) {
     services_.inspector.inspect(rankedApp(favorite, shownIn), shownIn);
 }
 
-void FavoritesView::showToast(const QString& message) {
+void FavoritesView::showToast(const QString& message, kit::ToastKind kind) {
     toast_ = message;
-    toastView_->setMessage(toast_);
+    toastView_->setMessage(toast_, kind);
 }
 
 void FavoritesView::showAddError(const QString& message) {

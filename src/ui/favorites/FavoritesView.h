@@ -7,6 +7,7 @@
 #include "favorites/FavoriteApp.h"
 #include "store/RankingApp.h"
 #include "store/StoreRegion.h"
+#include "ui/kit/Toast.h"
 
 #include <QSet>
 #include <QWidget>
@@ -64,7 +65,7 @@ private:
     void add(const QString& text, std::optional<QString> appId);
     void remove(const FavoriteApp& favorite);
     void open(const FavoriteApp& favorite);
-    void showToast(const QString& message);
+    void showToast(const QString& message, kit::ToastKind kind = kit::ToastKind::confirmation);
     void showAddError(const QString& message);
     void refreshRanks();
     void refreshContent();

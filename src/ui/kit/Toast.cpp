@@ -32,8 +32,9 @@ ToastBanner::ToastBanner(QString message, QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void ToastBanner::setMessage(const QString& message) {
+void ToastBanner::setMessage(const QString& message, ToastKind kind) {
     message_ = message;
+    kind_ = kind;
     setAccessibleName(message);
     updateGeometry();
     update();
@@ -62,8 +63,11 @@ void ToastBanner::paintEvent(QPaintEvent*) {
     const bool mirrored = layoutDirection() == Qt::RightToLeft;
     const qreal symbolX = mirrored ? width() - horizontalPadding - symbolEdge : horizontalPadding;
     static const Symbol check = "checkmark.circle.fill";
-    check.paint(painter, QRectF(symbolX, (height() - symbolEdge) / 2.0, symbolEdge, symbolEdge),
-                resolve(Color::highlight, appearance));
+    static const Symbol warning = "exclamationmark.triangle.fill";
+    const bool failure = kind_ == ToastKind::failure;
+    (failure ? warning : check)
+        .paint(painter, QRectF(symbolX, (height() - symbolEdge) / 2.0, symbolEdge, symbolEdge),
+               resolve(failure ? Color::danger : Color::highlight, appearance));
     const QFont font = messageFont();
     painter.setFont(font);
     painter.setPen(resolve(Color::textPrimary, appearance));
@@ -96,8 +100,8 @@ ToastModifier::ToastModifier(QWidget* content, std::function<void()> clear)
     hide();
 }
 
-void ToastModifier::setMessage(const std::optional<QString>& message) {
-    if (message == message_)
+void ToastModifier::setMessage(const std::optional<QString>& message, ToastKind kind) {
+    if (message == message_ && (!message || banner_->kind() == kind))
         return;
     message_ = message;
     wait_.stop();
@@ -105,7 +109,7 @@ void ToastModifier::setMessage(const std::optional<QString>& message) {
         animateTo(0);
         return;
     }
-    banner_->setMessage(*message_);
+    banner_->setMessage(*message_, kind);
     show();
     raise();
     animateTo(1);

@@ -16,13 +16,17 @@ class QVariantAnimation;
 
 namespace tavlin::kit {
 
-// The capsule: a check mark and the message, shown as written.
+// A confirmation carries a check mark; a failure a warning sign, so it never reads as done.
+enum class ToastKind { confirmation, failure };
+
+// The capsule: its sign and the message, shown as written.
 class ToastBanner : public QWidget {
     Q_OBJECT
 public:
     explicit ToastBanner(QString message, QWidget* parent = nullptr);
     const QString& message() const { return message_; }
-    void setMessage(const QString& message);
+    void setMessage(const QString& message, ToastKind kind = ToastKind::confirmation);
+    ToastKind kind() const { return kind_; }
     QSize sizeHint() const override;
 
 protected:
@@ -30,6 +34,7 @@ protected:
 
 private:
     QString message_;
+    ToastKind kind_ = ToastKind::confirmation;
 };
 
 class ToastModifier : public QWidget {
@@ -38,7 +43,7 @@ public:
     // Lays itself over the bottom centre of `content`; `clear` sets the owner's message to none.
     ToastModifier(QWidget* content, std::function<void()> clear);
 
-    void setMessage(const std::optional<QString>& message);
+    void setMessage(const std::optional<QString>& message, ToastKind kind = ToastKind::confirmation);
     std::optional<QString> message() const { return message_; }
 
     static constexpr std::chrono::milliseconds showFor{1600};

@@ -217,6 +217,8 @@ void AutoRadarHomeSection::loadMediaIfNeeded() {
     // In the section's own scope, which only the section's end stops: a change of tab lets it finish.
     media_.spawn([this](std::stop_token token) -> Task<void> {
         MissionLaunchDigest digest = co_await services_.mediaDigest(token);
+        // The digest is shared and may come back after this section was closed.
+        throwIfStopped(token);
         mediaDigest_ = std::move(digest);
         isLoadingMedia_ = false;
         refresh();

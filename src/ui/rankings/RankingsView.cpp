@@ -66,7 +66,7 @@ RankingsView::RankingsView(RankingsPageServices services, QString homeRegionCode
     connect(model_, &RankingsViewModel::rankHistoryChanged, this, &RankingsView::refreshWorkspace);
     connect(model_, &RankingsViewModel::refreshWarningChanged, this, [this] {
         if (model_->refreshWarning())
-            showToast(model_->refreshWarning());
+            showToast(model_->refreshWarning(), kit::ToastKind::failure);
     });
     connect(&services_.favorites, &FavoritesStore::changed, this, &RankingsView::refreshWorkspace);
     connect(&services_.commands, &AppCommandCenter::refreshTokenChanged, this, [this] { model_->refresh(); });
@@ -258,9 +258,9 @@ void RankingsView::refreshWorkspace() {
     workspace_->setInput(std::move(input));
 }
 
-void RankingsView::showToast(std::optional<QString> message) {
+void RankingsView::showToast(std::optional<QString> message, kit::ToastKind kind) {
     toast_ = std::move(message);
-    toastView_->setMessage(toast_);
+    toastView_->setMessage(toast_, kind);
 }
 
 void RankingsView::toggleFavorite(const RankingApp& app) {
@@ -278,7 +278,7 @@ void RankingsView::toggleFavorite(const RankingApp& app) {
                                                             : localized("Removed from Favorites"));
         } catch (const FavoritesSaveError& error) {
             throwIfStopped(token);
-            showToast(error.description());
+            showToast(error.description(), kit::ToastKind::failure);
         }
     });
 }

@@ -11,6 +11,7 @@
 #include "store/ChartFeed.h"
 #include "store/RankingApp.h"
 #include "store/StoreRegion.h"
+#include "ui/kit/Toast.h"
 
 #include <QWidget>
 #include <memory>
@@ -74,7 +75,7 @@ private:
     void reload();
     void showContent();
     void refreshWorkspace();
-    void showToast(std::optional<QString> message);
+    void showToast(std::optional<QString> message, kit::ToastKind kind = kit::ToastKind::confirmation);
     QWidget* pickers();
     void syncPickers();
     QWidget* stateView();

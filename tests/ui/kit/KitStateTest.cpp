@@ -90,3 +90,16 @@ TEST_F(ToastTiming, AToastThatGoesAwayFirstLeavesTheMessage) {
     EXPECT_EQ(cleared, 0);
     EXPECT_EQ(time.clock.sleepers(), 0u);
 }
+
+TEST_F(ToastTiming, AFailureCarriesAWarningSignEvenWithTheSameText) {
+    ToastModifier toast(&screen, [this] { ++cleared; });
+    auto* banner = toast.findChild<ToastBanner*>();
+    ASSERT_NE(banner, nullptr);
+    toast.setMessage(QStringLiteral("Added to Favorites"));
+    EXPECT_EQ(banner->kind(), ToastKind::confirmation);
+    toast.setMessage(QStringLiteral("Added to Favorites"), ToastKind::failure);
+    EXPECT_EQ(banner->kind(), ToastKind::failure);
+    toast.setMessage(QStringLiteral("The favorite could not be saved."), ToastKind::failure);
+    EXPECT_EQ(banner->message(), QStringLiteral("The favorite could not be saved."));
+    EXPECT_EQ(banner->kind(), ToastKind::failure);
+}
