@@ -96,7 +96,7 @@ MissionReport fullReport() {
                       QString(),
                       QStringLiteral("PitchMarker for the field."),
                       QStringLiteral("Six weeks"),
-                      QStringLiteral("Swift")};
+                      QStringLiteral("StackMarker")};
     using Level = MissionCharter::Tier::Level;
     charter.revenue = {QStringLiteral("PricingMarker"),
                        4.99,

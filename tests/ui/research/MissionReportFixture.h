@@ -111,7 +111,7 @@ inline MissionReport richMissionReport() {
                       .genre = QStringLiteral("Health & Fitness"),
                       .pitch = QStringLiteral("Habits that keep your hours, not the clock's."),
                       .timeline = QStringLiteral("6 weeks to 1.0, solo"),
-                      .techStack = QStringLiteral("SwiftUI, SwiftData, WidgetKit")};
+                      .techStack = QStringLiteral("Native phone app, on-device storage, home-screen widget")};
     charter.revenue = {.pricingModel = QStringLiteral("Freemium + subscription"),
                        .unitPriceUSD = 2.99,
                        .netUnitRevenueUSD = 4.2,
