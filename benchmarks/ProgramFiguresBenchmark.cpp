@@ -1,29 +1,48 @@
 // Figures of the whole program, measured in a child process that builds the real window in a throw-away
-// home (services on a closed port) and tours every section of the sidebar by mouse clicks, 200 times:
+// home against the stand-in services (a process of their own) and is used as a user would: every section
+// visited, a mission run through both gates and its report exported as Markdown and PDF, a radar run, a
+// deep scan of an app of the charts and its saved report exported, then every section toured 200 times:
 //   GuiStall      the longest processor time of the GUI thread in one event the event loop delivered,
 //                 given in frames: its floor is one frame of 16.7 ms.
-//   Memory        the peak resident memory once every page has been visited; floor: the peak of a bare Qt
-//                 window of the same size.
+//   Memory        the peak resident memory once every section was visited and the mission run and
+//                 exported; floor: the peak of a bare Qt window of the same size.
 //   MemoryGrowth  the resident memory after 200 tours; floor: the same after 20 tours.
 // Sizes are reported as times (a megabyte as a millisecond), so that the figure is the ratio of the two.
+// TAVLIN_FIGURES_TRACE=1 has the child say where its longest event so far was and how the tours go.
 #include "ProgramFiguresBenchmark.h"
 
+#include "ChildHome.h"
+#include "ScriptedUser.h"
 #include "app/TavlinOnlineApp.h"
+#include "core/TaskScope.h"
+#include "llm/LLMAccountStore.h"
+#include "llm/LLMProvider.h"
+#include "platform/Hosts.h"
+#include "radar/DailyRadarService.h"
+#include "research/model/MissionFailure.h"
+#include "research/pipeline/MissionPipeline.h"
+#include "research/pipeline/OfficeMissionBoard.h"
+#include "treasure/TreasureScanCoordinator.h"
+#include "ui/research/AIProductManagerView.h"
 #include "ui/shared/AppTab.h"
+#include "ui/treasure/TreasureExportButton.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
-#include <QMouseEvent>
-#include <QTemporaryDir>
-#include <QTimer>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QThread>
 #include <QWidget>
+#include <atomic>
 #include <benchmark/benchmark.h>
+#include <csignal>
 #include <ctime>
-#include <spawn.h>
-#include <sys/wait.h>
-
-extern char** environ;
+#include <dlfcn.h>
+#include <execinfo.h>
+#include <pthread.h>
+#include <thread>
+#include <tuple>
 
 namespace {
 
@@ -49,13 +68,6 @@ double threadMilliseconds() {
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
-QWidget* widgetNamed(const QString& name) {
-    for (QWidget* widget : QApplication::allWidgets())
-        if (widget->objectName() == name && widget->isVisible())
-            return widget;
-    return nullptr;
-}
-
 // The application of the child: it times every event delivered from the event loop itself (not those sent
 // while handling another), with the processor time of the GUI thread, leaving out the tour's own events.
 class TimedApplication final : public QApplication {
@@ -63,6 +75,9 @@ public:
     using QApplication::QApplication;
 
     bool notify(QObject* receiver, QEvent* event) override {
+        // Threads with event loops of their own come through here too; only the GUI thread's count.
+        if (QThread::currentThread() != thread())
+            return QApplication::notify(receiver, event);
         if (depth_ > 0 || receiver == ignored) {
             ++depth_;
             const bool handled = QApplication::notify(receiver, event);
@@ -87,7 +102,7 @@ public:
         return handled;
     }
 
-    QObject* ignored = nullptr;
+    const QObject* ignored = nullptr;
     bool measuring = false;
     double longestMs = 0;
     QString where;
@@ -98,93 +113,305 @@ private:
 
 struct Figures {
     double stallMs = 0;
-    double peakAfterFirstTourMb = 0;
+    double peakAfterMissionMb = 0;
     double residentAfterEarlyToursMb = 0;
     double residentAfterAllToursMb = 0;
     double bareWindowPeakMb = 0;
 };
 
-// Runs in the child from the event loop: waits for the window, then clicks through every section `tours`
-// times, one click every few frames. The clicks are posted, so that each is an event of its own.
-class PageTour final : public QObject {
+using std::chrono::minutes;
+using std::chrono::seconds;
+using Stage = tavlin::OfficeMissionStage;
+
+template <class Widget = QWidget>
+Widget* shown(const QString& name) {
+    return qobject_cast<Widget*>(ScriptedUser::shown(name));
+}
+
+QWidget* shownWithPrefix(const QString& prefix) {
+    for (QWidget* widget : QApplication::allWidgets())
+        if (widget->objectName().startsWith(prefix) && widget->isVisible())
+            return widget;
+    return nullptr;
+}
+
+QMenu* openMenu(const QString& name = {}) {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    return menu && (name.isEmpty() || menu->objectName() == name) ? menu : nullptr;
+}
+
+// Runs in the child: the script of a user's afternoon with the program, timed by the application.
+class ProgramUse final : public QObject {
 public:
-    PageTour(TimedApplication& app, QString out)
+    ProgramUse(TimedApplication& app, QString out)
         : app_(app)
-        , out_(std::move(out)) {
-        app_.ignored = &timer_;
-        timer_.callOnTimeout([this] { step(); });
-        timer_.start(25);
+        , out_(std::move(out))
+        , user_([](const QString& step) {
+            qWarning("the figures child gave up waiting at: %s", qPrintable(step));
+            QCoreApplication::exit(1);
+        }) {
+        app_.ignored = &user_.timer();
+        settle();
+        traceMemory("settled");
+        addAccount();
+        visitEverySection();
+        traceMemory("every section visited");
+        runMission();
+        exportReport();
+        user_.then(
+            QStringLiteral("the mission is done"), [] { return true; },
+            [this] { figures_.peakAfterMissionMb = statusMegabytes("VmHWM:"); });
+        traceMemory("mission exported");
+        runRadar();
+        traceMemory("radar run");
+        deepScan();
+        exportTreasureReport();
+        traceMemory("deep scan exported");
+        tourSections();
+        finish();
+        user_.start();
     }
 
 private:
-    void step() {
-        if (!ready()) {
-            if (++waited_ > 60 * 40)
-                QCoreApplication::exit(1);
-            return;
-        }
-        if (tour_ > tours) {
-            finish();
-            return;
-        }
-        const tavlin::AppTab tab = tavlin::allAppTabs[tab_];
-        if (QWidget* entry = widgetNamed(QStringLiteral("sidebar.") + rawValue(tab))) {
-            app_.where = QStringLiteral("tour %1, %2").arg(tour_).arg(entry->objectName());
-            const QPointF centre = QRectF(entry->rect()).center();
-            const QPointF global = entry->mapToGlobal(centre);
-            QCoreApplication::postEvent(entry,
-                                        new QMouseEvent(QEvent::MouseButtonPress, centre, global,
-                                                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-            QCoreApplication::postEvent(entry, new QMouseEvent(QEvent::MouseButtonRelease, centre, global,
-                                                               Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
-        }
-        if (++tab_ < tavlin::allAppTabs.size())
-            return;
-        tab_ = 0;
-        if (tour_ == 1)
-            figures_.peakAfterFirstTourMb = statusMegabytes("VmHWM:");
-        if (tour_ == earlyTours)
-            figures_.residentAfterEarlyToursMb = statusMegabytes("VmRSS:");
-        if (qEnvironmentVariableIsSet("TAVLIN_FIGURES_TRACE") && tour_ % 20 == 0)
-            qInfo("tour %d: %lld widgets, %.1f MB resident, longest event %.1f ms", tour_,
-                  qsizetype(QApplication::allWidgets().size()), statusMegabytes("VmRSS:"), app_.longestMs);
-        ++tour_;
+    void traceMemory(const char* stage) {
+        if (qEnvironmentVariableIsSet("TAVLIN_FIGURES_TRACE"))
+            user_.then(
+                QString::fromLatin1(stage), [] { return true; },
+                [stage] {
+                    qInfo("%s: %.1f MB resident (%.1f of it mapped files), %.1f MB at the peak", stage,
+                          statusMegabytes("VmRSS:"), statusMegabytes("RssFile:"), statusMegabytes("VmHWM:"));
+                });
+    }
+
+    void openSection(tavlin::AppTab tab) {
+        const QString name = QStringLiteral("sidebar.") + rawValue(tab);
+        user_.then(
+            QStringLiteral("open ") + name, [name] { return shown(name) != nullptr; },
+            [this, name] {
+                app_.where = name;
+                ScriptedUser::click(shown(name));
+            });
+    }
+
+    void clickWhenShown(const QString& name, const std::function<bool(QWidget*)>& usable = {}) {
+        user_.then(
+            QStringLiteral("click ") + name,
+            [name, usable] {
+                QWidget* widget = shown(name);
+                return widget && (!usable || usable(widget));
+            },
+            [this, name] {
+                app_.where = name;
+                ScriptedUser::click(shown(name));
+            });
+    }
+
+    // Picks the entry at `index` of the open popup named `name` (of any open popup when empty).
+    void pickFromMenu(const QString& name, int index) {
+        user_.then(
+            QStringLiteral("pick from ") + name,
+            [name, index] { return openMenu(name) && openMenu(name)->actions().size() > index; },
+            [name, index] { ScriptedUser::pick(openMenu(name), index); });
+    }
+
+    // An export hands its file to the share menu, which the user closes.
+    void closeShareMenu() {
+        user_.then(
+            QStringLiteral("close the share menu"), [] { return openMenu(QStringLiteral("shareMenu")); },
+            [] { ScriptedUser::postTo(openMenu(), [] { openMenu()->close(); }); });
+        user_.waitUntil(QStringLiteral("the share menu closed"), [] { return openMenu() == nullptr; });
     }
 
     // The window is there and has had half a second to settle.
-    bool ready() {
-        if (settled_ >= 20)
-            return true;
-        if (settled_ > 0 || widgetNamed(QStringLiteral("sidebar.") + rawValue(tavlin::AppTab::settings)))
-            ++settled_;
-        app_.measuring = settled_ >= 20;
-        return false;
+    void settle() {
+        user_.waitUntil(QStringLiteral("the window"), [] {
+            return shown(QStringLiteral("sidebar.") + rawValue(tavlin::AppTab::settings)) != nullptr;
+        });
+        user_.then(
+            QStringLiteral("the window settles"), [ticks = 0]() mutable { return ++ticks > 20; },
+            [this] { app_.measuring = true; });
+    }
+
+    // A keyless account on the stand-in language model, as the settings page would save it.
+    void addAccount() {
+        user_.then(
+            QStringLiteral("add an account"), [] { return true; },
+            [this] {
+                scope_.spawn([this](std::stop_token) -> tavlin::Task<void> {
+                    QString base = tavlin::Hosts::shared().base(tavlin::Host::storeAPI)->toString();
+                    base.replace(QStringLiteral("/store"), QStringLiteral("/llm/v1"));
+                    tavlin::LLMAccount account;
+                    account.id = QUuid::createUuid();
+                    account.providerRaw = tavlin::llmProvider::rawValue(tavlin::LLMProvider::custom);
+                    account.baseURL = base;
+                    account.model = QStringLiteral("stand-in");
+                    account.createdAt = QDateTime::currentDateTimeUtc();
+                    std::ignore =
+                        co_await tavlin::LLMAccountStore::shared().save(account, std::nullopt); // no key
+                    accountSaved_ = true;
+                });
+            });
+        user_.waitUntil(QStringLiteral("the account is saved"), [this] { return accountSaved_; });
+    }
+
+    void visitEverySection() {
+        for (const tavlin::AppTab tab : tavlin::allAppTabs) {
+            openSection(tab);
+            user_.waitUntil(QStringLiteral("a moment on the page"),
+                            [ticks = 0]() mutable { return ++ticks > 8; });
+        }
+    }
+
+    static bool missionReached(Stage stage) {
+        const tavlin::MissionPipeline& pipeline = tavlin::MissionPipeline::shared();
+        if (pipeline.failure()) {
+            qWarning("the mission failed: %s", qPrintable(displayText(*pipeline.failure())));
+            QCoreApplication::exit(1);
+        }
+        return pipeline.board().stage() == stage && (stage != Stage::done || !pipeline.isWorking());
+    }
+
+    void runMission() {
+        openSection(tavlin::AppTab::aiProductManager);
+        user_.then(
+            QStringLiteral("type an idea"), [] { return shown(QStringLiteral("researchPrompt")); },
+            [] {
+                auto* editor = shown<QPlainTextEdit>(QStringLiteral("researchPrompt"));
+                ScriptedUser::postTo(editor, [editor] {
+                    editor->setPlainText(QStringLiteral("A budget planner for students who share a flat"));
+                });
+            });
+        clickWhenShown(QStringLiteral("startResearch"), [](QWidget* button) { return button->isEnabled(); });
+        user_.waitUntil(
+            QStringLiteral("the directions"), [] { return missionReached(Stage::awaitingDirection); },
+            minutes(3));
+        clickWhenShown(QStringLiteral("confirmDirection"));
+        user_.waitUntil(
+            QStringLiteral("the rivals"), [] { return missionReached(Stage::awaitingRivalConfirm); },
+            minutes(3));
+        clickWhenShown(QStringLiteral("confirmRivals"));
+        user_.waitUntil(QStringLiteral("the report"), [] { return missionReached(Stage::done); }, minutes(6));
+    }
+
+    void exportReport() {
+        user_.then(
+            QStringLiteral("the workspace"), [] { return shown(QStringLiteral("researchWorkspace")); },
+            [this] {
+                connect(shown<tavlin::AIProductManagerView>(QStringLiteral("researchWorkspace")),
+                        &tavlin::AIProductManagerView::exported, this, [this] { ++exports_; });
+            });
+        for (const int format : {0, 1}) { // Markdown, then PDF
+            clickWhenShown(QStringLiteral("reportExport"));
+            pickFromMenu({}, format);
+            user_.waitUntil(
+                QStringLiteral("the export"), [this, format] { return exports_ > format; }, minutes(1));
+            closeShareMenu();
+        }
+    }
+
+    void runRadar() {
+        openSection(tavlin::AppTab::radar);
+        user_.then(
+            QStringLiteral("the radar"), [] { return shown(QStringLiteral("autoRadarHomeSection")); },
+            [this] {
+                connect(&tavlin::DailyRadarService::shared(), &tavlin::DailyRadarService::isRunningChanged,
+                        this, [this](bool running) { radarRuns_ += running ? 0 : 1; });
+            });
+        clickWhenShown(QStringLiteral("toolbar.refresh"));
+        user_.waitUntil(QStringLiteral("the radar run"), [this] { return radarRuns_ > 0; }, minutes(5));
+    }
+
+    void deepScan() {
+        openSection(tavlin::AppTab::rankings);
+        user_.then(
+            QStringLiteral("open the first app of the chart"),
+            [] {
+                auto* table = shown<QTableView>(QStringLiteral("rankingsTable"));
+                return table && table->model()->rowCount() > 0;
+            },
+            [this] {
+                auto* table = shown<QTableView>(QStringLiteral("rankingsTable"));
+                app_.where = QStringLiteral("rankingsTable");
+                ScriptedUser::clickAt(table->viewport(),
+                                      table->visualRect(table->model()->index(0, 1)).center());
+                ScriptedUser::pressKey(table, Qt::Key_Return);
+            });
+        user_.then(
+            QStringLiteral("the app's review treasure tab"),
+            [] { return shown(QStringLiteral("detailTabs")); },
+            [] { ScriptedUser::pressKey(shown(QStringLiteral("detailTabs")), Qt::Key_Right); });
+        clickWhenShown(QStringLiteral("treasureMenuButton"));
+        pickFromMenu(QStringLiteral("treasureMenuItems"), 1); // Deep Analysis
+        auto& coordinator = tavlin::TreasureScanCoordinator::shared();
+        user_.waitUntil(QStringLiteral("the deep scan starts"),
+                        [&coordinator] { return coordinator.isScanning(); });
+        user_.waitUntil(
+            QStringLiteral("the deep scan ends"),
+            [&coordinator] {
+                return !coordinator.isScanning() && !coordinator.isFinalizing() &&
+                       coordinator.lastReport().has_value();
+            },
+            minutes(5));
+    }
+
+    void exportTreasureReport() {
+        openSection(tavlin::AppTab::reports);
+        user_.then(
+            QStringLiteral("open the saved scan"),
+            [] { return shownWithPrefix(QStringLiteral("treasureReportRow-")); },
+            [] { ScriptedUser::click(shownWithPrefix(QStringLiteral("treasureReportRow-"))); });
+        user_.then(
+            QStringLiteral("the saved scan"), [] { return shown(QStringLiteral("treasureExport")); },
+            [this] {
+                connect(shown<tavlin::TreasureExportButton>(QStringLiteral("treasureExport")),
+                        &tavlin::TreasureExportButton::exported, this, [this] { ++exports_; });
+            });
+        clickWhenShown(QStringLiteral("treasureExportButton"));
+        user_.waitUntil(QStringLiteral("the scan's export"), [this] { return exports_ > 2; }, minutes(1));
+        closeShareMenu();
+    }
+
+    void tourSections() {
+        for (int tour = 1; tour <= tours; ++tour) {
+            for (const tavlin::AppTab tab : tavlin::allAppTabs)
+                openSection(tab);
+            user_.then(
+                QStringLiteral("a tour"), [] { return true; },
+                [this, tour] {
+                    if (tour == earlyTours)
+                        figures_.residentAfterEarlyToursMb = statusMegabytes("VmRSS:");
+                    if (qEnvironmentVariableIsSet("TAVLIN_FIGURES_TRACE") && tour % 20 == 0)
+                        qInfo("tour %d: %lld widgets, %.1f MB resident, longest event %.1f ms", tour,
+                              qsizetype(QApplication::allWidgets().size()), statusMegabytes("VmRSS:"),
+                              app_.longestMs);
+                });
+        }
     }
 
     void finish() {
-        if (++finishing_ < 12)
-            return;
-        timer_.stop();
-        figures_.residentAfterAllToursMb = statusMegabytes("VmRSS:");
-        figures_.stallMs = app_.longestMs;
-        QFile file(out_);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(QByteArray::number(figures_.stallMs) + ' ' +
-                       QByteArray::number(figures_.peakAfterFirstTourMb) + ' ' +
-                       QByteArray::number(figures_.residentAfterEarlyToursMb) + ' ' +
-                       QByteArray::number(figures_.residentAfterAllToursMb));
-        QCoreApplication::quit();
+        user_.then(
+            QStringLiteral("the last tour settles"), [ticks = 0]() mutable { return ++ticks > 12; },
+            [this] {
+                figures_.residentAfterAllToursMb = statusMegabytes("VmRSS:");
+                figures_.stallMs = app_.longestMs;
+                QFile file(out_);
+                if (file.open(QIODevice::WriteOnly))
+                    file.write(QByteArray::number(figures_.stallMs) + ' ' +
+                               QByteArray::number(figures_.peakAfterMissionMb) + ' ' +
+                               QByteArray::number(figures_.residentAfterEarlyToursMb) + ' ' +
+                               QByteArray::number(figures_.residentAfterAllToursMb));
+                QCoreApplication::quit();
+            });
     }
 
     TimedApplication& app_;
     QString out_;
-    QTimer timer_;
+    ScriptedUser user_;
     Figures figures_;
-    int waited_ = 0;
-    int settled_ = 0;
-    int finishing_ = 0;
-    int tour_ = 1;
-    std::size_t tab_ = 0;
+    bool accountSaved_ = false;
+    int exports_ = 0;
+    int radarRuns_ = 0;
+    tavlin::TaskScope scope_;
 };
 
 int showBareWindow(const QString& out) {
@@ -201,71 +428,30 @@ int showBareWindow(const QString& out) {
     return QApplication::exec();
 }
 
-// A home of the child's own, every outside service on a closed loopback port.
-class FiguresHome {
-public:
-    FiguresHome() {
-        for (const char* folder : {"config/TavlinOnline", "data", "cache", "state", "tmp"})
-            QDir().mkpath(dir_.filePath(QString::fromLatin1(folder)));
-        QDir().mkpath(dir_.filePath(QStringLiteral("runtime")));
-        QFile::setPermissions(dir_.filePath(QStringLiteral("runtime")),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QFile hosts(dir_.filePath(QStringLiteral("config/TavlinOnline/hosts.ini")));
-        if (hosts.open(QIODevice::WriteOnly))
-            hosts.write("[hosts]\nstoreAPI=http://127.0.0.1:9/store\nstoreWeb=http://127.0.0.1:9/web\n"
-                        "launchSite=http://127.0.0.1:9/launch\nnewsSearch=http://127.0.0.1:9/news\n"
-                        "newsSite=http://127.0.0.1:9/site\nbackend=http://127.0.0.1:9/backend\n");
-        environment_ = {"QT_QPA_PLATFORM=offscreen"};
-        for (const auto& [name, folder] : {std::pair{"XDG_CONFIG_HOME", "config"},
-                                           {"XDG_DATA_HOME", "data"},
-                                           {"XDG_CACHE_HOME", "cache"},
-                                           {"XDG_STATE_HOME", "state"},
-                                           {"XDG_RUNTIME_DIR", "runtime"},
-                                           {"TMPDIR", "tmp"}})
-            environment_.push_back(std::string(name) + "=" +
-                                   dir_.filePath(QString::fromLatin1(folder)).toStdString());
-        for (char** variable = environ; *variable; ++variable)
-            for (std::string_view kept : {"PATH=", "LANG=", "LC_ALL=", "HOME=", "TAVLIN_FIGURES_TRACE="})
-                if (std::string_view(*variable).starts_with(kept))
-                    environment_.emplace_back(*variable);
-    }
-
-    // Runs the child and returns the numbers it wrote, or nothing when it failed.
-    std::optional<QList<double>> launch(const char* kind) {
-        const QString out = dir_.filePath(QStringLiteral("figures-") + QString::fromLatin1(kind));
-        const std::string self = QCoreApplication::applicationFilePath().toStdString();
-        const std::string flag = std::string(childFlag) + kind + ":" + out.toStdString();
-        std::vector<char*> arguments{const_cast<char*>(self.c_str()), const_cast<char*>(flag.c_str()),
-                                     nullptr};
-        std::vector<char*> variables;
-        for (std::string& variable : environment_)
-            variables.push_back(variable.data());
-        variables.push_back(nullptr);
-        pid_t child = 0;
-        int status = 0;
-        if (posix_spawn(&child, self.c_str(), nullptr, nullptr, arguments.data(), variables.data()) != 0 ||
-            waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            return std::nullopt;
-        QFile file(out);
-        if (!file.open(QIODevice::ReadOnly))
-            return std::nullopt;
-        QList<double> numbers;
-        for (const QByteArray& word : file.readAll().split(' '))
-            numbers.append(word.toDouble());
-        return numbers;
-    }
-
-private:
-    QTemporaryDir dir_;
-    std::vector<std::string> environment_;
-};
+// Runs this binary as the child of that kind, writing its numbers to a file of the home, and returns them,
+// or nothing when it failed.
+std::optional<QList<double>> launch(const ChildHome& home, const char* kind) {
+    const QString out = home.filePath(QStringLiteral("figures-") + QString::fromLatin1(kind));
+    if (!home.launch(std::string(childFlag) + kind + ":" + out.toStdString()))
+        return std::nullopt;
+    QFile file(out);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QList<double> numbers;
+    for (const QByteArray& word : file.readAll().split(' '))
+        numbers.append(word.toDouble());
+    return numbers;
+}
 
 // The children run once for all the figures and their repetitions.
 const std::optional<Figures>& measuredFigures() {
     static const std::optional<Figures> figures = []() -> std::optional<Figures> {
-        FiguresHome home;
-        const auto program = home.launch("program");
-        const auto bare = home.launch("bare");
+        const StandInServices services;
+        if (services.base().isEmpty())
+            return std::nullopt;
+        const ChildHome home(services.base());
+        const auto program = launch(home, "program");
+        const auto bare = launch(home, "bare");
         if (!program || program->size() != 4 || !bare || bare->isEmpty())
             return std::nullopt;
         return Figures{(*program)[0], (*program)[1], (*program)[2], (*program)[3], (*bare)[0]};
@@ -277,7 +463,7 @@ template <class Pick>
 void report(benchmark::State& state, Pick pick) {
     const auto& figures = measuredFigures();
     if (!figures) {
-        state.SkipWithError("the program's child did not tour its sections and quit cleanly");
+        state.SkipWithError("the program's child did not go through its work and quit cleanly");
         return;
     }
     for (auto _ : state)
@@ -291,7 +477,7 @@ void oneFrame(benchmark::State& state) {
     report(state, [](const Figures&) { return frameMs; });
 }
 void memory(benchmark::State& state) {
-    report(state, [](const Figures& f) { return f.peakAfterFirstTourMb; });
+    report(state, [](const Figures& f) { return f.peakAfterMissionMb; });
 }
 void bareWindowMemory(benchmark::State& state) {
     report(state, [](const Figures& f) { return f.bareWindowPeakMb; });
@@ -318,7 +504,7 @@ std::optional<int> runFiguresChild(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QStringLiteral("Tavlin Online"));
     if (kind == "bare")
         return showBareWindow(out);
-    PageTour tour(app, out);
+    ProgramUse use(app, out);
     return tavlin::TavlinOnlineApp::run();
 }
 

@@ -3,19 +3,12 @@
 // once the main window has painted. Floor: the same binary showing a bare Qt window of the same size.
 #include "StartupBenchmark.h"
 
+#include "ChildHome.h"
 #include "app/TavlinOnlineApp.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QWidget>
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
@@ -62,69 +55,13 @@ int runBareWindow() {
     return QApplication::exec();
 }
 
-// A home of its own for the children, with every outside service pointed at a closed loopback port.
-class ChildHome {
-public:
-    ChildHome() {
-        for (const char* folder : {"config/TavlinOnline", "data", "cache", "state", "tmp"})
-            QDir().mkpath(dir_.filePath(QString::fromLatin1(folder)));
-        QDir().mkpath(dir_.filePath(QStringLiteral("runtime")));
-        QFile::setPermissions(dir_.filePath(QStringLiteral("runtime")),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QFile hosts(dir_.filePath(QStringLiteral("config/TavlinOnline/hosts.ini")));
-        if (hosts.open(QIODevice::WriteOnly))
-            hosts.write("[hosts]\nstoreAPI=http://127.0.0.1:9/store\nstoreWeb=http://127.0.0.1:9/web\n"
-                        "launchSite=http://127.0.0.1:9/launch\nnewsSearch=http://127.0.0.1:9/news\n"
-                        "newsSite=http://127.0.0.1:9/site\n");
-        environment_ = {"QT_QPA_PLATFORM=offscreen"};
-        for (const auto& [name, folder] : {std::pair{"XDG_CONFIG_HOME", "config"},
-                                           {"XDG_DATA_HOME", "data"},
-                                           {"XDG_CACHE_HOME", "cache"},
-                                           {"XDG_STATE_HOME", "state"},
-                                           {"XDG_RUNTIME_DIR", "runtime"},
-                                           {"TMPDIR", "tmp"}})
-            environment_.push_back(std::string(name) + "=" +
-                                   dir_.filePath(QString::fromLatin1(folder)).toStdString());
-        for (char** variable = environ; *variable; ++variable)
-            if (keepsFromParent(*variable))
-                environment_.emplace_back(*variable);
-    }
-
-    // Runs this binary as the given child and returns whether it exited cleanly.
-    bool launch(const char* kind) const {
-        const std::string self = QCoreApplication::applicationFilePath().toStdString();
-        const std::string flag = std::string(childFlag) + kind;
-        std::vector<char*> arguments{const_cast<char*>(self.c_str()), const_cast<char*>(flag.c_str()),
-                                     nullptr};
-        std::vector<char*> variables;
-        for (const std::string& variable : environment_)
-            variables.push_back(const_cast<char*>(variable.c_str()));
-        variables.push_back(nullptr);
-        pid_t child = 0;
-        if (posix_spawn(&child, self.c_str(), nullptr, nullptr, arguments.data(), variables.data()) != 0)
-            return false;
-        int status = 0;
-        return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
-
-private:
-    static bool keepsFromParent(std::string_view variable) {
-        for (std::string_view name : {"PATH=", "LANG=", "LC_ALL=", "HOME=", "ASAN_OPTIONS=", "LSAN_OPTIONS="})
-            if (variable.starts_with(name))
-                return true;
-        return false;
-    }
-
-    QTemporaryDir dir_;
-    std::vector<std::string> environment_;
-};
-
 void launchAndTime(benchmark::State& state, const char* kind) {
-    static const ChildHome home;
-    if (!home.launch(kind)) // the first launch creates the program's files; it is not timed
+    static const ChildHome home; // every service on a closed port
+    if (!home.launch(childFlag +
+                     std::string(kind))) // the first launch creates the program's files; it is not timed
         state.SkipWithError("the child did not start and quit cleanly");
     for (auto _ : state)
-        if (!home.launch(kind)) {
+        if (!home.launch(childFlag + std::string(kind))) {
             state.SkipWithError("the child did not start and quit cleanly");
             break;
         }

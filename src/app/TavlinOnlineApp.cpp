@@ -25,6 +25,9 @@
 
 #include <QApplication>
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace tavlin {
 
@@ -112,9 +115,18 @@ void finishStoppedWork() {
     }
 }
 
+// Each worker thread would otherwise get a malloc arena of its own, and memory freed after a radar run or
+// a scan stays resident in every one of them.
+void limitMallocArenas() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
 } // namespace
 
 int TavlinOnlineApp::run() {
+    limitMallocArenas();
     int status = 0;
     {
         TavlinOnlineApp program;

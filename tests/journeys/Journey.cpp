@@ -108,6 +108,9 @@ void Journey::screenshotsInEveryLook(const QString& name) {
             AppearanceSetting::shared().setRaw(QString::fromLatin1(look));
             window_.resize(size);
             drainEvents();
+            // What is drawn off the GUI thread (the word cloud's glow) is in the picture too.
+            workerPool().waitForDone();
+            drainEvents();
             screenshot(name);
         }
     AppearanceSetting::shared().setRaw(QStringLiteral("light"));

@@ -162,7 +162,9 @@ TEST(RadarHomeJourney, RefreshesReadsGivesFeedbackAndHandsAFindingOn) {
     EXPECT_TRUE(section->isLoadingMedia());
     EXPECT_TRUE(store.runs().empty());
 
-    // Changing tabs while the digest is on its way lets it arrive; it is not fetched again.
+    // Changing tabs while the digest is on its way lets it arrive; it is not fetched again. The signals are
+    // built in an event after the section's own.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     section->findChild<QAbstractButton*>(QStringLiteral("radarFeedChip-chart"))->click();
     EXPECT_EQ(section->feedTab(), DailyRadarFeedTab::chart);
     EXPECT_TRUE(section->isLoadingMedia());

@@ -95,4 +95,19 @@ void BoundBase::replace(const View& view) {
         restore(current_, kept, focused);
 }
 
+void BoundBase::updateLater(std::function<void()> update) {
+    const bool queued = static_cast<bool>(pendingUpdate_);
+    pendingUpdate_ = std::move(update);
+    if (queued)
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const std::function<void()> update = std::exchange(pendingUpdate_, nullptr);
+            if (update)
+                update();
+        },
+        Qt::QueuedConnection);
+}
+
 } // namespace tavlin::kit

@@ -20,6 +20,11 @@ public:
     explicit BoundBase(QWidget* parent = nullptr);
     int rebuilds() const { return rebuilds_; }
 
+    // Runs `update` (which sets this part) in an event of its own, once however often it is asked for
+    // before that event, with the last `update` given: a screen that fills several large parts at once
+    // shows each as it is ready instead of holding the window for all of them.
+    void updateLater(std::function<void()> update);
+
 protected:
     // Replaces the built part, carrying focus, text and scroll over by object name.
     void replace(const View& view);
@@ -27,6 +32,7 @@ protected:
 private:
     QWidget* current_ = nullptr;
     int rebuilds_ = 0;
+    std::function<void()> pendingUpdate_;
 };
 
 template <class T>

@@ -65,7 +65,8 @@ QList<QTextLayout::FormatRange> highlightRanges(const QString& text, const QStri
 TextView::TextView(QString text, TextLook look, QWidget* parent)
     : QWidget(parent)
     , text_(std::move(text))
-    , look_(std::move(look)) {
+    , look_(std::move(look))
+    , font_(fontFor(look_)) {
     QSizePolicy policy(QSizePolicy::Preferred,
                        look_.maxLines == 1 ? QSizePolicy::Fixed : QSizePolicy::Preferred);
     policy.setHeightForWidth(hasHeightForWidth());
@@ -92,8 +93,8 @@ void TextView::setHighlight(const QString& term) {
     update();
 }
 
-QFont TextView::font() const {
-    return fontFor(look_);
+const QFont& TextView::font() const {
+    return font_;
 }
 
 QString TextView::shownText() const {
@@ -103,7 +104,9 @@ QString TextView::shownText() const {
 }
 
 int TextView::lineHeight() const {
-    return QFontMetrics(font()).height();
+    if (lineHeight_ < 0)
+        lineHeight_ = QFontMetrics(font_).height();
+    return lineHeight_;
 }
 
 int TextView::lineCountFor(int width) const {
@@ -121,13 +124,22 @@ int TextView::lineCountFor(int width) const {
 // Measured in fractions of a pixel, as lines are laid out: a width rounded down would wrap the text it
 // was measured for.
 QSize TextView::sizeHint() const {
-    const QFontMetricsF metrics(font());
+    if (sizeHint_)
+        return *sizeHint_;
+    const QFontMetricsF metrics(font_);
+    const QStringList given = shownText().split(QChar::LineSeparator);
     int widest = 0;
-    for (const QString& line : shownText().split(QChar::LineSeparator))
-        widest =
-            std::max(widest, int(std::min<qreal>(widestLine, std::ceil(metrics.horizontalAdvance(line)))));
-    const int lines = look_.maxLines == 1 ? 1 : lineCountFor(widest + 1);
-    return {widest + 1, lines * lineHeight()};
+    for (const QString& line : given)
+        widest = std::max(widest, int(std::ceil(metrics.horizontalAdvance(line))));
+    // Each given line fits its own width; only one wider than the widest allowed wraps.
+    const int lines =
+        look_.maxLines == 1 ? 1
+        : widest < widestLine
+            ? (look_.maxLines > 0 ? std::min(int(given.size()), look_.maxLines) : int(given.size()))
+            : lineCountFor(widestLine + 1);
+    widest = std::min(widest, widestLine);
+    sizeHint_ = QSize(widest + 1, lines * lineHeight());
+    return *sizeHint_;
 }
 
 QSize TextView::minimumSizeHint() const {
@@ -142,6 +154,7 @@ int TextView::heightForWidth(int width) const {
 
 void TextView::relayout() {
     measured_ = {};
+    sizeHint_.reset();
     updateGeometry();
     update();
 }

@@ -12,9 +12,11 @@
 #include "graphics/Palette.h"
 #include "graphics/Typography.h"
 
+#include <QFont>
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -59,7 +61,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    QFont font() const;
+    const QFont& font() const;
     QString shownText() const;
     int lineCountFor(int width) const;
     int lineHeight() const;
@@ -67,9 +69,12 @@ private:
 
     QString text_;
     TextLook look_;
-    // Layouts ask the same widths again and again while they settle; the last answers are kept.
+    QFont font_;
+    // Layouts ask the same questions again and again while they settle; the last answers are kept.
     mutable std::array<std::pair<int, int>, 4> measured_{};
     mutable std::size_t nextMeasure_ = 0;
+    mutable std::optional<QSize> sizeHint_;
+    mutable int lineHeight_ = -1;
 };
 
 // Plain text the reader can select and copy.

@@ -272,9 +272,13 @@ void AutoRadarHomeSection::refresh() {
             ->set({store.config().isEnabled, services_.service.isRunning(), statusLabel(), statusText(),
                    newest ? newest->conclusion.headline : QString()});
     }
-    if (brief_)
-        static_cast<Bound<DailyRadarOpportunityBriefState>*>(brief_)->set(
-            {newestRun(store), services_.service.isRunning(), isEvidenceExpanded_});
+    if (brief_) {
+        auto* brief = static_cast<Bound<DailyRadarOpportunityBriefState>*>(brief_);
+        brief->updateLater([this, brief] {
+            brief->set(
+                {newestRun(services_.environment.store), services_.service.isRunning(), isEvidenceExpanded_});
+        });
+    }
     if (feed_) {
         const DailyRadarSignalStream signals = stream();
         feed_->setState({feedTab_, feedCounts(signals), signals.signals(feedTab_), isLoadingMedia_});

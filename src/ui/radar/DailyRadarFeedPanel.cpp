@@ -207,9 +207,10 @@ DailyRadarFeedPanel::~DailyRadarFeedPanel() {
         sheet_->close();
 }
 
+// The signals are built in an event of their own, after the rest of the section.
 void DailyRadarFeedPanel::setState(const DailyRadarFeedState& state) {
     state_ = state;
-    static_cast<Bound<DailyRadarFeedState>*>(content_)->set(state);
+    content_->updateLater([this] { static_cast<Bound<DailyRadarFeedState>*>(content_)->set(state_); });
 }
 
 std::optional<DailyRadarSignal> DailyRadarFeedPanel::selectedSignal() const {

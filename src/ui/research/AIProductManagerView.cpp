@@ -255,15 +255,21 @@ void AIProductManagerView::refresh() {
     refreshEvidence();
 }
 
+// Each card follows the mission in an event of its own: opening the page on a finished mission, or the
+// evidence arriving all at once, builds them one after another.
 void AIProductManagerView::refreshEvidence() {
     const MissionPipeline& pipeline = services_.pipeline;
-    set(competitors_, pipeline.selectedCompetitors());
-    set(landscapes_, pipeline.landscapes());
-    landscapes_->setVisible(!pipeline.landscapes().empty());
-    set(metadata_, pipeline.metadataDigest());
-    metadata_->setVisible(!pipeline.metadataDigest().profiles.empty());
-    set(clusters_, pipeline.clusters());
-    set(report_, pipeline.report());
+    competitors_->updateLater([this, &pipeline] { set(competitors_, pipeline.selectedCompetitors()); });
+    landscapes_->updateLater([this, &pipeline] {
+        set(landscapes_, pipeline.landscapes());
+        landscapes_->setVisible(!pipeline.landscapes().empty());
+    });
+    metadata_->updateLater([this, &pipeline] {
+        set(metadata_, pipeline.metadataDigest());
+        metadata_->setVisible(!pipeline.metadataDigest().profiles.empty());
+    });
+    clusters_->updateLater([this, &pipeline] { set(clusters_, pipeline.clusters()); });
+    report_->updateLater([this, &pipeline] { set(report_, pipeline.report()); });
 }
 
 QString AIProductManagerView::exportPrompt() const {

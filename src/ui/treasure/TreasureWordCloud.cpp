@@ -1,9 +1,11 @@
 #include "ui/treasure/TreasureWordCloud.h"
 
+#include "core/Offload.h"
 #include "ui/kit/Pressable.h"
 #include "ui/kit/Theme.h"
 #include "ui/treasure/TreasurePresentation.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -30,7 +32,8 @@ protected:
     }
 };
 
-void paintWord(QPainter& painter, const QWidget* widget, const WordCloudItem& item, const QString& text) {
+void paintWord(QPainter& painter, Appearance appearance, const WordCloudItem& item, const QString& text,
+               bool glowing) {
     const QFont font = WordCloudLayout::font(item.fontSize, item.weight);
     const QFontMetricsF metrics(font);
     const qreal textWidth = metrics.horizontalAdvance(text);
@@ -41,9 +44,9 @@ void paintWord(QPainter& painter, const QWidget* widget, const WordCloudItem& it
     const QPointF origin(-textWidth / 2, (metrics.ascent() - metrics.descent()) / 2);
     QPainterPath path;
     path.addText(origin, font, text);
-    const QColor ink = color(widget, item.color, item.opacity);
+    const QColor ink = resolve(item.color, appearance, item.opacity);
     // The glow: the word's shape widened in fading rings.
-    const int rings = item.isHero ? 5 : 3;
+    const int rings = !glowing ? 0 : item.isHero ? 5 : 3;
     const qreal glowOpacity = item.isHero ? 0.55 : 0.18;
     for (int ring = rings; ring >= 1; --ring) {
         QColor glow = ink;
@@ -62,6 +65,30 @@ void paintWord(QPainter& painter, const QWidget* widget, const WordCloudItem& it
         painter.fillPath(path, ink);
     }
     painter.restore();
+}
+
+struct CloudPicture {
+    QSize size;
+    qreal ratio = 1;
+    Appearance appearance = Appearance::light;
+    std::vector<WordCloudItem> items;
+    std::vector<QString> texts;
+};
+
+void paintWords(QPainter& painter, const CloudPicture& picture, bool glowing) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(QRect(QPoint(), picture.size));
+    for (std::size_t i = 0; i < picture.items.size(); ++i)
+        paintWord(painter, picture.appearance, picture.items[i], picture.texts[i], glowing);
+}
+
+QImage drawnCloud(const CloudPicture& picture) {
+    QImage image((QSizeF(picture.size) * picture.ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(picture.ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    paintWords(painter, picture, true);
+    return image;
 }
 
 } // namespace
@@ -107,15 +134,34 @@ void TreasureWordCloud::relayout() {
         button->show();
         buttons_.push_back(button);
     }
+    drawings_.stop();
+    drawing_.reset();
+    picture_ = QImage();
     update();
 }
 
+// The glowing words take long to draw: they are drawn off the GUI thread once per layout, size, look and
+// pixel ratio, and every paint copies that picture. Until it is there the words are painted without glow.
 void TreasureWordCloud::paintEvent(QPaintEvent*) {
+    const auto key = std::tuple(size(), palette().cacheKey(), devicePixelRatioF());
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setClipRect(rect());
+    if (!picture_.isNull() && key == pictureKey_) {
+        painter.drawImage(0, 0, picture_);
+        return;
+    }
+    CloudPicture picture{size(), devicePixelRatioF(), appearanceOf(this), items_, {}};
     for (const WordCloudItem& item : items_)
-        paintWord(painter, this, item, tags_[item.word].displayTerm);
+        picture.texts.push_back(tags_[item.word].displayTerm);
+    paintWords(painter, picture, false);
+    if (drawing_ == key)
+        return;
+    drawing_ = key;
+    drawings_.spawn([this, key, picture = std::move(picture)](std::stop_token token) -> Task<void> {
+        QImage drawn = co_await offload(token, [picture] { return drawnCloud(picture); });
+        picture_ = std::move(drawn);
+        pictureKey_ = key;
+        update();
+    });
 }
 
 } // namespace tavlin

@@ -2,11 +2,15 @@
 // The word cloud of a report's tags on screen: the layout of graphics/wordcloud drawn at the size the host
 // gives it, each word a button that opens its reviews. Recomputed on every resize; no state of its own.
 
+#include "core/TaskScope.h"
 #include "graphics/wordcloud/WordCloudLayout.h"
 #include "treasure/TreasureReport.h"
 
+#include <QImage>
 #include <QWidget>
 #include <functional>
+#include <optional>
+#include <tuple>
 
 namespace tavlin {
 
@@ -38,6 +42,11 @@ private:
     std::function<void(const TreasureTag&)> onSelect_;
     std::vector<WordCloudItem> items_;
     std::vector<QWidget*> buttons_;
+    using PictureKey = std::tuple<QSize, qint64, qreal>;
+    QImage picture_;
+    PictureKey pictureKey_;
+    std::optional<PictureKey> drawing_;
+    TaskScope drawings_; // last: a drawing stops before what it writes to goes
 };
 
 } // namespace tavlin

@@ -239,11 +239,14 @@ QWidget* RadarView::board() {
     return page;
 }
 
+// In an event of its own: the figures are built after the rest of the board is on screen.
 void RadarView::updateBoard() {
     if (!figures_)
         return;
-    static_cast<Bound<BoardFigures>*>(figures_)->set(
-        BoardFigures{model_->apps(), model_->rankChanges(), movement_, pageRegion().code()});
+    auto* figures = static_cast<Bound<BoardFigures>*>(figures_);
+    figures->updateLater([this, figures] {
+        figures->set(BoardFigures{model_->apps(), model_->rankChanges(), movement_, pageRegion().code()});
+    });
 }
 
 QString RadarView::briefMarkdown() const {
