@@ -6,6 +6,7 @@
 #include "platform/FileWriter.h"
 #include "platform/HttpClient.h"
 #include "tests/support/RunTask.h"
+#include "tests/support/standins/HostsFile.h"
 #include "tests/support/standins/StandInRoutes.h"
 #include "tests/support/standins/StandInServer.h"
 #include "ui/kit/Theme.h"
@@ -13,7 +14,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -37,15 +37,8 @@ void useStandInServices() {
         standins::addServiceRoutes(*server);
         if (!server->start())
             return false;
-        const QByteArray base = "http://127.0.0.1:" + QByteArray::number(server->port());
-        AppPaths::ensureDir(AppPaths::configDir());
-        QFile hosts(AppPaths::configDir() + QStringLiteral("/hosts.ini"));
-        if (!hosts.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return false;
-        hosts.write("[hosts]\nstoreAPI=" + base + "/store\nstoreWeb=" + base + "/web\nlaunchSite=" + base +
-                    "/launches\nnewsSearch=" + base + "/news\nnewsSite=" + base +
-                    "/newsweb\nbackend=" + base + "/backend\n");
-        return true;
+        return standins::writeHostsFile(AppPaths::configDir() + QStringLiteral("/hosts.ini"), *server,
+                                        standins::demoHostLines());
     }();
     EXPECT_TRUE(ready) << "the stand-in services did not start";
 }

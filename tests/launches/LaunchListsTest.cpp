@@ -9,6 +9,7 @@
 #include "platform/HttpClient.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
+#include "tests/support/standins/HostsFile.h"
 #include "tests/support/standins/StandInRoutes.h"
 #include "tests/support/standins/StandInServer.h"
 
@@ -81,13 +82,10 @@ protected:
 
     void useHosts(bool withBackend) {
         const QString ini = folder.path() + QStringLiteral("/hosts.ini");
-        QFile file(ini);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("[hosts]\nlaunchSite=" + server.url(QStringLiteral("/launches")).toString().toUtf8() +
-                   "\n");
+        std::vector<standins::HostLine> lines{{"launchSite", "/launches"}};
         if (withBackend)
-            file.write("backend=" + server.url(QStringLiteral("/backend")).toString().toUtf8() + "\n");
-        file.close();
+            lines.push_back({"backend", "/backend"});
+        ASSERT_TRUE(standins::writeHostsFile(ini, server, lines));
         hosts = Hosts::fromFile(ini);
     }
 

@@ -6,10 +6,10 @@
 #include "platform/HttpClient.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
+#include "tests/support/standins/HostsFile.h"
 #include "tests/support/standins/StandInRoutes.h"
 #include "tests/support/standins/StandInServer.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -93,11 +93,7 @@ protected:
         standins::addLaunchSiteRoute(server);
         ASSERT_TRUE(server.start());
         const QString ini = folder.path() + QStringLiteral("/hosts.ini");
-        QFile file(ini);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[hosts]\nlaunchSite=" + server.url(QStringLiteral("/launches")).toString().toUtf8() +
-                   "\n");
-        file.close();
+        ASSERT_TRUE(standins::writeHostsFile(ini, server, {{"launchSite", "/launches"}}));
         hosts = Hosts::fromFile(ini);
     }
 

@@ -8,6 +8,7 @@
 #include "store/RankingCache.h"
 #include "store/TavlinOnlineAPIService.h"
 #include "tests/support/RunTask.h"
+#include "tests/support/standins/HostsFile.h"
 #include "tests/support/standins/StandInServer.h"
 
 #include <QFile>
@@ -36,10 +37,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(server.start());
         const QString ini = dir.path() + QStringLiteral("/hosts.ini");
-        QFile file(ini);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[hosts]\nstoreAPI=" + server.url().toString().toUtf8() + "\nstoreWeb=https://web.test\n");
-        file.close();
+        ASSERT_TRUE(
+            standins::writeHostsFile(ini, server, {{"storeAPI", ""}, {"storeWeb", "https://web.test"}}));
         hosts = Hosts::fromFile(ini);
         server.addRoute(QStringLiteral("/"), [this](const standins::ReceivedRequest&) {
             return Reply{200, "application/json", body, {}};

@@ -23,14 +23,7 @@ protected:
         StoreFixture::SetUp();
         standins::addServiceRoutes(server);
         // As scripts/run --demo lays them out.
-        const QString ini = folder.path() + QStringLiteral("/hosts.ini");
-        QFile file(ini);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        const QByteArray base = "http://127.0.0.1:" + QByteArray::number(server.port());
-        file.write("[hosts]\nstoreAPI=" + base + "/store\nstoreWeb=" + base + "/web\n");
-        file.close();
-        hosts = Hosts::fromFile(ini);
-        service = std::make_unique<TavlinOnlineAPIService>(http, hosts, metadata, reviewsCache, pageGate);
+        useStandIn({{"storeAPI", "/store"}, {"storeWeb", "/web"}});
         charts = std::make_unique<ChartService>(*service, cache);
     }
 

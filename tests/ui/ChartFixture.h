@@ -12,9 +12,9 @@
 #include "store/RankingCache.h"
 #include "store/TavlinOnlineAPIService.h"
 #include "tests/support/RunTask.h"
+#include "tests/support/standins/HostsFile.h"
 #include "tests/support/standins/StandInServer.h"
 
-#include <QFile>
 #include <QHash>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -26,11 +26,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(server.start());
         const QString ini = dir.path() + QStringLiteral("/hosts.ini");
-        QFile file(ini);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[hosts]\nstoreAPI=" + server.url().toString(QUrl::StripTrailingSlash).toUtf8() +
-                   "\nstoreWeb=https://web.test\n");
-        file.close();
+        ASSERT_TRUE(
+            standins::writeHostsFile(ini, server, {{"storeAPI", ""}, {"storeWeb", "https://web.test"}}));
         hosts = Hosts::fromFile(ini);
         server.addRoute(QStringLiteral("/"), [this](const standins::ReceivedRequest& request) {
             const auto body = bodies.constFind(request.path);

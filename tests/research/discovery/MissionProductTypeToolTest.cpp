@@ -8,10 +8,10 @@
 #include "store/LookupMetadataStore.h"
 #include "store/TavlinOnlineAPIService.h"
 #include "tests/support/RunTask.h"
+#include "tests/support/standins/HostsFile.h"
 #include "tests/support/standins/StandInLlm.h"
 #include "tests/support/standins/StandInServer.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -110,10 +110,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(server.start());
         const QString ini = folder.path() + QStringLiteral("/hosts.ini");
-        QFile file(ini);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[hosts]\nstoreAPI=" + server.url().toString(QUrl::StripTrailingSlash).toUtf8() + "\n");
-        file.close();
+        ASSERT_TRUE(standins::writeHostsFile(ini, server, {{"storeAPI", ""}}));
         hosts = Hosts::fromFile(ini);
         server.addRoute(QStringLiteral("/lookup"), [](const standins::ReceivedRequest&) {
             return standins::Reply{200,

@@ -9,10 +9,10 @@
 #include "platform/HttpClient.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
+#include "tests/support/standins/HostsFile.h"
 #include "tests/support/standins/StandInRoutes.h"
 #include "tests/support/standins/StandInServer.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 using namespace tavlin;
@@ -38,10 +38,7 @@ protected:
         standins::addServiceRoutes(server);
         ASSERT_TRUE(server.start());
         const QString ini = folder.path() + QStringLiteral("/hosts.ini");
-        QFile file(ini);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[hosts]\nbackend=" + server.url(QStringLiteral("/backend")).toString().toUtf8() + "\n");
-        file.close();
+        ASSERT_TRUE(standins::writeHostsFile(ini, server, {{"backend", "/backend"}}));
         hosts = Hosts::fromFile(ini);
         QObject::connect(&model, &NewLaunchesViewModel::stateChanged,
                          [this] { states.push_back(model.state().kind()); });
