@@ -8,6 +8,7 @@
 #include "platform/Hosts.h"
 #include "platform/HttpClient.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/PacedRun.h"
 #include "tests/support/RunTask.h"
 #include "tests/support/standins/HostsFile.h"
 #include "tests/support/standins/StandInRoutes.h"
@@ -90,28 +91,8 @@ protected:
     }
 
     std::vector<LaunchPost> fetch(LaunchPeriod period) {
-        std::optional<std::vector<LaunchPost>> posts;
-        std::exception_ptr failure;
-        bool done = false;
-        auto task = [](ProductHuntLaunchService& service, LaunchPeriod which,
-                       std::optional<std::vector<LaunchPost>>& out, std::exception_ptr& error,
-                       bool& flag) -> Task<void> {
-            try {
-                out = co_await service.fetchPosts(which, {});
-            } catch (...) {
-                error = std::current_exception();
-            }
-            flag = true;
-        }(launches, period, posts, failure, done);
         // The feed pauses up to four seconds first.
-        for (int step = 0; step < 100 && !done; ++step) {
-            test::spinUntil([&] { return done || manual.clock.sleepers() > 0; }, 2000);
-            manual.clock.advance(1s);
-        }
-        EXPECT_TRUE(done);
-        if (failure)
-            std::rethrow_exception(failure);
-        return posts.value_or(std::vector<LaunchPost>{});
+        return test::runPaced(launches.fetchPosts(period, {}), manual.clock, 1s);
     }
 
     std::optional<ProductHuntFeedError::Kind> failureOf(LaunchPeriod period) {

@@ -5,6 +5,7 @@
 #include "platform/Hosts.h"
 #include "platform/HttpClient.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/PacedRun.h"
 #include "tests/support/RunTask.h"
 #include "tests/support/standins/HostsFile.h"
 #include "tests/support/standins/StandInRoutes.h"
@@ -98,26 +99,7 @@ protected:
     }
 
     // Runs the fetch, moving the clock over its pause.
-    std::vector<LaunchPost> fetch() {
-        std::optional<std::vector<LaunchPost>> posts;
-        std::exception_ptr failure;
-        bool done = false;
-        auto task = [](ProductHuntFeedService& feed, std::optional<std::vector<LaunchPost>>& out,
-                       std::exception_ptr& error, bool& flag) -> Task<void> {
-            try {
-                out = co_await feed.fetchPosts({});
-            } catch (...) {
-                error = std::current_exception();
-            }
-            flag = true;
-        }(service, posts, failure, done);
-        test::drainEvents();
-        manual.clock.advance(4s);
-        EXPECT_TRUE(test::spinUntil([&] { return done; }));
-        if (failure)
-            std::rethrow_exception(failure);
-        return posts.value_or(std::vector<LaunchPost>{});
-    }
+    std::vector<LaunchPost> fetch() { return test::runPaced(service.fetchPosts({}), manual.clock, 4s); }
 
     test::ScopedManualClock manual;
     standins::StandInServer server;
