@@ -9,6 +9,7 @@
 #include "tests/support/standins/HostsFile.h"
 #include "tests/support/standins/StandInRoutes.h"
 #include "tests/support/standins/StandInServer.h"
+#include "ui/kit/Text.h"
 #include "ui/kit/Theme.h"
 #include "ui/shared/AppIcon.h"
 
@@ -75,6 +76,13 @@ Journey::~Journey() {
     // Work that outlives a page (a chart fetch and its cache write) ends before the next journey: requests,
     // jobs on the pool and file writes, each of which may start the next.
     finishOutstandingWork(HttpClient::shared(), FileWriter::shared());
+}
+
+bool shows(const QWidget* within, const QString& text) {
+    for (const auto* label : within->findChildren<kit::TextView*>())
+        if (label->isVisible() && label->text() == text)
+            return true;
+    return false;
 }
 
 QString Journey::screenshot(const QString& name) {
