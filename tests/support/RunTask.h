@@ -5,10 +5,13 @@
 #include "core/Task.h"
 #include "platform/FileWriter.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QTimer>
 #include <exception>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <stdexcept>
@@ -28,6 +31,18 @@ bool spinUntil(Predicate done, int guardMs = 20000) {
 inline void drainEvents() {
     for (int round = 0; round < 5; ++round)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// Runs the event loop over `action` and tells whether the program asked to quit by itself; a marker exit
+// queued behind everything the action set off ends the loop when it did not.
+inline bool quitsAfter(const std::function<void()>& action) {
+    constexpr int stayed = 7;
+    QTimer::singleShot(0, qApp, [action] {
+        action();
+        QTimer::singleShot(0, qApp,
+                           [] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(stayed); }); });
+    });
+    return QApplication::exec() == 0;
 }
 
 // Lets the work that outlives a test's objects end inside the test: requests, jobs on the pool and file
