@@ -7,6 +7,7 @@
 #include "platform/HttpClient.h"
 #include "store/LookupMetadataStore.h"
 #include "store/TavlinOnlineAPIService.h"
+#include "tests/research/discovery/TextList.h"
 #include "tests/support/RunTask.h"
 #include "tests/support/standins/HostsFile.h"
 #include "tests/support/standins/StandInLlm.h"
@@ -19,13 +20,6 @@ using namespace tavlin;
 using namespace tavlin::test;
 
 namespace {
-
-std::vector<QString> list(std::initializer_list<const char*> items) {
-    std::vector<QString> texts;
-    for (const char* item : items)
-        texts.push_back(QString::fromUtf8(item));
-    return texts;
-}
 
 RankingApp app(const char* name, const char* category, const char* summary = "") {
     RankingApp row;
