@@ -2,17 +2,10 @@
 #include "core/Json.h"
 #include "launches/ProductHuntCache.h"
 #include "launches/ProductHuntFeedError.h"
-#include "launches/ProductHuntFeedService.h"
-#include "launches/ProductHuntLaunchService.h"
 #include "platform/FileWriter.h"
-#include "platform/Hosts.h"
-#include "platform/HttpClient.h"
-#include "tests/support/ManualClock.h"
+#include "tests/launches/LaunchServicesFixture.h"
 #include "tests/support/PacedRun.h"
 #include "tests/support/RunTask.h"
-#include "tests/support/standins/HostsFile.h"
-#include "tests/support/standins/StandInRoutes.h"
-#include "tests/support/standins/StandInServer.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -73,21 +66,18 @@ TEST(BackendLaunchList, DatesWithAndWithoutFractionsButNotBare) {
     EXPECT_FALSE(ProductHuntLaunchService::parseDate(QString()));
 }
 
-class LaunchServices : public testing::Test {
+class LaunchServices : public test::LaunchServicesFixture {
 protected:
     void SetUp() override {
-        standins::addServiceRoutes(server);
-        ASSERT_TRUE(server.start());
+        LaunchServicesFixture::SetUp();
         useHosts(true);
     }
 
     void useHosts(bool withBackend) {
-        const QString ini = folder.path() + QStringLiteral("/hosts.ini");
         std::vector<standins::HostLine> lines{{"launchSite", "/launches"}};
         if (withBackend)
             lines.push_back({"backend", "/backend"});
-        ASSERT_TRUE(standins::writeHostsFile(ini, server, lines));
-        hosts = Hosts::fromFile(ini);
+        pointAt(lines);
     }
 
     std::vector<LaunchPost> fetch(LaunchPeriod period) {
@@ -103,14 +93,6 @@ protected:
         }
         return std::nullopt;
     }
-
-    test::ScopedManualClock manual;
-    standins::StandInServer server;
-    QTemporaryDir folder;
-    Hosts hosts;
-    HttpClient http;
-    ProductHuntFeedService feed{http, hosts};
-    ProductHuntLaunchService launches{http, hosts, feed};
 };
 
 TEST_F(LaunchServices, EachPeriodComesFromTheBackend) {
