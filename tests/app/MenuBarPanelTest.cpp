@@ -16,11 +16,9 @@
 #include "ui/shared/AppCommandCenter.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDir>
 #include <QMenu>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QWidget>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -41,18 +39,6 @@ DailyRadarConfig config(bool enabled, std::int64_t batches = 5) {
     made.isEnabled = enabled;
     made.dailyBatchCount = batches;
     return made;
-}
-
-// Runs the event loop over `action` and tells whether the program asked to quit by itself; a marker exit
-// queued behind everything the action set off ends the loop when it did not.
-bool quitsAfter(const std::function<void()>& action) {
-    constexpr int stayed = 7;
-    QTimer::singleShot(0, qApp, [action] {
-        action();
-        QTimer::singleShot(0, qApp,
-                           [] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(stayed); }); });
-    });
-    return QApplication::exec() == 0;
 }
 
 class MenuBarPanelTest : public testing::Test {
@@ -146,12 +132,12 @@ TEST_F(MenuBarPanelTest, ClosingTheLastWindowQuitsOnlyWhileTheRadarIsOffButQuitA
     QWidget window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    EXPECT_FALSE(quitsAfter([&] { window.close(); }));
-    EXPECT_TRUE(quitsAfter([&] { action("menuBar.quit")->trigger(); }));
+    EXPECT_FALSE(test::quitsAfter([&] { window.close(); }));
+    EXPECT_TRUE(test::quitsAfter([&] { action("menuBar.quit")->trigger(); }));
     EXPECT_FALSE(scheduler.hasActivity()) << "quitting stops the scheduler";
 
     store.updateConfig(config(false));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    EXPECT_TRUE(quitsAfter([&] { window.close(); }));
+    EXPECT_TRUE(test::quitsAfter([&] { window.close(); }));
 }

@@ -11,10 +11,10 @@
 #include "platform/HttpClient.h"
 #include "tests/support/RunTask.h"
 #include "tests/support/standins/BackendStandIn.h"
+#include "tests/support/standins/HostsFile.h"
 #include "tests/support/standins/StandInRoutes.h"
 #include "tests/support/standins/StandInServer.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
@@ -48,12 +48,8 @@ protected:
         standins::addServiceRoutes(server);
         ASSERT_TRUE(server.start());
         const QString ini = folder.path() + QStringLiteral("/hosts.ini");
-        QFile file(ini);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        const QByteArray base = "http://127.0.0.1:" + QByteArray::number(server.port());
-        file.write("[hosts]\nstoreAPI=" + base + "/store\nstoreWeb=" + base + "/web\nbackend=" + base +
-                   "/backend\n");
-        file.close();
+        ASSERT_TRUE(standins::writeHostsFile(
+            ini, server, {{"storeAPI", "/store"}, {"storeWeb", "/web"}, {"backend", "/backend"}}));
         hosts = Hosts::fromFile(ini);
         defaults.setBoolean(CrowdShareSetting::key, true);
     }

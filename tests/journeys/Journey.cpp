@@ -6,14 +6,15 @@
 #include "platform/FileWriter.h"
 #include "platform/HttpClient.h"
 #include "tests/support/RunTask.h"
+#include "tests/support/standins/HostsFile.h"
 #include "tests/support/standins/StandInRoutes.h"
 #include "tests/support/standins/StandInServer.h"
+#include "ui/kit/Text.h"
 #include "ui/kit/Theme.h"
 #include "ui/shared/AppIcon.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -37,15 +38,8 @@ void useStandInServices() {
         standins::addServiceRoutes(*server);
         if (!server->start())
             return false;
-        const QByteArray base = "http://127.0.0.1:" + QByteArray::number(server->port());
-        AppPaths::ensureDir(AppPaths::configDir());
-        QFile hosts(AppPaths::configDir() + QStringLiteral("/hosts.ini"));
-        if (!hosts.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return false;
-        hosts.write("[hosts]\nstoreAPI=" + base + "/store\nstoreWeb=" + base + "/web\nlaunchSite=" + base +
-                    "/launches\nnewsSearch=" + base + "/news\nnewsSite=" + base +
-                    "/newsweb\nbackend=" + base + "/backend\n");
-        return true;
+        return standins::writeHostsFile(AppPaths::configDir() + QStringLiteral("/hosts.ini"), *server,
+                                        standins::demoHostLines());
     }();
     EXPECT_TRUE(ready) << "the stand-in services did not start";
 }
@@ -82,6 +76,13 @@ Journey::~Journey() {
     // Work that outlives a page (a chart fetch and its cache write) ends before the next journey: requests,
     // jobs on the pool and file writes, each of which may start the next.
     finishOutstandingWork(HttpClient::shared(), FileWriter::shared());
+}
+
+bool shows(const QWidget* within, const QString& text) {
+    for (const auto* label : within->findChildren<kit::TextView*>())
+        if (label->isVisible() && label->text() == text)
+            return true;
+    return false;
 }
 
 QString Journey::screenshot(const QString& name) {

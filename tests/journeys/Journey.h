@@ -56,4 +56,17 @@ private:
     MainWindow window_;
 };
 
+// Whether a text view shown inside `within` reads exactly `text`.
+bool shows(const QWidget* within, const QString& text);
+
+// The shown widget of that name inside `within`: a replaced or popped one lingers hidden until its deferred
+// deletion.
+template <class Widget = QWidget>
+Widget* shown(const QWidget* within, const QString& name) {
+    for (auto* widget : within->findChildren<Widget*>(name))
+        if (widget->isVisible())
+            return widget;
+    return nullptr;
+}
+
 } // namespace tavlin::test

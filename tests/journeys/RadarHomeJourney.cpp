@@ -33,6 +33,8 @@
 using namespace tavlin;
 using namespace std::chrono_literals;
 using tavlin::test::Journey;
+using tavlin::test::shown;
+using tavlin::test::shows;
 using tavlin::test::spinUntil;
 
 namespace {
@@ -47,21 +49,6 @@ QWidget* productManagerPage(const PageContext&) {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("productManagerPage"));
     return page;
-}
-
-bool shows(QWidget* within, const QString& text) {
-    for (const auto* label : within->findChildren<kit::TextView*>())
-        if (label->isVisible() && label->text() == text)
-            return true;
-    return false;
-}
-
-template <class Widget = QWidget>
-Widget* visibleNamed(QWidget* within, const QString& name) {
-    for (auto* found : within->findChildren<Widget*>(name))
-        if (found->isVisible())
-            return found;
-    return nullptr;
 }
 
 // Runs the event loop until `done()`, moving the test clock only while nothing but the clock is awaited.
@@ -174,11 +161,11 @@ TEST(RadarHomeJourney, RefreshesReadsGivesFeedbackAndHandsAFindingOn) {
     ASSERT_TRUE(drive(time.clock, [&] { return section->mediaDigest().has_value(); }));
     EXPECT_FALSE(section->isLoadingMedia());
     EXPECT_TRUE(shows(section, QStringLiteral("No signals in this batch yet.")));
-    visibleNamed<QAbstractButton>(section, QStringLiteral("radarFeedChip-media"))->click();
+    shown<QAbstractButton>(section, QStringLiteral("radarFeedChip-media"))->click();
     EXPECT_FALSE(section->isLoadingMedia());
     const std::size_t mediaCount = section->feedCounts().at(DailyRadarFeedTab::media);
     EXPECT_GT(mediaCount, 0u);
-    visibleNamed<QAbstractButton>(section, QStringLiteral("radarFeedChip-all"))->click();
+    shown<QAbstractButton>(section, QStringLiteral("radarFeedChip-all"))->click();
     journey.screenshotsInEveryLook(QStringLiteral("radar-home-media"));
 
     // A section out of sight leaves the app's Refresh to the page that is shown.
@@ -192,7 +179,7 @@ TEST(RadarHomeJourney, RefreshesReadsGivesFeedbackAndHandsAFindingOn) {
     journey.commands().requestRefresh();
     ASSERT_TRUE(DailyRadarService::shared().isRunning());
     test::drainEvents();
-    EXPECT_FALSE(visibleNamed<QAbstractButton>(section, QStringLiteral("radarBriefRefresh"))->isEnabled());
+    EXPECT_FALSE(shown<QAbstractButton>(section, QStringLiteral("radarBriefRefresh"))->isEnabled());
     ASSERT_TRUE(drive(time.clock, [&] { return !DailyRadarService::shared().isRunning(); }));
     ASSERT_EQ(store.runs().size(), 1u);
     const DailyRadarRun run = store.runs().front();
@@ -200,7 +187,7 @@ TEST(RadarHomeJourney, RefreshesReadsGivesFeedbackAndHandsAFindingOn) {
     EXPECT_TRUE(run.slotKey.value_or(QString()).endsWith(QStringLiteral("-f")));
     ASSERT_FALSE(run.findings.empty());
     test::drainEvents();
-    auto* firstCard = visibleNamed(section, QStringLiteral("radarOpportunityCard-0"));
+    auto* firstCard = shown(section, QStringLiteral("radarOpportunityCard-0"));
     ASSERT_NE(firstCard, nullptr);
     const DailyRadarFinding top = run.rankedFindings().front();
     EXPECT_TRUE(shows(firstCard, top.name));
@@ -211,7 +198,7 @@ TEST(RadarHomeJourney, RefreshesReadsGivesFeedbackAndHandsAFindingOn) {
     EXPECT_GT(counts.at(DailyRadarFeedTab::chart), 0u);
     journey.screenshotsInEveryLook(QStringLiteral("radar-home-brief"));
     // The preference bar closes the page.
-    auto* page = visibleNamed<QScrollArea>(&window, QStringLiteral("radarHomePage"));
+    auto* page = shown<QScrollArea>(&window, QStringLiteral("radarHomePage"));
     ASSERT_NE(page, nullptr);
     scrollToEnd(page);
     journey.screenshot(QStringLiteral("radar-home-preferences"));
@@ -229,18 +216,18 @@ TEST(RadarHomeJourney, RefreshesReadsGivesFeedbackAndHandsAFindingOn) {
     EXPECT_EQ(store.runs().size(), 1u);
 
     // A chart signal in full.
-    visibleNamed<QAbstractButton>(section, QStringLiteral("radarFeedChip-chart"))->click();
-    auto* signalCard = visibleNamed<QAbstractButton>(section, QStringLiteral("radarSignalCard-0"));
+    shown<QAbstractButton>(section, QStringLiteral("radarFeedChip-chart"))->click();
+    auto* signalCard = shown<QAbstractButton>(section, QStringLiteral("radarSignalCard-0"));
     ASSERT_NE(signalCard, nullptr);
     signalCard->click();
     auto* detail = window.findChild<DailyRadarSignalDetailView*>();
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->signal().source, DailyRadarSignalSource::chart);
     ASSERT_TRUE(detail->finding().has_value());
-    EXPECT_NE(visibleNamed(detail, QStringLiteral("findingScoreSection")), nullptr);
-    EXPECT_NE(visibleNamed(detail, QStringLiteral("signalCapturedAt")), nullptr);
+    EXPECT_NE(shown(detail, QStringLiteral("findingScoreSection")), nullptr);
+    EXPECT_NE(shown(detail, QStringLiteral("signalCapturedAt")), nullptr);
     journey.screenshotsInEveryLook(QStringLiteral("radar-home-signal"));
-    visibleNamed<QAbstractButton>(detail, QStringLiteral("signalDetailDone"))->click();
+    shown<QAbstractButton>(detail, QStringLiteral("signalDetailDone"))->click();
     EXPECT_FALSE(detail->isVisible());
     EXPECT_FALSE(window.findChild<DailyRadarFeedPanel*>()->selectedSignal().has_value());
     EXPECT_EQ(section->feedTab(), DailyRadarFeedTab::chart);
@@ -261,7 +248,7 @@ TEST(RadarHomeJourney, RefreshesReadsGivesFeedbackAndHandsAFindingOn) {
     menu->close();
 
     // Folded, the section is its status card with the run's headline; the choice is kept.
-    visibleNamed<QAbstractButton>(section, QStringLiteral("radarBriefCollapse"))->click();
+    shown<QAbstractButton>(section, QStringLiteral("radarBriefCollapse"))->click();
     // The status card fades in.
     EXPECT_TRUE(spinUntil([&] { return section->findChildren<QGraphicsOpacityEffect*>().isEmpty(); }, 3000));
     EXPECT_FALSE(section->isExpanded());
@@ -270,16 +257,15 @@ TEST(RadarHomeJourney, RefreshesReadsGivesFeedbackAndHandsAFindingOn) {
     if (!run.conclusion.headline.isEmpty())
         EXPECT_TRUE(shows(section, run.conclusion.headline));
     journey.screenshotsInEveryLook(QStringLiteral("radar-home-collapsed"));
-    visibleNamed<QAbstractButton>(section, QStringLiteral("autoRadarManage"))->click();
+    shown<QAbstractButton>(section, QStringLiteral("autoRadarManage"))->click();
     test::drainEvents();
     EXPECT_TRUE(section->isExpanded());
     EXPECT_TRUE(section->mediaDigest().has_value());
 
     // The top finding goes to the AI product manager from the run it was shown in.
     MissionSeedInbox::shared().take();
-    auto* handOff =
-        visibleNamed<QAbstractButton>(visibleNamed(section, QStringLiteral("radarOpportunityCard-0")),
-                                      QStringLiteral("radarOpportunityHandOff"));
+    auto* handOff = shown<QAbstractButton>(shown(section, QStringLiteral("radarOpportunityCard-0")),
+                                           QStringLiteral("radarOpportunityHandOff"));
     ASSERT_NE(handOff, nullptr);
     handOff->click();
     EXPECT_EQ(journey.commands().selectedTab(), AppTab::aiProductManager);
@@ -303,11 +289,11 @@ TEST(RadarHomeJourney, AFoldedSectionFetchesNoMediaUntilItOpens) {
     EXPECT_FALSE(section->isExpanded());
     EXPECT_FALSE(section->isLoadingMedia());
     EXPECT_FALSE(section->mediaDigest());
-    EXPECT_NE(visibleNamed(section, QStringLiteral("autoRadarStatusCard")), nullptr);
+    EXPECT_NE(shown(section, QStringLiteral("autoRadarStatusCard")), nullptr);
 
     // Opened on the review tab it still waits; the media tab fetches once.
     section->setFeedTab(DailyRadarFeedTab::review);
-    visibleNamed<QAbstractButton>(section, QStringLiteral("autoRadarExpand"))->click();
+    shown<QAbstractButton>(section, QStringLiteral("autoRadarExpand"))->click();
     EXPECT_TRUE(section->isExpanded());
     EXPECT_FALSE(section->isLoadingMedia());
     section->setFeedTab(DailyRadarFeedTab::media);

@@ -30,6 +30,8 @@
 using namespace tavlin;
 using namespace std::chrono_literals;
 using tavlin::test::Journey;
+using tavlin::test::shown;
+using tavlin::test::shows;
 using tavlin::test::spinUntil;
 
 namespace {
@@ -38,22 +40,6 @@ namespace {
 test::ManualClock& testClock() {
     static auto* scoped = new test::ScopedManualClock;
     return scoped->clock;
-}
-
-bool shows(QWidget* within, const QString& text) {
-    for (const auto* label : within->findChildren<kit::TextView*>())
-        if (label->isVisible() && label->text() == text)
-            return true;
-    return false;
-}
-
-// The shown widget of that name: a replaced or popped one lingers hidden until its deferred deletion.
-template <class Widget = QWidget>
-Widget* shown(QWidget* within, const QString& name) {
-    for (auto* widget : within->findChildren<Widget*>(name))
-        if (widget->isVisible())
-            return widget;
-    return nullptr;
 }
 
 kit::SwitchView* switchNamed(QWidget* within, const QString& name) {

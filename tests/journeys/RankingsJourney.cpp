@@ -15,6 +15,7 @@
 #include "store/TavlinOnlineAPIService.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
+#include "tests/support/standins/HostsFile.h"
 #include "tests/support/standins/StandInRoutes.h"
 #include "tests/support/standins/StandInServer.h"
 #include "ui/kit/Theme.h"
@@ -27,7 +28,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -47,11 +47,7 @@ protected:
         ASSERT_TRUE(server.start());
         standins::addServiceRoutes(server);
         const QString ini = dir.path() + QStringLiteral("/hosts.ini");
-        QFile file(ini);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        const QByteArray base = "http://127.0.0.1:" + QByteArray::number(server.port());
-        file.write("[hosts]\nstoreAPI=" + base + "/store\nstoreWeb=" + base + "/web\n");
-        file.close();
+        ASSERT_TRUE(standins::writeHostsFile(ini, server, {{"storeAPI", "/store"}, {"storeWeb", "/web"}}));
         hosts = Hosts::fromFile(ini);
         api = std::make_unique<TavlinOnlineAPIService>(http, hosts);
         charts = std::make_unique<ChartService>(*api, cache);

@@ -24,18 +24,8 @@
 
 using namespace tavlin;
 using tavlin::test::Journey;
+using tavlin::test::shows;
 using tavlin::test::spinUntil;
-
-namespace {
-
-bool shows(QWidget* within, const QString& text) {
-    for (const auto* label : within->findChildren<kit::TextView*>())
-        if (label->isVisible() && label->text() == text)
-            return true;
-    return false;
-}
-
-} // namespace
 
 TEST(SettingsJourney, AddsAnAccountAfterATestAndSwitchesTheLanguage) {
     Journey journey;

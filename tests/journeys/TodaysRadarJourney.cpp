@@ -26,18 +26,17 @@
 #include "ui/shared/InspectorStore.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest/QTest>
 
 using namespace tavlin;
 using tavlin::test::Journey;
+using tavlin::test::shows;
 using tavlin::test::spinUntil;
 
 namespace {
@@ -55,24 +54,6 @@ kit::SegmentedControl* movementPicker(QWidget& window) {
         if (picker->isVisible())
             return picker;
     return nullptr;
-}
-
-bool shows(QWidget& window, const QString& text) {
-    for (const auto* label : window.findChildren<kit::TextView*>())
-        if (label->isVisible() && label->text() == text)
-            return true;
-    return false;
-}
-
-// Whether the program quit by itself after `action`, with a marker exit queued behind what it set off.
-bool quitsAfter(const std::function<void()>& action) {
-    constexpr int stayed = 7;
-    QTimer::singleShot(0, qApp, [action] {
-        action();
-        QTimer::singleShot(0, qApp,
-                           [] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(stayed); }); });
-    });
-    return QApplication::exec() == 0;
 }
 
 class TodaysRadarJourney : public testing::Test {
@@ -106,7 +87,7 @@ TEST_F(TodaysRadarJourney, TheBoardShowsMoversRefreshesAndExportsTheBrief) {
     EXPECT_EQ(page->loadKey(), QStringLiteral("us|0"));
     EXPECT_TRUE(window.findChild<QWidget*>(QStringLiteral("radarOffice"))->isVisible());
     EXPECT_LE(shownMovers(window).size(), 6u);
-    EXPECT_FALSE(shows(window, QStringLiteral("No qualifying climbs yet.")));
+    EXPECT_FALSE(shows(&window, QStringLiteral("No qualifying climbs yet.")));
     // Without the inspector the board is wide enough for four tiles in a row and the two cards side by side.
     window.root().inspector().setPresented(false);
     journey.screenshotsInEveryLook(QStringLiteral("radar-today"));
@@ -201,8 +182,9 @@ TEST_F(TodaysRadarJourney, WhileTheRadarIsOnClosingTheWindowKeepsTheProgramAndCt
     EXPECT_TRUE(login.isRegistered());
 
     Journey journey;
-    EXPECT_FALSE(quitsAfter([&] { journey.window().close(); }));
+    EXPECT_FALSE(test::quitsAfter([&] { journey.window().close(); }));
     journey.window().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&journey.window()));
-    EXPECT_TRUE(quitsAfter([&] { QTest::keyClick(&journey.window(), Qt::Key_Q, Qt::ControlModifier); }));
+    EXPECT_TRUE(
+        test::quitsAfter([&] { QTest::keyClick(&journey.window(), Qt::Key_Q, Qt::ControlModifier); }));
 }

@@ -2,15 +2,10 @@
 #include "core/Json.h"
 #include "launches/ProductHuntCache.h"
 #include "launches/ProductHuntFeedError.h"
-#include "launches/ProductHuntFeedService.h"
-#include "launches/ProductHuntLaunchService.h"
 #include "platform/FileWriter.h"
-#include "platform/Hosts.h"
-#include "platform/HttpClient.h"
-#include "tests/support/ManualClock.h"
+#include "tests/launches/LaunchServicesFixture.h"
+#include "tests/support/PacedRun.h"
 #include "tests/support/RunTask.h"
-#include "tests/support/standins/StandInRoutes.h"
-#include "tests/support/standins/StandInServer.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -71,49 +66,23 @@ TEST(BackendLaunchList, DatesWithAndWithoutFractionsButNotBare) {
     EXPECT_FALSE(ProductHuntLaunchService::parseDate(QString()));
 }
 
-class LaunchServices : public testing::Test {
+class LaunchServices : public test::LaunchServicesFixture {
 protected:
     void SetUp() override {
-        standins::addServiceRoutes(server);
-        ASSERT_TRUE(server.start());
+        LaunchServicesFixture::SetUp();
         useHosts(true);
     }
 
     void useHosts(bool withBackend) {
-        const QString ini = folder.path() + QStringLiteral("/hosts.ini");
-        QFile file(ini);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("[hosts]\nlaunchSite=" + server.url(QStringLiteral("/launches")).toString().toUtf8() +
-                   "\n");
+        std::vector<standins::HostLine> lines{{"launchSite", "/launches"}};
         if (withBackend)
-            file.write("backend=" + server.url(QStringLiteral("/backend")).toString().toUtf8() + "\n");
-        file.close();
-        hosts = Hosts::fromFile(ini);
+            lines.push_back({"backend", "/backend"});
+        pointAt(lines);
     }
 
     std::vector<LaunchPost> fetch(LaunchPeriod period) {
-        std::optional<std::vector<LaunchPost>> posts;
-        std::exception_ptr failure;
-        bool done = false;
-        auto task = [](ProductHuntLaunchService& service, LaunchPeriod which,
-                       std::optional<std::vector<LaunchPost>>& out, std::exception_ptr& error,
-                       bool& flag) -> Task<void> {
-            try {
-                out = co_await service.fetchPosts(which, {});
-            } catch (...) {
-                error = std::current_exception();
-            }
-            flag = true;
-        }(launches, period, posts, failure, done);
         // The feed pauses up to four seconds first.
-        for (int step = 0; step < 100 && !done; ++step) {
-            test::spinUntil([&] { return done || manual.clock.sleepers() > 0; }, 2000);
-            manual.clock.advance(1s);
-        }
-        EXPECT_TRUE(done);
-        if (failure)
-            std::rethrow_exception(failure);
-        return posts.value_or(std::vector<LaunchPost>{});
+        return test::runPaced(launches.fetchPosts(period, {}), manual.clock, 1s);
     }
 
     std::optional<ProductHuntFeedError::Kind> failureOf(LaunchPeriod period) {
@@ -124,14 +93,6 @@ protected:
         }
         return std::nullopt;
     }
-
-    test::ScopedManualClock manual;
-    standins::StandInServer server;
-    QTemporaryDir folder;
-    Hosts hosts;
-    HttpClient http;
-    ProductHuntFeedService feed{http, hosts};
-    ProductHuntLaunchService launches{http, hosts, feed};
 };
 
 TEST_F(LaunchServices, EachPeriodComesFromTheBackend) {

@@ -5,11 +5,12 @@
 #include "platform/Hosts.h"
 #include "platform/HttpClient.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/PacedRun.h"
 #include "tests/support/RunTask.h"
+#include "tests/support/standins/HostsFile.h"
 #include "tests/support/standins/StandInRoutes.h"
 #include "tests/support/standins/StandInServer.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -93,35 +94,12 @@ protected:
         standins::addLaunchSiteRoute(server);
         ASSERT_TRUE(server.start());
         const QString ini = folder.path() + QStringLiteral("/hosts.ini");
-        QFile file(ini);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[hosts]\nlaunchSite=" + server.url(QStringLiteral("/launches")).toString().toUtf8() +
-                   "\n");
-        file.close();
+        ASSERT_TRUE(standins::writeHostsFile(ini, server, {{"launchSite", "/launches"}}));
         hosts = Hosts::fromFile(ini);
     }
 
     // Runs the fetch, moving the clock over its pause.
-    std::vector<LaunchPost> fetch() {
-        std::optional<std::vector<LaunchPost>> posts;
-        std::exception_ptr failure;
-        bool done = false;
-        auto task = [](ProductHuntFeedService& feed, std::optional<std::vector<LaunchPost>>& out,
-                       std::exception_ptr& error, bool& flag) -> Task<void> {
-            try {
-                out = co_await feed.fetchPosts({});
-            } catch (...) {
-                error = std::current_exception();
-            }
-            flag = true;
-        }(service, posts, failure, done);
-        test::drainEvents();
-        manual.clock.advance(4s);
-        EXPECT_TRUE(test::spinUntil([&] { return done; }));
-        if (failure)
-            std::rethrow_exception(failure);
-        return posts.value_or(std::vector<LaunchPost>{});
-    }
+    std::vector<LaunchPost> fetch() { return test::runPaced(service.fetchPosts({}), manual.clock, 4s); }
 
     test::ScopedManualClock manual;
     standins::StandInServer server;

@@ -1,11 +1,11 @@
 #include "platform/DesktopColorScheme.h"
 
+#include "tests/platform/SessionBusFixture.h"
 #include "tests/support/RunTask.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
-#include <QProcess>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -47,36 +47,16 @@ public Q_SLOTS:
 const QString path = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString service = QStringLiteral("org.freedesktop.portal.Desktop");
 
-// A private session bus for this test program alone, so the real desktop is never asked.
-class DesktopColorSchemeTest : public testing::Test {
+class DesktopColorSchemeTest : public test::SessionBusFixture {
 protected:
-    static void SetUpTestSuite() {
-        daemon = new QProcess;
-        daemon->start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                                      QStringLiteral("--print-address")});
-        if (daemon->waitForStarted(5000) && daemon->waitForReadyRead(5000))
-            address = QString::fromUtf8(daemon->readLine()).trimmed();
-    }
-    static void TearDownTestSuite() {
-        for (const auto* name : {"scheme-client", "scheme-portal"})
-            QDBusConnection::disconnectFromBus(QString::fromLatin1(name));
-        daemon->terminate();
-        daemon->waitForFinished(5000);
-        delete daemon;
-    }
-    void SetUp() override { ASSERT_FALSE(address.isEmpty()) << "dbus-daemon did not start"; }
     void TearDown() override {
         portalBus().unregisterService(service);
         portalBus().unregisterObject(path);
         test::drainEvents();
     }
 
-    static QDBusConnection portalBus() {
-        return QDBusConnection::connectToBus(address, QStringLiteral("scheme-portal"));
-    }
-    static QDBusConnection clientBus() {
-        return QDBusConnection::connectToBus(address, QStringLiteral("scheme-client"));
-    }
+    static QDBusConnection portalBus() { return connection(QStringLiteral("scheme-portal")); }
+    static QDBusConnection clientBus() { return connection(QStringLiteral("scheme-client")); }
 
     void serve(QObject* portal) {
         ASSERT_TRUE(portalBus().registerObject(path, portal, QDBusConnection::ExportAllSlots));
@@ -89,9 +69,6 @@ protected:
                << QVariant::fromValue(QDBusVariant(QVariant(scheme)));
         portalBus().send(signal);
     }
-
-    static inline QProcess* daemon = nullptr;
-    static inline QString address;
 };
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "platform/DesktopNotifier.h"
 
+#include "tests/platform/SessionBusFixture.h"
 #include "tests/support/RunTask.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QProcess>
 #include <QVariantMap>
 #include <gtest/gtest.h>
 
@@ -38,34 +38,13 @@ void recordDesktopWarnings(QtMsgType type, const QMessageLogContext& context, co
         desktopWarnings.push_back(message);
 }
 
-// A private session bus for this test program alone, so no real desktop is ever notified.
-class DesktopNotifierTest : public testing::Test {
+// On a private session bus, so no real desktop is ever notified.
+class DesktopNotifierTest : public test::SessionBusFixture {
 protected:
-    static void SetUpTestSuite() {
-        daemon = new QProcess;
-        daemon->start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                                      QStringLiteral("--print-address")});
-        if (daemon->waitForStarted(5000) && daemon->waitForReadyRead(5000))
-            address = QString::fromUtf8(daemon->readLine()).trimmed();
-    }
-    static void TearDownTestSuite() {
-        QDBusConnection::disconnectFromBus(QStringLiteral("notifier-client"));
-        QDBusConnection::disconnectFromBus(QStringLiteral("notifier-server"));
-        daemon->terminate();
-        daemon->waitForFinished(5000);
-        delete daemon;
-    }
     void SetUp() override {
-        ASSERT_FALSE(address.isEmpty()) << "dbus-daemon did not start";
+        SessionBusFixture::SetUp();
         desktopWarnings.clear();
     }
-
-    static QDBusConnection connection(const QString& name) {
-        return QDBusConnection::connectToBus(address, name);
-    }
-
-    static inline QProcess* daemon = nullptr;
-    static inline QString address;
 };
 
 } // namespace

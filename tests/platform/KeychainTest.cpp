@@ -4,7 +4,6 @@
 #include "tests/support/TestHome.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -12,16 +11,6 @@
 using namespace tavlin;
 
 namespace {
-
-bool anyFileContains(const QString& root, const QByteArray& needle) {
-    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(needle))
-            return true;
-    }
-    return false;
-}
 
 // A write and a read without a keyring fail as "unavailable", and the secret is nowhere on disk.
 void expectNoKeyring() {
@@ -37,7 +26,7 @@ void expectNoKeyring() {
     auto read = test::runTask(Keychain::read(QStringLiteral("TavlinOnline"), account));
     ASSERT_FALSE(read.hasValue());
     EXPECT_EQ(read.error().kind, KeychainError::Kind::unavailable); // could not ask is not "nothing there"
-    EXPECT_FALSE(anyFileContains(test::TestHome::root(), secret.toUtf8()));
+    EXPECT_FALSE(test::TestHome::anyFileContains(secret.toUtf8()));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tests/radar/RadarFixture.h"
 
 #include "tests/support/MemoryKeyring.h"
+#include "tests/support/standins/HostsFile.h"
 
 #include <QUuid>
 
@@ -9,16 +10,7 @@ namespace tavlin::test {
 void RadarFixture::SetUp() {
     TreasureStandInFixture::SetUp();
     memoryKeyring::clear();
-    const QString ini = home.path() + QStringLiteral("/radar-hosts.ini");
-    QFile file(ini);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    const QByteArray base = server.url().toString(QUrl::StripTrailingSlash).toUtf8();
-    file.write("[hosts]\nstoreAPI=" + base + "/store\nstoreWeb=" + base + "/web\nlaunchSite=" + base +
-               "/launches\nnewsSearch=" + base + "/news\nnewsSite=" + base + "/newsweb\nbackend=" + base +
-               "/backend\n");
-    file.close();
-    hosts = Hosts::fromFile(ini);
-    service = std::make_unique<TavlinOnlineAPIService>(http, hosts, metadata, reviewsCache, pageGate);
+    useStandIn(standins::demoHostLines());
 
     treasure = std::make_unique<ReviewTreasureService>(
         *service, cache, TreasureAnalyzer(LocalNLPEngine::shared(), features, manual.clock), manual.clock,

@@ -2,8 +2,8 @@
 
 #include "platform/FileWriter.h"
 #include "tests/support/RunTask.h"
+#include "tests/support/standins/InventedArtwork.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -41,13 +41,7 @@ TEST_F(AppIconCacheTest, ServesFromMemoryThenFromItsFile) {
     FileWriter::shared().flush();
     EXPECT_TRUE(QFile::exists(AppIconCache::folder() + u"/42.png"_s));
 
-    writeFile(AppIconCache::folder() + u"/7.png"_s, [] {
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        icon(qRgb(0, 0, 255)).save(&buffer, "PNG");
-        return png;
-    }());
+    writeFile(AppIconCache::folder() + u"/7.png"_s, standins::solidPng({8, 8}, QColor(qRgb(0, 0, 255))));
     EXPECT_FALSE(AppIconCache::memoryImage(u"7.png"_s));
     EXPECT_EQ(load(u"7.png"_s)->pixel(0, 0), qRgb(0, 0, 255));
     QFile::remove(AppIconCache::folder() + u"/7.png"_s);

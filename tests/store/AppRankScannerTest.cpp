@@ -7,6 +7,7 @@
 #include "store/RankingCache.h"
 #include "tests/store/StoreFixture.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/PacedRun.h"
 
 using namespace tavlin;
 using namespace std::chrono_literals;
@@ -41,21 +42,10 @@ protected:
     // Runs a scan to its end, moving the clock through every pause.
     std::vector<RegionRankResult> scanAll(QString appId, QStringList codes) {
         std::vector<RegionRankResult> results;
-        bool done = false;
-        auto task = [](AppRankScanner& scanner, QString id, QStringList regions,
-                       std::vector<RegionRankResult>& out, bool& finished) -> Task<void> {
-            co_await scanner.scan(id, ChartFeed::free, *AppGenre::genre(6014), regions, false,
-                                  [&out](const RegionRankResult& result) { out.push_back(result); }, {});
-            finished = true;
-        }(*scanner, std::move(appId), std::move(codes), results, done);
-        for (int step = 0; step < 400 && !done; ++step) {
-            test::drainEvents();
-            if (manual.clock.sleepers() > 0)
-                manual.clock.advance(8s);
-            else
-                test::spinUntil([&] { return done || manual.clock.sleepers() > 0; }, 2000);
-        }
-        EXPECT_TRUE(done);
+        test::runPaced(
+            scanner->scan(appId, ChartFeed::free, *AppGenre::genre(6014), codes, false,
+                          [&results](const RegionRankResult& result) { results.push_back(result); }, {}),
+            manual.clock, 8s);
         return results;
     }
 

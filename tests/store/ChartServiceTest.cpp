@@ -1,18 +1,8 @@
 #include "store/ChartService.h"
 
-#include "platform/Database.h"
-#include "platform/Defaults.h"
-#include "platform/FileWriter.h"
-#include "platform/Hosts.h"
-#include "platform/HttpClient.h"
-#include "store/RankingCache.h"
-#include "store/TavlinOnlineAPIService.h"
-#include "tests/support/RunTask.h"
-#include "tests/support/standins/StandInServer.h"
+#include "tests/store/ChartServiceFixture.h"
 
 #include <QFile>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace tavlin;
 using namespace std::chrono_literals;
@@ -31,43 +21,26 @@ QByteArray feed(const QList<QByteArray>& entries) {
     return "{\"feed\":{\"entry\":[" + entries.join(',') + "]}}";
 }
 
-class ChartServiceTest : public ::testing::Test {
+// Every request below the store's address is answered with `body`.
+class ChartServiceTest : public test::ChartServiceFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(server.start());
-        const QString ini = dir.path() + QStringLiteral("/hosts.ini");
-        QFile file(ini);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[hosts]\nstoreAPI=" + server.url().toString().toUtf8() + "\nstoreWeb=https://web.test\n");
-        file.close();
-        hosts = Hosts::fromFile(ini);
+        ChartServiceFixture::SetUp();
         server.addRoute(QStringLiteral("/"), [this](const standins::ReceivedRequest&) {
             return Reply{200, "application/json", body, {}};
         });
     }
-    void TearDown() override { test::finishOutstandingWork(http, writer); }
 
     ChartResult fetch(ChartFeed feedKind, std::stop_token token = {}, bool ignoringCache = false,
                       NewReleaseFeed variant = NewReleaseFeed::all) {
-        return test::runTask(service.chart(StoreRegion(QStringLiteral("us")), feedKind,
-                                           *AppGenre::genre(6014), variant, ignoringCache, 20s,
-                                           std::move(token)));
+        return test::runTask(charts.chart(StoreRegion(QStringLiteral("us")), feedKind, *AppGenre::genre(6014),
+                                          variant, ignoringCache, 20s, std::move(token)));
     }
     std::optional<RankingCache::CachedChart> cached(const QString& key) {
         return test::runTask(cache.staleChart(key));
     }
 
-    QTemporaryDir dir;
-    standins::StandInServer server;
     QByteArray body;
-    Hosts hosts;
-    HttpClient http;
-    TavlinOnlineAPIService api{http, hosts};
-    Database database{dir.path() + QStringLiteral("/defaults.sqlite")};
-    Defaults defaults{database};
-    FileWriter writer;
-    RankingCache cache{dir.path() + QStringLiteral("/charts"), defaults, writer};
-    ChartService service{api, cache};
 };
 
 } // namespace
@@ -159,7 +132,7 @@ TEST_F(ChartServiceTest, ACancelledCallerStillLeavesTheCacheWritten) {
         } catch (const Cancelled&) {
             sawCancel = true;
         }
-    }(service, caller.get_token(), cancelled);
+    }(charts, caller.get_token(), cancelled);
     ASSERT_TRUE(test::spinUntil([&] { return !server.requests().empty(); }));
     caller.request_stop();
     ASSERT_TRUE(test::spinUntil([&] { return cancelled; }));

@@ -10,6 +10,7 @@
 #include "store/StoreSemantics.h"
 #include "tests/store/StoreFixture.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/PacedRun.h"
 #include "tests/support/standins/StandInRoutes.h"
 
 using namespace tavlin;
@@ -23,33 +24,14 @@ protected:
         StoreFixture::SetUp();
         standins::addServiceRoutes(server);
         // As scripts/run --demo lays them out.
-        const QString ini = folder.path() + QStringLiteral("/hosts.ini");
-        QFile file(ini);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        const QByteArray base = "http://127.0.0.1:" + QByteArray::number(server.port());
-        file.write("[hosts]\nstoreAPI=" + base + "/store\nstoreWeb=" + base + "/web\n");
-        file.close();
-        hosts = Hosts::fromFile(ini);
-        service = std::make_unique<TavlinOnlineAPIService>(http, hosts, metadata, reviewsCache, pageGate);
+        useStandIn({{"storeAPI", "/store"}, {"storeWeb", "/web"}});
         charts = std::make_unique<ChartService>(*service, cache);
     }
 
     // Runs a task to its end, moving the manual clock through the store page pacer's pauses.
     template <class T>
     T advancing(Task<T> task) {
-        std::optional<T> result;
-        auto driver = [](Task<T> inner, std::optional<T>& out) -> Task<void> {
-            out.emplace(co_await inner);
-        }(std::move(task), result);
-        for (int step = 0; step < 200 && !result; ++step) {
-            test::drainEvents();
-            if (manual.clock.sleepers() > 0)
-                manual.clock.advance(4s);
-            else
-                test::spinUntil([&] { return result || manual.clock.sleepers() > 0; }, 2000);
-        }
-        EXPECT_TRUE(result);
-        return std::move(*result);
+        return test::runPaced(std::move(task), manual.clock, 4s);
     }
 
     test::ScopedManualClock manual;

@@ -11,9 +11,9 @@
 #include "store/StorePageGate.h"
 #include "store/TavlinOnlineAPIService.h"
 #include "tests/support/RunTask.h"
+#include "tests/support/standins/HostsFile.h"
 #include "tests/support/standins/StandInServer.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -24,19 +24,14 @@ class StoreFixture : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(server.start());
-        useStandIn(QByteArrayLiteral("storeAPI"));
+        useStandIn({{"storeAPI", ""}});
     }
 
-    // Points these hosts (keys of hosts.ini) at the stand-in server; the others keep their defaults.
-    void useStandIn(const QByteArray& keys) {
+    // Points the services of these lines at the stand-in server, and makes the store client anew over
+    // them; the other services keep their defaults.
+    void useStandIn(const std::vector<standins::HostLine>& lines) {
         const QString ini = AppPaths::configDir() + QStringLiteral("/store-hosts.ini");
-        AppPaths::ensureDir(AppPaths::configDir());
-        QFile file(ini);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("[hosts]\n");
-        for (const QByteArray& key : keys.split(' '))
-            file.write(key + "=" + server.url().toString(QUrl::StripTrailingSlash).toUtf8() + "\n");
-        file.close();
+        ASSERT_TRUE(standins::writeHostsFile(ini, server, lines));
         hosts = Hosts::fromFile(ini);
         service = std::make_unique<TavlinOnlineAPIService>(http, hosts, metadata, reviewsCache, pageGate);
     }

@@ -29,7 +29,7 @@ class StorePagesTest : public test::StoreFixture {
 protected:
     void SetUp() override {
         StoreFixture::SetUp();
-        useStandIn(QByteArrayLiteral("storeAPI storeWeb"));
+        useStandIn({{"storeAPI", ""}, {"storeWeb", ""}});
     }
     void serve(const QString& path, QByteArray body, int status = 200) {
         server.addRoute(path, [body, status](const ReceivedRequest&) {

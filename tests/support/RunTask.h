@@ -5,12 +5,17 @@
 #include "core/Task.h"
 #include "platform/FileWriter.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QTimer>
+#include <exception>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
 
 namespace tavlin::test {
 
@@ -28,6 +33,18 @@ inline void drainEvents() {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+// Runs the event loop over `action` and tells whether the program asked to quit by itself; a marker exit
+// queued behind everything the action set off ends the loop when it did not.
+inline bool quitsAfter(const std::function<void()>& action) {
+    constexpr int stayed = 7;
+    QTimer::singleShot(0, qApp, [action] {
+        action();
+        QTimer::singleShot(0, qApp,
+                           [] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(stayed); }); });
+    });
+    return QApplication::exec() == 0;
+}
+
 // Lets the work that outlives a test's objects end inside the test: requests, jobs on the pool and file
 // writes (the test's own writer and the shared one the shared stores use), each of which may start the
 // next. `Http` has openRequests(), `Writer` has flush().
@@ -42,42 +59,54 @@ void finishOutstandingWork(Http& http, Writer& writer) {
     }
 }
 
+// What a watched task ended with: `finished` once it has, then its value or what it threw.
+template <class T>
+struct TaskOutcome {
+    std::optional<T> value;
+    std::exception_ptr error;
+    bool finished = false;
+
+    T take() {
+        if (error)
+            std::rethrow_exception(error);
+        if (!value)
+            throw std::runtime_error("the task did not finish");
+        return std::move(*value);
+    }
+};
+
+template <>
+struct TaskOutcome<void> {
+    std::exception_ptr error;
+    bool finished = false;
+
+    void take() const {
+        if (error)
+            std::rethrow_exception(error);
+    }
+};
+
+// Starts `task` and fills `outcome` when it ends. The returned task must outlive it, and `outcome` too.
+template <class T>
+Task<void> watchTask(Task<T> task, TaskOutcome<T>& outcome) {
+    try {
+        if constexpr (std::is_void_v<T>)
+            co_await task;
+        else
+            outcome.value.emplace(co_await task);
+    } catch (...) {
+        outcome.error = std::current_exception();
+    }
+    outcome.finished = true;
+}
+
 template <class T>
 T runTask(Task<T> task, int guardMs = 20000) {
-    if constexpr (std::is_void_v<T>) {
-        bool finished = false;
-        std::exception_ptr error;
-        auto wrapper = [](Task<void> inner, bool& flag, std::exception_ptr& failure) -> Task<void> {
-            try {
-                co_await inner;
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            flag = true;
-        }(std::move(task), finished, error);
-        if (!spinUntil([&] { return finished; }, guardMs))
-            throw std::runtime_error("task did not finish in time");
-        if (error)
-            std::rethrow_exception(error);
-    } else {
-        std::optional<T> result;
-        std::exception_ptr error;
-        bool finished = false;
-        auto wrapper = [](Task<T> inner, std::optional<T>& out, std::exception_ptr& failure,
-                          bool& flag) -> Task<void> {
-            try {
-                out.emplace(co_await inner);
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            flag = true;
-        }(std::move(task), result, error, finished);
-        if (!spinUntil([&] { return finished; }, guardMs))
-            throw std::runtime_error("task did not finish in time");
-        if (error)
-            std::rethrow_exception(error);
-        return std::move(*result);
-    }
+    TaskOutcome<T> outcome;
+    auto watcher = watchTask(std::move(task), outcome);
+    if (!spinUntil([&] { return outcome.finished; }, guardMs))
+        throw std::runtime_error("task did not finish in time");
+    return outcome.take();
 }
 
 } // namespace tavlin::test

@@ -1,6 +1,8 @@
 #include "tests/support/TestHome.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 
 namespace tavlin::test {
 
@@ -27,6 +29,16 @@ void TestHome::installProcessHome() {
 
 QString TestHome::root() {
     return home ? home->path() : QString();
+}
+
+bool TestHome::anyFileContains(const QByteArray& bytes) {
+    QDirIterator it(root(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(bytes))
+            return true;
+    }
+    return false;
 }
 
 } // namespace tavlin::test

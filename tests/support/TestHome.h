@@ -12,6 +12,9 @@ public:
     // Called once before the application object exists.
     static void installProcessHome();
     static QString root();
+    // Whether any file below the home holds these bytes, hidden ones included: for what must never be
+    // written down, such as a secret.
+    static bool anyFileContains(const QByteArray& bytes);
 };
 
 } // namespace tavlin::test

@@ -21,13 +21,7 @@ protected:
     void SetUp() override {
         StoreFixture::SetUp();
         standins::addServiceRoutes(server);
-        const QString ini = folder.path() + QStringLiteral("/hosts.ini");
-        QFile file(ini);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[hosts]\nstoreAPI=http://127.0.0.1:" + QByteArray::number(server.port()) + "/store\n");
-        file.close();
-        hosts = Hosts::fromFile(ini);
-        service = std::make_unique<TavlinOnlineAPIService>(http, hosts, metadata, reviewsCache, pageGate);
+        useStandIn({{"storeAPI", "/store"}});
         fetcher = std::make_unique<ReviewTreasureFetcher>(*service, manual.clock, random);
         const auto us = standins::Storefront::named(QStringLiteral("us"));
         appId = standins::inventedChart(*us, standins::ChartKind::topFree, 6014, 1, 0).front().id;

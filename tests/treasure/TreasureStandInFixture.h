@@ -27,14 +27,7 @@ protected:
         StoreFixture::SetUp();
         standins::addServiceRoutes(server);
         // The stand-ins serve the store's JSON endpoints under /store.
-        const QString ini = home.path() + QStringLiteral("/hosts.ini");
-        QFile file(ini);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[hosts]\nstoreAPI=" + server.url().toString(QUrl::StripTrailingSlash).toUtf8() +
-                   "/store\n");
-        file.close();
-        hosts = Hosts::fromFile(ini);
-        service = std::make_unique<TavlinOnlineAPIService>(http, hosts, metadata, reviewsCache, pageGate);
+        useStandIn({{"storeAPI", "/store"}});
     }
 
     // The most popular free game of a storefront, whose reviews are in the storefront's language.

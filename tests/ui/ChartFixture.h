@@ -2,36 +2,17 @@
 // The chart services of the program over an in-process stand-in store: charts are served by path, and a
 // test can make a path slow or failing. The chart cache and the rank history live in a folder of the test.
 
-#include "platform/Database.h"
-#include "platform/Defaults.h"
-#include "platform/FileWriter.h"
-#include "platform/Hosts.h"
-#include "platform/HttpClient.h"
 #include "ranks/RankSnapshotStore.h"
-#include "store/ChartService.h"
-#include "store/RankingCache.h"
-#include "store/TavlinOnlineAPIService.h"
-#include "tests/support/RunTask.h"
-#include "tests/support/standins/StandInServer.h"
+#include "tests/store/ChartServiceFixture.h"
 
-#include <QFile>
 #include <QHash>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace tavlin::test {
 
-class ChartFixture : public testing::Test {
+class ChartFixture : public ChartServiceFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(server.start());
-        const QString ini = dir.path() + QStringLiteral("/hosts.ini");
-        QFile file(ini);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[hosts]\nstoreAPI=" + server.url().toString(QUrl::StripTrailingSlash).toUtf8() +
-                   "\nstoreWeb=https://web.test\n");
-        file.close();
-        hosts = Hosts::fromFile(ini);
+        ChartServiceFixture::SetUp();
         server.addRoute(QStringLiteral("/"), [this](const standins::ReceivedRequest& request) {
             const auto body = bodies.constFind(request.path);
             if (body == bodies.cend())
@@ -39,7 +20,6 @@ protected:
             return standins::Reply{200, "application/json", *body, {}};
         });
     }
-    void TearDown() override { finishOutstandingWork(http, writer); }
 
     // "/us/rss/topfreeapplications/limit=200/json", with "/genre=6014" before "/json" for a genre.
     static QString chartPath(const QString& region, const char* feedPath, int genre = 0) {
@@ -69,17 +49,7 @@ protected:
         return ids;
     }
 
-    QTemporaryDir dir;
-    standins::StandInServer server;
     QHash<QString, QByteArray> bodies;
-    Hosts hosts;
-    HttpClient http;
-    TavlinOnlineAPIService api{http, hosts};
-    Database database{dir.path() + QStringLiteral("/tavlin.sqlite")};
-    Defaults defaults{database};
-    FileWriter writer;
-    RankingCache cache{dir.path() + QStringLiteral("/charts"), defaults, writer};
-    ChartService charts{api, cache};
     RankSnapshotStore history{dir.path() + QStringLiteral("/history"), defaults, writer};
 };
 

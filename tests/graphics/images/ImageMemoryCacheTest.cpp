@@ -2,9 +2,9 @@
 
 #include "platform/HttpClient.h"
 #include "tests/support/RunTask.h"
+#include "tests/support/standins/InventedArtwork.h"
 #include "tests/support/standins/StandInServer.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -15,22 +15,12 @@ using standins::Script;
 
 namespace {
 
-QByteArray pngOf(QSize size, QColor colour = Qt::red) {
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 class ImageMemoryCacheTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(server.start());
         server.addRoute(QStringLiteral("/img"), [](const standins::ReceivedRequest&) {
-            return Reply{200, "image/png", pngOf({300, 150}), {}};
+            return Reply{200, "image/png", standins::solidPng({300, 150}, Qt::red), {}};
         });
         server.addRoute(QStringLiteral("/error"), [](const standins::ReceivedRequest&) {
             return Reply{500, "text/html", "<html><body>Server error</body></html>", {}};
@@ -162,12 +152,12 @@ TEST_F(ImageMemoryCacheTest, ClearStopsDownloadsAndTheirWaitersGetNothing) {
 }
 
 TEST(ImageMemoryCacheDecoding, ShrinksTheLongerSideAndNeverEnlarges) {
-    const auto wide = ImageMemoryCache::downsample(pngOf({300, 150}), 64);
+    const auto wide = ImageMemoryCache::downsample(standins::solidPng({300, 150}, Qt::red), 64);
     ASSERT_TRUE(wide);
     EXPECT_EQ(wide->size(), QSize(64, 32));
-    const auto small = ImageMemoryCache::downsample(pngOf({40, 20}), 64);
+    const auto small = ImageMemoryCache::downsample(standins::solidPng({40, 20}, Qt::red), 64);
     ASSERT_TRUE(small);
     EXPECT_EQ(small->size(), QSize(40, 20));
     EXPECT_FALSE(ImageMemoryCache::downsample("<html>not a picture</html>", 64));
-    EXPECT_FALSE(ImageMemoryCache::downsample(pngOf({300, 150}).left(60), 64));
+    EXPECT_FALSE(ImageMemoryCache::downsample(standins::solidPng({300, 150}, Qt::red).left(60), 64));
 }

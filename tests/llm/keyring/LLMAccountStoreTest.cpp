@@ -7,7 +7,6 @@
 #include "tests/support/RunTask.h"
 #include "tests/support/TestHome.h"
 
-#include <QDirIterator>
 #include <QFile>
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -22,16 +21,6 @@ const QString service = LLMKeychainStore::service;
 Task<Expected<void, KeychainError>> refuseToStore(QString, QString, QString, std::stop_token) {
     co_return Unexpected{
         KeychainError{KeychainError::Kind::denied, QStringLiteral("The keyring refused access.")}};
-}
-
-bool anyFileContains(const QString& root, const QByteArray& needle) {
-    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(needle))
-            return true;
-    }
-    return false;
 }
 
 LLMAccount account(LLMProvider provider, int secondsAfter2001, bool enabled = true) {
@@ -215,6 +204,6 @@ TEST_F(LLMAccounts, NoKeyLandsUnderTheHomeFolder) {
     (void)next();
     defaults.flush();
     database.flush();
-    EXPECT_FALSE(anyFileContains(test::TestHome::root(), secret.toUtf8()));
+    EXPECT_FALSE(test::TestHome::anyFileContains(secret.toUtf8()));
     EXPECT_FALSE(defaults.bytes(LLMAccountStore::accountsKey)->contains("sk-"));
 }

@@ -5,18 +5,12 @@
 #include "research/discovery/CompetitorRanking.h"
 #include "research/discovery/CompetitorScoring.h"
 #include "tests/research/discovery/DiscoveryStoreFixture.h"
+#include "tests/research/discovery/TextList.h"
 
 using namespace tavlin;
 using namespace tavlin::test;
 
 namespace {
-
-std::vector<QString> list(std::initializer_list<const char*> items) {
-    std::vector<QString> texts;
-    for (const char* item : items)
-        texts.push_back(QString::fromUtf8(item));
-    return texts;
-}
 
 MissionTerms termsOf(std::vector<QString> primary, std::vector<std::int64_t> genres,
                      MissionIntent intent = MissionIntent::benchmarkHunting) {

@@ -14,9 +14,9 @@
 #include "tests/support/ManualClock.h"
 #include "tests/support/PacedRun.h"
 #include "tests/support/RunTask.h"
+#include "tests/support/standins/HostsFile.h"
 #include "tests/support/standins/StandInServer.h"
 
-#include <QFile>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -41,11 +41,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(server.start());
         const QString ini = dir.path() + QStringLiteral("/hosts.ini");
-        QFile file(ini);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[hosts]\nstoreAPI=" + server.url().toString(QUrl::StripTrailingSlash).toUtf8() +
-                   "\nstoreWeb=https://web.test\n");
-        file.close();
+        ASSERT_TRUE(
+            standins::writeHostsFile(ini, server, {{"storeAPI", ""}, {"storeWeb", "https://web.test"}}));
         hosts = Hosts::fromFile(ini);
         server.addRoute(QStringLiteral("/"), [this](const standins::ReceivedRequest& request) {
             if (request.path == QStringLiteral("/search")) {

@@ -2,19 +2,15 @@
 
 #include "research/discovery/MissionDirectionScorer.h"
 
+#include "tests/research/discovery/TextList.h"
+
 #include <gtest/gtest.h>
 
 using namespace tavlin;
+using tavlin::test::list;
 using namespace tavlin::MissionDirectionScorer;
 
 namespace {
-
-std::vector<QString> list(std::initializer_list<const char*> items) {
-    std::vector<QString> texts;
-    for (const char* item : items)
-        texts.push_back(QString::fromUtf8(item));
-    return texts;
-}
 
 MissionMetadataProfile profile(std::initializer_list<const char*> themes, const char* tagline = "",
                                bool dormant = false) {

@@ -2,20 +2,12 @@
 
 #include "research/discovery/MissionProductConstraint.h"
 
+#include "tests/research/discovery/TextList.h"
+
 #include <gtest/gtest.h>
 
 using namespace tavlin;
-
-namespace {
-
-std::vector<QString> list(std::initializer_list<const char*> items) {
-    std::vector<QString> texts;
-    for (const char* item : items)
-        texts.push_back(QString::fromUtf8(item));
-    return texts;
-}
-
-} // namespace
+using tavlin::test::list;
 
 TEST(MissionProductConstraint, NormalizesLooseNames) {
     EXPECT_EQ(

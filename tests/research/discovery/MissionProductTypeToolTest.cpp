@@ -7,11 +7,12 @@
 #include "platform/HttpClient.h"
 #include "store/LookupMetadataStore.h"
 #include "store/TavlinOnlineAPIService.h"
+#include "tests/research/discovery/TextList.h"
 #include "tests/support/RunTask.h"
+#include "tests/support/standins/HostsFile.h"
 #include "tests/support/standins/StandInLlm.h"
 #include "tests/support/standins/StandInServer.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -19,13 +20,6 @@ using namespace tavlin;
 using namespace tavlin::test;
 
 namespace {
-
-std::vector<QString> list(std::initializer_list<const char*> items) {
-    std::vector<QString> texts;
-    for (const char* item : items)
-        texts.push_back(QString::fromUtf8(item));
-    return texts;
-}
 
 RankingApp app(const char* name, const char* category, const char* summary = "") {
     RankingApp row;
@@ -110,10 +104,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(server.start());
         const QString ini = folder.path() + QStringLiteral("/hosts.ini");
-        QFile file(ini);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[hosts]\nstoreAPI=" + server.url().toString(QUrl::StripTrailingSlash).toUtf8() + "\n");
-        file.close();
+        ASSERT_TRUE(standins::writeHostsFile(ini, server, {{"storeAPI", ""}}));
         hosts = Hosts::fromFile(ini);
         server.addRoute(QStringLiteral("/lookup"), [](const standins::ReceivedRequest&) {
             return standins::Reply{200,

@@ -4,20 +4,15 @@
 
 #include "nlp/LocalNLPEngine.h"
 #include "store/StoreRegion.h"
+#include "tests/research/discovery/TextList.h"
 
 #include <QHash>
 #include <gtest/gtest.h>
 
 using namespace tavlin;
+using tavlin::test::list;
 
 namespace {
-
-std::vector<QString> list(std::initializer_list<const char*> items) {
-    std::vector<QString> texts;
-    for (const char* item : items)
-        texts.push_back(QString::fromUtf8(item));
-    return texts;
-}
 
 // Answers with what the test sets, whatever the text.
 class ScriptedEngine final : public LocalNLPProviding {

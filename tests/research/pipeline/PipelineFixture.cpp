@@ -4,9 +4,8 @@
 #include "research/pipeline/TavlinCloneAgent.h"
 #include "tests/support/RunTask.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/standins/HostsFile.h"
 #include "tests/support/standins/StandInRoutes.h"
-
-#include <QFile>
 
 namespace tavlin::test {
 
@@ -17,19 +16,12 @@ QString outsideHostsFile(const QTemporaryDir& dir, standins::StandInServer& serv
     standins::addNewsSearchRoute(server);
     standins::addNewsSiteRoute(server);
     const QString path = dir.path() + QStringLiteral("/outside-hosts.ini");
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        const auto line = [&](const char* key, const char* prefix) {
-            file.write(QByteArray(key) + '=' + server.url(QString::fromLatin1(prefix)).toString().toUtf8() +
-                       '\n');
-        };
-        file.write("[hosts]\n");
-        line("storeAPI", "/store");
-        line("storeWeb", "/web");
-        line("launchSite", "/launches");
-        line("newsSearch", "/news-search");
-        line("newsSite", "/news");
-    }
+    EXPECT_TRUE(standins::writeHostsFile(path, server,
+                                         {{"storeAPI", "/store"},
+                                          {"storeWeb", "/web"},
+                                          {"launchSite", "/launches"},
+                                          {"newsSearch", "/news-search"},
+                                          {"newsSite", "/news"}}));
     return path;
 }
 

@@ -3,6 +3,7 @@
 #include "tests/support/MemoryKeyring.h"
 #include "tests/support/RunTask.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/standins/HostsFile.h"
 #include "tests/support/standins/StandInRoutes.h"
 
 #include <QDirIterator>
@@ -16,10 +17,7 @@ namespace {
 
 QString hostsFile(const QTemporaryDir& dir, const standins::StandInServer& server) {
     const QString path = dir.path() + QStringLiteral("/hosts.ini");
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write("[hosts]\nstoreAPI=" + server.url(QStringLiteral("/store")).toString().toUtf8() +
-                   "\nstoreWeb=" + server.url(QStringLiteral("/web")).toString().toUtf8() + "\n");
+    EXPECT_TRUE(standins::writeHostsFile(path, server, {{"storeAPI", "/store"}, {"storeWeb", "/web"}}));
     return path;
 }
 

@@ -98,4 +98,10 @@ QByteArray screenshotPng(const InventedApp& app, int number, QSize size) {
     return png(image);
 }
 
+QByteArray solidPng(QSize size, QColor colour) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    return png(image);
+}
+
 } // namespace tavlin::standins

@@ -5,6 +5,7 @@
 #include "tests/support/standins/InventedApp.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QSize>
 
 namespace tavlin::standins {
@@ -12,5 +13,7 @@ namespace tavlin::standins {
 QByteArray iconPng(const InventedApp& app, QSize size);
 // `number` counts from 1.
 QByteArray screenshotPng(const InventedApp& app, int number, QSize size);
+// A picture of one colour all over, for a test that tells pictures apart by their colour or size.
+QByteArray solidPng(QSize size, QColor colour);
 
 } // namespace tavlin::standins

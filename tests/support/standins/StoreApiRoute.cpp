@@ -245,10 +245,15 @@ QString formValue(const QUrlQuery& query, const QString& key) {
     return QUrl::fromPercentEncoding(raw.toUtf8());
 }
 
+// The storefront a search or lookup asks for; the service takes the US one when none is named.
+QString countryOf(const ReceivedRequest& request) {
+    return request.query.hasQueryItem(QStringLiteral("country"))
+               ? formValue(request.query, QStringLiteral("country"))
+               : QStringLiteral("us");
+}
+
 Reply search(const ReceivedRequest& request, const StoreAddresses& at) {
-    const QString country = request.query.hasQueryItem(QStringLiteral("country"))
-                                ? formValue(request.query, QStringLiteral("country"))
-                                : QStringLiteral("us");
+    const QString country = countryOf(request);
     const auto storefront = Storefront::named(country);
     if (!storefront)
         return unknownStorefront(country);
@@ -266,9 +271,7 @@ Reply search(const ReceivedRequest& request, const StoreAddresses& at) {
 }
 
 Reply lookup(const ReceivedRequest& request, const StoreAddresses& at) {
-    const QString country = request.query.hasQueryItem(QStringLiteral("country"))
-                                ? formValue(request.query, QStringLiteral("country"))
-                                : QStringLiteral("us");
+    const QString country = countryOf(request);
     const auto storefront = Storefront::named(country);
     if (!storefront)
         return unknownStorefront(country);

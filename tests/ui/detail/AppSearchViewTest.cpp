@@ -5,9 +5,9 @@
 #include "platform/Database.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
+#include "tests/support/standins/HostsFile.h"
 #include "tests/support/standins/StandInServer.h"
 
-#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,11 +22,8 @@ TEST(AppSearchView, ASearchStoppedWithItsSheetTouchesNothing) {
         return standins::Reply{200, "application/json", R"({"resultCount":0,"results":[]})", {}, 300ms};
     });
     ASSERT_TRUE(server.start());
-    ASSERT_TRUE(AppPaths::ensureDir(AppPaths::configDir()));
-    QFile hosts(AppPaths::configDir() + QStringLiteral("/hosts.ini"));
-    ASSERT_TRUE(hosts.open(QIODevice::WriteOnly));
-    hosts.write("[hosts]\nstoreAPI=" + server.url().toString(QUrl::StripTrailingSlash).toUtf8() + "\n");
-    hosts.close();
+    ASSERT_TRUE(standins::writeHostsFile(AppPaths::configDir() + QStringLiteral("/hosts.ini"), server,
+                                         {{"storeAPI", ""}}));
     test::ScopedManualClock manual;
     QTemporaryDir folder;
     Database database(folder.path() + QStringLiteral("/tavlin.sqlite"));

@@ -2,18 +2,9 @@
 #include "ui/launches/NewLaunchesViewModel.h"
 
 #include "launches/ProductHuntCache.h"
-#include "launches/ProductHuntFeedService.h"
-#include "launches/ProductHuntLaunchService.h"
 #include "platform/FileWriter.h"
-#include "platform/Hosts.h"
-#include "platform/HttpClient.h"
-#include "tests/support/ManualClock.h"
+#include "tests/launches/LaunchServicesFixture.h"
 #include "tests/support/RunTask.h"
-#include "tests/support/standins/StandInRoutes.h"
-#include "tests/support/standins/StandInServer.h"
-
-#include <QFile>
-#include <QTemporaryDir>
 
 using namespace tavlin;
 using namespace std::chrono_literals;
@@ -32,17 +23,11 @@ LaunchPost oldLaunch(const QString& id) {
     return post;
 }
 
-class NewLaunchesViewModelTest : public testing::Test {
+class NewLaunchesViewModelTest : public test::LaunchServicesFixture {
 protected:
     void SetUp() override {
-        standins::addServiceRoutes(server);
-        ASSERT_TRUE(server.start());
-        const QString ini = folder.path() + QStringLiteral("/hosts.ini");
-        QFile file(ini);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[hosts]\nbackend=" + server.url(QStringLiteral("/backend")).toString().toUtf8() + "\n");
-        file.close();
-        hosts = Hosts::fromFile(ini);
+        LaunchServicesFixture::SetUp();
+        pointAt({{"backend", "/backend"}});
         QObject::connect(&model, &NewLaunchesViewModel::stateChanged,
                          [this] { states.push_back(model.state().kind()); });
     }
@@ -53,13 +38,6 @@ protected:
         return test::runTask(cache.cached(period));
     }
 
-    test::ScopedManualClock manual;
-    standins::StandInServer server;
-    QTemporaryDir folder;
-    Hosts hosts;
-    HttpClient http;
-    ProductHuntFeedService feed{http, hosts};
-    ProductHuntLaunchService launches{http, hosts, feed};
     ProductHuntCache cache{std::nullopt, FileWriter::shared()};
     NewLaunchesViewModel model{cache, launches};
     std::vector<Kind> states;

@@ -2,28 +2,15 @@
 
 #include "ui/radar/DailyRadarFindingDetailView.h"
 
+#include "tests/ui/radar/ShownTexts.h"
 #include "ui/kit/Text.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
 
 using namespace tavlin;
-
-namespace {
-
-QStringList texts(const QWidget& view) {
-    QStringList shown;
-    for (const auto* label : view.findChildren<kit::TextView*>())
-        shown.append(label->text());
-    return shown;
-}
-
-QString textNamed(const QWidget& view, const QString& name) {
-    const auto* label = view.findChild<kit::TextView*>(name);
-    return label ? label->text() : QStringLiteral("<none>");
-}
-
-} // namespace
+using tavlin::test::textNamed;
+using tavlin::test::texts;
 
 TEST(DailyRadarFindingDetailView, DimensionsReadOneDecimalOrADashAndTheTotalIsTheStoredScore) {
     DailyRadarFinding finding;

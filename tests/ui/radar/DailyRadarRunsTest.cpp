@@ -4,6 +4,7 @@
 #include "radar/DailyRadarMissionSeed.h"
 #include "radar/DailyRadarStore.h"
 #include "tests/support/RunTask.h"
+#include "tests/ui/radar/ShownTexts.h"
 #include "ui/kit/NavigationStack.h"
 #include "ui/kit/Text.h"
 #include "ui/radar/DailyRadarFindingRow.h"
@@ -20,6 +21,8 @@
 #include <gtest/gtest.h>
 
 using namespace tavlin;
+using tavlin::test::textNamed;
+using tavlin::test::texts;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -35,18 +38,6 @@ DailyRadarFinding finding(DailyRadarFindingKind kind, QString name, std::int64_t
     made.score = score;
     made.strength = strength;
     return made;
-}
-
-QStringList texts(const QWidget& view) {
-    QStringList shown;
-    for (const auto* label : view.findChildren<kit::TextView*>())
-        shown.append(label->text());
-    return shown;
-}
-
-QString textNamed(const QWidget& view, const QString& name) {
-    const auto* label = view.findChild<kit::TextView*>(name);
-    return label ? label->text() : QStringLiteral("<none>");
 }
 
 // The one menu open over `anchor`, as a popped-up menu leaves it.

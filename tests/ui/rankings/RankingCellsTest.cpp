@@ -1,23 +1,13 @@
 #include "ui/shared/RankingCells.h"
 
+#include "tests/ui/rankings/RankingRow.h"
 #include "ui/rankings/RankingHeroCard.h"
 #include "ui/rankings/RankingsTableModel.h"
 
 #include <gtest/gtest.h>
 
 using namespace tavlin;
-
-namespace {
-
-RankingApp app(const char* id, std::int64_t rank) {
-    RankingApp row;
-    row.appId = QString::fromLatin1(id);
-    row.rank = rank;
-    row.name = QStringLiteral("App ") + row.appId;
-    return row;
-}
-
-} // namespace
+using tavlin::test::app;
 
 TEST(RankingCells, TheRatingCellShowsOneDecimalAStarAndACompactCount) {
     const QLocale english(QLocale::English, QLocale::UnitedStates);

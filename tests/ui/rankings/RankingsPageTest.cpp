@@ -5,6 +5,7 @@
 #include "tests/support/RefusingTable.h"
 #include "tests/support/RunTask.h"
 #include "tests/ui/ChartFixture.h"
+#include "tests/ui/rankings/RankingRow.h"
 #include "ui/rankings/RankingsView.h"
 #include "ui/rankings/RankingsViewModel.h"
 #include "ui/rankings/RankingsWorkspace.h"
@@ -18,16 +19,9 @@
 #include <QTableView>
 
 using namespace tavlin;
+using tavlin::test::app;
 
 namespace {
-
-RankingApp app(const char* id, std::int64_t rank) {
-    RankingApp row;
-    row.appId = QString::fromLatin1(id);
-    row.rank = rank;
-    row.name = QStringLiteral("App ") + row.appId;
-    return row;
-}
 
 class RankingsWorkspaceTest : public testing::Test {
 protected:

@@ -4,9 +4,9 @@
 #include "platform/HttpClient.h"
 #include "store/AppIconCache.h"
 #include "tests/support/RunTask.h"
+#include "tests/support/standins/InventedArtwork.h"
 #include "tests/support/standins/StandInServer.h"
 
-#include <QBuffer>
 #include <gtest/gtest.h>
 
 using namespace tavlin;
@@ -15,25 +15,17 @@ using standins::Reply;
 
 namespace {
 
-QByteArray pngIn(QColor colour) {
-    QImage image(QSize(80, 80), QImage::Format_ARGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 class RemoteImageLoaderTest : public testing::Test {
 protected:
     void SetUp() override {
         AppIconCache::clear();
         ASSERT_TRUE(server.start());
-        server.addRoute(QStringLiteral("/red"),
-                        [](const auto&) { return Reply{200, "image/png", pngIn(Qt::red), {}}; });
-        server.addRoute(QStringLiteral("/blue"),
-                        [](const auto&) { return Reply{200, "image/png", pngIn(Qt::blue), {}}; });
+        server.addRoute(QStringLiteral("/red"), [](const auto&) {
+            return Reply{200, "image/png", standins::solidPng({80, 80}, Qt::red), {}};
+        });
+        server.addRoute(QStringLiteral("/blue"), [](const auto&) {
+            return Reply{200, "image/png", standins::solidPng({80, 80}, Qt::blue), {}};
+        });
     }
     QColor shown() const { return loader.image().isNull() ? QColor() : loader.image().pixelColor(0, 0); }
 

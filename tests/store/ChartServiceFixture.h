@@ -1,0 +1,45 @@
+#pragma once
+// The chart service of the program over an in-process stand-in store, which a test gives its routes; the
+// chart cache lives in a folder of the test.
+
+#include "platform/Database.h"
+#include "platform/Defaults.h"
+#include "platform/FileWriter.h"
+#include "platform/Hosts.h"
+#include "platform/HttpClient.h"
+#include "store/ChartService.h"
+#include "store/RankingCache.h"
+#include "store/TavlinOnlineAPIService.h"
+#include "tests/support/RunTask.h"
+#include "tests/support/standins/HostsFile.h"
+#include "tests/support/standins/StandInServer.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace tavlin::test {
+
+class ChartServiceFixture : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.start());
+        const QString ini = dir.path() + QStringLiteral("/hosts.ini");
+        ASSERT_TRUE(
+            standins::writeHostsFile(ini, server, {{"storeAPI", ""}, {"storeWeb", "https://web.test"}}));
+        hosts = Hosts::fromFile(ini);
+    }
+    void TearDown() override { finishOutstandingWork(http, writer); }
+
+    QTemporaryDir dir;
+    standins::StandInServer server;
+    Hosts hosts;
+    HttpClient http;
+    TavlinOnlineAPIService api{http, hosts};
+    Database database{dir.path() + QStringLiteral("/tavlin.sqlite")};
+    Defaults defaults{database};
+    FileWriter writer;
+    RankingCache cache{dir.path() + QStringLiteral("/charts"), defaults, writer};
+    ChartService charts{api, cache};
+};
+
+} // namespace tavlin::test
