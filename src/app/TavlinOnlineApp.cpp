@@ -104,9 +104,10 @@ void TavlinOnlineApp::showMainWindow() {
 
 namespace {
 
-// Destroying the program stops its work, and each stopped coroutine resumes from a queued call to end
-// and free its frame. The event loop has ended by then, so those calls (and the jobs they wait for, and
-// the deletions they ask for) are delivered here; a few rounds cover work that stops more work.
+// Quitting stops all work, that of the process-wide services too, and each stopped coroutine resumes
+// from a queued call to end and free its frame. The event loop has ended by then, so those calls (and the
+// jobs they wait for, and the deletions they ask for) are delivered here, while the application object is
+// still there; a few rounds cover work that stops more work.
 void finishStoppedWork() {
     for (int round = 0; round < 8; ++round) {
         workerPool().waitForDone();
@@ -132,6 +133,7 @@ int TavlinOnlineApp::run() {
         TavlinOnlineApp program;
         program.start();
         status = QApplication::exec();
+        TaskScope::stopAllForQuit();
     }
     finishStoppedWork();
     return status;

@@ -2,10 +2,37 @@
 
 #include "core/Log.h"
 
-namespace tavlin::detail {
+namespace tavlin {
+
+namespace {
+
+std::stop_source& quitSource() {
+    static std::stop_source source;
+    return source;
+}
+
+} // namespace
+
+void TaskScope::stop() {
+    source_.request_stop();
+    if (!quitToken().stop_requested())
+        source_ = {};
+}
+
+void TaskScope::stopAllForQuit() {
+    quitSource().request_stop();
+}
+
+std::stop_token TaskScope::quitToken() {
+    return quitSource().get_token();
+}
+
+namespace detail {
 
 void reportDetachedFailure(const char* what) {
     qCWarning(logTasks, "✕ background work failed: %s", what);
 }
 
-} // namespace tavlin::detail
+} // namespace detail
+
+} // namespace tavlin

@@ -2,6 +2,10 @@
 // Work with an owner. A scope hands out one stop token; destroying the scope (or calling stop) requests
 // a stop, and every awaitable of the program then resumes its coroutine with Cancelled, so no coroutine
 // ever wakes into a dead owner.
+//
+// Quitting stops every scope at once, those of the process-wide services too, which live on after the
+// application object: their work still in flight ends while the event loop can still resume it, and no
+// frame is left waiting for a resumption that would never come.
 
 #include "core/Task.h"
 
@@ -24,11 +28,9 @@ public:
 
     std::stop_token token() const { return source_.get_token(); }
 
-    // Cancels everything started so far; work started afterwards gets a fresh token.
-    void stop() {
-        source_.request_stop();
-        source_ = {};
-    }
+    // Cancels everything started so far; work started afterwards gets a fresh token, unless the program
+    // is quitting.
+    void stop();
 
     // Starts `work(token)` (a callable returning Task<void>) and lets it run until it finishes or the scope
     // stops it. The callable is kept alive for as long as its coroutine runs. Cancelled ends the work
@@ -38,6 +40,12 @@ public:
     void spawn(Work work) {
         runOwned(std::move(work), token());
     }
+
+    // Stops every scope for good, once, as the program quits: a scope made or stopped afterwards hands
+    // out a stopped token, so nothing new starts either. GUI thread.
+    static void stopAllForQuit();
+    // Stopped once the program quits; for work that keeps a stop source of its own.
+    static std::stop_token quitToken();
 
 private:
     template <class Work>
@@ -50,7 +58,13 @@ private:
         }
     }
 
+    struct StopOnQuit {
+        TaskScope* scope;
+        void operator()() const { scope->source_.request_stop(); }
+    };
+
     std::stop_source source_;
+    std::stop_callback<StopOnQuit> quit_{quitToken(), StopOnQuit{this}};
 };
 
 } // namespace tavlin

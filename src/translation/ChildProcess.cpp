@@ -1,6 +1,7 @@
 #include "translation/ChildProcess.h"
 
 #include "core/Completion.h"
+#include "core/TaskScope.h"
 
 #include <QPointer>
 #include <QProcess>
@@ -23,6 +24,10 @@ void killAndRelease(QProcess* process) {
     QObject::connect(process, &QObject::destroyed, [] { --running; });
     QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
     process->kill();
+    // Once the program quits no event loop is left to hear of the end, and the process would stay for
+    // good; a killed child ends at once, so its end is waited for here.
+    if (TaskScope::quitToken().stop_requested())
+        process->waitForFinished(1000);
 }
 
 } // namespace

@@ -91,8 +91,8 @@ void TreasureScanCoordinator::start(TreasureApp app, TreasureScanMode mode, QStr
     crawlStop_ = {};
     stopRequested_ = false;
     lifetime_.spawn([this, run, appId, mode, regionCodes = std::move(regionCodes),
-                     crawlStop = crawlStop_.get_token()](std::stop_token) {
-        return consume(run, appId, mode, regionCodes, crawlStop);
+                     crawlStop = crawlStop_](std::stop_token own) {
+        return consume(run, appId, mode, regionCodes, crawlStop, own);
     });
 }
 
@@ -115,8 +115,11 @@ void TreasureScanCoordinator::abort() {
 }
 
 Task<void> TreasureScanCoordinator::consume(Run run, std::int64_t appId, TreasureScanMode mode,
-                                            QStringList regionCodes, std::stop_token crawlStop) {
+                                            QStringList regionCodes, std::stop_source crawlStop,
+                                            std::stop_token lifetime) {
     const QPointer<TreasureScanCoordinator> self(this);
+    // The coordinator stopping (it goes, or the program quits) ends the crawl too.
+    std::stop_callback crawlEndsWithLifetime(lifetime, [crawlStop]() mutable { crawlStop.request_stop(); });
     const ReviewTreasureFetcher fetcher(services_.store, services_.clock, services_.random);
     co_await fetcher.crawl(
         appId, mode, std::move(regionCodes),
@@ -124,7 +127,7 @@ Task<void> TreasureScanCoordinator::consume(Run run, std::int64_t appId, Treasur
             if (self)
                 self->apply(run, event);
         },
-        crawlStop);
+        crawlStop.get_token());
     if (!self || runID_ != run)
         co_return;
     co_await finish(run, !stopRequested_, lifetime_.token());

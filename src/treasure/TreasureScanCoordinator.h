@@ -86,7 +86,7 @@ private:
 
     void abort();
     Task<void> consume(Run run, std::int64_t appId, TreasureScanMode mode, QStringList regionCodes,
-                       std::stop_token crawlStop);
+                       std::stop_source crawlStop, std::stop_token lifetime);
     void apply(Run run, const TreasureCrawlEvent& event);
     Task<void> finish(Run run, bool notify, std::stop_token lifetime);
 

@@ -230,3 +230,35 @@ TEST(Tasks, AResultThatArrivedJustBeforeTheStopIsDropped) {
     EXPECT_TRUE(cancelled);
     EXPECT_FALSE(resumedWithValue);
 }
+
+// Scopes of process-wide services outlive the application object; quitting must end their work while
+// the event loop can still resume it, and keep anything from starting afresh.
+TEST(Tasks, QuittingStopsEveryScopeForGood) {
+    test::ScopedManualClock manual;
+    TaskScope service;
+    TaskScope restarted;
+    int cancelled = 0;
+    auto sleeper = [&cancelled](std::stop_token token) -> Task<void> {
+        try {
+            co_await sleepFor(1h, token);
+        } catch (const Cancelled&) {
+            ++cancelled;
+        }
+    };
+    service.spawn(sleeper);
+    restarted.spawn(sleeper);
+    ASSERT_EQ(manual.clock.sleepers(), 2u);
+
+    TaskScope::stopAllForQuit();
+    EXPECT_TRUE(TaskScope::quitToken().stop_requested());
+    ASSERT_TRUE(test::spinUntil([&] { return cancelled == 2; }));
+
+    restarted.stop();
+    TaskScope madeAfterwards;
+    for (TaskScope* scope : {&service, &restarted, &madeAfterwards}) {
+        EXPECT_TRUE(scope->token().stop_requested());
+        scope->spawn(sleeper);
+    }
+    ASSERT_TRUE(test::spinUntil([&] { return cancelled == 5; }));
+    EXPECT_EQ(manual.clock.sleepers(), 0u);
+}

@@ -2,6 +2,7 @@
 // when neither serves a pair.
 #include "translation/TranslationService.h"
 
+#include "core/TaskScope.h"
 #include "llm/LLMAccountStore.h"
 #include "llm/LLMKeychainStore.h"
 #include "platform/Database.h"
@@ -147,4 +148,18 @@ TEST_F(Translating, AStoppedCallDeliversNothing) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return runningChildProcesses() == 0;
     }));
+}
+
+// At quit the stopped work ends without an event loop: only queued calls and deletions are delivered.
+TEST_F(Translating, AChildStillRunningAtQuitIsReleasedWithoutAnEventLoop) {
+    TaskScope scope;
+    scope.spawn([this](std::stop_token token) -> Task<void> {
+        co_await service.translate(u"La aplicación es muy buena."_s, u"en"_s, token);
+    });
+    TaskScope::stopAllForQuit(); // the child has started and is killed
+    for (int round = 0; round < 8; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(runningChildProcesses(), 0);
 }

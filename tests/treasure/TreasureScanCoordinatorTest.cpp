@@ -2,6 +2,7 @@
 // that replaces another while that one is being analysed.
 #include "treasure/TreasureScanCoordinator.h"
 
+#include "core/TaskScope.h"
 #include "nlp/LocalNLPEngine.h"
 #include "tests/treasure/TreasureStandInFixture.h"
 #include "treasure/TreasureFeatureStore.h"
@@ -155,6 +156,21 @@ TEST_F(TreasureScanCoordinatorTest, StoppingAOneRegionScanShowsResultsFromThePag
     EXPECT_EQ(reviewRequests().size(), requestsAtStop);
     EXPECT_EQ(coordinator->reviews(), reviewsAfter);
     EXPECT_EQ(coordinator->progress(), progressAfter);
+}
+
+TEST_F(TreasureScanCoordinatorTest, QuittingEndsTheCrawlOfAScanInFlight) {
+    coordinator->start(treasureApp(topGame(u"us"_qs)), TreasureScanMode::deep, {u"us"_qs});
+    ASSERT_TRUE(driveUntil([&] { return reviewRequests().size() >= 2; }));
+    TaskScope::stopAllForQuit();
+    const std::size_t requestsAtQuit = reviewRequests().size();
+    for (int round = 0; round < 20; ++round) {
+        manual.clock.advance(2s);
+        test::drainEvents();
+    }
+    test::finishOutstandingWork(http, writer);
+    EXPECT_EQ(manual.clock.sleepers(), 0u);
+    EXPECT_EQ(reviewRequests().size(), requestsAtQuit);
+    EXPECT_TRUE(notices.empty());
 }
 
 TEST_F(TreasureScanCoordinatorTest, StartingTheSameScanAgainChangesNothingAndStopWithoutAScanDoesNothing) {

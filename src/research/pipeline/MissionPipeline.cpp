@@ -146,6 +146,15 @@ std::stop_source MissionPipeline::beginRun() {
     return runTask_.emplace();
 }
 
+// The stage belongs to the pipeline's scope, whose stop (the pipeline going, the program quitting) stops
+// the run too.
+void MissionPipeline::runStage(std::stop_source run, Task<void> stage) {
+    stages_.spawn([run, stage = detach(std::move(stage))](std::stop_token scope) mutable -> Task<void> {
+        std::stop_callback stopsTheRun(scope, [run]() mutable { run.request_stop(); });
+        co_await std::move(stage);
+    });
+}
+
 // ---- start and cancel
 
 void MissionPipeline::start(const QString& prompt) {
@@ -177,7 +186,7 @@ void MissionPipeline::start(const QString& prompt) {
     assign(isWorking_, true);
     const std::stop_source source = beginRun();
     board_.begin(trimmed);
-    detach(runPlanning(id, trimmed, region, source.get_token()));
+    runStage(source, runPlanning(id, trimmed, region, source.get_token()));
 }
 
 void MissionPipeline::cancel() {
@@ -263,7 +272,7 @@ void MissionPipeline::beginScouting(MissionDirection direction) {
     assign(failure_, std::nullopt);
     const std::stop_source source = beginRun();
     board_.enter(OfficeMissionStage::scouting);
-    detach(runScouting(id, std::move(direction), source.get_token()));
+    runStage(source, runScouting(id, std::move(direction), source.get_token()));
 }
 
 Task<void> MissionPipeline::runScouting(QUuid id, MissionDirection direction, std::stop_token token) {
@@ -402,7 +411,7 @@ void MissionPipeline::beginForensics(std::vector<MissionCompetitor> confirmed) {
     assign(isWorking_, true);
     const std::stop_source source = beginRun();
     board_.enter(OfficeMissionStage::forensics);
-    detach(runForensics(id, std::move(confirmed), source.get_token()));
+    runStage(source, runForensics(id, std::move(confirmed), source.get_token()));
 }
 
 Task<void> MissionPipeline::runForensics(QUuid id, std::vector<MissionCompetitor> confirmed,

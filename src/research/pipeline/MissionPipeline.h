@@ -6,6 +6,7 @@
 // the evidence services do their analysis on the worker pool.
 
 #include "core/Task.h"
+#include "core/TaskScope.h"
 #include "research/evidence/MissionForensicsService.h"
 #include "research/evidence/MissionLandscapeService.h"
 #include "research/model/MissionCluster.h"
@@ -128,6 +129,7 @@ private:
     void assign(T& field, U&& value);
 
     std::stop_source beginRun();
+    void runStage(std::stop_source run, Task<void> stage);
     Task<void> runPlanning(QUuid id, QString prompt, QString regionCode, std::stop_token token);
     Task<void> runScouting(QUuid id, MissionDirection direction, std::stop_token token);
     Task<void> runForensics(QUuid id, std::vector<MissionCompetitor> confirmed, std::stop_token token);
@@ -169,6 +171,7 @@ private:
     std::optional<std::stop_source> runTask_;
     // Stops every task on destruction, so none resumes into a dead pipeline.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    TaskScope stages_;
 };
 
 } // namespace tavlin

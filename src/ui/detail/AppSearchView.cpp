@@ -30,7 +30,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// Work that outlives any sheet: the rating request after a search.
+// Work that outlives any sheet: the rating request after a search. Only quitting stops it.
 TaskScope& promptScope() {
     static TaskScope scope;
     return scope;
@@ -145,11 +145,8 @@ void AppSearchView::runSearch() {
             co_return;
         if (!term.isEmpty() && model_->state() == LoadState::loaded() && !model_->results().empty())
             // The rating request outlives the sheet; the service asks at most once in 30 days.
-            promptScope().spawn([](std::stop_token) -> Task<void> {
-                try {
-                    co_await sleepFor(600ms, {});
-                } catch (const Cancelled&) {
-                }
+            promptScope().spawn([](std::stop_token own) -> Task<void> {
+                co_await sleepFor(600ms, own);
                 ReviewPromptService::shared().requestIfEligible(QStringLiteral("app_search"));
             });
     });

@@ -1,6 +1,7 @@
 #include "ui/shared/RegionPickerSheet.h"
 
 #include "core/Clock.h"
+#include "core/TaskScope.h"
 #include "language/Localized.h"
 #include "platform/ReviewPromptService.h"
 #include "store/RegionHistoryStore.h"
@@ -25,13 +26,13 @@ namespace {
 constexpr int sheetWidth = 460;
 constexpr int sheetContentHeight = 480; // the sheet is 520 high with its padding
 
-// Not tied to the sheet: it has closed by the time this asks.
-Task<void> requestRatingLater(ReviewPromptService* prompts) {
-    try {
-        co_await sleepFor(RegionPickerView::ratingDelay, {});
-    } catch (const Cancelled&) {
-    }
-    prompts->requestIfEligible(QStringLiteral("region_change"));
+// Not tied to the sheet, which has closed by the time this asks; only quitting stops it.
+void requestRatingLater(ReviewPromptService* prompts) {
+    static TaskScope scope;
+    scope.spawn([prompts](std::stop_token token) -> Task<void> {
+        co_await sleepFor(RegionPickerView::ratingDelay, token);
+        prompts->requestIfEligible(QStringLiteral("region_change"));
+    });
 }
 
 QString sectionKey(const char* section, const StoreRegion& region) {

@@ -285,3 +285,22 @@ TEST_F(MissionFlow, APipelineThatGoesWhileItsEvidenceIsGatheredIsNotWokenIntoAft
     test::finishOutstandingWork(http, writer);
     EXPECT_TRUE(history.entries().empty());
 }
+
+TEST_F(MissionFlow, QuittingWhileTheEvidenceIsGatheredStopsTheStageAndSavesNothing) {
+    pipeline->start(prompt);
+    reach(Stage::awaitingDirection);
+    ASSERT_TRUE(pipeline->confirmDirection());
+    reach(Stage::awaitingRivalConfirm);
+    const std::size_t before = server.requests().size();
+    ASSERT_TRUE(pipeline->confirmRivals());
+    test::spinUntil([&] { return server.requests().size() > before; });
+    TaskScope::stopAllForQuit();
+    for (int round = 0; round < 50 && clock.clock.sleepers() > 0; ++round) {
+        clock.clock.advance(std::chrono::milliseconds(800));
+        test::drainEvents();
+    }
+    test::finishOutstandingWork(http, writer);
+    EXPECT_EQ(clock.clock.sleepers(), 0u);
+    EXPECT_EQ(board.stage(), Stage::forensics);
+    EXPECT_TRUE(history.entries().empty());
+}

@@ -1,3 +1,4 @@
+#include "core/TaskScope.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
 #include "platform/LinkOpener.h"
@@ -238,6 +239,17 @@ TEST_F(RegionPickersTest, PickingBindsRecordsClosesAndAsksForARatingLater) {
     test::drainEvents();
     RegionHistoryStore reread(defaults);
     EXPECT_EQ(reread.codes(), QStringList{u"de"_s});
+}
+
+TEST_F(RegionPickersTest, QuittingBeforeTheRatingRequestDropsIt) {
+    RegionPickerView picker(binding(), history, prompts);
+    row(picker, u"all.de"_s)->click();
+    TaskScope::stopAllForQuit();
+    test::drainEvents();
+    EXPECT_EQ(clock.clock.sleepers(), 0u) << "nothing is left waiting for a timer that no loop would fire";
+    clock.clock.advance(RegionPickerView::ratingDelay);
+    test::drainEvents();
+    EXPECT_FALSE(defaults.contains(QString::fromLatin1(ReviewPromptService::lastPromptKey)));
 }
 
 TEST_F(RegionPickersTest, StorefrontListOpensWithoutChangingTheHomeRegion) {
