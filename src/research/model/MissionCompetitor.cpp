@@ -3,6 +3,7 @@
 #include "core/JsonCodec.h"
 #include "core/Numbers.h"
 #include "language/Localized.h"
+#include "store/RankingApp.h"
 
 namespace tavlin {
 namespace {
@@ -28,6 +29,22 @@ QString i18nKey(MissionCompetitorReason reason) {
 
 QString displayText(MissionCompetitorReason reason) {
     return localized(reasonTexts[static_cast<std::size_t>(reason)]);
+}
+
+MissionCompetitor MissionCompetitor::of(const RankingApp& app, std::int64_t rank,
+                                        MissionCompetitorReason reason, std::vector<QString> matchedTerms) {
+    return {app.appId,
+            app.name,
+            app.developer,
+            app.category,
+            app.artworkURLString,
+            app.storeURLString,
+            rank,
+            app.averageRating,
+            app.ratingCount,
+            reason,
+            std::move(matchedTerms),
+            QString()};
 }
 
 std::optional<std::int64_t> MissionCompetitor::numericAppId() const {

@@ -13,6 +13,8 @@
 
 namespace tavlin {
 
+struct RankingApp;
+
 BOOST_DEFINE_ENUM_CLASS(MissionCompetitorReason, anchorTarget, chartLeader, reviewVolume, highRating,
                         keywordMatch, underservedNiche, moderateDemand)
 
@@ -34,6 +36,10 @@ struct MissionCompetitor {
     MissionCompetitorReason reason = MissionCompetitorReason::keywordMatch;
     std::vector<QString> matchedTerms; // the search terms that surfaced the app; empty for an anchor
     QString fitReason;                 // the fit judge's note, empty when there is none
+
+    // The rival that `app` is, at `rank`, with no fit note yet.
+    static MissionCompetitor of(const RankingApp& app, std::int64_t rank, MissionCompetitorReason reason,
+                                std::vector<QString> matchedTerms = {});
 
     const QString& id() const { return appId; }
     // `appId` as a signed decimal number with nothing around it; none when it is not one.
