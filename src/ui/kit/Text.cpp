@@ -87,11 +87,6 @@ void TextView::setColor(Color color) {
     update();
 }
 
-void TextView::setHighlight(const QString& term) {
-    look_.highlight = term;
-    update();
-}
-
 QFont TextView::font() const {
     return fontFor(look_);
 }
