@@ -51,6 +51,14 @@ std::optional<std::int64_t> MissionCompetitor::numericAppId() const {
     return parseInteger(appId);
 }
 
+std::vector<std::int64_t> numericAppIds(const std::vector<MissionCompetitor>& competitors) {
+    std::vector<std::int64_t> ids;
+    for (const MissionCompetitor& competitor : competitors)
+        if (const auto id = competitor.numericAppId())
+            ids.push_back(*id);
+    return ids;
+}
+
 MissionCompetitor MissionCompetitor::withFitReason(const QString& note) const {
     MissionCompetitor copy = *this;
     copy.fitReason = note;

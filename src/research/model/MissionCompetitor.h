@@ -56,4 +56,7 @@ BOOST_DESCRIBE_STRUCT(MissionCompetitor, (),
                       (appId, name, developer, category, artworkURLString, storeURLString, rank,
                        averageRating, ratingCount, reason, matchedTerms, fitReason))
 
+// The numeric store ids of `competitors`, in their order, leaving out those without one.
+std::vector<std::int64_t> numericAppIds(const std::vector<MissionCompetitor>& competitors);
+
 } // namespace tavlin
