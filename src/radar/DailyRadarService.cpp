@@ -61,6 +61,10 @@ DailyRadarService::launchDigestOf(MissionLaunchRadarService& launchRadar) {
     return [&launchRadar](std::stop_token token) { return launchRadar.raw(std::move(token)); };
 }
 
+void DailyRadarService::setLaunchDigest(DailyRadarMediaScanner::DigestSource source) {
+    parts_.launchDigest = std::move(source);
+}
+
 void DailyRadarService::setRunning(bool running) {
     if (running == isRunning_)
         return;

@@ -64,6 +64,8 @@ public:
     DailyRadarStage stage() const { return stage_; }
     DailyRadarStore& store() const { return parts_.store; }
 
+    void setLaunchDigest(DailyRadarMediaScanner::DigestSource source);
+
     // Never throws: the slot's run, the newest stored run while another is in progress, or the run just
     // finished.
     Task<DailyRadarRun> run(DailyRadarConfig config, DailyRadarInput input, DailyRadarTrigger trigger,
