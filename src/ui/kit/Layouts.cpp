@@ -83,6 +83,16 @@ QRect ItemLayout::visual(const QRect& within, const QRect& rect) const {
     return QStyle::visualRect(widget ? widget->layoutDirection() : Qt::LeftToRight, within, rect);
 }
 
+void ItemLayout::showOnly(const QLayoutItem* chosen, const QRect& rect) {
+    for (QLayoutItem* item : items_) {
+        QWidget* widget = item->widget();
+        if (item == chosen)
+            item->setGeometry(rect);
+        if (widget && widget->isVisibleTo(parentWidget()) != (item == chosen))
+            widget->setVisible(item == chosen);
+    }
+}
+
 ProportionalLayout::ProportionalLayout(std::vector<qreal> spans, int spacing, QWidget* parent)
     : ItemLayout(parent)
     , spans_(std::move(spans))
@@ -263,14 +273,7 @@ int FirstThatFitsLayout::heightForWidth(int width) const {
 
 void FirstThatFitsLayout::setGeometry(const QRect& rect) {
     QLayout::setGeometry(rect);
-    const int chosen = chosenFor(rect.width());
-    for (int i = 0; i < count(); ++i) {
-        QWidget* widget = items_[std::size_t(i)]->widget();
-        if (i == chosen)
-            items_[std::size_t(i)]->setGeometry(rect);
-        if (widget && widget->isVisibleTo(parentWidget()) != (i == chosen))
-            widget->setVisible(i == chosen);
-    }
+    showOnly(itemAt(chosenFor(rect.width())), rect);
 }
 
 QWidget* ProportionalRow::build() const {

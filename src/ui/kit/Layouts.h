@@ -39,6 +39,8 @@ protected:
     static int heightAt(QLayoutItem* item, int width);
     // Mirrors `rect` inside the layout's rectangle for a right-to-left layout.
     QRect visual(const QRect& within, const QRect& rect) const;
+    // Gives `chosen` all of `rect` and shows it, hiding every other item.
+    void showOnly(const QLayoutItem* chosen, const QRect& rect);
     std::vector<QLayoutItem*> items_;
 };
 

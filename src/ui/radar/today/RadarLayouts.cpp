@@ -39,14 +39,7 @@ int WidthSwitchLayout::heightForWidth(int width) const {
 
 void WidthSwitchLayout::setGeometry(const QRect& rect) {
     QLayout::setGeometry(rect);
-    QLayoutItem* chosen = itemFor(rect.width());
-    for (QLayoutItem* item : items_) {
-        QWidget* widget = item->widget();
-        if (item == chosen)
-            item->setGeometry(rect);
-        if (widget && widget->isVisibleTo(parentWidget()) != (item == chosen))
-            widget->setVisible(item == chosen);
-    }
+    showOnly(itemFor(rect.width()), rect);
 }
 
 KpiGridLayout::KpiGridLayout(int spacing, QWidget* parent)
