@@ -233,6 +233,16 @@ Expected<boost::json::value, Error> parse(QByteArrayView json) {
     return parser.handler().stack.release();
 }
 
+std::optional<boost::json::value> parseAnswer(QStringView answer) {
+    const auto object = cutToObject(answer);
+    if (!object)
+        return std::nullopt;
+    auto parsed = parse(*object);
+    if (!parsed)
+        return std::nullopt;
+    return std::move(parsed).value();
+}
+
 QByteArray serialize(const boost::json::value& value) {
     QByteArray out;
     appendValue(out, value);

@@ -31,4 +31,17 @@ Expected<T, Error> decode(QByteArrayView json);
 // around it; nothing when either is missing or the last does not come after the first.
 std::optional<QByteArray> cutToObject(QStringView answer);
 
+// The object of a model's answer (see cutToObject) decoded as T; nothing when there is none or it does not
+// decode.
+template <class T>
+std::optional<T> decodeAnswer(QStringView answer) {
+    const auto object = cutToObject(answer);
+    if (!object)
+        return std::nullopt;
+    auto decoded = decode<T>(*object);
+    if (!decoded)
+        return std::nullopt;
+    return std::move(decoded).value();
+}
+
 } // namespace tavlin::json

@@ -47,6 +47,8 @@ private:
 
 // Strict JSON (UTF-8, no comments, depth at most 64) with doubles read exactly.
 Expected<boost::json::value, Error> parse(QByteArrayView json);
+// The object of a model's answer (see cutToObject), parsed; nothing when there is none or it is not JSON.
+std::optional<boost::json::value> parseAnswer(QStringView answer);
 // Compact JSON; doubles in their shortest exact form.
 QByteArray serialize(const boost::json::value& value);
 

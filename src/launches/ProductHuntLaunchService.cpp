@@ -14,12 +14,6 @@ namespace tavlin {
 namespace wire {
 
 // The backend's form of a launch: the lists are optional here, and the date is text.
-struct LaunchLink {
-    QString type;
-    QString url;
-};
-BOOST_DESCRIBE_STRUCT(LaunchLink, (), (type, url))
-
 struct LaunchPostRecord {
     QString id;
     QString name;
@@ -35,7 +29,7 @@ struct LaunchPostRecord {
     QString createdAt;
     std::vector<QString> topics;
     std::optional<std::vector<QString>> screenshotURLStrings;
-    std::optional<std::vector<LaunchLink>> productLinks;
+    std::optional<std::vector<LaunchProductLink>> productLinks;
 };
 BOOST_DESCRIBE_STRUCT(LaunchPostRecord, (),
                       (id, name, tagline, summary, discussionURLString, websiteURLString, thumbnailURLString,
@@ -75,8 +69,7 @@ std::optional<LaunchPost> asLaunchPost(wire::LaunchPostRecord record) {
     post.screenshotURLStrings = std::move(record.screenshotURLStrings).value_or(std::vector<QString>{});
     post.reviewsCount = record.reviewsCount;
     post.reviewsRating = record.reviewsRating;
-    for (auto& link : record.productLinks.value_or(std::vector<wire::LaunchLink>{}))
-        post.productLinks.push_back({std::move(link.type), std::move(link.url)});
+    post.productLinks = std::move(record.productLinks).value_or(std::vector<LaunchProductLink>{});
     return post;
 }
 

@@ -14,11 +14,4 @@ QString LLMChatMessage::rawValue(Role role) {
     return QStringLiteral("user");
 }
 
-std::optional<LLMChatMessage::Role> LLMChatMessage::roleFromRawValue(QStringView raw) {
-    for (const Role role : {Role::system, Role::user, Role::assistant})
-        if (raw == rawValue(role))
-            return role;
-    return std::nullopt;
-}
-
 } // namespace tavlin

@@ -14,7 +14,6 @@ struct LLMChatMessage {
 
     // "system", "user" or "assistant": also the role texts the wire formats send.
     static QString rawValue(Role role);
-    static std::optional<Role> roleFromRawValue(QStringView raw);
 
     bool operator==(const LLMChatMessage&) const = default;
 };

@@ -80,10 +80,7 @@ QString DailyRadarBriefWriter::userPrompt(const std::vector<DailyRadarFinding>& 
 }
 
 std::optional<DailyRadarBriefWriter::Brief> DailyRadarBriefWriter::decode(const QString& reply) {
-    const auto object = json::cutToObject(reply);
-    if (!object)
-        return std::nullopt;
-    const auto parsed = json::parse(*object);
+    const auto parsed = json::parseAnswer(reply);
     if (!parsed)
         return std::nullopt;
     try {

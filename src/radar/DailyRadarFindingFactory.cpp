@@ -15,20 +15,6 @@ namespace {
 
 const QString separator = QStringLiteral(" · ");
 
-QString sourceLabel(DailyRadarSignalSource source) {
-    switch (source) {
-    case DailyRadarSignalSource::chart:
-        return localized("Charts");
-    case DailyRadarSignalSource::review:
-        return localized("Reviews");
-    case DailyRadarSignalSource::hackerNews:
-        return localized("Hacker News");
-    case DailyRadarSignalSource::productHunt:
-        break;
-    }
-    return localized("Product Hunt");
-}
-
 DailyRadarSignalSource sourceOf(const MissionLaunchSignal& signal) {
     return signal.source == MissionLaunchSignal::Source::hackerNews ? DailyRadarSignalSource::hackerNews
                                                                     : DailyRadarSignalSource::productHunt;
@@ -74,7 +60,7 @@ QString chartEvidenceText(const QString& regionCode, std::int64_t rank, std::int
 
 QString mediaEvidenceText(DailyRadarSignalSource source, const MissionLaunchSignal& signal,
                           const DailyRadarFinding& matched) {
-    QStringList parts{sourceLabel(source)};
+    QStringList parts{sourceName(source)};
     if (signal.points)
         parts << format(localized("%lld points"), *signal.points);
     if (signal.commentCount)
@@ -126,7 +112,7 @@ DailyRadarFinding mediaFinding(const MissionLaunchSignal& signal, const QString&
     finding.kind = DailyRadarFindingKind::mediaSurge;
     finding.appId = signal.id;
     finding.name = signal.title;
-    finding.developer = sourceLabel(source);
+    finding.developer = sourceName(source);
     finding.regionCode = regionCode;
     finding.score = DailyRadarScoring::total(values, 1.0, preference);
     finding.detail = signal.title;

@@ -3,6 +3,7 @@
 #include "core/JsonCodec.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
+#include "language/Localized.h"
 
 #include <algorithm>
 
@@ -165,6 +166,20 @@ DailyRadarFinding DailyRadarFinding::fromJson(const boost::json::value& json) {
     finding.previousSeenAt = json::member<std::optional<QDateTime>>(object, "previousSeenAt");
     finding.handedOffAt = json::member<std::optional<QDateTime>>(object, "handedOffAt");
     return finding;
+}
+
+QString sourceName(DailyRadarSignalSource source) {
+    switch (source) {
+    case DailyRadarSignalSource::chart:
+        return localized("Charts");
+    case DailyRadarSignalSource::review:
+        return localized("Reviews");
+    case DailyRadarSignalSource::hackerNews:
+        return localized("Hacker News");
+    case DailyRadarSignalSource::productHunt:
+        break;
+    }
+    return localized("Product Hunt");
 }
 
 void sortRanked(std::vector<DailyRadarFinding>& findings) {

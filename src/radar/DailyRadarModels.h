@@ -29,6 +29,9 @@ BOOST_DEFINE_ENUM_CLASS(DailyRadarTrigger, scheduled, manual, agent, launchCatch
 BOOST_DEFINE_ENUM_CLASS(DailyRadarSignalSource, chart, review, hackerNews, productHunt)
 BOOST_DEFINE_ENUM_CLASS(DailyRadarFeedTab, all, chart, media, review)
 
+// "Charts", "Reviews", "Hacker News", "Product Hunt", in the reader's language.
+QString sourceName(DailyRadarSignalSource source);
+
 struct RadarPreference {
     bool indieDeliverableOnly = false;
     bool preferOneTimePurchase = false;

@@ -38,10 +38,7 @@ QString DailyRadarSemanticClusterer::userPrompt(const std::vector<DailyRadarFind
 
 std::optional<std::vector<DailyRadarSemanticClusterer::Cluster>>
 DailyRadarSemanticClusterer::decode(const QString& reply) {
-    const auto object = json::cutToObject(reply);
-    if (!object)
-        return std::nullopt;
-    const auto parsed = json::parse(*object);
+    const auto parsed = json::parseAnswer(reply);
     if (!parsed)
         return std::nullopt;
     try {

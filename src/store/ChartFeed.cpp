@@ -39,13 +39,6 @@ std::optional<ChartFeed> chartFeedFromRaw(const QString& raw) {
     return std::nullopt;
 }
 
-std::optional<NewReleaseFeed> newReleaseFeedFromRaw(const QString& raw) {
-    for (NewReleaseFeed variant : allNewReleaseFeeds)
-        if (rawValue(variant) == raw)
-            return variant;
-    return std::nullopt;
-}
-
 std::optional<QString> rssPath(ChartFeed feed, NewReleaseFeed variant) {
     switch (feed) {
     case ChartFeed::free:

@@ -20,7 +20,6 @@ inline constexpr std::array<NewReleaseFeed, 3> allNewReleaseFeeds{NewReleaseFeed
 QString rawValue(ChartFeed feed);
 QString rawValue(NewReleaseFeed variant);
 std::optional<ChartFeed> chartFeedFromRaw(const QString& raw);
-std::optional<NewReleaseFeed> newReleaseFeedFromRaw(const QString& raw);
 
 // The feed's path segment; for the new-release chart that of the variant; none for rising, which is
 // computed from the free chart's movements.

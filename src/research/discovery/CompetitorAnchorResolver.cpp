@@ -33,21 +33,6 @@ std::optional<std::int64_t> genreIdOf(const RankingApp& app) {
     return std::nullopt;
 }
 
-MissionCompetitor competitorFor(const RankingApp& app, MissionCompetitorReason reason) {
-    return {app.appId,
-            app.name,
-            app.developer,
-            app.category,
-            app.artworkURLString,
-            app.storeURLString,
-            app.rank,
-            app.averageRating,
-            app.ratingCount,
-            reason,
-            {},
-            QString()};
-}
-
 // What the recall saw: the first row of each app in the order first seen, its search hits and its best
 // chart position.
 struct RecallPool {
@@ -103,7 +88,7 @@ std::vector<MissionCompetitor> scoreSubstitutes(const RecallPool& pool, const st
             reason = MissionCompetitorReason::reviewVolume;
         else if (app.averageRating && *app.averageRating >= 4.5)
             reason = MissionCompetitorReason::highRating;
-        scored.push_back({competitorFor(app, reason), score});
+        scored.push_back({MissionCompetitor::of(app, app.rank, reason), score});
     }
     std::stable_sort(scored.begin(), scored.end(), [](const ScoredSubstitute& a, const ScoredSubstitute& b) {
         if (a.score != b.score)
@@ -219,10 +204,11 @@ Task<AnchorResolution> CompetitorAnchorResolver::resolve(MissionAnchorHint hint,
     const std::vector<MissionCompetitor> substitutes =
         co_await recallSubstitutes(profile, *match, anchorGenreId, *foundIn, token);
 
-    AnchorResolution resolution{{competitorFor(*match, MissionCompetitorReason::anchorTarget)},
-                                foundIn->code(),
-                                anchorGenreId,
-                                profile.productType};
+    AnchorResolution resolution{
+        {MissionCompetitor::of(*match, match->rank, MissionCompetitorReason::anchorTarget)},
+        foundIn->code(),
+        anchorGenreId,
+        profile.productType};
     resolution.competitors.insert(resolution.competitors.end(), substitutes.begin(), substitutes.end());
     co_return resolution;
 }

@@ -64,19 +64,8 @@ MissionCompetitorReason reasonFor(const CompetitorCandidateScore& candidate, Mis
 }
 
 MissionCompetitor competitorOf(const CompetitorCandidateScore& candidate, MissionIntent intent) {
-    const RankingApp& app = candidate.app;
-    return {app.appId,
-            app.name,
-            app.developer,
-            app.category,
-            app.artworkURLString,
-            app.storeURLString,
-            candidate.rank,
-            app.averageRating,
-            app.ratingCount,
-            reasonFor(candidate, intent),
-            candidate.matchedTerms,
-            QString()};
+    return MissionCompetitor::of(candidate.app, candidate.rank, reasonFor(candidate, intent),
+                                 candidate.matchedTerms);
 }
 
 Task<std::vector<RankingApp>> searchOrNothing(const TavlinOnlineAPIService& api, QString term,

@@ -165,10 +165,7 @@ std::vector<QString> MissionProductTypeTool::distinctiveWords(const QString& ter
 }
 
 std::optional<MissionProductProfile> MissionProductTypeTool::decodeProfile(const QString& answer) {
-    const auto object = json::cutToObject(answer);
-    if (!object)
-        return std::nullopt;
-    const auto payload = json::decode<ProductTypePayload>(*object);
+    const auto payload = json::decodeAnswer<ProductTypePayload>(answer);
     if (!payload)
         return std::nullopt;
     MissionProductProfile profile{payload->productType.trimmed(), uniqueTerms(payload->competitorQueryTerms)};

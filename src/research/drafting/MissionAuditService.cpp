@@ -105,13 +105,10 @@ QString MissionAuditService::userPrompt(const MissionReport& report,
 
 std::optional<std::vector<MissionAuditService::VerdictDTO>>
 MissionAuditService::decode(const QString& answer) {
-    const auto object = json::cutToObject(answer);
-    if (!object)
-        return std::nullopt;
-    auto response = json::decode<ResponseDTO>(*object);
+    auto response = json::decodeAnswer<ResponseDTO>(answer);
     if (!response)
         return std::nullopt;
-    return std::move(response).value().verdicts;
+    return std::move(response->verdicts);
 }
 
 std::vector<AuditVerdict> MissionAuditService::map(const std::vector<VerdictDTO>& verdicts,

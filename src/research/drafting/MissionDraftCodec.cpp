@@ -95,13 +95,7 @@ MissionCharter::Revenue revenue(const std::optional<MissionDraftDTO::CharterDTO:
 } // namespace
 
 std::optional<MissionDraftDTO> decode(const QString& answer) {
-    const auto object = json::cutToObject(answer);
-    if (!object)
-        return std::nullopt;
-    auto draft = json::decode<MissionDraftDTO>(*object);
-    if (!draft)
-        return std::nullopt;
-    return std::move(draft).value();
+    return json::decodeAnswer<MissionDraftDTO>(answer);
 }
 
 QString sourceKey(const std::optional<QString>& source) {

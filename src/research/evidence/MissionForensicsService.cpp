@@ -151,10 +151,7 @@ MissionForensicsService::fetchReport(std::int64_t appId, QString regionCode, std
 Task<MissionForensicsResult> MissionForensicsService::forensics(std::vector<MissionCompetitor> competitors,
                                                                 QString regionCode,
                                                                 std::stop_token token) const {
-    std::vector<std::int64_t> appIds;
-    for (const auto& competitor : competitors)
-        if (const auto id = competitor.numericAppId())
-            appIds.push_back(*id);
+    std::vector<std::int64_t> appIds = numericAppIds(competitors);
     MissionForensicsResult result;
     if (appIds.empty())
         co_return result;

@@ -67,10 +67,7 @@ Task<std::vector<MissionLandscape>> MissionLandscapeService::fetch(std::vector<s
 Task<std::vector<MissionLandscape>>
 MissionLandscapeService::landscapes(std::vector<MissionCompetitor> competitors, QString regionCode,
                                     std::stop_token token) const {
-    std::vector<std::int64_t> ids;
-    for (const auto& competitor : competitors)
-        if (const auto id = competitor.numericAppId())
-            ids.push_back(*id);
+    const std::vector<std::int64_t> ids = numericAppIds(competitors);
     if (ids.empty())
         co_return std::vector<MissionLandscape>{};
     QHash<std::int64_t, MissionLandscape> table;

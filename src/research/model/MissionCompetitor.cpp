@@ -3,6 +3,7 @@
 #include "core/JsonCodec.h"
 #include "core/Numbers.h"
 #include "language/Localized.h"
+#include "store/RankingApp.h"
 
 namespace tavlin {
 namespace {
@@ -30,8 +31,32 @@ QString displayText(MissionCompetitorReason reason) {
     return localized(reasonTexts[static_cast<std::size_t>(reason)]);
 }
 
+MissionCompetitor MissionCompetitor::of(const RankingApp& app, std::int64_t rank,
+                                        MissionCompetitorReason reason, std::vector<QString> matchedTerms) {
+    return {app.appId,
+            app.name,
+            app.developer,
+            app.category,
+            app.artworkURLString,
+            app.storeURLString,
+            rank,
+            app.averageRating,
+            app.ratingCount,
+            reason,
+            std::move(matchedTerms),
+            QString()};
+}
+
 std::optional<std::int64_t> MissionCompetitor::numericAppId() const {
     return parseInteger(appId);
+}
+
+std::vector<std::int64_t> numericAppIds(const std::vector<MissionCompetitor>& competitors) {
+    std::vector<std::int64_t> ids;
+    for (const MissionCompetitor& competitor : competitors)
+        if (const auto id = competitor.numericAppId())
+            ids.push_back(*id);
+    return ids;
 }
 
 MissionCompetitor MissionCompetitor::withFitReason(const QString& note) const {

@@ -13,6 +13,8 @@
 
 namespace tavlin {
 
+struct RankingApp;
+
 BOOST_DEFINE_ENUM_CLASS(MissionCompetitorReason, anchorTarget, chartLeader, reviewVolume, highRating,
                         keywordMatch, underservedNiche, moderateDemand)
 
@@ -35,6 +37,10 @@ struct MissionCompetitor {
     std::vector<QString> matchedTerms; // the search terms that surfaced the app; empty for an anchor
     QString fitReason;                 // the fit judge's note, empty when there is none
 
+    // The rival that `app` is, at `rank`, with no fit note yet.
+    static MissionCompetitor of(const RankingApp& app, std::int64_t rank, MissionCompetitorReason reason,
+                                std::vector<QString> matchedTerms = {});
+
     const QString& id() const { return appId; }
     // `appId` as a signed decimal number with nothing around it; none when it is not one.
     std::optional<std::int64_t> numericAppId() const;
@@ -49,5 +55,8 @@ struct MissionCompetitor {
 BOOST_DESCRIBE_STRUCT(MissionCompetitor, (),
                       (appId, name, developer, category, artworkURLString, storeURLString, rank,
                        averageRating, ratingCount, reason, matchedTerms, fitReason))
+
+// The numeric store ids of `competitors`, in their order, leaving out those without one.
+std::vector<std::int64_t> numericAppIds(const std::vector<MissionCompetitor>& competitors);
 
 } // namespace tavlin

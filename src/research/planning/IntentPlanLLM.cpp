@@ -47,13 +47,7 @@ std::optional<std::vector<QString>> texts(const boost::json::object& object, std
 } // namespace
 
 std::optional<ResearchExecutionPlan> decode(const QString& reply) {
-    const auto cut = json::cutToObject(reply);
-    if (!cut)
-        return std::nullopt;
-    auto decoded = json::decode<ResearchExecutionPlan>(*cut);
-    if (!decoded)
-        return std::nullopt;
-    return std::move(decoded).value();
+    return json::decodeAnswer<ResearchExecutionPlan>(reply);
 }
 
 std::vector<QString> decodeCategories(const QString& reply) {

@@ -33,21 +33,6 @@ void appendGenre(std::vector<AppGenre>& genres, std::optional<int> id) {
     genres.push_back(*genre);
 }
 
-MissionCompetitor asCompetitor(const RankingApp& app) {
-    MissionCompetitor competitor;
-    competitor.appId = app.appId;
-    competitor.name = app.name;
-    competitor.developer = app.developer;
-    competitor.category = app.category;
-    competitor.artworkURLString = app.artworkURLString;
-    competitor.storeURLString = app.storeURLString;
-    competitor.rank = app.rank;
-    competitor.averageRating = app.averageRating;
-    competitor.ratingCount = app.ratingCount;
-    competitor.reason = MissionCompetitorReason::keywordMatch;
-    return competitor;
-}
-
 QString benchmarkName(const QString& name) {
     const QString trimmed = name.trimmed();
     return trimmed.isEmpty() ? name : AppNameFormatter::displayName(trimmed);
@@ -89,7 +74,8 @@ Task<std::vector<MissionDirection>> MissionDirectionBuilder::build(ResearchExecu
     std::vector<MissionCompetitor> apps;
     for (const auto& entry : kept)
         for (const Pick& pick : entry.second)
-            apps.push_back(asCompetitor(pick.app));
+            apps.push_back(
+                MissionCompetitor::of(pick.app, pick.app.rank, MissionCompetitorReason::keywordMatch));
     const MissionMetadataDigest digest = co_await profiler_.profile(std::move(apps), code, token);
     std::map<QString, MissionMetadataProfile> profiles;
     for (const MissionMetadataProfile& profile : digest.profiles)

@@ -111,10 +111,7 @@ MissionMetadataProfiler::MissionMetadataProfiler(int maxConcurrent, TavlinOnline
 Task<MissionMetadataDigest> MissionMetadataProfiler::profile(std::vector<MissionCompetitor> competitors,
                                                              QString regionCode,
                                                              std::stop_token token) const {
-    std::vector<std::int64_t> ids;
-    for (const MissionCompetitor& competitor : competitors)
-        if (const auto id = competitor.numericAppId())
-            ids.push_back(*id);
+    const std::vector<std::int64_t> ids = numericAppIds(competitors);
     if (ids.empty())
         co_return MissionMetadataDigest::empty();
 

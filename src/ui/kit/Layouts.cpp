@@ -8,9 +8,7 @@
 
 namespace tavlin::kit {
 
-namespace {
-
-QWidget* holder(QLayout* layout, const std::vector<View>& children) {
+QWidget* holding(QLayout* layout, const std::vector<View>& children) {
     auto* widget = new QWidget;
     widget->setLayout(layout);
     layout->setContentsMargins({});
@@ -21,6 +19,8 @@ QWidget* holder(QLayout* layout, const std::vector<View>& children) {
     widget->setSizePolicy(policy);
     return widget;
 }
+
+namespace {
 
 int saturatedSum(int a, int b) {
     const qint64 sum = qint64(a) + b;
@@ -81,6 +81,16 @@ int ItemLayout::heightAt(QLayoutItem* item, int width) {
 QRect ItemLayout::visual(const QRect& within, const QRect& rect) const {
     const QWidget* widget = parentWidget();
     return QStyle::visualRect(widget ? widget->layoutDirection() : Qt::LeftToRight, within, rect);
+}
+
+void ItemLayout::showOnly(const QLayoutItem* chosen, const QRect& rect) {
+    for (QLayoutItem* item : items_) {
+        QWidget* widget = item->widget();
+        if (item == chosen)
+            item->setGeometry(rect);
+        if (widget && widget->isVisibleTo(parentWidget()) != (item == chosen))
+            widget->setVisible(item == chosen);
+    }
 }
 
 ProportionalLayout::ProportionalLayout(std::vector<qreal> spans, int spacing, QWidget* parent)
@@ -149,10 +159,48 @@ void ContentWidthLayout::setGeometry(const QRect& rect) {
     items_.front()->setGeometry(QRect(rect.x() + (rect.width() - width) / 2, rect.y(), width, rect.height()));
 }
 
-AdaptiveGridLayout::AdaptiveGridLayout(int minimumColumn, int spacing, QWidget* parent)
+GridLayout::GridLayout(int spacing, int narrowestCell, CellHeight heights, QWidget* parent)
     : ItemLayout(parent)
-    , minimumColumn_(std::max(1, minimumColumn))
-    , gap_(std::max(0, spacing)) {}
+    , gap_(std::max(0, spacing))
+    , narrowestCell_(std::max(1, narrowestCell))
+    , heights_(heights) {}
+
+int GridLayout::heightForWidth(int width) const {
+    return arrange(QRect(0, 0, width, 0), false);
+}
+
+void GridLayout::setGeometry(const QRect& rect) {
+    QLayout::setGeometry(rect);
+    arrange(rect, true);
+}
+
+int GridLayout::arrange(const QRect& rect, bool place) const {
+    const int columns = std::max(1, columnsFor(rect.width()));
+    const int cell = std::max(narrowestCell_, (rect.width() - gap_ * (columns - 1)) / columns);
+    const auto clamped = [](qint64 value) { return int(std::min<qint64>(value, QWIDGETSIZE_MAX)); };
+    qint64 y = rect.y();
+    std::vector<int> heights;
+    for (std::size_t start = 0; start < items_.size(); start += std::size_t(columns)) {
+        const std::size_t end = std::min(items_.size(), start + std::size_t(columns));
+        heights.clear();
+        for (std::size_t i = start; i < end; ++i)
+            heights.push_back(heightAt(items_[i], cell));
+        const int rowHeight = *std::max_element(heights.begin(), heights.end());
+        if (place)
+            for (std::size_t i = start; i < end; ++i) {
+                const int column = int(i - start);
+                const int height = heights_ == CellHeight::row ? rowHeight : heights[i - start];
+                const QRect placed(rect.x() + column * (cell + gap_), clamped(y), cell, height);
+                items_[i]->setGeometry(visual(rect, placed));
+            }
+        y += qint64(rowHeight) + (end < items_.size() ? gap_ : 0);
+    }
+    return clamped(y - rect.y());
+}
+
+AdaptiveGridLayout::AdaptiveGridLayout(int minimumColumn, int spacing, QWidget* parent)
+    : GridLayout(spacing, 1, CellHeight::row, parent)
+    , minimumColumn_(std::max(1, minimumColumn)) {}
 
 QSize AdaptiveGridLayout::sizeHint() const {
     const int columns = std::max(1, std::min(count(), 3));
@@ -164,33 +212,8 @@ QSize AdaptiveGridLayout::minimumSize() const {
     return {minimumColumn_, 0};
 }
 
-int AdaptiveGridLayout::heightForWidth(int width) const {
-    return arrange(QRect(0, 0, width, 0), false);
-}
-
-void AdaptiveGridLayout::setGeometry(const QRect& rect) {
-    QLayout::setGeometry(rect);
-    arrange(rect, true);
-}
-
-int AdaptiveGridLayout::arrange(const QRect& rect, bool place) const {
-    const int columns = adaptiveColumns(rect.width(), minimumColumn_, gap_);
-    const int cell = std::max(1, (rect.width() - gap_ * (columns - 1)) / columns);
-    int y = rect.y();
-    for (std::size_t start = 0; start < items_.size(); start += std::size_t(columns)) {
-        const std::size_t end = std::min(items_.size(), start + std::size_t(columns));
-        int rowHeight = 0;
-        for (std::size_t i = start; i < end; ++i)
-            rowHeight = std::max(rowHeight, heightAt(items_[i], cell));
-        if (place)
-            for (std::size_t i = start; i < end; ++i) {
-                const int column = int(i - start);
-                const QRect placed(rect.x() + column * (cell + gap_), y, cell, rowHeight);
-                items_[i]->setGeometry(visual(rect, placed));
-            }
-        y = saturatedSum(y, rowHeight + (end < items_.size() ? gap_ : 0));
-    }
-    return y - rect.y();
+int AdaptiveGridLayout::columnsFor(int width) const {
+    return adaptiveColumns(width, minimumColumn_, gap_);
 }
 
 namespace {
@@ -250,30 +273,23 @@ int FirstThatFitsLayout::heightForWidth(int width) const {
 
 void FirstThatFitsLayout::setGeometry(const QRect& rect) {
     QLayout::setGeometry(rect);
-    const int chosen = chosenFor(rect.width());
-    for (int i = 0; i < count(); ++i) {
-        QWidget* widget = items_[std::size_t(i)]->widget();
-        if (i == chosen)
-            items_[std::size_t(i)]->setGeometry(rect);
-        if (widget && widget->isVisibleTo(parentWidget()) != (i == chosen))
-            widget->setVisible(i == chosen);
-    }
+    showOnly(itemAt(chosenFor(rect.width())), rect);
 }
 
 QWidget* ProportionalRow::build() const {
-    return holder(new ProportionalLayout(options_.spans, options_.spacing), children_);
+    return holding(new ProportionalLayout(options_.spans, options_.spacing), children_);
 }
 
 QWidget* ContentWidth::build() const {
-    return holder(new ContentWidthLayout(maxWidth_), {content_});
+    return holding(new ContentWidthLayout(maxWidth_), {content_});
 }
 
 QWidget* AdaptiveGrid::build() const {
-    return holder(new AdaptiveGridLayout(options_.minimumColumn, options_.spacing), cells_);
+    return holding(new AdaptiveGridLayout(options_.minimumColumn, options_.spacing), cells_);
 }
 
 QWidget* FirstThatFits::build() const {
-    return holder(new FirstThatFitsLayout, children_);
+    return holding(new FirstThatFitsLayout, children_);
 }
 
 QWidget* Unsqueezed::build() const {

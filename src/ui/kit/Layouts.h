@@ -39,6 +39,8 @@ protected:
     static int heightAt(QLayoutItem* item, int width);
     // Mirrors `rect` inside the layout's rectangle for a right-to-left layout.
     QRect visual(const QRect& within, const QRect& rect) const;
+    // Gives `chosen` all of `rect` and shows it, hiding every other item.
+    void showOnly(const QLayoutItem* chosen, const QRect& rect);
     std::vector<QLayoutItem*> items_;
 };
 
@@ -67,18 +69,35 @@ private:
     int maxWidth_;
 };
 
-class AdaptiveGridLayout final : public ItemLayout {
+// Cells in rows of equal columns, as many columns as the kind of grid gives the width. Each cell is as
+// tall as the tallest of its row, or as its own content.
+class GridLayout : public ItemLayout {
+public:
+    enum class CellHeight { row, own };
+    explicit GridLayout(int spacing, int narrowestCell = 1, CellHeight heights = CellHeight::row,
+                        QWidget* parent = nullptr);
+    int heightForWidth(int width) const override;
+    void setGeometry(const QRect& rect) override;
+
+protected:
+    virtual int columnsFor(int width) const = 0;
+    int gap_;
+
+private:
+    int arrange(const QRect& rect, bool place) const;
+    int narrowestCell_;
+    CellHeight heights_;
+};
+
+class AdaptiveGridLayout final : public GridLayout {
 public:
     AdaptiveGridLayout(int minimumColumn, int spacing, QWidget* parent = nullptr);
     QSize sizeHint() const override;
     QSize minimumSize() const override;
-    int heightForWidth(int width) const override;
-    void setGeometry(const QRect& rect) override;
 
 private:
-    int arrange(const QRect& rect, bool place) const;
+    int columnsFor(int width) const override;
     int minimumColumn_;
-    int gap_;
 };
 
 class FirstThatFitsLayout final : public ItemLayout {
@@ -96,6 +115,9 @@ struct ProportionalOptions {
     std::vector<qreal> spans;
     int spacing = 8;
 };
+
+// A widget laid out by `layout` with `children` in it, its height following its width.
+QWidget* holding(QLayout* layout, const std::vector<View>& children);
 
 class ProportionalRow {
 public:

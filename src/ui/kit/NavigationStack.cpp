@@ -34,11 +34,6 @@ void NavigationStack::pop() {
     Q_EMIT depthChanged(depth());
 }
 
-void NavigationStack::popToRoot() {
-    while (pages_->count() > 1)
-        pop();
-}
-
 int NavigationStack::depth() const {
     return pages_->count() - 1;
 }

@@ -15,7 +15,6 @@ public:
     void push(QWidget* page);
     // Back by one page; the root stays.
     void pop();
-    void popToRoot();
     int depth() const;
     QWidget* top() const;
 

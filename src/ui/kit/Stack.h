@@ -22,45 +22,39 @@ struct StackOptions {
     QString name = {};
 };
 
-class Row {
+// What a row and a column hold; they differ only in their direction and a row's default alignment.
+class Stack {
 public:
     template <class... Children>
-    Row(StackOptions options, Children... children)
+    Stack(StackOptions options, Children... children)
         : options_(std::move(options))
         , children_{View(children)...} {}
-    template <class... Children>
-    explicit Row(Children... children)
-        : children_{View(children)...} {
-        options_.align = Align::center;
-    }
-    Row(StackOptions options, std::vector<View> children)
+    // For children known only at run time (rows of a list, cards of a grid).
+    Stack(StackOptions options, std::vector<View> children)
         : options_(std::move(options))
         , children_(std::move(children)) {}
-    QWidget* build() const;
 
-private:
+protected:
     StackOptions options_;
     std::vector<View> children_;
 };
 
-class Column {
+class Row : public Stack {
 public:
+    using Stack::Stack;
     template <class... Children>
-    Column(StackOptions options, Children... children)
-        : options_(std::move(options))
-        , children_{View(children)...} {}
+    explicit Row(Children... children)
+        : Stack(StackOptions{.align = Align::center}, children...) {}
+    QWidget* build() const;
+};
+
+class Column : public Stack {
+public:
+    using Stack::Stack;
     template <class... Children>
     explicit Column(Children... children)
-        : children_{View(children)...} {}
-    // For children known only at run time (rows of a list, cards of a grid).
-    Column(StackOptions options, std::vector<View> children)
-        : options_(std::move(options))
-        , children_(std::move(children)) {}
+        : Stack(StackOptions{}, children...) {}
     QWidget* build() const;
-
-private:
-    StackOptions options_;
-    std::vector<View> children_;
 };
 
 } // namespace tavlin::kit

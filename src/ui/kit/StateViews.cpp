@@ -52,10 +52,6 @@ Spinner::Spinner(int edge, QWidget* parent)
     });
 }
 
-bool Spinner::isSpinning() const {
-    return timer_->isActive();
-}
-
 void Spinner::showEvent(QShowEvent* event) {
     timer_->start();
     QWidget::showEvent(event);

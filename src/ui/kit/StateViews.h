@@ -22,7 +22,6 @@ class Spinner : public QWidget {
 public:
     explicit Spinner(int edge = 28, QWidget* parent = nullptr);
     QSize sizeHint() const override { return {edge_, edge_}; }
-    bool isSpinning() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -60,11 +60,6 @@ SurfaceCard::SurfaceCard(CardStyle style, QWidget* parent)
     setObjectName(style_.name);
 }
 
-void SurfaceCard::setGlow(bool glow) {
-    style_.glow = glow;
-    update();
-}
-
 void SurfaceCard::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

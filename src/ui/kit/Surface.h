@@ -40,7 +40,6 @@ class SurfaceCard : public QWidget {
     Q_OBJECT
 public:
     explicit SurfaceCard(CardStyle style, QWidget* parent = nullptr);
-    void setGlow(bool glow);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

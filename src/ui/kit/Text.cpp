@@ -88,11 +88,6 @@ void TextView::setColor(Color color) {
     update();
 }
 
-void TextView::setHighlight(const QString& term) {
-    look_.highlight = term;
-    update();
-}
-
 const QFont& TextView::font() const {
     return font_;
 }

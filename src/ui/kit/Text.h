@@ -49,7 +49,6 @@ public:
     const QString& text() const { return text_; }
     void setText(const QString& text);
     void setColor(Color color);
-    void setHighlight(const QString& term);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -23,32 +23,35 @@ QColor letterColor(OfficeLetterKind kind, Appearance appearance) {
     return resolve(OfficeColor::agentSky);
 }
 
-QColor chatterRoleColor(TavlinCloneAgent::Role role) {
+namespace {
+
+struct RoleColors {
+    OfficeColor chatter;
+    OfficeColor tie;
+};
+
+RoleColors roleColors(TavlinCloneAgent::Role role) {
     switch (role) {
     case TavlinCloneAgent::Role::lead:
         break;
     case TavlinCloneAgent::Role::engineer:
-        return resolve(OfficeColor::agentSky);
+        return {OfficeColor::agentSky, OfficeColor::agentSky};
     case TavlinCloneAgent::Role::designer:
-        return resolve(OfficeColor::agentPink);
+        return {OfficeColor::agentPink, OfficeColor::agentPink};
     case TavlinCloneAgent::Role::sales:
-        return resolve(OfficeColor::agentLime);
+        return {OfficeColor::agentLime, OfficeColor::agentGold};
     }
-    return resolve(OfficeColor::agentGold);
+    return {OfficeColor::agentGold, OfficeColor::agentLime};
+}
+
+} // namespace
+
+QColor chatterRoleColor(TavlinCloneAgent::Role role) {
+    return resolve(roleColors(role).chatter);
 }
 
 QColor badgeTieColor(TavlinCloneAgent::Role role) {
-    switch (role) {
-    case TavlinCloneAgent::Role::lead:
-        break;
-    case TavlinCloneAgent::Role::engineer:
-        return resolve(OfficeColor::agentSky);
-    case TavlinCloneAgent::Role::designer:
-        return resolve(OfficeColor::agentPink);
-    case TavlinCloneAgent::Role::sales:
-        return resolve(OfficeColor::agentGold);
-    }
-    return resolve(OfficeColor::agentLime);
+    return resolve(roleColors(role).tie);
 }
 
 } // namespace tavlin

@@ -3,6 +3,7 @@
 #include "core/Numbers.h"
 #include "language/Localized.h"
 #include "ui/kit/Bound.h"
+#include "ui/kit/Dot.h"
 #include "ui/kit/Layouts.h"
 #include "ui/kit/Sheet.h"
 #include "ui/kit/Stack.h"
@@ -48,24 +49,6 @@ std::optional<DailyRadarSignalSource> chipSource(DailyRadarFeedTab tab) {
     }
     return std::nullopt;
 }
-
-class Dot final : public QWidget {
-public:
-    Dot() { setFixedSize(7, 7); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(color(this, Color::accent));
-        painter.drawEllipse(QRectF(rect()));
-    }
-};
-
-struct AccentDot {
-    QWidget* build() const { return new Dot; }
-};
 
 struct Chip {
     DailyRadarFeedTab tab;
@@ -154,7 +137,7 @@ DailyRadarFeedPanel::DailyRadarFeedPanel(DailyRadarEnvironment environment, QWid
         const View title =
             DailyRadarWrappingRow{{.spacing = 4, .lineSpacing = 2},
                                   {Row{{.spacing = 4, .align = Align::center},
-                                       AccentDot{},
+                                       Dot{{.diameter = 7}},
                                        Text{localized("Today's Radar Raw Intel Feed"),
                                             Font::system(14, QFont::DemiBold), Color::textPrimary}
                                            .lines(1)},

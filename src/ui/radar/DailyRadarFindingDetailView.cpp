@@ -11,6 +11,7 @@
 #include "ui/kit/Stack.h"
 #include "ui/kit/SymbolView.h"
 #include "ui/kit/Text.h"
+#include "ui/radar/DailyRadarSignalStyle.h"
 
 #include <QVBoxLayout>
 
@@ -23,20 +24,6 @@ namespace {
 constexpr std::array dimensions{DailyRadarScoreDimension::evidence, DailyRadarScoreDimension::marketGap,
                                 DailyRadarScoreDimension::deliverability,
                                 DailyRadarScoreDimension::monetization};
-
-Symbol evidenceSymbol(DailyRadarSignalSource source) {
-    switch (source) {
-    case DailyRadarSignalSource::chart:
-        return "chart.bar.xaxis";
-    case DailyRadarSignalSource::review:
-        return "text.bubble";
-    case DailyRadarSignalSource::hackerNews:
-        return "flame";
-    case DailyRadarSignalSource::productHunt:
-        return "shippingbox";
-    }
-    return "chart.bar.xaxis";
-}
 
 View scoreRow(const QString& title, const QString& value, Color color, const QString& name) {
     QWidget* row = FormRow{title, Text{value, Font::body.digits(), color}.lines(1).name(name)}.build();
@@ -82,7 +69,7 @@ QWidget* DailyRadarFindingScoreSections::build() const {
         for (const DailyRadarEvidence& evidence : finding.evidence)
             lines.emplace_back(
                 Row{{.spacing = 10, .align = Align::center, .padding = Insets::symmetric(0, 6)},
-                    SymbolIcon{evidenceSymbol(evidence.source), 13, Color::textPrimary},
+                    SymbolIcon{DailyRadarSignalStyle::symbol(evidence.source), 13, Color::textPrimary},
                     Text{evidence.text, Font::body}});
         sections.emplace_back(
             FormSection{{.header = localized("Evidence"), .name = QStringLiteral("findingEvidenceSection")},

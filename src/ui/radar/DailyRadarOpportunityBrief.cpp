@@ -36,10 +36,10 @@ const QString separator = QStringLiteral(" \u00B7 ");
 // The cards side by side in equal columns, each as tall as the tallest of its line, so that their buttons
 // line up. A card is never narrower than its button needs: where the width cannot hold them all, they
 // take fewer columns and more lines.
-class EqualColumnsLayout final : public ItemLayout {
+class EqualColumnsLayout final : public GridLayout {
 public:
     EqualColumnsLayout(int spacing, int minimumCell)
-        : gap_(spacing)
+        : GridLayout(spacing)
         , minimumCell_(minimumCell) {}
     QSize sizeHint() const override {
         int width = 0, height = 0;
@@ -50,32 +50,11 @@ public:
         return {width + gap_ * std::max(0, count() - 1), height};
     }
     QSize minimumSize() const override { return {minimumCell_, 0}; }
-    int heightForWidth(int width) const override { return arrange(QRect(0, 0, width, 0), false); }
-    void setGeometry(const QRect& rect) override {
-        QLayout::setGeometry(rect);
-        arrange(rect, true);
-    }
 
 private:
-    int arrange(const QRect& rect, bool place) const {
-        const int columns =
-            std::clamp(adaptiveColumns(rect.width(), minimumCell_, gap_), 1, std::max(1, count()));
-        const int cell = std::max(1, (rect.width() - gap_ * (columns - 1)) / columns);
-        int y = rect.y();
-        for (int start = 0; start < count(); start += columns) {
-            const int end = std::min(count(), start + columns);
-            int lineHeight = 0;
-            for (int i = start; i < end; ++i)
-                lineHeight = std::max(lineHeight, heightAt(items_[std::size_t(i)], cell));
-            if (place)
-                for (int i = start; i < end; ++i)
-                    items_[std::size_t(i)]->setGeometry(
-                        visual(rect, QRect(rect.x() + (i - start) * (cell + gap_), y, cell, lineHeight)));
-            y += lineHeight + (end < count() ? gap_ : 0);
-        }
-        return y - rect.y();
+    int columnsFor(int width) const override {
+        return std::clamp(adaptiveColumns(width, minimumCell_, gap_), 1, std::max(1, count()));
     }
-    int gap_;
     int minimumCell_;
 };
 
@@ -83,18 +62,7 @@ struct EqualColumns {
     int spacing;
     int minimumCell;
     std::vector<View> cells;
-    QWidget* build() const {
-        auto* widget = new QWidget;
-        auto* layout = new EqualColumnsLayout(spacing, minimumCell);
-        widget->setLayout(layout);
-        layout->setContentsMargins({});
-        for (const View& cell : cells)
-            layout->addWidget(cell.build());
-        QSizePolicy policy = widget->sizePolicy();
-        policy.setHeightForWidth(true);
-        widget->setSizePolicy(policy);
-        return widget;
-    }
+    QWidget* build() const { return holding(new EqualColumnsLayout(spacing, minimumCell), cells); }
 };
 
 // The count of strong findings on a filled capsule.

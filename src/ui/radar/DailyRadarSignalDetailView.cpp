@@ -62,7 +62,7 @@ DailyRadarSignalDetailView::DailyRadarSignalDetailView(DailyRadarSignal signal,
                 Row{{.spacing = 8, .align = Align::center, .padding = Insets::symmetric(0, 6)},
                     SymbolIcon{DailyRadarSignalStyle::symbol(signal_.source), 14,
                                DailyRadarSignalStyle::tint(signal_.source)},
-                    Text{DailyRadarSignalStyle::sourceName(signal_.source), Font::body}.lines(1),
+                    Text{sourceName(signal_.source), Font::body}.lines(1),
                     Stretch{}}};
             if (const auto captured = DailyRadarSignalStyle::capturedText(signal_))
                 first.push_back(valueRow(localized("Captured At"), *captured, Font::body,

@@ -34,20 +34,6 @@ QString clockTime(const QDateTime& at) {
 
 } // namespace
 
-QString sourceName(DailyRadarSignalSource source) {
-    switch (source) {
-    case DailyRadarSignalSource::chart:
-        return localized("Charts");
-    case DailyRadarSignalSource::review:
-        return localized("Reviews");
-    case DailyRadarSignalSource::hackerNews:
-        return localized("Hacker News");
-    case DailyRadarSignalSource::productHunt:
-        return localized("Product Hunt");
-    }
-    return {};
-}
-
 QString badgeLabel(DailyRadarSignalSource source) {
     switch (source) {
     case DailyRadarSignalSource::chart:

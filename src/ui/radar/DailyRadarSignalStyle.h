@@ -8,8 +8,6 @@
 
 namespace tavlin::DailyRadarSignalStyle {
 
-// "Charts", "Reviews", "Hacker News", "Product Hunt".
-QString sourceName(DailyRadarSignalSource source);
 // The card's badge: "Chart Cache Changes", "Review Pain Alerts", "Hacker News", "Product Hunt".
 QString badgeLabel(DailyRadarSignalSource source);
 Symbol symbol(DailyRadarSignalSource source);

@@ -163,10 +163,6 @@ void AIMissionConsole::setState(State state) {
     refresh();
 }
 
-bool AIMissionConsole::startEnabled() const {
-    return state_.canStart && !prompt().trimmed().isEmpty();
-}
-
 void AIMissionConsole::refresh() {
     static_cast<Bound<Shown>*>(actions_)->set(Shown{state_, !prompt().trimmed().isEmpty()});
 }

@@ -31,7 +31,6 @@ public:
     void setPrompt(const QString& prompt);
     void setState(State state);
     // Enabled when the workspace allows a start and the trimmed request is not empty.
-    bool startEnabled() const;
 
 Q_SIGNALS:
     void promptEdited();

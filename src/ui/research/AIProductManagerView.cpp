@@ -169,15 +169,8 @@ QWidget* AIProductManagerView::buildEvidence() {
                                     View(metadata_),
                                     View(clusters_)}
                                  .build();
-    auto* evidence = new QWidget;
+    QWidget* evidence = holding(new EvidenceLayout, {View(competitorColumn), View(report_)});
     evidence->setObjectName(QStringLiteral("researchEvidence"));
-    auto* evidenceLayout = new EvidenceLayout(evidence);
-    evidenceLayout->setContentsMargins({});
-    evidenceLayout->addWidget(competitorColumn);
-    evidenceLayout->addWidget(report_);
-    QSizePolicy evidencePolicy = evidence->sizePolicy();
-    evidencePolicy.setHeightForWidth(true);
-    evidence->setSizePolicy(evidencePolicy);
     return evidence;
 }
 

@@ -1,12 +1,12 @@
 #include "ui/research/MissionKanoChartView.h"
 
 #include "graphics/chart/ChartGeometry.h"
+#include "ui/kit/Dot.h"
 #include "ui/kit/Layouts.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/Surface.h"
 #include "ui/kit/Text.h"
 #include "ui/kit/Theme.h"
-#include "ui/research/ChartDot.h"
 
 #include <QPainter>
 

@@ -2,11 +2,11 @@
 
 #include "graphics/chart/ChartGeometry.h"
 #include "language/Localized.h"
+#include "ui/kit/Dot.h"
 #include "ui/kit/Layouts.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/Text.h"
 #include "ui/kit/Theme.h"
-#include "ui/research/ChartDot.h"
 #include "ui/treasure/TreasurePresentation.h"
 
 #include <QFocusEvent>

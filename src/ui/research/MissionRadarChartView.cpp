@@ -2,12 +2,12 @@
 
 #include "graphics/chart/ChartGeometry.h"
 #include "language/Localized.h"
+#include "ui/kit/Dot.h"
 #include "ui/kit/Layouts.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/Text.h"
 #include "ui/kit/Theme.h"
 #include "ui/office/WrappedText.h"
-#include "ui/research/ChartDot.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

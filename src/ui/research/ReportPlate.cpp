@@ -165,8 +165,7 @@ View inlineOrStacked(View first, View second, int spacing, Align align) {
 }
 
 EqualColumnsLayout::EqualColumnsLayout(int spacing, int narrowest, int perRow, QWidget* parent)
-    : ItemLayout(parent)
-    , gap_(std::max(0, spacing))
+    : GridLayout(spacing, 1, CellHeight::own, parent)
     , narrowest_(std::max(1, narrowest))
     , perRow_(std::max(1, perRow)) {}
 
@@ -189,48 +188,12 @@ QSize EqualColumnsLayout::minimumSize() const {
     return {0, 0};
 }
 
-int EqualColumnsLayout::heightForWidth(int width) const {
-    return arrange(QRect(0, 0, width, 0), false);
-}
-
-void EqualColumnsLayout::setGeometry(const QRect& rect) {
-    QLayout::setGeometry(rect);
-    arrange(rect, true);
-}
-
-int EqualColumnsLayout::arrange(const QRect& rect, bool place) const {
-    const int columns = columnsFor(rect.width(), count(), gap_, narrowest_, perRow_);
-    const int cell = std::max(1, (rect.width() - gap_ * (columns - 1)) / columns);
-    qint64 y = rect.y();
-    for (std::size_t start = 0; start < items_.size(); start += std::size_t(columns)) {
-        const std::size_t end = std::min(items_.size(), start + std::size_t(columns));
-        int rowHeight = 0;
-        for (std::size_t i = start; i < end; ++i)
-            rowHeight = std::max(rowHeight, heightAt(items_[i], cell));
-        if (place)
-            for (std::size_t i = start; i < end; ++i) {
-                const int column = int(i - start);
-                const QRect placed(rect.x() + column * (cell + gap_),
-                                   int(std::min<qint64>(y, QWIDGETSIZE_MAX)), cell,
-                                   heightAt(items_[i], cell));
-                items_[i]->setGeometry(visual(rect, placed));
-            }
-        y += rowHeight + (end < items_.size() ? gap_ : 0);
-    }
-    return int(std::min<qint64>(y - rect.y(), QWIDGETSIZE_MAX));
+int EqualColumnsLayout::columnsFor(int width) const {
+    return columnsFor(width, count(), gap_, narrowest_, perRow_);
 }
 
 QWidget* EqualColumns::build() const {
-    auto* widget = new QWidget;
-    auto* layout = new EqualColumnsLayout(spacing, narrowest, perRow);
-    layout->setContentsMargins({});
-    widget->setLayout(layout);
-    for (const View& cell : cells)
-        layout->addWidget(cell.build());
-    QSizePolicy policy = widget->sizePolicy();
-    policy.setHeightForWidth(true);
-    widget->setSizePolicy(policy);
-    return widget;
+    return holding(new EqualColumnsLayout(spacing, narrowest, perRow), cells);
 }
 
 QWidget* PriorityRow::build() const {

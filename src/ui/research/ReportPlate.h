@@ -120,19 +120,16 @@ kit::View inlineOrStacked(kit::View first, kit::View second, int spacing,
 // Cells sharing the width equally, side by side, each as tall as its own content. A list from outside
 // may be long, and the room short: when a cell would be narrower than `narrowest`, or past `perRow`
 // cells, the row continues below, keeping the columns.
-class EqualColumnsLayout final : public kit::ItemLayout {
+class EqualColumnsLayout final : public kit::GridLayout {
 public:
     EqualColumnsLayout(int spacing, int narrowest, int perRow, QWidget* parent = nullptr);
     // How many columns `count` cells take in `width`.
     static int columnsFor(int width, int count, int spacing, int narrowest, int perRow);
     QSize sizeHint() const override;
     QSize minimumSize() const override;
-    int heightForWidth(int width) const override;
-    void setGeometry(const QRect& rect) override;
 
 private:
-    int arrange(const QRect& rect, bool place) const;
-    int gap_;
+    int columnsFor(int width) const override;
     int narrowest_;
     int perRow_;
 };

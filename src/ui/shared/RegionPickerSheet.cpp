@@ -7,15 +7,10 @@
 #include "store/RegionHistoryStore.h"
 #include "ui/kit/Bound.h"
 #include "ui/kit/Button.h"
-#include "ui/kit/ScrollPage.h"
-#include "ui/kit/SearchField.h"
 #include "ui/kit/Sheet.h"
-#include "ui/kit/StateViews.h"
 #include "ui/kit/Text.h"
-#include "ui/shared/RegionRow.h"
 #include "ui/shared/RegionSearch.h"
-
-#include <QVBoxLayout>
+#include "ui/shared/RegionSections.h"
 
 namespace tavlin {
 
@@ -33,10 +28,6 @@ void requestRatingLater(ReviewPromptService* prompts) {
         co_await sleepFor(RegionPickerView::ratingDelay, token);
         prompts->requestIfEligible(QStringLiteral("region_change"));
     });
-}
-
-QString sectionKey(const char* section, const StoreRegion& region) {
-    return QString::fromLatin1(section) + u'.' + region.code();
 }
 
 } // namespace
@@ -63,17 +54,8 @@ RegionPickerView::RegionPickerView(RegionBinding selectedCode, RegionHistoryStor
             Button{localized("Close"), [this] { Q_EMIT dismissRequested(); }, ButtonKind::secondary}.name(
                 QStringLiteral("regionPickerClose"))}
             .build();
-    QWidget* field = SearchField{localized("Search by name or code"),
-                                 [this](const QString& text) { search_->setQuery(text); }}
-                         .name(QStringLiteral("regionSearch"))
-                         .build();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins({});
-    layout->setSpacing(12);
-    layout->addWidget(header);
-    layout->addWidget(field);
-    layout->addWidget(list, 1);
-    setMinimumHeight(sheetContentHeight);
+    layOutRegionSheet(*this, header, regionSearchField(localized("Search by name or code"), search_), list,
+                      sheetContentHeight);
     connect(search_, &RegionSearch::applied, this, &RegionPickerView::refresh);
     connect(&history_, &RegionHistoryStore::codesChanged, this, &RegionPickerView::refresh);
     refresh();
@@ -109,31 +91,17 @@ void RegionPickerView::refresh() {
 
 QWidget* RegionPickerView::content(const Shown& shown) {
     if (search_->allRegions().empty())
-        return EmptyStateView{localized("No Regions Found"),
-                              localized("Try another region name or two-letter code."), "globe"}
-            .build();
-    std::vector<View> rows;
-    auto addSection = [&](const QString& title, const char* key, const std::vector<StoreRegion>& regions) {
-        rows.emplace_back(regionSectionHeader(title));
-        for (const StoreRegion& region : regions)
-            rows.emplace_back(RegionRow{region, RegionRowStyle::picker, region.code() == shown.selected,
-                                        [this, region] { select(region); }, sectionKey(key, region)});
-        rows.emplace_back(Spacer{8});
-    };
+        return noRegionsView();
+    RegionSections sections(RegionRowStyle::picker, shown.selected,
+                            [this](const StoreRegion& region) { select(region); });
     const bool searching = !shown.query.isEmpty();
     if (!searching) {
         if (const auto recent = historyRegions(shown.history, shown.selected); !recent.empty())
-            addSection(localized("History"), "history", recent);
-        addSection(localized("Popular"), "popular", search_->popularRegions());
+            sections.add(localized("History"), "history", recent);
+        sections.add(localized("Popular"), "popular", search_->popularRegions());
     }
-    addSection(searching ? localized("Results") : localized("All Regions"), searching ? "results" : "all",
-               search_->allRegions());
-    return ScrollPage{{.maxWidth = QWIDGETSIZE_MAX,
-                       .padding = Insets::symmetric(0, 2),
-                       .spacing = 2,
-                       .name = QStringLiteral("regionList")},
-                      std::move(rows)}
-        .build();
+    sections.addCatalogue(search_->allRegions(), searching);
+    return sections.build();
 }
 
 } // namespace tavlin

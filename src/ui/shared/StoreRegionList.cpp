@@ -6,16 +6,11 @@
 #include "ui/kit/Bound.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/PageHeader.h"
-#include "ui/kit/ScrollPage.h"
-#include "ui/kit/SearchField.h"
 #include "ui/kit/Sheet.h"
-#include "ui/kit/StateViews.h"
 #include "ui/kit/Text.h"
-#include "ui/shared/RegionRow.h"
 #include "ui/shared/RegionSearch.h"
+#include "ui/shared/RegionSections.h"
 #include "ui/shared/StorefrontMenu.h"
-
-#include <QVBoxLayout>
 
 namespace tavlin {
 
@@ -25,10 +20,6 @@ namespace {
 
 constexpr int sheetWidth = 520;
 constexpr int sheetContentHeight = 520;
-
-QString sectionKey(const char* section, const StoreRegion& region) {
-    return QString::fromLatin1(section) + u'.' + region.code();
-}
 
 } // namespace
 
@@ -48,17 +39,8 @@ CountriesView::CountriesView(RegionBinding regionCode, Mode mode, Services servi
     auto* list = new Bound<Shown>([this](const Shown& shown) { return View(content(shown)); });
     list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     list_ = list;
-    QWidget* field = SearchField{localized("Search region or code"),
-                                 [this](const QString& text) { search_->setQuery(text); }}
-                         .name(QStringLiteral("regionSearch"))
-                         .build();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins({});
-    layout->setSpacing(12);
-    layout->addWidget(top);
-    layout->addWidget(field);
-    layout->addWidget(list, 1);
-    setMinimumHeight(sheetContentHeight);
+    layOutRegionSheet(*this, top, regionSearchField(localized("Search region or code"), search_), list,
+                      sheetContentHeight);
     connect(search_, &RegionSearch::applied, this, &CountriesView::refresh);
     connect(&services_.history, &RegionHistoryStore::codesChanged, this, &CountriesView::refresh);
     refresh();
@@ -117,42 +99,26 @@ QWidget* CountriesView::header(const QString& current) {
 
 QWidget* CountriesView::content(const Shown& shown) {
     if (search_->allRegions().empty())
-        return EmptyStateView{localized("No Regions Found"),
-                              localized("Try another region name or two-letter code."), "globe"}
-            .build();
+        return noRegionsView();
     const bool picksData = mode_ == Mode::dataRegion;
-    std::vector<View> rows;
-    auto addSection = [&](const QString& title, const char* key, const std::vector<StoreRegion>& regions) {
-        rows.emplace_back(regionSectionHeader(title));
-        for (const StoreRegion& region : regions)
-            rows.emplace_back(RegionRow{region, RegionRowStyle::portal,
-                                        picksData && region.code() == shown.current,
-                                        [this, region] { select(region); }, sectionKey(key, region)});
-        rows.emplace_back(Spacer{8});
-    };
+    RegionSections sections(RegionRowStyle::portal, picksData ? shown.current : QString(),
+                            [this](const StoreRegion& region) { select(region); });
     const bool searching = !shown.query.isEmpty();
     if (!searching) {
         if (picksData)
-            addSection(localized("Current"), "current", {StoreRegion(shown.current)});
+            sections.add(localized("Current"), "current", {StoreRegion(shown.current)});
         if (const auto recent = historyRegions(shown.history, shown.current); !recent.empty())
-            addSection(localized("History"), "history", recent);
+            sections.add(localized("History"), "history", recent);
         std::vector<StoreRegion> popular;
         for (const StoreRegion& region : search_->popularRegions())
             if (!picksData || region.code() != shown.current)
                 popular.push_back(region);
-        addSection(localized("Popular"), "popular", popular);
+        sections.add(localized("Popular"), "popular", popular);
     }
-    addSection(searching ? localized("Results") : localized("All Regions"), searching ? "results" : "all",
-               search_->allRegions());
-    rows.emplace_back(
-        Text{localized("Opening the App Store switches your storefront to the selected region."),
-             Font::caption, Color::textSecondary});
-    return ScrollPage{{.maxWidth = QWIDGETSIZE_MAX,
-                       .padding = Insets::symmetric(0, 2),
-                       .spacing = 2,
-                       .name = QStringLiteral("regionList")},
-                      std::move(rows)}
-        .build();
+    sections.addCatalogue(search_->allRegions(), searching);
+    sections.addNote(Text{localized("Opening the App Store switches your storefront to the selected region."),
+                          Font::caption, Color::textSecondary});
+    return sections.build();
 }
 
 } // namespace tavlin

@@ -6,6 +6,7 @@
 #include "treasure/TreasureHistoryStore.h"
 #include "treasure/TreasureScanCoordinator.h"
 #include "ui/kit/Bound.h"
+#include "ui/kit/Dot.h"
 #include "ui/kit/Layouts.h"
 #include "ui/kit/ScrollPage.h"
 #include "ui/kit/Stack.h"
@@ -16,7 +17,6 @@
 #include "ui/treasure/TreasurePresentation.h"
 #include "ui/treasure/TreasureProgressBanner.h"
 
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace tavlin {
@@ -34,28 +34,13 @@ struct AppAIInsightsContent::Shown {
 
 namespace {
 
-// The 4-pixel accent dot in front of an insight line.
-class InsightDot : public QWidget {
-public:
-    InsightDot() { setFixedSize(4, 4); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(color(this, Color::accent));
-        painter.drawEllipse(QRectF(rect()));
-    }
-};
-
 View insightLine(const QString& text, const QString& name) {
     auto* dotColumn = new QWidget;
     dotColumn->setFixedWidth(4);
     auto* layout = new QVBoxLayout(dotColumn);
     // The dot sits on the first line's middle.
     layout->setContentsMargins(0, 5, 0, 0);
-    layout->addWidget(new InsightDot);
+    layout->addWidget(Dot{{.diameter = 4}}.build());
     layout->addStretch();
     return Row{{.spacing = 4, .align = Align::leading},
                View(dotColumn),

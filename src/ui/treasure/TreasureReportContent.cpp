@@ -4,6 +4,7 @@
 #include "core/Format.h"
 #include "language/Localized.h"
 #include "ui/kit/Bound.h"
+#include "ui/kit/Dot.h"
 #include "ui/kit/FilterChip.h"
 #include "ui/kit/Layouts.h"
 #include "ui/kit/LazyColumn.h"
@@ -132,26 +133,6 @@ struct TabsInput {
 } // namespace
 
 // A dot of the quadrant's colour in the legend.
-class LegendDot : public QWidget {
-public:
-    explicit LegendDot(TreasureQuadrant quadrant)
-        : quadrant_(quadrant) {
-        setFixedSize(6, 6);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(color(this, quadrantColor(quadrant_)));
-        painter.drawEllipse(QRectF(rect()));
-    }
-
-private:
-    TreasureQuadrant quadrant_;
-};
-
 TreasureReportContent::TreasureReportContent(ReviewTreasureViewModel& model, QWidget* parent)
     : QWidget(parent)
     , model_(model) {
@@ -270,7 +251,7 @@ QWidget* TreasureReportContent::chartCard() {
     std::vector<View> entries;
     for (TreasureQuadrant quadrant : allQuadrants)
         entries.emplace_back(Row{{.spacing = 4, .align = Align::center},
-                                 View(new LegendDot(quadrant)),
+                                 Dot{{.diameter = 6, .color = quadrantColor(quadrant)}},
                                  Text{titleText(quadrant), Typography::micro, Color::textSecondary}.lines(1),
                                  Stretch{}});
     return Card{{.name = QStringLiteral("treasureChartCard")},

@@ -11,18 +11,6 @@ namespace {
 
 constexpr int minimumCell = 10;
 
-QWidget* holder(QLayout* layout, const std::vector<kit::View>& children) {
-    auto* widget = new QWidget;
-    widget->setLayout(layout);
-    layout->setContentsMargins({});
-    for (const kit::View& child : children)
-        layout->addWidget(child.build());
-    QSizePolicy policy = widget->sizePolicy();
-    policy.setHeightForWidth(true);
-    widget->setSizePolicy(policy);
-    return widget;
-}
-
 } // namespace
 
 WidthSwitchLayout::WidthSwitchLayout(int threshold, QWidget* parent)
@@ -51,19 +39,11 @@ int WidthSwitchLayout::heightForWidth(int width) const {
 
 void WidthSwitchLayout::setGeometry(const QRect& rect) {
     QLayout::setGeometry(rect);
-    QLayoutItem* chosen = itemFor(rect.width());
-    for (QLayoutItem* item : items_) {
-        QWidget* widget = item->widget();
-        if (item == chosen)
-            item->setGeometry(rect);
-        if (widget && widget->isVisibleTo(parentWidget()) != (item == chosen))
-            widget->setVisible(item == chosen);
-    }
+    showOnly(itemFor(rect.width()), rect);
 }
 
 KpiGridLayout::KpiGridLayout(int spacing, QWidget* parent)
-    : ItemLayout(parent)
-    , gap_(std::max(0, spacing)) {}
+    : GridLayout(spacing, minimumCell, CellHeight::row, parent) {}
 
 QSize KpiGridLayout::sizeHint() const {
     constexpr int width = 708;
@@ -74,41 +54,16 @@ QSize KpiGridLayout::minimumSize() const {
     return {minimumCell, 0};
 }
 
-int KpiGridLayout::heightForWidth(int width) const {
-    return arrange(QRect(0, 0, width, 0), false);
-}
-
-void KpiGridLayout::setGeometry(const QRect& rect) {
-    QLayout::setGeometry(rect);
-    arrange(rect, true);
-}
-
-int KpiGridLayout::arrange(const QRect& rect, bool place) const {
-    const int columns = RadarBoard::kpiColumnCount(rect.width());
-    const int cell = std::max(minimumCell, (rect.width() - gap_ * (columns - 1)) / columns);
-    int y = rect.y();
-    for (std::size_t start = 0; start < items_.size(); start += std::size_t(columns)) {
-        const std::size_t end = std::min(items_.size(), start + std::size_t(columns));
-        int rowHeight = 0;
-        for (std::size_t i = start; i < end; ++i)
-            rowHeight = std::max(rowHeight, heightAt(items_[i], cell));
-        if (place)
-            for (std::size_t i = start; i < end; ++i) {
-                const int column = int(i - start);
-                items_[i]->setGeometry(
-                    visual(rect, QRect(rect.x() + column * (cell + gap_), y, cell, rowHeight)));
-            }
-        y += rowHeight + (end < items_.size() ? gap_ : 0);
-    }
-    return y - rect.y();
+int KpiGridLayout::columnsFor(int width) const {
+    return RadarBoard::kpiColumnCount(width);
 }
 
 QWidget* WidthSwitch::build() const {
-    return holder(new WidthSwitchLayout(threshold_), {wide_, narrow_});
+    return kit::holding(new WidthSwitchLayout(threshold_), {wide_, narrow_});
 }
 
 QWidget* KpiGrid::build() const {
-    QWidget* grid = holder(new KpiGridLayout(12), cells_);
+    QWidget* grid = kit::holding(new KpiGridLayout(12), cells_);
     grid->setObjectName(name_);
     return grid;
 }

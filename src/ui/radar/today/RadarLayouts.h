@@ -22,17 +22,14 @@ private:
     int threshold_;
 };
 
-class KpiGridLayout final : public kit::ItemLayout {
+class KpiGridLayout final : public kit::GridLayout {
 public:
     explicit KpiGridLayout(int spacing, QWidget* parent = nullptr);
     QSize sizeHint() const override;
     QSize minimumSize() const override;
-    int heightForWidth(int width) const override;
-    void setGeometry(const QRect& rect) override;
 
 private:
-    int arrange(const QRect& rect, bool place) const;
-    int gap_;
+    int columnsFor(int width) const override;
 };
 
 class WidthSwitch {

@@ -1,15 +1,16 @@
 #pragma once
-// A small round mark in a colour role: filled, ringed, or both, as the charts' legends and panels use it.
+// A small round mark in a colour role, filled, ringed or both: a bullet before a line, a legend's key.
 //
+//   Dot{{.diameter = 7}}                                                  filled with the accent
 //   Dot{{.diameter = 8, .color = Color::accent, .fill = 0.16, .ring = 0.7}}
 
 #include "graphics/Palette.h"
 
 #include <QWidget>
 
-namespace tavlin {
+namespace tavlin::kit {
 
-struct ChartDotLook {
+struct DotLook {
     qreal diameter = 8;
     Color color = Color::accent;
     qreal fill = 1; // opacity of the fill, 0 for none
@@ -17,22 +18,22 @@ struct ChartDotLook {
     qreal ringWidth = 1;
 };
 
-class ChartDot : public QWidget {
+class DotView : public QWidget {
     Q_OBJECT
 public:
-    explicit ChartDot(ChartDotLook look, QWidget* parent = nullptr);
+    explicit DotView(DotLook look, QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    ChartDotLook look_;
+    DotLook look_;
 };
 
 // The piece of the layout vocabulary that builds one.
 struct Dot {
-    ChartDotLook look;
-    QWidget* build() const { return new ChartDot(look); }
+    DotLook look;
+    QWidget* build() const { return new DotView(look); }
 };
 
-} // namespace tavlin
+} // namespace tavlin::kit
