@@ -41,7 +41,7 @@ ChildHome::ChildHome(const QString& serviceBase) {
     QFile hosts(dir_.filePath(QStringLiteral("config/TavlinOnline/hosts.ini")));
     if (hosts.open(QIODevice::WriteOnly))
         hosts.write(QStringLiteral("[hosts]\nstoreAPI=%1/store\nstoreWeb=%1/web\nlaunchSite=%1/launches\n"
-                                   "newsSearch=%1/news\nnewsSite=%1/newsweb\nbackend=%1/backend\n")
+                                   "newsSearch=%1/news-search\nnewsSite=%1/news\nbackend=%1/backend\n")
                         .arg(serviceBase)
                         .toUtf8());
     environment_ = {"QT_QPA_PLATFORM=offscreen"};

@@ -46,8 +46,8 @@ make_home() { # folder
 storeAPI=$base/store
 storeWeb=$base/web
 launchSite=$base/launches
-newsSearch=$base/news
-newsSite=$base/newsweb
+newsSearch=$base/news-search
+newsSite=$base/news
 backend=$base/backend
 INI
 }

@@ -9,8 +9,8 @@
 namespace tavlin::standins {
 
 std::vector<HostLine> demoHostLines() {
-    return {{"storeAPI", "/store"},  {"storeWeb", "/web"},     {"launchSite", "/launches"},
-            {"newsSearch", "/news"}, {"newsSite", "/newsweb"}, {"backend", "/backend"}};
+    return {{"storeAPI", "/store"},         {"storeWeb", "/web"},  {"launchSite", "/launches"},
+            {"newsSearch", "/news-search"}, {"newsSite", "/news"}, {"backend", "/backend"}};
 }
 
 bool writeHostsFile(const QString& path, const StandInServer& server, const std::vector<HostLine>& lines) {
