@@ -110,4 +110,13 @@ void BoundBase::updateLater(std::function<void()> update) {
         Qt::QueuedConnection);
 }
 
+QWidget* Later::build() const {
+    auto* holder = new QWidget;
+    auto* layout = new QVBoxLayout(holder);
+    layout->setContentsMargins({});
+    QMetaObject::invokeMethod(
+        holder, [layout, content = content] { content.addTo(*layout, {}); }, Qt::QueuedConnection);
+    return holder;
+}
+
 } // namespace tavlin::kit

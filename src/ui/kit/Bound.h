@@ -54,4 +54,11 @@ private:
     std::optional<T> value_;
 };
 
+// A piece built in an event after the one that builds its screen, for the lower parts of a long card: what
+// is on top shows first, and no single event holds the window for the time of all the parts.
+struct Later {
+    View content;
+    QWidget* build() const;
+};
+
 } // namespace tavlin::kit

@@ -1,6 +1,7 @@
 #include "ui/research/AIReportCard.h"
 
 #include "research/model/AIResearchPreview.h"
+#include "ui/kit/Bound.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/ContextMenu.h"
 #include "ui/kit/Layouts.h"
@@ -173,20 +174,21 @@ std::vector<View> reportParts(const MissionReport& report) {
     std::vector<View> parts{statusBadge(report)};
     if (report.productBrief && MissionProductBriefCard::isShown(*report.productBrief))
         parts.emplace_back(MissionProductBriefCard{*report.productBrief});
+    // Below the brief, each part is built in an event of its own.
     if (AIReportCard::showsCharts(report))
-        parts.emplace_back(MissionChartsCard{*report.charts});
+        parts.emplace_back(Later{MissionChartsCard{*report.charts}});
     if (AIReportCard::showsKano(report))
-        parts.emplace_back(MissionKanoCard{*report.charts->kano});
+        parts.emplace_back(Later{MissionKanoCard{*report.charts->kano}});
     if (report.launch && !report.launch->signals.empty())
-        parts.emplace_back(MissionLaunchCard{*report.launch});
+        parts.emplace_back(Later{MissionLaunchCard{*report.launch}});
     if (!report.sections.empty())
-        parts.push_back(sections(report.sections));
+        parts.emplace_back(Later{sections(report.sections)});
     if (!report.assertions.empty())
-        parts.push_back(assertions(report.assertions));
+        parts.emplace_back(Later{assertions(report.assertions)});
     if (report.audited && !report.verdicts.empty())
-        parts.push_back(auditTable(report));
+        parts.emplace_back(Later{auditTable(report)});
     if (report.charter && !report.charter->isEmpty())
-        parts.emplace_back(MissionCharterCard{*report.charter});
+        parts.emplace_back(Later{MissionCharterCard{*report.charter}});
     return parts;
 }
 
