@@ -6,6 +6,7 @@
 #include "ui/kit/View.h"
 #include "ui/research/AIReportCard.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QLayout>
 #include <QScrollArea>
@@ -32,10 +33,17 @@ void resizeAndPaint(QWidget& view, benchmark::State& state, Relayout relayout) {
     }
 }
 
+// The card with every part built, those it builds in later events too.
+QWidget* builtReportCard() {
+    QWidget* card = tavlin::kit::View(tavlin::AIReportCard{tavlin::test::richMissionReport(), {}}).build();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    return card;
+}
+
 void reportResize(benchmark::State& state) {
     QScrollArea area;
     area.setWidgetResizable(true);
-    area.setWidget(tavlin::kit::View(tavlin::AIReportCard{tavlin::test::richMissionReport(), {}}).build());
+    area.setWidget(builtReportCard());
     area.show();
     resizeAndPaint(area, state, [&](int width) {
         QWidget* card = area.widget();
@@ -47,7 +55,7 @@ void reportResize(benchmark::State& state) {
 void textBrowserFloor(benchmark::State& state) {
     QScrollArea area;
     area.setWidgetResizable(true);
-    area.setWidget(tavlin::kit::View(tavlin::AIReportCard{tavlin::test::richMissionReport(), {}}).build());
+    area.setWidget(builtReportCard());
     QStringList texts;
     for (const auto* text : area.widget()->findChildren<tavlin::kit::TextView*>())
         texts << text->text().toHtmlEscaped();
