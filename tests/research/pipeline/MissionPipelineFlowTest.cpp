@@ -15,7 +15,28 @@ using Stage = OfficeMissionStage;
 
 namespace {
 
-class MissionFlow : public test::PipelineFixture {};
+class MissionFlow : public test::PipelineFixture {
+protected:
+    // Through both gates, until the evidence is being fetched.
+    void startGatheringEvidence() {
+        pipeline->start(prompt);
+        reach(Stage::awaitingDirection);
+        ASSERT_TRUE(pipeline->confirmDirection());
+        reach(Stage::awaitingRivalConfirm);
+        const std::size_t before = server.requests().size();
+        ASSERT_TRUE(pipeline->confirmRivals());
+        test::spinUntil([&] { return server.requests().size() > before; });
+    }
+
+    // Moves the clock through every pause still waiting, then lets the outstanding work end.
+    void letTheClockRunOut() {
+        for (int round = 0; round < 50 && clock.clock.sleepers() > 0; ++round) {
+            clock.clock.advance(std::chrono::milliseconds(800));
+            test::drainEvents();
+        }
+        test::finishOutstandingWork(http, writer);
+    }
+};
 
 // A verdict for each assertion of the audit message, all with the same outcome.
 QString verdictsFor(const standins::LlmPrompt& prompt, const QString& outcome) {
@@ -270,36 +291,16 @@ TEST_F(MissionFlow, BackupDirectionsFollowThePlannedOrderWithoutWrapping) {
 }
 
 TEST_F(MissionFlow, APipelineThatGoesWhileItsEvidenceIsGatheredIsNotWokenIntoAfterwards) {
-    pipeline->start(prompt);
-    reach(Stage::awaitingDirection);
-    ASSERT_TRUE(pipeline->confirmDirection());
-    reach(Stage::awaitingRivalConfirm);
-    const std::size_t before = server.requests().size();
-    ASSERT_TRUE(pipeline->confirmRivals());
-    test::spinUntil([&] { return server.requests().size() > before; });
+    ASSERT_NO_FATAL_FAILURE(startGatheringEvidence());
     pipeline.reset();
-    for (int round = 0; round < 50 && clock.clock.sleepers() > 0; ++round) {
-        clock.clock.advance(std::chrono::milliseconds(800));
-        test::drainEvents();
-    }
-    test::finishOutstandingWork(http, writer);
+    letTheClockRunOut();
     EXPECT_TRUE(history.entries().empty());
 }
 
 TEST_F(MissionFlow, QuittingWhileTheEvidenceIsGatheredStopsTheStageAndSavesNothing) {
-    pipeline->start(prompt);
-    reach(Stage::awaitingDirection);
-    ASSERT_TRUE(pipeline->confirmDirection());
-    reach(Stage::awaitingRivalConfirm);
-    const std::size_t before = server.requests().size();
-    ASSERT_TRUE(pipeline->confirmRivals());
-    test::spinUntil([&] { return server.requests().size() > before; });
+    ASSERT_NO_FATAL_FAILURE(startGatheringEvidence());
     TaskScope::stopAllForQuit();
-    for (int round = 0; round < 50 && clock.clock.sleepers() > 0; ++round) {
-        clock.clock.advance(std::chrono::milliseconds(800));
-        test::drainEvents();
-    }
-    test::finishOutstandingWork(http, writer);
+    letTheClockRunOut();
     EXPECT_EQ(clock.clock.sleepers(), 0u);
     EXPECT_EQ(board.stage(), Stage::forensics);
     EXPECT_TRUE(history.entries().empty());
