@@ -8,6 +8,7 @@
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <unordered_set>
 
 #ifndef TAVLIN_WORDNET_DIR
 #define TAVLIN_WORDNET_DIR "/usr/share/wordnet"
@@ -79,9 +80,13 @@ const std::unordered_map<std::string, std::string>& auxiliaryLemmas() {
     return lemmas;
 }
 
-// Words kept as written although WordNet would reduce them ("ads" to "ad", which is too short to be a topic).
+// Words kept as written although WordNet would reduce them: "ads" to "ad", which is too short to be a topic,
+// and plurals whose singular nobody writes ("data" to "datum", "media" to "medium").
 bool keepsItsForm(const std::string& word) {
-    return word == "ads";
+    static const std::unordered_set<std::string> words{
+        "ads",       "data",    "media",    "news",      "criteria",    "lyrics",  "graphics",
+        "analytics", "physics", "politics", "economics", "mathematics", "species", "series"};
+    return words.contains(word);
 }
 
 bool isDegreeWord(const std::string& word) {
@@ -247,6 +252,8 @@ EnglishTagger::Analysis EnglishTagger::analyse(const std::string& word) const {
     if (endsWith(word, "ly") && result.score[adverb] > 0)
         result.score[adverb] *= 4;
     result.unknownLemma = QString::fromStdString(unknownNounLemma(word));
+    result.isParticipleAdjective =
+        (endsWith(word, "ing") || endsWith(word, "ed")) && candidates[adjective] == word;
     return result;
 }
 
@@ -280,6 +287,8 @@ std::pair<QString, QString> EnglishTagger::choose(const Analysis& word, const An
             score[verb] *= 4;
         if ((previous->isBeForm || previous->isDegreeWord) && score[adjective] > 0)
             score[adjective] *= 4;
+        if (previous->isDegreeWord && !previous->isBeForm && word.isParticipleAdjective)
+            return {className(adjective), word.lemmas[adjective]};
     }
     int best = -1;
     for (int pos = 0; pos < posCount; ++pos)
@@ -295,11 +304,36 @@ std::vector<TaggedWord> EnglishTagger::tag(QStringView text) const {
     // A copy: the memo may move its entries when it grows.
     std::optional<Analysis> previous;
     bool previousWasAdjective = false;
-    for (const WordSpan& span : wordSpans(text)) {
+    const std::vector<WordSpan> spans = wordSpans(text);
+    for (size_t index = 0; index < spans.size(); ++index) {
+        const WordSpan& span = spans[index];
         const QString written = text.sliced(span.start, span.length).toString();
         const Analysis& current = analysis(written.toLower());
         auto [lexicalClass, lemma] = choose(current, previous ? &*previous : nullptr, previousWasAdjective);
-        words.push_back({written, std::move(lemma), lexicalClass});
+        // "Like" likes after its subject ("I really like it") and compares elsewhere ("apps like this").
+        if (lexicalClass == u"Verb" && previous && written.compare(u"like", Qt::CaseInsensitive) == 0 &&
+            !(previous->isPronoun || previous->isTo || previous->isModal ||
+              previous->closedClass == u"Verb" || previous->closedClass == u"Particle" ||
+              previous->closedClass == u"Adverb"))
+            lexicalClass = QStringLiteral("Preposition");
+        // "No longer" negates what follows; on its own "longer" would be the adjective "long".
+        if (!words.empty() && words.back().word.compare(u"no", Qt::CaseInsensitive) == 0 &&
+            written.compare(u"longer", Qt::CaseInsensitive) == 0) {
+            const QString both =
+                text.sliced(spans[index - 1].start, span.start + span.length - spans[index - 1].start)
+                    .toString();
+            words.back() = {both, QStringLiteral("no longer"), QStringLiteral("Adverb"), {}};
+            previous = current;
+            previousWasAdjective = false;
+            continue;
+        }
+        // A participle before a noun describes it: "an amazing app", "annoying ads".
+        if (lexicalClass == u"Noun" && !words.empty() && words.back().lexicalClass == u"Verb" && previous &&
+            previous->isParticipleAdjective) {
+            words.back().lexicalClass = className(adjective);
+            words.back().lemma = words.back().word.toLower();
+        }
+        words.push_back({written, std::move(lemma), lexicalClass, {}});
         previousWasAdjective = lexicalClass == className(adjective);
         previous = current;
     }

@@ -41,6 +41,8 @@ private:
         bool isBeForm = false;
         bool isModal = false;
         bool isDegreeWord = false;
+        bool isParticipleAdjective =
+            false; // "amazing", "annoyed": WordNet lists the written form as an adjective
     };
 
     Analysis analyse(const std::string& word) const;
