@@ -137,9 +137,8 @@ int main(int argc, char** argv) {
             for (size_t w = 0; w < spans.size(); ++w)
                 if (spans[w].first >= 0 && spans[w].first < token.end && spans[w].second > token.start)
                     covering.push_back(w);
-            const bool content = std::any_of(covering.begin(), covering.end(),
-                                             [&](size_t w) { return isContent(tagged[s][w].lexicalClass); });
             // A contraction is judged by the word it is built on: "hacerlo" by "hacer", "I'm" by "I".
+            const bool content = !covering.empty() && isContent(tagged[s][covering.front()].lexicalClass);
             const bool goldContent = !token.words.empty() && isGoldContent(token.words.front());
             ++words;
             contentRight += content == goldContent;
@@ -153,12 +152,12 @@ int main(int argc, char** argv) {
             for (const size_t w : covering) {
                 const TaggedWord& word = tagged[s][w];
                 const QStringList written = word.word.split(u' ');
-                const QStringList lemmaWords = word.lemma.split(u' ');
+                const QStringList lemmaParts = word.lemma.split(u' ');
                 const qsizetype place =
                     text.sliced(spans[w].first, std::max<qsizetype>(0, token.start - spans[w].first))
                         .count(u' ');
-                lemmas.append(written.size() > 1 && written.size() == lemmaWords.size()
-                                  ? lemmaWords.value(place)
+                lemmas.append(written.size() > 1 && written.size() == lemmaParts.size()
+                                  ? lemmaParts.value(place)
                                   : word.lemma);
             }
             // Otherwise the first content word's: "company" of "company's".

@@ -88,6 +88,13 @@ bool isElided(const QString& language, QStringView word) {
     return false;
 }
 
+bool isElidedPronoun(QStringView word) {
+    for (const QStringView pronoun : {u"c", u"j", u"m", u"t", u"s", u"qu"})
+        if (word.compare(pronoun, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 // The piece with its elisions joined again; of the same length, so that offsets stay those of the piece.
 QString joinElisions(const QString& language, const QString& piece) {
     if (language != u"fr" && language != u"it")
@@ -125,6 +132,7 @@ struct Unit {
     QString lemma;
     QStringList tags; // of the first part
     bool unknown = false;
+    bool endsWithDeterminer = false; // a contraction such as "del" (de+el) or "na" (em+a)
 };
 
 class StreamReader {
@@ -191,6 +199,10 @@ private:
             if (text_[at_] == u'#') {
                 ++at_;
                 result.lemma += until(u"<+/$");
+            } else if (text_[at_] == u'+') {
+                ++at_;
+                until(u"<+/$");
+                result.endsWithDeterminer = text_.sliced(at_).startsWith(u"<det>");
             } else if (text_[at_] == u'\\') {
                 at_ += 2;
             } else {
@@ -224,7 +236,9 @@ QString lexicalClass(const Unit& unit) {
         return unit.lemma == u"estar" ? QStringLiteral("Auxiliary") : QStringLiteral("Verb");
     if (first == u"vbser" || first == u"vbhaver" || first == u"vbmod" || first == u"vaux")
         return QStringLiteral("Auxiliary");
-    if (first == u"adj")
+    // Ordinals ("primera", "último") describe like adjectives, though some analysers file them as
+    // determiners.
+    if (first == u"adj" || unit.tags.contains(u"ord"_qs))
         return QStringLiteral("Adjective");
     if (first == u"adv" || first == u"preadv")
         return QStringLiteral("Adverb");
@@ -356,12 +370,26 @@ std::vector<TaggedWord> wordsOf(const QString& language, const QString& piece, c
                                                              : dictionaryForm(language, unit.lemma);
         if (lexical == u"Noun" && !unit.unknown)
             lemma = nounLemma(language, written, lemma);
-        // After an article a participle names a thing: "la mise à jour" is the update, not "mettre à jour".
-        if (afterDeterminer && isPastParticiple(unit)) {
+        // After an article a verb form names a thing: "la mise à jour" is the update, not "mettre à jour";
+        // "la gira" is the tour.
+        if (afterDeterminer && unit.tags.value(0) == u"vblex") {
             lexical = QStringLiteral("Noun");
-            lemma = written;
+            lemma = isPastParticiple(unit) ? written : unknownLemma(language, written);
         }
-        afterDeterminer = lexical == u"Determiner" || (afterDeterminer && lexical == u"Adjective");
+        // "Plus" reads as a noun only in "un plus"; before an adjective it grades it.
+        if (language == u"fr" && lemma == u"plus")
+            lexical = QStringLiteral("Adverb");
+        afterDeterminer = lexical == u"Determiner" || unit.endsWithDeterminer ||
+                          (afterDeterminer && lexical == u"Adjective");
+        // The analyser reads some elisions with their verb as one word ("c'est", "j'ai"); the pronoun is a
+        // word of its own.
+        if (const qsizetype apostrophe = unit.surface.indexOf(u'\'');
+            apostrophe > 0 && written[apostrophe] == u' ' &&
+            isElidedPronoun(QStringView(written).first(apostrophe))) {
+            const QString pronoun = written.first(apostrophe);
+            words.push_back({pronoun, pronoun, QStringLiteral("Pronoun"), {}});
+            written = written.sliced(apostrophe + 1);
+        }
         words.push_back({written, lemma, lexical, {}});
     }
     if (language == u"fr")
@@ -382,7 +410,7 @@ ApertiumTagger::Files filesOf(const QString& language) {
     if (language == u"fr")
         return files("apertium-fr-es", "fr-es");
     if (language == u"es")
-        return files("apertium-es-pt", "es-pt");
+        return files("apertium-eng-spa", "spa-eng");
     if (language == u"pt")
         return files("apertium-es-pt", "pt-es");
     return files("apertium-spa-ita", "ita-spa");
