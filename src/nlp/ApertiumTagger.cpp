@@ -305,7 +305,8 @@ bool isPastParticiple(const Unit& unit) {
 // French negation surrounds the verb ("ne marche pas", "n'est plus fiable") or, spoken, follows it
 // ("marche pas"). The negated word carries it as it reads in a phrase: "ne pas marcher", "plus fiable".
 void attachFrenchNegations(std::vector<TaggedWord>& words) {
-    const auto lower = [&](size_t i) { return words[i].lemma.toLower(); };
+    // "pas du tout" negates as "pas" does.
+    const auto lower = [&](size_t i) { return words[i].lemma.toLower().section(u' ', 0, 0); };
     const auto isParticle = [&](size_t i) {
         const QString w = lower(i);
         return w == u"pas" || w == u"plus" || w == u"jamais" || w == u"rien";
