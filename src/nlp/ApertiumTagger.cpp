@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QStandardPaths>
 #include <array>
 #include <cerrno>
@@ -29,7 +30,9 @@ namespace {
 // A pipeline that makes no progress for this long is taken for hung.
 constexpr int stallMilliseconds = 20000;
 // Between the pieces of one request: a blank the programs pass through untouched.
-constexpr char pieceMark[] = " [|] ";
+constexpr char pieceMark[] = "[|] ";
+// Pieces read are remembered up to this many; then the memo starts again.
+constexpr qsizetype memoLimit = 100000;
 
 QString languageName(const QString& language) {
     if (language == u"fr")
@@ -202,7 +205,7 @@ private:
             } else if (text_[at_] == u'+') {
                 ++at_;
                 until(u"<+/$");
-                result.endsWithDeterminer = text_.sliced(at_).startsWith(u"<det>");
+                result.endsWithDeterminer = QStringView(text_).sliced(at_).startsWith(u"<det>");
             } else if (text_[at_] == u'\\') {
                 at_ += 2;
             } else {
@@ -359,13 +362,15 @@ std::vector<TaggedWord> wordsOf(const QString& language, const QString& piece, c
     bool afterDeterminer = false;
     for (const Unit& unit : units) {
         QString lexical = lexicalClass(unit);
+        if (lexical == u"Punctuation" || lexical == u"SentenceTerminator")
+            continue;
         const qsizetype at = unit.surface.isEmpty() ? -1 : sent.indexOf(unit.surface, cursor);
         QString written = unit.surface;
         if (at >= 0) {
             written = piece.sliced(at, unit.surface.size());
             cursor = at + unit.surface.size();
         }
-        if (lexical == u"Punctuation" || lexical == u"SentenceTerminator" || written.trimmed().isEmpty())
+        if (written.trimmed().isEmpty())
             continue;
         QString lemma = unit.unknown || unit.lemma.isEmpty() ? unknownLemma(language, written)
                                                              : dictionaryForm(language, unit.lemma);
@@ -501,11 +506,10 @@ public:
                     continue;
                 if (got <= 0)
                     return std::nullopt;
-                answer.append(buffer.data(), got);
-                if (const qsizetype end = answer.indexOf('\0'); end >= 0) {
-                    answer.truncate(end);
+                const char* end = static_cast<const char*>(std::memchr(buffer.data(), '\0', size_t(got)));
+                answer.append(buffer.data(), end ? end - buffer.data() : got);
+                if (end)
                     return answer;
-                }
             }
         }
     }
@@ -588,16 +592,51 @@ bool ApertiumTagger::ensureStarted() {
 }
 
 std::optional<std::vector<std::vector<TaggedWord>>> ApertiumTagger::tag(const QStringList& pieces) {
-    if (pieces.isEmpty())
-        return std::vector<std::vector<TaggedWord>>();
+    std::vector<std::vector<TaggedWord>> words(size_t(pieces.size()));
+    // The pieces not read before, each once.
+    QStringList unread;
+    {
+        std::scoped_lock guard(memoMutex_);
+        QSet<QString> asked;
+        for (qsizetype i = 0; i < pieces.size(); ++i) {
+            if (const auto found = memo_.constFind(pieces[i]); found != memo_.constEnd())
+                words[size_t(i)] = *found;
+            else if (!asked.contains(pieces[i])) {
+                asked.insert(pieces[i]);
+                unread.append(pieces[i]);
+            }
+        }
+    }
+    if (unread.isEmpty())
+        return words;
+    auto read = readPieces(unread);
+    if (!read)
+        return std::nullopt;
+    QHash<QString, std::vector<TaggedWord>> fresh;
+    fresh.reserve(unread.size());
+    for (qsizetype i = 0; i < unread.size(); ++i)
+        fresh.insert(unread[i], std::move((*read)[size_t(i)]));
+    for (qsizetype i = 0; i < pieces.size(); ++i)
+        if (const auto found = fresh.constFind(pieces[i]); found != fresh.constEnd())
+            words[size_t(i)] = *found;
+    std::scoped_lock guard(memoMutex_);
+    if (memo_.size() + fresh.size() > memoLimit)
+        memo_.clear();
+    memo_.insert(fresh);
+    return words;
+}
+
+std::optional<std::vector<std::vector<TaggedWord>>> ApertiumTagger::readPieces(const QStringList& pieces) {
     std::vector<QString> sent;
     sent.reserve(size_t(pieces.size()));
-    QString request;
+    // Each piece stands between two full stops, so that the tagger reads it the same in any company.
+    QString request = QStringLiteral(". ");
     for (const QString& piece : pieces) {
         sent.push_back(joinElisions(language_, piece));
-        if (!request.isEmpty())
+        if (sent.size() > 1)
             request.append(QLatin1String(pieceMark));
         appendEscaped(request, sent.back());
+        request.append(QLatin1String(" ."));
     }
     QByteArray bytes = request.toUtf8();
     bytes.append('\0');
