@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "core/Log.h"
 #include "language/Localized.h"
+#include "store/AppIconCache.h"
 #include "store/AppNameFormatter.h"
 #include "ui/kit/Bound.h"
 #include "ui/kit/Button.h"
@@ -173,14 +174,15 @@ View AIGateACard::row(const MissionCompetitor& competitor, bool kept) const {
     text.emplace_back(Text{second, Typography::caption, Color::textSecondary}.lines(1));
     if (!competitor.fitReason.isEmpty())
         text.emplace_back(Text{competitor.fitReason, Typography::caption, Color::textTertiary}.lines(1));
-    const View content = Row{{.spacing = 8, .align = Align::center},
-                             Text{kept ? QStringLiteral("\u25C9") : QStringLiteral("\u25CB"),
-                                  Typography::rowTitle, kept ? Color::accent : Color::textTertiary}
-                                 .lines(1),
-                             AppIcon{competitor.artworkURLString, 32, 12},
-                             Column{{.spacing = 1}, std::move(text)},
-                             Stretch{},
-                             Pill{displayText(competitor.reason), Color::accent}};
+    const View content =
+        Row{{.spacing = 8, .align = Align::center},
+            Text{kept ? QStringLiteral("\u25C9") : QStringLiteral("\u25CB"), Typography::rowTitle,
+                 kept ? Color::accent : Color::textTertiary}
+                .lines(1),
+            AppIcon{competitor.artworkURLString, 32, 12}.cachedAs(AppIconCache::iconName(competitor.appId)),
+            Column{{.spacing = 1}, std::move(text)},
+            Stretch{},
+            Pill{displayText(competitor.reason), Color::accent}};
     auto toggle = actions_.onToggle;
     return Pressable{Faded{content, kept ? 1.0 : 0.55}, [toggle, competitor] { toggle(competitor); },
                      AppNameFormatter::displayName(competitor.name)};
