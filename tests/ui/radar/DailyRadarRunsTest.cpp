@@ -5,6 +5,7 @@
 #include "radar/DailyRadarStore.h"
 #include "tests/support/RunTask.h"
 #include "tests/ui/radar/ShownTexts.h"
+#include "ui/kit/ContextMenu.h"
 #include "ui/kit/NavigationStack.h"
 #include "ui/kit/Text.h"
 #include "ui/radar/DailyRadarFindingRow.h"
@@ -244,6 +245,7 @@ TEST_F(DailyRadarRuns, AutoRadarScreenFollowsTheHistoryAndPushesARunsDetail) {
     auto* newestRow = screen->findChildren<QAbstractButton*>(QStringLiteral("radarHistoryRow")).front();
     Q_EMIT newestRow->customContextMenuRequested({});
     ASSERT_NE(openMenu(newestRow), nullptr);
+    EXPECT_TRUE(kit::isDestructive(openMenu(newestRow)->actions().front()));
     openMenu(newestRow)->actions().front()->trigger();
     EXPECT_EQ(textNamed(*screen, QStringLiteral("radarConclusionCounts")),
               QString::fromUtf8("0 charts · 1 findings"));
@@ -251,6 +253,7 @@ TEST_F(DailyRadarRuns, AutoRadarScreenFollowsTheHistoryAndPushesARunsDetail) {
     screen->presentMenu();
     QAction* clear = openMenu(menuButton)->actions().front();
     EXPECT_TRUE(clear->isEnabled());
+    EXPECT_TRUE(kit::isDestructive(clear));
     clear->trigger();
     EXPECT_EQ(textNamed(*screen, QStringLiteral("radarNoRuns")), QStringLiteral("No runs recorded."));
 }
