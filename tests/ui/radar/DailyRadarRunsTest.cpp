@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace tavlin;
 using tavlin::test::textNamed;
@@ -144,8 +145,17 @@ TEST_F(DailyRadarRuns, RunRowLeadsWithTheStrongestFindingAndCountsEveryFinding) 
 }
 
 TEST(DailyRadarConclusionView, ConfidenceRoundsHalvesAwayAndStaysWithinAHundred) {
-    for (const auto& [stored, shown] : std::vector<std::pair<double, std::int64_t>>{
-             {0, 0}, {1, 100}, {0.82, 82}, {0.825, 83}, {0.005, 1}, {3.5, 100}, {-0.2, 0}, {std::nan(""), 0}})
+    for (const auto& [stored, shown] :
+         std::vector<std::pair<double, std::int64_t>>{{0, 0},
+                                                      {1, 100},
+                                                      {0.82, 82},
+                                                      {0.825, 83},
+                                                      {0.005, 1},
+                                                      {3.5, 100},
+                                                      {-0.2, 0},
+                                                      {std::nan(""), 0},
+                                                      {std::numeric_limits<double>::infinity(), 0},
+                                                      {-std::numeric_limits<double>::infinity(), 0}})
         EXPECT_EQ(confidencePercent(stored), shown) << stored;
     DailyRadarRun run;
     run.conclusion.confidence = 0.5;
