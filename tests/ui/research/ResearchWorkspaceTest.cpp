@@ -8,6 +8,7 @@
 #include "ui/research/AIProductManagerView.h"
 #include "ui/research/EvidenceLayout.h"
 #include "ui/research/MissionDirectionCard.h"
+#include "ui/research/MissionDirectionDeck.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -72,6 +73,19 @@ TEST(MissionDirectionCard, HeadlineColourFollowsTheFitAndMissingValuesShowADash)
     rival.updateText = u"Updated 2 days ago"_qs;
     EXPECT_EQ(MissionDirectionCard::valueTexts(rival),
               (std::array{u"#3"_qs, u"4.5"_qs, u"Free"_qs, u"Updated 2 days ago"_qs}));
+}
+
+TEST(MissionDirectionDeck, TrackBadgesAndBenchmarksReadAsTheyAreJoined) {
+    const QString labels[] = {u"Primary track"_qs, u"Backup B"_qs, u"Backup C"_qs, u"Backup D"_qs,
+                              u"Primary track"_qs};
+    for (std::size_t index = 0; index < std::size(labels); ++index)
+        EXPECT_EQ(MissionDirectionDeck::trackLabel(index), labels[index]) << index;
+    MissionDirection direction;
+    direction.fitScore = 67;
+    EXPECT_EQ(MissionDirectionDeck::badgeText(direction, 1), u"Backup B · Fit 67"_qs);
+    EXPECT_TRUE(MissionDirectionDeck::benchmarkText(direction).isEmpty());
+    direction.benchmarks = {u"Notion"_qs, u"Bear"_qs, u"Craft"_qs};
+    EXPECT_EQ(MissionDirectionDeck::benchmarkText(direction), u"Benchmarks · Notion / Bear / Craft"_qs);
 }
 
 namespace {
