@@ -96,6 +96,10 @@ void KitStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
         fillRounded(painter, option->rect, 6, Qt::NoBrush, resolve(Color::accent, appearance, 0.9));
         return;
     case PE_PanelLineEdit: {
+        // A frameless field sits on a panel of its own and draws none.
+        if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+            frame && frame->lineWidth == 0)
+            return;
         const bool focused = option->state & State_HasFocus;
         fillRounded(painter, option->rect, 8, resolve(Color::inset, appearance),
                     focused ? resolve(Color::accent, appearance, 0.8)

@@ -146,7 +146,7 @@ TEST(AIGateACard, AnAddOfTheCallerKeepsTheCardBusy) {
     gate.card.setInputs(confirmable(true));
     EXPECT_FALSE(gate.link()->isEnabled());
     EXPECT_FALSE(gate.button("confirmRivals")->isEnabled());
-    EXPECT_EQ(gate.button("addRival"), nullptr) << "a spinner stands in for Add";
+    EXPECT_TRUE(gate.button("addRival")->isHidden()) << "a spinner stands in for Add";
     gate.card.setInputs(confirmable(false));
     gate.button("confirmRivals")->click();
     EXPECT_EQ(gate.confirms, 1);
