@@ -22,6 +22,7 @@
 #include "tests/support/standins/InventedApp.h"
 #include "tests/support/standins/Storefront.h"
 #include "ui/kit/Pressable.h"
+#include "ui/kit/TagCapsule.h"
 #include "ui/kit/Text.h"
 #include "ui/research/AIGateACard.h"
 #include "ui/research/AIMissionConsole.h"
@@ -70,6 +71,9 @@ bool spinPaced(const std::function<bool()>& done) {
 bool shows(QWidget* within, const QString& text) {
     for (const auto* label : within->findChildren<kit::TextView*>())
         if (label->isVisible() && label->text().contains(text))
+            return true;
+    for (const auto* capsule : within->findChildren<kit::TagCapsuleView*>())
+        if (capsule->isVisible() && capsule->text().contains(text))
             return true;
     return false;
 }

@@ -314,9 +314,15 @@ void AIProductManagerView::finishExport(const Expected<QString, QString>& writte
 void AIProductManagerView::refreshGate() {
     MissionPipeline& pipeline = services_.pipeline;
     if (pipeline.board().stage() != OfficeMissionStage::awaitingRivalConfirm) {
-        // A new gate starts with an empty field.
-        delete gate_;
-        gate_ = nullptr;
+        // A new gate starts with an empty field. The gate may be leaving from inside its own "Continue": it
+        // goes once that click has returned.
+        if (gate_) {
+            gate_->hide();
+            gateSlot_->layout()->removeWidget(gate_);
+            gate_->setParent(nullptr);
+            gate_->deleteLater();
+            gate_ = nullptr;
+        }
         return;
     }
     if (!gate_) {

@@ -5,6 +5,7 @@
 #include "tests/ui/ChartFixture.h"
 #include "ui/detail/AppDetailRankViewModel.h"
 #include "ui/detail/AppInspectorViewModel.h"
+#include "ui/detail/AppReviewsView.h"
 #include "ui/detail/AppReviewsViewModel.h"
 #include "ui/detail/DeveloperAppsViewModel.h"
 #include "ui/detail/FavoriteState.h"
@@ -179,6 +180,46 @@ TEST_F(AppDetailModelsTest, ReviewsFailOnTheLookupKeepTheRatingOnAFailedPageAndF
     // back is that the second load ran to the end instead of returning at once.
     EXPECT_GE(lookups(), before + 1) << "the stopped load left no key behind";
     EXPECT_EQ(stopped.state(), kit::LoadState::loaded());
+}
+
+TEST_F(AppDetailModelsTest, AStarFilterKeepsEachReviewRowAndTheTranslateAllBar) {
+    QByteArrayList entries;
+    for (const auto& [id, stars] : {std::pair{"r1", "5"}, {"r2", "1"}, {"r3", "5"}})
+        entries.append(QByteArray(R"({"id":{"label":")") + id + R"("},"im:rating":{"label":")" + stars +
+                       R"("},"title":{"label":"T"},"content":{"label":"Body )" + id +
+                       R"("},"author":{"name":{"label":"A"}}})");
+    for (const char* sort : {"mostrecent", "mosthelpful"})
+        bodies.insert(
+            QStringLiteral("/us/rss/customerreviews/page=1/id=42/sortby=%1/json").arg(QLatin1String(sort)),
+            "{\"feed\":{\"entry\":[" + entries.join(',') + "]}}");
+    AppReviewsView view(QStringLiteral("42"), QStringLiteral("US"), api);
+    ASSERT_TRUE(test::spinUntil([&] { return view.model().state() == kit::LoadState::loaded(); }, 5000));
+    test::drainEvents();
+    ASSERT_EQ(view.model().reviews().size(), 3u);
+    const auto row = [&](const char* id) {
+        return view.findChild<QWidget*>(QStringLiteral("review-") + QLatin1String(id));
+    };
+    QWidget* const one = row("r1");
+    QWidget* const two = row("r2");
+    QWidget* const bar = view.findChild<QWidget*>(QStringLiteral("translateAll"));
+    ASSERT_TRUE(one && two && bar);
+
+    view.setRatingFilter(5);
+    test::drainEvents();
+    EXPECT_EQ(row("r1"), one) << "the row, and the translation it holds, stays";
+    EXPECT_EQ(view.findChild<QWidget*>(QStringLiteral("translateAll")), bar);
+    EXPECT_FALSE(one->isHidden());
+    EXPECT_TRUE(two->isHidden());
+    EXPECT_TRUE(view.findChild<QWidget*>(QStringLiteral("reviewsFilteredEmpty"))->isHidden());
+
+    view.setRatingFilter(3);
+    test::drainEvents();
+    EXPECT_TRUE(one->isHidden());
+    EXPECT_FALSE(view.findChild<QWidget*>(QStringLiteral("reviewsFilteredEmpty"))->isHidden());
+    view.setRatingFilter(std::nullopt);
+    test::drainEvents();
+    EXPECT_EQ(row("r2"), two);
+    EXPECT_FALSE(two->isHidden());
 }
 
 TEST_F(AppDetailModelsTest, AFavouriteWhoseSaveFailsGoesBackToWhatIsStored) {

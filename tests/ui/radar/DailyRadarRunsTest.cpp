@@ -5,6 +5,7 @@
 #include "radar/DailyRadarStore.h"
 #include "tests/support/RunTask.h"
 #include "tests/ui/radar/ShownTexts.h"
+#include "ui/kit/ContextMenu.h"
 #include "ui/kit/NavigationStack.h"
 #include "ui/kit/Text.h"
 #include "ui/radar/DailyRadarFindingRow.h"
@@ -20,6 +21,7 @@
 #include <QStringList>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace tavlin;
 using tavlin::test::textNamed;
@@ -157,8 +159,17 @@ TEST_F(DailyRadarRuns, RunRowLeadsWithTheStrongestFindingAndCountsEveryFinding) 
 }
 
 TEST(DailyRadarConclusionView, ConfidenceRoundsHalvesAwayAndStaysWithinAHundred) {
-    for (const auto& [stored, shown] : std::vector<std::pair<double, std::int64_t>>{
-             {0, 0}, {1, 100}, {0.82, 82}, {0.825, 83}, {0.005, 1}, {3.5, 100}, {-0.2, 0}, {std::nan(""), 0}})
+    for (const auto& [stored, shown] :
+         std::vector<std::pair<double, std::int64_t>>{{0, 0},
+                                                      {1, 100},
+                                                      {0.82, 82},
+                                                      {0.825, 83},
+                                                      {0.005, 1},
+                                                      {3.5, 100},
+                                                      {-0.2, 0},
+                                                      {std::nan(""), 0},
+                                                      {std::numeric_limits<double>::infinity(), 0},
+                                                      {-std::numeric_limits<double>::infinity(), 0}})
         EXPECT_EQ(confidencePercent(stored), shown) << stored;
     DailyRadarRun run;
     run.conclusion.confidence = 0.5;
@@ -258,6 +269,7 @@ TEST_F(DailyRadarRuns, AutoRadarScreenFollowsTheHistoryAndPushesARunsDetail) {
     auto* newestRow = screen->findChildren<QAbstractButton*>(QStringLiteral("radarHistoryRow")).front();
     Q_EMIT newestRow->customContextMenuRequested({});
     ASSERT_NE(openMenu(newestRow), nullptr);
+    EXPECT_TRUE(kit::isDestructive(openMenu(newestRow)->actions().front()));
     openMenu(newestRow)->actions().front()->trigger();
     EXPECT_EQ(textNamed(*screen, QStringLiteral("radarConclusionCounts")),
               QString::fromUtf8("0 charts · 1 findings"));
@@ -265,6 +277,7 @@ TEST_F(DailyRadarRuns, AutoRadarScreenFollowsTheHistoryAndPushesARunsDetail) {
     screen->presentMenu();
     QAction* clear = openMenu(menuButton)->actions().front();
     EXPECT_TRUE(clear->isEnabled());
+    EXPECT_TRUE(kit::isDestructive(clear));
     clear->trigger();
     EXPECT_EQ(textNamed(*screen, QStringLiteral("radarNoRuns")), QStringLiteral("No runs recorded."));
 }

@@ -8,6 +8,7 @@
 #include "ui/research/AIProductManagerView.h"
 #include "ui/research/EvidenceLayout.h"
 #include "ui/research/MissionDirectionCard.h"
+#include "ui/research/MissionDirectionDeck.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -74,6 +75,19 @@ TEST(MissionDirectionCard, HeadlineColourFollowsTheFitAndMissingValuesShowADash)
               (std::array{u"#3"_qs, u"4.5"_qs, u"Free"_qs, u"Updated 2 days ago"_qs}));
 }
 
+TEST(MissionDirectionDeck, TrackBadgesAndBenchmarksReadAsTheyAreJoined) {
+    const QString labels[] = {u"Primary track"_qs, u"Backup B"_qs, u"Backup C"_qs, u"Backup D"_qs,
+                              u"Primary track"_qs};
+    for (std::size_t index = 0; index < std::size(labels); ++index)
+        EXPECT_EQ(MissionDirectionDeck::trackLabel(index), labels[index]) << index;
+    MissionDirection direction;
+    direction.fitScore = 67;
+    EXPECT_EQ(MissionDirectionDeck::badgeText(direction, 1), u"Backup B · Fit 67"_qs);
+    EXPECT_TRUE(MissionDirectionDeck::benchmarkText(direction).isEmpty());
+    direction.benchmarks = {u"Notion"_qs, u"Bear"_qs, u"Craft"_qs};
+    EXPECT_EQ(MissionDirectionDeck::benchmarkText(direction), u"Benchmarks · Notion / Bear / Craft"_qs);
+}
+
 namespace {
 
 AIGateACard::Inputs confirmable(bool isAdding) {
@@ -132,7 +146,7 @@ TEST(AIGateACard, AnAddOfTheCallerKeepsTheCardBusy) {
     gate.card.setInputs(confirmable(true));
     EXPECT_FALSE(gate.link()->isEnabled());
     EXPECT_FALSE(gate.button("confirmRivals")->isEnabled());
-    EXPECT_EQ(gate.button("addRival"), nullptr) << "a spinner stands in for Add";
+    EXPECT_TRUE(gate.button("addRival")->isHidden()) << "a spinner stands in for Add";
     gate.card.setInputs(confirmable(false));
     gate.button("confirmRivals")->click();
     EXPECT_EQ(gate.confirms, 1);
