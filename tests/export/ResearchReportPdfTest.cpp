@@ -156,6 +156,14 @@ TEST(ResearchReportPdf, everyPartIsReadableInOrderWithoutOverlapsAndTheCodeScans
         if (found >= 0)
             at = found;
     }
+    // Each heading stands once, and the charter's opens straight onto its naming card.
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (const char* heading : {"WHAT TO BUILD", "KANO REQUIREMENT QUADRANTS", "EXTERNAL LAUNCH RADAR",
+                                "KEY ASSERTIONS", "DIAGNOSIS", "NEXT STEP", "PRODUCT CHARTER & GO-TO-MARKET"})
+        EXPECT_EQ(lines.count(QString::fromUtf8(heading)), 1) << heading;
+    const qsizetype charter = lines.indexOf(QStringLiteral("PRODUCT CHARTER & GO-TO-MARKET"));
+    ASSERT_GE(charter, 0);
+    EXPECT_EQ(lines.value(charter + 1), QStringLiteral("01 · PRODUCT DEFINITION & NAMING"));
     for (int i = 0; i < 850; i += 9)
         EXPECT_TRUE(text.contains(QStringLiteral("LongBody%1").arg(i))) << i;
     EXPECT_TRUE(text.contains(QStringLiteral("经常抱怨同步失败")));

@@ -570,9 +570,6 @@ private:
             card.items.push_back(ruleItem(PdfInk::coverElevated(), 4, 6));
         for (TextBlock& fact : facts)
             card.items.push_back(textItem(std::move(fact), 0, 3));
-        // The label goes with its card: never alone at the foot of a page with the card on the next.
-        flow_.ensureRoom(16 + Flow::cardHeight(card) + 18);
-        eyebrow(flow_, textKey("Diagnosis"));
         flow_.drawCard(card, 18);
         flow_.advance(16);
     }
