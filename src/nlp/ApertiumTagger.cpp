@@ -224,6 +224,15 @@ bool endsWithAny(const QString& word, std::initializer_list<QStringView> endings
     return std::any_of(endings.begin(), endings.end(), [&](QStringView e) { return word.endsWith(e); });
 }
 
+// Verbs that link or help more than they name a topic, though the analysers list some readings as lexical
+// verbs ("está lenta", "ce serait").
+bool isLinkingVerb(const QString& lemma) {
+    static const QSet<QString> verbs{u"être"_qs,   u"avoir"_qs, u"ser"_qs,   u"estar"_qs,
+                                     u"haber"_qs,  u"ter"_qs,   u"haver"_qs, u"ficar"_qs,
+                                     u"essere"_qs, u"avere"_qs, u"stare"_qs};
+    return verbs.contains(lemma);
+}
+
 QString lexicalClass(const Unit& unit) {
     // A word the analyser does not know is mostly a name or a borrowed noun ("bug", "login"); one in
     // "-ment" or "-mente" is an adverb.
@@ -234,9 +243,8 @@ QString lexicalClass(const Unit& unit) {
     const QString first = unit.tags.value(0);
     if (first == u"n" || first == u"np")
         return QStringLiteral("Noun");
-    // "estar" links like "ser" ("está lenta") though the analysers list it as a lexical verb.
     if (first == u"vblex")
-        return unit.lemma == u"estar" ? QStringLiteral("Auxiliary") : QStringLiteral("Verb");
+        return isLinkingVerb(unit.lemma) ? QStringLiteral("Auxiliary") : QStringLiteral("Verb");
     if (first == u"vbser" || first == u"vbhaver" || first == u"vbmod" || first == u"vaux")
         return QStringLiteral("Auxiliary");
     // Ordinals ("primera", "último") describe like adjectives, though some analysers file them as

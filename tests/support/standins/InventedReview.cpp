@@ -11,7 +11,7 @@ namespace tavlin::standins {
 namespace {
 
 constexpr int maxPages = 10;
-constexpr int languageCount = 6; // in the order of ReviewLanguage
+constexpr int languageCount = 7; // in the order of ReviewLanguage
 
 struct Words {
     const char* title;
@@ -41,6 +41,8 @@ constexpr std::array<Topic, 9> topics{{
                                           "Réinstallée deux fois, rien n'y fait."},
          {"Se cierra desde la actualización", "Desde la actualización a {ver}, {app} se cierra cada vez que "
                                               "la abro. La reinstalé dos veces y sigue igual."},
+         {"Fecha desde a atualização", "Desde a atualização para {ver}, o {app} fecha toda vez que abro. "
+                                       "Reinstalei duas vezes e continua igual."},
      }}},
     {1,
      3,
@@ -57,6 +59,8 @@ constexpr std::array<Topic, 9> topics{{
                                   "rien. Je paierais volontiers une fois, pas tous les mois."},
          {"La suscripción es carísima", "La suscripción volvió a subir y la versión gratis casi no sirve. "
                                         "Pagaría una vez, pero no cada mes."},
+         {"Assinatura cara demais", "A assinatura subiu de novo e a versão grátis quase não serve para nada. "
+                                    "Pagaria uma vez, mas não todo mês."},
      }}},
     {2,
      3,
@@ -74,6 +78,8 @@ constexpr std::array<Topic, 9> topics{{
           "sur l'autre appareil."},
          {"No sincroniza", "Ya no se sincroniza entre mi iPhone y mi iPad. Los cambios nunca aparecen en el "
                            "otro dispositivo."},
+         {"Não sincroniza",
+          "Não sincroniza mais entre meu iPhone e meu iPad. As alterações nunca aparecem no outro aparelho."},
      }}},
     {4,
      5,
@@ -88,6 +94,8 @@ constexpr std::array<Topic, 9> topics{{
           "Bonne appli, mais le soir elle éblouit. Avec un mode sombre ce serait cinq étoiles."},
          {"Falta el modo oscuro",
           "Buena app, pero de noche deslumbra. Con modo oscuro serían cinco estrellas."},
+         {"Falta o modo escuro",
+          "Aplicativo bom, mas à noite ofusca. Com modo escuro seriam cinco estrelas."},
      }}},
     {1,
      2,
@@ -103,6 +111,7 @@ constexpr std::array<Topic, 9> topics{{
           "On me dit que mon mot de passe est faux et l'e-mail de réinitialisation n'arrive jamais."},
          {"No puedo iniciar sesión",
           "Dice que mi contraseña es incorrecta y el correo para restablecerla nunca llega."},
+         {"Não consigo entrar", "Diz que minha senha está errada e o e-mail para redefinir nunca chega."},
      }}},
     {2,
      3,
@@ -119,6 +128,7 @@ constexpr std::array<Topic, 9> topics{{
           "Une pub à chaque clic, certaines impossibles à fermer. Utiliser {app} devient pénible."},
          {"Demasiados anuncios",
           "Un anuncio en cada toque y algunos no se pueden cerrar. Usar {app} se ha vuelto molesto."},
+         {"Anúncios demais", "Um anúncio a cada toque e alguns não fecham. Usar o {app} ficou chato."},
      }}},
     {2,
      3,
@@ -135,6 +145,8 @@ constexpr std::array<Topic, 9> topics{{
           "Depuis la {ver}, l'appli tourne en arrière-plan et vide ma batterie. Le téléphone chauffe."},
          {"Consume mucha batería",
           "Desde la {ver} la app se queda en segundo plano y me gasta la batería. El móvil se calienta."},
+         {"Gasta muita bateria",
+          "Desde a {ver} o aplicativo fica em segundo plano e acaba com a bateria. O celular esquenta."},
      }}},
     {5,
      5,
@@ -147,6 +159,7 @@ constexpr std::array<Topic, 9> topics{{
          {"Je l'adore",
           "Très beau design et tout fonctionne. {app} fait partie des applis que j'utilise tous les jours."},
          {"Me encanta", "Diseño precioso y todo funciona. {app} es una de las apps que uso a diario."},
+         {"Adoro", "Design lindo e tudo funciona. O {app} é um dos aplicativos que uso todo dia."},
      }}},
     {4,
      5,
@@ -159,6 +172,7 @@ constexpr std::array<Topic, 9> topics{{
           "Einfach, schnell und zuverlässig. Der Support hat innerhalb eines Tages geantwortet."},
          {"Fait ce qu'on lui demande", "Simple, rapide et fiable. Le support m'a répondu en une journée."},
          {"Cumple", "Sencilla, rápida y fiable. Soporte me respondió en un día."},
+         {"Faz o que promete", "Simples, rápido e confiável. O suporte me respondeu em um dia."},
      }}},
 }};
 
