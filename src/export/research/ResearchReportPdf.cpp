@@ -157,10 +157,10 @@ private:
         canvas_.draw(TextBlock(localized("Generated") + QLatin1Char(' ') + PdfStyle::dateText(now_),
                                TextStyle::of(7.2, QFont::Medium, false, PdfInk::tertiary())),
                      left, 813.89, 228.276, 10);
-        if (!footerQR().isNull()) {
-            canvas_.fillRounded(QRectF(521.28, 798.89, 30, 30), 4, PdfInk::white());
-            canvas_.drawImage(QRectF(523.78, 801.39, 25, 25), footerQR());
-        }
+        if (footerQR().isNull())
+            return;
+        canvas_.fillRounded(QRectF(521.28, 798.89, 30, 30), 4, PdfInk::white());
+        canvas_.drawImage(QRectF(523.78, 801.39, 25, 25), footerQR());
         canvas_.draw(
             TextBlock(localized("Scan to download").toUpper(),
                       TextStyle::of(6.8, QFont::Bold, true, PdfInk::tertiary(), 1.1, TextAlign::right)),

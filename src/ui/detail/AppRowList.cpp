@@ -139,6 +139,11 @@ void AppRowList::keyPressEvent(QKeyEvent* event) {
         Q_EMIT chosen(model_->apps()[std::size_t(currentIndex().row())]);
         return;
     }
+    if (event->key() == Qt::Key_Up && fieldAbove_ &&
+        (!currentIndex().isValid() || currentIndex().row() == 0)) {
+        fieldAbove_->setFocus(Qt::TabFocusReason);
+        return;
+    }
     QListView::keyPressEvent(event);
 }
 

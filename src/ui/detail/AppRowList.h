@@ -48,6 +48,8 @@ public:
     explicit AppRowList(ImageMemoryCache& cache, QWidget* parent = nullptr);
     AppRowListModel& rows() const { return *model_; }
     static constexpr int rowHeight = RankingRow::height;
+    // The field the list's results come from: Up on the first row goes back to it.
+    void setFieldAbove(QWidget* field) { fieldAbove_ = field; }
 
 Q_SIGNALS:
     void chosen(const tavlin::RankingApp& app);
@@ -57,6 +59,7 @@ protected:
 
 private:
     AppRowListModel* model_;
+    QWidget* fieldAbove_ = nullptr;
 };
 
 } // namespace tavlin

@@ -1,15 +1,19 @@
 #include "core/Random.h"
 #include "favorites/FavoritesStore.h"
+#include "platform/AppPaths.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RefusingTable.h"
 #include "tests/ui/ChartFixture.h"
 #include "ui/detail/AppDetailRankViewModel.h"
+#include "ui/detail/AppDetailScreen.h"
 #include "ui/detail/AppInspectorViewModel.h"
 #include "ui/detail/AppReviewsView.h"
 #include "ui/detail/AppReviewsViewModel.h"
 #include "ui/detail/DeveloperAppsViewModel.h"
 #include "ui/detail/FavoriteState.h"
+#include "ui/kit/Toast.h"
 
+#include <QAbstractButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -237,6 +241,19 @@ TEST_F(AppDetailModelsTest, AFavouriteWhoseSaveFailsGoesBackToWhatIsStored) {
     FavoriteState noId(store, app("x"), QStringLiteral("us"));
     noId.toggle();
     EXPECT_FALSE(noId.isFavorite());
+
+    // The detail screen shows the failure with a warning sign, not the check mark of a saved favourite.
+    ASSERT_TRUE(standins::writeHostsFile(AppPaths::configDir() + QStringLiteral("/hosts.ini"), server,
+                                         {{"storeAPI", ""}}));
+    AppDetailScreen screen(app("42"), us, new FavoriteState(store, app("42"), QStringLiteral("us")), false,
+                           store);
+    screen.resize(720, 600);
+    screen.show();
+    screen.findChild<QAbstractButton*>(QStringLiteral("detailFavorite"))->click();
+    auto* banner = screen.findChild<kit::ToastBanner*>();
+    ASSERT_NE(banner, nullptr);
+    ASSERT_TRUE(test::spinUntil([&] { return !banner->message().isEmpty(); }, 5000));
+    EXPECT_EQ(banner->kind(), kit::ToastKind::failure);
 }
 
 } // namespace

@@ -220,13 +220,22 @@ TEST(ResearchWorkspace, ProgressRebuildsNothingAndAStageChangeKeepsTheRequestIts
     for (const auto& [bound, rebuilds] : parts)
         EXPECT_EQ(bound->rebuilds(), rebuilds) << bound->metaObject()->className();
 
-    fixture.pipeline.board().enter(Stage::awaitingDirection);
+    fixture.pipeline.board().enter(Stage::scouting);
     test::drainEvents();
-    EXPECT_NE(fixture.page.findChild<QWidget*>(QStringLiteral("directionDeck")), nullptr);
     EXPECT_EQ(fixture.editor->toPlainText(), u"A budget planner for students"_qs);
     EXPECT_EQ(fixture.editor->textCursor().selectedText(), u"budget"_qs);
     EXPECT_EQ(fixture.page.focusWidget(), fixture.editor);
     EXPECT_EQ(scroll->value(), 40);
+
+    // A gate that waits for the user comes into view by itself; the request stays as typed.
+    fixture.pipeline.board().enter(Stage::awaitingDirection);
+    test::drainEvents();
+    auto* deck = fixture.page.findChild<QWidget*>(QStringLiteral("directionDeck"));
+    ASSERT_NE(deck, nullptr);
+    auto* area = fixture.page.findChild<QScrollArea*>(QStringLiteral("researchScroll"));
+    const int top = deck->mapTo(area->viewport(), QPoint(0, 0)).y();
+    EXPECT_TRUE(top >= 0 && top < area->viewport()->height()) << top;
+    EXPECT_EQ(fixture.editor->textCursor().selectedText(), u"budget"_qs);
 }
 
 TEST(ResearchWorkspace, ExportsTheMissionsOwnRequestAndSaysWhenAnExportFailed) {
