@@ -10,6 +10,10 @@
 
 namespace tavlin::AtomicFile {
 
+// The temporary file is the target's name with "." and six random characters after it, so only a target
+// whose name leaves room for them on a 255-byte file system can be written a second time.
+inline constexpr qsizetype longestNameBytes = 255 - 7;
+
 enum class ReadFailure {
     missing,    // there is no such file: a first start, or a cache that was cleared
     unreadable, // it exists but could not be read
