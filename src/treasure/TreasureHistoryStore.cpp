@@ -47,6 +47,10 @@ void TreasureHistoryStore::save(const TreasureReport& report) {
     setEntries(std::move(entries));
 }
 
+Task<bool> TreasureHistoryStore::saved(std::stop_token token) const {
+    return defaults_.saved(defaultsKey, std::move(token));
+}
+
 void TreasureHistoryStore::remove(const QUuid& id) {
     std::vector<TreasureHistoryEntry> kept;
     std::copy_if(entries_.begin(), entries_.end(), std::back_inserter(kept),

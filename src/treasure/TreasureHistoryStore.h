@@ -3,10 +3,12 @@
 // GUI thread; kept in the user defaults under "tavlin.treasureHistory". Stored data that cannot be read
 // gives an empty history and is copied aside before the first write replaces it.
 
+#include "core/Task.h"
 #include "treasure/TreasureReport.h"
 
 #include <QObject>
 #include <QUuid>
+#include <stop_token>
 #include <vector>
 
 namespace tavlin {
@@ -27,6 +29,8 @@ public:
 
     // Replaces the app's earlier entry by a new one at the front.
     void save(const TreasureReport& report);
+    // Waits for the history's last save: true when it is stored, so it lasts beyond this run.
+    Task<bool> saved(std::stop_token token) const;
     void remove(const QUuid& id);
     void clearAll();
 
