@@ -16,6 +16,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -133,6 +136,29 @@ TEST(Menu, ADestructiveItemReadsInTheDangerColourInBothLooks) {
         EXPECT_GT(pixelsNear(shot, menu.actionGeometry(actions[1]), danger), 10);
         menu.close();
     }
+    installTheme(Appearance::light);
+}
+
+TEST(ItemViews, ASelectedRowGetsNoDesktopHighlightUnderWhatItsDelegatePaints) {
+    installTheme(Appearance::dark);
+    QStandardItemModel model(3, 2);
+    QTableView table;
+    table.setModel(&model);
+    // Like the program's delegates, it paints its cells itself, over whatever the view drew first.
+    struct OwnRows : QStyledItemDelegate {
+        using QStyledItemDelegate::QStyledItemDelegate;
+        void paint(QPainter*, const QStyleOptionViewItem&, const QModelIndex&) const override {}
+    };
+    table.setItemDelegate(new OwnRows(&table));
+    table.setSelectionBehavior(QAbstractItemView::SelectRows);
+    table.resize(300, 200);
+    table.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    table.selectRow(1);
+    test::drainEvents();
+    const QImage shot = table.viewport()->grab().toImage();
+    const QRect row = table.visualRect(model.index(1, 0)).united(table.visualRect(model.index(1, 1)));
+    EXPECT_EQ(pixelsNear(shot, row.adjusted(2, 2, -2, -2), color(&table, Color::accentFill)), 0);
     installTheme(Appearance::light);
 }
 
