@@ -163,6 +163,11 @@ TEST_F(TodaysRadarJourney, TheBoardShowsMoversRefreshesAndExportsTheBrief) {
             return !DailyRadarService::shared().isRunning();
         },
         30000));
+
+    // The inspector follows the screen: another section starts it empty.
+    journey.commands().setSelectedTab(AppTab::rankings);
+    test::drainEvents();
+    EXPECT_FALSE(window.root().inspector().selection());
 }
 
 TEST_F(TodaysRadarJourney, WhileTheRadarIsOnClosingTheWindowKeepsTheProgramAndCtrlQQuits) {
