@@ -9,6 +9,7 @@
 #include "ui/kit/Stepper.h"
 #include "ui/kit/Text.h"
 #include "ui/kit/Theme.h"
+#include "ui/kit/Toast.h"
 
 #include <QApplication>
 #include <QDir>
@@ -213,7 +214,7 @@ TEST(ShareService, OffersWhatSuitsEachKindOfItem) {
         return shown;
     };
     EXPECT_EQ(titles({ShareItem::file(QStringLiteral("/tmp/report.pdf"))}),
-              (QStringList{QStringLiteral("Open"), QStringLiteral("Save As…"),
+              (QStringList{QStringLiteral("report.pdf"), QStringLiteral("Open"), QStringLiteral("Save As…"),
                            QStringLiteral("Show in Folder"), QStringLiteral("Copy Path")}));
     EXPECT_EQ(titles({ShareItem::link(QStringLiteral("https://tavlin.example/app"))}),
               (QStringList{QStringLiteral("Open"), QStringLiteral("Copy")}));
@@ -223,6 +224,33 @@ TEST(ShareService, OffersWhatSuitsEachKindOfItem) {
     ShareService::present({});
     ShareService::present({ShareItem::text(QStringLiteral("A brief"))});
     EXPECT_EQ(window.findChild<QMenu*>(), nullptr);
+}
+
+TEST(ShareService, NamesTheFileConfirmsACopyAndSaysWhenNothingCouldOpenIt) {
+    QWidget window;
+    window.resize(600, 400);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QString missing = QDir::tempPath() + QStringLiteral("/kit-share-missing-report.pdf");
+    std::unique_ptr<QMenu> menu(ShareService::menuFor({ShareItem::file(missing)}, &window));
+    const auto action = [&](const QString& title) {
+        for (QAction* candidate : menu->actions())
+            if (candidate->text() == title)
+                return candidate;
+        return static_cast<QAction*>(nullptr);
+    };
+    ASSERT_NE(action(QStringLiteral("kit-share-missing-report.pdf")), nullptr);
+    EXPECT_FALSE(action(QStringLiteral("kit-share-missing-report.pdf"))->isEnabled());
+
+    action(QStringLiteral("Copy Path"))->trigger();
+    test::drainEvents();
+    auto* banner = window.findChild<ToastBanner*>();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->message(), QStringLiteral("Copied to clipboard"));
+
+    action(QStringLiteral("Open"))->trigger();
+    test::drainEvents();
+    EXPECT_NE(window.findChild<QWidget*>(QStringLiteral("alert")), nullptr) << "an open that failed says so";
 }
 
 TEST(ShareService, SaveAsCopiesWholeOrLeavesTheOldFileAndSaysWhy) {
