@@ -340,6 +340,8 @@ Task<void> RankSnapshotStore::load(std::stop_token token) {
                 token);
             if (moved)
                 qCInfo(logStorage, "✓ the older rank history file was moved into the database");
+            // Reading a large file took far more memory than the table ever needs.
+            releaseFreedMemory();
         }
     }
     isLoaded_ = true;
