@@ -113,7 +113,7 @@ void ChineseSegmenter::segmentIdeographs(const QString& run, std::vector<TaggedW
         const QString lemma = simplified.mid(i, cut[size_t(i)]);
         const auto found = dictionary_.find(lemma);
         into.push_back(
-            {run.mid(i, cut[size_t(i)]), lemma, found ? found->lexicalClass : QStringLiteral("Noun")});
+            {run.mid(i, cut[size_t(i)]), lemma, found ? found->lexicalClass : QStringLiteral("Noun"), {}});
     }
 }
 

@@ -174,24 +174,30 @@ std::vector<LegacyBatch> batchesOf(const Entries& entries) {
     return batches;
 }
 
-// Reads an older history file; nothing when there is none or it cannot be read (it is then left for a
-// later start). An undecodable one is moved aside.
+// Keeps a history file that cannot be used beside the table, under "snapshots-corrupted-<time>.json".
+void moveAside(const QString& path) {
+    const QString aside = QFileInfo(path).path() + QStringLiteral("/snapshots-corrupted-") +
+                          QString::number(QDateTime::currentSecsSinceEpoch()) + QStringLiteral(".json");
+    QFile::rename(path, aside);
+}
+
+// Reads an older history file; nothing when there is none. One that is there but cannot be read, or does
+// not decode, still holds history: it is moved aside for the user, not read again at every start.
 std::optional<std::vector<LegacyBatch>> readLegacyFile(const QString& path) {
     QFile file(path);
     if (!file.exists())
         return std::nullopt;
     if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(logStorage, "✕ the older rank history %s can't be read; it is left in place",
+        qCWarning(logStorage, "✕ the older rank history %s can't be read; it is moved aside",
                   qPrintable(path));
+        moveAside(path);
         return std::nullopt;
     }
     const QByteArray bytes = file.readAll();
     file.close();
     if (auto decoded = json::decode<Entries>(bytes))
         return batchesOf(*decoded);
-    const QString aside = QFileInfo(path).path() + QStringLiteral("/snapshots-corrupted-") +
-                          QString::number(QDateTime::currentSecsSinceEpoch()) + QStringLiteral(".json");
-    QFile::rename(path, aside);
+    moveAside(path);
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/favorites/FavoritesListModel.h"
 
+#include "store/AppIconCache.h"
 #include "store/AppNameFormatter.h"
 #include "ui/shared/AppIcon.h"
 #include "ui/shared/RemoteImageLoader.h"
@@ -55,9 +56,14 @@ QImage FavoritesListModel::icon(int index, qreal pixels) {
                     Q_EMIT dataChanged(this->index(int(i)), this->index(int(i)), {Qt::DecorationRole});
         });
         found = icons_.insert(favorite.appId, loader);
-        loader->load(artworkUrl(favorite.artworkURLString), row(index).iconName(), pixels);
+        loader->load(artworkUrl(favorite.artworkURLString), AppIconCache::iconName(favorite.appId), pixels);
     }
     return (*found)->image();
+}
+
+bool FavoritesListModel::iconFailed(int index) const {
+    const auto found = icons_.constFind(row(index).favorite.appId);
+    return found != icons_.constEnd() && (*found)->failed();
 }
 
 int FavoritesListModel::rowCount(const QModelIndex& parent) const {

@@ -27,8 +27,11 @@ public:
     const std::vector<FavoritesRow>& rows() const { return rows_; }
     // Some row shows the progress indicator.
     bool hasWaitingRows() const;
-    // The row's icon, loaded the first time it is asked for; a null image until it arrives.
+    // The row's icon, loaded the first time it is asked for (and kept on disk under the app's icon name); a
+    // null image until it arrives.
     QImage icon(int index, qreal pixels);
+    // Whether loading the row's icon failed.
+    bool iconFailed(int index) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -36,10 +36,11 @@ public:
             painter->drawRoundedRect(shape, 10, 10);
         }
         FavoritesListModel& rows = view_.rows();
+        const QImage icon =
+            rows.icon(index.row(), FavoritesRow::iconEdge * painter->device()->devicePixelRatioF());
         rows.row(index.row())
-            .paint(*painter, option.rect,
-                   rows.icon(index.row(), FavoritesRow::iconEdge * painter->device()->devicePixelRatioF()),
-                   appearance, option.direction, view_.spinnerAngle());
+            .paint(*painter, option.rect, icon, rows.iconFailed(index.row()), appearance, option.direction,
+                   view_.spinnerAngle());
         if ((option.state & QStyle::State_HasFocus) && view_.hasFocus()) {
             painter->setBrush(Qt::NoBrush);
             painter->setPen(QPen(resolve(Color::accent, appearance, 0.9), 1.5));

@@ -166,13 +166,13 @@ QRectF FavoritesRow::spinnerRect(const QRectF& rect, Qt::LayoutDirection directi
     return {x, rect.center().y() - spinnerEdge / 2, spinnerEdge, spinnerEdge};
 }
 
-void FavoritesRow::paint(QPainter& painter, const QRectF& rect, const QImage& icon, Appearance appearance,
-                         Qt::LayoutDirection direction, int spinnerAngle) const {
+void FavoritesRow::paint(QPainter& painter, const QRectF& rect, const QImage& icon, bool iconFailed,
+                         Appearance appearance, Qt::LayoutDirection direction, int spinnerAngle) const {
     const Canvas canvas{painter, rect, appearance, direction == Qt::RightToLeft};
     const qreal centreY = rect.center().y();
     paintAppIcon(painter,
                  QRectF(canvas.leftOf(padding, iconEdge), centreY - iconEdge / 2.0, iconEdge, iconEdge), icon,
-                 iconRadius, appearance);
+                 iconRadius, appearance, iconFailed);
 
     const std::optional<Status> status = statusOf(*this);
     const qreal trailing = statusWidth(*this, status);

@@ -27,13 +27,10 @@ struct FavoritesRow {
 
     // Whether the row shows the progress indicator: refreshing and no reading yet.
     bool isWaiting() const { return isRefreshing && !snapshot; }
-    // The address of the icon and the name the icon cache keeps it under.
-    QString iconName() const { return QString::number(favorite.appId) + QStringLiteral(".png"); }
-
-    // Draws the row into `rect`, mirrored for a right-to-left layout; `spinnerAngle` turns the progress
-    // indicator.
-    void paint(QPainter& painter, const QRectF& rect, const QImage& icon, Appearance appearance,
-               Qt::LayoutDirection direction, int spinnerAngle) const;
+    // Draws the row into `rect`, mirrored for a right-to-left layout, with the empty-app symbol on the icon
+    // tile when its load `iconFailed`; `spinnerAngle` turns the progress indicator.
+    void paint(QPainter& painter, const QRectF& rect, const QImage& icon, bool iconFailed,
+               Appearance appearance, Qt::LayoutDirection direction, int spinnerAngle) const;
     // Where the progress indicator is drawn, for repainting only that while it turns.
     static QRectF spinnerRect(const QRectF& rect, Qt::LayoutDirection direction);
     // The texts the row shows, in reading order.
