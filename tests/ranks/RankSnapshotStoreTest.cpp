@@ -242,26 +242,6 @@ TEST(RankSnapshotRows, RoundTripAndRefuseCutBytes) {
         EXPECT_EQ(RankSnapshotStore::decodeRows(bytes.left(cut)), std::nullopt) << cut;
 }
 
-TEST_F(RankSnapshotStoreTest, AFileThatCannotBeReadIsMovedAsideNotOverwritten) {
-    // A history that is there but cannot be opened (here a folder in its place, which no user can read as a
-    // file) must survive the next recorded batch.
-    QDir().mkpath(file());
-    {
-        QFile kept(file() + QStringLiteral("/kept"));
-        ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
-        kept.write("months of history");
-    }
-    auto store = open();
-    record(*store, chart({"a"}), start);
-    settle(*store);
-    EXPECT_EQ(test::runTask(store->entryCount()), 1);
-    const QStringList aside =
-        QDir(folder()).entryList({QStringLiteral("snapshots-corrupted-*.json")}, QDir::Dirs | QDir::Files);
-    ASSERT_EQ(aside.size(), 1);
-    EXPECT_TRUE(QFile::exists(folder() + QLatin1Char('/') + aside.front() + QStringLiteral("/kept")));
-    EXPECT_TRUE(QFileInfo(file()).isFile());
-}
-
 TEST_F(RankSnapshotStoreTest, AnOlderFileThatCannotBeReadIsMovedAsideNotLost) {
     // A history that is there but cannot be opened (here a folder in its place, which no user can read as a
     // file) is kept for the user, and the history goes on in the table.
