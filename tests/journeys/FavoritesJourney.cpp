@@ -13,7 +13,6 @@
 #include "ui/favorites/FavoritesView.h"
 #include "ui/favorites/FavoritesViewModel.h"
 #include "ui/kit/Toast.h"
-#include "ui/shared/AppIcon.h"
 #include "ui/shared/InspectorStore.h"
 
 #include <QAbstractButton>
@@ -90,12 +89,15 @@ TEST(FavoritesJourney, AddsByNameAndByLinkShowsRanksAndRemoves) {
     type(field, {});
 
     // The row's icon is kept on disk under the app id, so it shows after a restart without the network.
-    auto* icon = named(journey, byNameRow)->findChild<AppIconView*>();
-    ASSERT_NE(icon, nullptr);
-    EXPECT_EQ(icon->iconName(), QString::number(byName.id) + QStringLiteral(".png"));
-    ASSERT_TRUE(spinUntil([&] { return icon->hasImage(); }, 10000));
-    FileWriter::shared().flush();
-    EXPECT_TRUE(QFile::exists(AppIconCache::folder() + QLatin1Char('/') + icon->iconName()));
+    // The list loads it as it paints the row.
+    const QString iconFile =
+        AppIconCache::folder() + QLatin1Char('/') + QString::number(byName.id) + QStringLiteral(".png");
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            FileWriter::shared().flush();
+            return QFile::exists(iconFile);
+        },
+        10000));
 
     // Live ranks: the refresh command reads the charts of the favourites' storefronts.
     QTest::keyClick(&journey.window(), Qt::Key_R, Qt::ControlModifier);
