@@ -12,6 +12,7 @@
 #include "ui/detail/AppInspectorView.h"
 #include "ui/detail/AppSearchView.h"
 #include "ui/favorites/FavoritesViewModel.h"
+#include "ui/kit/Sheet.h"
 #include "ui/kit/Theme.h"
 #include "ui/settings/TipJarView.h"
 #include "ui/shared/AppCommandCenter.h"
@@ -85,9 +86,17 @@ RootView::RootView(LanguageStore& language, AppCommandCenter& commands, std::vec
     storage_ = new StorageNotices(StorageStatus::shared(), column_, 1, detail_);
     showPage();
     detail_->setFocusPolicy(Qt::ClickFocus);
-    connect(&commands_, &AppCommandCenter::selectedTabChanged, this, &RootView::showPage);
+    // The inspector follows what the screen shows: another section starts it empty, and an app opened from
+    // the search sheet is shown there, not a second time beside it.
+    connect(&commands_, &AppCommandCenter::selectedTabChanged, this, [this] {
+        inspector_->setSelection(std::nullopt);
+        showPage();
+    });
     connect(&commands_, &AppCommandCenter::searchTokenChanged, this, [this] {
-        AppSearchView::present(this, homeRegion_->resolved(), FavoritesStore::shared());
+        kit::Sheet* sheet = AppSearchView::present(this, homeRegion_->resolved(), FavoritesStore::shared());
+        if (auto* view = sheet ? sheet->findChild<AppSearchView*>() : nullptr)
+            connect(view, &AppSearchView::detailOpened, this,
+                    [this] { inspector_->setSelection(std::nullopt); });
         Q_EMIT searchRequested();
     });
     connect(&language_, &LanguageStore::codeChanged, this, [this] {

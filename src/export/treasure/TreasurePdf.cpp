@@ -511,12 +511,16 @@ QByteArray render(const TreasureReport& report, const QImage& icon) {
 }
 
 Task<Expected<QString, QString>> write(std::stop_token token, TreasureReport report, QImage icon) {
-    const QString name = report.app.name;
-    const QByteArray bytes = co_await offload(
-        token, [report = std::move(report), icon = std::move(icon)] { return render(report, icon); });
-    if (bytes.isEmpty())
-        co_return Expected<QString, QString>(Unexpected(QStringLiteral("The PDF could not be drawn.")));
-    co_return ExportFile::write(QString::fromLatin1(folderName), name, bytes, Clock::shared().now());
+    // Drawn and written in the job, so the GUI thread waits for neither.
+    co_return co_await offload(token,
+                               [report = std::move(report), icon = std::move(icon),
+                                now = Clock::shared().now()]() -> Expected<QString, QString> {
+                                   const QByteArray bytes = render(report, icon);
+                                   if (bytes.isEmpty())
+                                       return Unexpected(QStringLiteral("The PDF could not be drawn."));
+                                   return ExportFile::write(QString::fromLatin1(folderName), report.app.name,
+                                                            bytes, now);
+                               });
 }
 
 } // namespace tavlin::TreasurePdf
