@@ -241,8 +241,12 @@ Task<bool> Defaults::setBytesWhenSaved(QString key, QByteArray value) {
         co_return false;
     }
     Completion<bool> saved(scope_->token());
-    database_.write([database = &database_, resolver = saved.resolver(), key, entry](QSqlDatabase& db) {
-        resolver.resolve(database->tell(insertRow(db, key, entry), FailureShown::byCaller));
+    database_.write([database = &database_, unsaved = unsaved_, resolver = saved.resolver(), key,
+                     entry](QSqlDatabase& db) {
+        const bool stored = database->tell(insertRow(db, key, entry), FailureShown::byCaller);
+        if (stored)
+            unsaved->remove(key);
+        resolver.resolve(stored);
     });
     if (!co_await saved)
         co_return false;
