@@ -1,6 +1,7 @@
 // Whole missions over loopback: from the prompt through both decisions to a saved report, each way a
 // report can end, rival choices remembered under the terms scouting searched, and new starts in the middle
 // of every stage.
+#include "store/AppGenre.h"
 #include "store/StoreRegion.h"
 #include "store/TavlinOnlineAPIService.h"
 #include "tests/research/pipeline/PipelineFixture.h"
@@ -304,4 +305,45 @@ TEST_F(MissionFlow, QuittingWhileTheEvidenceIsGatheredStopsTheStageAndSavesNothi
     EXPECT_EQ(clock.clock.sleepers(), 0u);
     EXPECT_EQ(board.stage(), Stage::forensics);
     EXPECT_TRUE(history.entries().empty());
+}
+
+// The demo's own path: a plain idea against the stand-ins alone, with their model answering as a careful
+// one would, ends in an approved report whose claims rest on the evidence the mission gathered.
+TEST_F(MissionFlow, APlainIdeaEndsInAnApprovedReportOnItsOwnEvidence) {
+    pipeline->start(u"A habit tracker that keeps my daily streaks"_s);
+    reach(Stage::awaitingDirection);
+    const auto& directions = pipeline->directions();
+    ASSERT_GE(directions.size(), 2u);
+    EXPECT_EQ(directions.front().title, u"Habit tracker that keeps my daily streaks"_s);
+    for (std::size_t i = 1; i < directions.size(); ++i) {
+        const auto genre = AppGenre::genre(int(directions[i].genreID));
+        ASSERT_TRUE(genre);
+        EXPECT_EQ(directions[i].title,
+                  genre->localizedName() + u" · Habit tracker that keeps my daily streaks"_s);
+    }
+
+    ASSERT_TRUE(pipeline->confirmDirection());
+    reach(Stage::awaitingRivalConfirm);
+    const QString genre = pipeline->selectedDirection()->categoryName;
+    ASSERT_GE(pipeline->competitors().size(), 2u);
+    for (const auto& rival : pipeline->competitors())
+        EXPECT_EQ(rival.category, genre) << rival.name.toStdString();
+    ASSERT_TRUE(pipeline->confirmRivals());
+    finishEvidence();
+
+    ASSERT_EQ(board.stage(), Stage::done) << int(pipeline->failure().value_or(MissionFailure{}));
+    const auto& report = pipeline->report();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->source, MissionReportSource::ai);
+    EXPECT_TRUE(report->audited);
+    EXPECT_EQ(report->rejectedCount(), 0);
+    EXPECT_STREQ(report->statusKey().english, "Approved");
+    ASSERT_FALSE(report->assertions.empty());
+    const auto writer = std::find_if(llm->prompts().begin(), llm->prompts().end(), [](const auto& prompt) {
+        return prompt.system.startsWith(u"You are a senior mobile product strategist"_s);
+    });
+    ASSERT_NE(writer, llm->prompts().end());
+    for (const auto& assertion : report->assertions)
+        EXPECT_TRUE(writer->lastUserText().contains(assertion.evidence)) << assertion.evidence.toStdString();
+    EXPECT_EQ(history.entries().size(), 1u);
 }
