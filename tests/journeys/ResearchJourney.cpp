@@ -21,6 +21,7 @@
 #include "tests/support/ManualClock.h"
 #include "tests/support/standins/InventedApp.h"
 #include "tests/support/standins/Storefront.h"
+#include "ui/kit/Pill.h"
 #include "ui/kit/Pressable.h"
 #include "ui/kit/Text.h"
 #include "ui/research/AIGateACard.h"
@@ -148,7 +149,14 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
     ASSERT_FALSE(pipeline.failure());
     auto* deck = journey.find(QStringLiteral("directionDeck"));
     ASSERT_NE(deck, nullptr);
-    EXPECT_TRUE(shows(deck, QStringLiteral("Primary track")));
+    // Each track: its badge beside its genre line, then its title and its benchmarks.
+    const MissionDirection& primary = pipeline.directions().front();
+    const auto pills = deck->findChildren<kit::PillView*>();
+    EXPECT_TRUE(std::any_of(pills.begin(), pills.end(), [&](const kit::PillView* pill) {
+        return pill->text() == QStringLiteral("Primary track · Fit %1").arg(primary.fitScore);
+    }));
+    EXPECT_TRUE(shows(deck, primary.genreLabel()));
+    EXPECT_TRUE(shows(deck, primary.title));
     EXPECT_EQ(editor->toPlainText(), QStringLiteral("A budget planner for students who share a flat"));
     reveal(page, deck);
     journey.screenshotsInEveryLook(QStringLiteral("research-direction"));

@@ -49,15 +49,18 @@ QWidget* MissionDirectionDeck::build() const {
             trackLabel(i) + QStringLiteral(" · ") + format(localized("Fit %d"), qint64(direction.fitScore));
         QString benchmarks;
         for (std::size_t b = 0; b < direction.benchmarks.size(); ++b)
-            benchmarks += (b ? QStringLiteral(" · ") : QString()) + direction.benchmarks[b];
+            benchmarks += (b ? QStringLiteral(" / ") : QString()) + direction.benchmarks[b];
+        // The genre line stands beside the badge; the title keeps its own two lines.
         const View label =
             Column{{.spacing = 4, .padding = Insets::all(10)},
-                   Text{badge, Typography::micro, isSelected ? Color::accent : Color::textSecondary}.lines(1),
+                   Row{{.spacing = 4, .align = Align::center},
+                       Pill{badge, isSelected ? Color::accent : Color::textSecondary},
+                       Stretch{},
+                       Text{direction.genreLabel(), Typography::micro, Color::textTertiary}.lines(1)},
                    Text{direction.title, Typography::rowTitle}.lines(2),
-                   Text{direction.genreLabel(), Typography::caption, Color::textSecondary}.lines(1),
                    Text{benchmarks.isEmpty() ? QString()
                                              : localized("Benchmarks") + QStringLiteral(" · ") + benchmarks,
-                        Typography::caption, Color::textTertiary}
+                        Typography::caption, Color::textSecondary}
                        .lines(1)};
         auto select = onSelect;
         tracks.emplace_back(Pressable{
