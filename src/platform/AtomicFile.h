@@ -19,8 +19,16 @@ enum class ReadFailure {
     unreadable, // it exists but could not be read
 };
 
-// Creates the missing folders on the way. The error text names the file and the reason.
-Expected<void, QString> write(const QString& path, const QByteArray& bytes);
+enum class Access {
+    ownerOnly,   // the program's own files: 0600, in folders it creates 0700
+    userDefault, // a copy saved where the user chose: the modes their desktop gives new files
+};
+
+// Creates the missing folders on the way. Succeeds only once every byte has reached the file and it has
+// replaced the old one; otherwise the old file stays as it was. The error text names the file and the
+// reason.
+Expected<void, QString> write(const QString& path, const QByteArray& bytes,
+                              Access access = Access::ownerOnly);
 Expected<QByteArray, ReadFailure> read(const QString& path);
 
 } // namespace tavlin::AtomicFile

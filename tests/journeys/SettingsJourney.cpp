@@ -6,9 +6,11 @@
 #include "llm/LLMProvider.h"
 #include "platform/Defaults.h"
 #include "platform/Hosts.h"
+#include "platform/HttpClient.h"
 #include "platform/TavlinOnlineLinks.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/ScriptedInAppStore.h"
+#include "tests/support/standins/StandInServer.h"
 #include "ui/kit/Sheet.h"
 #include "ui/kit/Switch.h"
 #include "ui/kit/Text.h"
@@ -56,6 +58,23 @@ TEST(SettingsJourney, AddsAnAccountAfterATestAndSwitchesTheLanguage) {
     journey.find<QLineEdit>(QStringLiteral("baseURL"))->setText(llm);
     journey.find<QLineEdit>(QStringLiteral("model"))->setText(QStringLiteral("stand-in"));
     ASSERT_TRUE(save->isEnabled()) << "a custom endpoint needs no key";
+
+    // A refusal reads as what the provider said, not as its raw body.
+    HttpRequest busy;
+    busy.method = "POST";
+    busy.url = Journey::services().url(QStringLiteral("/control/llm"));
+    busy.body = R"({"status":429,"text":"Rate limit reached for requests per min (RPM): Limit 3, Used 3."})";
+    ASSERT_EQ(test::runTask(HttpClient::shared().send(busy, {})).status, 200);
+    journey.find<QAbstractButton>(QStringLiteral("testConnection"))->click();
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            return shows(editor,
+                         QStringLiteral("HTTP 429: The provider is limiting requests. Rate limit reached "
+                                        "for requests per min (RPM): Limit 3, Used 3."));
+        },
+        10000));
+    journey.screenshotsInEveryLook(QStringLiteral("settings-account-editor-refused"));
+
     journey.find<QAbstractButton>(QStringLiteral("testConnection"))->click();
     ASSERT_TRUE(spinUntil([&] { return shows(editor, QStringLiteral("Connected")); }, 10000));
     journey.screenshotsInEveryLook(QStringLiteral("settings-account-editor"));
