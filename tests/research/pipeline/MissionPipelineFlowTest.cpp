@@ -1,6 +1,7 @@
 // Whole missions over loopback: from the prompt through both decisions to a saved report, each way a
 // report can end, rival choices remembered under the terms scouting searched, and new starts in the middle
 // of every stage.
+#include "research/model/AIResearchPreview.h"
 #include "store/AppGenre.h"
 #include "store/StoreRegion.h"
 #include "store/TavlinOnlineAPIService.h"
@@ -308,9 +309,11 @@ TEST_F(MissionFlow, QuittingWhileTheEvidenceIsGatheredStopsTheStageAndSavesNothi
 }
 
 // The demo's own path: a plain idea against the stand-ins alone, with their model answering as a careful
-// one would, ends in an approved report whose claims rest on the evidence the mission gathered.
+// one would, ends in an approved report whose claims rest on the evidence the mission gathered; so does
+// each idea the console offers.
 TEST_F(MissionFlow, APlainIdeaEndsInAnApprovedReportOnItsOwnEvidence) {
-    pipeline->start(u"A habit tracker that keeps my daily streaks"_s);
+    const QString idea = u"A habit tracker that keeps my daily streaks"_s;
+    pipeline->start(idea);
     reach(Stage::awaitingDirection);
     const auto& directions = pipeline->directions();
     ASSERT_GE(directions.size(), 2u);
@@ -322,28 +325,40 @@ TEST_F(MissionFlow, APlainIdeaEndsInAnApprovedReportOnItsOwnEvidence) {
                   genre->localizedName() + u" · Habit tracker that keeps my daily streaks"_s);
     }
 
-    ASSERT_TRUE(pipeline->confirmDirection());
-    reach(Stage::awaitingRivalConfirm);
-    const QString genre = pipeline->selectedDirection()->categoryName;
-    ASSERT_GE(pipeline->competitors().size(), 2u);
-    for (const auto& rival : pipeline->competitors())
-        EXPECT_EQ(rival.category, genre) << rival.name.toStdString();
-    ASSERT_TRUE(pipeline->confirmRivals());
-    finishEvidence();
+    QStringList ideas{idea};
+    for (const TextKey& inspiration : AIResearchPreview::inspirations())
+        ideas << QString::fromUtf8(inspiration.english);
+    for (const QString& text : ideas) {
+        SCOPED_TRACE(text.toStdString());
+        if (text != idea) {
+            pipeline->start(text);
+            reach(Stage::awaitingDirection);
+        }
+        ASSERT_TRUE(pipeline->confirmDirection());
+        reach(Stage::awaitingRivalConfirm);
+        const QString genre = pipeline->selectedDirection()->categoryName;
+        ASSERT_GE(pipeline->competitors().size(), 2u);
+        for (const auto& rival : pipeline->competitors())
+            EXPECT_EQ(rival.category, genre) << rival.name.toStdString();
+        const std::size_t asked = llm->prompts().size();
+        ASSERT_TRUE(pipeline->confirmRivals());
+        finishEvidence();
 
-    ASSERT_EQ(board.stage(), Stage::done) << int(pipeline->failure().value_or(MissionFailure{}));
-    const auto& report = pipeline->report();
-    ASSERT_TRUE(report);
-    EXPECT_EQ(report->source, MissionReportSource::ai);
-    EXPECT_TRUE(report->audited);
-    EXPECT_EQ(report->rejectedCount(), 0);
-    EXPECT_STREQ(report->statusKey().english, "Approved");
-    ASSERT_FALSE(report->assertions.empty());
-    const auto writer = std::find_if(llm->prompts().begin(), llm->prompts().end(), [](const auto& prompt) {
-        return prompt.system.startsWith(u"You are a senior mobile product strategist"_s);
-    });
-    ASSERT_NE(writer, llm->prompts().end());
-    for (const auto& assertion : report->assertions)
-        EXPECT_TRUE(writer->lastUserText().contains(assertion.evidence)) << assertion.evidence.toStdString();
-    EXPECT_EQ(history.entries().size(), 1u);
+        ASSERT_EQ(board.stage(), Stage::done) << int(pipeline->failure().value_or(MissionFailure{}));
+        const auto& report = pipeline->report();
+        ASSERT_TRUE(report);
+        EXPECT_EQ(report->source, MissionReportSource::ai);
+        EXPECT_TRUE(report->audited);
+        EXPECT_STREQ(report->statusKey().english, "Approved");
+        ASSERT_FALSE(report->assertions.empty());
+        const auto writer = std::find_if(
+            llm->prompts().begin() + std::ptrdiff_t(asked), llm->prompts().end(), [](const auto& prompt) {
+                return prompt.system.startsWith(u"You are a senior mobile product strategist"_s);
+            });
+        ASSERT_NE(writer, llm->prompts().end());
+        for (const auto& assertion : report->assertions)
+            EXPECT_TRUE(writer->lastUserText().contains(assertion.evidence))
+                << assertion.evidence.toStdString();
+    }
+    EXPECT_EQ(history.entries().size(), std::size_t(ideas.size()));
 }

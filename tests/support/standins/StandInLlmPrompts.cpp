@@ -89,9 +89,37 @@ QStringList keywordsOf(const QString& request) {
     return keywords;
 }
 
+// The store category an idea names outright ("menu bar utilities"): a fact the planner keeps, whatever
+// the searches suggest. Empty when it names none.
+QString namedCategory(const QString& request) {
+    static const std::vector<std::pair<QString, QString>> names{
+        {QStringLiteral("utilities"), QStringLiteral("Utilities")},
+        {QStringLiteral("utility"), QStringLiteral("Utilities")},
+        {QStringLiteral("productivity"), QStringLiteral("Productivity")},
+        {QStringLiteral("finance"), QStringLiteral("Finance")},
+        {QStringLiteral("weather"), QStringLiteral("Weather")},
+        {QStringLiteral("education"), QStringLiteral("Education")},
+        {QStringLiteral("navigation"), QStringLiteral("Navigation")},
+        {QStringLiteral("travel"), QStringLiteral("Travel")},
+        {QStringLiteral("music"), QStringLiteral("Music")},
+        {QStringLiteral("games"), QStringLiteral("Games")},
+        {QStringLiteral("game"), QStringLiteral("Games")}};
+    const QStringList words =
+        request.toLower().split(QRegularExpression(QStringLiteral("[^\\p{L}\\p{N}]+")), Qt::SkipEmptyParts);
+    for (const auto& [name, category] : names)
+        if (words.contains(name))
+            return category;
+    return {};
+}
+
 // The words of an idea that name what the product is and does, in order: no function words, no filler.
 QStringList contentWordsOf(const QString& request) {
     static const QSet<QString> filler{
+        QStringLiteral("for"),    QStringLiteral("and"),   QStringLiteral("the"),    QStringLiteral("who"),
+        QStringLiteral("you"),    QStringLiteral("our"),   QStringLiteral("its"),    QStringLiteral("app"),
+        QStringLiteral("all"),    QStringLiteral("any"),   QStringLiteral("can"),    QStringLiteral("get"),
+        QStringLiteral("has"),    QStringLiteral("not"),   QStringLiteral("but"),    QStringLiteral("new"),
+        QStringLiteral("use"),    QStringLiteral("one"),   QStringLiteral("way"),    QStringLiteral("own"),
         QStringLiteral("that"),   QStringLiteral("this"),  QStringLiteral("with"),   QStringLiteral("from"),
         QStringLiteral("which"),  QStringLiteral("what"),  QStringLiteral("when"),   QStringLiteral("where"),
         QStringLiteral("while"),  QStringLiteral("keep"),  QStringLiteral("keeps"),  QStringLiteral("help"),
@@ -107,7 +135,7 @@ QStringList contentWordsOf(const QString& request) {
     QStringList words;
     for (const QString& word :
          request.toLower().split(QRegularExpression(QStringLiteral("[^\\p{L}\\p{N}]+")), Qt::SkipEmptyParts))
-        if (word.size() > 3 && !filler.contains(word) && !words.contains(word))
+        if (word.size() > 2 && !filler.contains(word) && !words.contains(word))
             words << word;
     return words;
 }
@@ -220,14 +248,14 @@ QString searchedCategory(const QString& toolResults) {
     return most.isEmpty() ? QString() : most.front();
 }
 
-// How the apps the search found describe themselves after their name ("Zen Habits: Daily Planner"):
-// the store's own words for the kind of product, which a careful planner searches for too.
-QStringList searchedKinds(const QString& toolResults) {
+// How the apps a tool found describe themselves after their name ("Zen Habits: Daily Planner"): the
+// store's own words for the kind of product, which a careful planner searches for too.
+QStringList kindsFound(const QString& toolResults, const QString& tool) {
     static const QRegularExpression separator(QStringLiteral("\\s*(?::|\\||\u2013|\\s-)\\s+"));
     static const QRegularExpression leading(QStringLiteral("^\\W+"),
                                             QRegularExpression::UseUnicodePropertiesOption);
     QStringList kinds;
-    for (const QString& row : toolRows(toolResults, QStringLiteral("search_apps"))) {
+    for (const QString& row : toolRows(toolResults, tool)) {
         const QString name = row.section(QStringLiteral(" \u2014 "), 0, 0);
         const qsizetype at = name.indexOf(separator);
         if (at > 0)
@@ -245,7 +273,7 @@ bool isPlannerPrompt(const LlmPrompt& prompt) {
 // head word. Once the tool results are in, the blueprint, in the category the store's answers point to.
 QString plannerAnswer(const LlmPrompt& prompt) {
     const QString request = quotedRequest(firstUserText(prompt));
-    const QString guessed = categoryFor(request);
+    const QString guessed = namedCategory(request).isEmpty() ? categoryFor(request) : namedCategory(request);
     const QStringList keywords = searchKeywordsOf(request);
     const QStringList words = productWordsOf(request);
     if (prompt.messages.size() < 3)
@@ -254,8 +282,9 @@ QString plannerAnswer(const LlmPrompt& prompt) {
                               "\"arguments\": {\"term\": %2, \"limit\": 5}}]}")
             .arg(jsonText(guessed), jsonText(words.isEmpty() ? keywords.front() : words.front()));
     const QString results = prompt.lastUserText();
+    const QString named = namedCategory(request);
     const QString searched = searchedCategory(results);
-    const QString category = searched.isEmpty() ? guessed : searched;
+    const QString category = !named.isEmpty() ? named : !searched.isEmpty() ? searched : guessed;
     QStringList candidates{jsonText(category)};
     if (guessed != category)
         candidates << jsonText(guessed);
@@ -268,7 +297,11 @@ QString plannerAnswer(const LlmPrompt& prompt) {
     QString matrix = QStringLiteral("{\"dimension\": \"core\", \"keywords\": [%1], \"purpose\": \"Find the "
                                     "apps people already use for this.\"}")
                          .arg(quoted(keywords));
-    if (const QStringList kinds = searchedKinds(results); !kinds.isEmpty())
+    // The search's own apps show the kind of product, unless they lie outside the category the idea
+    // names; then that category's chart does.
+    const QString kindsTool =
+        searched == category ? QStringLiteral("search_apps") : QStringLiteral("search_chart");
+    if (const QStringList kinds = kindsFound(results, kindsTool); !kinds.isEmpty())
         matrix += QStringLiteral(", {\"dimension\": \"adjacent\", \"keywords\": [%1], \"purpose\": \"The "
                                  "words the store's own apps for it use.\"}")
                       .arg(quoted(kinds));
@@ -331,10 +364,12 @@ std::vector<JudgedCandidate> judgedCandidates(const QString& message) {
     return candidates;
 }
 
-// The genre the list was scouted in: the charts searched are those of the chosen direction, so the
-// category of the charted candidates; with none charted, the category whose candidates matched the most
-// search terms. Ties go to the category seen first.
-QString scoutedGenre(const std::vector<JudgedCandidate>& candidates) {
+// The genre the list was scouted in: the one the goal names; else, as the charts searched are those of
+// the chosen direction, the category of the charted candidates; with none charted, the category whose
+// candidates matched the most search terms. Ties go to the category seen first.
+QString scoutedGenre(const QString& goal, const std::vector<JudgedCandidate>& candidates) {
+    if (const QString named = namedCategory(goal); !named.isEmpty())
+        return named;
     const bool anyRanked =
         std::any_of(candidates.begin(), candidates.end(), [](const auto& c) { return c.ranked; });
     std::vector<std::pair<QString, qsizetype>> weights;
@@ -355,8 +390,9 @@ QString scoutedGenre(const std::vector<JudgedCandidate>& candidates) {
 // Keeps the candidates of the genre the list was scouted in, each with a sentence that names it, and
 // drops those of other domains that only shared a word with the goal.
 QString fitJudgeAnswer(const LlmPrompt& prompt) {
-    const std::vector<JudgedCandidate> candidates = judgedCandidates(prompt.lastUserText());
-    const QString genre = scoutedGenre(candidates);
+    const QString message = prompt.lastUserText();
+    const std::vector<JudgedCandidate> candidates = judgedCandidates(message);
+    const QString genre = scoutedGenre(quotedRequest(message), candidates);
     QStringList verdicts;
     for (const JudgedCandidate& candidate : candidates) {
         const bool peer = candidate.category == genre;
