@@ -74,9 +74,10 @@ RootView::RootView(LanguageStore& language, AppCommandCenter& commands, std::vec
     body_->setSpacing(0);
     body_->addWidget(detail_, 1);
     inspectorColumn_ = new AppInspectorView(*inspector_, *homeRegion_, FavoritesStore::shared());
-    inspectorColumn_->setVisible(inspector_->isPresented());
     body_->addWidget(inspectorColumn_);
-    connect(inspector_.get(), &InspectorStore::presentedChanged, inspectorColumn_, &QWidget::setVisible);
+    connect(inspector_.get(), &InspectorStore::presentedChanged, this, &RootView::refreshInspectorColumn);
+    connect(inspector_.get(), &InspectorStore::selectionChanged, this, &RootView::refreshInspectorColumn);
+    refreshInspectorColumn();
 
     // A section without a page here is never left selected with nothing to show beside it.
     if (!sections_.empty() && !sectionOf(commands_.selectedTab()))
@@ -112,6 +113,20 @@ RootView::~RootView() {
     // Pages go first: they hold references to the stores below.
     delete page_;
     delete inspectorColumn_;
+}
+
+void RootView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    refreshInspectorColumn();
+}
+
+// An empty inspector gives its room to the page in a narrow window; an app picked brings it back.
+void RootView::refreshInspectorColumn() {
+    constexpr int roomForAnEmptyInspector = 1100;
+    if (!inspectorColumn_)
+        return;
+    inspectorColumn_->setVisible(inspector_->isPresented() &&
+                                 (inspector_->selection() || width() >= roomForAnEmptyInspector));
 }
 
 bool RootView::hasSection(AppTab tab) const {

@@ -1,6 +1,7 @@
 #include "ui/kit/PageHeader.h"
 
 #include "core/Format.h"
+#include "ui/kit/Layouts.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/SymbolView.h"
 #include "ui/kit/Text.h"
@@ -46,11 +47,10 @@ QWidget* PageHeader::build() const {
     std::vector<View> block{Row{{.spacing = 4, .align = Align::center}, std::move(titleLine)}};
     if (parts_.subtitle)
         block.emplace_back(Text{*parts_.subtitle, Font::system(12), Color::textTertiary}.lines(2));
-    std::vector<View> row{Column{{.spacing = 2}, std::move(block)}, Spacer{8}};
-    if (parts_.trailing)
-        row.push_back(*parts_.trailing);
-    QWidget* header = Row{{.spacing = 12, .align = Align::leading}, std::move(row)}.build();
-    static_cast<QBoxLayout*>(header->layout())->setStretch(0, 1);
+    const View titleBlock = Column{{.spacing = 2}, std::move(block)};
+    // The controls sit beside the title while both fit, else under it: a narrow window cuts neither.
+    QWidget* header = parts_.trailing ? BesideOrBelow{{.spacing = 12}, titleBlock, *parts_.trailing}.build()
+                                      : titleBlock.build();
     header->setObjectName(QStringLiteral("pageHeader"));
     return header;
 }

@@ -82,7 +82,16 @@ TEST_F(MissionFlow, APromptRunsThroughBothGatesToASavedReportWithChartData) {
     // Later missions read the choice under the same terms scouting searched with.
     EXPECT_EQ(preferences.count(searched), scouted.size());
     EXPECT_TRUE(preferences.snapshot(searched).excludedIDs.contains(scouted.back().appId));
+    // Review mining reports its share of the rivals as each one is done.
+    std::vector<double> shares;
+    QObject::connect(&board, &OfficeMissionBoard::progressChanged, [&](double share) {
+        if (board.stage() == Stage::forensics)
+            shares.push_back(share);
+    });
     finishEvidence();
+    ASSERT_FALSE(shares.empty());
+    EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
+    EXPECT_DOUBLE_EQ(shares.back(), 1.0);
 
     ASSERT_EQ(board.stage(), Stage::done) << int(pipeline->failure().value_or(MissionFailure{}));
     const auto& report = pipeline->report();

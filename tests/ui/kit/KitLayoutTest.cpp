@@ -154,6 +154,35 @@ TEST(FirstThatFits, ShowsTheFirstChildThatFitsTheWidthAtItsHeight) {
     EXPECT_EQ(fits->heightForWidth(400), 90);
 }
 
+TEST(BesideOrBelow, TheSameSecondWidgetSitsBesideWhileBothFitElseBelowAtTheTrailingEdge) {
+    auto* first = new QWidget;
+    first->setMinimumSize(300, 30);
+    auto* second = new QWidget;
+    second->setFixedSize(120, 20);
+    QWidget page;
+    auto* column = new QVBoxLayout(&page);
+    column->setContentsMargins({});
+    QWidget* pair =
+        BesideOrBelow{{.spacing = 8, .belowAtTrailingEdge = true}, View(first), View(second)}.build();
+    column->addWidget(pair);
+    column->addStretch();
+    page.resize(600, 200);
+    page.show();
+    test::drainEvents();
+    EXPECT_EQ(pair->heightForWidth(600), 30);
+    EXPECT_EQ(second->geometry().right(), 599);
+    EXPECT_LT(second->geometry().top(), first->geometry().bottom());
+    EXPECT_EQ(first->width(), 600 - 8 - 120);
+
+    page.resize(400, 200);
+    test::drainEvents();
+    EXPECT_EQ(pair->heightForWidth(400), 30 + 8 + 20);
+    EXPECT_EQ(first->width(), 400);
+    EXPECT_EQ(second->geometry().top(), 38);
+    EXPECT_EQ(second->geometry().right(), 399) << "below, at the trailing edge";
+    EXPECT_TRUE(second->isVisible());
+}
+
 TEST(ContentWidth, CentresTheContentWithAMaximumWidth) {
     auto* content = new QWidget;
     std::unique_ptr<QWidget> holder(ContentWidth{500, View(content)}.build());

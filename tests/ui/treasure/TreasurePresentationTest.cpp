@@ -91,6 +91,12 @@ TEST(TreasureProgressBanner, FiguresTitleAndShareStayInRange) {
         EXPECT_DOUBLE_EQ(completedFraction(progress), c.fraction) << c.done << "/" << c.total;
         EXPECT_EQ(completedPercentText(progress), QString::fromLatin1(c.percent)) << c.done << "/" << c.total;
     }
+    // With pages planned the share follows them: one deep storefront moves before it ends.
+    TreasureProgress deep;
+    deep.totalRegions = 1;
+    deep.plannedPages = 8;
+    deep.completedPages = 2;
+    EXPECT_EQ(completedPercentText(deep), u"25%");
     EXPECT_EQ(bannerTitle(TreasureScanMode::deep, true), u"Analyzing…");
     EXPECT_EQ(bannerTitle(TreasureScanMode::deep, false), u"Deep Analysis");
     EXPECT_EQ(bannerTitle(TreasureScanMode::standard, false), u"Scanning Reviews");
