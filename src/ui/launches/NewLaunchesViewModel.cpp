@@ -41,7 +41,11 @@ Task<void> NewLaunchesViewModel::load(LaunchPeriod period, bool force, std::stop
         try {
             fetched = co_await launches_.fetchPosts(period, token);
         } catch (const ProductHuntFeedError& error) {
-            if (!showsStale && isLatest(period, token))
+            if (!isLatest(period, token))
+                co_return;
+            if (showsStale)
+                Q_EMIT refreshFailed(error.description());
+            else
                 setState(kit::LoadState::failed(error.description()));
             co_return;
         }
