@@ -1,6 +1,9 @@
 #include "export/pdf/PdfText.h"
 
+#include "graphics/Typography.h"
+
 #include <QFontMetricsF>
+#include <QRegularExpression>
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
@@ -48,6 +51,12 @@ qreal TextLines::height() const {
 }
 
 TextBlock& TextBlock::append(QString text, TextStyle style) {
+    // A line break of outside text ends a line of its own, and what no font can draw is left out. Emoji
+    // come from a monochrome font here, as the page keeps no colour glyphs, so their skin tones would be
+    // swatches beside them.
+    static const QRegularExpression skinTones(QStringLiteral("[\\x{1F3FB}-\\x{1F3FF}]"),
+                                              QRegularExpression::UseUnicodePropertiesOption);
+    text = drawableText(text.replace(QLatin1Char('\n'), QChar::LineSeparator).remove(skinTones));
     runs_.push_back({text_.size(), text.size(), style});
     text_ += text;
     return *this;

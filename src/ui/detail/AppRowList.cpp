@@ -91,14 +91,15 @@ public:
         const Qt::Alignment align = (mirrored ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
         painter->setFont(nameFont);
         painter->setPen(kit::color(view, Color::textPrimary));
-        painter->drawText(
-            QRectF(textBox.left(), top, textBox.width(), nameMetrics.height()), align,
-            nameMetrics.elidedText(AppNameFormatter::displayName(app.name), Qt::ElideRight, textBox.width()));
+        painter->drawText(QRectF(textBox.left(), top, textBox.width(), nameMetrics.height()), align,
+                          nameMetrics.elidedText(drawableText(AppNameFormatter::displayName(app.name)),
+                                                 Qt::ElideRight, textBox.width()));
         painter->setFont(developerFont);
         painter->setPen(kit::color(view, Color::textSecondary));
-        painter->drawText(QRectF(textBox.left(), top + nameMetrics.height() + 2, textBox.width(),
-                                 developerMetrics.height()),
-                          align, developerMetrics.elidedText(app.developer, Qt::ElideRight, textBox.width()));
+        painter->drawText(
+            QRectF(textBox.left(), top + nameMetrics.height() + 2, textBox.width(),
+                   developerMetrics.height()),
+            align, developerMetrics.elidedText(drawableText(app.developer), Qt::ElideRight, textBox.width()));
         painter->restore();
     }
 
