@@ -4,6 +4,7 @@
 #include "core/Format.h"
 #include "core/Numbers.h"
 #include "core/Offload.h"
+#include "core/Text.h"
 #include "export/ExportFile.h"
 #include "export/pdf/PdfInk.h"
 #include "export/pdf/PdfPageFlow.h"
@@ -465,7 +466,7 @@ private:
         const TextBlock title(
             titleText, TextStyle::of(10, QFont::Bold, true, PdfInk::primary(), 0, TextAlign::natural, 1.5));
         const TextBlock body(
-            review.content.left(900),
+            graphemePrefix(review.content, 900),
             TextStyle::of(9, QFont::Normal, false, PdfInk::secondary(), 0, TextAlign::natural, 2.6));
         constexpr qreal column = 501.28;
         const qreal m = meta.height(column);

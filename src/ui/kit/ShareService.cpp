@@ -3,6 +3,7 @@
 #include "core/FileName.h"
 #include "core/Offload.h"
 #include "core/TaskScope.h"
+#include "core/Text.h"
 #include "language/Localized.h"
 #include "platform/AppPaths.h"
 #include "platform/AtomicFile.h"
@@ -110,8 +111,7 @@ void open(QWidget* window, bool opened) {
 }
 
 QString shortened(const QString& text) {
-    QString line = text.simplified();
-    return line.size() > 48 ? line.left(47) + QChar(0x2026) : line;
+    return cutWithEllipsis(text.simplified(), 48, 47);
 }
 
 void addFileActions(QMenu& menu, QWidget* window, const QString& path) {
