@@ -7,6 +7,7 @@
 #include "platform/Defaults.h"
 #include "platform/Hosts.h"
 #include "platform/HttpClient.h"
+#include "platform/TavlinOnlineLinks.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/ScriptedInAppStore.h"
 #include "tests/support/standins/StandInServer.h"
@@ -30,10 +31,14 @@ using tavlin::test::shows;
 using tavlin::test::spinUntil;
 
 TEST(SettingsJourney, AddsAnAccountAfterATestAndSwitchesTheLanguage) {
+    TavlinOnlineLinks::replace(TavlinOnlineLinks::Addresses{
+        QUrl(QStringLiteral("https://store.example.org/app")), QUrl(QStringLiteral("https://example.org"))});
     Journey journey;
     auto& window = journey.window();
     QTest::keyClick(&window, Qt::Key_Comma, Qt::ControlModifier);
     ASSERT_TRUE(spinUntil([&] { return window.findChild<SettingsView*>() != nullptr; }));
+    for (const char* row : {"privacyPolicy", "termsOfUse", "shareApp", "rateApp"})
+        EXPECT_NE(window.findChild<QWidget*>(QString::fromLatin1(row)), nullptr) << row;
     auto* section = window.findChild<AIEngineSettingsSection*>();
     ASSERT_TRUE(spinUntil([&] { return shows(section, QStringLiteral("No API configurations yet.")); }));
     journey.screenshotsInEveryLook(QStringLiteral("settings"));
@@ -97,6 +102,18 @@ TEST(SettingsJourney, AddsAnAccountAfterATestAndSwitchesTheLanguage) {
     }));
     journey.screenshotsInEveryLook(QStringLiteral("settings-chinese"));
     journey.language().select(QStringLiteral("en"));
+}
+
+// A build without the program's own addresses leaves out the rows that would lead to them.
+TEST(SettingsJourney, ABuildWithoutItsOwnPagesOffersNoLinksToThem) {
+    TavlinOnlineLinks::replace(TavlinOnlineLinks::Addresses{});
+    Journey journey;
+    auto& window = journey.window();
+    QTest::keyClick(&window, Qt::Key_Comma, Qt::ControlModifier);
+    ASSERT_TRUE(spinUntil([&] { return window.findChild<SettingsView*>() != nullptr; }));
+    EXPECT_NE(window.findChild<QWidget*>(QStringLiteral("termsOfUse")), nullptr);
+    for (const char* row : {"privacyPolicy", "shareApp", "rateApp"})
+        EXPECT_EQ(window.findChild<QWidget*>(QString::fromLatin1(row)), nullptr) << row;
 }
 
 TEST(SettingsJourney, CachesRequestsSharingAndTheTipJar) {

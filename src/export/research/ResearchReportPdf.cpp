@@ -157,10 +157,10 @@ private:
         canvas_.draw(TextBlock(localized("Generated") + QLatin1Char(' ') + PdfStyle::dateText(now_),
                                TextStyle::of(7.2, QFont::Medium, false, PdfInk::tertiary())),
                      left, 813.89, 228.276, 10);
-        if (!footerQR().isNull()) {
-            canvas_.fillRounded(QRectF(521.28, 798.89, 30, 30), 4, PdfInk::white());
-            canvas_.drawImage(QRectF(523.78, 801.39, 25, 25), footerQR());
-        }
+        if (footerQR().isNull())
+            return;
+        canvas_.fillRounded(QRectF(521.28, 798.89, 30, 30), 4, PdfInk::white());
+        canvas_.drawImage(QRectF(523.78, 801.39, 25, 25), footerQR());
         canvas_.draw(
             TextBlock(localized("Scan to download").toUpper(),
                       TextStyle::of(6.8, QFont::Bold, true, PdfInk::tertiary(), 1.1, TextAlign::right)),
@@ -776,14 +776,16 @@ QByteArray render(const QString& prompt, const QString& regionCode, const Missio
 
 Task<Expected<QString, QString>> write(std::stop_token token, QString prompt, QString regionCode,
                                        MissionReport report) {
-    const QString title = report.title;
-    const QDateTime now = Clock::shared().now();
-    const QByteArray bytes = co_await offload(
-        token, [prompt = std::move(prompt), regionCode = std::move(regionCode), report = std::move(report),
-                now] { return render(prompt, regionCode, report, now); });
-    if (bytes.isEmpty())
-        co_return Expected<QString, QString>(Unexpected(QStringLiteral("The PDF could not be drawn.")));
-    co_return ExportFile::write(QString::fromLatin1(folderName), title, bytes, now);
+    // Drawn and written in the job, so the GUI thread waits for neither.
+    co_return co_await offload(
+        token,
+        [prompt = std::move(prompt), regionCode = std::move(regionCode), report = std::move(report),
+         now = Clock::shared().now()]() -> Expected<QString, QString> {
+            const QByteArray bytes = render(prompt, regionCode, report, now);
+            if (bytes.isEmpty())
+                return Unexpected(QStringLiteral("The PDF could not be drawn."));
+            return ExportFile::write(QString::fromLatin1(folderName), report.title, bytes, now);
+        });
 }
 
 } // namespace tavlin::ResearchReportPdf

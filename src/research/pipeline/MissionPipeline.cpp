@@ -533,7 +533,7 @@ MissionReport MissionPipeline::attaching(MissionReport report) const {
                           (opportunity && !opportunity->points.empty()) || (kano && !kano->signals.empty());
     if (drawable)
         report.charts = MissionChartData{std::move(radar), std::move(opportunity), std::move(kano)};
-    if (!report.launch && !launchDigest_.signals.empty())
+    if (!report.launch && (!launchDigest_.signals.empty() || !launchDigest_.unreadSources.empty()))
         report.launch = launchDigest_;
     return report;
 }

@@ -9,6 +9,7 @@
 
 #include <QBoxLayout>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace tavlin::kit {
@@ -34,8 +35,12 @@ protected:
 
 QWidget* PageHeader::build() const {
     QWidget* title = Text{title_, Typography::pageTitle}.lines(1).name(QStringLiteral("pageTitle")).build();
-    // The title keeps its full width before the suffix gives up any of its own.
-    title->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    // The title keeps its full width before the suffix gives up any of its own, up to a width that no
+    // title of ours reaches: a longer name from outside elides instead of pushing the trailing controls
+    // off the page.
+    constexpr int widestKeptTitle = 280;
+    title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    title->setMinimumWidth(std::min(title->sizeHint().width(), widestKeptTitle));
     std::vector<View> titleLine{View(title)};
     if (parts_.suffix) {
         titleLine.emplace_back(

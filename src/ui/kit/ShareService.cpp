@@ -3,6 +3,7 @@
 #include "core/FileName.h"
 #include "core/Offload.h"
 #include "core/TaskScope.h"
+#include "core/Text.h"
 #include "language/Localized.h"
 #include "platform/AppPaths.h"
 #include "platform/AtomicFile.h"
@@ -39,7 +40,8 @@ public:
             if (!bytes) {
                 failure = localized("The file to save could not be read.");
             } else {
-                const auto written = co_await FileWriter::shared().write(target, bytes.value(), token);
+                const auto written = co_await FileWriter::shared().write(target, bytes.value(), token,
+                                                                         AtomicFile::Access::userDefault);
                 if (!written)
                     failure = written.error();
             }
@@ -109,8 +111,7 @@ void open(QWidget* window, bool opened) {
 }
 
 QString shortened(const QString& text) {
-    QString line = text.simplified();
-    return line.size() > 48 ? line.left(47) + QChar(0x2026) : line;
+    return cutWithEllipsis(text.simplified(), 48, 47);
 }
 
 void addFileActions(QMenu& menu, QWidget* window, const QString& path) {
@@ -192,7 +193,8 @@ Task<Expected<void, QString>> ShareService::copyExport(QString source, QString t
     const auto bytes = co_await offload(token, [source] { return AtomicFile::read(source); });
     if (!bytes)
         co_return Unexpected(localized("The file to save could not be read."));
-    co_return co_await FileWriter::shared().write(std::move(target), bytes.value(), token);
+    co_return co_await FileWriter::shared().write(std::move(target), bytes.value(), token,
+                                                  AtomicFile::Access::userDefault);
 }
 
 void ShareService::present(const std::vector<ShareItem>& items) {

@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "core/Log.h"
 #include "language/Localized.h"
+#include "store/AppIconCache.h"
 #include "store/AppNameFormatter.h"
 #include "ui/kit/Backdrop.h"
 #include "ui/kit/Bound.h"
@@ -193,7 +194,7 @@ View AIGateACard::row(const MissionCompetitor& competitor, bool kept) const {
         Row{{.spacing = 8, .align = Align::center},
             SymbolIcon{kept ? Symbol("checkmark.circle.fill") : Symbol("circle"), 16,
                        kept ? Color::accent : Color::textTertiary},
-            AppIcon{competitor.artworkURLString, 32, 12},
+            AppIcon{competitor.artworkURLString, 32, 12}.cachedAs(AppIconCache::iconName(competitor.appId)),
             Column{{.spacing = 1}, std::move(text)},
             Spacer{4},
             Stretch{},

@@ -85,6 +85,9 @@ std::optional<TreasureReport> AppAIInsightsContent::latestReport(const RankingAp
         return std::nullopt;
     if (const auto& last = coordinator.lastReport(); last && last->app.appId == *id)
         return last;
+    // Saved reports count once they are decoded in the background (the content follows that).
+    if (!history.isLoaded())
+        return std::nullopt;
     for (const TreasureHistoryEntry& entry : history.entries())
         if (entry.report.app.appId == *id)
             return entry.report;
@@ -186,6 +189,7 @@ AppAIInsightsContent::AppAIInsightsContent(RankingApp app, StoreRegion region, M
           &TreasureScanCoordinator::isFinalizingChanged, &TreasureScanCoordinator::lastReportChanged})
         connect(&coordinator_, changed, this, &AppAIInsightsContent::refresh);
     connect(&history_, &TreasureHistoryStore::entriesChanged, this, &AppAIInsightsContent::refresh);
+    history_.loadInBackground();
     refresh();
 }
 

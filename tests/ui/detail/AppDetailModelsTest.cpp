@@ -176,7 +176,16 @@ TEST_F(AppDetailModelsTest, ReviewsFailOnTheLookupKeepTheRatingOnAFailedPageAndF
     EXPECT_EQ(model.state(), kit::LoadState::loaded());
     EXPECT_EQ(model.ratingCount(), 12);
     EXPECT_DOUBLE_EQ(model.averageRating(), 4.5);
+    // No stand-in serves the review feed here: every request fails, and the page says why.
+    EXPECT_EQ(model.reviewsError(), StoreError(TavlinOnlineAPIError::server).description());
+
+    server.addRoute(QStringLiteral("/us/rss/customerreviews"), [](const standins::ReceivedRequest&) {
+        return standins::Reply{200, "application/json", R"({"feed":{"author":{"name":{"label":"x"}}}})", {}};
+    });
+    test::runTask(model.reload(QStringLiteral("42"), us, {}));
+    EXPECT_EQ(model.state(), kit::LoadState::loaded());
     EXPECT_FALSE(model.reviewsError()) << "an empty page is no failure";
+    EXPECT_TRUE(model.reviews().empty());
 
     server.script(QStringLiteral("/lookup"), Script::delayed(300ms));
     AppReviewsViewModel stopped(api);

@@ -13,6 +13,7 @@
 #include "ui/radar/DailyRadarRunRow.h"
 #include "ui/radar/DailyRadarView.h"
 #include "ui/shared/AppCommandCenter.h"
+#include "ui/shared/AppIcon.h"
 #include "ui/shared/HomeRegionSetting.h"
 
 #include <QAbstractButton>
@@ -110,6 +111,19 @@ TEST(DailyRadarFindingRow, SubtitleMarksTheRegionByFlagOrCodeAndAddsOnlyAPresent
     made.regionCode = QStringLiteral("xq");
     made.detail.reset();
     EXPECT_EQ(DailyRadarFindingRow::subtitle(made), QStringLiteral("XQ Utilities"));
+}
+
+TEST(DailyRadarFindingRow, KeepsItsIconUnderTheAppIdReadAsANumber) {
+    AppCommandCenter commands;
+    for (const auto& [appId, name] : {std::pair{u"1001"_s, u"1001.png"_s}, std::pair{u"0042"_s, u"42.png"_s},
+                                      std::pair{u"launch-7"_s, QString()}}) {
+        DailyRadarFinding made = finding(DailyRadarFindingKind::rising, QStringLiteral("Timer"));
+        made.appId = appId;
+        const DailyRadarFindingRow row(made, std::nullopt, std::nullopt, commands);
+        const auto* icon = row.findChild<AppIconView*>();
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->iconName(), name) << appId.toStdString();
+    }
 }
 
 TEST(DailyRadarFindingRow, MenuOffersTheStorePageOnlyForAWebAddressAndTheHandOffOnlyWithARun) {
