@@ -12,7 +12,8 @@
 //                 same size that draws a line of text.
 //   MemoryGrowth  the resident memory after 200 tours; floor: the same after 20 tours.
 // Sizes are reported as times (a megabyte as a millisecond), so that the figure is the ratio of the two.
-// TAVLIN_FIGURES_TRACE=1 has the child say where its longest event so far was and how the tours go.
+// TAVLIN_FIGURES_TRACE=1 has the child say where its longest stall so far ended, every event longer than a
+// frame, and how the tours go.
 #include "ProgramFiguresBenchmark.h"
 
 #include "ChildHome.h"
@@ -102,8 +103,11 @@ public:
         ++depth_;
         const bool handled = QApplication::notify(receiver, event);
         --depth_;
-        stallNs_ += clock_.nsecsElapsed() - start;
+        const qint64 spentNs = clock_.nsecsElapsed() - start;
+        stallNs_ += spentNs;
         const double stall = double(stallNs_) / 1e6;
+        if (!what.isEmpty() && spentNs > 16'000'000)
+            qInfo("an event of %.1f ms: %s (%s)", double(spentNs) / 1e6, qPrintable(what), qPrintable(where));
         if (stall > longestMs) {
             longestMs = stall;
             if (!what.isEmpty())
