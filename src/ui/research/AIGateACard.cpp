@@ -102,6 +102,7 @@ AIGateACard::AIGateACard(Actions actions, QWidget* parent)
         if (in.rememberedCount >= 1)
             header.emplace_back(
                 Row{{.spacing = 4, .align = Align::center},
+                    SymbolIcon{"brain.head.profile", Typography::caption.size, Color::textSecondary},
                     Text{format(localized("Remembered %lld preferences"),
                                 qint64(std::min<std::size_t>(in.rememberedCount, INT64_MAX))),
                          Typography::caption, Color::textSecondary}
