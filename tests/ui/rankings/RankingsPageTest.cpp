@@ -7,10 +7,10 @@
 #include "tests/ui/ChartFixture.h"
 #include "tests/ui/rankings/RankingRow.h"
 #include "ui/rankings/RankingsView.h"
-#include "ui/rankings/RankingsViewModel.h"
 #include "ui/rankings/RankingsWorkspace.h"
 #include "ui/shared/AppCommandCenter.h"
 #include "ui/shared/InspectorStore.h"
+#include "ui/shared/RankingsViewModel.h"
 
 #include <QHeaderView>
 #include <QSignalSpy>
