@@ -12,6 +12,7 @@
 #include "ui/shared/InspectorStore.h"
 #include "ui/shared/RankingsViewModel.h"
 
+#include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -28,6 +29,9 @@ protected:
     HttpClient http;
     ImageMemoryCache images{http};
     RankingsWorkspace workspace{images};
+    // Every change of input the tests make is checked against the rules of an item model.
+    QAbstractItemModelTester modelRules{&workspace.model(),
+                                        QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
 
 class RankingsPageTest : public test::ChartFixture {
