@@ -47,6 +47,7 @@ function(tavlin_library name)
   endforeach()
   string(REPLACE "/" "_" target "tavlin_${name}")
   add_library(${target} STATIC ${sources})
+  set_property(GLOBAL APPEND PROPERTY TAVLIN_LIBRARIES ${target})
   tavlin_rescan_moc_on_new_headers(${target} "${sources}")
   # A library of a subfolder (ui/kit) is tavlin::ui_kit.
   string(REPLACE "/" "_" alias "${name}")

@@ -160,8 +160,7 @@ TEST(Tasks, DestroyedScopeDuringOffloadDropsTheResultAndLetsTheJobEnd) {
         try {
             co_await offload(token, [&started, &release, &jobSawStop](std::stop_token jobToken) {
                 started = true;
-                while (!release)
-                    std::this_thread::sleep_for(1ms);
+                release.wait(false);
                 jobSawStop = jobToken.stop_requested();
                 return std::vector<int>(1000, 7);
             });
@@ -174,6 +173,7 @@ TEST(Tasks, DestroyedScopeDuringOffloadDropsTheResultAndLetsTheJobEnd) {
     owner.reset();
     ASSERT_TRUE(test::spinUntil([&] { return cancelled; }));
     release = true;
+    release.notify_all();
     workerPool().waitForDone();
     test::drainEvents();
     EXPECT_TRUE(jobSawStop);

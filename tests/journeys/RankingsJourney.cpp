@@ -20,11 +20,11 @@
 #include "tests/support/standins/StandInServer.h"
 #include "ui/kit/Theme.h"
 #include "ui/rankings/RankingsView.h"
-#include "ui/rankings/RankingsViewModel.h"
 #include "ui/rankings/RankingsWorkspace.h"
 #include "ui/shared/AppCommandCenter.h"
 #include "ui/shared/AppIcon.h"
 #include "ui/shared/InspectorStore.h"
+#include "ui/shared/RankingsViewModel.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -20,10 +20,10 @@
 #include "ui/kit/Text.h"
 #include "ui/office/VirtualOfficeView.h"
 #include "ui/radar/today/RadarView.h"
-#include "ui/rankings/RankingsViewModel.h"
 #include "ui/shared/AppIcon.h"
 #include "ui/shared/HomeRegionSetting.h"
 #include "ui/shared/InspectorStore.h"
+#include "ui/shared/RankingsViewModel.h"
 
 #include <QAbstractButton>
 #include <QDir>

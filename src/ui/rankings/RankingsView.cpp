@@ -10,10 +10,10 @@
 #include "ui/kit/Stack.h"
 #include "ui/kit/StateViews.h"
 #include "ui/kit/Toast.h"
-#include "ui/rankings/RankingsViewModel.h"
 #include "ui/rankings/RankingsWorkspace.h"
 #include "ui/shared/AppCommandCenter.h"
 #include "ui/shared/InspectorStore.h"
+#include "ui/shared/RankingsViewModel.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -11,6 +11,7 @@
 #include "ui/kit/Sheet.h"
 #include "ui/shared/AppSearchViewModel.h"
 
+#include <QAbstractItemModelTester>
 #include <QAbstractItemView>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -73,6 +74,8 @@ TEST(AppSearchView, OneSheetAtATimeAndTheKeyboardWalksFromTheFieldIntoTheResults
     auto* view = sheet->findChild<AppSearchView*>();
     auto* field = view->findChild<QLineEdit*>(QStringLiteral("searchField"));
     auto* results = view->findChild<QAbstractItemView*>(QStringLiteral("searchResults"));
+    QAbstractItemModelTester modelRules(results->model(),
+                                        QAbstractItemModelTester::FailureReportingMode::Fatal);
     QTest::keyClicks(field, QStringLiteral("notes"));
     test::drainEvents();
     manual.clock.advance(1s);

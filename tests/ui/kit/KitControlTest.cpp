@@ -48,7 +48,7 @@ TEST(Button, ShowsAnAmpersandAsWrittenAndPressesFromTheKeyboard) {
     EXPECT_EQ(presses, 0);
     button->setFocus();
     QTest::keyClick(button, Qt::Key_Return);
-    QTest::qWait(200); // the click animates
+    ASSERT_TRUE(test::spinUntil([&] { return presses == 1; })) << "the animated click ends in one press";
     QTest::keyClick(button, Qt::Key_Space);
     test::drainEvents();
     EXPECT_EQ(presses, 2);

@@ -12,9 +12,9 @@
 #include "ui/kit/Text.h"
 #include "ui/radar/today/RadarBoard.h"
 #include "ui/radar/today/RadarMovementCard.h"
-#include "ui/rankings/RankingsViewModel.h"
 #include "ui/shared/AppCommandCenter.h"
 #include "ui/shared/InspectorStore.h"
+#include "ui/shared/RankingsViewModel.h"
 
 #include <QAbstractButton>
 #include <QDir>

@@ -7,11 +7,12 @@
 #include "tests/ui/ChartFixture.h"
 #include "tests/ui/rankings/RankingRow.h"
 #include "ui/rankings/RankingsView.h"
-#include "ui/rankings/RankingsViewModel.h"
 #include "ui/rankings/RankingsWorkspace.h"
 #include "ui/shared/AppCommandCenter.h"
 #include "ui/shared/InspectorStore.h"
+#include "ui/shared/RankingsViewModel.h"
 
+#include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -28,6 +29,9 @@ protected:
     HttpClient http;
     ImageMemoryCache images{http};
     RankingsWorkspace workspace{images};
+    // Every change of input the tests make is checked against the rules of an item model.
+    QAbstractItemModelTester modelRules{&workspace.model(),
+                                        QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
 
 class RankingsPageTest : public test::ChartFixture {

@@ -1,4 +1,4 @@
-#include "ui/rankings/RankingsViewModel.h"
+#include "ui/shared/RankingsViewModel.h"
 
 #include "tests/support/ManualClock.h"
 #include "tests/ui/ChartFixture.h"

@@ -21,9 +21,9 @@
 #include "ui/radar/today/RadarKPICard.h"
 #include "ui/radar/today/RadarLayouts.h"
 #include "ui/radar/today/RadarMovementCard.h"
-#include "ui/rankings/RankingsViewModel.h"
 #include "ui/shared/AppCommandCenter.h"
 #include "ui/shared/InspectorStore.h"
+#include "ui/shared/RankingsViewModel.h"
 
 #include <QDir>
 #include <QVBoxLayout>

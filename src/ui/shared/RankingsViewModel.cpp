@@ -1,4 +1,4 @@
-#include "ui/rankings/RankingsViewModel.h"
+#include "ui/shared/RankingsViewModel.h"
 
 #include "core/Clock.h"
 #include "core/Offload.h"
