@@ -96,8 +96,9 @@ View reviewRow(const AppReview& review, const QString& appId) {
             Text{review.author, Typography::caption, Color::textSecondary}.lines(1),
             Stretch{},
             Text{dateText(review), Typography::caption, Color::textTertiary}.lines(1)},
-        View(new TranslationTextView(review.content, appId, QStringLiteral("app_reviews"),
-                                     {.font = Typography::body, .color = Color::textSecondary}))};
+        View(new TranslationTextView(
+            review.content, appId, QStringLiteral("app_reviews"),
+            {.font = Typography::body, .color = Color::textSecondary, .lineSpacing = 3}))};
     if (!review.version.isEmpty())
         parts.push_back(Text{u'v' + review.version, Typography::micro, Color::textTertiary}.lines(1));
     return Card{{.flat = true, .padding = Insets::all(16), .name = QStringLiteral("review-") + review.id},
