@@ -15,6 +15,7 @@
 #include "ui/shared/StoreRegionList.h"
 #include "ui/shared/StorefrontMenu.h"
 
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPainter>
@@ -44,7 +45,12 @@ public:
         setToolTip(accessibleName());
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     }
-    QSize sizeHint() const override { return {400, fieldHeight()}; }
+    // Room for the whole placeholder where the toolbar has it: some languages need more than 400.
+    QSize sizeHint() const override {
+        const qreal placeholder = QFontMetricsF(placeholderFont()).horizontalAdvance(placeholderText());
+        const qreal natural = textStart + placeholder + 8 + 8 + kit::badgeSize(keyHint_, {}).width();
+        return {std::max(400, int(std::ceil(natural)) + 2), fieldHeight()};
+    }
     QSize minimumSizeHint() const override { return {220, fieldHeight()}; }
 
 protected:
@@ -53,7 +59,6 @@ protected:
         paintField(painter, this, rect());
         const bool mirrored = layoutDirection() == Qt::RightToLeft;
         const auto place = [&](qreal x, qreal w) { return mirrored ? width() - x - w : x; };
-        constexpr qreal symbolSize = 14;
         Symbol("magnifyingglass")
             .paint(painter, QRectF(place(8, symbolSize), (height() - symbolSize) / 2, symbolSize, symbolSize),
                    kit::color(this, Color::textSecondary));
@@ -61,13 +66,12 @@ protected:
         const QRectF hintRect(place(width() - 8 - hintSize.width(), hintSize.width()),
                               (height() - hintSize.height()) / 2, hintSize.width(), hintSize.height());
         kit::paintBadge(painter, this, hintRect, keyHint_, Color::textTertiary);
-        const qreal textStart = 8 + symbolSize + 8;
         const qreal textWidth = std::max(0.0, width() - textStart - 8 - 8 - hintSize.width());
-        const QFont font = toQFont(Font::system(12));
+        const QFont font = placeholderFont();
         painter.setFont(font);
         painter.setPen(kit::color(this, Color::textTertiary));
-        const QString placeholder = QFontMetrics(font).elidedText(
-            localized("Search apps, developers, or start research"), Qt::ElideRight, int(textWidth));
+        const QString placeholder =
+            QFontMetricsF(font).elidedText(placeholderText(), Qt::ElideRight, textWidth);
         painter.drawText(QRectF(place(textStart, textWidth), 0, textWidth, height()),
                          Qt::AlignVCenter | (mirrored ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextSingleLine,
                          placeholder);
@@ -75,7 +79,11 @@ protected:
     }
 
 private:
-    static int fieldHeight() { return std::max(16, QFontMetrics(toQFont(Font::system(12))).height()) + 12; }
+    static constexpr qreal symbolSize = 14;
+    static constexpr qreal textStart = 8 + symbolSize + 8;
+    static QFont placeholderFont() { return toQFont(Font::system(12)); }
+    static QString placeholderText() { return localized("Search apps, developers, or start research"); }
+    static int fieldHeight() { return std::max(16, QFontMetrics(placeholderFont()).height()) + 12; }
     QString keyHint_;
 };
 
@@ -102,9 +110,12 @@ public:
                region.code().toUpper() + QLatin1Char(')');
     }
 
+    // The label's exact width, rounded up: whole-pixel metrics fall short for some scripts and fonts (the
+    // Japanese, Chinese and Thai names), and the label would be cut.
     QSize sizeHint() const override {
-        const QFontMetrics metrics(labelFont());
-        return {10 + metrics.horizontalAdvance(label()) + 4 + int(chevron) + 10, metrics.height() + 12};
+        const QFontMetricsF metrics(labelFont());
+        const int labelWidth = int(std::ceil(metrics.horizontalAdvance(label()))) + 2;
+        return {10 + labelWidth + 4 + int(chevron) + 10, int(std::ceil(metrics.height())) + 12};
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -116,9 +127,9 @@ protected:
         const QRectF textRect(mirrored ? 10 + chevron + 4 : 10, 0, width() - 24 - chevron, height());
         painter.setFont(labelFont());
         painter.setPen(kit::color(this, Color::textPrimary));
-        painter.drawText(
-            textRect, Qt::AlignVCenter | (mirrored ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextSingleLine,
-            QFontMetrics(labelFont()).elidedText(label(), Qt::ElideRight, int(textRect.width())));
+        painter.drawText(textRect,
+                         Qt::AlignVCenter | (mirrored ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextSingleLine,
+                         QFontMetricsF(labelFont()).elidedText(label(), Qt::ElideRight, textRect.width()));
         const qreal chevronX = mirrored ? 10 : width() - 10 - chevron;
         Symbol("chevron.down")
             .paint(painter, QRectF(chevronX, (height() - chevron) / 2, chevron, chevron),

@@ -1,6 +1,6 @@
-// The whole window and both printed reports in the languages that stretch a layout most: German (long
-// words), Simplified Chinese, Thai (no spaces between words) and Arabic (mirrored). Every text on screen
-// must come from the string tables: a symbolic key left showing is a fault.
+// The whole window and both printed reports in the languages that stretch a layout most: German and French
+// (long words), Japanese and Simplified Chinese, Thai (no spaces between words) and Arabic (mirrored). Every
+// text on screen must come from the string tables: a symbolic key left showing is a fault.
 #include "app/ShellSection.h"
 #include "export/research/ResearchReportPdf.h"
 #include "export/treasure/TreasurePdf.h"
@@ -87,9 +87,9 @@ void savePages(const QByteArray& pdf, const QString& name) {
 
 } // namespace
 
-TEST(LanguagesJourney, EveryPageAndBothReportsInFourLanguages) {
+TEST(LanguagesJourney, EveryPageAndBothReportsInSixLanguages) {
     Journey journey;
-    for (const char* code : {"de", "zh-Hans", "th", "ar"}) {
+    for (const char* code : {"de", "fr", "ja", "zh-Hans", "th", "ar"}) {
         const QString language = QString::fromLatin1(code);
         journey.language().select(language);
         test::drainEvents();

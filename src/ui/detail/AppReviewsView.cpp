@@ -1,6 +1,8 @@
 #include "ui/detail/AppReviewsView.h"
 
+#include "core/DateText.h"
 #include "core/Format.h"
+#include "core/NumberText.h"
 #include "language/LanguageBundle.h"
 #include "language/Localized.h"
 #include "store/AppReview.h"
@@ -22,7 +24,6 @@
 #include "ui/translation/TranslateAllBar.h"
 #include "ui/translation/TranslationText.h"
 
-#include <QLocale>
 #include <QMenu>
 #include <QVBoxLayout>
 
@@ -60,10 +61,11 @@ View summaryCard(const Shown& shown, const StoreRegion& region) {
     std::vector<View> parts;
     if (shown.count > 0) {
         parts.push_back(
-            Text{format(u"%.1f", shown.average), Typography::ratingHero, Color::textPrimary}.lines(1).align(
-                Qt::AlignHCenter));
+            Text{formatLocalized(u"%.1f", shown.average), Typography::ratingHero, Color::textPrimary}
+                .lines(1)
+                .align(Qt::AlignHCenter));
         parts.push_back(Row{{.align = Align::center}, Stretch{}, StarRating{shown.average, 16}, Stretch{}});
-        parts.push_back(Text{QStringLiteral("(") + QString::number(shown.count) + u')', Typography::caption,
+        parts.push_back(Text{QStringLiteral("(") + integerText(shown.count) + u')', Typography::caption,
                              Color::textTertiary}
                             .lines(1)
                             .align(Qt::AlignHCenter));
@@ -80,8 +82,7 @@ View summaryCard(const Shown& shown, const StoreRegion& region) {
 QString dateText(const AppReview& review) {
     if (!review.date)
         return {};
-    const QString language = LanguageBundle::shared().activeCode().value_or(QStringLiteral("en"));
-    return QLocale(language).toString(review.date->toLocalTime().date(), QLocale::ShortFormat);
+    return tavlin::dateText(*review.date, DateStyle::abbreviated);
 }
 
 View reviewRow(const AppReview& review, const QString& appId) {
@@ -182,7 +183,7 @@ AppReviewsView::AppReviewsView(QString appId, QString regionCode, TavlinOnlineAP
                         const auto found = counts.find(star);
                         items.push_back(
                             {stars(star) + QStringLiteral("  ") +
-                                 QString::number(found == counts.end() ? 0 : found->second),
+                                 integerText(found == counts.end() ? 0 : found->second),
                              filter == star ? std::optional<Symbol>(Symbol("checkmark")) : std::nullopt,
                              [this, star] { setRatingFilter(star); }});
                     }

@@ -69,7 +69,7 @@ public:
         if (!app.category.isEmpty()) {
             const QFont chipFont = toQFont(Typography::micro);
             const QFontMetricsF metrics(chipFont);
-            const QString text = metrics.elidedText(categoryText(app.category), Qt::ElideRight, 110);
+            const QString text = metrics.elidedText(categoryText(app), Qt::ElideRight, 110);
             const QRectF box = placeTrailing(metrics.horizontalAdvance(text) + 16);
             const QRectF chip(box.left(), box.center().y() - 10, box.width(), 20);
             painter->setPen(Qt::NoPen);

@@ -99,14 +99,15 @@ AIGateACard::AIGateACard(Actions actions, QWidget* parent)
             View(Text{localized("Deselect any rival to drop it, or add one by App Store link."),
                       Typography::caption, Color::textSecondary})};
         if (in.rememberedCount >= 1)
-            header.emplace_back(Row{{.spacing = 4, .align = Align::center},
-                                    Text{format(localized("Remembered %lld preferences"),
-                                                qint64(std::min<std::size_t>(in.rememberedCount, INT64_MAX))),
-                                         Typography::caption, Color::textSecondary}
-                                        .lines(1),
-                                    Button{localized("Reset"), actions_.onForget, ButtonKind::plain}.name(
-                                        QStringLiteral("forgetRivals")),
-                                    Stretch{}});
+            header.emplace_back(
+                Row{{.spacing = 4, .align = Align::center},
+                    Text{localizedCount("Remembered %lld preference", "Remembered %lld preferences",
+                                        qint64(std::min<std::size_t>(in.rememberedCount, INT64_MAX))),
+                         Typography::caption, Color::textSecondary}
+                        .lines(1),
+                    Button{localized("Reset"), actions_.onForget, ButtonKind::plain}.name(
+                        QStringLiteral("forgetRivals")),
+                    Stretch{}});
         std::vector<View> parts{View(Column{{.spacing = 4}, std::move(header)})};
         if (in.anchor)
             parts.emplace_back(Row{{.spacing = 8, .align = Align::center},

@@ -19,7 +19,8 @@ using namespace kit;
 QString MissionDirectionDeck::trackLabel(std::size_t index) {
     if (index == 0)
         return localized("Primary track");
-    return format(localized("Backup %@"), QString(QChar(u'A' + char16_t(std::min<std::size_t>(index, 25)))));
+    return formatLocalized(localized("Backup %@"),
+                           QString(QChar(u'A' + char16_t(std::min<std::size_t>(index, 25)))));
 }
 
 std::optional<MissionDirection> MissionDirectionDeck::shownDirection() const {
@@ -45,8 +46,8 @@ QWidget* MissionDirectionDeck::build() const {
     for (std::size_t i = 0; i < directions.size(); ++i) {
         const MissionDirection& direction = directions[i];
         const bool isSelected = shown && shown->id == direction.id;
-        const QString badge =
-            trackLabel(i) + QStringLiteral(" · ") + format(localized("Fit %d"), qint64(direction.fitScore));
+        const QString badge = trackLabel(i) + QStringLiteral(" · ") +
+                              formatLocalized(localized("Fit %d"), qint64(direction.fitScore));
         QString benchmarks;
         for (std::size_t b = 0; b < direction.benchmarks.size(); ++b)
             benchmarks += (b ? QStringLiteral(" · ") : QString()) + direction.benchmarks[b];
