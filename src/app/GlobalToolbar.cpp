@@ -45,12 +45,7 @@ public:
         setToolTip(accessibleName());
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     }
-    // Room for the whole placeholder where the toolbar has it: some languages need more than 400.
-    QSize sizeHint() const override {
-        const qreal placeholder = QFontMetricsF(placeholderFont()).horizontalAdvance(placeholderText());
-        const qreal natural = textStart + placeholder + 8 + 8 + kit::badgeSize(keyHint_, {}).width();
-        return {std::max(400, int(std::ceil(natural)) + 2), fieldHeight()};
-    }
+    QSize sizeHint() const override { return {400, fieldHeight()}; }
     QSize minimumSizeHint() const override { return {220, fieldHeight()}; }
 
 protected:
@@ -110,8 +105,6 @@ public:
                region.code().toUpper() + QLatin1Char(')');
     }
 
-    // The label's exact width, rounded up: whole-pixel metrics fall short for some scripts and fonts (the
-    // Japanese, Chinese and Thai names), and the label would be cut.
     QSize sizeHint() const override {
         const QFontMetricsF metrics(labelFont());
         const int labelWidth = int(std::ceil(metrics.horizontalAdvance(label()))) + 2;
@@ -125,6 +118,10 @@ protected:
         paintField(painter, this, rect());
         const bool mirrored = layoutDirection() == Qt::RightToLeft;
         const QRectF textRect(mirrored ? 10 + chevron + 4 : 10, 0, width() - 24 - chevron, height());
+        // The flag and the glyphs of a fallback font (Japanese, Chinese, Thai) measure narrower before
+        // they are first drawn: once drawn, a label that no longer fits asks for its true width.
+        if (sizeHint().width() > width())
+            updateGeometry();
         painter.setFont(labelFont());
         painter.setPen(kit::color(this, Color::textPrimary));
         painter.drawText(textRect,
@@ -187,7 +184,8 @@ GlobalToolbar::GlobalToolbar(AppearanceSetting& appearance, HomeRegionSetting& h
     layout->addWidget(titleCluster());
     layout->addStretch(1);
     if (offers_.appSearch) {
-        layout->addWidget(searchField(), 4);
+        // Its own width first, as the trailing group has; only a narrow window takes from it.
+        layout->addWidget(searchField());
         layout->addStretch(1);
     }
     layout->addWidget(trailingGroup());

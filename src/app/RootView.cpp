@@ -2,6 +2,7 @@
 
 #include "app/GlobalToolbar.h"
 #include "app/SidebarView.h"
+#include "app/StorageNotices.h"
 #include "favorites/FavoritesStore.h"
 #include "graphics/appearance/AppearanceSetting.h"
 #include "language/LanguageStore.h"
@@ -81,6 +82,7 @@ RootView::RootView(LanguageStore& language, AppCommandCenter& commands, std::vec
         commands_.setSelectedTab(sections_.front().tab);
 
     buildChrome();
+    storage_ = new StorageNotices(StorageStatus::shared(), column_, 1, detail_);
     showPage();
     detail_->setFocusPolicy(Qt::ClickFocus);
     connect(&commands_, &AppCommandCenter::selectedTabChanged, this, &RootView::showPage);
@@ -90,6 +92,7 @@ RootView::RootView(LanguageStore& language, AppCommandCenter& commands, std::vec
     });
     connect(&language_, &LanguageStore::codeChanged, this, [this] {
         buildChrome();
+        storage_->retranslate();
         showPage();
         if (inspectorColumn_)
             inspectorColumn_->retranslate();

@@ -1,5 +1,6 @@
 #pragma once
-// The content of the main window: the header across the top, the sidebar and the page of the selected
+// The content of the main window: the header across the top, the storage banners below it when saving
+// needs a word, then the sidebar and the page of the selected
 // section below. A page is built anew, and the old one deleted later, whenever the section or the
 // interface language changes; the sidebar's visibility and the window's other state carry over.
 
@@ -18,6 +19,7 @@ class AppInspectorView;
 class AppearanceSetting;
 class GlobalToolbar;
 class SidebarView;
+class StorageNotices;
 
 class RootView : public QWidget {
     Q_OBJECT
@@ -61,6 +63,7 @@ private:
     QPointer<SidebarView> sidebar_;
     QPointer<QWidget> page_;
     QPointer<AppInspectorView> inspectorColumn_; // beside the page: the inspector
+    StorageNotices* storage_ = nullptr;          // what the window says about saving
     bool sidebarShown_ = true;
 };
 

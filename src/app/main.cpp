@@ -1,4 +1,5 @@
 #include "app/TavlinOnlineApp.h"
+#include "platform/AppPaths.h"
 #include "platform/QuitOnSignal.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QStringLiteral("Tavlin Online"));
     QApplication::setDesktopFileName(QStringLiteral("tavlin-online"));
     tavlin::quitOnTerminationSignals();
+    tavlin::AppPaths::closeOwnFolders();
 
     return tavlin::TavlinOnlineApp::run();
 }

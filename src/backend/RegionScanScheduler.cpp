@@ -24,8 +24,10 @@ using namespace std::chrono_literals;
 
 constexpr auto chartTimeout = 20s;
 
-std::chrono::milliseconds seconds(double value) {
-    return std::chrono::milliseconds(saturatingCast<qint64>(value * 1000.0));
+// The scanner's pauses count wall time: a delay that the computer slept through is over when it wakes.
+Task<void> pause(double seconds, std::stop_token token) {
+    return Clock::shared().sleepWallTime(std::chrono::milliseconds(saturatingCast<qint64>(seconds * 1000.0)),
+                                         std::move(token));
 }
 
 QByteArray utf8(const QString& text) {
@@ -107,7 +109,7 @@ Task<void> RegionScanScheduler::loop(QUuid runID, std::stop_token token) {
     rolloverIfNeeded();
     const SnapshotConfig first = co_await config_.current(token);
     co_await history_.applyHistoryDays(first.clientHistoryDays, token);
-    co_await sleepFor(seconds(random_.uniform(30, 120)), token);
+    co_await pause(random_.uniform(30, 120), token);
     while (isCurrent(runID, token)) {
         const SnapshotConfig latest = co_await config_.current(token);
         dailyRegionLimit_ = std::max<std::int64_t>(latest.dailyRegionLimit, 1);
@@ -115,10 +117,10 @@ Task<void> RegionScanScheduler::loop(QUuid runID, std::stop_token token) {
         if (!isCurrent(runID, token))
             co_return;
         if (!isDayDone()) {
-            co_await sleepFor(seconds(nextDelaySeconds(first)), token);
+            co_await pause(nextDelaySeconds(first), token);
             continue;
         }
-        co_await sleepFor(seconds(secondsUntilNextUTCMidnight() + random_.uniform(60, 180)), token);
+        co_await pause(secondsUntilNextUTCMidnight() + random_.uniform(60, 180), token);
         if (!isCurrent(runID, token))
             co_return;
         rolloverIfNeeded();
@@ -151,7 +153,7 @@ Task<void> RegionScanScheduler::performScan(std::stop_token token) {
     state_.boardIndex = (position + 1) % boardCount;
 
     const QUuid runID = currentRunID_;
-    co_await sleepFor(seconds(random_.uniform(1, 4)), token);
+    co_await pause(random_.uniform(1, 4), token);
     if (!isCurrent(runID, token))
         co_return;
 

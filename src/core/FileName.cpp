@@ -2,10 +2,10 @@
 
 #include "core/Text.h"
 
+#include <algorithm>
+
 namespace tavlin {
 namespace {
-
-constexpr qsizetype maxNameBytes = 255;
 
 // Bidirectional overrides and isolates can make "txt.exe" look like "exe.txt".
 bool isBidiControl(char32_t c) {
@@ -33,12 +33,13 @@ bool isUsable(const QString& name) {
 
 } // namespace
 
-QString safeFileName(QStringView name, QStringView extension, QStringView fallback) {
+QString safeFileName(QStringView name, QStringView extension, QStringView fallback, qsizetype maxBytes) {
+    maxBytes = std::clamp<qsizetype>(maxBytes, 2, 255);
     QString suffix = cleaned(extension);
     if (!suffix.isEmpty())
         suffix.prepend(u'.');
-    suffix = utf8Prefix(suffix, maxNameBytes - 1);
-    const qsizetype room = maxNameBytes - suffix.toUtf8().size();
+    suffix = utf8Prefix(suffix, maxBytes - 1);
+    const qsizetype room = maxBytes - suffix.toUtf8().size();
     QString stem = utf8Prefix(cleaned(name), room).trimmed();
     if (!isUsable(stem))
         stem = utf8Prefix(cleaned(fallback), room);

@@ -7,8 +7,9 @@
 
 namespace tavlin {
 
-// `extension` (without its dot) is kept whole; the name is cut so that both fit. `fallback` stands in
-// when nothing of the name is left.
-QString safeFileName(QStringView name, QStringView extension = {}, QStringView fallback = u"file");
+// `extension` (without its dot) is kept whole; the name is cut so that both fit into `maxBytes`.
+// `fallback` stands in when nothing of the name is left.
+QString safeFileName(QStringView name, QStringView extension = {}, QStringView fallback = u"file",
+                     qsizetype maxBytes = 255);
 
 } // namespace tavlin

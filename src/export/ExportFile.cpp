@@ -27,9 +27,16 @@ Expected<QString, QString> destination(const QString& folder, QStringView name, 
     const QString directory = QDir(temporary.value()).filePath(folder);
     if (!AppPaths::ensureDir(directory))
         return Unexpected(QStringLiteral("Could not create the folder %1").arg(directory));
-    const QString stem = QStringLiteral("Tavlin Online-") + sanitized(name) + QLatin1Char('-') +
-                         now.toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmm"));
-    return QDir(directory).filePath(safeFileName(stem, u"pdf", u"Report"));
+    const QString prefix = QStringLiteral("Tavlin Online-");
+    const QString stamp = QLatin1Char('-') + now.toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmm"));
+    // Only the name part gives way, by whole characters, so that the time stamp always stays.
+    const qsizetype room =
+        AtomicFile::longestNameBytes - (prefix + stamp + QStringLiteral(".pdf")).toUtf8().size();
+    QString part = utf8Prefix(sanitized(name), room).trimmed();
+    if (part.isEmpty())
+        part = QStringLiteral("Report");
+    return QDir(directory).filePath(
+        safeFileName(prefix + part + stamp, u"pdf", u"Report", AtomicFile::longestNameBytes));
 }
 
 Expected<QString, QString> write(const QString& folder, QStringView name, const QByteArray& bytes,

@@ -12,7 +12,8 @@
 namespace tavlin::ExportFile {
 
 // The name part: the eleven characters / \ : * ? " < > | line feed and tab become spaces, the ends are
-// trimmed, at most 48 characters; "Report" when nothing is left.
+// trimmed, at most 48 characters; "Report" when nothing is left. A name heavy in bytes (emoji, flags) is
+// cut further in the file name, so that the whole name with its time stamp can be written again.
 QString sanitized(QStringView name);
 Expected<QString, QString> destination(const QString& folder, QStringView name, const QDateTime& now);
 // Written atomically; returns the path.

@@ -116,10 +116,12 @@ QSet<QString> FavoritesStore::identityKeys() const {
 }
 
 Task<std::optional<std::int64_t>> FavoritesStore::writeInsert(const FavoriteApp& favorite) {
-    if (!database_.isOpen())
-        co_return nextMemoryId_--;
+    if (!database_.isOpen()) {
+        database_.tell(false, FailureShown::byCaller);
+        co_return std::nullopt;
+    }
     Completion<std::optional<std::int64_t>> written(scope_.token());
-    database_.write([resolver = written.resolver(), favorite](QSqlDatabase& db) {
+    database_.write([database = &database_, resolver = written.resolver(), favorite](QSqlDatabase& db) {
         QSqlQuery query(db);
         query.prepare(
             QStringLiteral("INSERT INTO favorites (appId, name, developer, artworkURLString, "
@@ -132,7 +134,7 @@ Task<std::optional<std::int64_t>> FavoritesStore::writeInsert(const FavoriteApp&
         query.addBindValue(qlonglong{favorite.addedAt.toMSecsSinceEpoch()});
         query.addBindValue(text(favorite.regionCode));
         query.addBindValue(nullable(favorite.savedRank));
-        if (!execOrLog(query, "saving a favourite")) {
+        if (!database->tell(execOrLog(query, "saving a favourite"), FailureShown::byCaller)) {
             resolver.resolve(std::nullopt);
             return;
         }
@@ -142,14 +144,14 @@ Task<std::optional<std::int64_t>> FavoritesStore::writeInsert(const FavoriteApp&
 }
 
 Task<bool> FavoritesStore::writeRemove(std::int64_t recordId) {
-    if (!database_.isOpen() || recordId < 0)
-        co_return true;
+    if (!database_.isOpen())
+        co_return database_.tell(false, FailureShown::byCaller);
     Completion<bool> written(scope_.token());
-    database_.write([resolver = written.resolver(), recordId](QSqlDatabase& db) {
+    database_.write([database = &database_, resolver = written.resolver(), recordId](QSqlDatabase& db) {
         QSqlQuery query(db);
         query.prepare(QStringLiteral("DELETE FROM favorites WHERE id = ?"));
         query.addBindValue(qlonglong{recordId});
-        resolver.resolve(execOrLog(query, "removing a favourite"));
+        resolver.resolve(database->tell(execOrLog(query, "removing a favourite"), FailureShown::byCaller));
     });
     co_return co_await written;
 }

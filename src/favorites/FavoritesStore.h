@@ -2,7 +2,7 @@
 // The saved favourites, as the `favorites` table of the program's database. Reads come from memory
 // (loaded at start); a change is applied in memory only after the database has taken it, so a save that
 // failed leaves the store as it was and reaches the caller as an error. `changed` signals every applied
-// change. GUI thread only. When the database could not be opened, favourites are kept for this run only.
+// change. GUI thread only. While the database is not open, every save fails.
 
 #include "core/Task.h"
 #include "core/TaskScope.h"
@@ -63,7 +63,6 @@ private:
 
     Database& database_;
     std::vector<FavoriteApp> favorites_;
-    std::int64_t nextMemoryId_ = -1; // record ids of favourites kept in memory only
     TaskScope scope_;
 };
 

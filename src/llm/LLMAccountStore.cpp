@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/Json.h"
+#include "language/Localized.h"
 #include "llm/LLMKeychainStore.h"
 #include "platform/Defaults.h"
 
@@ -38,6 +39,22 @@ void LLMAccountStore::writeAccounts(const std::vector<LLMAccount>& accounts, boo
     defaults_.setBytes(accountsKey, json::encode(accounts));
 }
 
+Task<bool> LLMAccountStore::writeAccountsWhenSaved(std::vector<LLMAccount> accounts,
+                                                   bool replacesUndecodable) {
+    if (replacesUndecodable)
+        defaults_.preserveCorrupt(accountsKey);
+    co_return co_await defaults_.setBytesWhenSaved(accountsKey, json::encode(accounts));
+}
+
+namespace {
+
+KeychainError listNotSaved() {
+    return {KeychainError::Kind::failed,
+            localized("The account could not be saved, so its key was not stored.")};
+}
+
+} // namespace
+
 // Any value under the accounts key, even one that can't be read, means the migration has run. The empty
 // list is written before the keyring is asked, so that a call arriving meanwhile does not migrate again.
 Task<void> LLMAccountStore::migrateLegacyIfNeeded() {
@@ -55,8 +72,9 @@ Task<void> LLMAccountStore::migrateLegacyIfNeeded() {
     if (!co_await keychain_.write(legacy.apiKey, account.keyName()))
         co_return;
     auto [accounts, undecodable] = readAccounts();
-    accounts.push_back(std::move(account));
-    writeAccounts(accounts, undecodable);
+    accounts.push_back(account);
+    if (!co_await writeAccountsWhenSaved(std::move(accounts), undecodable))
+        (void)co_await keychain_.remove(account.keyName());
 }
 
 Task<std::vector<LLMAccount>> LLMAccountStore::accounts() {
@@ -73,7 +91,8 @@ Task<Expected<void, KeychainError>> LLMAccountStore::save(LLMAccount account, st
         *same = account;
     else
         accounts.push_back(account);
-    writeAccounts(accounts, undecodable);
+    if (!co_await writeAccountsWhenSaved(std::move(accounts), undecodable))
+        co_return Unexpected{listNotSaved()};
     if (!apiKey)
         co_return Expected<void, KeychainError>();
     co_return co_await keychain_.write(*apiKey, account.keyName());
@@ -93,7 +112,10 @@ Task<void> LLMAccountStore::setEnabled(bool enabled, QUuid id) {
 Task<Expected<void, KeychainError>> LLMAccountStore::remove(QUuid id) {
     auto [accounts, undecodable] = readAccounts();
     std::erase_if(accounts, [&](const LLMAccount& stored) { return stored.id == id; });
-    writeAccounts(accounts, undecodable);
+    // An account still listed keeps its key.
+    if (!co_await writeAccountsWhenSaved(std::move(accounts), undecodable))
+        co_return Unexpected{
+            KeychainError{KeychainError::Kind::failed, localized("The account could not be removed.")}};
     co_return co_await keychain_.remove(LLMAccount::keyNameFor(id));
 }
 

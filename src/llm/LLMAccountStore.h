@@ -31,11 +31,13 @@ public:
     Task<std::vector<LLMAccount>> accounts();
     // Adds the account, or replaces the one with its id, and stores its key (a blank key removes it; no
     // key leaves the stored one as it is). Fails when the keyring could not store or remove the key; a key
-    // stored before is then kept.
+    // stored before is then kept. Fails too (kind failed) when the list could not be saved: the account is
+    // then not stored and neither is its key.
     Task<Expected<void, KeychainError>> save(LLMAccount account, std::optional<QString> apiKey);
     // An id that is not in the list changes nothing.
     Task<void> setEnabled(bool enabled, QUuid id);
-    // Removes the account and its key; fails when the keyring could not delete the key.
+    // Removes the account and its key; fails when the keyring could not delete the key, or when the list
+    // could not be saved, and then the account keeps its key.
     Task<Expected<void, KeychainError>> remove(QUuid id);
     // The next enabled account's configuration, or the legacy one when none is enabled. Never fails;
     // whether it can be used is the caller's isUsable() test.
@@ -49,6 +51,7 @@ private:
 
     Stored readAccounts() const;
     void writeAccounts(const std::vector<LLMAccount>& accounts, bool replacesUndecodable);
+    Task<bool> writeAccountsWhenSaved(std::vector<LLMAccount> accounts, bool replacesUndecodable);
     Task<void> migrateLegacyIfNeeded();
 
     Defaults& defaults_;

@@ -90,17 +90,12 @@ Task<boost::json::object> LLMClient::perform(HttpRequest request, std::stop_toke
         throw LLMClientError::transport(error.message());
     }
     if (response.status < 200 || response.status > 299)
-        throw LLMClientError::httpStatus(response.status, withoutKey(textOrEmpty(response.body), apiKey));
+        throw LLMClientError::httpStatus(response.status, withoutKey(textOrEmpty(response.body), apiKey),
+                                         QString::fromLatin1(response.header("Retry-After")));
     auto parsed = json::parse(response.body);
     if (!parsed || !parsed->is_object())
         throw LLMClientError(LLMClientError::Kind::malformedResponse);
     co_return std::move(parsed->as_object());
-}
-
-Task<void> LLMClient::ping(std::stop_token token) const {
-    const LLMClient self = *this;
-    (void)co_await self.send({{LLMChatMessage::Role::user, QStringLiteral("ping")}}, 1, 0.0,
-                             std::move(token));
 }
 
 } // namespace tavlin

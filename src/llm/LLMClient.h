@@ -31,7 +31,8 @@ public:
 
     Task<LLMCompletion> send(std::vector<LLMChatMessage> messages, int maxTokens, double temperature,
                              std::stop_token token = {}) const;
-    // The connection test: one "ping" with a budget of one token; any answer with text is success.
+    // The connection test: one "ping" with a budget of one token; any answer of the dialect's shape is
+    // success, also an empty one or one cut at the budget. A block by the provider fails it.
     Task<void> ping(std::stop_token token = {}) const;
 
     // The steps every dialect runs, in this order.
@@ -41,7 +42,8 @@ public:
                             const std::optional<boost::json::object>& body) const;
     // The answer's top-level JSON object.
     Task<boost::json::object> perform(HttpRequest request, std::stop_token token) const;
-    // The text and the cut-off flag of a dialect's answer; throws LLMClientError (malformedResponse) when
+    // The text and the cut-off flag of a dialect's answer. Throws LLMClientError: blocked when the provider
+    // withheld the answer, truncated when it stopped at the budget before any text, malformedResponse when
     // the answer has no text where the dialect puts it.
     static LLMCompletion completion(LLMDialect dialect, const boost::json::object& reply);
 

@@ -15,6 +15,16 @@ Task<std::optional<QString>> LLMKeychainStore::read(QString account) const {
     co_return std::move(stored).value();
 }
 
+Task<Expected<std::optional<QString>, KeychainError>> LLMKeychainStore::readStored(QString account) const {
+    const auto read = backend_.read;
+    auto stored = co_await read(service, std::move(account), {});
+    if (stored)
+        co_return stored->isEmpty() ? std::nullopt : std::optional<QString>(*stored);
+    if (stored.error().kind == KeychainError::Kind::notFound)
+        co_return std::optional<QString>();
+    co_return Unexpected{stored.error()};
+}
+
 Task<Expected<void, KeychainError>> LLMKeychainStore::write(QString key, QString account) const {
     const Backend backend = backend_;
     const QString trimmed = key.trimmed();

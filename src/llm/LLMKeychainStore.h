@@ -30,6 +30,8 @@ public:
 
     // Nothing when no item is stored, it is empty, or the keyring can't be asked.
     Task<std::optional<QString>> read(QString account) const;
+    // The stored key, nothing when none is stored, or the keyring's error when it could not say.
+    Task<Expected<std::optional<QString>, KeychainError>> readStored(QString account) const;
     // Stores the trimmed key in place of the one before, which stays as it was when the keyring fails.
     // A blank key removes the item.
     Task<Expected<void, KeychainError>> write(QString key, QString account) const;

@@ -52,13 +52,6 @@ const js::object& firstObject(const js::array& array) {
     return array.front().get_object();
 }
 
-QString nonEmptyStringAt(const js::object& parent, std::string_view key) {
-    const js::value* found = parent.if_contains(key);
-    if (!found || !found->is_string() || found->get_string().empty())
-        malformed();
-    return qText(found->get_string());
-}
-
 bool stringAtEquals(const js::object& parent, std::string_view key, std::string_view expected) {
     const js::value* found = parent.if_contains(key);
     return found && found->is_string() && found->get_string() == expected;
@@ -74,9 +67,96 @@ QString joinedTexts(const js::array& array) {
         if (text && text->is_string())
             joined += qText(text->get_string());
     }
-    if (joined.isEmpty())
-        malformed();
     return joined;
+}
+
+QString stringAt(const js::object& parent, std::string_view key) {
+    const js::value* found = parent.if_contains(key);
+    return found && found->is_string() ? qText(found->get_string()) : QString();
+}
+
+// A string member that may also be null or absent (both read as no text); any other type is not the shape.
+QString optionalTextAt(const js::object& parent, std::string_view key) {
+    const js::value* found = parent.if_contains(key);
+    if (!found || found->is_null())
+        return QString();
+    if (!found->is_string())
+        malformed();
+    return qText(found->get_string());
+}
+
+// What the provider said, before it is judged: the text may be empty.
+struct ReplyReading {
+    QString text;
+    bool truncated = false;
+    QString blockReason; // the provider's own word when it withheld the answer
+};
+
+bool isGeminiBlock(const QString& finishReason) {
+    static const QStringList blocks{
+        QStringLiteral("SAFETY"),    QStringLiteral("RECITATION"), QStringLiteral("PROHIBITED_CONTENT"),
+        QStringLiteral("BLOCKLIST"), QStringLiteral("SPII"),       QStringLiteral("IMAGE_SAFETY")};
+    return blocks.contains(finishReason);
+}
+
+ReplyReading readChatCompletion(const js::object& reply) {
+    const js::object& choice = firstObject(arrayAt(reply, "choices"));
+    const QString finish = stringAt(choice, "finish_reason");
+    if (finish == QLatin1String("content_filter"))
+        return {{}, false, finish};
+    return {optionalTextAt(objectAt(choice, "message"), "content"), finish == QLatin1String("length"), {}};
+}
+
+ReplyReading readAnthropic(const js::object& reply) {
+    const QString stop = stringAt(reply, "stop_reason");
+    if (stop == QLatin1String("refusal"))
+        return {{}, false, stop};
+    return {joinedTexts(arrayAt(reply, "content")), stop == QLatin1String("max_tokens"), {}};
+}
+
+// A candidate may come without content or parts when the model spent its budget thinking or was stopped.
+ReplyReading readGemini(const js::object& reply) {
+    const js::value* candidates = reply.if_contains("candidates");
+    if (!candidates || (candidates->is_array() && candidates->get_array().empty())) {
+        if (const js::value* feedback = reply.if_contains("promptFeedback");
+            feedback && feedback->is_object())
+            if (const QString reason = stringAt(feedback->get_object(), "blockReason"); !reason.isEmpty())
+                return {{}, false, reason};
+        malformed();
+    }
+    const js::object& candidate = firstObject(arrayAt(reply, "candidates"));
+    const QString finish = stringAt(candidate, "finishReason");
+    if (isGeminiBlock(finish))
+        return {{}, false, finish};
+    QString text;
+    if (const js::value* content = candidate.if_contains("content")) {
+        if (!content->is_object())
+            malformed();
+        if (content->get_object().contains("parts"))
+            text = joinedTexts(arrayAt(content->get_object(), "parts"));
+    }
+    return {std::move(text), finish == QLatin1String("MAX_TOKENS"), {}};
+}
+
+ReplyReading readOllama(const js::object& reply) {
+    return {optionalTextAt(objectAt(reply, "message"), "content"),
+            stringAtEquals(reply, "done_reason", "length"),
+            {}};
+}
+
+ReplyReading readReply(LLMDialect dialect, const js::object& reply) {
+    switch (dialect) {
+    case LLMDialect::anthropic:
+        return readAnthropic(reply);
+    case LLMDialect::gemini:
+        return readGemini(reply);
+    case LLMDialect::ollama:
+        return readOllama(reply);
+    case LLMDialect::openAICompatible:
+    case LLMDialect::azure:
+        break;
+    }
+    return readChatCompletion(reply);
 }
 
 js::array roleMessages(const Messages& messages) {
@@ -106,8 +186,8 @@ QByteArray keyBytes(const LLMConfiguration& configuration) {
     return configuration.apiKey.toUtf8();
 }
 
-Task<LLMCompletion> sendOpenAICompatible(LLMClient client, Messages messages, int maxTokens,
-                                         double temperature, std::stop_token token) {
+Task<js::object> sendOpenAICompatible(LLMClient client, Messages messages, int maxTokens, double temperature,
+                                      std::stop_token token) {
     const LLMConfiguration& configuration = client.configuration();
     HttpHeaders headers;
     if (!configuration.apiKey.trimmed().isEmpty())
@@ -119,11 +199,11 @@ Task<LLMCompletion> sendOpenAICompatible(LLMClient client, Messages messages, in
                     {"stream", false}};
     const js::object reply = co_await exchange(client, QStringLiteral("/chat/completions"), {},
                                                std::move(headers), std::move(body), std::move(token));
-    co_return LLMClient::completion(LLMDialect::openAICompatible, reply);
+    co_return reply;
 }
 
-Task<LLMCompletion> sendAnthropic(LLMClient client, Messages messages, int maxTokens, double temperature,
-                                  std::stop_token token) {
+Task<js::object> sendAnthropic(LLMClient client, Messages messages, int maxTokens, double temperature,
+                               std::stop_token token) {
     const LLMConfiguration& configuration = client.configuration();
     js::array conversation;
     for (const auto& message : messages)
@@ -142,11 +222,11 @@ Task<LLMCompletion> sendAnthropic(LLMClient client, Messages messages, int maxTo
     HttpHeaders headers{{"x-api-key", keyBytes(configuration)}, {"anthropic-version", "2023-06-01"}};
     const js::object reply = co_await exchange(client, QStringLiteral("/messages"), {}, std::move(headers),
                                                std::move(body), std::move(token));
-    co_return LLMClient::completion(LLMDialect::anthropic, reply);
+    co_return reply;
 }
 
-Task<LLMCompletion> sendGemini(LLMClient client, Messages messages, int maxTokens, double temperature,
-                               std::stop_token token) {
+Task<js::object> sendGemini(LLMClient client, Messages messages, int maxTokens, double temperature,
+                            std::stop_token token) {
     const LLMConfiguration& configuration = client.configuration();
     js::array contents;
     for (const auto& message : messages)
@@ -165,11 +245,11 @@ Task<LLMCompletion> sendGemini(LLMClient client, Messages messages, int maxToken
     const js::object reply = co_await exchange(
         client, QStringLiteral("/models/") + configuration.model + QStringLiteral(":generateContent"),
         {{QStringLiteral("key"), configuration.apiKey}}, {}, std::move(body), std::move(token));
-    co_return LLMClient::completion(LLMDialect::gemini, reply);
+    co_return reply;
 }
 
-Task<LLMCompletion> sendAzure(LLMClient client, Messages messages, int maxTokens, double temperature,
-                              std::stop_token token) {
+Task<js::object> sendAzure(LLMClient client, Messages messages, int maxTokens, double temperature,
+                           std::stop_token token) {
     const LLMConfiguration& configuration = client.configuration();
     js::object body{{"messages", roleMessages(messages)},
                     {"max_tokens", maxTokens},
@@ -179,12 +259,12 @@ Task<LLMCompletion> sendAzure(LLMClient client, Messages messages, int maxTokens
         QStringLiteral("/openai/deployments/") + configuration.model + QStringLiteral("/chat/completions"),
         {{QStringLiteral("api-version"), QStringLiteral("2024-10-21")}},
         {{"api-key", keyBytes(configuration)}}, std::move(body), std::move(token));
-    co_return LLMClient::completion(LLMDialect::azure, reply);
+    co_return reply;
 }
 
 // Ollama never gets the key.
-Task<LLMCompletion> sendOllama(LLMClient client, Messages messages, int maxTokens, double temperature,
-                               std::stop_token token) {
+Task<js::object> sendOllama(LLMClient client, Messages messages, int maxTokens, double temperature,
+                            std::stop_token token) {
     const LLMConfiguration& configuration = client.configuration();
     js::object body{
         {"model", jsonText(configuration.model)},
@@ -193,47 +273,66 @@ Task<LLMCompletion> sendOllama(LLMClient client, Messages messages, int maxToken
         {"options", js::object{{"temperature", jsonNumber(temperature)}, {"num_predict", maxTokens}}}};
     const js::object reply =
         co_await exchange(client, QStringLiteral("/api/chat"), {}, {}, std::move(body), std::move(token));
-    co_return LLMClient::completion(LLMDialect::ollama, reply);
+    co_return reply;
+}
+
+Task<js::object> replyIn(LLMDialect dialect, LLMClient client, Messages messages, int maxTokens,
+                         double temperature, std::stop_token token) {
+    switch (dialect) {
+    case LLMDialect::anthropic:
+        return sendAnthropic(std::move(client), std::move(messages), maxTokens, temperature,
+                             std::move(token));
+    case LLMDialect::gemini:
+        return sendGemini(std::move(client), std::move(messages), maxTokens, temperature, std::move(token));
+    case LLMDialect::azure:
+        return sendAzure(std::move(client), std::move(messages), maxTokens, temperature, std::move(token));
+    case LLMDialect::ollama:
+        return sendOllama(std::move(client), std::move(messages), maxTokens, temperature, std::move(token));
+    case LLMDialect::openAICompatible:
+        break;
+    }
+    return sendOpenAICompatible(std::move(client), std::move(messages), maxTokens, temperature,
+                                std::move(token));
+}
+
+Task<LLMCompletion> sendIn(LLMDialect dialect, LLMClient client, Messages messages, int maxTokens,
+                           double temperature, std::stop_token token) {
+    const js::object reply = co_await replyIn(dialect, std::move(client), std::move(messages), maxTokens,
+                                              temperature, std::move(token));
+    co_return LLMClient::completion(dialect, reply);
+}
+
+// Any answer of the dialect's shape shows that address, key and model work, also an empty one or one cut
+// at the one-token budget (a thinking model spends it before it writes).
+Task<void> pingIn(LLMDialect dialect, LLMClient client, std::stop_token token) {
+    const js::object reply = co_await replyIn(
+        dialect, std::move(client), {{Role::user, QStringLiteral("ping")}}, 1, 0.0, std::move(token));
+    if (const ReplyReading reading = readReply(dialect, reply); !reading.blockReason.isEmpty())
+        throw LLMClientError::blocked(reading.blockReason);
 }
 
 } // namespace
 
 LLMCompletion LLMClient::completion(LLMDialect dialect, const js::object& reply) {
-    switch (dialect) {
-    case LLMDialect::anthropic:
-        return {joinedTexts(arrayAt(reply, "content")), stringAtEquals(reply, "stop_reason", "max_tokens")};
-    case LLMDialect::gemini: {
-        const js::object& candidate = firstObject(arrayAt(reply, "candidates"));
-        return {joinedTexts(arrayAt(objectAt(candidate, "content"), "parts")),
-                stringAtEquals(candidate, "finishReason", "MAX_TOKENS")};
+    ReplyReading reading = readReply(dialect, reply);
+    if (!reading.blockReason.isEmpty())
+        throw LLMClientError::blocked(std::move(reading.blockReason));
+    if (reading.text.isEmpty()) {
+        if (reading.truncated)
+            throw LLMClientError(LLMClientError::Kind::truncated);
+        malformed();
     }
-    case LLMDialect::ollama:
-        return {nonEmptyStringAt(objectAt(reply, "message"), "content"),
-                stringAtEquals(reply, "done_reason", "length")};
-    case LLMDialect::openAICompatible:
-    case LLMDialect::azure:
-        break;
-    }
-    const js::object& choice = firstObject(arrayAt(reply, "choices"));
-    return {nonEmptyStringAt(objectAt(choice, "message"), "content"),
-            stringAtEquals(choice, "finish_reason", "length")};
+    return {std::move(reading.text), reading.truncated};
 }
 
 Task<LLMCompletion> LLMClient::send(std::vector<LLMChatMessage> messages, int maxTokens, double temperature,
                                     std::stop_token token) const {
-    switch (llmProvider::dialect(configuration_.provider)) {
-    case LLMDialect::anthropic:
-        return sendAnthropic(*this, std::move(messages), maxTokens, temperature, std::move(token));
-    case LLMDialect::gemini:
-        return sendGemini(*this, std::move(messages), maxTokens, temperature, std::move(token));
-    case LLMDialect::azure:
-        return sendAzure(*this, std::move(messages), maxTokens, temperature, std::move(token));
-    case LLMDialect::ollama:
-        return sendOllama(*this, std::move(messages), maxTokens, temperature, std::move(token));
-    case LLMDialect::openAICompatible:
-        break;
-    }
-    return sendOpenAICompatible(*this, std::move(messages), maxTokens, temperature, std::move(token));
+    return sendIn(llmProvider::dialect(configuration_.provider), *this, std::move(messages), maxTokens,
+                  temperature, std::move(token));
+}
+
+Task<void> LLMClient::ping(std::stop_token token) const {
+    return pingIn(llmProvider::dialect(configuration_.provider), *this, std::move(token));
 }
 
 } // namespace tavlin

@@ -162,8 +162,10 @@ void ChineseSegmenter::segmentIdeographs(const QString& run, std::vector<TaggedW
     for (qsizetype i = 0; i < n; i += cut[size_t(i)]) {
         const QString lemma = simplified.mid(i, cut[size_t(i)]);
         const auto found = words_.constFind(lemma);
-        into.push_back({run.mid(i, cut[size_t(i)]), lemma,
-                        found == words_.constEnd() ? QStringLiteral("Noun") : found->lexicalClass});
+        into.push_back({run.mid(i, cut[size_t(i)]),
+                        lemma,
+                        found == words_.constEnd() ? QStringLiteral("Noun") : found->lexicalClass,
+                        {}});
     }
 }
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <unordered_set>
 
 #ifndef TAVLIN_WORDNET_DIR
 #define TAVLIN_WORDNET_DIR "/usr/share/wordnet"
@@ -53,7 +54,7 @@ const std::unordered_map<std::string, QString>& closedClasses() {
             "could "
             "may might must ought cannot don doesn didn isn aren wasn weren won wouldn couldn shouldn haven "
             "hasn "
-            "hadn mustn ain",
+            "hadn mustn ain gonna wanna gotta",
             "Verb");
         add("not n't t s ll re ve d m", "Particle");
         add("oh ohh wow hey hi hello ok okay yes yeah yep nope please lol omg ugh hmm wtf", "Interjection");
@@ -74,14 +75,20 @@ const std::unordered_map<std::string, QString>& closedClasses() {
 
 const std::unordered_map<std::string, std::string>& auxiliaryLemmas() {
     static const std::unordered_map<std::string, std::string> lemmas{
-        {"am", "be"},    {"is", "be"},    {"are", "be"},   {"was", "be"},      {"were", "be"}, {"been", "be"},
-        {"being", "be"}, {"has", "have"}, {"had", "have"}, {"having", "have"}, {"does", "do"}, {"did", "do"}};
+        {"am", "be"},    {"is", "be"},       {"are", "be"},    {"was", "be"},
+        {"were", "be"},  {"been", "be"},     {"being", "be"},  {"has", "have"},
+        {"had", "have"}, {"having", "have"}, {"does", "do"},   {"did", "do"},
+        {"gonna", "go"}, {"wanna", "want"},  {"gotta", "get"}, {"ones", "one"}};
     return lemmas;
 }
 
-// Words kept as written although WordNet would reduce them ("ads" to "ad", which is too short to be a topic).
+// Words kept as written although WordNet would reduce them: "ads" to "ad", which is too short to be a topic,
+// and plurals whose singular nobody writes ("data" to "datum", "media" to "medium").
 bool keepsItsForm(const std::string& word) {
-    return word == "ads";
+    static const std::unordered_set<std::string> words{
+        "ads",       "data",    "media",    "news",      "criteria",    "lyrics",  "graphics",
+        "analytics", "physics", "politics", "economics", "mathematics", "species", "series"};
+    return words.contains(word);
 }
 
 bool isDegreeWord(const std::string& word) {
@@ -247,6 +254,12 @@ EnglishTagger::Analysis EnglishTagger::analyse(const std::string& word) const {
     if (endsWith(word, "ly") && result.score[adverb] > 0)
         result.score[adverb] *= 4;
     result.unknownLemma = QString::fromStdString(unknownNounLemma(word));
+    result.isPastParticiple = endsWith(word, "ed");
+    result.isParticipleAdjective =
+        (endsWith(word, "ing") || result.isPastParticiple) && candidates[adjective] == word;
+    // "Amazing" is as often an adjective as "amaze" is a verb: an even score goes to the adjective.
+    if (result.isParticipleAdjective && endsWith(word, "ing"))
+        result.score[adjective] *= 1.01f;
     return result;
 }
 
@@ -278,8 +291,13 @@ std::pair<QString, QString> EnglishTagger::choose(const Analysis& word, const An
             score[noun] *= 4;
         if ((previous->isTo || previous->isModal || previous->isPronoun) && score[verb] > 0)
             score[verb] *= 4;
-        if ((previous->isBeForm || previous->isDegreeWord) && score[adjective] > 0)
+        // After "be" a past participle is mostly a passive verb ("is based"); after a degree word, or for
+        // "-ing" ("is amazing"), an adjective.
+        if ((previous->isDegreeWord && !previous->isBeForm) ||
+            (previous->isBeForm && !(word.isPastParticiple && score[verb] > 0)))
             score[adjective] *= 4;
+        if (previous->isDegreeWord && !previous->isBeForm && word.isParticipleAdjective)
+            return {className(adjective), word.lemmas[adjective]};
     }
     int best = -1;
     for (int pos = 0; pos < posCount; ++pos)
@@ -295,11 +313,43 @@ std::vector<TaggedWord> EnglishTagger::tag(QStringView text) const {
     // A copy: the memo may move its entries when it grows.
     std::optional<Analysis> previous;
     bool previousWasAdjective = false;
-    for (const WordSpan& span : wordSpans(text)) {
+    const std::vector<WordSpan> spans = wordSpans(text);
+    for (size_t index = 0; index < spans.size(); ++index) {
+        const WordSpan& span = spans[index];
         const QString written = text.sliced(span.start, span.length).toString();
         const Analysis& current = analysis(written.toLower());
         auto [lexicalClass, lemma] = choose(current, previous ? &*previous : nullptr, previousWasAdjective);
-        words.push_back({written, std::move(lemma), lexicalClass});
+        // What cleaning leaves of "there's" and "it's": the "s" is "is".
+        if (!words.empty() && written.compare(u"s", Qt::CaseInsensitive) == 0 &&
+            (previous->isPronoun || words.back().word.compare(u"there", Qt::CaseInsensitive) == 0 ||
+             words.back().word.compare(u"here", Qt::CaseInsensitive) == 0)) {
+            lexicalClass = QStringLiteral("Verb");
+            lemma = QStringLiteral("be");
+        }
+        // "Like" likes after its subject ("I really like it") and compares elsewhere ("apps like this").
+        if (lexicalClass == u"Verb" && previous && written.compare(u"like", Qt::CaseInsensitive) == 0 &&
+            !(previous->isPronoun || previous->isTo || previous->isModal ||
+              previous->closedClass == u"Verb" || previous->closedClass == u"Particle" ||
+              previous->closedClass == u"Adverb"))
+            lexicalClass = QStringLiteral("Preposition");
+        // "No longer" negates what follows; on its own "longer" would be the adjective "long".
+        if (!words.empty() && words.back().word.compare(u"no", Qt::CaseInsensitive) == 0 &&
+            written.compare(u"longer", Qt::CaseInsensitive) == 0) {
+            const QString both =
+                text.sliced(spans[index - 1].start, span.start + span.length - spans[index - 1].start)
+                    .toString();
+            words.back() = {both, QStringLiteral("no longer"), QStringLiteral("Adverb"), {}};
+            previous = current;
+            previousWasAdjective = false;
+            continue;
+        }
+        // A present participle before a noun describes it: "an amazing app", "annoying ads".
+        if (lexicalClass == u"Noun" && !words.empty() && words.back().lexicalClass == u"Verb" && previous &&
+            previous->isParticipleAdjective && !previous->isPastParticiple) {
+            words.back().lexicalClass = className(adjective);
+            words.back().lemma = words.back().word.toLower();
+        }
+        words.push_back({written, std::move(lemma), lexicalClass, {}});
         previousWasAdjective = lexicalClass == className(adjective);
         previous = current;
     }

@@ -41,6 +41,9 @@ private:
         bool isBeForm = false;
         bool isModal = false;
         bool isDegreeWord = false;
+        bool isPastParticiple = false; // ends in "-ed"
+        // "amazing", "annoyed": WordNet lists the written form as an adjective.
+        bool isParticipleAdjective = false;
     };
 
     Analysis analyse(const std::string& word) const;

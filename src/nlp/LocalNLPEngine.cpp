@@ -6,6 +6,7 @@
 #include "nlp/NLPGenericTerms.h"
 #include "nlp/NLPStopwords.h"
 #include "nlp/Tagger.h"
+#include "nlp/WordBreaker.h"
 
 #include <QHash>
 #include <algorithm>
@@ -39,9 +40,10 @@ const QSet<QString>& negationWords() {
         QSet<QString> set;
         for (const QString& word :
              QStringLiteral("not no never without cannot unable 不 没 没有 无 未 别 无法 不能 "
-                            "不会 ない ません 無い 없 안 못")
+                            "不会 ない ません 無い 없 안 못 não non nunca sin sem sans senza")
                  .split(QLatin1Char(' ')))
             set.insert(word);
+        set.insert(QStringLiteral("no longer"));
         return set;
     }();
     return words;
@@ -276,20 +278,28 @@ std::vector<NLPToken> LocalNLPEngine::extractTokens(const QString& text,
     return tokens;
 }
 
-QStringList LocalNLPEngine::singleWords(const QString& clause, const QString& language,
+QStringList LocalNLPEngine::singleWords(const std::vector<TaggedWord>& words,
                                         const QSet<QString>& ignored) const {
-    QStringList words;
-    for (const TaggedWord& word : Tagger::tag(clause, language)) {
-        const QString plain = word.word.trimmed().toLower();
-        if (isMeaningful(plain) && !isIgnored(plain, ignored))
-            words.append(plain);
+    QStringList plain;
+    const auto take = [&](const QString& written) {
+        const QString text = written.trimmed().toLower();
+        if (isMeaningful(text) && !isIgnored(text, ignored))
+            plain.append(text);
+    };
+    for (const TaggedWord& word : words) {
+        // A tagger may read several written words as one ("c'est"); single words are the written ones.
+        if (word.word.contains(u' '))
+            for (const QString& part : breakWords(word.word))
+                take(part);
+        else
+            take(word.word);
     }
-    return words;
+    return plain;
 }
 
-QStringList LocalNLPEngine::clausePhrases(const QString& clause, const QString& language,
+QStringList LocalNLPEngine::clausePhrases(const std::vector<TaggedWord>& words, const QString& language,
                                           const QSet<QString>& ignored, bool collapseSingletons) const {
-    if (clause.isEmpty())
+    if (words.empty())
         return {};
     const QString separator = separatorFor(language);
     std::vector<Run> runs;
@@ -299,7 +309,7 @@ QStringList LocalNLPEngine::clausePhrases(const QString& clause, const QString& 
         if (!current.empty())
             runs.push_back(std::exchange(current, {}));
     };
-    for (const TaggedWord& word : Tagger::tag(clause, language)) {
+    for (const TaggedWord& word : words) {
         const QString lemma = (word.lemma.isEmpty() ? word.word : word.lemma).trimmed().toLower();
         if (lemma.isEmpty())
             continue;
@@ -320,7 +330,9 @@ QStringList LocalNLPEngine::clausePhrases(const QString& clause, const QString& 
             pendingNegation.reset();
             continue;
         }
-        Unit unit = pendingNegation ? Unit{*pendingNegation + separator + lemma, 2} : Unit{lemma, 1};
+        Unit unit = !word.negated.isEmpty() ? Unit{word.negated.toLower(), 2}
+                    : pendingNegation       ? Unit{*pendingNegation + separator + lemma, 2}
+                                            : Unit{lemma, 1};
         pendingNegation.reset();
         if (current.empty() || current.size() >= size_t(longestRun))
             flush();
@@ -333,7 +345,7 @@ QStringList LocalNLPEngine::clausePhrases(const QString& clause, const QString& 
         trimGenericUnits(runs);
     }
     if (runs.empty())
-        return singleWords(clause, language, ignored);
+        return singleWords(words, ignored);
     QStringList phrases;
     for (const Run& run : runs) {
         QStringList texts;
@@ -346,18 +358,52 @@ QStringList LocalNLPEngine::clausePhrases(const QString& clause, const QString& 
 
 QStringList LocalNLPEngine::phrases(const QString& text, const QSet<QString>& customStopwords,
                                     bool collapseSingletons) const {
-    const QString cleaned = clean(text);
-    if (cleaned.isEmpty())
-        return {};
-    const QString language = detectLanguage(cleaned).value_or(QStringLiteral("und"));
-    QStringList result;
-    QSet<QString> seen;
-    for (const QString& clause : clauseSlices(cleaned))
-        for (const QString& phrase : clausePhrases(clause, language, customStopwords, collapseSingletons))
-            if (!seen.contains(phrase)) {
-                seen.insert(phrase);
-                result.append(phrase);
-            }
+    return phrasesOfEach(QStringList{text}, customStopwords, collapseSingletons).front();
+}
+
+std::vector<QStringList> LocalNLPEngine::phrasesOfEach(const QStringList& texts,
+                                                       const QSet<QString>& customStopwords,
+                                                       bool collapseSingletons) const {
+    struct Prepared {
+        QString language;
+        QStringList clauses;
+    };
+    std::vector<Prepared> prepared;
+    prepared.reserve(size_t(texts.size()));
+    QStringList languages;
+    for (const QString& text : texts) {
+        const QString cleaned = clean(text);
+        Prepared piece;
+        if (!cleaned.isEmpty()) {
+            piece.language = detectLanguage(cleaned).value_or(QStringLiteral("und"));
+            piece.clauses = clauseSlices(cleaned);
+            if (!languages.contains(piece.language))
+                languages.append(piece.language);
+        }
+        prepared.push_back(std::move(piece));
+    }
+    std::vector<QStringList> result(prepared.size());
+    // All clauses of one language are tagged together, then phrased text by text.
+    for (const QString& language : languages) {
+        QStringList clauses;
+        for (const Prepared& piece : prepared)
+            if (piece.language == language)
+                clauses += piece.clauses;
+        const std::vector<std::vector<TaggedWord>> tagged = Tagger::tagEach(clauses, language);
+        size_t next = 0;
+        for (size_t i = 0; i < prepared.size(); ++i) {
+            if (prepared[i].language != language)
+                continue;
+            QSet<QString> seen;
+            for (qsizetype c = 0; c < prepared[i].clauses.size(); ++c, ++next)
+                for (const QString& phrase :
+                     clausePhrases(tagged[next], language, customStopwords, collapseSingletons))
+                    if (!seen.contains(phrase)) {
+                        seen.insert(phrase);
+                        result[i].append(phrase);
+                    }
+        }
+    }
     return result;
 }
 

@@ -3,6 +3,8 @@
 // phrases of up to three content words with negations attached, and word similarity by vectors. An
 // immutable value; every operation is pure and may run on any thread at the same time.
 
+#include "nlp/TaggedWord.h"
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -62,6 +64,9 @@ public:
     // give way to longer ones and generic words are trimmed from the ends.
     QStringList phrases(const QString& text, const QSet<QString>& customStopwords,
                         bool collapseSingletons) const;
+    // The phrases of each text, as `phrases` gives them; the texts of one language are tagged together.
+    std::vector<QStringList> phrasesOfEach(const QStringList& texts, const QSet<QString>& customStopwords,
+                                           bool collapseSingletons) const;
     std::optional<double> semanticSimilarity(const QString& wordA, const QString& wordB,
                                              const QString& language) const override;
     QStringList nearestNeighbors(const QString& word, const QString& language,
@@ -72,10 +77,9 @@ public:
     static bool isMeaningful(const QString& word);
 
 private:
-    QStringList clausePhrases(const QString& clause, const QString& language, const QSet<QString>& ignored,
-                              bool collapseSingletons) const;
-    QStringList singleWords(const QString& clause, const QString& language,
-                            const QSet<QString>& ignored) const;
+    QStringList clausePhrases(const std::vector<TaggedWord>& words, const QString& language,
+                              const QSet<QString>& ignored, bool collapseSingletons) const;
+    QStringList singleWords(const std::vector<TaggedWord>& words, const QSet<QString>& ignored) const;
     bool isIgnored(const QString& word, const QSet<QString>& custom) const;
 
     QSet<QString> stopwords_;

@@ -1,5 +1,6 @@
 #include "nlp/Tagger.h"
 
+#include "nlp/ApertiumTagger.h"
 #include "nlp/ChineseSegmenter.h"
 #include "nlp/EnglishTagger.h"
 #include "nlp/JapaneseTagger.h"
@@ -19,7 +20,7 @@ bool isLatinText(const QString& text) {
 std::vector<TaggedWord> withoutClasses(const QString& text) {
     std::vector<TaggedWord> words;
     for (QString& word : breakWords(text))
-        words.push_back({word, word, QString()});
+        words.push_back({word, word, QString(), {}});
     return words;
 }
 
@@ -31,9 +32,7 @@ QString toolLanguage(const QString& text, const QString& languageCode) {
     return isLatinText(text) ? QStringLiteral("en") : QString();
 }
 
-} // namespace
-
-std::vector<TaggedWord> tag(const QString& text, const QString& languageCode) {
+std::vector<TaggedWord> tagOne(const QString& text, const QString& languageCode) {
     const QString language = toolLanguage(text, languageCode);
     if (language == u"en")
         return EnglishTagger::shared().tag(text);
@@ -42,6 +41,23 @@ std::vector<TaggedWord> tag(const QString& text, const QString& languageCode) {
     if (language == u"ja")
         return JapaneseTagger::tag(text);
     return withoutClasses(text);
+}
+
+} // namespace
+
+std::vector<TaggedWord> tag(const QString& text, const QString& languageCode) {
+    return std::move(tagEach(QStringList{text}, languageCode).front());
+}
+
+std::vector<std::vector<TaggedWord>> tagEach(const QStringList& texts, const QString& languageCode) {
+    if (ApertiumTagger* tagger = ApertiumTagger::forLanguage(languageCode))
+        if (auto tagged = tagger->tag(texts))
+            return std::move(*tagged);
+    std::vector<std::vector<TaggedWord>> words;
+    words.reserve(size_t(texts.size()));
+    for (const QString& text : texts)
+        words.push_back(tagOne(text, languageCode));
+    return words;
 }
 
 } // namespace tavlin::Tagger

@@ -1,15 +1,20 @@
 #pragma once
 // The words of a text with their classes and lemmas, by the tools of its language: English by WordNet,
-// Chinese by its frequency dictionary, Japanese by MeCab, any other language by ICU word breaks without
-// classes. With no language, the writing system chooses. Spaces and punctuation are left out.
+// Chinese by its frequency dictionary, Japanese by MeCab, French, Spanish, Portuguese and Italian by the
+// translation data's analysers and taggers, any other language (or one whose tagger is missing) by ICU word
+// breaks without classes. With no language, the writing system chooses. Spaces and punctuation are left out.
 
 #include "nlp/TaggedWord.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace tavlin::Tagger {
 
 std::vector<TaggedWord> tag(const QString& text, const QString& languageCode);
+// The words of each text. Taggers that run as a separate pipeline read all the texts in one request, so
+// callers with many texts of one language hand them over together.
+std::vector<std::vector<TaggedWord>> tagEach(const QStringList& texts, const QString& languageCode);
 
 } // namespace tavlin::Tagger

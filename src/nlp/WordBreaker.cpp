@@ -32,6 +32,19 @@ bool hasLetter(QStringView piece) {
     return false;
 }
 
+// A full stop between letters is a missing space far more often than an abbreviation ("great app.love it"),
+// so it parts the words.
+void appendSplitAtFullStops(std::vector<WordSpan>& spans, QStringView text, WordSpan span) {
+    qsizetype start = span.start;
+    const qsizetype end = span.start + span.length;
+    for (qsizetype i = start + 1; i + 1 < end; ++i)
+        if (text[i] == u'.' && text[i - 1].isLetter() && text[i + 1].isLetter()) {
+            spans.push_back({start, i - start});
+            start = i + 1;
+        }
+    spans.push_back({start, end - start});
+}
+
 } // namespace
 
 std::vector<WordSpan> wordSpans(QStringView text) {
@@ -50,7 +63,7 @@ std::vector<WordSpan> wordSpans(QStringView text) {
          start = end, end = iterator->next()) {
         const QStringView piece = text.sliced(start, end - start);
         if (iterator->getRuleStatus() != UBRK_WORD_NONE || hasLetter(piece))
-            spans.push_back({start, end - start});
+            appendSplitAtFullStops(spans, text, {start, end - start});
     }
     // The iterator must not keep a pointer into text that goes away with this call.
     iterator->setText(icu::UnicodeString());

@@ -1,6 +1,7 @@
 #pragma once
 // Words of a text by ICU's word-break rules: letters, ideographs and kana runs; spaces and punctuation are
-// left out. Safe from any thread: each thread keeps break iterators of its own.
+// left out, and a full stop between two letters parts them. Safe from any thread: each thread keeps break
+// iterators of its own.
 
 #include <QString>
 #include <QStringView>

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,7 +30,23 @@ QString cacheDir() {
 }
 
 bool ensureDir(const QString& path) {
-    return QDir().mkpath(path);
+    QStringList missing;
+    for (QFileInfo folder(QDir::cleanPath(QDir(path).absolutePath())); !folder.exists();
+         folder = QFileInfo(folder.absolutePath())) {
+        missing.prepend(folder.absoluteFilePath());
+        if (folder.isRoot())
+            break;
+    }
+    for (const QString& folder : missing)
+        if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
+            return false;
+    return QFileInfo(path).isDir();
+}
+
+void closeOwnFolders() {
+    for (const QString& folder : {configDir(), dataDir(), cacheDir()})
+        if (QFileInfo(folder).isDir())
+            ::chmod(QFile::encodeName(folder).constData(), 0700);
 }
 
 Expected<QString, QString> temporaryDir() {

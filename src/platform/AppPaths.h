@@ -15,7 +15,11 @@ QString cacheDir();  // caches that may be thrown away
 // open to others, since exports written there would be readable or replaceable by them.
 Expected<QString, QString> temporaryDir();
 
-// Creates `path` and its parents when missing; returns whether it exists afterwards.
+// Creates `path` and its missing parents, each open to its owner only (0700); returns whether it exists
+// afterwards.
 bool ensureDir(const QString& path);
+// Makes the program's own folders (config, data, cache) 0700, also when an earlier release left them open
+// to others; called once at start.
+void closeOwnFolders();
 
 } // namespace tavlin::AppPaths

@@ -10,13 +10,25 @@
 
 namespace tavlin::AtomicFile {
 
+// The temporary file is the target's name with "." and six random characters after it, so only a target
+// whose name leaves room for them on a 255-byte file system can be written a second time.
+inline constexpr qsizetype longestNameBytes = 255 - 7;
+
 enum class ReadFailure {
     missing,    // there is no such file: a first start, or a cache that was cleared
     unreadable, // it exists but could not be read
 };
 
-// Creates the missing folders on the way. The error text names the file and the reason.
-Expected<void, QString> write(const QString& path, const QByteArray& bytes);
+enum class Access {
+    ownerOnly,   // the program's own files: 0600, in folders it creates 0700
+    userDefault, // a copy saved where the user chose: the modes their desktop gives new files
+};
+
+// Creates the missing folders on the way. Succeeds only once every byte has reached the file and it has
+// replaced the old one; otherwise the old file stays as it was. The error text names the file and the
+// reason.
+Expected<void, QString> write(const QString& path, const QByteArray& bytes,
+                              Access access = Access::ownerOnly);
 Expected<QByteArray, ReadFailure> read(const QString& path);
 
 } // namespace tavlin::AtomicFile

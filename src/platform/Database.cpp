@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "platform/AppPaths.h"
 #include "platform/SerialQueue.h"
+#include "platform/StorageStatus.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QSqlQuery>
 #include <QUrl>
 #include <atomic>
+#include <sys/stat.h>
 
 namespace tavlin {
 
@@ -88,36 +90,109 @@ void Database::flush() {
     queue_->flush();
 }
 
+namespace {
+
+// SQLite's own word that the file is no database, or a damaged one (the primary result codes).
+bool isDamaged(const QSqlError& error) {
+    constexpr int corrupt = 11;
+    constexpr int notADatabase = 26;
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    return code == corrupt || code == notADatabase;
+}
+
+void closeToOthers(const QString& path) {
+    for (const QString& file : {path, path + u"-wal"_s, path + u"-shm"_s})
+        if (QFileInfo::exists(file))
+            ::chmod(QFile::encodeName(file).constData(), 0600);
+}
+
+// Moves `from` to `to`, first moving a copy already at `to` one step older (`to` + ".1"), whose own
+// older copy goes. Nothing of a missing `from` is moved.
+bool rotateInto(const QString& from, const QString& to) {
+    if (!QFileInfo::exists(from))
+        return true;
+    const QString older = to + u".1"_s;
+    if (QFileInfo::exists(to)) {
+        QFile::remove(older);
+        if (!QFile::rename(to, older))
+            return false;
+    }
+    return QFile::rename(from, to);
+}
+
+} // namespace
+
+QString Database::setAsidePath() const {
+    return path_ + u".corrupt"_s;
+}
+
 void Database::open() {
     const QString folder = QFileInfo(path_).absolutePath();
     connection_ =
         std::make_unique<QSqlDatabase>(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_));
     connection_->setDatabaseName(path_);
-    if (!QDir().mkpath(folder) || !connection_->open()) {
-        qCWarning(logStorage,
-                  "✕ the database %s could not be opened (%s); settings are kept in memory for now",
+    if (!AppPaths::ensureDir(folder) || !connection_->open()) {
+        qCWarning(logStorage, "✕ the database %s could not be opened (%s); nothing can be saved",
                   qPrintable(path_), qPrintable(connection_->lastError().text()));
         return;
     }
-    // An unreadable or foreign file opens lazily; the first statement tells whether it is a database.
-    QSqlQuery probe(*connection_);
-    if (probe.exec(QStringLiteral("PRAGMA journal_mode=WAL"))) {
+    closeToOthers(path_);
+    std::optional<QSqlError> failure = probe();
+    if (!failure) {
         open_ = true;
         return;
     }
-    const QString reason = probe.lastError().text();
-    probe = QSqlQuery();
     connection_->close();
+    if (isDamaged(*failure)) {
+        replaceDamaged(failure->text());
+        return;
+    }
     // A file the user can read but not write still holds their data: it is shown, and every change is
     // refused by the file, so that no save passes for a success.
     if (openReadOnly()) {
         qCWarning(logStorage,
                   "✕ the database %s can't be written (%s); saved data is shown, changes are not kept",
+                  qPrintable(path_), qPrintable(failure->text()));
+        return;
+    }
+    qCWarning(logStorage, "✕ the database %s can't be used (%s); nothing can be saved", qPrintable(path_),
+              qPrintable(failure->text()));
+}
+
+// A file that cannot be read opens lazily: the first statements tell whether it is a whole database.
+std::optional<QSqlError> Database::probe() {
+    QSqlQuery query(*connection_);
+    if (!query.exec(u"PRAGMA journal_mode=WAL"_s))
+        return query.lastError();
+    if (!query.exec(u"PRAGMA quick_check"_s))
+        return query.lastError();
+    if (query.next() && query.value(0).toString() != u"ok"_s)
+        return QSqlError(query.value(0).toString(), {}, QSqlError::StatementError, u"11"_s);
+    return std::nullopt;
+}
+
+// The damaged file is kept aside for whoever wants to rescue it, and the program goes on with a new, empty
+// database rather than with nothing saved at all.
+void Database::replaceDamaged(const QString& reason) {
+    const QString copy = setAsidePath();
+    QFile::remove(path_ + u"-shm"_s);
+    if (!rotateInto(path_ + u"-wal"_s, copy + u"-wal"_s) || !rotateInto(path_, copy)) {
+        qCWarning(logStorage,
+                  "✕ the database %s is damaged (%s) and could not be set aside; nothing can be saved",
                   qPrintable(path_), qPrintable(reason));
         return;
     }
-    qCWarning(logStorage, "✕ %s is not a usable database (%s); settings are kept in memory for now",
-              qPrintable(path_), qPrintable(reason));
+    qCWarning(logStorage, "✕ the database %s was damaged (%s); it was kept as %s and a new one started",
+              qPrintable(path_), qPrintable(reason), qPrintable(copy));
+    if (!connection_->open() || probe()) {
+        connection_->close();
+        qCWarning(logStorage, "✕ a new database could not be started at %s; nothing can be saved",
+                  qPrintable(path_));
+    } else {
+        closeToOthers(path_);
+        open_ = true;
+    }
+    StorageStatus::shared().reportDatabaseSetAside(copy);
 }
 
 bool Database::openReadOnly() {
@@ -149,6 +224,14 @@ void Database::close() {
         connection_.reset();
     }
     QSqlDatabase::removeDatabase(connectionName_);
+}
+
+bool Database::tell(bool saved, FailureShown shown) const {
+    if (saved)
+        StorageStatus::shared().reportSaved(path_);
+    else
+        StorageStatus::shared().reportFailure(path_, shown);
+    return saved;
 }
 
 bool execOrLog(QSqlQuery& query, const char* what) {

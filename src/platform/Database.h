@@ -1,12 +1,22 @@
 #pragma once
-// The program's SQLite file (defaults, favourites). One connection lives on a writer thread of its own;
-// every statement runs there, one at a time, in the order asked. A file that cannot be opened is logged
-// and leaves the database closed: its users then keep their data in memory for this run. A database that
-// can be read but not written is opened read-only: what it holds is read, and every write fails.
+// The program's SQLite file (defaults, favourites and every later table). One connection lives on a writer
+// thread of its own; every statement runs there, one at a time, in the order asked. Opening is the one
+// place that decides what the file can be used for:
+// - a whole database opens for reading and writing, open to its owner only;
+// - a damaged one, or a file that is no database, is moved aside to "<file>.corrupt" (a copy set aside
+//   before becomes "<file>.corrupt.1") and a new, empty database starts in its place; StorageStatus
+//   carries the news to the window;
+// - one that can be read but not written opens read-only: what it holds is read, and every write fails;
+// - one that cannot be opened at all leaves the database closed, and every write is a failure.
+// Tables are created by their stores when they load, so a new database gains them as the old one had.
 
+#include "platform/StorageStatus.h"
+
+#include <QSqlError>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QSqlDatabase;
 class QSqlQuery;
@@ -28,9 +38,13 @@ public:
     static Database& shared();
 
     const QString& path() const { return path_; }
+    // Whether statements run at all; a database opened read-only is open, and its writes fail.
     bool isOpen() const { return open_; }
+    // Where a damaged file is kept.
+    QString setAsidePath() const;
 
-    // Queues `job` on the writer thread. Jobs are skipped while the database is closed.
+    // Queues `job` on the writer thread. Jobs are skipped while the database is closed: a store that
+    // writes checks isOpen() first and takes a closed database for a failed save.
     void write(Job job);
     // Runs `job` on the writer thread after everything queued before it and waits for it: for loading a
     // table once at start.
@@ -39,8 +53,14 @@ public:
     // Runs what is queued and closes the file; later statements are skipped.
     void closeNow();
 
+    // Any thread: tells StorageStatus how a write went, so that a failure reaches the window; returns
+    // `saved`.
+    bool tell(bool saved, FailureShown shown = FailureShown::byWindow) const;
+
 private:
     void open();
+    std::optional<QSqlError> probe();
+    void replaceDamaged(const QString& reason);
     bool openReadOnly();
     void close();
 

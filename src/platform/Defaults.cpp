@@ -1,6 +1,8 @@
 #include "platform/Defaults.h"
 
+#include "core/Completion.h"
 #include "core/Log.h"
+#include "core/TaskScope.h"
 #include "platform/Database.h"
 
 #include <QHash>
@@ -61,7 +63,8 @@ struct Defaults::State {
 Defaults::Defaults(Database& database, QObject* parent)
     : QObject(parent)
     , database_(database)
-    , state_(std::make_unique<State>()) {
+    , state_(std::make_unique<State>())
+    , scope_(std::make_unique<TaskScope>()) {
     load();
 }
 
@@ -190,19 +193,53 @@ void Defaults::setBytes(const QString& key, const QByteArray& value) {
     store(key, {bytesKind, QVariant(value)});
 }
 
+// On the writer thread; says how it went.
+bool Defaults::insertRow(QSqlDatabase& db, const QString& key, const Entry& entry) {
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("INSERT OR REPLACE INTO defaults (key, kind, value) VALUES (?, ?, ?)"));
+    query.addBindValue(key);
+    query.addBindValue(entry.kind);
+    query.addBindValue(entry.value);
+    if (execOrLog(query, "writing a default"))
+        return true;
+    qCWarning(logStorage, "✕ the default %s was not saved", qPrintable(key));
+    return false;
+}
+
+// The value takes effect for this run either way; a save that failed is told in the window.
+void Defaults::writeRow(const QString& key, const Entry& entry) {
+    if (!database_.isOpen()) {
+        database_.tell(false);
+        return;
+    }
+    database_.write(
+        [database = &database_, key, entry](QSqlDatabase& db) { database->tell(insertRow(db, key, entry)); });
+}
+
+Task<bool> Defaults::setBytesWhenSaved(QString key, QByteArray value) {
+    Entry entry{bytesKind, QVariant(value)};
+    if (const Entry* stored = find(key); stored && *stored == entry)
+        co_return true;
+    if (!database_.isOpen()) {
+        database_.tell(false, FailureShown::byCaller);
+        co_return false;
+    }
+    Completion<bool> saved(scope_->token());
+    database_.write([database = &database_, resolver = saved.resolver(), key, entry](QSqlDatabase& db) {
+        resolver.resolve(database->tell(insertRow(db, key, entry), FailureShown::byCaller));
+    });
+    if (!co_await saved)
+        co_return false;
+    state_->entries.insert(key, std::move(entry));
+    Q_EMIT changed(key);
+    co_return true;
+}
+
 void Defaults::store(const QString& key, Entry entry) {
     auto found = state_->entries.find(key);
     if (found != state_->entries.end() && found.value() == entry)
         return;
-    database_.write([key, kind = entry.kind, value = entry.value](QSqlDatabase& db) {
-        QSqlQuery query(db);
-        query.prepare(QStringLiteral("INSERT OR REPLACE INTO defaults (key, kind, value) VALUES (?, ?, ?)"));
-        query.addBindValue(key);
-        query.addBindValue(kind);
-        query.addBindValue(value);
-        if (!execOrLog(query, "writing a default"))
-            qCWarning(logStorage, "✕ the default %s was not saved", qPrintable(key));
-    });
+    writeRow(key, entry);
     state_->entries.emplace(key, std::move(entry));
     Q_EMIT changed(key);
 }
@@ -210,11 +247,16 @@ void Defaults::store(const QString& key, Entry entry) {
 void Defaults::remove(const QString& key) {
     if (!state_->entries.remove(key))
         return;
-    database_.write([key](QSqlDatabase& db) {
+    if (!database_.isOpen()) {
+        database_.tell(false);
+        Q_EMIT changed(key);
+        return;
+    }
+    database_.write([database = &database_, key](QSqlDatabase& db) {
         QSqlQuery query(db);
         query.prepare(QStringLiteral("DELETE FROM defaults WHERE key = ?"));
         query.addBindValue(key);
-        if (!execOrLog(query, "removing a default"))
+        if (!database->tell(execOrLog(query, "removing a default")))
             qCWarning(logStorage, "✕ the default %s was not removed", qPrintable(key));
     });
     Q_EMIT changed(key);

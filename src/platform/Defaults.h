@@ -1,7 +1,10 @@
 #pragma once
 // The user defaults: small settings and histories under keys such as "tavlin.language", kept in the
 // `defaults` table of the program's database. Reads come from memory (loaded at start); writes are
-// applied in order on the database's writer thread; flush() waits for them.
+// applied in order on the database's writer thread; flush() waits for them. A plain set takes effect
+// for this run at once; when the database does not take it, StorageStatus tells the window.
+
+#include "core/Task.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -11,9 +14,12 @@
 #include <memory>
 #include <optional>
 
+class QSqlDatabase;
+
 namespace tavlin {
 
 class Database;
+class TaskScope;
 
 class Defaults : public QObject {
     Q_OBJECT
@@ -42,6 +48,9 @@ public:
     void setTextList(const QString& key, const QStringList& value);
     void setBytes(const QString& key, const QByteArray& value);
     void remove(const QString& key);
+    // Stores the value and waits for the database: true once it is saved. A value the database did not
+    // take is not kept in memory either, and its caller tells the user.
+    Task<bool> setBytesWhenSaved(QString key, QByteArray value);
 
     // Copies what is stored under `key`, as it is, to "<key>.corrupt". Called before overwriting a value
     // that could not be decoded, so that nothing the user had is lost without a trace.
@@ -56,12 +65,15 @@ Q_SIGNALS:
 private:
     struct Entry;
     void store(const QString& key, Entry entry);
+    void writeRow(const QString& key, const Entry& entry);
+    static bool insertRow(QSqlDatabase& db, const QString& key, const Entry& entry);
     const Entry* find(const QString& key) const;
     void load();
 
     Database& database_;
     struct State;
     std::unique_ptr<State> state_;
+    std::unique_ptr<TaskScope> scope_;
 };
 
 } // namespace tavlin

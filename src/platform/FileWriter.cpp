@@ -3,6 +3,7 @@
 #include "core/Completion.h"
 #include "core/Log.h"
 #include "platform/SerialQueue.h"
+#include "platform/StorageStatus.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -24,25 +25,45 @@ FileWriter& FileWriter::shared() {
     return *writer;
 }
 
-Task<Expected<void, QString>> FileWriter::write(QString path, QByteArray bytes, std::stop_token token) {
+namespace {
+
+// A copy the user placed somewhere is theirs: its screen says how it went.
+Expected<void, QString> writeAndTell(const QString& path, const QByteArray& bytes,
+                                     AtomicFile::Access access) {
+    auto written = AtomicFile::write(path, bytes, access);
+    if (access == AtomicFile::Access::userDefault)
+        return written;
+    if (written) {
+        StorageStatus::shared().reportSaved(path);
+    } else {
+        qCWarning(logStorage, "✕ %s", qPrintable(written.error()));
+        StorageStatus::shared().reportFailure(path);
+    }
+    return written;
+}
+
+} // namespace
+
+Task<Expected<void, QString>> FileWriter::write(QString path, QByteArray bytes, std::stop_token token,
+                                                AtomicFile::Access access) {
     Completion<Expected<void, QString>> completion(std::move(token));
-    queue_->post([resolver = completion.resolver(), path = std::move(path), bytes = std::move(bytes)] {
-        resolver.resolve(AtomicFile::write(path, bytes));
-    });
+    queue_->post([resolver = completion.resolver(), path = std::move(path), bytes = std::move(bytes),
+                  access] { resolver.resolve(writeAndTell(path, bytes, access)); });
     co_return co_await completion;
 }
 
 void FileWriter::writeLater(QString path, QByteArray bytes) {
     queue_->post([path = std::move(path), bytes = std::move(bytes)] {
-        if (auto written = AtomicFile::write(path, bytes); !written)
-            qCWarning(logStorage, "✕ %s", qPrintable(written.error()));
+        (void)writeAndTell(path, bytes, AtomicFile::Access::ownerOnly);
     });
 }
 
 void FileWriter::removeLater(QString path) {
     queue_->post([path = std::move(path)] {
-        if (QFile file(path); file.exists() && !file.remove())
+        if (QFile file(path); file.exists() && !file.remove()) {
             qCWarning(logStorage, "✕ %s: %s", qPrintable(path), qPrintable(file.errorString()));
+            StorageStatus::shared().reportFailure(path);
+        }
     });
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Writes whole files off the GUI thread, atomically and in the order asked, on one worker. Callers that
-// must know the outcome await it; caches fire and forget (a failure is logged). Reads through the writer
-// see every write asked for before them. flush() at exit waits for what is still queued.
+// must know the outcome await it; caches fire and forget. Every outcome of a write of the program's own
+// files reaches StorageStatus, so a failure is told in the window whoever asked for it. Reads through the
+// writer see every write asked for before them. flush() at exit waits for what is still queued.
 
 #include "core/Expected.h"
 #include "core/Task.h"
@@ -27,7 +28,8 @@ public:
 
     // A stopped token stops the waiting, not the write: it was ordered before later writes and still
     // happens.
-    Task<Expected<void, QString>> write(QString path, QByteArray bytes, std::stop_token token = {});
+    Task<Expected<void, QString>> write(QString path, QByteArray bytes, std::stop_token token = {},
+                                        AtomicFile::Access access = AtomicFile::Access::ownerOnly);
     void writeLater(QString path, QByteArray bytes);
     // Deletes the file once the writes asked for before it are done; a missing file is no failure.
     void removeLater(QString path);

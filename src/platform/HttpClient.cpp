@@ -109,6 +109,13 @@ HttpHeaders headersOf(const QNetworkReply& reply) {
     return headers;
 }
 
+// A reply that has reported its error is already ending: its end follows in a later event, and aborting
+// it meanwhile would raise a second error. A stop arrives in an event of its own, so it can fall between.
+void abortIfRunning(QNetworkReply* reply) {
+    if (reply && !reply->isFinished() && reply->error() == QNetworkReply::NoError)
+        reply->abort();
+}
+
 // Watches one reply and settles the completion exactly once. The reply is deleted when it finishes,
 // and every early end (deadline, refused redirect, size limit, stop) ends it by aborting.
 struct Exchange {
@@ -119,8 +126,7 @@ struct Exchange {
 
     void failAndAbort(HttpError error) {
         resolver.fail(std::make_exception_ptr(std::move(error)));
-        if (reply)
-            reply->abort();
+        abortIfRunning(reply);
     }
 
     void onReadyRead() {
@@ -248,10 +254,7 @@ Task<HttpResponse> HttpClient::send(HttpRequest request, std::stop_token token) 
             : manager_->sendCustomRequest(makeNetworkRequest(request), request.method, request.body);
     exchange->reply = reply;
     watch(reply, exchange, request.timeout);
-    completion.onCancel([reply = QPointer<QNetworkReply>(reply)] {
-        if (reply)
-            reply->abort();
-    });
+    completion.onCancel([reply = QPointer<QNetworkReply>(reply)] { abortIfRunning(reply); });
     co_return co_await completion;
 }
 

@@ -1,11 +1,10 @@
 #include "platform/LoginItem.h"
 
 #include "core/Log.h"
+#include "platform/AtomicFile.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
 
@@ -83,16 +82,11 @@ QString LoginItem::execValue(const QString& program) {
 }
 
 Expected<void, QString> LoginItem::registerAtLogin() {
-    if (!QDir().mkpath(autostartDir_))
-        return Unexpected{QStringLiteral("The autostart folder could not be created.")};
-    QSaveFile file(entryPath());
-    if (!file.open(QIODevice::WriteOnly))
-        return Unexpected{QStringLiteral("The login item could not be written.")};
     const QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nName=Tavlin Online\nExec=") +
                           execValue(executable_) +
                           QStringLiteral("\nTerminal=false\nX-GNOME-Autostart-enabled=true\n");
-    file.write(entry.toUtf8());
-    if (!file.commit())
+    // The desktop's autostart folder, not one of the program's own: its files keep the desktop's modes.
+    if (!AtomicFile::write(entryPath(), entry.toUtf8(), AtomicFile::Access::userDefault))
         return Unexpected{QStringLiteral("The login item could not be written.")};
     qCInfo(logDesktop, "✓ login item registered");
     return {};

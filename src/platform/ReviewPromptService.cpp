@@ -30,8 +30,9 @@ void ReviewPromptService::requestIfEligible(const QString& source) {
 
 void ReviewPromptService::present(const QString& source) {
     defaults_.setDate(QString::fromLatin1(lastPromptKey), clock_.now());
-    if (source == QLatin1String("settings"))
-        opener_.openWebAddress(TavlinOnlineLinks::appStore());
+    if (const QUrl page = TavlinOnlineLinks::appStore();
+        source == QLatin1String("settings") && !page.isEmpty())
+        opener_.openWebAddress(page);
 }
 
 } // namespace tavlin

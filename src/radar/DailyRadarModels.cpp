@@ -1,11 +1,11 @@
 #include "radar/DailyRadarModels.h"
 
 #include "core/JsonCodec.h"
-#include "core/Numbers.h"
 #include "core/Text.h"
 #include "language/Localized.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tavlin {
 
@@ -34,7 +34,8 @@ std::int64_t clampHour(std::int64_t value, std::int64_t low = 0) {
     return std::clamp<std::int64_t>(value, low, 23);
 }
 
-// An integer as it stands; a fraction (the score of older releases) as a share of 100; anything else 0.
+// An integer as it stands; a fraction (the score of older releases) as a share of 100; anything else 0,
+// including a fraction whose hundredfold lies outside the integer range.
 std::int64_t readScore(const boost::json::object& object) {
     try {
         if (const auto whole = json::member<std::optional<std::int64_t>>(object, "score"))
@@ -42,8 +43,12 @@ std::int64_t readScore(const boost::json::object& object) {
     } catch (const json::Failure&) {
     }
     try {
-        if (const auto fraction = json::member<std::optional<double>>(object, "score"))
-            return saturatingRound<std::int64_t>(*fraction * 100);
+        if (const auto fraction = json::member<std::optional<double>>(object, "score")) {
+            // 2^63: the first hundredfold that no 64-bit integer holds.
+            constexpr double integerLimit = 9223372036854775808.0;
+            const double hundredfold = std::round(*fraction * 100);
+            return std::abs(hundredfold) < integerLimit ? static_cast<std::int64_t>(hundredfold) : 0;
+        }
     } catch (const json::Failure&) {
     }
     return 0;

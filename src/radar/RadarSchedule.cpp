@@ -1,6 +1,7 @@
 #include "radar/RadarSchedule.h"
 
 #include "core/JsonCodec.h"
+#include "core/Numbers.h"
 #include "store/StoreRegion.h"
 
 #include <algorithm>
@@ -61,12 +62,12 @@ QString RadarRegionRotation::nextAvailable(const QDateTime& now, Random& random)
     // A stored cursor outside the order (negative or past the end) starts a new cycle.
     if (cursor < 0 || cursor >= size) {
         reshuffle(now, random);
-        ++cycleCompletedCount;
+        cycleCompletedCount = saturatingAdd<std::int64_t>(cycleCompletedCount, 1);
     }
     if (QString code = walk(); !code.isEmpty())
         return code;
     reshuffle(now, random);
-    ++cycleCompletedCount;
+    cycleCompletedCount = saturatingAdd<std::int64_t>(cycleCompletedCount, 1);
     if (QString code = walk(); !code.isEmpty())
         return code;
     cursor = size;

@@ -74,6 +74,13 @@ RankSnapshotStore::Ranks ranksOf(const RankSnapshotStore::Batch& batch) {
 }
 
 // Resumes on a later turn of the event loop, so that the changes of this turn fold into one write.
+// Keeps a history file that cannot be used beside the new one, under "snapshots-corrupted-<time>.json".
+void moveAside(const QString& path) {
+    const QString aside = QFileInfo(path).path() + QStringLiteral("/snapshots-corrupted-") +
+                          QString::number(QDateTime::currentSecsSinceEpoch()) + QStringLiteral(".json");
+    QFile::rename(path, aside);
+}
+
 Task<void> nextTurn(std::stop_token token) {
     Completion<void> turn(std::move(token));
     QTimer::singleShot(0, QCoreApplication::instance(), [resolver = turn.resolver()] { resolver.resolve(); });
@@ -134,13 +141,16 @@ Task<void> RankSnapshotStore::load(std::stop_token token) {
                 auto decoded = json::decode<Entries>(bytes);
                 if (decoded)
                     return indexed(*decoded);
-                const QString aside = QFileInfo(path).path() + QStringLiteral("/snapshots-corrupted-") +
-                                      QString::number(QDateTime::currentSecsSinceEpoch()) +
-                                      QStringLiteral(".json");
-                QFile::rename(path, aside);
+                moveAside(path);
                 return Charts{};
             });
             throwIfStopped(token);
+        } else if (bytes.error() == AtomicFile::ReadFailure::unreadable) {
+            // A file that is there but cannot be read holds history all the same: the next batch must
+            // not be written over it.
+            co_await offload(token, [path = fileName_] { moveAside(path); });
+            throwIfStopped(token);
+            read = Charts{};
         }
     }
     // A clear() while the file was read has settled the history already.

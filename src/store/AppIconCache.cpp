@@ -72,6 +72,16 @@ std::optional<QImage> readIcon(const QString& path) {
 
 } // namespace
 
+QString iconName(std::int64_t appId) {
+    return QString::number(appId) + QStringLiteral(".png");
+}
+
+std::optional<QString> iconName(QStringView appId) {
+    if (const auto id = parseInteger(appId))
+        return iconName(*id);
+    return std::nullopt;
+}
+
 QString folder() {
     const QString path = AppPaths::dataDir() + QStringLiteral("/AppIcons");
     AppPaths::ensureDir(path);

@@ -8,11 +8,20 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringView>
+#include <cstdint>
 #include <optional>
 
 namespace tavlin::AppIconCache {
 
 inline constexpr qint64 memoryLimitBytes = 64LL * 1024 * 1024;
+
+// The name every screen keeps an app's icon under: the app id in decimal followed by ".png".
+QString iconName(std::int64_t appId);
+// The same for an id held as text, read as a whole decimal number (an optional sign, nothing around the
+// digits, within 64 bits), so "0042" is kept as "42.png"; nothing for any other text, whose icon is then
+// loaded from its address alone.
+std::optional<QString> iconName(QStringView appId);
 
 // The folder "AppIcons" in the application data folder, created on the way.
 QString folder();

@@ -10,8 +10,8 @@ namespace {
 // brackets, blanks optional.
 const QRegularExpression& separator() {
     static const QRegularExpression pattern(
-        QStringLiteral(
-            u"\\s*(?:[|｜:：])\\s*|\\s+[—–-]\\s+|(?<=[\\p{Han}）)」】])\\s*[—–-]\\s*(?=[\\p{Han}（(「【])"),
+        QStringLiteral(u"\\s*(?:[|｜:：])\\s*|\\s+[—–-]\\s+|(?<=[\\p{sc=Han}）)」】])\\s*[—–-]\\s*(?=[\\p{sc="
+                       u"Han}（(「【])"),
         QRegularExpression::UseUnicodePropertiesOption);
     return pattern;
 }

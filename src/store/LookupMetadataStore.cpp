@@ -93,6 +93,27 @@ Task<std::vector<LookupMetadata>> LookupMetadataStore::metadata(std::vector<std:
     co_return found;
 }
 
+Task<std::vector<RankingApp>> LookupMetadataStore::withRatings(std::vector<RankingApp> rows,
+                                                               QString regionCode, std::stop_token token) {
+    co_await ensureLoaded(token);
+    const QDateTime oldest = cutoff();
+    for (RankingApp& row : rows) {
+        if (row.averageRating && row.ratingCount)
+            continue;
+        const auto appId = row.numericAppId();
+        if (!appId)
+            continue;
+        const auto entry = entries_.find(key(regionCode, *appId));
+        if (entry == entries_.end() || entry->second.storedAt < oldest)
+            continue;
+        if (!row.averageRating)
+            row.averageRating = entry->second.metadata.rating;
+        if (!row.ratingCount)
+            row.ratingCount = entry->second.metadata.ratingCount;
+    }
+    co_return rows;
+}
+
 Task<void> LookupMetadataStore::clear(std::stop_token token) {
     entries_.clear();
     loaded_ = true;

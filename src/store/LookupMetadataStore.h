@@ -9,6 +9,7 @@
 #include "core/Completion.h"
 #include "core/TaskScope.h"
 #include "store/LookupMetadata.h"
+#include "store/RankingApp.h"
 
 #include <QDateTime>
 #include <QString>
@@ -48,6 +49,10 @@ public:
     // The fresh entries among `appIds`, in the order asked, repeats included.
     Task<std::vector<LookupMetadata>> metadata(std::vector<std::int64_t> appIds, QString regionCode,
                                                std::stop_token token = {});
+    // The rows, each one that lacks a rating or a rating count taking it from the fresh metadata of its
+    // app in that storefront, where there is some. Chart rows carry neither; the lookup does.
+    Task<std::vector<RankingApp>> withRatings(std::vector<RankingApp> rows, QString regionCode,
+                                              std::stop_token token = {});
     // Forgets everything and deletes the file; it comes back with the next store.
     Task<void> clear(std::stop_token token = {});
     // The file's size on disk; 0 when there is none.

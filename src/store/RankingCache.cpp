@@ -169,9 +169,10 @@ std::vector<RankingApp> RankingCache::merging(std::vector<RankingApp> fresh,
         lastRank = std::max(lastRank, app.rank);
     }
     // Numbering on from the highest fresh rank, not from the row count: a fresh list with a gap in its
-    // ranks would otherwise hand out a rank that a fresh row already holds.
+    // ranks would otherwise hand out a rank that a fresh row already holds. A chart ends at rank 200, so
+    // the top-up stops there however many rows the gap left.
     for (const RankingApp& app : previous) {
-        if (std::ssize(fresh) >= maximumRows)
+        if (std::ssize(fresh) >= maximumRows || lastRank >= maximumRows)
             break;
         if (seen.contains(app.appId))
             continue;

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QUrlQuery>
 #include <algorithm>
@@ -175,16 +176,32 @@ bool StoreRegion::matches(const QString& query) const {
     return matches(query, interfaceLanguage());
 }
 
+namespace {
+
+// A name as a search compares it: lower case, without accents, with "St." read as "Saint", so that
+// "saint" finds "St. Lucia" and "curacao" finds "Curaçao".
+QString searchForm(const QString& text) {
+    QString folded;
+    for (const QChar c : text.normalized(QString::NormalizationForm_KD))
+        if (c.category() != QChar::Mark_NonSpacing)
+            folded.append(c.toLower());
+    static const QRegularExpression saint(QStringLiteral("\\bst(\\.\\s*|\\s+)"),
+                                          QRegularExpression::UseUnicodePropertiesOption);
+    return folded.replace(saint, QStringLiteral("saint "));
+}
+
+} // namespace
+
 bool StoreRegion::matches(const QString& query, const QString& languageCode) const {
-    const QString needle = query.trimmed().toLower();
+    const QString needle = searchForm(query.trimmed());
     if (needle.isEmpty() || code_.contains(needle))
         return true;
     const QString upper = code_.toUpper();
-    if (englishName(upper).toLower().contains(needle))
-        return true;
-    if (localizedName(languageCode).toLower().contains(needle))
-        return true;
-    return regionName(upper, QStringLiteral("zh_Hans_CN")).value_or(QString()).toLower().contains(needle);
+    for (const QString& name : {englishName(upper), localizedName(languageCode),
+                                regionName(upper, QStringLiteral("zh_Hans_CN")).value_or(QString())})
+        if (searchForm(name).contains(needle))
+            return true;
+    return false;
 }
 
 namespace StoreRegionCatalog {

@@ -59,6 +59,8 @@ public:
     static TavlinOnlineAPIService& shared();
 
     const Hosts& hosts() const { return hosts_; }
+    // Where every successful lookup is remembered.
+    LookupMetadataStore& lookupMetadata() const { return lookupMetadata_; }
 
     // One GET. Returns the body of a 2xx answer; throws StoreError (network, server, rateLimited for 403
     // and 429) or Cancelled, nothing else.

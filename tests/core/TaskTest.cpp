@@ -83,6 +83,59 @@ TEST(Tasks, SystemClockSleepsAndStopsEarly) {
     EXPECT_TRUE(test::spinUntil([&] { return cancelled; }));
 }
 
+TEST(Tasks, ASleepLongerThanTheTimerTakesNeitherWrapsNorEndsEarly) {
+    // 2^31 ms and more (about 35,800 minutes) no longer fit the timer's int: it would fire at once.
+    TaskScope scope;
+    bool woke = false;
+    bool cancelled = false;
+    for (const auto duration : {SystemClock::longestTimerRun + 1ms,
+                                std::chrono::milliseconds(3'000'000'000LL), std::chrono::milliseconds::max()})
+        scope.spawn([&, duration](std::stop_token token) -> Task<void> {
+            try {
+                co_await SystemClock().sleep(duration, token);
+                woke = true;
+            } catch (const Cancelled&) {
+                cancelled = true;
+            }
+        });
+    test::spinUntil([] { return false; }, 100);
+    EXPECT_FALSE(woke);
+    scope.stop();
+    EXPECT_TRUE(test::spinUntil([&] { return cancelled; }));
+    EXPECT_FALSE(woke);
+}
+
+TEST(Tasks, AWallTimePauseEndsSoonAfterItsMomentAlsoWhenTheComputerSlept) {
+    test::ScopedManualClock manual;
+    TaskScope scope;
+    bool woke = false;
+    scope.spawn([&](std::stop_token token) -> Task<void> {
+        co_await Clock::shared().sleepWallTime(30min, token);
+        woke = true;
+    });
+    // Suspended for an hour: the wall clock jumps, the running time does not.
+    manual.clock.setNow(manual.clock.now().addSecs(3600));
+    test::drainEvents();
+    EXPECT_FALSE(woke);
+    manual.clock.advance(Clock::wallClockCheck);
+    EXPECT_TRUE(test::spinUntil([&] { return woke; }));
+
+    // Without a suspend it lasts its whole time, however many checks that takes.
+    woke = false;
+    scope.spawn([&](std::stop_token token) -> Task<void> {
+        co_await Clock::shared().sleepWallTime(std::chrono::hours(24 * 400), token);
+        woke = true;
+    });
+    for (int check = 0; check < 3; ++check) {
+        ASSERT_TRUE(test::spinUntil([&] { return manual.clock.sleepers() == 1; }));
+        manual.clock.advance(Clock::wallClockCheck);
+    }
+    test::drainEvents();
+    EXPECT_FALSE(woke);
+    manual.clock.advance(std::chrono::hours(24 * 400));
+    EXPECT_TRUE(test::spinUntil([&] { return woke; }));
+}
+
 TEST(Tasks, OffloadReturnsValuesAndErrorsOnTheMainThread) {
     const auto mainThread = std::this_thread::get_id();
     std::stop_source source;

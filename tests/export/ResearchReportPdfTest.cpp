@@ -116,6 +116,8 @@ MissionReport fullReport() {
 }
 
 TEST(ResearchReportPdf, everyPartIsReadableInOrderWithoutOverlapsAndTheCodeScans) {
+    const QUrl storePage(QStringLiteral("https://store.example.org/tavlin-online"));
+    TavlinOnlineLinks::replace(TavlinOnlineLinks::Addresses{storePage, {}});
     const MissionReport report = fullReport();
     const QString prompt = words(QStringLiteral("PromptWord"), 120);
     const QString path = test::writeSample(
@@ -156,6 +158,14 @@ TEST(ResearchReportPdf, everyPartIsReadableInOrderWithoutOverlapsAndTheCodeScans
         if (found >= 0)
             at = found;
     }
+    // Each heading stands once, and the charter's opens straight onto its naming card.
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (const char* heading : {"WHAT TO BUILD", "KANO REQUIREMENT QUADRANTS", "EXTERNAL LAUNCH RADAR",
+                                "KEY ASSERTIONS", "DIAGNOSIS", "NEXT STEP", "PRODUCT CHARTER & GO-TO-MARKET"})
+        EXPECT_EQ(lines.count(QString::fromUtf8(heading)), 1) << heading;
+    const qsizetype charter = lines.indexOf(QStringLiteral("PRODUCT CHARTER & GO-TO-MARKET"));
+    ASSERT_GE(charter, 0);
+    EXPECT_EQ(lines.value(charter + 1), QStringLiteral("01 · PRODUCT DEFINITION & NAMING"));
     for (int i = 0; i < 850; i += 9)
         EXPECT_TRUE(text.contains(QStringLiteral("LongBody%1").arg(i))) << i;
     EXPECT_TRUE(text.contains(QStringLiteral("经常抱怨同步失败")));
@@ -170,7 +180,24 @@ TEST(ResearchReportPdf, everyPartIsReadableInOrderWithoutOverlapsAndTheCodeScans
         test::scannedCodes(path, QDir(test::TestHome::root()).filePath(QStringLiteral("rq")));
     ASSERT_FALSE(codes.isEmpty());
     for (const QString& code : codes)
-        EXPECT_EQ(code, TavlinOnlineLinks::appStore().toString());
+        EXPECT_EQ(code, storePage.toString());
+    EXPECT_TRUE(text.contains(QStringLiteral("store.example.org/tavlin-online")));
+}
+
+TEST(ResearchReportPdf, aBuildWithoutAStorePagePrintsNoCodeAndNoDownloadLine) {
+    TavlinOnlineLinks::replace(TavlinOnlineLinks::Addresses{});
+    MissionReport report;
+    report.title = QStringLiteral("No store page");
+    report.sections = {{QStringLiteral("s0"), QStringLiteral("Body"), QStringLiteral("Text"), QString()}};
+    const QString path =
+        test::writeSample(ResearchReportPdf::render(QStringLiteral("p"), QStringLiteral("us"), report, now),
+                          QStringLiteral("no-store.pdf"));
+    ASSERT_EQ(readWords(path).size(), 2u);
+    const QString text = readText(path);
+    EXPECT_FALSE(text.contains(QStringLiteral("SCAN TO DOWNLOAD"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("App Store")));
+    EXPECT_EQ(test::scannedCodes(path, QDir(test::TestHome::root()).filePath(QStringLiteral("ns"))),
+              QStringList());
 }
 
 // Section bodies of growing length bring the diagnosis to every height near the foot of a page; its label

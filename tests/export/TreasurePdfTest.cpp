@@ -67,6 +67,8 @@ TreasureReport report(int tagCount, int reviewsPerTag) {
 }
 
 TEST(TreasurePdf, everySectionIsReadableInOrderWithoutOverlapsAndTheCodeScans) {
+    const QUrl storePage(QStringLiteral("https://store.example.org/tavlin-online"));
+    TavlinOnlineLinks::replace(TavlinOnlineLinks::Addresses{storePage, {}});
     const TreasureReport source = report(12, 8);
     const QString path =
         test::writeSample(TreasurePdf::render(source, QImage()), QStringLiteral("treasure.pdf"));
@@ -102,7 +104,17 @@ TEST(TreasurePdf, everySectionIsReadableInOrderWithoutOverlapsAndTheCodeScans) {
         test::scannedCodes(path, QDir(test::TestHome::root()).filePath(QStringLiteral("tq")));
     ASSERT_FALSE(codes.isEmpty());
     for (const QString& code : codes)
-        EXPECT_EQ(code, TavlinOnlineLinks::appStore().toString());
+        EXPECT_EQ(code, storePage.toString());
+}
+
+TEST(TreasurePdf, aBuildWithoutAStorePagePrintsNoCodeAndNoDownloadCard) {
+    TavlinOnlineLinks::replace(TavlinOnlineLinks::Addresses{});
+    const QString path =
+        test::writeSample(TreasurePdf::render(report(2, 2), QImage()), QStringLiteral("no-store.pdf"));
+    const QString text = readText(path);
+    EXPECT_FALSE(text.contains(QStringLiteral("SCAN TO DOWNLOAD"))) << text.toStdString();
+    EXPECT_EQ(test::scannedCodes(path, QDir(test::TestHome::root()).filePath(QStringLiteral("ns"))),
+              QStringList());
 }
 
 TEST(TreasurePdf, aReportWithoutTagsIsTheCoverAndTheOverview) {

@@ -6,6 +6,7 @@
 #include "tests/support/RefusingTable.h"
 #include "tests/support/RunTask.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -99,6 +100,17 @@ TEST_F(FavoritesStoreTest, AReadOnlyDatabaseShowsItsFavouritesAndRefusesChanges)
     EXPECT_THROW(test::runTask(store.insert(favorite(2, "us"))), FavoritesSaveError);
     EXPECT_THROW(test::runTask(store.remove(keptId)), FavoritesSaveError);
     EXPECT_EQ(store.identityKeys(), QSet<QString>{QStringLiteral("1-us")});
+}
+
+// Without a database a favourite is not kept anywhere, so it is not shown as saved.
+TEST_F(FavoritesStoreTest, WithoutADatabaseNoFavouriteIsTakenForSaved) {
+    QDir().mkpath(path); // the database's name taken by a folder
+    Database database(path);
+    ASSERT_FALSE(database.isOpen());
+    FavoritesStore store(database);
+    EXPECT_THROW(test::runTask(store.insert(favorite(1, "us"))), FavoritesSaveError);
+    EXPECT_THROW(test::runTask(store.toggle(chartRow("2"), QStringLiteral("us"), 5)), FavoritesSaveError);
+    EXPECT_TRUE(store.favorites().empty());
 }
 
 TEST_F(FavoritesStoreTest, ToggleAddsInThePageRegionAndRemovesOnlyTheFirstMatch) {

@@ -53,6 +53,37 @@ TEST(QuadrantChartGeometry, BubblesRulesAndTaps) {
     EXPECT_FALSE(scale.hit({}, plot, first));
 }
 
+// A share or delta no tag can hold is drawn at the edge of what one can, so it cannot squeeze every other
+// bubble into one spot.
+TEST(QuadrantChartGeometry, OutsideNumbersAreKeptToWhatATagCanHold) {
+    const QRectF plot(0, 0, 460, 200);
+    const std::vector<QuadrantChartPoint> points{{1e308, 1e308}, {0.2, -1e308}, {0.1, 0.5}};
+    const auto scale = QuadrantChartScale::make(points, 1);
+    EXPECT_DOUBLE_EQ(scale.xMax, 115);
+    EXPECT_DOUBLE_EQ(scale.yMin, -5);
+    EXPECT_DOUBLE_EQ(scale.yMax, 5);
+    EXPECT_NEAR(scale.position(plot, points[0]).x(), 400, 1e-9);
+    EXPECT_NEAR(scale.position(plot, points[0]).y(), 20, 1e-9);
+    EXPECT_NEAR(scale.position(plot, points[2]).y(), 90, 1e-9) << "the ordinary tag keeps its place";
+    EXPECT_DOUBLE_EQ(bubbleArea(std::numeric_limits<double>::quiet_NaN()), 80);
+}
+
+TEST(QuadrantChartGeometry, AZoomLeavesTheLargerSharesOutOfDrawingAndTaps) {
+    const QRectF plot(0, 0, 460, 200);
+    const std::vector<QuadrantChartPoint> points{{0.8, 0}, {0.2, 0}};
+    const auto whole = QuadrantChartScale::make(points, 1);
+    const auto zoomed = QuadrantChartScale::make(points, 3);
+    EXPECT_TRUE(whole.shows(points[0]));
+    EXPECT_FALSE(zoomed.shows(points[0]));
+    EXPECT_TRUE(zoomed.shows(points[1]));
+    // Where the large share would sit, beyond the plot's right edge, a tap finds nothing.
+    const QPointF beyond = zoomed.position(plot, points[0]);
+    EXPECT_GT(beyond.x(), plot.right());
+    EXPECT_FALSE(zoomed.hit(points, plot, beyond));
+    EXPECT_FALSE(zoomed.hit(points, plot, QPointF(plot.right(), beyond.y())));
+    EXPECT_EQ(zoomed.hit(points, plot, zoomed.position(plot, points[1])), 1u);
+}
+
 TEST(QuadrantChartGeometry, AxisValuesAndLabels) {
     EXPECT_EQ(axisValues(0, 46), (std::vector<double>{0, 10, 20, 30, 40}));
     EXPECT_EQ(axisValues(0, 115), (std::vector<double>{0, 25, 50, 75, 100}));

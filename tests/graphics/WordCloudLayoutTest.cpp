@@ -2,6 +2,7 @@
 // and boxes that stay apart and inside the canvas.
 #include "graphics/wordcloud/WordCloudLayout.h"
 
+#include <QFontMetricsF>
 #include <gtest/gtest.h>
 
 using namespace tavlin;
@@ -92,4 +93,23 @@ TEST(WordCloudLayout, AWordTooWideIsDroppedWithoutShiftingTheOthers) {
     EXPECT_FALSE(items[0].isHero);
     EXPECT_EQ(items[0].weight, QFont::ExtraBold);
     EXPECT_EQ(items[0].opacity, 0.94);
+}
+
+// A word between two whole sizes is boxed at its own size, not at the nearest whole one.
+TEST(WordCloudLayout, AWordIsMeasuredAtItsFractionalSize) {
+    const QString text = u"abcdefghijklmnopqrstuvwxyz"_s;
+    const auto items = WordCloudLayout::make({{u"a"_s, u"a"_s, 1, Color::accent},
+                                              {u"b"_s, u"b"_s, 3, Color::accent},
+                                              {u"c"_s, text, 2, Color::accent}},
+                                             {1200, 400});
+    ASSERT_EQ(items.size(), 3u);
+    const WordCloudItem& half = items[1];
+    ASSERT_EQ(half.word, 2u);
+    EXPECT_NEAR(half.fontSize, 27.61, 0.01);
+    QFont whole = WordCloudLayout::scaledFont(1, half.weight);
+    whole.setPixelSize(28);
+    const qreal advanceAt28 = QFontMetricsF(whole).horizontalAdvance(text);
+    // Text widths grow with the size: the box follows 27.61, several pixels narrower than at 28.
+    EXPECT_NEAR(half.frame.width() - 10, advanceAt28 * half.fontSize / 28, 1.5);
+    EXPECT_LT(half.frame.width(), std::ceil(advanceAt28) + 10 - 3);
 }

@@ -3,6 +3,8 @@
 
 #include "app/RootView.h"
 #include "favorites/FavoritesStore.h"
+#include "platform/FileWriter.h"
+#include "store/AppIconCache.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/standins/InventedApp.h"
 #include "tests/support/standins/Storefront.h"
@@ -11,9 +13,11 @@
 #include "ui/favorites/FavoritesViewModel.h"
 #include "ui/kit/Text.h"
 #include "ui/kit/Toast.h"
+#include "ui/shared/AppIcon.h"
 #include "ui/shared/InspectorStore.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QtTest/QTest>
@@ -82,6 +86,14 @@ TEST(FavoritesJourney, AddsByNameAndByLinkShowsRanksAndRemoves) {
     ASSERT_TRUE(spinUntil([&] { return named(journey, QStringLiteral("alert")) != nullptr; }, 10000));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     type(field, {});
+
+    // The row's icon is kept on disk under the app id, so it shows after a restart without the network.
+    auto* icon = named(journey, byNameRow)->findChild<AppIconView*>();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->iconName(), QString::number(byName.id) + QStringLiteral(".png"));
+    ASSERT_TRUE(spinUntil([&] { return icon->hasImage(); }, 10000));
+    FileWriter::shared().flush();
+    EXPECT_TRUE(QFile::exists(AppIconCache::folder() + QLatin1Char('/') + icon->iconName()));
 
     // Live ranks: the refresh command reads the charts of the favourites' storefronts.
     QTest::keyClick(&journey.window(), Qt::Key_R, Qt::ControlModifier);

@@ -1,19 +1,26 @@
 #include "app/AppVersion.h"
 #include "app/RootView.h"
 #include "app/ShellSection.h"
+#include "app/StorageNotices.h"
 #include "graphics/appearance/AppearanceSetting.h"
 #include "language/Localized.h"
+#include "platform/AppPaths.h"
 #include "platform/Defaults.h"
 #include "tests/journeys/Journey.h"
+#include "tests/support/RefusingTable.h"
 #include "ui/kit/Sheet.h"
 #include "ui/kit/Text.h"
+#include "ui/kit/Toast.h"
 #include "ui/shared/HomeRegionSetting.h"
 #include "ui/shared/InspectorStore.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QImage>
 #include <QMenu>
 #include <QPointer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest/QTest>
 
 using namespace tavlin;
@@ -56,6 +63,65 @@ TEST(MainWindowJourney, ShowsSidebarToolbarAndTopChartsInBothLooksAndSizes) {
             EXPECT_EQ(shot.size(), size);
         }
     }
+    AppearanceSetting::shared().setRaw(QStringLiteral("system"));
+}
+
+// A damaged database found at start is told once, with where its copy is. A save that fails is told in a
+// toast, and a banner stays while saves keep failing, until one works again.
+TEST(MainWindowJourney, TellsWhatBecameOfTheSavedData) {
+    const QString database = AppPaths::dataDir() + QStringLiteral("/tavlin.sqlite");
+    ASSERT_TRUE(AppPaths::ensureDir(AppPaths::dataDir()));
+    {
+        QFile damaged(database);
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray(8192, 'Z'));
+    }
+    Journey journey;
+    auto* setAside = journey.find<StorageBanner>(QStringLiteral("storage.setAside"));
+    ASSERT_TRUE(test::spinUntil([&] { return setAside->isVisible(); }));
+    EXPECT_TRUE(setAside->message().contains(database + QStringLiteral(".corrupt")))
+        << qPrintable(setAside->message());
+    journey.screenshotsInEveryLook(QStringLiteral("storage-set-aside"));
+    QTest::mouseClick(journey.find<QWidget>(QStringLiteral("storage.setAside.dismiss")), Qt::LeftButton);
+    EXPECT_FALSE(setAside->isVisible());
+
+    test::refuseWrites(database, QStringLiteral("defaults"));
+    auto* flip = journey.find<QAbstractButton>(QStringLiteral("toolbar.appearance"));
+    auto* toast = journey.find<kit::ToastModifier>(QStringLiteral("storage.toast"));
+    auto* failing = journey.find<StorageBanner>(QStringLiteral("storage.failing"));
+    flip->click();
+    ASSERT_TRUE(test::spinUntil([&] { return toast->message().has_value(); }));
+    EXPECT_EQ(toast->message(), localized("Not saved: the disk refused the change."));
+    EXPECT_FALSE(failing->isVisible());
+    test::spinUntil([] { return false; }, 300); // the toast comes in
+    journey.screenshot(QStringLiteral("storage-toast"));
+    flip->click();
+    ASSERT_TRUE(test::spinUntil([&] { return failing->isVisible(); }));
+    EXPECT_TRUE(failing->message().contains(QStringLiteral("not being saved")));
+    EXPECT_TRUE(test::spinUntil([&] { return !toast->isVisible(); })) << "the banner takes the toast's place";
+    journey.screenshotsInEveryLook(QStringLiteral("storage-failing"));
+    for (const char* code : {"ar", "ja"}) {
+        journey.language().select(QString::fromLatin1(code));
+        test::drainEvents();
+        runDeferredDeletes(); // the header and sidebar of the language before
+        test::drainEvents();
+        EXPECT_EQ(failing->message(), StorageNotices::bannerText(SaveFailure::other));
+        journey.screenshot(QStringLiteral("storage-failing-") + QString::fromLatin1(code));
+    }
+    journey.language().select(QStringLiteral("en"));
+
+    {
+        auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("mender"));
+        db.setDatabaseName(database);
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        query.exec(QStringLiteral("PRAGMA busy_timeout = 10000"));
+        for (const char* trigger : {"refuse_INSERT", "refuse_DELETE"})
+            ASSERT_TRUE(query.exec(QStringLiteral("DROP TRIGGER %1").arg(QLatin1String(trigger))));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("mender"));
+    journey.find<QAbstractButton>(QStringLiteral("toolbar.appearance"))->click(); // a header made anew
+    EXPECT_TRUE(test::spinUntil([&] { return !failing->isVisible(); }));
     AppearanceSetting::shared().setRaw(QStringLiteral("system"));
 }
 

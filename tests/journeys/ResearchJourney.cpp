@@ -22,6 +22,7 @@
 #include "tests/support/standins/InventedApp.h"
 #include "tests/support/standins/Storefront.h"
 #include "ui/kit/Pressable.h"
+#include "ui/kit/TagCapsule.h"
 #include "ui/kit/Text.h"
 #include "ui/research/AIGateACard.h"
 #include "ui/research/AIMissionConsole.h"
@@ -71,6 +72,9 @@ bool shows(QWidget* within, const QString& text) {
     for (const auto* label : within->findChildren<kit::TextView*>())
         if (label->isVisible() && label->text().contains(text))
             return true;
+    for (const auto* capsule : within->findChildren<kit::TagCapsuleView*>())
+        if (capsule->isVisible() && capsule->text().contains(text))
+            return true;
     return false;
 }
 
@@ -79,6 +83,13 @@ void reveal(QWidget* page, QWidget* widget) {
     auto* scroll = page->findChild<QScrollArea*>(QStringLiteral("researchScroll"));
     scroll->verticalScrollBar()->setValue(widget->mapTo(scroll->widget(), QPoint(0, 0)).y() - 16);
     test::drainEvents();
+}
+
+// Whether the top of `widget` is inside the visible part of the page.
+bool topInView(QWidget* page, QWidget* widget) {
+    auto* scroll = page->findChild<QScrollArea*>(QStringLiteral("researchScroll"));
+    const int top = widget->mapTo(scroll->viewport(), QPoint(0, 0)).y();
+    return top >= 0 && top < scroll->viewport()->height() - 40;
 }
 
 // A picture of one card on its own, as build/screens/<name>.png.
@@ -150,7 +161,7 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
     ASSERT_NE(deck, nullptr);
     EXPECT_TRUE(shows(deck, QStringLiteral("Primary track")));
     EXPECT_EQ(editor->toPlainText(), QStringLiteral("A budget planner for students who share a flat"));
-    reveal(page, deck);
+    EXPECT_TRUE(spinUntil([&] { return topInView(page, deck); })) << "the gate scrolls itself into view";
     journey.screenshotsInEveryLook(QStringLiteral("research-direction"));
     saveCard(deck, QStringLiteral("research-card-direction"));
     if (pipeline.directions().size() > 1) {
@@ -168,7 +179,7 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
     auto* gate = journey.find<AIGateACard>(QStringLiteral("rivalGate"));
     const auto scouted = pipeline.competitors();
     ASSERT_GE(scouted.size(), 2u);
-    reveal(page, gate);
+    EXPECT_TRUE(spinUntil([&] { return topInView(page, gate); })) << "the gate scrolls itself into view";
     journey.screenshotsInEveryLook(QStringLiteral("research-rivals"));
     auto rows = journey.find(QStringLiteral("rivalRows"))->findChildren<kit::PressableBase*>();
     ASSERT_EQ(std::size_t(rows.size()), scouted.size());

@@ -6,8 +6,11 @@
 #include "llm/LLMProvider.h"
 #include "platform/Defaults.h"
 #include "platform/Hosts.h"
+#include "platform/HttpClient.h"
+#include "platform/TavlinOnlineLinks.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/ScriptedInAppStore.h"
+#include "tests/support/standins/StandInServer.h"
 #include "ui/kit/Sheet.h"
 #include "ui/kit/Switch.h"
 #include "ui/kit/Text.h"
@@ -28,10 +31,14 @@ using tavlin::test::shows;
 using tavlin::test::spinUntil;
 
 TEST(SettingsJourney, AddsAnAccountAfterATestAndSwitchesTheLanguage) {
+    TavlinOnlineLinks::replace(TavlinOnlineLinks::Addresses{
+        QUrl(QStringLiteral("https://store.example.org/app")), QUrl(QStringLiteral("https://example.org"))});
     Journey journey;
     auto& window = journey.window();
     QTest::keyClick(&window, Qt::Key_Comma, Qt::ControlModifier);
     ASSERT_TRUE(spinUntil([&] { return window.findChild<SettingsView*>() != nullptr; }));
+    for (const char* row : {"privacyPolicy", "termsOfUse", "shareApp", "rateApp"})
+        EXPECT_NE(window.findChild<QWidget*>(QString::fromLatin1(row)), nullptr) << row;
     auto* section = window.findChild<AIEngineSettingsSection*>();
     ASSERT_TRUE(spinUntil([&] { return shows(section, QStringLiteral("No API configurations yet.")); }));
     journey.screenshotsInEveryLook(QStringLiteral("settings"));
@@ -51,6 +58,23 @@ TEST(SettingsJourney, AddsAnAccountAfterATestAndSwitchesTheLanguage) {
     journey.find<QLineEdit>(QStringLiteral("baseURL"))->setText(llm);
     journey.find<QLineEdit>(QStringLiteral("model"))->setText(QStringLiteral("stand-in"));
     ASSERT_TRUE(save->isEnabled()) << "a custom endpoint needs no key";
+
+    // A refusal reads as what the provider said, not as its raw body.
+    HttpRequest busy;
+    busy.method = "POST";
+    busy.url = Journey::services().url(QStringLiteral("/control/llm"));
+    busy.body = R"({"status":429,"text":"Rate limit reached for requests per min (RPM): Limit 3, Used 3."})";
+    ASSERT_EQ(test::runTask(HttpClient::shared().send(busy, {})).status, 200);
+    journey.find<QAbstractButton>(QStringLiteral("testConnection"))->click();
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            return shows(editor,
+                         QStringLiteral("HTTP 429: The provider is limiting requests. Rate limit reached "
+                                        "for requests per min (RPM): Limit 3, Used 3."));
+        },
+        10000));
+    journey.screenshotsInEveryLook(QStringLiteral("settings-account-editor-refused"));
+
     journey.find<QAbstractButton>(QStringLiteral("testConnection"))->click();
     ASSERT_TRUE(spinUntil([&] { return shows(editor, QStringLiteral("Connected")); }, 10000));
     journey.screenshotsInEveryLook(QStringLiteral("settings-account-editor"));
@@ -78,6 +102,18 @@ TEST(SettingsJourney, AddsAnAccountAfterATestAndSwitchesTheLanguage) {
     }));
     journey.screenshotsInEveryLook(QStringLiteral("settings-chinese"));
     journey.language().select(QStringLiteral("en"));
+}
+
+// A build without the program's own addresses leaves out the rows that would lead to them.
+TEST(SettingsJourney, ABuildWithoutItsOwnPagesOffersNoLinksToThem) {
+    TavlinOnlineLinks::replace(TavlinOnlineLinks::Addresses{});
+    Journey journey;
+    auto& window = journey.window();
+    QTest::keyClick(&window, Qt::Key_Comma, Qt::ControlModifier);
+    ASSERT_TRUE(spinUntil([&] { return window.findChild<SettingsView*>() != nullptr; }));
+    EXPECT_NE(window.findChild<QWidget*>(QStringLiteral("termsOfUse")), nullptr);
+    for (const char* row : {"privacyPolicy", "shareApp", "rateApp"})
+        EXPECT_EQ(window.findChild<QWidget*>(QString::fromLatin1(row)), nullptr) << row;
 }
 
 TEST(SettingsJourney, CachesRequestsSharingAndTheTipJar) {

@@ -3,9 +3,12 @@
 // highlighted reviews, and translates a Spanish review on the device.
 
 #include "app/ShellSection.h"
+#include "graphics/images/ImageMemoryCache.h"
 #include "store/RankingApp.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/standins/InventedApp.h"
+#include "tests/support/standins/StandInServer.h"
+#include "tests/support/standins/StoreAddresses.h"
 #include "tests/support/standins/Storefront.h"
 #include "translation/TranslationModel.h"
 #include "treasure/TreasureHistoryStore.h"
@@ -14,6 +17,7 @@
 #include "ui/kit/NavigationStack.h"
 #include "ui/kit/Sheet.h"
 #include "ui/kit/Text.h"
+#include "ui/shared/AppIcon.h"
 #include "ui/translation/TranslationText.h"
 #include "ui/treasure/AppAIInsightsContent.h"
 #include "ui/treasure/ReviewTreasureViewModel.h"
@@ -94,8 +98,11 @@ TEST(TreasureJourney, ScansStopsEarlyAndExploresTheReport) {
 
     // A deep scan fetches its first pages a while apart: stop once the first storefront is done.
     auto& coordinator = TreasureScanCoordinator::shared();
-    coordinator.start({game.id, game.name, game.developer, {}, game.genreName, {}}, TreasureScanMode::deep,
-                      {QStringLiteral("mx"), QStringLiteral("us")});
+    QUrl base = Journey::services().url();
+    base.setPath(QString());
+    const QString artworkAddress = standins::StoreAddresses(base.toString()).icon(game, 100);
+    coordinator.start({game.id, game.name, game.developer, artworkAddress, game.genreName, {}},
+                      TreasureScanMode::deep, {QStringLiteral("mx"), QStringLiteral("us")});
     ASSERT_TRUE(
         spinUntil([&] { return named(journey, QStringLiteral("treasureProgressBanner")) != nullptr; }));
     EXPECT_EQ(textOf(journey, QStringLiteral("treasureBannerTitle")), QStringLiteral("Deep Analysis"));
@@ -225,6 +232,10 @@ TEST(TreasureJourney, ScansStopsEarlyAndExploresTheReport) {
     ASSERT_TRUE(spinUntil([&] { return !exported.isEmpty(); }, 30000));
     EXPECT_TRUE(QFile::exists(exported));
     EXPECT_TRUE(exported.endsWith(QStringLiteral(".pdf")));
+    // The cover's icon was asked for at 200 pixels from the report's artwork.
+    const auto artwork = artworkUrl(view->model().report()->app.artworkURLString);
+    ASSERT_TRUE(artwork);
+    EXPECT_TRUE(ImageMemoryCache::shared().cachedImage(ImageMemoryCache::key(*artwork, 200)));
     journey.screenshot(QStringLiteral("treasure-export-share"));
     if (auto* menu = QApplication::activePopupWidget())
         menu->close();

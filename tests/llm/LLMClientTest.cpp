@@ -247,12 +247,12 @@ TEST_F(LLMWire, ConfigurationChecksComeFirstAndInOrder) {
 
 TEST_F(LLMWire, StatusErrorsShowTheBodyCutAndNeverTheKey) {
     const QString longBody = QStringLiteral("\n") + QString(1000, QLatin1Char('x'));
-    llm.queue(LlmAnswer::raw(longBody.toUtf8(), 401));
+    llm.queue(LlmAnswer::raw(longBody.toUtf8(), 502));
     auto error = errorOf(client(LLMProvider::openAI, QStringLiteral("/llm/v1")));
     ASSERT_TRUE(error);
     EXPECT_EQ(error->kind(), LLMClientError::Kind::httpStatus);
-    EXPECT_EQ(error->status(), 401);
-    EXPECT_EQ(error->description(), QStringLiteral("HTTP 401: ") + QString(280, QLatin1Char('x')));
+    EXPECT_EQ(error->status(), 502);
+    EXPECT_EQ(error->description(), QStringLiteral("HTTP 502: ") + QString(280, QLatin1Char('x')));
 
     // The refusal of a wrong key quotes it, as the real service does; the error text must not.
     llm.requireKey(QStringLiteral("the-right-key"));
@@ -279,7 +279,6 @@ TEST_F(LLMWire, AnswersOfTheWrongShapeAreUnexpected) {
         {LLMProvider::anthropic, R"({"content":[{"type":"tool_use","id":"t","name":"x","input":{}}]})"},
         {LLMProvider::anthropic, R"({"content":"text"})"},
         {LLMProvider::googleGemini, R"({"candidates":[{"content":{"parts":[{"inlineData":{}}]}}]})"},
-        {LLMProvider::googleGemini, R"({"promptFeedback":{"blockReason":"SAFETY"}})"},
         {LLMProvider::ollama, R"({"message":{"role":"assistant"}})"},
     };
     for (const auto& [provider, body] : wrong) {
@@ -365,7 +364,7 @@ TEST_F(LLMWire, RealAnswerShapesAreRead) {
         errorOf(client(LLMProvider::openAI, QStringLiteral("/llm/v1"), QStringLiteral("invalid-key")));
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->status(), 401);
-    EXPECT_TRUE(refused->description().startsWith(QLatin1String("HTTP 401: {\"error\"")));
+    EXPECT_EQ(refused->description(), QLatin1String("HTTP 401: The provider refused the API key."));
     EXPECT_FALSE(refused->description().contains(QLatin1String("invalid-key")));
 }
 
@@ -389,18 +388,223 @@ TEST_F(LLMWire, TransportFailuresAndTheTotalTimeOut) {
     EXPECT_FALSE(refused->description().contains(key));
 }
 
-TEST_F(LLMWire, PingSendsOneTokenAndNeedsText) {
+// A working account may answer the one-token ping with nothing, or stop at the budget while it thinks.
+TEST_F(LLMWire, PingPassesOnAnyAnswerOfTheRightShape) {
     const LLMClient sender = client(LLMProvider::openAI, QStringLiteral("/llm/v1"));
     test::runTask(sender.ping());
     EXPECT_EQ(lastBody(), jsonOf(R"({"model":"model-x","messages":[{"role":"user","content":"ping"}],
                                      "max_tokens":1,"temperature":0,"stream":false})"));
-    llm.queue(LlmAnswer::raw(R"({"choices":[{"message":{"content":""}}]})"));
-    try {
-        test::runTask(sender.ping());
-        ADD_FAILURE() << "an empty answer passed the connection test";
-    } catch (const LLMClientError& error) {
-        EXPECT_EQ(error.description(), QLatin1String("The provider returned an unexpected response."));
+    const std::vector<std::pair<LLMProvider, QByteArray>> passing{
+        {LLMProvider::openAI, R"({"choices":[{"message":{"content":""},"finish_reason":"stop"}]})"},
+        {LLMProvider::openAI, R"({"choices":[{"message":{"content":null},"finish_reason":"length"}]})"},
+        {LLMProvider::googleGemini,
+         R"({"candidates":[{"content":{"role":"model"},"finishReason":"MAX_TOKENS","index":0}],
+             "usageMetadata":{"promptTokenCount":1,"totalTokenCount":21,"thoughtsTokenCount":20}})"},
+        {LLMProvider::googleGemini, R"({"candidates":[{"finishReason":"MAX_TOKENS","index":0}]})"},
+        {LLMProvider::anthropic,
+         R"({"content":[{"type":"thinking","thinking":""}],"stop_reason":"max_tokens"})"},
+        {LLMProvider::ollama, R"({"message":{"role":"assistant","content":""},"done_reason":"length"})"},
+    };
+    for (const auto& [provider, body] : passing) {
+        SCOPED_TRACE(body.constData());
+        llm.queue(LlmAnswer::raw(body));
+        const QString base =
+            provider == LLMProvider::googleGemini ? QStringLiteral("/llm/v1beta") : QStringLiteral("/llm/v1");
+        EXPECT_NO_THROW(test::runTask(client(provider, base).ping()));
     }
+    for (const QByteArray& failing : {QByteArray(R"({"choices":[]})"),
+                                      QByteArray(R"({"choices":[{"finish_reason":"content_filter"}]})")}) {
+        llm.queue(LlmAnswer::raw(failing));
+        EXPECT_THROW(test::runTask(sender.ping()), LLMClientError) << failing.constData();
+    }
+}
+
+// Answers that stop at the budget before any text, and answers the provider withheld, in every dialect.
+TEST_F(LLMWire, TruncationsWithoutTextAndBlocksAreToldApart) {
+    struct Case {
+        LLMProvider provider;
+        QByteArray body;
+        LLMClientError::Kind kind;
+        const char* description;
+    };
+    using enum LLMClientError::Kind;
+    const char* cutShort = "The model used up its token limit before it wrote an answer.";
+    const char* safety = "The provider blocked this answer under its safety rules.";
+    const std::vector<Case> cases{
+        {LLMProvider::googleGemini, R"({"candidates":[{"content":{},"finishReason":"MAX_TOKENS"}]})",
+         truncated, cutShort},
+        {LLMProvider::googleGemini, R"({"candidates":[{"finishReason":"MAX_TOKENS","index":0}]})", truncated,
+         cutShort},
+        {LLMProvider::googleGemini, R"({"candidates":[{"content":{"role":"model"},"finishReason":"SAFETY",
+            "safetyRatings":[{"category":"HARM_CATEGORY_HARASSMENT","probability":"HIGH","blocked":true}]}]})",
+         blocked, safety},
+        {LLMProvider::googleGemini,
+         R"({"candidates":[{"content":{"parts":[{"text":"Once upon"}]},"finishReason":"RECITATION"}]})",
+         blocked, "The provider blocked this answer because it repeats protected text."},
+        {LLMProvider::googleGemini, R"({"candidates":[{"finishReason":"PROHIBITED_CONTENT"}]})", blocked,
+         "The provider blocked this answer as prohibited content."},
+        {LLMProvider::googleGemini, R"({"candidates":[{"finishReason":"BLOCKLIST"}]})", blocked,
+         "The provider blocked this answer because it contains a blocked term."},
+        {LLMProvider::googleGemini, R"({"promptFeedback":{"blockReason":"SAFETY","safetyRatings":[]},
+            "usageMetadata":{"promptTokenCount":8}})",
+         blocked, safety},
+        {LLMProvider::googleGemini, R"({"candidates":[],"promptFeedback":{"blockReason":"OTHER"}})", blocked,
+         "The provider blocked this answer."},
+        {LLMProvider::openAI, R"({"choices":[{"index":0,"message":{"role":"assistant","content":"",
+            "refusal":null},"finish_reason":"length"}],"usage":{"completion_tokens_details":
+            {"reasoning_tokens":64}}})",
+         truncated, cutShort},
+        {LLMProvider::openAI, R"({"choices":[{"message":{"content":null},"finish_reason":"length"}]})",
+         truncated, cutShort},
+        {LLMProvider::azureOpenAI, R"({"choices":[{"index":0,"finish_reason":"content_filter",
+            "content_filter_results":{"violence":{"filtered":true,"severity":"high"}}}]})",
+         blocked, safety},
+        {LLMProvider::anthropic, R"({"content":[{"type":"thinking","thinking":"Let me"}],
+            "stop_reason":"max_tokens"})",
+         truncated, cutShort},
+        {LLMProvider::anthropic, R"({"content":[],"stop_reason":"refusal"})", blocked,
+         "The model declined to answer."},
+        {LLMProvider::ollama,
+         R"({"message":{"role":"assistant","content":""},"done":true,"done_reason":"length"})", truncated,
+         cutShort},
+    };
+    for (const auto& [provider, body, kind, description] : cases) {
+        SCOPED_TRACE(body.constData());
+        llm.queue(LlmAnswer::raw(body));
+        const QString base =
+            provider == LLMProvider::googleGemini ? QStringLiteral("/llm/v1beta") : QStringLiteral("/llm/v1");
+        const auto error = errorOf(client(provider, base));
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->kind(), kind);
+        EXPECT_EQ(error->description(), QString::fromUtf8(description));
+    }
+}
+
+// Error bodies as the providers send them: the provider's own message after what the status means.
+TEST_F(LLMWire, ProviderErrorsAreSaidSoAPersonCanAct) {
+    struct Case {
+        LLMProvider provider;
+        int status;
+        QByteArray body;
+        standins::HeaderList headers;
+        const char* description;
+        std::optional<std::chrono::seconds> retryDelay;
+    };
+    const std::vector<Case> cases{
+        {LLMProvider::googleGemini,
+         400,
+         R"({
+  "error": {
+    "code": 400,
+    "message": "API key not valid. Please pass a valid API key.",
+    "status": "INVALID_ARGUMENT",
+    "details": [
+      {
+        "@type": "type.googleapis.com/google.rpc.ErrorInfo",
+        "reason": "API_KEY_INVALID",
+        "domain": "googleapis.com",
+        "metadata": {"service": "generativelanguage.googleapis.com"}
+      }
+    ]
+  }
+}
+)",
+         {},
+         "HTTP 400: The provider refused the API key.",
+         std::nullopt},
+        {LLMProvider::anthropic,
+         401,
+         R"({"type":"error","error":{"type":"authentication_error",
+            "message":"invalid x-api-key"},"request_id":"req_011"})",
+         {},
+         "HTTP 401: The provider refused the API key.",
+         std::nullopt},
+        {LLMProvider::openAI,
+         404,
+         R"({"error":{"message":"The model `gpt-9` does not exist or you do not have access to it.",
+            "type":"invalid_request_error","param":null,"code":"model_not_found"}})",
+         {},
+         "HTTP 404: The model was not found. The model `gpt-9` does not exist or you do not have access to "
+         "it.",
+         std::nullopt},
+        {LLMProvider::anthropic,
+         404,
+         R"({"type":"error","error":{"type":"not_found_error",
+            "message":"model: claude-9"}})",
+         {},
+         "HTTP 404: The model was not found. model: claude-9",
+         std::nullopt},
+        {LLMProvider::ollama,
+         404,
+         R"({"error":"model \"llama9\" not found, try pulling it first"})",
+         {},
+         "HTTP 404: The model was not found. model \"llama9\" not found, try pulling it first",
+         std::nullopt},
+        {LLMProvider::openAI,
+         429,
+         R"({"error":{"message":"Rate limit reached for gpt-4o in organization org-1 on requests per min (RPM): Limit 3, Used 3.",
+            "type":"requests","param":null,
+            "code":"rate_limit_exceeded"}})",
+         {{"Retry-After", "20"}},
+         "HTTP 429: The provider is limiting requests. Try again in 20 s. Rate limit reached for gpt-4o in "
+         "organization org-1 on requests per min (RPM): Limit 3, Used 3.",
+         std::chrono::seconds(20)},
+        {LLMProvider::googleGemini,
+         429,
+         R"({"error":{"code":429,"message":"You exceeded your current quota.",
+            "status":"RESOURCE_EXHAUSTED","details":[{"@type":"type.googleapis.com/google.rpc.QuotaFailure"},
+            {"@type":"type.googleapis.com/google.rpc.RetryInfo","retryDelay":"36.4s"}]}})",
+         {},
+         "HTTP 429: The provider is limiting requests. Try again in 37 s. You exceeded your current quota.",
+         std::chrono::seconds(37)},
+        {LLMProvider::anthropic,
+         429,
+         R"({"type":"error","error":{"type":"rate_limit_error",
+            "message":"Number of requests has exceeded your rate limit."}})",
+         {{"retry-after", "600"}},
+         "HTTP 429: The provider is limiting requests. Try again in 10 min. Number of requests has exceeded "
+         "your rate limit.",
+         std::chrono::seconds(600)},
+        {LLMProvider::anthropic,
+         529,
+         R"({"type":"error","error":{"type":"overloaded_error","message":"Overloaded"}})",
+         {},
+         "HTTP 529: Overloaded",
+         std::nullopt},
+        {LLMProvider::azureOpenAI,
+         500,
+         "<html>\n  <body>Internal error</body>\n</html>",
+         {},
+         "HTTP 500: <html>\n  <body>Internal error</body>\n</html>",
+         std::nullopt},
+    };
+    for (const auto& [provider, status, body, headers, description, retryDelay] : cases) {
+        SCOPED_TRACE(body.left(70).constData());
+        llm.queue(LlmAnswer::raw(body, status, headers));
+        const QString base = provider == LLMProvider::googleGemini ? QStringLiteral("/llm/v1beta")
+                             : provider == LLMProvider::ollama || provider == LLMProvider::azureOpenAI
+                                 ? QStringLiteral("/llm")
+                                 : QStringLiteral("/llm/v1");
+        const auto error = errorOf(client(provider, base));
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->status(), status);
+        EXPECT_EQ(error->description(), QString::fromUtf8(description));
+        EXPECT_EQ(error->retryDelay(), retryDelay);
+    }
+
+    // A long pretty-printed message is collapsed and cut within the same budget, and never quotes the key.
+    const QString longMessage = QStringLiteral("Request for ") + key + QStringLiteral(" failed:\\n   ") +
+                                QString(400, QLatin1Char('y')) +
+                                QStringLiteral(" https://example.invalid/docs");
+    llm.queue(LlmAnswer::raw(QByteArrayLiteral(R"({"error":{"code":500,"message":")") + longMessage.toUtf8() +
+                                 QByteArrayLiteral(R"(","status":"INTERNAL"}})"),
+                             500));
+    const auto cut = errorOf(client(LLMProvider::googleGemini, QStringLiteral("/llm/v1beta")));
+    ASSERT_TRUE(cut);
+    EXPECT_TRUE(cut->description().startsWith(QLatin1String("HTTP 500: Request for [API key] failed: yyy")))
+        << qPrintable(cut->description());
+    EXPECT_EQ(cut->description().size(), QStringLiteral("HTTP 500: ").size() + 280);
+    EXPECT_FALSE(cut->description().contains(key));
 }
 
 // The stand-in itself: unknown prompts get a short answer within the budget; a wrong form is refused.

@@ -1,14 +1,18 @@
 #include "platform/Defaults.h"
 
 #include "platform/Database.h"
+#include "platform/StorageStatus.h"
+#include "tests/support/RunTask.h"
 #include "tests/support/TestHome.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QUuid>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -163,26 +167,87 @@ TEST(Defaults, UndecodableValuesReadAsAbsentAndCanBeCopiedAside) {
     EXPECT_EQ(defaults.textList(QStringLiteral("list")), QStringList{QStringLiteral("fresh")});
 }
 
-TEST(Defaults, AFileThatIsNoDatabaseIsLeftAloneAndSettingsStayInMemory) {
-    const QString path = freshPath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    const QByteArray foreign = "this is not a database, but it is somebody's file\n";
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(foreign);
+namespace {
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// A database worth damaging: a few pages of settings, closed so that all of it is in the one file.
+void fillDatabase(const QString& path) {
+    Database database(path);
+    Defaults defaults(database);
+    for (int i = 0; i < 20; ++i)
+        defaults.setText(QStringLiteral("key.%1").arg(i), QString(3000, QLatin1Char('x')));
+    defaults.flush();
+}
+
+void damage(const QString& path, bool truncate) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    if (truncate) {
+        ASSERT_TRUE(file.resize(file.size() / 2));
+        return;
     }
+    QByteArray noise(int(file.size()), '\0');
+    for (char& byte : noise)
+        byte = char(std::rand());
+    file.write(noise);
+}
+
+} // namespace
+
+// A random-bytes and a truncated database each go aside whole, the older copy kept once more, and the
+// program goes on with a new database that keeps what is saved from then on.
+TEST(Database, ADamagedFileIsKeptAsideAndANewDatabaseStarts) {
+    for (const bool truncate : {false, true}) {
+        SCOPED_TRACE(truncate ? "truncated" : "random bytes");
+        const QString path = freshPath();
+        QSignalSpy setAside(&StorageStatus::shared(), &StorageStatus::databaseSetAside);
+        QByteArray earlierCopy;
+        for (int round = 0; round < 2; ++round) {
+            fillDatabase(path);
+            damage(path, truncate);
+            const QByteArray damaged = contents(path);
+            {
+                Database database(path);
+                ASSERT_TRUE(database.isOpen());
+                EXPECT_EQ(contents(database.setAsidePath()), damaged);
+                if (round == 1)
+                    EXPECT_EQ(contents(database.setAsidePath() + QStringLiteral(".1")), earlierCopy);
+                Defaults defaults(database);
+                EXPECT_FALSE(defaults.contains(QStringLiteral("key.0")));
+                defaults.setText(QStringLiteral("tavlin.language"), QStringLiteral("de"));
+                defaults.flush();
+                EXPECT_EQ(StorageStatus::shared().takeDatabaseNotice(), database.setAsidePath());
+            }
+            Database reopened(path);
+            EXPECT_EQ(Defaults(reopened).text(QStringLiteral("tavlin.language")), QStringLiteral("de"));
+            earlierCopy = damaged;
+        }
+        EXPECT_EQ(setAside.count(), 2);
+        EXPECT_EQ(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser),
+                  QFile::ReadOwner | QFile::WriteOwner);
+    }
+}
+
+// With no database to write to, a setting still applies for this run, and the window hears that it was
+// not saved.
+TEST(Database, WhileNoneCanBeOpenedEverySaveIsReportedAsFailed) {
     const QString folderInstead = freshPath();
     QDir().mkpath(folderInstead); // the database's name taken by a folder
-    for (const QString& unusable : {path, folderInstead}) {
-        Database database(unusable);
-        EXPECT_FALSE(database.isOpen());
-        Defaults defaults(database);
-        defaults.setText(QStringLiteral("tavlin.language"), QStringLiteral("de"));
-        defaults.flush();
-        EXPECT_EQ(defaults.text(QStringLiteral("tavlin.language")), QStringLiteral("de"));
-    }
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), foreign);
+    Database database(folderInstead);
+    EXPECT_FALSE(database.isOpen());
+    Defaults defaults(database);
+    QSignalSpy failed(&StorageStatus::shared(), &StorageStatus::saveFailed);
+    defaults.setText(QStringLiteral("tavlin.language"), QStringLiteral("de"));
+    defaults.remove(QStringLiteral("tavlin.language"));
+    ASSERT_TRUE(failed.wait(2000) || failed.count() > 0);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(failed.count(), 2);
+    EXPECT_EQ(failed.first().at(1).toInt(), failed.last().at(1).toInt() - 1);
+    EXPECT_TRUE(StorageStatus::shared().isFailing());
+    EXPECT_FALSE(test::runTask(defaults.setBytesWhenSaved(QStringLiteral("k"), "v")));
+    EXPECT_FALSE(defaults.contains(QStringLiteral("k")));
 }

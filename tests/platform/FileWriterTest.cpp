@@ -1,12 +1,16 @@
 #include "platform/FileWriter.h"
 
+#include "platform/AtomicFile.h"
 #include "tests/support/RunTask.h"
 #include "tests/support/TestHome.h"
 
 #include <QDir>
 #include <QFile>
 #include <QUuid>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace tavlin;
 
@@ -21,7 +25,70 @@ QByteArray contents(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
+// Lets files of this process grow to `bytes` at most, as a nearly full disk would: a write past it fails
+// (EFBIG in place of ENOSPC, and the signal it raises is ignored meanwhile).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = nullptr;
+};
+
 } // namespace
+
+// The bytes sit in the save file's buffer until the end, so only the last flush meets the full disk; the
+// write must fail and leave the earlier file whole rather than renaming an empty or cut one over it.
+TEST(AtomicFile, AWriteThatCannotReachTheDiskFailsAndKeepsTheEarlierFile) {
+    const QString folder = freshFolder();
+    const QString path = folder + QStringLiteral("/brief.md");
+    ASSERT_TRUE(AtomicFile::write(path, "the earlier brief").hasValue());
+    for (const QByteArray& bytes : {QByteArray(64, 'n'), QByteArray(100'000, 'n')}) {
+        Expected<void, QString> written;
+        {
+            FileSizeLimit nearlyFull(8);
+            written = AtomicFile::write(path, bytes);
+        }
+        ASSERT_FALSE(written.hasValue()) << bytes.size() << " bytes passed for written";
+        EXPECT_TRUE(written.error().contains(QStringLiteral("brief.md"))) << qPrintable(written.error());
+        EXPECT_EQ(contents(path), "the earlier brief");
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("brief.md")});
+    }
+}
+
+TEST(AtomicFile, OwnFilesAndTheFoldersMadeForThemAreTheOwnersAlone) {
+    constexpr auto groupOrOther = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                  QFile::WriteOther | QFile::ExeOther;
+    const auto openToOthers = [&](const QString& path) { return QFile::permissions(path) & groupOrOther; };
+    const QString top = freshFolder();
+    const QString path = top + QStringLiteral("/a/b/cache.json");
+    ASSERT_TRUE(AtomicFile::write(path, "{}").hasValue());
+    for (const QString& made : {top, top + QStringLiteral("/a"), top + QStringLiteral("/a/b"), path})
+        EXPECT_EQ(openToOthers(made), QFile::Permissions()) << qPrintable(made);
+    // A file an earlier release left readable by everyone is closed on its next write.
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    ASSERT_TRUE(AtomicFile::write(path, "{\"a\":1}").hasValue());
+    EXPECT_EQ(openToOthers(path), QFile::Permissions());
+    // A copy saved where the user chose takes the modes their desktop gives new files.
+    const QString chosen = top + QStringLiteral("/chosen.md");
+    ASSERT_TRUE(AtomicFile::write(chosen, "brief", AtomicFile::Access::userDefault).hasValue());
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(openToOthers(chosen).testFlag(QFile::ReadOther), (mask & S_IROTH) == 0);
+}
 
 TEST(FileWriter, WritesCreateFoldersAndLandInOrder) {
     FileWriter writer;

@@ -53,13 +53,19 @@ TEST_F(ReviewPromptFixture, AsksAtMostOnceEveryThirtyDays) {
 }
 
 TEST_F(ReviewPromptFixture, SettingsAsksRegardlessAndOpensTheStorePage) {
+    const QUrl storePage(QStringLiteral("https://store.example.org/tavlin-online"));
+    TavlinOnlineLinks::replace(TavlinOnlineLinks::Addresses{storePage, {}});
     service.requestIfEligible(QStringLiteral("app_search"));
     clock.advance(1h);
     service.present(QStringLiteral("settings"));
     EXPECT_EQ(lastPrompt(), clock.now());
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened.front(), TavlinOnlineLinks::appStore());
-    EXPECT_TRUE(TavlinOnlineLinks::appStore().isValid());
+    EXPECT_EQ(opened.front(), storePage);
+
+    // A build without a store page opens nothing (Settings then offers no "Rate App").
+    TavlinOnlineLinks::replace(TavlinOnlineLinks::Addresses{});
+    service.present(QStringLiteral("settings"));
+    EXPECT_EQ(opened.size(), 1u);
 }
 
 TEST_F(ReviewPromptFixture, AStoredValueThatIsNotADateCountsAsNeverAsked) {

@@ -14,6 +14,7 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace tavlin;
 
@@ -74,6 +75,11 @@ TEST(DailyRadarFinding, AnOlderFractionalScoreReadsAsAShareOfHundred) {
     };
     EXPECT_EQ(score("0.125"), 13);
     EXPECT_EQ(score("73"), 73);
+    EXPECT_EQ(score("-0.5"), -50);
+    // A hundredfold no integer holds is no score at all, not the integer range's edge.
+    EXPECT_EQ(score("1e300"), 0);
+    EXPECT_EQ(score("-1e300"), 0);
+    EXPECT_EQ(score("1e19"), 0);
     const auto minimal = json::decode<DailyRadarFinding>(
         R"({"kind": "treasure", "appId": "1", "name": "A", "regionCode": "jp"})");
     ASSERT_TRUE(minimal);
@@ -121,6 +127,11 @@ TEST(RadarSchedule, SlotsAndTheRotationKeepEveryStorefrontInTurn) {
     rotation.cursor = 0;
     rotation.nextAvailable(afternoon, random);
     EXPECT_EQ(rotation.cursor, 175);
+
+    // A stored count at its ceiling stays there rather than wrapping below zero.
+    rotation.cycleCompletedCount = std::numeric_limits<std::int64_t>::max();
+    rotation.nextAvailable(afternoon, random);
+    EXPECT_EQ(rotation.cycleCompletedCount, std::numeric_limits<std::int64_t>::max());
 }
 
 TEST(DailyRadarThemes, RecentThemesArePenalisedAndSameDayRepeatsDropped) {

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -200,4 +201,24 @@ TEST_F(RankSnapshotStoreTest, AnUndecodableFileIsMovedAsideAndClearLeavesAnEmpty
     EXPECT_EQ(test::runTask(store->byteSize()), 2);
     writer.flush();
     EXPECT_FALSE(QFile::exists(file()));
+}
+
+TEST_F(RankSnapshotStoreTest, AFileThatCannotBeReadIsMovedAsideNotOverwritten) {
+    // A history that is there but cannot be opened (here a folder in its place, which no user can read as a
+    // file) must survive the next recorded batch.
+    QDir().mkpath(file());
+    {
+        QFile kept(file() + QStringLiteral("/kept"));
+        ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+        kept.write("months of history");
+    }
+    auto store = open();
+    record(*store, chart({"a"}), start);
+    settle(*store);
+    EXPECT_EQ(test::runTask(store->entryCount()), 1);
+    const QStringList aside =
+        QDir(folder()).entryList({QStringLiteral("snapshots-corrupted-*.json")}, QDir::Dirs | QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(QFile::exists(folder() + QLatin1Char('/') + aside.front() + QStringLiteral("/kept")));
+    EXPECT_TRUE(QFileInfo(file()).isFile());
 }

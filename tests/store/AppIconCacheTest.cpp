@@ -83,3 +83,20 @@ TEST_F(AppIconCacheTest, ClearEmptiesBothLevelsHiddenFilesToo) {
     EXPECT_EQ(AppIconCache::byteSize(), 0);
     EXPECT_FALSE(load(u"1.png"_s));
 }
+
+TEST(AppIconNames, AreTheDecimalAppIdWithPngOrNoneForAnIdThatIsNoWholeNumber) {
+    EXPECT_EQ(AppIconCache::iconName(std::int64_t(1400007010)), QStringLiteral("1400007010.png"));
+    const std::pair<const char*, std::optional<QString>> cases[] = {
+        {"42", QStringLiteral("42.png")},
+        {"0042", QStringLiteral("42.png")},
+        {"+7", QStringLiteral("7.png")},
+        {"-3", QStringLiteral("-3.png")},
+        {"", std::nullopt},
+        {"x9", std::nullopt},
+        {" 12", std::nullopt},
+        {"12.0", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+    };
+    for (const auto& [id, name] : cases)
+        EXPECT_EQ(AppIconCache::iconName(QString::fromLatin1(id)), name) << id;
+}

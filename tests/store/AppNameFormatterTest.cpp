@@ -15,6 +15,10 @@ TEST(AppNameFormatter, SplitsNameAndTaglineAtTheFirstSeparator) {
         {"Foo-Bar", "Foo-Bar", std::nullopt},
         {"Foo - Bar", "Foo", "Bar"},
         {"天气—预报", "天气", "预报"},
+        // Chinese punctuation is used by Han text but is not itself Han: no dash between Han there.
+        {"微信。-聊天", "微信。-聊天", std::nullopt},
+        {"笔记、-日程", "笔记、-日程", std::nullopt},
+        {"「天气」-预报", "「天气」", "预报"},
         {"｜Tools", "｜Tools", "Tools"},
         {"Pro App |", "Pro App", ""},
         {"Notes｜笔记：日程", "Notes", "笔记：日程"},

@@ -3,6 +3,7 @@
 #include "core/JsonCodec.h"
 #include "platform/FileWriter.h"
 #include "store/AppLookup.h"
+#include "store/RankingApp.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
 #include "tests/support/TestHome.h"
@@ -71,6 +72,36 @@ TEST_F(LookupMetadataStoreTest, KeepsEachStorefrontApartAndAnswersInTheOrderAske
     EXPECT_EQ(idsOf(runTask(store.metadata({1, 3}, QStringLiteral("gb")))), (std::vector<std::int64_t>{1}));
     EXPECT_TRUE(runTask(store.metadata({1}, QStringLiteral("US"))).empty());
     EXPECT_EQ(runTask(store.entryCount()), 3u);
+}
+
+TEST_F(LookupMetadataStoreTest, ChartRowsTakeTheirRatingsFromFreshMetadataOfTheirStorefront) {
+    LookupMetadataStore store(path, writer);
+    runTask(store.store(lookupOf(1), QStringLiteral("us")));
+    runTask(store.store(lookupOf(2), QStringLiteral("gb")));
+    time.clock.advance(1s);
+    AppLookup fresher = lookupOf(3);
+    fresher.averageRating = 3.5;
+    runTask(store.store(fresher, QStringLiteral("us")));
+    time.clock.advance(std::chrono::seconds(LookupMetadataStore::maximumAgeSeconds)); // 1: too old now
+    runTask(store.store(lookupOf(4), QStringLiteral("us")));
+
+    const auto rowOf = [](const char* id, std::optional<double> rating = std::nullopt) {
+        RankingApp row;
+        row.appId = QString::fromLatin1(id);
+        row.averageRating = rating;
+        return row;
+    };
+    // Ids 1 (expired), 2 (another storefront), 3, 4 (known), "x" (not a number); 4 keeps its own rating.
+    const auto rows = runTask(store.withRatings(
+        {rowOf("1"), rowOf("2"), rowOf("3"), rowOf("4", 2.0), rowOf("x")}, QStringLiteral("us")));
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_FALSE(rows[0].averageRating || rows[0].ratingCount);
+    EXPECT_FALSE(rows[1].averageRating || rows[1].ratingCount);
+    EXPECT_EQ(rows[2].averageRating, 3.5);
+    EXPECT_EQ(rows[2].ratingCount, 10);
+    EXPECT_EQ(rows[3].averageRating, 2.0);
+    EXPECT_EQ(rows[3].ratingCount, 10);
+    EXPECT_EQ(rows[4].appId, QStringLiteral("x"));
 }
 
 TEST_F(LookupMetadataStoreTest, ZeroRatingsAndEmptyNotesAreLeftOutOfTheFile) {

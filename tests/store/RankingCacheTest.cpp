@@ -84,6 +84,21 @@ TEST(RankingCacheMerging, AGapInTheFreshRanksNeverRepeatsARank) {
     ASSERT_EQ(merged.size(), 8u);
     EXPECT_EQ(merged[3].rank, 5);
     EXPECT_EQ(merged[4].rank, 6);
+
+    // 190 fresh rows ranked 1 to 100 and 111 to 200: nothing goes past rank 200, though 10 rows are free.
+    auto gapped = rows(1, 100);
+    for (const RankingApp& app : rows(101, 190, 111))
+        gapped.push_back(app);
+    EXPECT_EQ(RankingCache::merging(gapped, rows(1, 300)), gapped);
+    // Ranks 1 to 150 and 181 to 190: the top-up numbers 191 to 200 and stops.
+    auto shortGapped = rows(1, 150);
+    for (const RankingApp& app : rows(151, 160, 181))
+        shortGapped.push_back(app);
+    const auto topped = RankingCache::merging(shortGapped, rows(1, 300));
+    ASSERT_EQ(topped.size(), 170u);
+    EXPECT_EQ(topped[160].appId, QStringLiteral("161"));
+    EXPECT_EQ(topped[160].rank, 191);
+    EXPECT_EQ(topped.back().rank, 200);
 }
 
 TEST_F(RankingCacheTest, EntriesExpireAfterTheStretchedIntervalAndStayAsFallback) {

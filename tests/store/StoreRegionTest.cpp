@@ -53,6 +53,14 @@ TEST(StoreRegion, FilterMatchesCodeAndNames) {
         EXPECT_TRUE(de.matches(str(query), str("en"))) << query;
     EXPECT_TRUE(de.matches(str("德国"), str("ar")));
     EXPECT_FALSE(de.matches(str("france"), str("en")));
+    // Abbreviations and accents as people type them.
+    for (const auto& [code, query] : {std::pair{"lc", "saint"},
+                                      {"lc", "Saint Lucia"},
+                                      {"lc", "st lucia"},
+                                      {"kn", "saint kitts"},
+                                      {"cw", "curacao"}})
+        EXPECT_TRUE(StoreRegion(str(code)).matches(str(query), str("en"))) << query;
+    EXPECT_FALSE(StoreRegion(str("lc")).matches(str("saint kitts"), str("en")));
 }
 
 TEST(StorefrontLanguage, LaterRowsWinAndUnknownStorefrontsReadAsEnglish) {

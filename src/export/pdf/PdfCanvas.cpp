@@ -34,10 +34,6 @@ QByteArray xmpMetadata(const QString& title) {
     return xml.toUtf8();
 }
 
-bool isColourFont(const QRawFont& font) {
-    return font.familyName().contains(QLatin1String("Emoji"), Qt::CaseInsensitive);
-}
-
 } // namespace
 
 PdfCanvas::PdfCanvas(QByteArray* output, const QString& title)
@@ -163,7 +159,7 @@ void PdfCanvas::draw(TextLines& lines, std::size_t index, qreal x, qreal y) {
 
 void PdfCanvas::drawColourGlyphs(const QTextLine& line, QPointF origin) {
     for (const QGlyphRun& run : line.glyphRuns()) {
-        if (!isColourFont(run.rawFont()))
+        if (!PdfText::isColourFont(run.rawFont()))
             continue;
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();

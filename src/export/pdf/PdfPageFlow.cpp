@@ -215,6 +215,8 @@ qreal drawBrandMark(PdfCanvas& canvas, qreal x, qreal y, qreal logoHeight, const
 }
 
 QImage qrCode(const QString& text, const QColor& tint, const QColor& background) {
+    if (text.isEmpty())
+        return {};
     const QByteArray bytes = text.toUtf8();
     QRcode* code =
         QRcode_encodeData(static_cast<int>(bytes.size()),

@@ -82,7 +82,8 @@ namespace PdfStyle {
 qreal drawBrandMark(PdfCanvas& canvas, qreal x, qreal y, qreal logoHeight, const QColor& tint);
 // One image per tint and size for the whole document, so it is embedded once.
 const QImage& logoImage(const QColor& tint);
-// A QR code of the text's UTF-8 bytes, 12 pixels a module with a quiet zone; null when it cannot be made.
+// A QR code of the text's UTF-8 bytes, 12 pixels a module with a quiet zone; null for no text or when it
+// cannot be made.
 QImage qrCode(const QString& text, const QColor& tint, const QColor& background);
 // The date without time in the interface language's medium style.
 QString dateText(const QDateTime& date);

@@ -1,6 +1,8 @@
 #include "export/pdf/PdfText.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QSet>
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
@@ -41,6 +43,46 @@ QFont PdfText::font(const TextStyle& style) {
     return font;
 }
 
+bool PdfText::isColourFont(const QRawFont& font) {
+    return font.familyName().contains(QLatin1String("Emoji"), Qt::CaseInsensitive);
+}
+
+namespace {
+
+// The scripts whose text reads right without shaping; the others keep their forms whatever is asked.
+bool readsUnshaped(char32_t codePoint) {
+    switch (QChar::script(codePoint)) {
+    case QChar::Script_Latin:
+    case QChar::Script_Greek:
+    case QChar::Script_Cyrillic:
+    case QChar::Script_Common:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isMark(char32_t codePoint) {
+    return QChar::isMark(codePoint) || codePoint == 0x200D;
+}
+
+// Whether some glyph of `runs` is none that the font's character map gives for `text`.
+bool hasSubstitutedGlyph(const QList<QGlyphRun>& runs, const QString& text) {
+    for (const QGlyphRun& run : runs) {
+        if (PdfText::isColourFont(run.rawFont()))
+            continue;
+        const QList<quint32> indexes = run.rawFont().glyphIndexesForString(text);
+        const QSet<quint32> mapped(indexes.begin(), indexes.end());
+        for (const quint32 glyph : run.glyphIndexes()) {
+            if (!mapped.contains(glyph))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 qreal TextLines::height() const {
     if (lines_.empty())
         return 0;
@@ -48,12 +90,78 @@ qreal TextLines::height() const {
 }
 
 TextBlock& TextBlock::append(QString text, TextStyle style) {
+    plainCharacters_.reset();
     runs_.push_back({text_.size(), text.size(), style});
     text_ += text;
     return *this;
 }
 
+// The PDF writer names each glyph's character by the font's character map, so a glyph reached only through
+// a contextual form or a ligature (Inter's hyphen before a figure, its colon between figures, Quicksand's
+// "ffl") is copied and searched as nothing: "-10" would read "10", "Offline" "O ine". Such characters are
+// set again from their plain glyphs; every other character keeps the font's shaping and kerning.
+const std::vector<bool>& TextBlock::plainCharacters() const {
+    if (plainCharacters_)
+        return *plainCharacters_;
+    std::vector<bool> plain;
+    // Setting characters plainly changes their neighbours' context, so look again until nothing changes.
+    for (int pass = 0; pass < 3; ++pass) {
+        TextLines natural = layOutWith(plain, 1e5, PdfText::unlimited);
+        const QTextLayout& layout = natural.layout();
+        if (!hasSubstitutedGlyph(layout.glyphRuns(), text_))
+            break;
+        plain.resize(static_cast<std::size_t>(text_.size()), false);
+        bool changed = false;
+        for (int at = 0; at < text_.size();) {
+            const char32_t codePoint = text_.at(at).isHighSurrogate() && at + 1 < text_.size()
+                                           ? QChar::surrogateToUcs4(text_.at(at), text_.at(at + 1))
+                                           : text_.at(at).unicode();
+            const int length = QChar::requiresSurrogates(codePoint) ? 2 : 1;
+            const bool alone = !isMark(codePoint) &&
+                               (at + length >= text_.size() || !isMark(text_.at(at + length).unicode()));
+            if (alone && readsUnshaped(codePoint) && !plain[static_cast<std::size_t>(at)] &&
+                hasSubstitutedGlyph(layout.glyphRuns(at, length), text_.mid(at, length))) {
+                for (int i = at; i < at + length; ++i)
+                    plain[static_cast<std::size_t>(i)] = true;
+                changed = true;
+            }
+            at += length;
+        }
+        if (!changed)
+            break;
+    }
+    plainCharacters_ = std::move(plain);
+    return *plainCharacters_;
+}
+
+QList<QTextLayout::FormatRange> TextBlock::formats(const std::vector<bool>& plain) const {
+    const auto isPlain = [&](qsizetype at) {
+        return static_cast<std::size_t>(at) < plain.size() && plain[static_cast<std::size_t>(at)];
+    };
+    QList<QTextLayout::FormatRange> formats;
+    for (const Run& run : runs_) {
+        for (qsizetype start = run.start; start < run.start + run.length;) {
+            qsizetype end = start + 1;
+            while (end < run.start + run.length && isPlain(end) == isPlain(start))
+                ++end;
+            QFont font = PdfText::font(run.style);
+            if (isPlain(start))
+                font.setStyleStrategy(QFont::PreferNoShaping);
+            QTextCharFormat format;
+            format.setFont(font);
+            format.setForeground(run.style.color);
+            formats.append({static_cast<int>(start), static_cast<int>(end - start), format});
+            start = end;
+        }
+    }
+    return formats;
+}
+
 TextLines TextBlock::layOut(qreal width, qreal heightLimit) const {
+    return layOutWith(plainCharacters(), width, heightLimit);
+}
+
+TextLines TextBlock::layOutWith(const std::vector<bool>& plain, qreal width, qreal heightLimit) const {
     TextLines result;
     result.layout_ = std::make_unique<QTextLayout>(text_);
     if (runs_.empty())
@@ -61,14 +169,7 @@ TextLines TextBlock::layOut(qreal width, qreal heightLimit) const {
     const TextStyle& paragraph = runs_.front().style;
     QTextLayout& layout = *result.layout_;
     layout.setFont(PdfText::font(paragraph));
-    QList<QTextLayout::FormatRange> formats;
-    for (const Run& run : runs_) {
-        QTextCharFormat format;
-        format.setFont(PdfText::font(run.style));
-        format.setForeground(run.style.color);
-        formats.append({static_cast<int>(run.start), static_cast<int>(run.length), format});
-    }
-    layout.setFormats(formats);
+    layout.setFormats(formats(plain));
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     const bool rightToLeft = text_.isRightToLeft();

@@ -9,10 +9,12 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRawFont>
 #include <QString>
 #include <QTextLayout>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tavlin {
@@ -45,6 +47,8 @@ inline constexpr qreal unitsPerPoint = 10;
 inline constexpr qreal unlimited = std::numeric_limits<qreal>::max();
 // The theme's faces: Quicksand when rounded, Inter otherwise, with Noto for every other script and emoji.
 QFont font(const TextStyle& style);
+// Colour glyphs are drawn as pictures: the PDF writer drops them.
+bool isColourFont(const QRawFont& font);
 } // namespace PdfText
 
 // One laid-out paragraph. Lines are positioned from y = 0 in points.
@@ -90,8 +94,14 @@ private:
         qsizetype length = 0;
         TextStyle style;
     };
+    // Per character: set from the font's own glyph for it, without contextual forms and ligatures.
+    QList<QTextLayout::FormatRange> formats(const std::vector<bool>& plain) const;
+    TextLines layOutWith(const std::vector<bool>& plain, qreal width, qreal heightLimit) const;
+    const std::vector<bool>& plainCharacters() const;
+
     QString text_;
     std::vector<Run> runs_;
+    mutable std::optional<std::vector<bool>> plainCharacters_;
 };
 
 } // namespace tavlin

@@ -157,10 +157,10 @@ private:
         canvas_.draw(TextBlock(localized("Generated") + QLatin1Char(' ') + PdfStyle::dateText(now_),
                                TextStyle::of(7.2, QFont::Medium, false, PdfInk::tertiary())),
                      left, 813.89, 228.276, 10);
-        if (!footerQR().isNull()) {
-            canvas_.fillRounded(QRectF(521.28, 798.89, 30, 30), 4, PdfInk::white());
-            canvas_.drawImage(QRectF(523.78, 801.39, 25, 25), footerQR());
-        }
+        if (footerQR().isNull())
+            return;
+        canvas_.fillRounded(QRectF(521.28, 798.89, 30, 30), 4, PdfInk::white());
+        canvas_.drawImage(QRectF(523.78, 801.39, 25, 25), footerQR());
         canvas_.draw(
             TextBlock(localized("Scan to download").toUpper(),
                       TextStyle::of(6.8, QFont::Bold, true, PdfInk::tertiary(), 1.1, TextAlign::right)),
@@ -572,9 +572,6 @@ private:
             card.items.push_back(ruleItem(PdfInk::coverElevated(), 4, 6));
         for (TextBlock& fact : facts)
             card.items.push_back(textItem(std::move(fact), 0, 3));
-        // The label goes with its card: never alone at the foot of a page with the card on the next.
-        flow_.ensureRoom(16 + Flow::cardHeight(card) + 18);
-        eyebrow(flow_, textKey("Diagnosis"));
         flow_.drawCard(card, 18);
         flow_.advance(16);
     }

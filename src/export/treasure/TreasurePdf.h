@@ -2,7 +2,8 @@
 // The Review Treasure report as a PDF: a dark cover with the app and a word cloud of its tags, an
 // overview with the quadrant chart and the top signals, then one section per tag with its reviews.
 //
-// A screen exports like this (the icon is the one it already shows; a null image draws the placeholder):
+// A screen exports like this (the icon is the report's artwork at 200 pixels; a null image draws the
+// placeholder):
 //
 //   const auto path = co_await TreasurePdf::write(scope.token(), report, icon);
 //   if (path) share(path.value()); else showExportFailed();

@@ -9,6 +9,18 @@
 
 namespace tavlin {
 
+namespace {
+
+double shareOf(const QuadrantChartPoint& point) {
+    return clampTo(point.mentionRate, 0.0, 1.0);
+}
+
+double deltaOf(const QuadrantChartPoint& point) {
+    return clampTo(point.ratingDelta, -QuadrantChartScale::deltaLimit, QuadrantChartScale::deltaLimit);
+}
+
+} // namespace
+
 double QuadrantChartScale::clampedZoom(double zoom) {
     return std::clamp(finiteOr(zoom, minimumZoom), minimumZoom, maximumZoom);
 }
@@ -19,11 +31,11 @@ QuadrantChartScale QuadrantChartScale::make(const std::vector<QuadrantChartPoint
     double smallestDelta = 0;
     double largestDelta = 0;
     if (!points.empty())
-        smallestDelta = largestDelta = finiteOr(points.front().ratingDelta);
+        smallestDelta = largestDelta = deltaOf(points.front());
     for (const QuadrantChartPoint& point : points) {
-        largestRate = std::max(largestRate, finiteOr(point.mentionRate));
-        smallestDelta = std::min(smallestDelta, finiteOr(point.ratingDelta));
-        largestDelta = std::max(largestDelta, finiteOr(point.ratingDelta));
+        largestRate = std::max(largestRate, shareOf(point));
+        smallestDelta = std::min(smallestDelta, deltaOf(point));
+        largestDelta = std::max(largestDelta, deltaOf(point));
     }
     const double maxPercent = std::max(largestRate * 100 * 1.15, 1.0);
     scale.xMax = maxPercent / clampedZoom(zoom);
@@ -41,7 +53,11 @@ QPointF QuadrantChartScale::position(const QRectF& plot, double mentionPercent, 
 }
 
 QPointF QuadrantChartScale::position(const QRectF& plot, const QuadrantChartPoint& point) const {
-    return position(plot, point.mentionRate * 100, point.ratingDelta);
+    return position(plot, shareOf(point) * 100, deltaOf(point));
+}
+
+bool QuadrantChartScale::shows(const QuadrantChartPoint& point) const {
+    return shareOf(point) * 100 <= xMax * (1 + 1e-9);
 }
 
 double QuadrantChartScale::medianRule(double medianMentionPercent) const {
@@ -51,10 +67,15 @@ double QuadrantChartScale::medianRule(double medianMentionPercent) const {
 std::optional<std::size_t> QuadrantChartScale::hit(const std::vector<QuadrantChartPoint>& points,
                                                    const QRectF& plot, QPointF tap) const {
     std::vector<QPointF> positions;
-    positions.reserve(points.size());
-    for (const QuadrantChartPoint& point : points)
-        positions.push_back(position(plot, point));
-    return nearestWithin(positions, tap, tapRadius);
+    std::vector<std::size_t> shown;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (!shows(points[i]))
+            continue;
+        positions.push_back(position(plot, points[i]));
+        shown.push_back(i);
+    }
+    const auto nearest = nearestWithin(positions, tap, tapRadius);
+    return nearest ? std::optional(shown[*nearest]) : std::nullopt;
 }
 
 double bubbleArea(double mentionRate) {

@@ -1,7 +1,8 @@
 #pragma once
 // The geometry of the Treasure quadrant chart: one bubble per tag, placed by its mention share (across) and
 // its rating delta (up), with rules at the median share and at zero. Shared by the screen and the printed
-// report; knows no widgets. Numbers from outside are taken as finite (NaN counts as 0).
+// report; knows no widgets. Numbers from outside are taken as finite (NaN counts as 0) and kept to what a
+// tag can hold: a share of 0...1 and a rating delta of -4...4.
 //
 //   const auto scale = QuadrantChartScale::make(points, zoom);
 //   const QPointF at = scale.position(plot, point);
@@ -23,6 +24,7 @@ struct QuadrantChartScale {
     static constexpr double minimumZoom = 1;
     static constexpr double maximumZoom = 3;
     static constexpr double tapRadius = 30;
+    static constexpr double deltaLimit = 4; // ratings run from 1 to 5
 
     double xMax = 115; // percent; the axis starts at 0
     double yMin = -0.625;
@@ -36,10 +38,12 @@ struct QuadrantChartScale {
     // Where a share in percent and a delta fall inside `plot`.
     QPointF position(const QRectF& plot, double mentionPercent, double ratingDelta) const;
     QPointF position(const QRectF& plot, const QuadrantChartPoint& point) const;
+    // Whether the point lies inside the horizontal domain; a zoom leaves the larger shares out.
+    bool shows(const QuadrantChartPoint& point) const;
     // The median rule's share: the median, at most the right edge.
     double medianRule(double medianMentionPercent) const;
 
-    // The nearest point within the tap radius of `tap`; the first of equally near ones.
+    // The nearest shown point within the tap radius of `tap`; the first of equally near ones.
     std::optional<std::size_t> hit(const std::vector<QuadrantChartPoint>& points, const QRectF& plot,
                                    QPointF tap) const;
 };

@@ -62,8 +62,8 @@ bool collides(const QRectF& box, const std::vector<QRectF>& placed) {
 
 } // namespace
 
-QFont font(qreal size, QFont::Weight weight) {
-    return toQFont(FontSpec{size, weight, FontDesign::rounded, false});
+QFont scaledFont(qreal size, QFont::Weight weight) {
+    return toQFont(FontSpec{size * fontScale, weight, FontDesign::rounded, false});
 }
 
 std::vector<WordCloudItem> make(const std::vector<WordCloudWord>& words, QSizeF canvas) {
@@ -94,9 +94,10 @@ std::vector<WordCloudItem> make(const std::vector<WordCloudWord>& words, QSizeF 
         const qreal size = smallest + (largest - smallest) * std::pow(std::clamp(weight, 0.0, 1.0), 0.9);
         const QFont::Weight fontWeight = weightAt(position);
         const bool vertical = isVerticalAt(position);
-        const QFontMetricsF metrics(font(size, fontWeight));
-        const qreal textWidth = std::ceil(metrics.horizontalAdvance(word.text)) + 10;
-        const qreal textHeight = std::ceil(metrics.ascent() + metrics.descent() + metrics.leading()) + 5;
+        const QFontMetricsF metrics(scaledFont(size, fontWeight));
+        const qreal textWidth = std::ceil(metrics.horizontalAdvance(word.text) / fontScale) + 10;
+        const qreal textHeight =
+            std::ceil((metrics.ascent() + metrics.descent() + metrics.leading()) / fontScale) + 5;
         const qreal boxWidth = vertical ? textHeight : textWidth;
         const qreal boxHeight = vertical ? textWidth : textHeight;
         if (boxWidth + 10 > width || boxHeight + 10 > height)

@@ -39,8 +39,11 @@ namespace WordCloudLayout {
 inline constexpr std::size_t maxWords = 32;
 inline constexpr int maxCandidates = 1400;
 
-// The font a word is measured and drawn in: the rounded system face.
-QFont font(qreal size, QFont::Weight weight);
+// Qt sets a font in whole pixels, so a word is set at this many times its size and scaled back: a word of
+// 27.61 is measured and drawn at 27.61, not at 28.
+inline constexpr qreal fontScale = 100;
+// The font a word is measured and drawn in, the rounded system face, at `fontScale` times `size`.
+QFont scaledFont(qreal size, QFont::Weight weight);
 // In placement order; words that find no room are left out.
 std::vector<WordCloudItem> make(const std::vector<WordCloudWord>& words, QSizeF canvas);
 

@@ -9,6 +9,7 @@
 #include "store/AppGenre.h"
 #include "store/ChartFeed.h"
 #include "store/ChartService.h"
+#include "store/LookupMetadataStore.h"
 #include "store/TavlinOnlineAPIService.h"
 
 #include <algorithm>
@@ -252,6 +253,8 @@ CompetitorAnchorResolver::recallSubstitutes(MissionProductProfile profile, Ranki
             pool.add(app);
         }
     }
+    // Chart rows carry no rating: what an earlier lookup of the app left behind fills it in.
+    pool.apps = co_await api_->lookupMetadata().withRatings(std::move(pool.apps), region.code(), token);
     co_return co_await offload(token,
                                [pool = std::move(pool), terms, anchorId = anchor.appId, anchorGenreId] {
                                    return scoreSubstitutes(pool, terms, anchorId, anchorGenreId);

@@ -8,6 +8,7 @@
 #include "store/AppGenre.h"
 #include "store/ChartFeed.h"
 #include "store/ChartService.h"
+#include "store/LookupMetadataStore.h"
 #include "store/StoreRegion.h"
 #include "store/TavlinOnlineAPIService.h"
 
@@ -99,6 +100,21 @@ Task<void> collectSearch(const TavlinOnlineAPIService& api, std::vector<QString>
     }
 }
 
+// Chart rows carry no rating: what an earlier lookup of the app left behind fills it in, so that the
+// rating filter, the score and the rival's card see it.
+Task<std::vector<CompetitorPoolEntry>> withStoredRatings(LookupMetadataStore& lookups,
+                                                         std::vector<CompetitorPoolEntry> entries,
+                                                         QString regionCode, std::stop_token token) {
+    std::vector<RankingApp> rows;
+    rows.reserve(entries.size());
+    for (const CompetitorPoolEntry& entry : entries)
+        rows.push_back(entry.app);
+    rows = co_await lookups.withRatings(std::move(rows), std::move(regionCode), token);
+    for (std::size_t index = 0; index < entries.size(); ++index)
+        entries[index].app = std::move(rows[index]);
+    co_return entries;
+}
+
 } // namespace
 
 CompetitorScanner::CompetitorScanner(TavlinOnlineAPIService& api, ChartService& charts)
@@ -163,8 +179,10 @@ Task<CompetitorScanResult> CompetitorScanner::scan(MissionTerms terms, std::stop
         co_await collectSearch(*api_, std::move(leading), region, std::nullopt, pool, token);
     }
 
+    std::vector<CompetitorPoolEntry> entries =
+        co_await withStoredRatings(api_->lookupMetadata(), pool.takeEntries(), code, token);
     const std::vector<CompetitorCandidateScore> candidates =
-        co_await offload(token, [entries = pool.takeEntries(), terms, searchTerms, genreSet] {
+        co_await offload(token, [entries = std::move(entries), terms, searchTerms, genreSet] {
             return CompetitorScoring::score(entries, terms, searchTerms, genreSet);
         });
     if (candidates.empty())

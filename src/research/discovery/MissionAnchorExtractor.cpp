@@ -33,7 +33,7 @@ const QRegularExpression& englishMakerPattern() {
 // the apostrophes of "I'd like an app that's offline" quote nothing.
 const QRegularExpression& quotedPattern() {
     static const QRegularExpression pattern(
-        uR"((?:[\x{201C}"\x{300C}\x{300E}]|(?<![\p{Latin}0-9])')([^\x{201D}"'\x{300D}\x{300F}\n]{2,40})(?:[\x{201D}"\x{300D}\x{300F}]|'(?![\p{Latin}0-9])))"_s,
+        uR"((?:[\x{201C}"\x{300C}\x{300E}]|(?<![\p{sc=Latin}0-9])')([^\x{201D}"'\x{300D}\x{300F}\n]{2,40})(?:[\x{201D}"\x{300D}\x{300F}]|'(?![\p{sc=Latin}0-9])))"_s,
         options);
     return pattern;
 }
@@ -93,8 +93,9 @@ QString strippingEdges(QString name) {
     return name.sliced(begin, end - begin);
 }
 
-QString cleanName(const QString& raw) {
-    QString name = strippingEdges(raw.trimmed());
+// One pass over the lead-ins: every English word that begins the name, in order, then the first Chinese
+// prefix that does.
+QString strippingLeadIns(QString name) {
     for (const char16_t* word : englishLeadIns) {
         const QString leadIn = QString::fromUtf16(word) + u' ';
         if (name.toLower().startsWith(leadIn))
@@ -110,6 +111,15 @@ QString cleanName(const QString& raw) {
         break;
     }
     return name.trimmed();
+}
+
+// Passes repeat until none applies: "please analyze X" loses "please" in the first and "analyze" in the
+// second. Each pass that changes the name shortens it, so this ends.
+QString cleanName(const QString& raw) {
+    QString name = strippingEdges(raw.trimmed());
+    for (QString stripped = strippingLeadIns(name); stripped != name; stripped = strippingLeadIns(name))
+        name = stripped;
+    return name;
 }
 
 QString removingParenthesized(QString text) {

@@ -1,5 +1,6 @@
 #include "research/drafting/MissionDraftPrompts.h"
 
+#include "core/Format.h"
 #include "research/discovery/MissionProductConstraint.h"
 #include "research/model/MissionTextNormalizer.h"
 #include "store/AppGenre.h"
@@ -63,7 +64,7 @@ QString categoryLabel(const QString& category) {
 
 QString ratingText(const std::optional<double>& rating) {
     if (rating && std::isfinite(*rating) && *rating > 0)
-        return QString::number(*rating, 'f', 1);
+        return format(u"%.1f", *rating);
     return emDash;
 }
 

@@ -1,5 +1,7 @@
 #include "research/drafting/MissionDraftService.h"
 
+#include "core/Format.h"
+#include "core/Text.h"
 #include "language/Localized.h"
 #include "llm/LLMAccountStore.h"
 #include "llm/LLMClient.h"
@@ -40,6 +42,13 @@ QString errorDescription(const std::exception& error) {
 MissionDraftService::MissionDraftService(LLMAccountStore& accounts, HttpClient& http)
     : accounts_(&accounts)
     , http_(&http) {}
+
+QString MissionDraftService::invalidDraftDetail(const QString& reply, bool truncated) {
+    QString detail = format(u"%lld chars", graphemeCount(reply));
+    if (truncated)
+        detail += format(u" \u00b7 truncated at %d tokens", maxTokens);
+    return detail;
+}
 
 QString MissionDraftService::evidenceDetail(const MissionEvidenceSummary& summary) {
     QStringList parts{
@@ -113,10 +122,8 @@ MissionDraftService::draft(MissionEvidenceSummary summary, std::vector<MissionCo
 
     const auto decoded = MissionDraftCodec::decode(completion->text);
     if (!decoded || decoded->assertions.empty()) {
-        QString detail = QStringLiteral("%1 chars").arg(completion->text.size());
-        if (completion->truncated)
-            detail += QStringLiteral(" \u00b7 truncated at %1 tokens").arg(maxTokens);
-        co_return fallback(summary, {Kind::invalidDraft, detail});
+        co_return fallback(summary,
+                           {Kind::invalidDraft, invalidDraftDetail(completion->text, completion->truncated)});
     }
     MissionReport report = MissionDraftCodec::map(*decoded, summary);
     co_return report;

@@ -31,6 +31,9 @@ public:
     static MissionReport fallback(const MissionEvidenceSummary& evidence, MissionReport::Fallback reason);
     // "reviews 12 · fresh 3d · metadata 2/5 · overlap 1/4"
     static QString evidenceDetail(const MissionEvidenceSummary& summary);
+    // "1830 chars", with " · truncated at 4000 tokens" when the provider stopped at the limit; the
+    // characters are those a reader counts, so an emoji or a flag is one.
+    static QString invalidDraftDetail(const QString& reply, bool truncated);
 
 private:
     LLMAccountStore* accounts_;

@@ -63,6 +63,9 @@ void CompetitorPreferenceStore::recordGateA(const std::optional<MissionTerms>& t
                                             const QSet<QString>& excludedIDs) {
     const QString key = signature(terms);
     std::vector<CompetitorPreference> records = records_;
+    // One millisecond apart, so that the later choice of one confirmation stays the newer one, also
+    // once the list has been stored and sorted again.
+    QDateTime createdAt = Clock::shared().now();
     for (const MissionCompetitor& competitor : competitors) {
         if (competitor.reason == MissionCompetitorReason::anchorTarget)
             continue;
@@ -72,7 +75,8 @@ void CompetitorPreferenceStore::recordGateA(const std::optional<MissionTerms>& t
         records.push_back({QUuid::createUuid(), key,
                            excludedIDs.contains(competitor.appId) ? CompetitorPreference::Polarity::excluded
                                                                   : CompetitorPreference::Polarity::added,
-                           competitor, Clock::shared().now()});
+                           competitor, createdAt});
+        createdAt = createdAt.addMSecs(1);
     }
     sortNewestFirst(records);
     if (records.size() > capacity)

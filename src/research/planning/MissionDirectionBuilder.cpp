@@ -6,6 +6,7 @@
 #include "research/discovery/MissionGenreVocabulary.h"
 #include "store/AppNameFormatter.h"
 #include "store/ChartService.h"
+#include "store/LookupMetadataStore.h"
 #include "store/StoreRegion.h"
 
 #include <QRegularExpression>
@@ -58,13 +59,16 @@ Task<std::vector<MissionDirection>> MissionDirectionBuilder::build(ResearchExecu
     const QString lower = regionCode.toLower();
     const QString code = StoreRegionCatalog::isSupported(lower) ? lower : regionCode;
     const auto chartMap = co_await charts(chosen, code, token);
+    LookupMetadataStore& lookups = profiler_.lookupMetadata();
 
+    // Chart rows carry no rating count, which the niche pick goes by: the metadata of earlier lookups
+    // fills it in where there is some.
     std::vector<std::pair<AppGenre, std::vector<Pick>>> kept;
     for (const AppGenre& genre : chosen) {
         const auto found = chartMap.find(genre.id);
         if (found == chartMap.end())
             continue;
-        auto genrePicks = picks(found->second);
+        auto genrePicks = picks(co_await lookups.withRatings(found->second, code, token));
         if (!genrePicks.empty())
             kept.emplace_back(genre, std::move(genrePicks));
     }
@@ -80,6 +84,16 @@ Task<std::vector<MissionDirection>> MissionDirectionBuilder::build(ResearchExecu
     std::map<QString, MissionMetadataProfile> profiles;
     for (const MissionMetadataProfile& profile : digest.profiles)
         profiles.try_emplace(profile.appId, profile);
+    // Profiling looked up the picks that had no metadata yet: the scores and the rival matrix take their
+    // ratings from it.
+    for (auto& [genre, genrePicks] : kept) {
+        std::vector<RankingApp> rows;
+        for (const Pick& pick : genrePicks)
+            rows.push_back(pick.app);
+        rows = co_await lookups.withRatings(std::move(rows), code, token);
+        for (std::size_t index = 0; index < genrePicks.size(); ++index)
+            genrePicks[index].app = std::move(rows[index]);
+    }
 
     std::vector<MissionDirection> directions;
     for (const auto& [genre, genrePicks] : kept)

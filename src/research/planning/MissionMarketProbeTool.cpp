@@ -7,6 +7,7 @@
 #include "store/AppGenre.h"
 #include "store/ChartFeed.h"
 #include "store/ChartService.h"
+#include "store/LookupMetadataStore.h"
 #include "store/RankingApp.h"
 #include "store/StoreRegion.h"
 #include "store/TavlinOnlineAPIService.h"
@@ -145,7 +146,8 @@ Task<QString> MissionMarketProbeTool::runChart(MissionToolCall call, QString def
                                                           NewReleaseFeed::all, false, chartTimeout, token);
         QStringList lines{u"TOOL RESULT search_chart { genre="_s + genre->englishName + u", feed="_s +
                           rawValue(feed) + u", region="_s + region->toUpper() + u" }:"_s};
-        lines << format(chart.apps, limit);
+        // Chart rows carry no rating: the metadata of earlier lookups fills it in where there is some.
+        lines << format(co_await store_->lookupMetadata().withRatings(chart.apps, *region, token), limit);
         co_return lines.join(u'\n');
     } catch (const StoreError& error) {
         co_return u"TOOL ERROR search_chart: "_s + error.description();

@@ -68,14 +68,14 @@ public:
         return labels;
     }
 
-    std::vector<QString> rankedExcluding(const std::vector<QString>& excluded, int minimum,
-                                         std::size_t limit) const {
+    // The texts met exactly `count` times, in key order.
+    std::vector<QString> withCount(int count, std::size_t limit) const {
         std::vector<QString> labels;
-        for (const QString& label : ranked(minimum, std::numeric_limits<std::size_t>::max())) {
+        for (const auto& [key, seen] : counts_) {
             if (labels.size() >= limit)
                 break;
-            if (std::find(excluded.begin(), excluded.end(), label) == excluded.end())
-                labels.push_back(label);
+            if (seen == count)
+                labels.push_back(labels_.at(key));
         }
         return labels;
     }
@@ -309,7 +309,9 @@ MissionMetadataDigest MissionMetadataProfiler::aggregate(std::vector<MissionMeta
     MissionMetadataDigest digest;
     digest.sharedFeatures = features.ranked(2, 12);
     if (profiles.size() != 1)
-        digest.uniqueFeatures = features.rankedExcluding(digest.sharedFeatures, 1, 12);
+        // Only what one rival alone offers: a theme two rivals share is never rival-specific, even when
+        // more than twelve are shared and it did not make the shared list.
+        digest.uniqueFeatures = features.withCount(1, 12);
     digest.sharedTitleKeywords = titleWords.ranked(2, 8);
     digest.updateThemes = updates.ranked(2, 8);
     if (digest.updateThemes.empty())

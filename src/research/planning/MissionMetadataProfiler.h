@@ -27,6 +27,8 @@ public:
                             LookupMetadataStore& metadata);
 
     int maxConcurrent() const { return maxConcurrent_; }
+    // Where the profiles' metadata is read from, and where the lookups for missing ones leave it.
+    LookupMetadataStore& lookupMetadata() const { return *metadata_; }
 
     // Never fails; competitors without a numeric id or without metadata get no profile.
     Task<MissionMetadataDigest> profile(std::vector<MissionCompetitor> competitors, QString regionCode,

@@ -44,7 +44,9 @@ AppDetailScreen::AppDetailScreen(RankingApp app, StoreRegion region, FavoriteSta
     starButton->setCheckable(false);
     connect(starButton, &QAbstractButton::clicked, favorite_, &FavoriteState::toggle);
     connect(favorite_, &FavoriteState::changed, this, showStar);
-    connect(favorite_, &FavoriteState::failed, tabs_, &AppDetailTabsView::showToast);
+    // A favourite that could not be saved says so with a warning sign, never with the check mark.
+    connect(favorite_, &FavoriteState::failed, tabs_,
+            [this](const QString& message) { tabs_->showToast(message, ToastKind::failure); });
     showStar();
 
     auto* layout = new QVBoxLayout(this);

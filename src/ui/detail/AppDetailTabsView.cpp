@@ -72,9 +72,9 @@ void AppDetailTabsView::setApp(const RankingApp& app) {
         showTab();
 }
 
-void AppDetailTabsView::showToast(const QString& message) {
+void AppDetailTabsView::showToast(const QString& message, ToastKind kind) {
     toast_ = message;
-    toastView_->setMessage(toast_);
+    toastView_->setMessage(toast_, kind);
 }
 
 // The insights follow the scan coordinator and the saved reports themselves; the mini map is this folder's.

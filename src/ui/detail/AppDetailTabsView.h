@@ -6,6 +6,7 @@
 #include "store/RankingApp.h"
 #include "store/StoreRegion.h"
 #include "treasure/TreasureReport.h"
+#include "ui/kit/Toast.h"
 #include "ui/shared/AppDetailTab.h"
 
 #include <QMargins>
@@ -37,7 +38,7 @@ public:
     void setApp(const RankingApp& app);
     AppInspectorStoreOverview& overview() const { return *overview_; }
 
-    void showToast(const QString& message);
+    void showToast(const QString& message, kit::ToastKind kind = kit::ToastKind::confirmation);
     const std::optional<QString>& toast() const { return toast_; }
 
 Q_SIGNALS:

@@ -25,6 +25,7 @@
 #include "ui/translation/TranslationText.h"
 
 #include <QMenu>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace tavlin {
@@ -43,7 +44,6 @@ struct Shown {
     double average = 0;
     std::int64_t count = 0;
     std::optional<QString> reviewsError;
-    std::optional<std::int64_t> filter;
     friend bool operator==(const Shown&, const Shown&) = default;
 };
 
@@ -160,53 +160,20 @@ AppReviewsView::AppReviewsView(QString appId, QString regionCode, TavlinOnlineAP
                     Button{localized("Retry"), [this] { reload(); }}.name(QStringLiteral("reviewsRetry"))}});
             return ScrollPage{{.maxWidth = 720, .padding = Insets::all(16), .spacing = 12}, std::move(items)};
         }
-        const auto counts = ratingCounts(shown.reviews);
-        auto* chip =
-            Backdrop{
-                {.fill = Color::glass,
-                 .stroke = Color::cardStroke,
-                 .cornerRadius = 100,
-                 .padding = Insets::symmetric(12, 8)},
-                Row{{.spacing = 4, .align = Align::center},
-                    Text{ratingFilterTitle(shown.filter), Typography::micro, Color::textPrimary}.lines(1),
-                    SymbolIcon{"chevron.down", 10, Color::textTertiary}}}
+        items.push_back(filterBar(ratingCounts(shown.reviews)));
+        filteredEmpty_ =
+            Card{{.flat = true, .padding = Insets::all(16), .name = QStringLiteral("reviewsFilteredEmpty")},
+                 Text{localized("No Reviews for This Rating"), Typography::caption, Color::textSecondary}}
                 .build();
-        auto* menuButton = new PressableArea(chip, localized("All Ratings"));
-        menuButton->setObjectName(QStringLiteral("ratingFilter"));
-        connect(menuButton, &QAbstractButton::clicked, menuButton,
-                [this, menuButton, counts, filter = shown.filter] {
-                    std::vector<MenuItem> items{
-                        {localized("All Ratings"),
-                         filter ? std::nullopt : std::optional<Symbol>(Symbol("checkmark")),
-                         [this] { setRatingFilter(std::nullopt); }}};
-                    for (std::int64_t star = 5; star >= 1; --star) {
-                        const auto found = counts.find(star);
-                        items.push_back(
-                            {stars(star) + QStringLiteral("  ") +
-                                 integerText(found == counts.end() ? 0 : found->second),
-                             filter == star ? std::optional<Symbol>(Symbol("checkmark")) : std::nullopt,
-                             [this, star] { setRatingFilter(star); }});
-                    }
-                    popUpMenu(menuButton, menuButton->mapToGlobal(QPoint(0, menuButton->height())), items);
-                });
-        const auto shownReviews = filteredReviews(shown.reviews, shown.filter);
-        // Once the reader has asked for it, every later list (another star, a reload) translates by itself.
-        auto* translateAll =
-            new TranslateAllBar(appId_, QStringLiteral("app_reviews"), [this] { autoTranslate_ = true; });
-        translateAll->setObjectName(QStringLiteral("translateAll"));
-        translateAll->setAutoStart(autoTranslate_);
-        QStringList texts;
-        for (const AppReview& review : shownReviews)
-            texts.append(review.content);
-        translateAll->setTexts(texts);
-        items.push_back(
-            Row{{.spacing = 8, .align = Align::center}, View(menuButton), Stretch{}, View(translateAll)});
-        if (shownReviews.empty())
-            items.push_back(Card{
-                {.flat = true, .padding = Insets::all(16), .name = QStringLiteral("reviewsFilteredEmpty")},
-                Text{localized("No Reviews for This Rating"), Typography::caption, Color::textSecondary}});
-        for (const AppReview& review : shownReviews)
-            items.push_back(reviewRow(review, appId_));
+        items.emplace_back(filteredEmpty_.data());
+        // Every row is built once per page: a star filter only shows and hides them, so a row keeps its
+        // translation and the bar keeps translating across filters.
+        rows_.clear();
+        for (const AppReview& review : shown.reviews) {
+            QWidget* row = reviewRow(review, appId_).build();
+            rows_.emplace_back(review.id, row);
+            items.emplace_back(row);
+        }
         return ScrollPage{{.maxWidth = 720,
                            .padding = Insets::all(16),
                            .spacing = 12,
@@ -216,7 +183,8 @@ AppReviewsView::AppReviewsView(QString appId, QString regionCode, TavlinOnlineAP
     content_ = content;
     refresh_ = [this, content] {
         content->set({model_->state(), model_->reviews(), model_->averageRating(), model_->ratingCount(),
-                      model_->reviewsError(), ratingFilter_});
+                      model_->reviewsError()});
+        applyFilter();
     };
     connect(model_.get(), &AppReviewsViewModel::changed, this, &AppReviewsView::refresh);
 
@@ -238,7 +206,65 @@ void AppReviewsView::setRatingFilter(std::optional<std::int64_t> stars) {
     if (ratingFilter_ == stars)
         return;
     ratingFilter_ = stars;
-    refresh();
+    applyFilter();
+}
+
+QWidget* AppReviewsView::filterBar(const std::map<std::int64_t, int>& counts) {
+    auto* title = new TextView(ratingFilterTitle(ratingFilter_), {.font = Typography::micro, .maxLines = 1});
+    filterTitle_ = title;
+    auto* chip = Backdrop{{.fill = Color::glass,
+                           .stroke = Color::cardStroke,
+                           .cornerRadius = 100,
+                           .padding = Insets::symmetric(12, 8)},
+                          Row{{.spacing = 4, .align = Align::center},
+                              View(title),
+                              SymbolIcon{"chevron.down", 10, Color::textTertiary}}}
+                     .build();
+    auto* menuButton = new PressableArea(chip, localized("All Ratings"));
+    menuButton->setObjectName(QStringLiteral("ratingFilter"));
+    connect(menuButton, &QAbstractButton::clicked, menuButton, [this, menuButton, counts] {
+        const auto checked = [this](std::optional<std::int64_t> entry) {
+            return ratingFilter_ == entry ? std::optional<Symbol>(Symbol("checkmark")) : std::nullopt;
+        };
+        std::vector<MenuItem> items{
+            {localized("All Ratings"), checked(std::nullopt), [this] { setRatingFilter(std::nullopt); }}};
+        for (std::int64_t star = 5; star >= 1; --star) {
+            const auto found = counts.find(star);
+            items.push_back(
+                {stars(star) + QStringLiteral("  ") + integerText(found == counts.end() ? 0 : found->second),
+                 checked(star), [this, star] { setRatingFilter(star); }});
+        }
+        popUpMenu(menuButton, menuButton->mapToGlobal(QPoint(0, menuButton->height())), items);
+    });
+    // Once the reader has asked for it, every later list (another star, a reload) translates by itself.
+    auto* translateAll =
+        new TranslateAllBar(appId_, QStringLiteral("app_reviews"), [this] { autoTranslate_ = true; });
+    translateAll->setObjectName(QStringLiteral("translateAll"));
+    translateAll_ = translateAll;
+    return Row{{.spacing = 8, .align = Align::center}, View(menuButton), Stretch{}, View(translateAll)}
+        .build();
+}
+
+void AppReviewsView::applyFilter() {
+    if (filterTitle_)
+        static_cast<TextView*>(filterTitle_.data())->setText(ratingFilterTitle(ratingFilter_));
+    const std::vector<AppReview>& reviews = model_->reviews();
+    QStringList texts;
+    for (const auto& [id, row] : rows_) {
+        const auto review = std::ranges::find(reviews, id, &AppReview::id);
+        const bool shown = review != reviews.end() && (!ratingFilter_ || review->rating == *ratingFilter_);
+        if (row)
+            row->setVisible(shown);
+        if (shown)
+            texts.append(review->content);
+    }
+    if (filteredEmpty_)
+        filteredEmpty_->setVisible(texts.isEmpty());
+    if (translateAll_) {
+        auto* bar = static_cast<TranslateAllBar*>(translateAll_.data());
+        bar->setAutoStart(autoTranslate_);
+        bar->setTexts(texts);
+    }
 }
 
 void AppReviewsView::refresh() {

@@ -5,10 +5,13 @@
 #include "core/TaskScope.h"
 #include "store/StoreRegion.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace tavlin {
 
@@ -42,6 +45,9 @@ public:
 private:
     void refresh();
     void reload();
+    QWidget* filterBar(const std::map<std::int64_t, int>& counts);
+    // Shows the rows of the chosen rating and hands their texts to the translate-all bar.
+    void applyFilter();
 
     QString appId_;
     StoreRegion region_;
@@ -49,6 +55,11 @@ private:
     std::optional<std::int64_t> ratingFilter_;
     bool autoTranslate_ = false;
     kit::BoundBase* content_;
+    // The parts of the loaded page that follow the filter.
+    std::vector<std::pair<QString, QPointer<QWidget>>> rows_;
+    QPointer<QWidget> filterTitle_;
+    QPointer<QWidget> filteredEmpty_;
+    QPointer<QWidget> translateAll_;
     std::function<void()> refresh_;
     TaskScope load_;
     TaskScope retries_;

@@ -1,12 +1,11 @@
 #include "ui/detail/AppRowList.h"
 
-#include "graphics/Symbol.h"
-#include "graphics/Typography.h"
 #include "graphics/images/ImageMemoryCache.h"
 #include "store/AppNameFormatter.h"
 #include "ui/kit/Theme.h"
 #include "ui/shared/AppIcon.h"
 #include "ui/shared/RankingCells.h"
+#include "ui/shared/RankingRow.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -45,60 +44,9 @@ public:
             painter->setPen(QPen(kit::color(view, Color::accent, 0.9), 1.5));
             painter->drawRoundedRect(row.adjusted(0.75, 0.75, -0.75, -0.75), 10, 10);
         }
-        const bool mirrored = option.direction == Qt::RightToLeft;
-        const qreal edge = 40;
-        QRectF icon(row.left() + 8, row.center().y() - edge / 2, edge, edge);
-        if (mirrored)
-            icon.moveRight(row.right() - 8);
-        const QImage image = model_.icon(index.row(), int(edge * (view ? view->devicePixelRatioF() : 2.0)));
-        paintAppIcon(*painter, icon, image, 10, kit::appearanceOf(view));
-
-        qreal trailing = mirrored ? row.left() + 8 : row.right() - 8;
-        const auto placeTrailing = [&](qreal width) {
-            QRectF box = mirrored ? QRectF(trailing, row.top(), width, row.height())
-                                  : QRectF(trailing - width, row.top(), width, row.height());
-            trailing += mirrored ? width + 8 : -(width + 8);
-            return box;
-        };
-        if (model_.isFavorite(index.row())) {
-            const QRectF box = placeTrailing(14);
-            Symbol("star.fill")
-                .paint(*painter, QRectF(box.left(), box.center().y() - 7, 14, 14),
-                       kit::color(view, Color::accentBright));
-        }
-        if (!app.category.isEmpty()) {
-            const QFont chipFont = toQFont(Typography::micro);
-            const QFontMetricsF metrics(chipFont);
-            const QString text = metrics.elidedText(categoryText(app), Qt::ElideRight, 110);
-            const QRectF box = placeTrailing(metrics.horizontalAdvance(text) + 16);
-            const QRectF chip(box.left(), box.center().y() - 10, box.width(), 20);
-            painter->setPen(Qt::NoPen);
-            painter->setBrush(kit::color(view, Color::chip));
-            painter->drawRoundedRect(chip, 10, 10);
-            painter->setFont(chipFont);
-            painter->setPen(kit::color(view, Color::textSecondary));
-            painter->drawText(chip, Qt::AlignCenter, text);
-        }
-        const qreal textStart = mirrored ? trailing : icon.right() + 12;
-        const qreal textEnd = mirrored ? icon.left() - 12 : trailing;
-        const QRectF textBox(std::min(textStart, textEnd), row.top(), std::abs(textEnd - textStart),
-                             row.height());
-        const QFont nameFont = toQFont(Typography::rowTitle);
-        const QFont developerFont = toQFont(Typography::caption);
-        const QFontMetricsF nameMetrics(nameFont);
-        const QFontMetricsF developerMetrics(developerFont);
-        const qreal top = row.center().y() - (nameMetrics.height() + 2 + developerMetrics.height()) / 2;
-        const Qt::Alignment align = (mirrored ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-        painter->setFont(nameFont);
-        painter->setPen(kit::color(view, Color::textPrimary));
-        painter->drawText(
-            QRectF(textBox.left(), top, textBox.width(), nameMetrics.height()), align,
-            nameMetrics.elidedText(AppNameFormatter::displayName(app.name), Qt::ElideRight, textBox.width()));
-        painter->setFont(developerFont);
-        painter->setPen(kit::color(view, Color::textSecondary));
-        painter->drawText(QRectF(textBox.left(), top + nameMetrics.height() + 2, textBox.width(),
-                                 developerMetrics.height()),
-                          align, developerMetrics.elidedText(app.developer, Qt::ElideRight, textBox.width()));
+        const int pixels = int(RankingRow::iconEdge * (view ? view->devicePixelRatioF() : 2.0));
+        RankingRow{app, {.isFavorite = model_.isFavorite(index.row())}}.paint(
+            *painter, row, model_.icon(index.row(), pixels), kit::appearanceOf(view), option.direction);
         painter->restore();
     }
 
@@ -189,6 +137,11 @@ AppRowList::AppRowList(ImageMemoryCache& cache, QWidget* parent)
 void AppRowList::keyPressEvent(QKeyEvent* event) {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentIndex().isValid()) {
         Q_EMIT chosen(model_->apps()[std::size_t(currentIndex().row())]);
+        return;
+    }
+    if (event->key() == Qt::Key_Up && fieldAbove_ &&
+        (!currentIndex().isValid() || currentIndex().row() == 0)) {
+        fieldAbove_->setFocus(Qt::TabFocusReason);
         return;
     }
     QListView::keyPressEvent(event);

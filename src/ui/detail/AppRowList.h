@@ -1,10 +1,11 @@
 #pragma once
-// A long list of apps (search results, a developer's apps) as one view with a painted row per app: icon,
-// short name, developer, the category chip and a star for favourites. Rows are painted only when in view,
-// and an icon is asked for only when its row is painted. Enter or a click chooses a row.
+// A long list of apps (search results, a developer's apps) as one view with a `RankingRow` painted per
+// app: icon, short name, developer, the category chip and a star for favourites. Rows are painted only when
+// in view, and an icon is asked for only when its row is painted. Enter or a click chooses a row.
 
 #include "core/TaskScope.h"
 #include "store/RankingApp.h"
+#include "ui/shared/RankingRow.h"
 
 #include <QAbstractListModel>
 #include <QHash>
@@ -46,7 +47,9 @@ class AppRowList : public QListView {
 public:
     explicit AppRowList(ImageMemoryCache& cache, QWidget* parent = nullptr);
     AppRowListModel& rows() const { return *model_; }
-    static constexpr int rowHeight = 60;
+    static constexpr int rowHeight = RankingRow::height;
+    // The field the list's results come from: Up on the first row goes back to it.
+    void setFieldAbove(QWidget* field) { fieldAbove_ = field; }
 
 Q_SIGNALS:
     void chosen(const tavlin::RankingApp& app);
@@ -56,6 +59,7 @@ protected:
 
 private:
     AppRowListModel* model_;
+    QWidget* fieldAbove_ = nullptr;
 };
 
 } // namespace tavlin

@@ -54,6 +54,14 @@ AppSearchView::AppSearchView(StoreRegion region, FavoritesStore& favorites, QWid
                                  [this](const QString& text) { setQuery(text); }}
                          .name(QStringLiteral("searchField"))
                          .build();
+    // Down moves into the results; Return opens the first result, Up from the first goes back to the field.
+    auto* searchField = static_cast<SearchFieldView*>(field);
+    connect(searchField, &SearchFieldView::movedDown, this, [this] { focusResults(); });
+    connect(searchField, &QLineEdit::returnPressed, this, [this] {
+        if (!model_->results().empty() && list_->isVisible())
+            openDetail(model_->results().front());
+    });
+    list_->setFieldAbove(field);
     QWidget* top =
         Row{{.spacing = 8, .align = Align::center, .padding = Insets::symmetric(16, 12)},
             Text{localized("Search Apps"), Typography::pageTitle}.lines(1),
@@ -105,6 +113,16 @@ AppSearchView::~AppSearchView() {
 }
 
 Sheet* AppSearchView::present(QWidget* anchor, StoreRegion region, FavoritesStore& favorites) {
+    // One search sheet at a time: asking again brings the open one forward with its field focused.
+    if (anchor)
+        for (auto* open : anchor->window()->findChildren<Sheet*>(QStringLiteral("searchSheet"),
+                                                                 Qt::FindDirectChildrenOnly))
+            if (open->isVisible()) {
+                open->raise();
+                if (auto* view = open->findChild<AppSearchView*>())
+                    view->focusField();
+                return open;
+            }
     auto* view = new AppSearchView(std::move(region), favorites);
     Sheet* sheet = Sheet::present(anchor, {.width = 560, .name = QStringLiteral("searchSheet")}, View(view));
     QPointer<Sheet> guard = sheet;
@@ -204,6 +222,23 @@ void AppSearchView::refresh() {
         pages_->setCurrentWidget(state_);
     } else {
         pages_->setCurrentIndex(0);
+    }
+}
+
+void AppSearchView::focusResults() {
+    if (list_->model()->rowCount() == 0 || !list_->isVisible())
+        return;
+    list_->setFocus(Qt::TabFocusReason);
+    if (!list_->currentIndex().isValid())
+        list_->setCurrentIndex(list_->model()->index(0, 0));
+}
+
+void AppSearchView::focusField() {
+    if (stack_->depth() > 0)
+        return;
+    if (auto* field = findChild<QLineEdit*>(QStringLiteral("searchField"))) {
+        field->setFocus(Qt::ShortcutFocusReason);
+        field->selectAll();
     }
 }
 

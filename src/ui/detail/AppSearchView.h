@@ -36,6 +36,10 @@ public:
     AppSearchViewModel& model() const { return *model_; }
     kit::NavigationStack& stack() const { return *stack_; }
     void setQuery(const QString& query);
+    // Moves into the results, the first one current; nothing without results.
+    void focusResults();
+    // The field focused with its text selected, when the results are in front.
+    void focusField();
     const QString& debouncedQuery() const { return debouncedQuery_; }
     void retry();
 

@@ -2,6 +2,7 @@
 
 #include "language/Localized.h"
 #include "store/AppGenre.h"
+#include "store/AppIconCache.h"
 #include "store/AppNameFormatter.h"
 #include "ui/kit/ContextMenu.h"
 #include "ui/kit/Pressable.h"
@@ -88,7 +89,8 @@ QWidget* FavoritesRow::build() const {
     QWidget* status = statusColumn(*this).build();
     status->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     QWidget* row = Pressable{Row{{.spacing = 12, .align = Align::center, .padding = Insets::symmetric(8, 6)},
-                                 AppIcon{favorite.artworkURLString, iconEdge, 12},
+                                 AppIcon{favorite.artworkURLString, iconEdge, 12}.cachedAs(
+                                     AppIconCache::iconName(favorite.appId)),
                                  Column{{.spacing = 2, .align = Align::fill}, std::move(text)},
                                  Spacer{4},
                                  View(status)},

@@ -48,6 +48,12 @@ public:
         value_ = value;
         replace(build_(*value_));
     }
+    // Builds the part again from the input it holds: a control that asked for a change its owner refused
+    // shows the owner's value again.
+    void rebuild() {
+        if (value_)
+            replace(build_(*value_));
+    }
 
 private:
     std::function<View(const T&)> build_;

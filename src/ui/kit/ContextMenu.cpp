@@ -8,9 +8,16 @@
 
 namespace tavlin::kit {
 
-QIcon menuIcon(Symbol symbol, const QWidget* widget) {
-    return QIcon(QPixmap::fromImage(
-        symbol.image({14, 14}, widget->devicePixelRatioF(), color(widget, Color::textPrimary))));
+namespace {
+const char* const destructiveProperty = "kitDestructive";
+}
+
+QIcon menuIcon(Symbol symbol, const QWidget* widget, Color ink) {
+    return QIcon(QPixmap::fromImage(symbol.image({14, 14}, widget->devicePixelRatioF(), color(widget, ink))));
+}
+
+bool isDestructive(const QAction* action) {
+    return action && action->property(destructiveProperty).toBool();
 }
 
 QString plainMenuText(QString text) {
@@ -29,7 +36,9 @@ void addMenuItems(QMenu& menu, const std::vector<MenuItem>& items, const QWidget
         }
         QAction* action = menu.addAction(plainMenuText(item.title));
         if (item.symbol)
-            action->setIcon(menuIcon(*item.symbol, style));
+            action->setIcon(
+                menuIcon(*item.symbol, style, item.destructive ? Color::danger : Color::textPrimary));
+        action->setProperty(destructiveProperty, item.destructive);
         action->setEnabled(item.enabled);
         if (item.action)
             QObject::connect(action, &QAction::triggered, &menu, item.action);

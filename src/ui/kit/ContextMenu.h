@@ -4,7 +4,9 @@
 //
 //   attachContextMenu(row, [=] { return std::vector<MenuItem>{{localized("Remove"), "star.slash.fill",
 //   remove}}; });
+//   MenuItem{.title = localized("Delete"), .symbol = Symbol("trash"), .action = remove, .destructive = true}
 
+#include "graphics/Palette.h"
 #include "graphics/Symbol.h"
 
 #include <QIcon>
@@ -14,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+class QAction;
 class QMenu;
 class QWidget;
 
@@ -24,12 +27,16 @@ struct MenuItem {
     std::optional<Symbol> symbol;
     std::function<void()> action;
     bool enabled = true;
+    // An item that deletes or clears: drawn in the danger colour.
+    bool destructive = false;
     // When not empty, the item opens these as a submenu instead of acting.
     std::vector<MenuItem> submenu = {};
 };
 
-// A symbol as a menu item's icon, in the primary text colour of `widget`.
-QIcon menuIcon(Symbol symbol, const QWidget* widget);
+// A symbol as a menu item's icon, in the primary text colour of `widget` (or `ink`).
+QIcon menuIcon(Symbol symbol, const QWidget* widget, Color ink = Color::textPrimary);
+// Whether `action` is a destructive item; the style draws it in the danger colour.
+bool isDestructive(const QAction* action);
 // `text` as a menu shows it, with no mnemonic.
 QString plainMenuText(QString text);
 void addMenuItems(QMenu& menu, const std::vector<MenuItem>& items, const QWidget* style);

@@ -2,8 +2,10 @@
 
 #include "graphics/Symbol.h"
 #include "graphics/Typography.h"
+#include "ui/kit/ContextMenu.h"
 #include "ui/kit/Theme.h"
 
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleFactory>
@@ -94,6 +96,10 @@ void KitStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
         fillRounded(painter, option->rect, 6, Qt::NoBrush, resolve(Color::accent, appearance, 0.9));
         return;
     case PE_PanelLineEdit: {
+        // A frameless field sits on a panel of its own and draws none.
+        if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+            frame && frame->lineWidth == 0)
+            return;
         const bool focused = option->state & State_HasFocus;
         fillRounded(painter, option->rect, 8, resolve(Color::inset, appearance),
                     focused ? resolve(Color::accent, appearance, 0.8)
@@ -148,6 +154,22 @@ void KitStyle::drawControl(ControlElement element, const QStyleOption* option, Q
         painter->drawText(text, int(header->textAlignment | Qt::AlignVCenter),
                           painter->fontMetrics().elidedText(header->text, Qt::ElideRight, text.width()));
         painter->restore();
+        return;
+    }
+    case CE_MenuItem: {
+        // A destructive item reads in the danger colour, also while highlighted.
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        const auto* menu = qobject_cast<const QMenu*>(widget);
+        if (item && menu && isDestructive(menu->actionAt(option->rect.center()))) {
+            QStyleOptionMenuItem danger = *item;
+            const QColor ink = resolve(Color::danger, appearance);
+            for (const QPalette::ColorRole role :
+                 {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+                danger.palette.setColor(role, ink);
+            QProxyStyle::drawControl(element, &danger, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
         return;
     }
     default:

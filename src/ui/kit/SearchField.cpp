@@ -58,6 +58,10 @@ void SearchFieldView::keyPressEvent(QKeyEvent* event) {
         clear();
         return;
     }
+    if (event->key() == Qt::Key_Down && event->modifiers() == Qt::NoModifier) {
+        Q_EMIT movedDown();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// A text field for searching: a magnifying glass at the leading edge, a clear button, Escape clears.
+// A text field for searching: a magnifying glass at the leading edge, a clear button, Escape clears. Down
+// asks to move into the results below it (`movedDown`), Return or Enter to take the first or current one.
 //
 //   SearchField{localized("Search apps"), [=](const QString& text) { model.setQuery(text); }}
 
@@ -13,6 +14,9 @@ class SearchFieldView : public QLineEdit {
 public:
     explicit SearchFieldView(QString placeholder, QWidget* parent = nullptr);
     QSize sizeHint() const override;
+
+Q_SIGNALS:
+    void movedDown();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

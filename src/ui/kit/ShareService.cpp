@@ -35,7 +35,8 @@ public:
             if (!bytes) {
                 failure = localized("The file to save could not be read.");
             } else {
-                const auto written = co_await FileWriter::shared().write(target, bytes.value(), token);
+                const auto written = co_await FileWriter::shared().write(target, bytes.value(), token,
+                                                                         AtomicFile::Access::userDefault);
                 if (!written)
                     failure = written.error();
             }
@@ -136,7 +137,8 @@ Task<Expected<void, QString>> ShareService::copyExport(QString source, QString t
     const auto bytes = co_await offload(token, [source] { return AtomicFile::read(source); });
     if (!bytes)
         co_return Unexpected(localized("The file to save could not be read."));
-    co_return co_await FileWriter::shared().write(std::move(target), bytes.value(), token);
+    co_return co_await FileWriter::shared().write(std::move(target), bytes.value(), token,
+                                                  AtomicFile::Access::userDefault);
 }
 
 void ShareService::present(const std::vector<ShareItem>& items) {

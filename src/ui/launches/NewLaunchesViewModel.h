@@ -40,6 +40,8 @@ Q_SIGNALS:
     void lastSyncedAtChanged();
 
 private:
+    Task<std::vector<LaunchPost>> fetchAndStore(LaunchPeriod period, std::stop_token token);
+    Task<std::vector<LaunchPost>> fetchAndStoreBeyondThePage(LaunchPeriod period, std::stop_token token);
     void publish(std::vector<LaunchPost> posts, std::optional<QDateTime> syncedAt);
     void setState(kit::LoadState state);
     bool isLatest(LaunchPeriod period, const std::stop_token& token) const;

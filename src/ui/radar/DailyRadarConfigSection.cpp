@@ -113,9 +113,13 @@ DailyRadarConfigSection::DailyRadarConfigSection(DailyRadarStore& store, HomeReg
 }
 
 void DailyRadarConfigSection::edit(const std::function<void(DailyRadarConfig&)>& change) {
-    DailyRadarConfig copy = store_.config();
+    const DailyRadarConfig before = store_.config();
+    DailyRadarConfig copy = before;
     change(copy);
     store_.updateConfig(copy);
+    // The store may keep what it had (the only feed switched off stays on): the switches show it again.
+    if (store_.config() == before)
+        static_cast<Bound<DailyRadarConfig>*>(cards_)->rebuild();
 }
 
 QWidget* DailyRadarConfigSection::scheduleCard(const DailyRadarConfig& config) {

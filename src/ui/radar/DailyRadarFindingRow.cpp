@@ -6,6 +6,7 @@
 #include "language/Localized.h"
 #include "platform/LinkOpener.h"
 #include "radar/DailyRadarMissionSeed.h"
+#include "store/AppIconCache.h"
 #include "store/StoreRegion.h"
 #include "ui/kit/Pressable.h"
 #include "ui/kit/Stack.h"
@@ -44,7 +45,7 @@ DailyRadarFindingRow::DailyRadarFindingRow(DailyRadarFinding finding, std::optio
     QWidget* row =
         Pressable{
             Row{{.spacing = 12, .align = Align::center, .padding = Insets::symmetric(0, 6)},
-                AppIcon{finding_.artworkURLString, 32, 12},
+                AppIcon{finding_.artworkURLString, 32, 12}.cachedAs(AppIconCache::iconName(finding_.appId)),
                 Column{{.spacing = 2},
                        Text{finding_.name, Font::body}.lines(1).name(QStringLiteral("findingName")),
                        Text{subtitle(finding_), Font::caption, Color::textSecondary}.lines(1).name(

@@ -15,6 +15,7 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 namespace tavlin {
 
@@ -128,6 +129,9 @@ QString runMetaText(const DailyRadarRun& run) {
 }
 
 std::int64_t confidencePercent(double confidence) {
+    // A confidence that is no number at all claims nothing.
+    if (!std::isfinite(confidence))
+        return 0;
     return std::clamp<std::int64_t>(saturatingRound<std::int64_t>(confidence * 100), 0, 100);
 }
 

@@ -114,8 +114,10 @@ QWidget* DailyRadarOverviewSections::historyCard(const Shown& shown) {
                     .build();
             row->setObjectName(QStringLiteral("radarHistoryRow"));
             attachContextMenu(row, [this, id = run.id] {
-                return std::vector<MenuItem>{
-                    {localized("Delete"), Symbol("trash"), [this, id] { store_.removeRun(id); }}};
+                return std::vector<MenuItem>{{.title = localized("Delete"),
+                                              .symbol = Symbol("trash"),
+                                              .action = [this, id] { store_.removeRun(id); },
+                                              .destructive = true}};
             });
             list.emplace_back(row);
             if (run.id != lastId)
@@ -160,8 +162,11 @@ void DailyRadarView::openRun(const DailyRadarRun& run) {
 void DailyRadarView::presentMenu() {
     auto* button = findChild<QWidget*>(QStringLiteral("autoRadarMenu"));
     popUpMenu(button, button->mapToGlobal(QPoint(0, button->height())),
-              {{localized("Clear History"), Symbol("trash"), [this] { store_.clearRuns(); },
-                !store_.runs().empty()}});
+              {{.title = localized("Clear History"),
+                .symbol = Symbol("trash"),
+                .action = [this] { store_.clearRuns(); },
+                .enabled = !store_.runs().empty(),
+                .destructive = true}});
 }
 
 } // namespace tavlin

@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <span>
 
 namespace tavlin {
 namespace {
@@ -15,9 +16,15 @@ constexpr qreal plotInset = 2;
 // A history longer than this draws its latest positions only; the line stays legible and bounded.
 constexpr std::size_t maximumPoints = 120;
 
-std::vector<QPointF> pointsIn(const std::vector<std::int64_t>& ranks, const QRectF& plot) {
+// The positions the line draws: the latest ones of a long history.
+std::span<const std::int64_t> drawn(const std::vector<std::int64_t>& ranks) {
     const std::size_t count = std::min(ranks.size(), maximumPoints);
-    const auto first = ranks.end() - std::ptrdiff_t(count);
+    return std::span(ranks).last(count);
+}
+
+std::vector<QPointF> pointsIn(std::span<const std::int64_t> ranks, const QRectF& plot) {
+    const std::size_t count = ranks.size();
+    const auto first = ranks.begin();
     const auto [low, high] = std::minmax_element(first, ranks.end());
     const double span = double(*high) - double(*low);
     std::vector<QPointF> points;
@@ -34,7 +41,8 @@ std::vector<QPointF> pointsIn(const std::vector<std::int64_t>& ranks, const QRec
 
 } // namespace
 
-Color sparklineColor(const std::vector<std::int64_t>& ranks) {
+Color sparklineColor(const std::vector<std::int64_t>& history) {
+    const std::span<const std::int64_t> ranks = drawn(history);
     if (ranks.size() < 2 || ranks.back() == ranks.front())
         return Color::textTertiary;
     return ranks.back() < ranks.front() ? Color::trendUp : Color::trendDown;
@@ -44,7 +52,7 @@ QPainterPath sparklinePath(const std::vector<std::int64_t>& ranks, const QRectF&
     QPainterPath path;
     if (ranks.size() < 2)
         return path;
-    const std::vector<QPointF> points = pointsIn(ranks, plot);
+    const std::vector<QPointF> points = pointsIn(drawn(ranks), plot);
     path.moveTo(points.front());
     // Catmull-Rom through every point, as cubic pieces, with tension 0.5.
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {

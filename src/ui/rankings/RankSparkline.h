@@ -16,7 +16,8 @@ class QPainter;
 
 namespace tavlin {
 
-// From the first and the last rank only: climbed (last < first), fell, or neither.
+// From the first and the last rank the line draws only: climbed (last < first), fell, or neither. A
+// history longer than the line keeps only its latest positions, and the colour follows those.
 Color sparklineColor(const std::vector<std::int64_t>& ranks);
 // The smoothed curve through the points of `ranks` (better ranks higher) fitted into `plot`. Empty for
 // fewer than two ranks.

@@ -1,11 +1,9 @@
 #include "ui/rankings/RankingHeroCard.h"
 
-#include "language/Localized.h"
 #include "store/AppNameFormatter.h"
 #include "ui/kit/Pill.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/Surface.h"
-#include "ui/kit/SymbolView.h"
 #include "ui/kit/Text.h"
 #include "ui/shared/AppIcon.h"
 #include "ui/shared/RankDeltaBadge.h"
@@ -30,16 +28,6 @@ std::vector<View> chipLine(const RankingApp& app, const std::optional<RankChange
     return items;
 }
 
-QWidget* rankSlot(const RankingApp& app) {
-    QWidget* rank = Text{QString::number(app.rank), Font::callout.digits(),
-                         app.rank < 4 ? Color::textPrimary : Color::textSecondary}
-                        .lines(1)
-                        .align(Qt::AlignRight | Qt::AlignVCenter)
-                        .build();
-    rank->setFixedWidth(28);
-    return rank;
-}
-
 } // namespace
 
 bool isHeroHighlighted(const RankingApp& app, bool showsReleaseDate) {
@@ -62,36 +50,6 @@ QWidget* RankingHeroCard::build() const {
             Stretch{}}}.build();
     card->setFixedHeight(std::max(heroHeight, card->sizeHint().height()));
     return card;
-}
-
-std::optional<QString> rowChipText(const RankingApp& app, bool showsCurrentRank) {
-    if (showsCurrentRank) {
-        const QString current = localized("Current");
-        return current + QStringLiteral(" #") + QString::number(app.rank);
-    }
-    if (!app.category.isEmpty())
-        return categoryText(app);
-    return std::nullopt;
-}
-
-QWidget* RankingRow::build() const {
-    std::vector<View> line;
-    if (options.showsRank)
-        line.emplace_back(rankSlot(app));
-    line.emplace_back(AppIcon{app.artworkURLString, 54});
-    std::vector<View> details{Text{app.developer, Font::caption, Color::textSecondary}.lines(1)};
-    if (const auto chip = rowChipText(app, options.showsCurrentRank))
-        details.emplace_back(Pill{*chip, Color::textSecondary});
-    line.emplace_back(Column{{.spacing = 2},
-                             Text{AppNameFormatter::displayName(app.name), Font::body}.lines(1),
-                             Row{{.spacing = 6, .align = Align::center}, std::move(details)}});
-    line.emplace_back(Spacer{4});
-    line.emplace_back(Stretch{});
-    if (options.change)
-        line.emplace_back(RankDeltaBadge{options.change->delta, options.change->isNewEntry});
-    if (options.isFavorite)
-        line.emplace_back(SymbolIcon{"star.fill", Font::caption.size, Color::accent});
-    return Row{{.spacing = 12, .align = Align::center}, std::move(line)}.build();
 }
 
 } // namespace tavlin

@@ -1,12 +1,12 @@
 #pragma once
-// Two presentations of one chart app: the hero card above the rankings table (one for each of the first
-// three apps) and the compact list row. Both only show their inputs; clicks belong to their containers.
+// The hero card above the rankings table, one for each of the first three apps of a chart. It only shows
+// its inputs; clicks belong to its container. The compact row of an app is `RankingRow`.
 //
 //   RankingHeroCard{app, changes.value(app.appId), showsReleaseDate}
-//   RankingRow{app, {.isFavorite = true, .showsRank = true}}
 
 #include "ranks/RankDiffEngine.h"
 #include "store/RankingApp.h"
+#include "ui/shared/RankingRow.h"
 
 #include <optional>
 
@@ -23,22 +23,6 @@ struct RankingHeroCard {
     RankingApp app;
     std::optional<RankChange> change;
     bool showsReleaseDate = false;
-    QWidget* build() const;
-};
-
-struct RankingRowOptions {
-    bool isFavorite = false;
-    bool showsRank = false;
-    std::optional<RankChange> change = std::nullopt;
-    bool showsCurrentRank = false;
-};
-
-// The chip of a row: "Current #12", the category, or none.
-std::optional<QString> rowChipText(const RankingApp& app, bool showsCurrentRank);
-
-struct RankingRow {
-    RankingApp app;
-    RankingRowOptions options;
     QWidget* build() const;
 };
 

@@ -2,6 +2,7 @@
 
 #include "language/Localized.h"
 #include "store/AppGenre.h"
+#include "store/AppIconCache.h"
 #include "store/AppNameFormatter.h"
 #include "ui/kit/Layouts.h"
 #include "ui/kit/Pill.h"
@@ -30,7 +31,8 @@ QWidget* AICompetitorsCard::build() const {
         for (const MissionCompetitor& competitor : competitors_)
             rows.emplace_back(Row{
                 {.spacing = 8, .align = Align::center},
-                AppIcon{competitor.artworkURLString, 32, 12},
+                AppIcon{competitor.artworkURLString, 32, 12}.cachedAs(
+                    AppIconCache::iconName(competitor.appId)),
                 Column{
                     {.spacing = 1},
                     Text{AppNameFormatter::displayName(competitor.name), Typography::rowTitle,

@@ -3,20 +3,27 @@
 #include "core/Format.h"
 #include "core/Log.h"
 #include "language/Localized.h"
+#include "store/AppIconCache.h"
 #include "store/AppNameFormatter.h"
+#include "ui/kit/Backdrop.h"
 #include "ui/kit/Bound.h"
 #include "ui/kit/Button.h"
-#include "ui/kit/Pill.h"
+#include "ui/kit/Divider.h"
+#include "ui/kit/Layouts.h"
 #include "ui/kit/Pressable.h"
 #include "ui/kit/Sheet.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/StateViews.h"
 #include "ui/kit/Surface.h"
+#include "ui/kit/SymbolView.h"
+#include "ui/kit/TagCapsule.h"
 #include "ui/kit/Text.h"
+#include "ui/kit/Tooltip.h"
 #include "ui/shared/AppIcon.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLineEdit>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -29,13 +36,6 @@ namespace {
 const QString dot = QStringLiteral(" · ");
 const QString emDash = QStringLiteral("\u2014");
 
-struct ButtonsShown {
-    bool busy = false;
-    bool hasLink = false;
-    bool canConfirm = false;
-    friend bool operator==(const ButtonsShown&, const ButtonsShown&) = default;
-};
-
 // The add awaits the pipeline, not the card: it finishes even when the card goes meanwhile.
 Task<void> awaitAdd(std::function<Task<bool>(QString)> onAdd, QString text, std::function<void(bool)> done) {
     bool added = false;
@@ -46,6 +46,69 @@ Task<void> awaitAdd(std::function<Task<bool>(QString)> onAdd, QString text, std:
     }
     done(added);
 }
+
+// The link field's panel and "Continue" on one line when both fit at their preferred widths, else the
+// panel above "Continue" at the trailing edge.
+class AddRow : public QWidget {
+public:
+    AddRow(QWidget* field, QWidget* confirm)
+        : field_(field)
+        , confirm_(confirm) {
+        field->setParent(this);
+        confirm->setParent(this);
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override {
+        const int line = std::max(field_->sizeHint().height(), confirm_->sizeHint().height());
+        return fitsOnOneLine(width) ? line
+                                    : field_->sizeHint().height() + spacing + confirm_->sizeHint().height();
+    }
+    QSize sizeHint() const override {
+        return {preferredFieldWidth + spacing + confirm_->sizeHint().width(),
+                heightForWidth(QWIDGETSIZE_MAX)};
+    }
+    QSize minimumSizeHint() const override { return {confirm_->sizeHint().width(), heightForWidth(0)}; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        const QSize button = confirm_->sizeHint();
+        const int fieldHeight = field_->sizeHint().height();
+        QRect fieldRect;
+        QRect buttonRect;
+        if (fitsOnOneLine(width())) {
+            const int line = std::max(fieldHeight, button.height());
+            fieldRect = QRect(0, (line - fieldHeight) / 2, width() - spacing - button.width(), fieldHeight);
+            buttonRect = QRect(width() - button.width(), (line - button.height()) / 2, button.width(),
+                               button.height());
+        } else {
+            fieldRect = QRect(0, 0, width(), fieldHeight);
+            buttonRect =
+                QRect(width() - button.width(), fieldHeight + spacing, button.width(), button.height());
+        }
+        field_->setGeometry(QStyle::visualRect(layoutDirection(), rect(), fieldRect));
+        confirm_->setGeometry(QStyle::visualRect(layoutDirection(), rect(), buttonRect));
+    }
+    bool event(QEvent* event) override {
+        // A child that changes its size asks its parent to lay out again.
+        if (event->type() == QEvent::LayoutRequest) {
+            updateGeometry();
+            resizeEvent(nullptr);
+        }
+        return QWidget::event(event);
+    }
+
+private:
+    static constexpr int spacing = 8;
+    static constexpr int preferredFieldWidth = 320;
+    bool fitsOnOneLine(int width) const {
+        return preferredFieldWidth + spacing + confirm_->sizeHint().width() <= width;
+    }
+    QWidget* field_;
+    QWidget* confirm_;
+};
 
 // A dropped rival's row is drawn faded.
 struct Faded {
@@ -95,7 +158,7 @@ AIGateACard::AIGateACard(Actions actions, QWidget* parent)
 
     body_ = new Bound<Inputs>([this](const Inputs& in) -> View {
         std::vector<View> header{
-            View(Text{localized("Confirm Competitors"), Typography::sectionTitle}.lines(1)),
+            View(SymbolLabel{"checkmark.seal", localized("Confirm Competitors")}),
             View(Text{localized("Deselect any rival to drop it, or add one by App Store link."),
                       Typography::caption, Color::textSecondary})};
         if (in.rememberedCount >= 1)
@@ -105,19 +168,22 @@ AIGateACard::AIGateACard(Actions actions, QWidget* parent)
                                         qint64(std::min<std::size_t>(in.rememberedCount, INT64_MAX))),
                          Typography::caption, Color::textSecondary}
                         .lines(1),
-                    Button{localized("Reset"), actions_.onForget, ButtonKind::plain}.name(
-                        QStringLiteral("forgetRivals")),
+                    Tooltip{localized("Forget what I learned about this category."),
+                            Button{localized("Reset"), actions_.onForget, ButtonKind::plain}.name(
+                                QStringLiteral("forgetRivals"))},
                     Stretch{}});
         std::vector<View> parts{View(Column{{.spacing = 4}, std::move(header)})};
         if (in.anchor)
-            parts.emplace_back(Row{{.spacing = 8, .align = Align::center},
-                                   Text{QStringLiteral("\U0001F3AF"), Typography::rowTitle}.lines(1),
-                                   Column{{.spacing = 1},
-                                          Text{displayText(MissionCompetitorReason::anchorTarget),
-                                               Typography::micro, Color::accent}
-                                              .lines(1),
-                                          Text{in.anchor->displayText(), Typography::rowTitle}.lines(1)},
-                                   Stretch{}});
+            parts.emplace_back(Backdrop{
+                {.fill = Color::accent, .fillOpacity = 0.1, .stroke = std::nullopt, .cornerRadius = 8},
+                Row{{.spacing = 8, .align = Align::center},
+                    Text{QStringLiteral("\U0001F3AF"), Typography::rowTitle}.lines(1),
+                    Column{{.spacing = 1},
+                           Text{displayText(MissionCompetitorReason::anchorTarget), Typography::micro,
+                                Color::accent}
+                               .lines(1),
+                           Text{in.anchor->displayText(), Typography::rowTitle}.lines(1)},
+                    Stretch{}}});
         if (in.competitors.empty()) {
             parts.emplace_back(Text{localized("No rivals found. Add one by App Store link to continue."),
                                     Typography::caption, Color::textSecondary});
@@ -131,24 +197,25 @@ AIGateACard::AIGateACard(Actions actions, QWidget* parent)
         return Column{{.spacing = 12}, std::move(parts)};
     });
 
-    buttons_ = new Bound<ButtonsShown>([this](const ButtonsShown& shown) -> View {
-        View add = shown.busy ? View(new Spinner(16))
-                              : View(Button{localized("Add"), [this] { submitLink(); }, ButtonKind::secondary}
-                                         .enabled(shown.hasLink)
-                                         .name(QStringLiteral("addRival")));
-        return Row{{.spacing = 8, .align = Align::center},
-                   add,
-                   Button{localized("Continue"), actions_.onConfirm}
-                       .symbol("arrow.right")
-                       .enabled(shown.canConfirm && !shown.busy)
-                       .name(QStringLiteral("confirmRivals"))};
-    });
-
+    // "Add" (or the spinner while busy) sits inside the link field's panel.
+    add_ = Button{localized("Add"), [this] { submitLink(); }, ButtonKind::secondary}
+               .name(QStringLiteral("addRival"))
+               .build();
+    spinner_ = new Spinner(16);
+    confirm_ = Button{localized("Continue"), actions_.onConfirm}
+                   .symbol("arrow.right")
+                   .name(QStringLiteral("confirmRivals"))
+                   .build();
+    QWidget* field =
+        Backdrop{{.fill = Color::inset,
+                  .stroke = std::nullopt,
+                  .cornerRadius = 8,
+                  .padding = Insets::symmetric(12, 8),
+                  .name = QStringLiteral("rivalLinkField")},
+                 Row{{.spacing = 8, .align = Align::center}, View(link_), View(spinner_), View(add_)}}
+            .build();
     QWidget* card = Card{{.cornerRadius = 12, .glow = true},
-                         Column{{.spacing = 12},
-                                View(body_),
-                                View(Text{QString(), Typography::caption}.lines(1)),
-                                Row{{.spacing = 8, .align = Align::center}, View(link_), View(buttons_)}}}
+                         Column{{.spacing = 12}, View(body_), Divider{}, View(new AddRow(field, confirm_))}}
                         .build();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
@@ -161,27 +228,37 @@ AIGateACard::~AIGateACard() {
 }
 
 View AIGateACard::row(const MissionCompetitor& competitor, bool kept) const {
-    QString second = rankText(competitor.rank) + QStringLiteral("  ") + ratingText(competitor.averageRating);
+    std::vector<View> second{
+        View(Text{rankText(competitor.rank), Typography::caption, Color::textSecondary}.lines(1)),
+        View(Text{ratingText(competitor.averageRating), Typography::caption, Color::textTertiary}.lines(1))};
     if (!competitor.matchedTerms.empty())
-        second += QStringLiteral("  ") + termsText(competitor.matchedTerms);
-    std::vector<View> text;
-    const QString marker = competitor.reason == MissionCompetitorReason::anchorTarget
-                               ? QStringLiteral("\U0001F3AF ")
-                               : QString();
-    text.emplace_back(Text{marker + AppNameFormatter::displayName(competitor.name), Typography::rowTitle,
-                           kept ? Color::textPrimary : Color::textSecondary}
-                          .lines(1));
-    text.emplace_back(Text{second, Typography::caption, Color::textSecondary}.lines(1));
+        second.emplace_back(
+            Row{{.spacing = 3, .align = Align::center},
+                SymbolIcon{"tag", 9, Color::textTertiary},
+                Text{termsText(competitor.matchedTerms), Typography::caption, Color::textTertiary}.lines(1)});
+    std::vector<View> first;
+    if (competitor.reason == MissionCompetitorReason::anchorTarget)
+        first.emplace_back(Text{QStringLiteral("\U0001F3AF"), Typography::micro}.lines(1));
+    first.emplace_back(Text{AppNameFormatter::displayName(competitor.name), Typography::rowTitle,
+                            kept ? Color::textPrimary : Color::textSecondary}
+                           .lines(1));
+    first.emplace_back(Stretch{});
+    second.emplace_back(Stretch{});
+    std::vector<View> text{View(Row{{.spacing = 3, .align = Align::center}, std::move(first)}),
+                           View(Row{{.spacing = 4, .align = Align::center}, std::move(second)})};
     if (!competitor.fitReason.isEmpty())
         text.emplace_back(Text{competitor.fitReason, Typography::caption, Color::textTertiary}.lines(1));
-    const View content = Row{{.spacing = 8, .align = Align::center},
-                             Text{kept ? QStringLiteral("\u25C9") : QStringLiteral("\u25CB"),
-                                  Typography::rowTitle, kept ? Color::accent : Color::textTertiary}
-                                 .lines(1),
-                             AppIcon{competitor.artworkURLString, 32, 12},
-                             Column{{.spacing = 1}, std::move(text)},
-                             Stretch{},
-                             Pill{displayText(competitor.reason), Color::accent}};
+    const View content =
+        Row{{.spacing = 8, .align = Align::center},
+            SymbolIcon{kept ? Symbol("checkmark.circle.fill") : Symbol("circle"), 16,
+                       kept ? Color::accent : Color::textTertiary},
+            AppIcon{competitor.artworkURLString, 32, 12}.cachedAs(AppIconCache::iconName(competitor.appId)),
+            Column{{.spacing = 1}, std::move(text)},
+            Spacer{4},
+            Stretch{},
+            Unsqueezed{TagCapsule{displayText(competitor.reason), Typography::micro, Color::accent}
+                           .filled(Color::accent, 0.12)
+                           .padding(6, 2)}};
     auto toggle = actions_.onToggle;
     return Pressable{Faded{content, kept ? 1.0 : 0.55}, [toggle, competitor] { toggle(competitor); },
                      AppNameFormatter::displayName(competitor.name)};
@@ -194,9 +271,12 @@ void AIGateACard::setInputs(Inputs inputs) {
 
 void AIGateACard::refresh() {
     static_cast<Bound<Inputs>*>(body_)->set(inputs_);
-    static_cast<Bound<ButtonsShown>*>(buttons_)->set(
-        ButtonsShown{isBusy(), !link_->text().trimmed().isEmpty(), inputs_.canConfirm});
-    link_->setEnabled(!isBusy());
+    const bool busy = isBusy();
+    link_->setEnabled(!busy);
+    spinner_->setVisible(busy);
+    add_->setVisible(!busy);
+    add_->setEnabled(!link_->text().trimmed().isEmpty());
+    confirm_->setEnabled(inputs_.canConfirm && !busy);
 }
 
 void AIGateACard::submitLink() {

@@ -62,7 +62,9 @@ private:
     bool isSubmitting_ = false;
     QLineEdit* link_;
     kit::BoundBase* body_;
-    kit::BoundBase* buttons_;
+    QWidget* add_;
+    QWidget* spinner_;
+    QWidget* confirm_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "language/Localized.h"
+#include "store/AppIconCache.h"
 #include "store/AppNameFormatter.h"
 #include "ui/kit/Backdrop.h"
 #include "ui/kit/Layouts.h"
@@ -41,7 +42,7 @@ View row(const MissionLandscape& landscape) {
     return Backdrop{
         {.fill = Color::inset, .stroke = std::nullopt, .cornerRadius = 8, .padding = Insets::all(12)},
         Row{{.spacing = 12, .align = Align::leading},
-            AppIcon{landscape.iconURLString, 32, 12},
+            AppIcon{landscape.iconURLString, 32, 12}.cachedAs(AppIconCache::iconName(landscape.appId)),
             Column{{.spacing = 2}, std::move(text)}}};
 }
 

@@ -4,6 +4,7 @@
 #include "research/model/AIResearchPreview.h"
 #include "ui/kit/Bound.h"
 #include "ui/kit/Button.h"
+#include "ui/kit/Divider.h"
 #include "ui/kit/Layouts.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/Surface.h"
@@ -11,7 +12,9 @@
 #include "ui/kit/SymbolView.h"
 #include "ui/kit/Text.h"
 #include "ui/kit/Theme.h"
+#include "ui/kit/Tooltip.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -64,6 +67,30 @@ private:
     bool reached_, finished_, current_;
 };
 
+// The width of the widest word of `text` in `font`: a title wraps between words and never cuts one.
+int widestWord(const QString& text, const FontSpec& font) {
+    const QFontMetrics metrics(toQFont(font));
+    int widest = 0;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return widest + 1;
+}
+
+// One step of the strip: the columns share the strip's width, each at least as wide as its longest word.
+QWidget* stepColumn(int number, bool reached, bool finished, bool current, const QString& title) {
+    QWidget* column =
+        Column{{.spacing = 4, .align = Align::leading},
+               View(new StepBadge(number, reached, finished, current)),
+               Text{title, Typography::caption, reached ? Color::textPrimary : Color::textTertiary}}
+            .build();
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHorizontalStretch(1);
+    policy.setHeightForWidth(true);
+    column->setSizePolicy(policy);
+    column->setMinimumWidth(widestWord(title, Typography::caption));
+    return column;
+}
+
 View progressStrip(std::optional<int> current) {
     std::vector<View> entries;
     const auto steps = AIResearchPreview::steps();
@@ -72,14 +99,10 @@ View progressStrip(std::optional<int> current) {
         const bool reached = current && index <= *current;
         const bool finished = current && index < *current;
         const bool isCurrent = current && index == *current;
-        entries.emplace_back(Column{{.spacing = 4, .align = Align::leading},
-                                    View(new StepBadge(index + 1, reached, finished, isCurrent)),
-                                    Text{localized(steps[i].title), Typography::caption,
-                                         reached ? Color::textPrimary : Color::textTertiary}
-                                        .wholeWords()});
+        entries.emplace_back(stepColumn(index + 1, reached, finished, isCurrent, localized(steps[i].title)));
         if (i + 1 < steps.size())
-            entries.emplace_back(
-                Text{QStringLiteral("\u203A"), Typography::caption, Color::textTertiary}.lines(1));
+            entries.emplace_back(Column{{.spacing = 0, .padding = {.top = 6}},
+                                        SymbolIcon{"chevron.right", 9, Color::textTertiary}});
     }
     return Row{{.spacing = 8, .align = Align::leading, .name = QStringLiteral("progressStrip")},
                std::move(entries)};
@@ -111,9 +134,11 @@ AIMissionConsole::AIMissionConsole(std::function<void()> onStart, std::function<
         }
         auto chipRow = [&] { return Row{{.spacing = 8, .align = Align::center}, chips}; };
         auto audit = [&] {
-            return Row{{.spacing = 6, .align = Align::center},
-                       Switch{shown.state.autoAudit, onAutoAudit_, localized("Auto Review")},
-                       Text{localized("Auto Review"), Typography::caption}.lines(1)};
+            return Tooltip{localized("Audit the report before showing it"),
+                           Row{{.spacing = 6, .align = Align::center},
+                               Tooltip{localized("Audit the report before showing it"),
+                                       Switch{shown.state.autoAudit, onAutoAudit_, localized("Auto Review")}},
+                               Text{localized("Auto Review"), Typography::caption}.lines(1)}};
         };
         auto start = [&] {
             return Button{localized("Start Research"), onStart_}
@@ -123,10 +148,15 @@ AIMissionConsole::AIMissionConsole(std::function<void()> onStart, std::function<
         };
         return Column{
             {.spacing = 12},
-            FirstThatFits{Row{{.spacing = 8, .align = Align::center}, chipRow(), Stretch{}, audit(), start()},
-                          Column{{.spacing = 8, .align = Align::leading},
-                                 chipRow(),
-                                 Row{{.spacing = 8, .align = Align::center}, Stretch{}, audit(), start()}}},
+            FirstThatFits{
+                Row{{.spacing = 8, .align = Align::center}, chipRow(), Stretch{}, audit(), start()},
+                Column{{.spacing = 8},
+                       Row{{.spacing = 8, .align = Align::center}, chipRow(), Stretch{}},
+                       Row{{.spacing = 8, .align = Align::center, .name = QStringLiteral("consoleTrailing")},
+                           Stretch{},
+                           audit(),
+                           start()}}},
+            Divider{},
             progressStrip(shown.state.currentStepIndex)};
     });
 
@@ -134,7 +164,7 @@ AIMissionConsole::AIMissionConsole(std::function<void()> onStart, std::function<
     QWidget* card = Card{{.cornerRadius = 12, .glow = true},
                          Column{{.spacing = 12},
                                 Row{{.spacing = 8, .align = Align::center},
-                                    Text{localized("Research Console"), Typography::sectionTitle}.lines(1),
+                                    SymbolLabel{"brain.head.profile", localized("Research Console")},
                                     Stretch{}},
                                 View(editorPanel),
                                 View(actions_)}}

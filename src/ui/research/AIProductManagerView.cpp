@@ -30,6 +30,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace tavlin {
@@ -121,6 +122,7 @@ AIProductManagerView::AIProductManagerView(Services services, QWidget* parent)
     column->addStretch(1);
 
     auto* scroll = new QScrollArea;
+    scroll_ = scroll;
     scroll->setObjectName(QStringLiteral("researchScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -179,6 +181,15 @@ AIProductManagerView::~AIProductManagerView() = default;
 void AIProductManagerView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     applyPendingSeed();
+}
+
+// Text that wraps anew moves the waiting gate: it is brought back into view.
+void AIProductManagerView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (shownStage_ == OfficeMissionStage::awaitingDirection)
+        scrollIntoView(deck_);
+    else if (shownStage_ == OfficeMissionStage::awaitingRivalConfirm)
+        scrollIntoView(gateSlot_);
 }
 
 void AIProductManagerView::applyPendingSeed() {
@@ -246,6 +257,26 @@ void AIProductManagerView::refresh() {
     failure_->setVisible(pipeline.failure().has_value());
     gateSlot_->setVisible(gate_ != nullptr);
     refreshEvidence();
+    if (stage != shownStage_) {
+        shownStage_ = stage;
+        if (stage == OfficeMissionStage::awaitingDirection)
+            scrollIntoView(deck_);
+        else if (stage == OfficeMissionStage::awaitingRivalConfirm)
+            scrollIntoView(gateSlot_);
+    }
+}
+
+// A gate that waits for the user is brought into view once it is laid out, its top just below the header.
+void AIProductManagerView::scrollIntoView(QWidget* part) {
+    QMetaObject::invokeMethod(
+        this,
+        [scroll = QPointer(scroll_), target = QPointer(part)] {
+            if (!scroll || !target || !target->isVisible())
+                return;
+            const int top = target->mapTo(scroll->widget(), QPoint(0, 0)).y();
+            scroll->verticalScrollBar()->setValue(std::max(0, top - 16));
+        },
+        Qt::QueuedConnection);
 }
 
 // Each card follows the mission in an event of its own: opening the page on a finished mission, or the
@@ -314,9 +345,15 @@ void AIProductManagerView::finishExport(const Expected<QString, QString>& writte
 void AIProductManagerView::refreshGate() {
     MissionPipeline& pipeline = services_.pipeline;
     if (pipeline.board().stage() != OfficeMissionStage::awaitingRivalConfirm) {
-        // A new gate starts with an empty field.
-        delete gate_;
-        gate_ = nullptr;
+        // A new gate starts with an empty field. The gate may be leaving from inside its own "Continue": it
+        // goes once that click has returned.
+        if (gate_) {
+            gate_->hide();
+            gateSlot_->layout()->removeWidget(gate_);
+            gate_->setParent(nullptr);
+            gate_->deleteLater();
+            gate_ = nullptr;
+        }
         return;
     }
     if (!gate_) {

@@ -13,6 +13,8 @@
 #include <QWidget>
 #include <optional>
 
+class QScrollArea;
+
 namespace tavlin {
 
 class AIGateACard;
@@ -61,6 +63,7 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QWidget* buildEvidence();
@@ -68,6 +71,7 @@ private:
     void refreshGate();
     void refreshHeader();
     void refreshEvidence();
+    void scrollIntoView(QWidget* part);
     bool autoAudit() const;
     // The request the mission was started with, else the typed one.
     QString exportPrompt() const;
@@ -86,6 +90,8 @@ private:
     kit::BoundBase* metadata_;
     kit::BoundBase* clusters_;
     kit::BoundBase* report_;
+    QScrollArea* scroll_ = nullptr;
+    OfficeMissionStage shownStage_ = OfficeMissionStage::idle;
 };
 
 } // namespace tavlin

@@ -2,14 +2,16 @@
 
 #include "core/Format.h"
 #include "language/Localized.h"
+#include "ui/kit/Backdrop.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/Layouts.h"
-#include "ui/kit/Pill.h"
 #include "ui/kit/Pressable.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/Surface.h"
 #include "ui/kit/SymbolView.h"
+#include "ui/kit/TagCapsule.h"
 #include "ui/kit/Text.h"
+#include "ui/kit/Tooltip.h"
 #include "ui/research/MissionDirectionCard.h"
 
 namespace tavlin {
@@ -17,10 +19,23 @@ namespace tavlin {
 using namespace kit;
 
 QString MissionDirectionDeck::trackLabel(std::size_t index) {
-    if (index == 0)
+    if (index < 1 || index > 3)
         return localized("Primary track");
-    return formatLocalized(localized("Backup %@"),
-                           QString(QChar(u'A' + char16_t(std::min<std::size_t>(index, 25)))));
+    return formatLocalized(localized("Backup %@"), QString(QChar(u'A' + char16_t(index))));
+}
+
+QString MissionDirectionDeck::badgeText(const MissionDirection& direction, std::size_t index) {
+    return trackLabel(index) + QStringLiteral(" · ") +
+           formatLocalized(localized("Fit %d"), qint64(direction.fitScore));
+}
+
+QString MissionDirectionDeck::benchmarkText(const MissionDirection& direction) {
+    if (direction.benchmarks.empty())
+        return {};
+    QStringList names;
+    for (const QString& name : direction.benchmarks)
+        names.append(name);
+    return localized("Benchmarks") + QStringLiteral(" · ") + names.join(QStringLiteral(" / "));
 }
 
 std::optional<MissionDirection> MissionDirectionDeck::shownDirection() const {
@@ -34,37 +49,38 @@ std::optional<MissionDirection> MissionDirectionDeck::shownDirection() const {
 QWidget* MissionDirectionDeck::build() const {
     const auto shown = shownDirection();
     std::vector<View> header{
-        View(Text{localized("Candidate directions"), Typography::sectionTitle}.lines(1)),
+        View(SymbolLabel{"square.stack.3d.up", localized("Candidate directions")}),
         View(Text{localized("Stage 1 · Pick the track your research agent should go deep on."),
                   Typography::caption, Color::textSecondary})};
     if (retryCount >= 1)
-        header.emplace_back(
+        header.emplace_back(Row{
+            {.spacing = 4, .align = Align::leading},
+            SymbolIcon{"arrow.triangle.2.circlepath", 10, Color::warning},
             Text{localized("The audit sent the last track back. Here is the next one — research continues."),
-                 Typography::caption, Color::warning});
+                 Typography::caption, Color::warning}});
 
     std::vector<View> tracks;
     for (std::size_t i = 0; i < directions.size(); ++i) {
         const MissionDirection& direction = directions[i];
         const bool isSelected = shown && shown->id == direction.id;
-        const QString badge = trackLabel(i) + QStringLiteral(" · ") +
-                              formatLocalized(localized("Fit %d"), qint64(direction.fitScore));
-        QString benchmarks;
-        for (std::size_t b = 0; b < direction.benchmarks.size(); ++b)
-            benchmarks += (b ? QStringLiteral(" · ") : QString()) + direction.benchmarks[b];
-        const View label =
-            Column{{.spacing = 4, .padding = Insets::all(10)},
-                   Text{badge, Typography::micro, isSelected ? Color::accent : Color::textSecondary}.lines(1),
+        const View label = Backdrop{
+            {.fill = isSelected ? Color::accentSoft : Color::inset,
+             .stroke = isSelected ? Color::accent : Color::cardStroke,
+             .cornerRadius = 8,
+             .padding = Insets::all(12)},
+            Column{{.spacing = 4},
+                   Row{{.spacing = 4, .align = Align::center},
+                       Unsqueezed{TagCapsule{badgeText(direction, i), Typography::micro,
+                                             isSelected ? Color::onAccent : Color::textSecondary}
+                                      .filled(isSelected ? Color::accentFill : Color::chip)},
+                       Stretch{},
+                       Text{direction.genreLabel(), Typography::micro, Color::textTertiary}.lines(1)},
                    Text{direction.title, Typography::rowTitle}.lines(2),
-                   Text{direction.genreLabel(), Typography::caption, Color::textSecondary}.lines(1),
-                   Text{benchmarks.isEmpty() ? QString()
-                                             : localized("Benchmarks") + QStringLiteral(" · ") + benchmarks,
-                        Typography::caption, Color::textTertiary}
-                       .lines(1)};
+                   Text{benchmarkText(direction), Typography::caption, Color::textSecondary}.lines(1)}};
         auto select = onSelect;
-        tracks.emplace_back(Pressable{
-            Card{{.cornerRadius = 10, .glow = isSelected, .flat = !isSelected, .padding = Insets::all(0)},
-                 label},
-            [select, direction] { select(direction); }, direction.title});
+        tracks.emplace_back(
+            Tooltip{localized("Preview this direction"),
+                    Pressable{label, [select, direction] { select(direction); }, direction.title}});
     }
 
     std::vector<View> body{

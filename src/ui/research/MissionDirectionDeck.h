@@ -19,8 +19,12 @@ struct MissionDirectionDeck {
     std::function<void(const MissionDirection&)> onSelect;
     std::function<void()> onConfirm;
 
-    // "Primary track" for the first, then "Backup B", "Backup C", ...
+    // "Backup B", "Backup C" and "Backup D" for the three backups, "Primary track" for any other index.
     static QString trackLabel(std::size_t index);
+    // "Primary track · Fit 82".
+    static QString badgeText(const MissionDirection& direction, std::size_t index);
+    // "Benchmarks · A / B / C", or nothing without benchmarks.
+    static QString benchmarkText(const MissionDirection& direction);
     std::optional<MissionDirection> shownDirection() const;
     QWidget* build() const;
 };

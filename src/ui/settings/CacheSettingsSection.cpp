@@ -20,6 +20,7 @@
 #include "ui/kit/Text.h"
 #include "ui/kit/TileButton.h"
 
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace tavlin {
@@ -251,24 +252,30 @@ void CacheSettingsSection::confirmClear(std::optional<CacheCategory> target) {
                     {localized("Clear"), AlertRole::destructive, [this, target] { clear(target); }}});
 }
 
-// Every category in order for "Clear All", even those already empty; then the new sizes and the toast.
+// Every category in order for "Clear All", even those already empty; then the new sizes and the toast. The
+// clearing the user asked for runs to its end when the page goes meanwhile; only quitting stops it.
 void CacheSettingsSection::clear(std::optional<CacheCategory> target) {
     shown_.isClearing = true;
     apply();
-    clearing_.spawn([this, target](std::stop_token token) -> Task<void> {
+    clearingWork().spawn([page = QPointer(this), target](std::stop_token token) -> Task<void> {
         if (target) {
             co_await CacheMaintenance::clear(*target, token);
         } else {
             for (const CacheCategory category : allCacheCategories)
                 co_await CacheMaintenance::clear(category, token);
         }
-        shown_.usages = co_await CacheMaintenance::categoryUsages(token);
-        shown_.isLoading = false;
-        showToast_(localized("Cache cleared"));
-        shown_.isClearing = false;
-        apply();
-        Q_EMIT measured();
+        if (!page)
+            co_return;
+        page->shown_.isClearing = false;
+        page->showToast_(localized("Cache cleared"));
+        page->apply();
+        page->refreshUsage();
     });
+}
+
+TaskScope& CacheSettingsSection::clearingWork() {
+    static TaskScope scope;
+    return scope;
 }
 
 void CacheSettingsSection::apply() {

@@ -67,7 +67,8 @@ private:
     kit::BoundBase* view_;
     Shown shown_;
     TaskScope measuring_;
-    TaskScope clearing_;
+    // Clearing belongs to no page: one started here ends even when the page has gone.
+    static TaskScope& clearingWork();
 };
 
 } // namespace tavlin

@@ -85,6 +85,10 @@ QLineEdit* field(const QString& name, const QString& accessibleName) {
 
 LLMAccountEditorSheet::LLMAccountEditorSheet(std::optional<LLMAccount> account, OnSave onSave,
                                              QWidget* parent)
+    : LLMAccountEditorSheet(std::move(account), std::move(onSave), LLMKeychainStore::shared(), parent) {}
+
+LLMAccountEditorSheet::LLMAccountEditorSheet(std::optional<LLMAccount> account, OnSave onSave,
+                                             LLMKeychainStore& keychain, QWidget* parent)
     : QWidget(parent)
     , account_(std::move(account))
     , onSave_(std::move(onSave))
@@ -151,10 +155,12 @@ LLMAccountEditorSheet::LLMAccountEditorSheet(std::optional<LLMAccount> account, 
     refreshButtons();
 
     if (account_)
-        work_.spawn([this, name = account_->keyName()](std::stop_token token) -> Task<void> {
-            const std::optional<QString> key = co_await LLMKeychainStore::shared().read(name);
+        work_.spawn([this, &keychain, name = account_->keyName()](std::stop_token token) -> Task<void> {
+            const auto stored = co_await keychain.readStored(name);
             throwIfStopped(token);
-            apiKey_->setText(key.value_or(QString()));
+            keyReadFailed_ = !stored;
+            apiKey_->setText(stored ? stored->value_or(QString()) : QString());
+            refreshButtons();
         });
 }
 
@@ -211,7 +217,7 @@ bool LLMAccountEditorSheet::canSave() const {
 }
 
 bool LLMAccountEditorSheet::keepsStoredKey() const {
-    return account_.has_value() && !keyEdited_;
+    return account_.has_value() && keyReadFailed_ && !keyEdited_;
 }
 
 // A field still holding the old provider's default (or nothing) takes the new one's; typed values stay.

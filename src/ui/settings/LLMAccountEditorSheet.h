@@ -15,6 +15,8 @@ class QLineEdit;
 
 namespace tavlin {
 
+class LLMKeychainStore;
+
 namespace kit {
 class BoundBase;
 class KitButton;
@@ -29,12 +31,16 @@ public:
     using OnSave = std::function<void(const LLMAccount&, const std::optional<QString>& apiKey)>;
 
     LLMAccountEditorSheet(std::optional<LLMAccount> account, OnSave onSave, QWidget* parent = nullptr);
+    LLMAccountEditorSheet(std::optional<LLMAccount> account, OnSave onSave, LLMKeychainStore& keychain,
+                          QWidget* parent = nullptr);
     ~LLMAccountEditorSheet() override;
     // Shows a fresh editor as a sheet over the window of `anchor`.
     static kit::Sheet* present(QWidget* anchor, std::optional<LLMAccount> account, OnSave onSave);
 
-    // Save and Test need an address and a model, and a key unless the provider runs without one.
+    // Save and Test need an address and a model, and a key unless the provider runs without one: a typed
+    // key, or the stored one when the keyring could not give it back.
     bool canSave() const;
+    // The keyring failed to read the account's key and the field was left alone: saving keeps that key.
     bool keepsStoredKey() const;
 
     struct Connection {
@@ -71,6 +77,7 @@ private:
     // Set by typing or pasting: a key the keyring could not give back shows an empty field, which must
     // not replace the stored key unless the user changed it.
     bool keyEdited_ = false;
+    bool keyReadFailed_ = false;
     TaskScope work_;
 };
 

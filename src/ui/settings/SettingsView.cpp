@@ -51,6 +51,36 @@ View linkRow(const QString& title, Symbol symbol, std::function<void()> action, 
     return View(row);
 }
 
+// The rows that lead to the program's own pages are left out of a build that has no address for them.
+std::vector<View> linkRows() {
+    const auto openLegal = [](SettingsView::LegalDestination destination) {
+        return
+            [destination] { LinkOpener::shared().openWebAddress(SettingsView::legalAddress(destination)); };
+    };
+    std::vector<View> rows;
+    if (!TavlinOnlineLinks::website().isEmpty())
+        rows.push_back(linkRow(localized("Privacy Policy"), "hand.raised",
+                               openLegal(SettingsView::LegalDestination::privacy),
+                               QStringLiteral("privacyPolicy")));
+    rows.push_back(linkRow(localized("Terms of Use"), "doc.text",
+                           openLegal(SettingsView::LegalDestination::terms), QStringLiteral("termsOfUse")));
+    if (TavlinOnlineLinks::appStore().isEmpty())
+        return rows;
+    rows.push_back(linkRow(
+        localized("Share with Friends"), "square.and.arrow.up",
+        [] {
+            ShareService::present(
+                {ShareItem::text(localized("Try Tavlin Online — live App Store charts for 175 regions.")),
+                 ShareItem::link(TavlinOnlineLinks::appStore().toString())});
+        },
+        QStringLiteral("shareApp")));
+    rows.push_back(linkRow(
+        localized("Rate App"), "star",
+        [] { ReviewPromptService::shared().present(QStringLiteral("settings")); },
+        QStringLiteral("rateApp")));
+    return rows;
+}
+
 } // namespace
 
 SettingsView::SettingsView(LanguageStore& language, AppCommandCenter& commands, HomeRegionSetting& homeRegion,
@@ -97,9 +127,6 @@ QWidget* SettingsView::content() {
             [this] { presentLanguages(); }, localized("Language")}
             .build();
     languageRow->setObjectName(QStringLiteral("languageRow"));
-    const auto openLegal = [](LegalDestination destination) {
-        return [destination] { LinkOpener::shared().openWebAddress(legalAddress(destination)); };
-    };
     return ScrollPage{
         {.maxWidth = contentWidth,
          .padding = Insets::symmetric(16, 16),
@@ -117,24 +144,7 @@ QWidget* SettingsView::content() {
                                           toast_ = message;
                                           toastView_->setMessage(toast_);
                                       })),
-        FormSection{{},
-                    {linkRow(localized("Privacy Policy"), "hand.raised", openLegal(LegalDestination::privacy),
-                             QStringLiteral("privacyPolicy")),
-                     linkRow(localized("Terms of Use"), "doc.text", openLegal(LegalDestination::terms),
-                             QStringLiteral("termsOfUse")),
-                     linkRow(
-                         localized("Share with Friends"), "square.and.arrow.up",
-                         [] {
-                             ShareService::present(
-                                 {ShareItem::text(localized(
-                                      "Try Tavlin Online — live App Store charts for 175 regions.")),
-                                  ShareItem::link(TavlinOnlineLinks::appStore().toString())});
-                         },
-                         QStringLiteral("shareApp")),
-                     linkRow(
-                         localized("Rate App"), "star",
-                         [] { ReviewPromptService::shared().present(QStringLiteral("settings")); },
-                         QStringLiteral("rateApp"))}},
+        FormSection{{}, linkRows()},
         FormSection{{},
                     {FormRow{localized("App Version"),
                              Text{versionText_, Font::body.digits(), Color::textSecondary}.lines(1)}

@@ -3,6 +3,7 @@
 #include "core/Text.h"
 #include "core/WebAddress.h"
 #include "graphics/Palette.h"
+#include "graphics/Symbol.h"
 #include "graphics/Typography.h"
 #include "graphics/images/ImageMemoryCache.h"
 #include "ui/kit/Theme.h"
@@ -15,8 +16,27 @@
 
 namespace tavlin {
 
+namespace {
+
+// The letter in a rounded face at 0.4 of the edge, or the empty-app symbol at 0.32 of it.
+void paintPlaceholder(QPainter& painter, const QRectF& rect, const QString& letter, Appearance appearance) {
+    const qreal edge = std::min(rect.width(), rect.height());
+    if (letter.isEmpty()) {
+        const qreal side = std::max(4.0, edge * 0.32);
+        Symbol("app.dashed")
+            .paint(painter, QRectF(rect.center() - QPointF(side / 2, side / 2), QSizeF(side, side)),
+                   resolve(Color::textTertiary, appearance));
+        return;
+    }
+    painter.setFont(toQFont(Font::system(std::max(8.0, edge * 0.4), QFont::DemiBold).rounded()));
+    painter.setPen(resolve(Color::textSecondary, appearance));
+    painter.drawText(rect, Qt::AlignCenter, letter);
+}
+
+} // namespace
+
 void paintAppIcon(QPainter& painter, const QRectF& rect, const QImage& image, qreal cornerRadius,
-                  Appearance appearance) {
+                  Appearance appearance, bool failed, const QString& placeholder) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -26,6 +46,8 @@ void paintAppIcon(QPainter& painter, const QRectF& rect, const QImage& image, qr
         painter.setPen(QPen(resolve(Color::glassStroke, appearance), 1));
         painter.setBrush(resolve(Gradient::iconTile, appearance, shape));
         painter.drawRoundedRect(shape, radius, radius);
+        if (failed)
+            paintPlaceholder(painter, rect, initialOf(placeholder), appearance);
     } else {
         QPainterPath clip;
         clip.addRoundedRect(rect, radius, radius);
@@ -39,14 +61,19 @@ void paintAppIcon(QPainter& painter, const QRectF& rect, const QImage& image, qr
     painter.restore();
 }
 
+QString initialOf(const QString& text) {
+    return graphemePrefix(text.trimmed(), 1).toUpper();
+}
+
 std::optional<QUrl> artworkUrl(const QString& artworkURLString) {
     return webAddress(artworkURLString);
 }
 
 AppIconView::AppIconView(QString artworkURLString, int edge, qreal cornerRadius, ImageMemoryCache& cache,
-                         QWidget* parent)
+                         QString iconName, QWidget* parent)
     : QWidget(parent)
     , address_(std::move(artworkURLString))
+    , iconName_(std::move(iconName))
     , edge_(std::clamp(edge, 8, 512))
     , radius_(cornerRadius)
     , loader_(new RemoteImageLoader(cache, this)) {
@@ -58,24 +85,24 @@ bool AppIconView::hasImage() const {
     return !loader_->image().isNull();
 }
 
+bool AppIconView::hasFailed() const {
+    return loader_->failed();
+}
+
 void AppIconView::setPlaceholderText(const QString& text) {
-    letter_ = graphemePrefix(text.trimmed(), 1).toUpper();
+    letter_ = initialOf(text);
     update();
 }
 
 void AppIconView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paintAppIcon(painter, rect(), loader_->image(), radius_, kit::appearanceOf(this));
-    if (!hasImage() && !letter_.isEmpty()) {
-        painter.setFont(toQFont(Font::system(std::max(8.0, edge_ * 0.4), QFont::DemiBold).rounded()));
-        painter.setPen(kit::color(this, Color::textSecondary));
-        painter.drawText(rect(), Qt::AlignCenter, letter_);
-    }
+    paintAppIcon(painter, rect(), loader_->image(), radius_, kit::appearanceOf(this), loader_->failed(),
+                 letter_);
 }
 
 void AppIconView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    loader_->load(artworkUrl(address_), {}, edge_ * devicePixelRatioF());
+    loader_->load(artworkUrl(address_), iconName_, edge_ * devicePixelRatioF());
 }
 
 void AppIconView::hideEvent(QHideEvent* event) {
@@ -84,7 +111,7 @@ void AppIconView::hideEvent(QHideEvent* event) {
 }
 
 QWidget* AppIcon::build() const {
-    auto* icon = new AppIconView(artworkURLString, edge, cornerRadius, ImageMemoryCache::shared());
+    auto* icon = new AppIconView(artworkURLString, edge, cornerRadius, ImageMemoryCache::shared(), iconName);
     if (!placeholderText.isEmpty())
         icon->setPlaceholderText(placeholderText);
     return icon;

@@ -7,6 +7,8 @@
 #include "store/RegionHistoryStore.h"
 #include "ui/kit/Bound.h"
 #include "ui/kit/Button.h"
+#include "ui/kit/Pressable.h"
+#include "ui/kit/SearchField.h"
 #include "ui/kit/Sheet.h"
 #include "ui/kit/Text.h"
 #include "ui/shared/RegionSearch.h"
@@ -54,8 +56,24 @@ RegionPickerView::RegionPickerView(RegionBinding selectedCode, RegionHistoryStor
             Button{localized("Close"), [this] { Q_EMIT dismissRequested(); }, ButtonKind::secondary}.name(
                 QStringLiteral("regionPickerClose"))}
             .build();
-    layOutRegionSheet(*this, header, regionSearchField(localized("Search by name or code"), search_), list,
-                      sheetContentHeight);
+    QWidget* field = regionSearchField(localized("Search by name or code"), search_);
+    // Return takes the first region the typed text finds; Down moves into the list.
+    auto* searchField = static_cast<SearchFieldView*>(field);
+    connect(searchField, &QLineEdit::returnPressed, this, [this, searchField] {
+        if (searchField->text().trimmed().isEmpty())
+            return;
+        search_->applyNow(searchField->text());
+        if (!search_->allRegions().empty())
+            select(search_->allRegions().front());
+    });
+    connect(searchField, &SearchFieldView::movedDown, this, [this] {
+        for (auto* row : list_->findChildren<PressableBase*>())
+            if (row->isVisible()) {
+                row->setFocus(Qt::TabFocusReason);
+                return;
+            }
+    });
+    layOutRegionSheet(*this, header, field, list, sheetContentHeight);
     connect(search_, &RegionSearch::applied, this, &RegionPickerView::refresh);
     connect(&history_, &RegionHistoryStore::codesChanged, this, &RegionPickerView::refresh);
     refresh();

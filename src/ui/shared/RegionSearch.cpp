@@ -38,6 +38,11 @@ void RegionSearch::setQuery(const QString& query) {
     scope_.spawn([this, query](std::stop_token token) { return applyLater(query, std::move(token)); });
 }
 
+void RegionSearch::applyNow(const QString& query) {
+    scope_.stop();
+    apply(query.trimmed());
+}
+
 Task<void> RegionSearch::applyLater(QString query, std::stop_token token) {
     co_await sleepFor(delay, token);
     apply(query.trimmed());

@@ -24,6 +24,8 @@ public:
 
     // Restarts the wait; the previous query is dropped if it was not applied yet.
     void setQuery(const QString& query);
+    // Applies `query` at once, with no wait (the reader pressed Return).
+    void applyNow(const QString& query);
 
     const QString& appliedQuery() const { return applied_; }
     const std::vector<StoreRegion>& allRegions() const { return all_; }

@@ -1,12 +1,13 @@
 #include "ui/treasure/TreasureExportButton.h"
 
 #include "export/treasure/TreasurePdf.h"
+#include "graphics/images/ImageMemoryCache.h"
 #include "language/Localized.h"
-#include "store/AppIconCache.h"
 #include "ui/kit/ShareService.h"
 #include "ui/kit/Sheet.h"
 #include "ui/kit/StateViews.h"
 #include "ui/kit/TileButton.h"
+#include "ui/shared/AppIcon.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -35,9 +36,11 @@ void TreasureExportButton::exportReport() {
     if (isExporting_)
         return;
     setExporting(true);
-    const QImage icon = AppIconCache::memoryImage(QString::number(report_.app.appId) + QStringLiteral(".png"))
-                            .value_or(QImage());
-    work_.spawn([this, icon](std::stop_token token) -> Task<void> {
+    work_.spawn([this](std::stop_token token) -> Task<void> {
+        // The cover's icon at 200 pixels from the report's artwork; without one it shows its placeholder.
+        QImage icon;
+        if (const auto url = artworkUrl(report_.app.artworkURLString))
+            icon = (co_await ImageMemoryCache::shared().image(*url, 200, token)).value_or(QImage());
         const Expected<QString, QString> written = co_await TreasurePdf::write(token, report_, icon);
         throwIfStopped(token);
         setExporting(false);

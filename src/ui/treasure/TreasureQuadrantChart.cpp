@@ -145,10 +145,13 @@ void TreasureQuadrantChart::paintEvent(QPaintEvent*) {
     std::optional<std::pair<QPointF, QString>> label;
     painter.setPen(Qt::NoPen);
     for (const TreasureTag& tag : tags_) {
+        const QuadrantChartPoint point{tag.mentionRate, tag.ratingDelta};
+        if (!scale.shows(point))
+            continue;
         const bool selected = selectedTagID_ && *selectedTagID_ == tag.term;
         const qreal opacity = !selectedTagID_ || selected ? 0.85 : 0.28;
         const qreal radius = std::sqrt(bubbleArea(tag.mentionRate) / M_PI);
-        const QPointF centre = scale.position(plot, {tag.mentionRate, tag.ratingDelta});
+        const QPointF centre = scale.position(plot, point);
         painter.setBrush(color(this, quadrantColor(tag.quadrant), opacity));
         painter.drawEllipse(centre, radius, radius);
         if (selected)

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTransform>
 
 namespace tavlin {
 
@@ -34,7 +35,7 @@ protected:
 
 void paintWord(QPainter& painter, Appearance appearance, const WordCloudItem& item, const QString& text,
                bool glowing) {
-    const QFont font = WordCloudLayout::font(item.fontSize, item.weight);
+    const QFont font = WordCloudLayout::scaledFont(item.fontSize, item.weight);
     const QFontMetricsF metrics(font);
     const qreal textWidth = metrics.horizontalAdvance(text);
     painter.save();
@@ -42,8 +43,10 @@ void paintWord(QPainter& painter, Appearance appearance, const WordCloudItem& it
     if (item.vertical)
         painter.rotate(-90);
     const QPointF origin(-textWidth / 2, (metrics.ascent() - metrics.descent()) / 2);
-    QPainterPath path;
-    path.addText(origin, font, text);
+    QPainterPath scaled;
+    scaled.addText(origin, font, text);
+    constexpr qreal unscale = 1 / WordCloudLayout::fontScale;
+    const QPainterPath path = QTransform::fromScale(unscale, unscale).map(scaled);
     const QColor ink = resolve(item.color, appearance, item.opacity);
     // The glow: the word's shape widened in fading rings.
     const int rings = !glowing ? 0 : item.isHero ? 5 : 3;

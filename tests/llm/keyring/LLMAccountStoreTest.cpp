@@ -4,6 +4,7 @@
 #include "llm/LLMKeychainStore.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
+#include "tests/support/RefusingTable.h"
 #include "tests/support/RunTask.h"
 #include "tests/support/TestHome.h"
 
@@ -148,6 +149,25 @@ TEST_F(LLMAccounts, AFailedKeyWriteKeepsTheOldKeyAndIsReported) {
 
     save(saved, QStringLiteral("sk-new"));
     EXPECT_EQ(storedKey(saved.keyName()), QStringLiteral("sk-new"));
+}
+
+// A full disk or a read-only database refuses the list: no key may then be left for an account that
+// does not exist, and a removal that was not saved keeps the key of the account still listed.
+TEST_F(LLMAccounts, AListTheDatabaseRefusesStoresNoKeyAndRemovesNone) {
+    const LLMAccount kept = account(LLMProvider::openAI, 10);
+    save(kept, QStringLiteral("sk-kept"));
+    test::refuseWrites(database.path(), QStringLiteral("defaults"));
+
+    const LLMAccount refused = account(LLMProvider::mistral, 20);
+    auto saved = test::runTask(store.save(refused, QStringLiteral("sk-refused")));
+    ASSERT_FALSE(saved.hasValue());
+    EXPECT_EQ(saved.error().kind, KeychainError::Kind::failed);
+    EXPECT_EQ(storedKey(refused.keyName()), std::nullopt);
+    EXPECT_EQ(accounts(), std::vector{kept});
+
+    ASSERT_FALSE(test::runTask(store.remove(kept.id)).hasValue());
+    EXPECT_EQ(accounts(), std::vector{kept});
+    EXPECT_EQ(storedKey(kept.keyName()), QStringLiteral("sk-kept"));
 }
 
 TEST_F(LLMAccounts, SavingWithoutAKeyKeepsTheStoredOneAndABlankKeyRemovesIt) {

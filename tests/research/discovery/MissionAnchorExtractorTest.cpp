@@ -26,9 +26,15 @@ TEST(MissionAnchorExtractor, FindsNamedApps) {
         {"Pocket Ledger (by ) rivals", hint("Pocket Ledger")},
         {"I want to build something like \u201cFocus Flow\u201d but simpler", hint("Focus Flow")},
         {"rivals of 'Sleep Cycle' please", hint("Sleep Cycle")},
+        // A narrow no-break space is used by Latin text but is no Latin letter: the quote still opens.
+        {"concurrents de\u202F'Sleep Cycle'\u202F?", hint("Sleep Cycle")},
         {"「番茄钟」的竞品有哪些", hint("番茄钟")},
         {"an app like NotionCalendar for students", hint("NotionCalendar")},
         {"look at \"Please Bear Notes\"", hint("Bear Notes")},
+        // Lead-ins go until none is left, whatever their order.
+        {"please analyze Pixel Notes (by Acme Labs)", hint("Pixel Notes", "Acme Labs")},
+        {"\"app please study Pixel Notes\"", hint("Pixel Notes")},
+        {"\"请帮我分析番茄钟\"", hint("番茄钟")},
         {"\"帮我分析\"", hint("帮我分析")}, // only a lead-in: the rest would be too short
     };
     for (const auto& [request, expected] : cases)

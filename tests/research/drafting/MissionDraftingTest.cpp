@@ -142,4 +142,15 @@ TEST(MissionDraftPrompts, UserMessageBlocksAndFallbackDetail) {
     summary.relatedCompetitorCount = 1;
     EXPECT_EQ(MissionDraftService::evidenceDetail(summary),
               QStringLiteral("reviews 120 \u00b7 fresh \u2014 \u00b7 metadata 0/0 \u00b7 overlap 1/3"));
+
+    // One decimal from the exact value: 4.25 is 4.2, as everywhere a rating is printed.
+    rival.averageRating = 4.25;
+    EXPECT_TRUE(MissionDraftPrompts::user(summary, {rival}, {}, {}, std::nullopt, std::nullopt, std::nullopt)
+                    .contains(QStringLiteral("- Habitica \u2014 Not a genre, rating 4.2")));
+
+    // An emoji with its skin tone, a flag and a letter with its accent are one character each.
+    const QString reply = QStringLiteral("\U0001F44D\U0001F3FD \U0001F1E9\U0001F1EA e\u0301");
+    EXPECT_EQ(MissionDraftService::invalidDraftDetail(reply, false), QStringLiteral("5 chars"));
+    EXPECT_EQ(MissionDraftService::invalidDraftDetail(reply, true),
+              QStringLiteral("5 chars \u00b7 truncated at 4000 tokens"));
 }

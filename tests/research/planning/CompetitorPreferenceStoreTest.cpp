@@ -81,6 +81,20 @@ TEST_F(CompetitorPreferences, RecordsTheConfirmedListPerSignatureAndAppliesIt) {
     EXPECT_EQ(changed.count(), 2);
 }
 
+TEST_F(CompetitorPreferences, TheLaterChoicesOfOneConfirmationComeFirstAlsoAfterAReload) {
+    CompetitorPreferenceStore store(defaults);
+    store.recordGateA(genreTerms({6002}), {rival(u"1"_s), rival(u"2"_s), rival(u"3"_s)}, {u"2"_s});
+    const auto order = [](const CompetitorPreferenceStore& preferences) {
+        QStringList ids;
+        for (const CompetitorPreference& record : preferences.records())
+            ids << record.competitor.appId;
+        return ids;
+    };
+    EXPECT_EQ(order(store), (QStringList{u"3"_s, u"2"_s, u"1"_s}));
+    EXPECT_EQ(order(CompetitorPreferenceStore(defaults)), (QStringList{u"3"_s, u"2"_s, u"1"_s}));
+    EXPECT_LT(store.records()[1].createdAt, store.records()[0].createdAt);
+}
+
 TEST_F(CompetitorPreferences, KeepsTheTwoHundredNewestRecords) {
     CompetitorPreferenceStore store(defaults);
     for (int index = 0; index < 200; ++index) {

@@ -2,6 +2,7 @@
 // builds against the stand-in store's charts and lookups.
 #include "research/planning/MissionDirectionBuilder.h"
 
+#include "store/AppLookup.h"
 #include "tests/research/planning/PlanningFixture.h"
 #include "tests/support/RunTask.h"
 
@@ -10,6 +11,7 @@
 using namespace tavlin;
 using namespace Qt::StringLiterals;
 using Role = MissionDirectionRole;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -121,6 +123,34 @@ TEST_F(DirectionBuilding, OneDirectionPerChartedGenreRankedByFit) {
     }
     for (const auto& request : storeRequests())
         EXPECT_FALSE(request.path.contains(u"/cn/"_s)) << request.path.toStdString();
+}
+
+TEST_F(DirectionBuilding, ChartRowsTakeTheirRatingsFromTheLookupsAlreadyHeld) {
+    // The store's chart feed carries no rating counts; what earlier lookups left behind decides the niche.
+    const AppGenre finance = *AppGenre::genre(6015);
+    const auto chart = runPaced(
+        charts.chart(StoreRegion(u"us"_s), ChartFeed::free, finance, NewReleaseFeed::all, false, 20s, {}));
+    ASSERT_GE(chart.apps.size(), 24u);
+    for (std::size_t index = 4; index < 24; ++index) {
+        AppLookup lookup;
+        lookup.appId = *chart.apps[index].numericAppId();
+        lookup.name = chart.apps[index].name;
+        lookup.averageRating = 4.1;
+        lookup.ratingCount = index == 9 ? 3 : 1000 + std::int64_t(index);
+        test::runTask(lookups.store(lookup, u"us"_s));
+    }
+    const auto directions = build(planOf({u"Finance"_s}), u"us"_s);
+    const auto direction = std::find_if(directions.begin(), directions.end(),
+                                        [](const MissionDirection& d) { return d.genreID == 6015; });
+    ASSERT_NE(direction, directions.end());
+    ASSERT_EQ(direction->matrix.size(), 5u);
+    const MissionDirectionRival& niche = direction->matrix.back();
+    EXPECT_EQ(niche.role, Role::niche);
+    EXPECT_EQ(niche.appId, chart.apps[9].appId);
+    EXPECT_EQ(niche.ratingCount, 3);
+    EXPECT_EQ(niche.averageRating, 4.1);
+    // The leaders were looked up while profiling: their ratings come from there.
+    EXPECT_TRUE(direction->matrix.front().ratingCount);
 }
 
 TEST_F(DirectionBuilding, NoChartNoDirection) {

@@ -218,9 +218,9 @@ TEST_F(Discovery, RemembersWhatTheUserExcludedAndKept) {
     }
     preferences.recordGateA(decomposition.terms, withKept, all);
     const auto found = find(decomposition).competitors;
-    ASSERT_EQ(found.size(), 2u);
-    EXPECT_EQ(found[0].appId, u"1400000001"_s);
-    EXPECT_EQ(found[1].appId, u"1400000002"_s);
+    ASSERT_EQ(found.size(), 2u); // the later choice of one confirmation first
+    EXPECT_EQ(found[0].appId, u"1400000002"_s);
+    EXPECT_EQ(found[1].appId, u"1400000001"_s);
 }
 
 TEST_F(Discovery, TheStandInLLMNamesAnAnchorsKindAndPeerSearchesFromItsListing) {

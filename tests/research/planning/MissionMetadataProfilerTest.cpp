@@ -126,6 +126,18 @@ TEST(MetadataDigest, CountsThemesOncePerRivalAndRanksThem) {
     EXPECT_EQ(single.updateThemes, std::vector<QString>{u"dark mode"_s});
 }
 
+TEST(MetadataDigest, AThemeTwoRivalsShareIsNeverRivalSpecificEvenBeyondTheSharedList) {
+    std::vector<QString> shared;
+    for (int index = 10; index < 24; ++index) // fourteen shared themes, two more than the shared list holds
+        shared.push_back(u"brush set "_s + QString::number(index));
+    std::vector<QString> withOwn = shared;
+    withOwn.push_back(u"watercolor paper"_s);
+    const MissionMetadataDigest digest = MissionMetadataProfiler::aggregate(
+        {profile(u"1"_s, {}, withOwn, {}), profile(u"2"_s, {}, shared, {})});
+    EXPECT_EQ(digest.sharedFeatures.size(), 12u);
+    EXPECT_EQ(digest.uniqueFeatures, std::vector<QString>{u"watercolor paper"_s});
+}
+
 class MetadataProfiling : public test::PacedPlanningFixture {
 protected:
     // Apps of the stand-in store's free Productivity chart.

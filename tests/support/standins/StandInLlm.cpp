@@ -359,10 +359,10 @@ Reply respond(StandInLlm::State& state, const QString& prefix, const ReceivedReq
     if (!state.queued.empty()) {
         const LlmAnswer answer = state.queued.front();
         state.queued.pop_front();
-        Reply reply = answer.rawBody ? Reply{answer.status, "application/json", *answer.rawBody, {}}
-                      : answer.status != 200
-                          ? refusal(dialect, answer.status, answer.text)
-                          : answerIn(dialect, prompt, answer.text, answer.truncated, serial);
+        Reply reply =
+            answer.rawBody         ? Reply{answer.status, "application/json", *answer.rawBody, answer.headers}
+            : answer.status != 200 ? refusal(dialect, answer.status, answer.text)
+                                   : answerIn(dialect, prompt, answer.text, answer.truncated, serial);
         reply.delay = answer.delay;
         return reply;
     }

@@ -40,14 +40,15 @@ struct LlmAnswer {
     int status = 200; // another status answers with the dialect's error shape, `text` its message
     std::optional<QByteArray> rawBody; // sent as it stands, with `status`, in place of the dialect's shape
     std::chrono::milliseconds delay{0};
+    HeaderList headers; // sent with a raw body
 
-    static LlmAnswer saying(QString text) { return {std::move(text), false, 200, std::nullopt, {}}; }
-    static LlmAnswer cut(QString text) { return {std::move(text), true, 200, std::nullopt, {}}; }
+    static LlmAnswer saying(QString text) { return {std::move(text), false, 200, std::nullopt, {}, {}}; }
+    static LlmAnswer cut(QString text) { return {std::move(text), true, 200, std::nullopt, {}, {}}; }
     static LlmAnswer failing(int status, QString message) {
-        return {std::move(message), false, status, {}, {}};
+        return {std::move(message), false, status, {}, {}, {}};
     }
-    static LlmAnswer raw(QByteArray body, int status = 200) {
-        return {{}, false, status, std::move(body), {}};
+    static LlmAnswer raw(QByteArray body, int status = 200, HeaderList headers = {}) {
+        return {{}, false, status, std::move(body), {}, std::move(headers)};
     }
     LlmAnswer after(std::chrono::milliseconds pause) const {
         LlmAnswer later = *this;

@@ -1,14 +1,19 @@
 #include "core/Random.h"
 #include "favorites/FavoritesStore.h"
+#include "platform/AppPaths.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RefusingTable.h"
 #include "tests/ui/ChartFixture.h"
 #include "ui/detail/AppDetailRankViewModel.h"
+#include "ui/detail/AppDetailScreen.h"
 #include "ui/detail/AppInspectorViewModel.h"
+#include "ui/detail/AppReviewsView.h"
 #include "ui/detail/AppReviewsViewModel.h"
 #include "ui/detail/DeveloperAppsViewModel.h"
 #include "ui/detail/FavoriteState.h"
+#include "ui/kit/Toast.h"
 
+#include <QAbstractButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -181,6 +186,46 @@ TEST_F(AppDetailModelsTest, ReviewsFailOnTheLookupKeepTheRatingOnAFailedPageAndF
     EXPECT_EQ(stopped.state(), kit::LoadState::loaded());
 }
 
+TEST_F(AppDetailModelsTest, AStarFilterKeepsEachReviewRowAndTheTranslateAllBar) {
+    QByteArrayList entries;
+    for (const auto& [id, stars] : {std::pair{"r1", "5"}, {"r2", "1"}, {"r3", "5"}})
+        entries.append(QByteArray(R"({"id":{"label":")") + id + R"("},"im:rating":{"label":")" + stars +
+                       R"("},"title":{"label":"T"},"content":{"label":"Body )" + id +
+                       R"("},"author":{"name":{"label":"A"}}})");
+    for (const char* sort : {"mostrecent", "mosthelpful"})
+        bodies.insert(
+            QStringLiteral("/us/rss/customerreviews/page=1/id=42/sortby=%1/json").arg(QLatin1String(sort)),
+            "{\"feed\":{\"entry\":[" + entries.join(',') + "]}}");
+    AppReviewsView view(QStringLiteral("42"), QStringLiteral("US"), api);
+    ASSERT_TRUE(test::spinUntil([&] { return view.model().state() == kit::LoadState::loaded(); }, 5000));
+    test::drainEvents();
+    ASSERT_EQ(view.model().reviews().size(), 3u);
+    const auto row = [&](const char* id) {
+        return view.findChild<QWidget*>(QStringLiteral("review-") + QLatin1String(id));
+    };
+    QWidget* const one = row("r1");
+    QWidget* const two = row("r2");
+    QWidget* const bar = view.findChild<QWidget*>(QStringLiteral("translateAll"));
+    ASSERT_TRUE(one && two && bar);
+
+    view.setRatingFilter(5);
+    test::drainEvents();
+    EXPECT_EQ(row("r1"), one) << "the row, and the translation it holds, stays";
+    EXPECT_EQ(view.findChild<QWidget*>(QStringLiteral("translateAll")), bar);
+    EXPECT_FALSE(one->isHidden());
+    EXPECT_TRUE(two->isHidden());
+    EXPECT_TRUE(view.findChild<QWidget*>(QStringLiteral("reviewsFilteredEmpty"))->isHidden());
+
+    view.setRatingFilter(3);
+    test::drainEvents();
+    EXPECT_TRUE(one->isHidden());
+    EXPECT_FALSE(view.findChild<QWidget*>(QStringLiteral("reviewsFilteredEmpty"))->isHidden());
+    view.setRatingFilter(std::nullopt);
+    test::drainEvents();
+    EXPECT_EQ(row("r2"), two);
+    EXPECT_FALSE(two->isHidden());
+}
+
 TEST_F(AppDetailModelsTest, AFavouriteWhoseSaveFailsGoesBackToWhatIsStored) {
     FavoritesStore store(database);
     FavoriteState state(store, app("42"), QStringLiteral("us"));
@@ -196,6 +241,19 @@ TEST_F(AppDetailModelsTest, AFavouriteWhoseSaveFailsGoesBackToWhatIsStored) {
     FavoriteState noId(store, app("x"), QStringLiteral("us"));
     noId.toggle();
     EXPECT_FALSE(noId.isFavorite());
+
+    // The detail screen shows the failure with a warning sign, not the check mark of a saved favourite.
+    ASSERT_TRUE(standins::writeHostsFile(AppPaths::configDir() + QStringLiteral("/hosts.ini"), server,
+                                         {{"storeAPI", ""}}));
+    AppDetailScreen screen(app("42"), us, new FavoriteState(store, app("42"), QStringLiteral("us")), false,
+                           store);
+    screen.resize(720, 600);
+    screen.show();
+    screen.findChild<QAbstractButton*>(QStringLiteral("detailFavorite"))->click();
+    auto* banner = screen.findChild<kit::ToastBanner*>();
+    ASSERT_NE(banner, nullptr);
+    ASSERT_TRUE(test::spinUntil([&] { return !banner->message().isEmpty(); }, 5000));
+    EXPECT_EQ(banner->kind(), kit::ToastKind::failure);
 }
 
 } // namespace

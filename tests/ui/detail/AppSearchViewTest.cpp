@@ -7,7 +7,11 @@
 #include "tests/support/RunTask.h"
 #include "tests/support/standins/HostsFile.h"
 #include "tests/support/standins/StandInServer.h"
+#include "ui/kit/NavigationStack.h"
+#include "ui/kit/Sheet.h"
+#include "ui/shared/AppSearchViewModel.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,4 +42,48 @@ TEST(AppSearchView, ASearchStoppedWithItsSheetTouchesNothing) {
     ASSERT_TRUE(test::spinUntil([&] { return !server.requests(QStringLiteral("/search")).empty(); }));
     delete view; // the sheet closes while the store is still answering
     test::drainEvents();
+}
+
+TEST(AppSearchView, OneSheetAtATimeAndTheKeyboardWalksFromTheFieldIntoTheResults) {
+    standins::StandInServer server;
+    server.addRoute(QStringLiteral("/search"), [](const standins::ReceivedRequest&) {
+        return standins::Reply{
+            200,
+            "application/json",
+            R"({"resultCount":2,"results":[{"trackId":11,"trackName":"Notes One",)"
+            R"("artistName":"Maker"},{"trackId":12,"trackName":"Notes Two","artistName":"Maker"}]})",
+            {}};
+    });
+    ASSERT_TRUE(server.start());
+    ASSERT_TRUE(standins::writeHostsFile(AppPaths::configDir() + QStringLiteral("/hosts.ini"), server,
+                                         {{"storeAPI", ""}}));
+    test::ScopedManualClock manual;
+    QTemporaryDir folder;
+    Database database(folder.path() + QStringLiteral("/tavlin.sqlite"));
+    FavoritesStore favorites(database);
+    QWidget window;
+    window.resize(900, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    kit::Sheet* sheet = AppSearchView::present(&window, StoreRegion(QStringLiteral("us")), favorites);
+    EXPECT_EQ(AppSearchView::present(&window, StoreRegion(QStringLiteral("us")), favorites), sheet);
+    EXPECT_EQ(window.findChildren<kit::Sheet*>().size(), 1);
+
+    auto* view = sheet->findChild<AppSearchView*>();
+    auto* field = view->findChild<QLineEdit*>(QStringLiteral("searchField"));
+    auto* results = view->findChild<QAbstractItemView*>(QStringLiteral("searchResults"));
+    QTest::keyClicks(field, QStringLiteral("notes"));
+    test::drainEvents();
+    manual.clock.advance(1s);
+    ASSERT_TRUE(test::spinUntil([&] { return view->model().results().size() == 2; }));
+    test::drainEvents();
+    QTest::keyClick(field, Qt::Key_Down);
+    EXPECT_TRUE(results->hasFocus());
+    EXPECT_EQ(results->currentIndex().row(), 0);
+    QTest::keyClick(results, Qt::Key_Up);
+    EXPECT_TRUE(field->hasFocus());
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_TRUE(test::spinUntil([&] { return view->stack().depth() == 1; }, 3000))
+        << "Return opens the first result";
 }

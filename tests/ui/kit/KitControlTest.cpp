@@ -1,5 +1,6 @@
 #include "tests/support/RunTask.h"
 #include "ui/kit/Button.h"
+#include "ui/kit/ContextMenu.h"
 #include "ui/kit/FilterChip.h"
 #include "ui/kit/SegmentedControl.h"
 #include "ui/kit/ShareService.h"
@@ -92,6 +93,47 @@ TEST(Appearance, SwitchingRepaintsTheSameWidgetsWithTheOtherValues) {
     EXPECT_EQ(color(text, Color::background).rgb() & 0xFFFFFF, 0x0B0C0Eu);
     EXPECT_EQ(window.findChild<TextView*>(), text);
     applyAppearance(Appearance::light);
+}
+
+namespace {
+// How many pixels of `rect` in `image` are close to `ink`.
+int pixelsNear(const QImage& image, const QRect& rect, const QColor& ink) {
+    int count = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - ink.red()) + std::abs(pixel.green() - ink.green()) +
+                    std::abs(pixel.blue() - ink.blue()) <
+                40)
+                ++count;
+        }
+    return count;
+}
+} // namespace
+
+TEST(Menu, ADestructiveItemReadsInTheDangerColourInBothLooks) {
+    for (const Appearance look : {Appearance::light, Appearance::dark}) {
+        installTheme(look);
+        QMenu menu;
+        addMenuItems(menu,
+                     {{.title = QStringLiteral("Rename"), .symbol = std::nullopt, .action = [] {}},
+                      {.title = QStringLiteral("Delete"),
+                       .symbol = std::nullopt,
+                       .action = [] {},
+                       .destructive = true}},
+                     &menu);
+        menu.popup({0, 0});
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+        const QImage shot = menu.grab().toImage();
+        const QColor danger = color(&menu, Color::danger);
+        const QList<QAction*> actions = menu.actions();
+        EXPECT_TRUE(isDestructive(actions[1]));
+        EXPECT_FALSE(isDestructive(actions[0]));
+        EXPECT_EQ(pixelsNear(shot, menu.actionGeometry(actions[0]), danger), 0);
+        EXPECT_GT(pixelsNear(shot, menu.actionGeometry(actions[1]), danger), 10);
+        menu.close();
+    }
+    installTheme(Appearance::light);
 }
 
 TEST(Sheet, KeepsTabInsideAndClosesOnEscape) {

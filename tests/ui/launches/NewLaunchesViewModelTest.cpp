@@ -116,3 +116,25 @@ TEST_F(NewLaunchesViewModelTest, OnlyTheLatestPeriodPublishesButEveryFetchIsCach
 }
 
 } // namespace
+
+TEST_F(NewLaunchesViewModelTest, ARefreshTheUserAskedForIsStoredEvenWhenItsPageStopsWaiting) {
+    server.script(backendLaunches, standins::Script::delayed(200ms));
+    std::stop_source page;
+    auto refresh = model.load(LaunchPeriod::today, true, page.get_token());
+    ASSERT_TRUE(test::spinUntil([&] { return requests() == 1; }));
+    page.request_stop(); // the page goes while the feed is still answering
+    test::runTask(std::move(refresh));
+    EXPECT_TRUE(model.posts().empty());
+    ASSERT_TRUE(test::spinUntil([&] { return cached(LaunchPeriod::today).has_value(); }, 5000))
+        << "the refresh ran to its end and stored what it fetched";
+
+    // A load the page made for itself still stops with it.
+    server.script(backendLaunches, standins::Script::delayed(200ms));
+    std::stop_source other;
+    auto load = model.load(LaunchPeriod::year, false, other.get_token());
+    ASSERT_TRUE(test::spinUntil([&] { return requests() == 2; }));
+    other.request_stop();
+    test::runTask(std::move(load));
+    test::drainEvents();
+    EXPECT_FALSE(cached(LaunchPeriod::year));
+}

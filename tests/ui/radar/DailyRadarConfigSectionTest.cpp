@@ -2,8 +2,17 @@
 
 #include "ui/radar/DailyRadarConfigSection.h"
 
+#include "platform/Database.h"
+#include "platform/Defaults.h"
 #include "radar/DailyRadarModels.h"
+#include "radar/DailyRadarStore.h"
+#include "tests/support/ManualClock.h"
+#include "tests/support/RunTask.h"
+#include "ui/kit/Switch.h"
+#include "ui/shared/HomeRegionSetting.h"
 
+#include <QTemporaryDir>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 using namespace tavlin;
@@ -57,4 +66,30 @@ TEST(DailyRadarConfigSection, LeavingAllRegionsScansTheHomeRegionAndAnUnknownCod
     EXPECT_EQ(radarScanRegionLabel(config), QStringLiteral("All Regions"));
     config.regionCodes = {};
     EXPECT_EQ(radarScanRegionLabel(config), QStringLiteral("All Regions"));
+}
+
+TEST(DailyRadarConfigSection, SwitchingOffTheOnlyFeedTurnsItsSwitchBackOn) {
+    test::ScopedManualClock manual;
+    QTemporaryDir folder;
+    Database database{folder.path() + QStringLiteral("/tavlin.sqlite")};
+    Defaults defaults{database};
+    DailyRadarStore store{defaults};
+    HomeRegionSetting home{defaults};
+    DailyRadarConfigSection section(store, home);
+    section.resize(600, 1200);
+    section.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&section));
+    const auto freeSwitch = [&] {
+        for (auto* view : section.findChildren<kit::SwitchView*>())
+            if (view->accessibleName() == localizedName(ChartFeed::free))
+                return view;
+        return static_cast<kit::SwitchView*>(nullptr);
+    };
+    ASSERT_NE(freeSwitch(), nullptr);
+    ASSERT_TRUE(freeSwitch()->isChecked());
+    freeSwitch()->click();
+    test::drainEvents();
+    EXPECT_EQ(store.config().feeds, std::vector{ChartFeed::free});
+    ASSERT_NE(freeSwitch(), nullptr);
+    EXPECT_TRUE(freeSwitch()->isChecked());
 }

@@ -5,6 +5,7 @@
 #include "radar/DailyRadarStore.h"
 #include "tests/support/RunTask.h"
 #include "tests/ui/radar/ShownTexts.h"
+#include "ui/kit/ContextMenu.h"
 #include "ui/kit/NavigationStack.h"
 #include "ui/kit/Text.h"
 #include "ui/radar/DailyRadarFindingRow.h"
@@ -12,6 +13,7 @@
 #include "ui/radar/DailyRadarRunRow.h"
 #include "ui/radar/DailyRadarView.h"
 #include "ui/shared/AppCommandCenter.h"
+#include "ui/shared/AppIcon.h"
 #include "ui/shared/HomeRegionSetting.h"
 
 #include <QAbstractButton>
@@ -19,6 +21,7 @@
 #include <QStringList>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace tavlin;
 using tavlin::test::textNamed;
@@ -110,6 +113,19 @@ TEST(DailyRadarFindingRow, SubtitleMarksTheRegionByFlagOrCodeAndAddsOnlyAPresent
     EXPECT_EQ(DailyRadarFindingRow::subtitle(made), QStringLiteral("XQ Utilities"));
 }
 
+TEST(DailyRadarFindingRow, KeepsItsIconUnderTheAppIdReadAsANumber) {
+    AppCommandCenter commands;
+    for (const auto& [appId, name] : {std::pair{u"1001"_s, u"1001.png"_s}, std::pair{u"0042"_s, u"42.png"_s},
+                                      std::pair{u"launch-7"_s, QString()}}) {
+        DailyRadarFinding made = finding(DailyRadarFindingKind::rising, QStringLiteral("Timer"));
+        made.appId = appId;
+        const DailyRadarFindingRow row(made, std::nullopt, std::nullopt, commands);
+        const auto* icon = row.findChild<AppIconView*>();
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->iconName(), name) << appId.toStdString();
+    }
+}
+
 TEST(DailyRadarFindingRow, MenuOffersTheStorePageOnlyForAWebAddressAndTheHandOffOnlyWithARun) {
     AppCommandCenter commands;
     DailyRadarFinding made = finding(DailyRadarFindingKind::rising, QStringLiteral("Timer"));
@@ -143,8 +159,17 @@ TEST_F(DailyRadarRuns, RunRowLeadsWithTheStrongestFindingAndCountsEveryFinding) 
 }
 
 TEST(DailyRadarConclusionView, ConfidenceRoundsHalvesAwayAndStaysWithinAHundred) {
-    for (const auto& [stored, shown] : std::vector<std::pair<double, std::int64_t>>{
-             {0, 0}, {1, 100}, {0.82, 82}, {0.825, 83}, {0.005, 1}, {3.5, 100}, {-0.2, 0}, {std::nan(""), 0}})
+    for (const auto& [stored, shown] :
+         std::vector<std::pair<double, std::int64_t>>{{0, 0},
+                                                      {1, 100},
+                                                      {0.82, 82},
+                                                      {0.825, 83},
+                                                      {0.005, 1},
+                                                      {3.5, 100},
+                                                      {-0.2, 0},
+                                                      {std::nan(""), 0},
+                                                      {std::numeric_limits<double>::infinity(), 0},
+                                                      {-std::numeric_limits<double>::infinity(), 0}})
         EXPECT_EQ(confidencePercent(stored), shown) << stored;
     DailyRadarRun run;
     run.conclusion.confidence = 0.5;
@@ -244,6 +269,7 @@ TEST_F(DailyRadarRuns, AutoRadarScreenFollowsTheHistoryAndPushesARunsDetail) {
     auto* newestRow = screen->findChildren<QAbstractButton*>(QStringLiteral("radarHistoryRow")).front();
     Q_EMIT newestRow->customContextMenuRequested({});
     ASSERT_NE(openMenu(newestRow), nullptr);
+    EXPECT_TRUE(kit::isDestructive(openMenu(newestRow)->actions().front()));
     openMenu(newestRow)->actions().front()->trigger();
     EXPECT_EQ(textNamed(*screen, QStringLiteral("radarConclusionCounts")),
               QString::fromUtf8("0 charts · 1 finding"));
@@ -251,6 +277,7 @@ TEST_F(DailyRadarRuns, AutoRadarScreenFollowsTheHistoryAndPushesARunsDetail) {
     screen->presentMenu();
     QAction* clear = openMenu(menuButton)->actions().front();
     EXPECT_TRUE(clear->isEnabled());
+    EXPECT_TRUE(kit::isDestructive(clear));
     clear->trigger();
     EXPECT_EQ(textNamed(*screen, QStringLiteral("radarNoRuns")), QStringLiteral("No runs recorded."));
 }

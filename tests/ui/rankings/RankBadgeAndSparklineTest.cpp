@@ -43,6 +43,12 @@ TEST(RankSparkline, TheColourFollowsOnlyTheTwoEnds) {
     };
     for (const auto& [ranks, colour] : cases)
         EXPECT_EQ(sparklineColor(ranks), colour) << ranks.size();
+
+    // A long history draws its latest positions: a fall long ago does not paint a recent climb red.
+    std::vector<std::int64_t> fellThenClimbed(200, 150);
+    fellThenClimbed.front() = 1;
+    fellThenClimbed.back() = 40;
+    EXPECT_EQ(sparklineColor(fellThenClimbed), Color::trendUp);
 }
 
 TEST(RankSparkline, TheCurveStaysInsideItsPlotForAnyRanks) {

@@ -4,6 +4,7 @@
 #include "ui/research/AIKeywordClustersCard.h"
 #include "ui/research/AILandscapeCard.h"
 #include "ui/research/AIMetadataCard.h"
+#include "ui/shared/AppIcon.h"
 
 #include <QGraphicsEffect>
 #include <QLocale>
@@ -26,6 +27,14 @@ QStringList texts(QWidget* card) {
             shown << capsule->text();
     }
     return shown;
+}
+
+// The icon cache names of the card's app icons, in order; empty for an icon kept in memory only.
+QStringList iconNames(QWidget* card) {
+    QStringList names;
+    for (const AppIconView* icon : card->findChildren<AppIconView*>())
+        names << icon->iconName();
+    return names;
 }
 
 std::vector<QString> words(int count, const QString& stem) {
@@ -60,6 +69,7 @@ TEST(AICompetitorsCard, ShowsASentenceUntilThereAreRivalsAndTheGenreTitleOfAStor
     EXPECT_TRUE(shown.contains(u"Made Up"_qs));
     EXPECT_TRUE(shown.contains(QString())) << "an empty category leaves an empty second line";
     EXPECT_FALSE(shown.contains(u"Confirm rivals to lock them before mining."_qs));
+    EXPECT_EQ(iconNames(card.get()), (QStringList{u"1.png"_qs, u"1.png"_qs, u"1.png"_qs}));
 }
 
 TEST(AIKeywordClustersCard, FadesAndMarksOnlyWeakClustersWithOneNote) {
@@ -133,6 +143,7 @@ TEST(AILandscapeCard, RowsShowPriceGenreAndRatingWithADashForNone) {
         EXPECT_TRUE(shown.contains(expected))
             << expected.toStdString() << " in " << shown.join(u'|').toStdString();
     EXPECT_EQ(shown.size(), 10) << "the free rival without a summary has no summary line";
+    EXPECT_EQ(iconNames(card.get()), (QStringList{u"42.png"_qs, QString()})); // "x9" is no store id
 }
 
 TEST(AIMetadataCard, CutsLongListsAndShowsOnlyTheLinesThatHaveSomething) {

@@ -8,6 +8,7 @@
 #include "ui/research/AIProductManagerView.h"
 #include "ui/research/EvidenceLayout.h"
 #include "ui/research/MissionDirectionCard.h"
+#include "ui/research/MissionDirectionDeck.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -74,6 +75,19 @@ TEST(MissionDirectionCard, HeadlineColourFollowsTheFitAndMissingValuesShowADash)
               (std::array{u"#3"_qs, u"4.5"_qs, u"Free"_qs, u"Updated 2 days ago"_qs}));
 }
 
+TEST(MissionDirectionDeck, TrackBadgesAndBenchmarksReadAsTheyAreJoined) {
+    const QString labels[] = {u"Primary track"_qs, u"Backup B"_qs, u"Backup C"_qs, u"Backup D"_qs,
+                              u"Primary track"_qs};
+    for (std::size_t index = 0; index < std::size(labels); ++index)
+        EXPECT_EQ(MissionDirectionDeck::trackLabel(index), labels[index]) << index;
+    MissionDirection direction;
+    direction.fitScore = 67;
+    EXPECT_EQ(MissionDirectionDeck::badgeText(direction, 1), u"Backup B · Fit 67"_qs);
+    EXPECT_TRUE(MissionDirectionDeck::benchmarkText(direction).isEmpty());
+    direction.benchmarks = {u"Notion"_qs, u"Bear"_qs, u"Craft"_qs};
+    EXPECT_EQ(MissionDirectionDeck::benchmarkText(direction), u"Benchmarks · Notion / Bear / Craft"_qs);
+}
+
 namespace {
 
 AIGateACard::Inputs confirmable(bool isAdding) {
@@ -132,7 +146,7 @@ TEST(AIGateACard, AnAddOfTheCallerKeepsTheCardBusy) {
     gate.card.setInputs(confirmable(true));
     EXPECT_FALSE(gate.link()->isEnabled());
     EXPECT_FALSE(gate.button("confirmRivals")->isEnabled());
-    EXPECT_EQ(gate.button("addRival"), nullptr) << "a spinner stands in for Add";
+    EXPECT_TRUE(gate.button("addRival")->isHidden()) << "a spinner stands in for Add";
     gate.card.setInputs(confirmable(false));
     gate.button("confirmRivals")->click();
     EXPECT_EQ(gate.confirms, 1);
@@ -206,13 +220,22 @@ TEST(ResearchWorkspace, ProgressRebuildsNothingAndAStageChangeKeepsTheRequestIts
     for (const auto& [bound, rebuilds] : parts)
         EXPECT_EQ(bound->rebuilds(), rebuilds) << bound->metaObject()->className();
 
-    fixture.pipeline.board().enter(Stage::awaitingDirection);
+    fixture.pipeline.board().enter(Stage::scouting);
     test::drainEvents();
-    EXPECT_NE(fixture.page.findChild<QWidget*>(QStringLiteral("directionDeck")), nullptr);
     EXPECT_EQ(fixture.editor->toPlainText(), u"A budget planner for students"_qs);
     EXPECT_EQ(fixture.editor->textCursor().selectedText(), u"budget"_qs);
     EXPECT_EQ(fixture.page.focusWidget(), fixture.editor);
     EXPECT_EQ(scroll->value(), 40);
+
+    // A gate that waits for the user comes into view by itself; the request stays as typed.
+    fixture.pipeline.board().enter(Stage::awaitingDirection);
+    test::drainEvents();
+    auto* deck = fixture.page.findChild<QWidget*>(QStringLiteral("directionDeck"));
+    ASSERT_NE(deck, nullptr);
+    auto* area = fixture.page.findChild<QScrollArea*>(QStringLiteral("researchScroll"));
+    const int top = deck->mapTo(area->viewport(), QPoint(0, 0)).y();
+    EXPECT_TRUE(top >= 0 && top < area->viewport()->height()) << top;
+    EXPECT_EQ(fixture.editor->textCursor().selectedText(), u"budget"_qs);
 }
 
 TEST(ResearchWorkspace, ExportsTheMissionsOwnRequestAndSaysWhenAnExportFailed) {

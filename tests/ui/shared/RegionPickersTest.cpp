@@ -15,9 +15,11 @@
 #include "ui/shared/StorefrontMenu.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace tavlin;
@@ -239,6 +241,18 @@ TEST_F(RegionPickersTest, PickingBindsRecordsClosesAndAsksForARatingLater) {
     test::drainEvents();
     RegionHistoryStore reread(defaults);
     EXPECT_EQ(reread.codes(), QStringList{u"de"_s});
+}
+
+TEST_F(RegionPickersTest, ReturnInTheFieldPicksTheFirstRegionTheTextFinds) {
+    RegionPickerView picker(binding(), history, prompts);
+    QSignalSpy dismissed(&picker, &RegionPickerView::dismissRequested);
+    auto* field = picker.findChild<QLineEdit*>(u"regionSearch"_s);
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(dismissed.count(), 0) << "an empty field picks nothing";
+    QTest::keyClicks(field, u"saint lu"_s);
+    QTest::keyClick(field, Qt::Key_Return); // before the pause after typing has passed
+    EXPECT_EQ(bound, u"lc"_s);
+    EXPECT_EQ(dismissed.count(), 1);
 }
 
 TEST_F(RegionPickersTest, QuittingBeforeTheRatingRequestDropsIt) {

@@ -1,0 +1,147 @@
+#include "app/StorageNotices.h"
+
+#include "core/Format.h"
+#include "core/Log.h"
+#include "graphics/Symbol.h"
+#include "language/Localized.h"
+#include "ui/kit/Button.h"
+#include "ui/kit/Stack.h"
+#include "ui/kit/SymbolView.h"
+#include "ui/kit/Text.h"
+#include "ui/kit/Theme.h"
+#include "ui/kit/Toast.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace tavlin {
+
+namespace {
+
+void logShown(const QString& text) {
+    qCInfo(logApp, "⚑ the window says: %s", qPrintable(text));
+}
+
+} // namespace
+
+StorageBanner::StorageBanner(QString objectName, QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(std::move(objectName));
+    setLayout(new QVBoxLayout);
+    layout()->setContentsMargins(16, 10, 16, 10);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    hide();
+}
+
+void StorageBanner::show(const QString& message, bool dismissable) {
+    if (message == message_ && isVisible())
+        return;
+    message_ = message;
+    setAccessibleName(message);
+    while (QLayoutItem* item = layout()->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    static const Symbol warning = "exclamationmark.triangle.fill";
+    kit::View close = kit::Stretch{};
+    if (dismissable)
+        close = kit::Button{localized("OK"), [this] { hide(); }, kit::ButtonKind::secondary}
+                    .name(objectName() + QStringLiteral(".dismiss"))
+                    .build();
+    auto* content = kit::Row{{.spacing = 10, .align = kit::Align::center},
+                             new kit::SymbolView(warning, 14, Color::danger),
+                             kit::Text{message, Font::callout}.wholeWords(),
+                             close}
+                        .build();
+    layout()->addWidget(content);
+    QWidget::show();
+    logShown(message);
+}
+
+void StorageBanner::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), kit::color(this, Color::dangerSoft));
+    painter.fillRect(QRect(0, height() - 1, width(), 1), kit::color(this, Color::stroke));
+}
+
+StorageNotices::StorageNotices(StorageStatus& status, QVBoxLayout* column, int row, QWidget* toastArea)
+    : QObject(toastArea)
+    , status_(status)
+    , failing_(new StorageBanner(QStringLiteral("storage.failing")))
+    , setAside_(new StorageBanner(QStringLiteral("storage.setAside")))
+    , toast_(new kit::ToastModifier(toastArea, {})) {
+    toast_->setObjectName(QStringLiteral("storage.toast"));
+    column->insertWidget(row, failing_);
+    column->insertWidget(row, setAside_);
+    connect(&status_, &StorageStatus::saveFailed, this, &StorageNotices::onSaveFailed);
+    connect(&status_, &StorageStatus::savingWorksAgain, failing_, &QWidget::hide);
+    connect(&status_, &StorageStatus::databaseSetAside, this, [this] {
+        if (auto copy = status_.takeDatabaseNotice())
+            showSetAside(*copy);
+    });
+    if (auto copy = status_.takeDatabaseNotice())
+        showSetAside(*copy);
+    if (status_.isFailing())
+        failing_->show(bannerText(status_.lastFailure()), false);
+}
+
+void StorageNotices::onSaveFailed(SaveFailure why, int inARow, FailureShown shown) {
+    if (inARow >= 2 || failing_->isVisible()) {
+        toast_->setMessage(std::nullopt);
+        failing_->show(bannerText(why), false);
+        return;
+    }
+    if (shown == FailureShown::byWindow) {
+        toast_->setMessage(toastText(why), kit::ToastKind::failure);
+        logShown(toastText(why));
+    }
+}
+
+void StorageNotices::showSetAside(const QString& copyPath) {
+    setAsidePath_ = copyPath;
+    setAside_->show(setAsideText(copyPath), true);
+}
+
+void StorageNotices::retranslate() {
+    if (setAside_->isVisible() && setAsidePath_)
+        setAside_->show(setAsideText(*setAsidePath_), true);
+    if (failing_->isVisible())
+        failing_->show(bannerText(status_.lastFailure()), false);
+}
+
+QString StorageNotices::toastText(SaveFailure why) {
+    switch (why) {
+    case SaveFailure::diskFull:
+        return localized("Not saved: the disk is full.");
+    case SaveFailure::readOnly:
+        return localized("Not saved: the data folder can't be written.");
+    case SaveFailure::other:
+        break;
+    }
+    return localized("Not saved: the disk refused the change.");
+}
+
+QString StorageNotices::bannerText(SaveFailure why) {
+    switch (why) {
+    case SaveFailure::diskFull:
+        return localized("The disk is full, so your changes are not being saved. Until there is room "
+                         "again, what you change lasts only until you quit.");
+    case SaveFailure::readOnly:
+        return localized("Tavlin Online can't write to its data folder, so your changes are not being "
+                         "saved. Until it can, what you change lasts only until you quit.");
+    case SaveFailure::other:
+        break;
+    }
+    return localized("Your changes are not being saved: the disk refuses them. What you change lasts only "
+                     "until you quit.");
+}
+
+QString StorageNotices::setAsideText(const QString& copyPath) {
+    return formatLocalized(
+        localized("Your saved data could not be read, so Tavlin Online started again with none. "
+                  "The damaged file was kept as %@."),
+        QDir::toNativeSeparators(copyPath));
+}
+
+} // namespace tavlin

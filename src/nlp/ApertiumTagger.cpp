@@ -1,0 +1,625 @@
+#include "nlp/ApertiumTagger.h"
+
+#include "core/Log.h"
+
+#include <QByteArray>
+#include <QFileInfo>
+#include <QHash>
+#include <QStandardPaths>
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#ifndef TAVLIN_APERTIUM_DIR
+#define TAVLIN_APERTIUM_DIR "/usr/share/apertium"
+#endif
+
+extern char** environ;
+
+namespace tavlin {
+namespace {
+
+// A pipeline that makes no progress for this long is taken for hung.
+constexpr int stallMilliseconds = 20000;
+// Between the pieces of one request: a blank the programs pass through untouched.
+constexpr char pieceMark[] = " [|] ";
+
+QString languageName(const QString& language) {
+    if (language == u"fr")
+        return QStringLiteral("French");
+    if (language == u"es")
+        return QStringLiteral("Spanish");
+    if (language == u"pt")
+        return QStringLiteral("Portuguese");
+    return QStringLiteral("Italian");
+}
+
+bool isReserved(QChar c) {
+    switch (c.unicode()) {
+    case u'\\':
+    case u'[':
+    case u']':
+    case u'^':
+    case u'$':
+    case u'/':
+    case u'@':
+    case u'<':
+    case u'>':
+    case u'{':
+    case u'}':
+    case u'*':
+    case u'#':
+    case u'+':
+    case u'~':
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool startsWithVowel(QStringView word) {
+    if (word.isEmpty())
+        return false;
+    const QChar first = word.front().toLower();
+    const QString base = QString(first).normalized(QString::NormalizationForm_D);
+    return QStringView(u"aeiouyh").contains(base.front());
+}
+
+// The short words that French and Italian write with an apostrophe before a vowel ("l'appli", "dell'app").
+// Cleaning turns the apostrophe into a space; it is put back so that the analyser reads the pair as written.
+bool isElided(const QString& language, QStringView word) {
+    static const QStringList french{u"l"_qs,      u"d"_qs,      u"j"_qs,      u"m"_qs,  u"n"_qs,
+                                    u"s"_qs,      u"t"_qs,      u"c"_qs,      u"qu"_qs, u"jusqu"_qs,
+                                    u"lorsqu"_qs, u"puisqu"_qs, u"aujourd"_qs};
+    static const QStringList italian{u"l"_qs,    u"dell"_qs, u"all"_qs, u"nell"_qs,  u"dall"_qs,
+                                     u"sull"_qs, u"un"_qs,   u"c"_qs,   u"m"_qs,     u"t"_qs,
+                                     u"s"_qs,    u"v"_qs,    u"d"_qs,   u"quest"_qs, u"quell"_qs};
+    const QStringList& list = language == u"fr" ? french : language == u"it" ? italian : QStringList();
+    for (const QString& elided : list)
+        if (word.compare(elided, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+bool isElidedPronoun(QStringView word) {
+    for (const QStringView pronoun : {u"c", u"j", u"m", u"t", u"s", u"qu"})
+        if (word.compare(pronoun, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// The piece with its elisions joined again; of the same length, so that offsets stay those of the piece.
+QString joinElisions(const QString& language, const QString& piece) {
+    if (language != u"fr" && language != u"it")
+        return piece;
+    QString joined = piece;
+    qsizetype wordStart = 0;
+    for (qsizetype i = 0; i < joined.size(); ++i) {
+        if (!joined[i].isLetter()) {
+            if (joined[i] == u' ' && i > wordStart && i + 1 < joined.size() &&
+                (wordStart == 0 || !joined[wordStart - 1].isLetter()) &&
+                isElided(language, QStringView(joined).sliced(wordStart, i - wordStart)) &&
+                startsWithVowel(QStringView(joined).sliced(i + 1)))
+                joined[i] = u'\'';
+            wordStart = i + 1;
+        }
+    }
+    return joined;
+}
+
+void appendEscaped(QString& out, const QString& text) {
+    for (const QChar c : text) {
+        if (c == QChar(0))
+            out.append(u' ');
+        else {
+            if (isReserved(c))
+                out.append(u'\\');
+            out.append(c);
+        }
+    }
+}
+
+// One lexical unit of the tagger's output: "^surface/lemma<tag><tag>+lemma<tag># queue$".
+struct Unit {
+    QString surface;
+    QString lemma;
+    QStringList tags; // of the first part
+    bool unknown = false;
+    bool endsWithDeterminer = false; // a contraction such as "del" (de+el) or "na" (em+a)
+};
+
+class StreamReader {
+public:
+    explicit StreamReader(const QString& text)
+        : text_(text) {}
+
+    // The units of every piece, in order.
+    std::vector<std::vector<Unit>> read() {
+        std::vector<std::vector<Unit>> pieces(1);
+        while (at_ < text_.size()) {
+            const QChar c = text_[at_];
+            if (c == u'\\') {
+                at_ += 2;
+            } else if (c == u'^') {
+                ++at_;
+                pieces.back().push_back(unit());
+            } else if (c == u'[') {
+                skipPast(u']');
+                pieces.emplace_back();
+            } else {
+                ++at_;
+            }
+        }
+        return pieces;
+    }
+
+private:
+    // Text up to one of the stop characters (not consumed), escapes undone.
+    QString until(QStringView stops) {
+        QString out;
+        while (at_ < text_.size() && !stops.contains(text_[at_])) {
+            if (text_[at_] == u'\\' && at_ + 1 < text_.size())
+                ++at_;
+            out.append(text_[at_++]);
+        }
+        return out;
+    }
+
+    void skipPast(QChar end) {
+        while (at_ < text_.size() && text_[at_] != end)
+            at_ += text_[at_] == u'\\' ? 2 : 1;
+        ++at_;
+    }
+
+    Unit unit() {
+        Unit result;
+        result.surface = until(u"/$");
+        if (at_ < text_.size() && text_[at_] == u'/')
+            ++at_;
+        if (at_ < text_.size() && (text_[at_] == u'*' || text_[at_] == u'@' || text_[at_] == u'#')) {
+            result.unknown = true;
+            ++at_;
+        }
+        result.lemma = until(u"<+#/$");
+        while (at_ < text_.size() && text_[at_] == u'<') {
+            ++at_;
+            result.tags.append(until(u">$"));
+            if (at_ < text_.size() && text_[at_] == u'>')
+                ++at_;
+        }
+        // Further parts ("+le<det>") and other readings are not needed; a queue ("# à jour") ends the lemma.
+        while (at_ < text_.size() && text_[at_] != u'$') {
+            if (text_[at_] == u'#') {
+                ++at_;
+                result.lemma += until(u"<+/$");
+            } else if (text_[at_] == u'+') {
+                ++at_;
+                until(u"<+/$");
+                result.endsWithDeterminer = text_.sliced(at_).startsWith(u"<det>");
+            } else if (text_[at_] == u'\\') {
+                at_ += 2;
+            } else {
+                ++at_;
+            }
+        }
+        ++at_;
+        return result;
+    }
+
+    const QString& text_;
+    qsizetype at_ = 0;
+};
+
+bool endsWithAny(const QString& word, std::initializer_list<QStringView> endings) {
+    return std::any_of(endings.begin(), endings.end(), [&](QStringView e) { return word.endsWith(e); });
+}
+
+QString lexicalClass(const Unit& unit) {
+    // A word the analyser does not know is mostly a name or a borrowed noun ("bug", "login"); one in
+    // "-ment" or "-mente" is an adverb.
+    if (unit.unknown)
+        return unit.surface.size() > 6 && endsWithAny(unit.surface.toLower(), {u"ment", u"mente"})
+                   ? QStringLiteral("Adverb")
+                   : QStringLiteral("Noun");
+    const QString first = unit.tags.value(0);
+    if (first == u"n" || first == u"np")
+        return QStringLiteral("Noun");
+    // "estar" links like "ser" ("está lenta") though the analysers list it as a lexical verb.
+    if (first == u"vblex")
+        return unit.lemma == u"estar" ? QStringLiteral("Auxiliary") : QStringLiteral("Verb");
+    if (first == u"vbser" || first == u"vbhaver" || first == u"vbmod" || first == u"vaux")
+        return QStringLiteral("Auxiliary");
+    // Ordinals ("primera", "último") describe like adjectives, though some analysers file them as
+    // determiners.
+    if (first == u"adj" || unit.tags.contains(u"ord"_qs))
+        return QStringLiteral("Adjective");
+    if (first == u"adv" || first == u"preadv")
+        return QStringLiteral("Adverb");
+    if (first == u"det" || first == u"predet")
+        return QStringLiteral("Determiner");
+    if (first == u"prn")
+        return QStringLiteral("Pronoun");
+    if (first == u"pr")
+        return QStringLiteral("Preposition");
+    if (first.startsWith(u"cnj"))
+        return QStringLiteral("Conjunction");
+    if (first == u"ij")
+        return QStringLiteral("Interjection");
+    if (first == u"num")
+        return QStringLiteral("Number");
+    if (first == u"sent")
+        return QStringLiteral("SentenceTerminator");
+    if (first == u"cm" || first == u"lpar" || first == u"rpar" || first == u"lquest" || first == u"guio" ||
+        first == u"apos" || first == u"quot")
+        return QStringLiteral("Punctuation");
+    return QStringLiteral("OtherWord");
+}
+
+// An unknown plural stands for its singular ("bugs", "widgets", Spanish "fluviales"); "ads" would become too
+// short to be a topic.
+QString unknownLemma(const QString& language, const QString& written) {
+    const QString lower = written.toLower();
+    if (lower.size() <= 4 || !lower.endsWith(u's') || endsWithAny(lower, {u"ss", u"us", u"is"}) ||
+        lower.contains(u' '))
+        return written;
+    if (language == u"es" && endsWithAny(lower, {u"les", u"res", u"nes", u"des"}))
+        return written.chopped(2);
+    if (language == u"pt" && lower.endsWith(u"ais"))
+        return written.chopped(2) + u'l';
+    return written.chopped(1);
+}
+
+QString singular(const QString& language, const QString& word) {
+    return language != u"it" && word.endsWith(u's') ? word.chopped(1) : word;
+}
+
+// A feminine noun keeps its form where the analysers give the masculine ("chica", not "chico";
+// "présidente", not "président").
+QString nounLemma(const QString& language, const QString& written, const QString& lemma) {
+    const QString one = singular(language, written.toLower());
+    if (language == u"fr")
+        return one == lemma + u'e' ? one : lemma;
+    return lemma.endsWith(u'o') && one == lemma.chopped(1) + u'a' ? one : lemma;
+}
+
+// Lemmas the analysers leave in a short or inflected form: Spanish "primer", "hay"; Portuguese "há".
+QString dictionaryForm(const QString& language, const QString& lemma) {
+    static const QHash<QString, QString> spanish{
+        {u"hay"_qs, u"haber"_qs}, {u"primer"_qs, u"primero"_qs}, {u"tercer"_qs, u"tercero"_qs}};
+    static const QHash<QString, QString> portuguese{{u"há"_qs, u"haver"_qs}};
+    const QHash<QString, QString>& forms = language == u"es" ? spanish : portuguese;
+    return language == u"es" || language == u"pt" ? forms.value(lemma, lemma) : lemma;
+}
+
+bool isPastParticiple(const Unit& unit) {
+    return unit.tags.value(0) == u"vblex" && unit.tags.contains(u"pp"_qs);
+}
+
+// French negation surrounds the verb ("ne marche pas", "n'est plus fiable") or, spoken, follows it
+// ("marche pas"). The negated word carries it as it reads in a phrase: "ne pas marcher", "plus fiable".
+void attachFrenchNegations(std::vector<TaggedWord>& words) {
+    const auto lower = [&](size_t i) { return words[i].lemma.toLower(); };
+    const auto isParticle = [&](size_t i) {
+        const QString w = lower(i);
+        return w == u"pas" || w == u"plus" || w == u"jamais" || w == u"rien";
+    };
+    const auto negate = [&](size_t target, const QString& particle) {
+        TaggedWord& word = words[target];
+        const QString lemma = word.lemma.toLower();
+        word.negated = word.lexicalClass == u"Verb" || particle == u"plus"
+                           ? QStringLiteral("ne %1 %2").arg(particle, lemma)
+                           : particle + u' ' + lemma;
+    };
+    const auto isContent = [&](size_t i) {
+        const QString& c = words[i].lexicalClass;
+        return c == u"Verb" || c == u"Adjective" || c == u"Noun";
+    };
+    std::vector<bool> used(words.size(), false);
+    for (size_t i = 0; i < words.size(); ++i) {
+        const QString w = lower(i);
+        if (w != u"ne")
+            continue;
+        size_t particle = i + 1;
+        while (particle < words.size() && particle <= i + 5 && !isParticle(particle))
+            ++particle;
+        if (particle >= words.size() || particle > i + 5)
+            continue;
+        used[particle] = true;
+        std::optional<size_t> target;
+        for (size_t k = i + 1; k < particle && !target; ++k)
+            if (words[k].lexicalClass == u"Verb")
+                target = k;
+        for (size_t k = particle + 1; k < words.size() && k <= particle + 3 && !target; ++k)
+            if (isContent(k))
+                target = k;
+        if (target)
+            negate(*target, lower(particle));
+    }
+    for (size_t i = 1; i < words.size(); ++i) {
+        const QString w = lower(i);
+        if (used[i] || (w != u"pas" && w != u"jamais") || !words[i - 1].negated.isEmpty())
+            continue;
+        if (words[i - 1].lexicalClass == u"Verb")
+            negate(i - 1, w);
+    }
+}
+
+std::vector<TaggedWord> wordsOf(const QString& language, const QString& piece, const QString& sent,
+                                const std::vector<Unit>& units) {
+    std::vector<TaggedWord> words;
+    qsizetype cursor = 0;
+    bool afterDeterminer = false;
+    for (const Unit& unit : units) {
+        QString lexical = lexicalClass(unit);
+        const qsizetype at = unit.surface.isEmpty() ? -1 : sent.indexOf(unit.surface, cursor);
+        QString written = unit.surface;
+        if (at >= 0) {
+            written = piece.sliced(at, unit.surface.size());
+            cursor = at + unit.surface.size();
+        }
+        if (lexical == u"Punctuation" || lexical == u"SentenceTerminator" || written.trimmed().isEmpty())
+            continue;
+        QString lemma = unit.unknown || unit.lemma.isEmpty() ? unknownLemma(language, written)
+                                                             : dictionaryForm(language, unit.lemma);
+        if (lexical == u"Noun" && !unit.unknown)
+            lemma = nounLemma(language, written, lemma);
+        // After an article a verb form names a thing: "la mise à jour" is the update, not "mettre à jour";
+        // "la gira" is the tour.
+        if (afterDeterminer && unit.tags.value(0) == u"vblex") {
+            lexical = QStringLiteral("Noun");
+            lemma = isPastParticiple(unit) ? written : unknownLemma(language, written);
+        }
+        // "Plus" reads as a noun only in "un plus"; before an adjective it grades it.
+        if (language == u"fr" && lemma == u"plus")
+            lexical = QStringLiteral("Adverb");
+        afterDeterminer = lexical == u"Determiner" || unit.endsWithDeterminer ||
+                          (afterDeterminer && lexical == u"Adjective");
+        // The analyser reads some elisions with their verb as one word ("c'est", "j'ai"); the pronoun is a
+        // word of its own.
+        if (const qsizetype apostrophe = unit.surface.indexOf(u'\'');
+            apostrophe > 0 && written[apostrophe] == u' ' &&
+            isElidedPronoun(QStringView(written).first(apostrophe))) {
+            const QString pronoun = written.first(apostrophe);
+            words.push_back({pronoun, pronoun, QStringLiteral("Pronoun"), {}});
+            written = written.sliced(apostrophe + 1);
+        }
+        words.push_back({written, lemma, lexical, {}});
+    }
+    if (language == u"fr")
+        attachFrenchNegations(words);
+    return words;
+}
+
+QString primaryLanguage(const QString& code) {
+    return code.section(u'-', 0, 0).toLower();
+}
+
+ApertiumTagger::Files filesOf(const QString& language) {
+    const QString base = QStringLiteral(TAVLIN_APERTIUM_DIR);
+    const auto files = [&](const char* pair, const char* direction) {
+        const QString stem = base + u'/' + QLatin1String(pair) + u'/' + QLatin1String(direction);
+        return ApertiumTagger::Files{stem + u".automorf.bin"_qs, stem + u".prob"_qs};
+    };
+    if (language == u"fr")
+        return files("apertium-fr-es", "fr-es");
+    if (language == u"es")
+        return files("apertium-eng-spa", "spa-eng");
+    if (language == u"pt")
+        return files("apertium-es-pt", "pt-es");
+    return files("apertium-spa-ita", "ita-spa");
+}
+
+} // namespace
+
+class ApertiumTagger::Pipeline {
+public:
+    ~Pipeline() {
+        if (input_ >= 0)
+            ::close(input_);
+        if (output_ >= 0)
+            ::close(output_);
+        for (const pid_t child : children_) {
+            ::kill(child, SIGTERM);
+            ::waitpid(child, nullptr, 0);
+        }
+    }
+
+    // The analyser reads from a socket of ours and writes to the tagger, which writes to a socket of ours.
+    static std::unique_ptr<Pipeline> start(const Files& files, QString& error) {
+        const QString analyser = QStandardPaths::findExecutable(QStringLiteral("lt-proc"));
+        const QString tagger = QStandardPaths::findExecutable(QStringLiteral("apertium-tagger"));
+        if (analyser.isEmpty() || tagger.isEmpty()) {
+            error = QStringLiteral("lt-proc or apertium-tagger is not installed");
+            return nullptr;
+        }
+        for (const QString& file : {files.analyser, files.model})
+            if (!QFileInfo(file).isReadable()) {
+                error = file + u" is missing"_qs;
+                return nullptr;
+            }
+        int toAnalyser[2], fromTagger[2], between[2];
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, toAnalyser) != 0)
+            return failed(error);
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fromTagger) != 0) {
+            closeAll({toAnalyser[0], toAnalyser[1]});
+            return failed(error);
+        }
+        if (::pipe2(between, O_CLOEXEC) != 0) {
+            closeAll({toAnalyser[0], toAnalyser[1], fromTagger[0], fromTagger[1]});
+            return failed(error);
+        }
+        auto pipeline = std::unique_ptr<Pipeline>(new Pipeline);
+        pipeline->input_ = toAnalyser[0];
+        pipeline->output_ = fromTagger[0];
+        const bool started =
+            pipeline->spawn(analyser, {"-w", "-z", files.analyser.toLocal8Bit()}, toAnalyser[1],
+                            between[1]) &&
+            pipeline->spawn(tagger, {"-g", "-p", "-z", files.model.toLocal8Bit()}, between[0], fromTagger[1]);
+        closeAll({toAnalyser[1], fromTagger[1], between[0], between[1]});
+        if (!started)
+            return failed(error);
+        ::fcntl(pipeline->input_, F_SETFL, ::fcntl(pipeline->input_, F_GETFL) | O_NONBLOCK);
+        return pipeline;
+    }
+
+    // Sends the request, which must end with a null character, and returns what comes back up to the null
+    // the tagger writes when it has read that far.
+    std::optional<QByteArray> exchange(const QByteArray& request) {
+        qsizetype written = 0;
+        QByteArray answer;
+        std::array<char, 65536> buffer{};
+        while (true) {
+            std::array<pollfd, 2> polled{};
+            nfds_t count = 0;
+            polled[count++] = {output_, POLLIN, 0};
+            if (written < request.size())
+                polled[count++] = {input_, POLLOUT, 0};
+            const int ready = ::poll(polled.data(), count, stallMilliseconds);
+            if (ready < 0 && errno == EINTR)
+                continue;
+            if (ready <= 0)
+                return std::nullopt;
+            if (count > 1 && (polled[1].revents & (POLLOUT | POLLERR | POLLHUP))) {
+                const ssize_t sent =
+                    ::send(input_, request.constData() + written,
+                           size_t(std::min<qsizetype>(request.size() - written, 65536)), MSG_NOSIGNAL);
+                if (sent < 0 && errno != EAGAIN && errno != EINTR)
+                    return std::nullopt;
+                written += std::max<ssize_t>(sent, 0);
+            }
+            if (polled[0].revents & (POLLIN | POLLERR | POLLHUP)) {
+                const ssize_t got = ::read(output_, buffer.data(), buffer.size());
+                if (got < 0 && errno == EINTR)
+                    continue;
+                if (got <= 0)
+                    return std::nullopt;
+                answer.append(buffer.data(), got);
+                if (const qsizetype end = answer.indexOf('\0'); end >= 0) {
+                    answer.truncate(end);
+                    return answer;
+                }
+            }
+        }
+    }
+
+private:
+    Pipeline() = default;
+
+    static std::unique_ptr<Pipeline> failed(QString& error) {
+        error = QString::fromLocal8Bit(std::strerror(errno));
+        return nullptr;
+    }
+
+    static void closeAll(std::initializer_list<int> fds) {
+        for (const int fd : fds)
+            ::close(fd);
+    }
+
+    bool spawn(const QString& program, std::vector<QByteArray> arguments, int input, int output) {
+        const QByteArray path = program.toLocal8Bit();
+        std::vector<char*> argv{const_cast<char*>(path.constData())};
+        for (QByteArray& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        pid_t child = 0;
+        const int result = ::posix_spawn(&child, path.constData(), &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (result != 0) {
+            errno = result;
+            return false;
+        }
+        children_.push_back(child);
+        return true;
+    }
+
+    int input_ = -1;
+    int output_ = -1;
+    std::vector<pid_t> children_;
+};
+
+ApertiumTagger::ApertiumTagger(QString language, Files files)
+    : language_(std::move(language))
+    , files_(std::move(files)) {}
+
+ApertiumTagger::~ApertiumTagger() = default;
+
+ApertiumTagger* ApertiumTagger::forLanguage(const QString& languageCode) {
+    static std::array<ApertiumTagger, 4>* const taggers = new std::array<ApertiumTagger, 4>{
+        ApertiumTagger(u"fr"_qs, filesOf(u"fr"_qs)), ApertiumTagger(u"es"_qs, filesOf(u"es"_qs)),
+        ApertiumTagger(u"pt"_qs, filesOf(u"pt"_qs)), ApertiumTagger(u"it"_qs, filesOf(u"it"_qs))};
+    QString language = primaryLanguage(languageCode);
+    // Short Spanish reviews are often taken for Galician, which has no storefront of its own.
+    if (language == u"gl")
+        language = QStringLiteral("es");
+    for (ApertiumTagger& tagger : *taggers)
+        if (tagger.language_ == language)
+            return &tagger;
+    return nullptr;
+}
+
+void ApertiumTagger::fail(const QString& why) {
+    pipeline_.reset();
+    failed_ = true;
+    qCWarning(logNLP).noquote() << "✕ No" << languageName(language_) << "tagger:" << why << "-"
+                                << languageName(language_) << "words have no class";
+}
+
+bool ApertiumTagger::ensureStarted() {
+    if (pipeline_ || failed_)
+        return !failed_;
+    QString error;
+    pipeline_ = Pipeline::start(files_, error);
+    if (!pipeline_)
+        fail(error);
+    return !failed_;
+}
+
+std::optional<std::vector<std::vector<TaggedWord>>> ApertiumTagger::tag(const QStringList& pieces) {
+    if (pieces.isEmpty())
+        return std::vector<std::vector<TaggedWord>>();
+    std::vector<QString> sent;
+    sent.reserve(size_t(pieces.size()));
+    QString request;
+    for (const QString& piece : pieces) {
+        sent.push_back(joinElisions(language_, piece));
+        if (!request.isEmpty())
+            request.append(QLatin1String(pieceMark));
+        appendEscaped(request, sent.back());
+    }
+    QByteArray bytes = request.toUtf8();
+    bytes.append('\0');
+    std::optional<QByteArray> answer;
+    {
+        std::scoped_lock guard(mutex_);
+        if (!ensureStarted())
+            return std::nullopt;
+        answer = pipeline_->exchange(bytes);
+        if (!answer) {
+            fail(QStringLiteral("the pipeline stopped answering"));
+            return std::nullopt;
+        }
+    }
+    const QString text = QString::fromUtf8(*answer);
+    std::vector<std::vector<Unit>> units = StreamReader(text).read();
+    if (units.size() != size_t(pieces.size()))
+        return std::nullopt;
+    std::vector<std::vector<TaggedWord>> words;
+    words.reserve(units.size());
+    for (qsizetype i = 0; i < pieces.size(); ++i)
+        words.push_back(wordsOf(language_, pieces[i], sent[size_t(i)], units[size_t(i)]));
+    return words;
+}
+
+} // namespace tavlin

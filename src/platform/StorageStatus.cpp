@@ -1,0 +1,112 @@
+#include "platform/StorageStatus.h"
+
+#include "core/Log.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QThread>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace tavlin {
+
+namespace {
+
+// Room below which a write of a few kilobytes may already fail.
+constexpr unsigned long long nearlyFullBytes = 256 * 1024;
+
+QString nearestFolder(const QString& path) {
+    QFileInfo folder(QFileInfo(path).absolutePath());
+    while (!folder.exists() && !folder.isRoot())
+        folder = QFileInfo(folder.absolutePath());
+    return folder.absoluteFilePath();
+}
+
+} // namespace
+
+StorageStatus::StorageStatus() = default;
+
+StorageStatus& StorageStatus::shared() {
+    static StorageStatus* status = [] {
+        auto* created = new StorageStatus;
+        if (auto* app = QCoreApplication::instance())
+            created->moveToThread(app->thread());
+        return created;
+    }();
+    return *status;
+}
+
+SaveFailure StorageStatus::diagnose(const QString& path) {
+    const QByteArray folder = QFile::encodeName(nearestFolder(path));
+    struct statvfs disk{};
+    if (::statvfs(folder.constData(), &disk) == 0 && (disk.f_flag & ST_RDONLY) != 0)
+        return SaveFailure::readOnly;
+    if (::access(folder.constData(), W_OK) != 0 ||
+        (QFileInfo::exists(path) && ::access(QFile::encodeName(path).constData(), W_OK) != 0))
+        return SaveFailure::readOnly;
+    if (::statvfs(folder.constData(), &disk) == 0 &&
+        static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize < nearlyFullBytes)
+        return SaveFailure::diskFull;
+    return SaveFailure::other;
+}
+
+// A database is a place of its own; a file is one with the other files of its folder.
+QString StorageStatus::placeOf(const QString& path) {
+    return path.endsWith(QStringLiteral(".sqlite")) ? path : QFileInfo(path).absolutePath();
+}
+
+void StorageStatus::reportFailure(const QString& path, FailureShown shown) {
+    const SaveFailure why = diagnose(path);
+    anyFailing_ = true;
+    QMetaObject::invokeMethod(
+        this, [this, place = placeOf(path), why, shown] { failedOnGuiThread(place, why, shown); },
+        Qt::QueuedConnection);
+}
+
+void StorageStatus::reportSaved(const QString& path) {
+    if (!anyFailing_)
+        return;
+    QMetaObject::invokeMethod(
+        this, [this, place = placeOf(path)] { savedOnGuiThread(place); }, Qt::QueuedConnection);
+}
+
+void StorageStatus::reportDatabaseSetAside(const QString& copyPath) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, copyPath] {
+            pendingNotice_ = copyPath;
+            Q_EMIT databaseSetAside(copyPath);
+        },
+        Qt::QueuedConnection);
+}
+
+std::optional<QString> StorageStatus::takeDatabaseNotice() {
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    return std::exchange(pendingNotice_, std::nullopt);
+}
+
+bool StorageStatus::isFailing() const {
+    return !failing_.isEmpty();
+}
+
+void StorageStatus::failedOnGuiThread(const QString& place, SaveFailure why, FailureShown shown) {
+    if (!failing_.contains(place))
+        qCWarning(logStorage, "✕ saving fails in %s", qPrintable(QDir::toNativeSeparators(place)));
+    failing_.insert(place, why);
+    anyFailing_ = true;
+    lastFailure_ = why;
+    ++inARow_;
+    Q_EMIT saveFailed(why, inARow_, shown);
+}
+
+void StorageStatus::savedOnGuiThread(const QString& place) {
+    if (!failing_.remove(place) || !failing_.isEmpty())
+        return;
+    anyFailing_ = false;
+    inARow_ = 0;
+    qCInfo(logStorage, "✓ saving works again");
+    Q_EMIT savingWorksAgain();
+}
+
+} // namespace tavlin

@@ -1,0 +1,65 @@
+#pragma once
+// What the user must be told about the program's own saving. Every writer of its files and of its
+// database reports here, from any thread; the signals come on the GUI thread, where the window shows
+// them. A place (a database file, a cache folder) is failing from a failed save until a save there
+// works again.
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <atomic>
+#include <mutex>
+#include <optional>
+
+namespace tavlin {
+
+enum class SaveFailure {
+    diskFull,
+    readOnly, // the folder or the file may not be written
+    other,
+};
+
+// Whether the screen that asked for the save already tells the user that it failed.
+enum class FailureShown { byWindow, byCaller };
+
+class StorageStatus : public QObject {
+    Q_OBJECT
+
+public:
+    StorageStatus();
+    static StorageStatus& shared();
+
+    // Any thread. `path` is what was not saved, a file or a database; its folder tells why.
+    void reportFailure(const QString& path, FailureShown shown = FailureShown::byWindow);
+    // Any thread; costs nothing while no save is failing.
+    void reportSaved(const QString& path);
+    // Any thread: a damaged database was moved to `copyPath` and a new, empty one started.
+    void reportDatabaseSetAside(const QString& copyPath);
+
+    // GUI thread. The window takes a notice that came before it was there; later ones are signalled.
+    std::optional<QString> takeDatabaseNotice();
+    bool isFailing() const;
+    SaveFailure lastFailure() const { return lastFailure_; }
+
+    // Why a save to `path` failed, from what its folder shows now.
+    static SaveFailure diagnose(const QString& path);
+
+Q_SIGNALS:
+    // `inARow` counts the failures since saving last worked everywhere: 1 for the first.
+    void saveFailed(SaveFailure why, int inARow, FailureShown shown);
+    void savingWorksAgain();
+    void databaseSetAside(const QString& copyPath);
+
+private:
+    static QString placeOf(const QString& path);
+    void failedOnGuiThread(const QString& place, SaveFailure why, FailureShown shown);
+    void savedOnGuiThread(const QString& place);
+
+    std::atomic<bool> anyFailing_{false};
+    QHash<QString, SaveFailure> failing_; // GUI thread
+    int inARow_ = 0;
+    SaveFailure lastFailure_ = SaveFailure::other;
+    std::optional<QString> pendingNotice_;
+};
+
+} // namespace tavlin
