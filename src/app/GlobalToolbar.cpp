@@ -181,7 +181,10 @@ GlobalToolbar::GlobalToolbar(AppearanceSetting& appearance, HomeRegionSetting& h
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(12, 8, 12, 8);
     layout->setSpacing(12);
-    layout->addWidget(titleCluster());
+    QWidget* title = titleCluster();
+    // The program's name is never cut; a narrow window takes from the search field first.
+    title->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    layout->addWidget(title);
     layout->addStretch(1);
     if (offers_.appSearch) {
         // Its own width first, as the trailing group has; only a narrow window takes from it.

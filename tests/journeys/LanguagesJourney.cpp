@@ -101,7 +101,12 @@ TEST(LanguagesJourney, EveryPageAndBothReportsInSixLanguages) {
             test::spinUntil([] { return false; }, 400); // let the page's first answers arrive
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             EXPECT_EQ(rawKeysShown(&journey.window()), QStringList()) << code;
-            journey.screenshot(QStringLiteral("lang-%1-%2").arg(language).arg(int(section)));
+            // The charts carry the toolbar's region and search at their longest, the table's numbers and
+            // dates.
+            if (section == AppTab::rankings)
+                journey.screenshotsInEveryLook(QStringLiteral("lang-%1-%2").arg(language).arg(int(section)));
+            else
+                journey.screenshot(QStringLiteral("lang-%1-%2").arg(language).arg(int(section)));
         }
         savePages(ResearchReportPdf::render(QStringLiteral("A habit tracker for night-shift nurses"),
                                             QStringLiteral("us"), test::richMissionReport(),
