@@ -1,5 +1,6 @@
-// Phrases: the topic phrases of 5,000 distinct English reviews on one thread. Floor: a bare ICU word-break
-// pass over the same texts.
+// Phrases: the topic phrases of 5,000 distinct English reviews on one thread, phrased together as the
+// Treasure analysis phrases a crawl. PhrasesFrench: the same for French reviews, whose tagger runs as a
+// separate pipeline. Floor of each: a bare ICU word-break pass over the same texts.
 #include "nlp/LocalNLPEngine.h"
 
 #include <QStringList>
@@ -34,31 +35,61 @@ const char* const sentences[] = {
 const char* const ownWords[] = {"calendar", "recipes", "workout",  "budget",  "travel",  "journal",  "garden",
                                 "podcast",  "reading", "homework", "invoice", "meeting", "painting", "music"};
 
-QStringList reviews() {
+const char* const frenchSentences[] = {
+    "L'application plante sans arrêt depuis la dernière mise à jour.",
+    "L'abonnement est beaucoup trop cher pour ce qu'on obtient !",
+    "La synchronisation entre mon iPad et mon iPhone ne marche plus depuis la semaine dernière",
+    "Ajoutez un mode sombre, l'écran blanc me fait mal aux yeux le soir.",
+    "Je n'arrive plus à me connecter, il dit que mon mot de passe est faux",
+    "Trop de publicités, chaque appui ouvre une nouvelle vidéo.",
+    "La batterie se vide très vite quand le widget est sur l'écran d'accueil",
+    "J'adore le design épuré et les animations fluides.",
+    "L'export en PDF ne fonctionne pas et les photos sortent floues",
+    "Le service client n'a jamais répondu à mes messages pour le remboursement.",
+    "La recherche ne trouve pas les notes que j'ai écrites hier, c'est pénible",
+    "Parfait pour organiser mes listes de courses avec ma famille.",
+    "Les notifications arrivent avec des heures de retard ou pas du tout",
+    "La nouvelle interface est confuse et les boutons sont trop petits.",
+    "Fonctionne hors ligne, ce qui est parfait dans le train",
+    "Elle se fige dès que j'ajoute une grande image à une note !!",
+};
+
+const char* const frenchOwnWords[] = {"calendrier", "recettes", "entraînement", "budget",   "voyages",
+                                      "journal",    "jardin",   "podcasts",     "lectures", "devoirs",
+                                      "factures",   "réunions", "peinture",     "musique"};
+
+template <size_t sentenceCount, size_t wordCount>
+QStringList reviews(const char* const (&lines)[sentenceCount], const char* const (&words)[wordCount],
+                    const char* ending) {
     QStringList texts;
-    constexpr int sentenceCount = int(std::size(sentences));
+    constexpr int count = int(sentenceCount);
     for (int i = 0; i < reviewCount; ++i) {
-        QString text = QString::fromUtf8(sentences[i % sentenceCount]) + QLatin1Char(' ') +
-                       QString::fromUtf8(sentences[(i / sentenceCount + 3) % sentenceCount]) +
-                       QLatin1Char(' ') + QString::fromUtf8(sentences[(i * 7 + 5) % sentenceCount]);
-        text += QStringLiteral(" I use it for my %1 every day, review %2.")
-                    .arg(QString::fromUtf8(ownWords[i % std::size(ownWords)]), QString::number(i));
+        QString text = QString::fromUtf8(lines[i % count]) + QLatin1Char(' ') +
+                       QString::fromUtf8(lines[(i / count + 3) % count]) + QLatin1Char(' ') +
+                       QString::fromUtf8(lines[(i * 7 + 5) % count]);
+        text += QString::fromUtf8(ending).arg(QString::fromUtf8(words[size_t(i) % wordCount]),
+                                              QString::number(i));
         texts.append(text);
     }
     return texts;
 }
 
-void phrases(benchmark::State& state) {
-    const QStringList texts = reviews();
-    const tavlin::LocalNLPEngine& engine = tavlin::LocalNLPEngine::shared();
-    engine.extractTopicPhrases(texts.front(), {}); // the dictionaries load once, outside the measurement
-    for (auto _ : state)
-        for (const QString& text : texts)
-            benchmark::DoNotOptimize(engine.extractTopicPhrases(text, {}));
+QStringList englishReviews() {
+    return reviews(sentences, ownWords, " I use it for my %1 every day, review %2.");
 }
 
-void wordBreakFloor(benchmark::State& state) {
-    const QStringList texts = reviews();
+QStringList frenchReviews() {
+    return reviews(frenchSentences, frenchOwnWords, " Je m'en sers tous les jours pour mon %1, avis %2.");
+}
+
+void phrasesOf(benchmark::State& state, const QStringList& texts) {
+    const tavlin::LocalNLPEngine& engine = tavlin::LocalNLPEngine::shared();
+    engine.extractTopicPhrases(texts.front(), {}); // the dictionaries and taggers load once, unmeasured
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine.phrasesOfEach(texts, {}, true));
+}
+
+void wordBreakFloor(benchmark::State& state, const QStringList& texts) {
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::BreakIterator> words(
         icu::BreakIterator::createWordInstance(icu::Locale::getEnglish(), status));
@@ -76,8 +107,18 @@ void wordBreakFloor(benchmark::State& state) {
 }
 
 const bool registered = [] {
-    benchmark::RegisterBenchmark("Phrases", phrases)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Phrases/floor", wordBreakFloor)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Phrases", [](benchmark::State& state) {
+        phrasesOf(state, englishReviews());
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Phrases/floor", [](benchmark::State& state) {
+        wordBreakFloor(state, englishReviews());
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("PhrasesFrench", [](benchmark::State& state) {
+        phrasesOf(state, frenchReviews());
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("PhrasesFrench/floor", [](benchmark::State& state) {
+        wordBreakFloor(state, frenchReviews());
+    })->Unit(benchmark::kMillisecond);
     return true;
 }();
 

@@ -1,17 +1,22 @@
 // Figures of the whole program, measured in a child process that builds the real window in a throw-away
-// home against the stand-in services (a process of their own) and is used as a user would: every section
-// visited, a mission run through both gates and its report exported as Markdown and PDF, a radar run, a
-// deep scan of an app of the charts and its saved report exported, then every section toured 200 times:
-//   GuiStall      the longest processor time of the GUI thread in one event the event loop delivered,
-//                 given in frames: its floor is one frame of 16.7 ms.
-//   Memory        the peak resident memory once every section was visited and the mission run and
-//                 exported; floor: the peak of a bare Qt window of the same size.
+// home holding what a user gathers in a year (500 favourites, 100 saved reports, 500,000 rows of rank
+// history) against the stand-in services (a process of their own), and is used as a user would: every
+// section visited, a mission run through both gates and its report exported as Markdown and PDF, a radar
+// run, a deep scan of an app of the charts and its saved report exported, then every section toured 200
+// times:
+//   GuiStall      the longest time the window went without a frame while the GUI thread worked, from the
+//                 first event on: events delivered back to back with no paint between them are one stall,
+//                 and it is wall time, so a wait for the disk counts. Given in frames: its floor is one
+//                 frame of 16.7 ms.
+//   Memory        the peak resident memory over the whole run; floor: the peak of a bare Qt window of the
+//                 same size that draws a line of text.
 //   MemoryGrowth  the resident memory after 200 tours; floor: the same after 20 tours.
 // Sizes are reported as times (a megabyte as a millisecond), so that the figure is the ratio of the two.
 // TAVLIN_FIGURES_TRACE=1 has the child say where its longest event so far was and how the tours go.
 #include "ProgramFiguresBenchmark.h"
 
 #include "ChildHome.h"
+#include "LargeHome.h"
 #include "ScriptedUser.h"
 #include "app/TavlinOnlineApp.h"
 #include "core/TaskScope.h"
@@ -27,8 +32,11 @@
 #include "ui/shared/AppTab.h"
 #include "ui/treasure/TreasureExportButton.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTableView>
@@ -37,7 +45,6 @@
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <csignal>
-#include <ctime>
 #include <dlfcn.h>
 #include <execinfo.h>
 #include <pthread.h>
@@ -62,17 +69,17 @@ double statusMegabytes(const char* field) {
     return 0;
 }
 
-double threadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
-// The application of the child: it times every event delivered from the event loop itself (not those sent
-// while handling another), with the processor time of the GUI thread, leaving out the tour's own events.
+// The application of the child: it times the stalls of the GUI thread, the events delivered from the
+// event loop itself (not those sent while handling another) from the last frame or the last wait for more
+// events on, in wall time, leaving out the tour's own events.
 class TimedApplication final : public QApplication {
 public:
-    using QApplication::QApplication;
+    TimedApplication(int& argc, char** argv)
+        : QApplication(argc, argv) {
+        clock_.start();
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+                [this] { stallNs_ = 0; });
+    }
 
     bool notify(QObject* receiver, QEvent* event) override {
         // Threads with event loops of their own come through here too; only the GUI thread's count.
@@ -89,31 +96,39 @@ public:
                                        receiver->objectName() + QStringLiteral(" event ") +
                                        QString::number(int(event->type()))
                                  : QString();
-        const double start = threadMilliseconds();
+        const bool frame = (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Paint) &&
+                           receiver->isWidgetType() && static_cast<QWidget*>(receiver)->isWindow();
+        const qint64 start = clock_.nsecsElapsed();
         ++depth_;
         const bool handled = QApplication::notify(receiver, event);
         --depth_;
-        const double spent = threadMilliseconds() - start;
-        if (measuring && spent > longestMs) {
-            longestMs = spent;
+        stallNs_ += clock_.nsecsElapsed() - start;
+        const double stall = double(stallNs_) / 1e6;
+        if (stall > longestMs) {
+            longestMs = stall;
             if (!what.isEmpty())
-                qInfo("longest event now %.1f ms: %s (%s)", spent, qPrintable(what), qPrintable(where));
+                qInfo("longest stall now %.1f ms, ending in: %s (%s)", stall, qPrintable(what),
+                      qPrintable(where));
         }
+        // The frame is on screen: what comes next is a stall of its own.
+        if (frame)
+            stallNs_ = 0;
         return handled;
     }
 
     const QObject* ignored = nullptr;
-    bool measuring = false;
     double longestMs = 0;
     QString where;
 
 private:
+    QElapsedTimer clock_;
+    qint64 stallNs_ = 0;
     int depth_ = 0;
 };
 
 struct Figures {
     double stallMs = 0;
-    double peakAfterMissionMb = 0;
+    double peakMb = 0;
     double residentAfterEarlyToursMb = 0;
     double residentAfterAllToursMb = 0;
     double bareWindowPeakMb = 0;
@@ -158,9 +173,6 @@ public:
         traceMemory("every section visited");
         runMission();
         exportReport();
-        user_.then(
-            QStringLiteral("the mission is done"), [] { return true; },
-            [this] { figures_.peakAfterMissionMb = statusMegabytes("VmHWM:"); });
         traceMemory("mission exported");
         runRadar();
         traceMemory("radar run");
@@ -222,14 +234,12 @@ private:
         user_.waitUntil(QStringLiteral("the share menu closed"), [] { return openMenu() == nullptr; });
     }
 
-    // The window is there and has had half a second to settle.
+    // The window is there and has had half a second to settle; its start is measured too.
     void settle() {
         user_.waitUntil(QStringLiteral("the window"), [] {
             return shown(QStringLiteral("sidebar.") + rawValue(tavlin::AppTab::settings)) != nullptr;
         });
-        user_.then(
-            QStringLiteral("the window settles"), [ticks = 0]() mutable { return ++ticks > 20; },
-            [this] { app_.measuring = true; });
+        user_.waitUntil(QStringLiteral("the window settles"), [ticks = 0]() mutable { return ++ticks > 20; });
     }
 
     // A keyless account on the stand-in language model, as the settings page would save it.
@@ -393,11 +403,12 @@ private:
             QStringLiteral("the last tour settles"), [ticks = 0]() mutable { return ++ticks > 12; },
             [this] {
                 figures_.residentAfterAllToursMb = statusMegabytes("VmRSS:");
+                figures_.peakMb = statusMegabytes("VmHWM:");
                 figures_.stallMs = app_.longestMs;
                 QFile file(out_);
                 if (file.open(QIODevice::WriteOnly))
                     file.write(QByteArray::number(figures_.stallMs) + ' ' +
-                               QByteArray::number(figures_.peakAfterMissionMb) + ' ' +
+                               QByteArray::number(figures_.peakMb) + ' ' +
                                QByteArray::number(figures_.residentAfterEarlyToursMb) + ' ' +
                                QByteArray::number(figures_.residentAfterAllToursMb));
                 QCoreApplication::quit();
@@ -415,7 +426,7 @@ private:
 };
 
 int showBareWindow(const QString& out) {
-    QWidget window;
+    QLabel window(QStringLiteral("Tavlin Online: rankings, favourites and reports"));
     window.setWindowTitle(QStringLiteral("Tavlin Online"));
     window.resize(1180, 800);
     window.show();
@@ -450,6 +461,8 @@ const std::optional<Figures>& measuredFigures() {
         if (services.base().isEmpty())
             return std::nullopt;
         const ChildHome home(services.base());
+        if (!seedLargeHome(home))
+            return std::nullopt;
         const auto program = launch(home, "program");
         const auto bare = launch(home, "bare");
         if (!program || program->size() != 4 || !bare || bare->isEmpty())
@@ -477,7 +490,7 @@ void oneFrame(benchmark::State& state) {
     report(state, [](const Figures&) { return frameMs; });
 }
 void memory(benchmark::State& state) {
-    report(state, [](const Figures& f) { return f.peakAfterMissionMb; });
+    report(state, [](const Figures& f) { return f.peakMb; });
 }
 void bareWindowMemory(benchmark::State& state) {
     report(state, [](const Figures& f) { return f.bareWindowPeakMb; });

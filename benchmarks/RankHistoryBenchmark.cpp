@@ -1,13 +1,15 @@
-// RankHistory: `record` plus `rankHistory` for one chart of 2,000 rows while the whole history holds
-// 500,000 rows. Floor: the same chart and calls with 5,000 rows of history in all.
+// RankHistory: opening the history on disk, `record` of a new batch (written to the database file) plus
+// `rankHistory` for one chart of about 2,000 rows while the whole history holds 500,000 rows. Floor: the
+// same chart and calls with 5,000 rows of history in all. The resident memory the filled history adds is
+// shown as a counter.
 #include "core/Clock.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
-#include "platform/FileWriter.h"
 #include "ranks/RankSnapshotStore.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -49,30 +51,50 @@ void fill(RankSnapshotStore& store, qint64 totalRows, const QDateTime& now) {
     }
 }
 
+double residentMegabytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
 void recordAndSeries(benchmark::State& state, qint64 totalRows) {
     // Each record logs its decision; the log is not what is measured.
     QLoggingCategory::setFilterRules(QStringLiteral("tavlin.cache.info=false"));
     QTemporaryDir dir;
-    Database database(dir.path() + QStringLiteral("/defaults.sqlite"));
-    Defaults defaults(database);
-    FileWriter writer;
-    RankSnapshotStore store(QString(), defaults, writer); // memory only: the file's writes are not measured
+    const QString file = dir.path() + QStringLiteral("/tavlin.sqlite");
+    Database defaultsDatabase(dir.path() + QStringLiteral("/defaults.sqlite"));
+    Defaults defaults(defaultsDatabase);
     const QDateTime now = Clock::shared().now();
-    fill(store, totalRows, now);
+    const double emptyMb = residentMegabytes();
+    {
+        Database database(file);
+        RankSnapshotStore store(database, defaults);
+        fill(store, totalRows, now);
+    }
     int round = 0;
     for (auto _ : state) {
-        // Alternating charts a minute apart: a baseline search and a decision, never a new batch.
-        benchmark::DoNotOptimize(await(
-            store.record(chart(++round % 3), QStringLiteral("us"), ChartFeed::free, 0, now.addSecs(-60))));
+        // As at a start: the file opened afresh, a new batch of the chart written, its series read.
+        Database database(file);
+        RankSnapshotStore store(database, defaults);
+        benchmark::DoNotOptimize(await(store.record(chart(++round % 3), QStringLiteral("us"), ChartFeed::free,
+                                                    0, now.addSecs(600 * round))));
         benchmark::DoNotOptimize(await(store.rankHistory(QStringLiteral("us"), ChartFeed::free, 0)));
     }
+    state.counters["addedMb"] = residentMegabytes() - emptyMb;
 }
 
 const bool registered = [] {
-    benchmark::RegisterBenchmark("RankHistory",
-                                 [](benchmark::State& state) { recordAndSeries(state, 500'000); });
-    benchmark::RegisterBenchmark("RankHistory/floor",
-                                 [](benchmark::State& state) { recordAndSeries(state, 5'000); });
+    // A fixed count, so that the measured chart grows by as many batches in both.
+    benchmark::RegisterBenchmark("RankHistory", [](benchmark::State& state) {
+        recordAndSeries(state, 500'000);
+    })->Iterations(100);
+    benchmark::RegisterBenchmark("RankHistory/floor", [](benchmark::State& state) {
+        recordAndSeries(state, 5'000);
+    })->Iterations(100);
     return true;
 }();
 

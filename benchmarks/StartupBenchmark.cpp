@@ -1,12 +1,14 @@
 // Startup: from launching the program to its first painted frame, measured as whole processes: this
 // benchmark starts its own binary as a child that builds the real program in a throw-away home and quits
-// once the main window has painted. Floor: the same binary showing a bare Qt window of the same size.
+// once the main window has painted. Floor: the same binary showing a bare Qt window of the same size that
+// draws a line of text.
 #include "StartupBenchmark.h"
 
 #include "ChildHome.h"
 #include "app/TavlinOnlineApp.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
@@ -48,7 +50,7 @@ int runProgram() {
 
 int runBareWindow() {
     FirstFrameWatcher watcher(windowTitle);
-    QWidget window;
+    QLabel window(QStringLiteral("Tavlin Online: rankings, favourites and reports"));
     window.setWindowTitle(windowTitle);
     window.resize(1180, 800);
     window.show();

@@ -12,6 +12,7 @@
 #include "ui/detail/AppInspectorView.h"
 #include "ui/detail/AppSearchView.h"
 #include "ui/favorites/FavoritesViewModel.h"
+#include "ui/kit/Sheet.h"
 #include "ui/kit/Theme.h"
 #include "ui/settings/TipJarView.h"
 #include "ui/shared/AppCommandCenter.h"
@@ -73,9 +74,10 @@ RootView::RootView(LanguageStore& language, AppCommandCenter& commands, std::vec
     body_->setSpacing(0);
     body_->addWidget(detail_, 1);
     inspectorColumn_ = new AppInspectorView(*inspector_, *homeRegion_, FavoritesStore::shared());
-    inspectorColumn_->setVisible(inspector_->isPresented());
     body_->addWidget(inspectorColumn_);
-    connect(inspector_.get(), &InspectorStore::presentedChanged, inspectorColumn_, &QWidget::setVisible);
+    connect(inspector_.get(), &InspectorStore::presentedChanged, this, &RootView::refreshInspectorColumn);
+    connect(inspector_.get(), &InspectorStore::selectionChanged, this, &RootView::refreshInspectorColumn);
+    refreshInspectorColumn();
 
     // A section without a page here is never left selected with nothing to show beside it.
     if (!sections_.empty() && !sectionOf(commands_.selectedTab()))
@@ -85,9 +87,17 @@ RootView::RootView(LanguageStore& language, AppCommandCenter& commands, std::vec
     storage_ = new StorageNotices(StorageStatus::shared(), column_, 1, detail_);
     showPage();
     detail_->setFocusPolicy(Qt::ClickFocus);
-    connect(&commands_, &AppCommandCenter::selectedTabChanged, this, &RootView::showPage);
+    // The inspector follows what the screen shows: another section starts it empty, and an app opened from
+    // the search sheet is shown there, not a second time beside it.
+    connect(&commands_, &AppCommandCenter::selectedTabChanged, this, [this] {
+        inspector_->setSelection(std::nullopt);
+        showPage();
+    });
     connect(&commands_, &AppCommandCenter::searchTokenChanged, this, [this] {
-        AppSearchView::present(this, homeRegion_->resolved(), FavoritesStore::shared());
+        kit::Sheet* sheet = AppSearchView::present(this, homeRegion_->resolved(), FavoritesStore::shared());
+        if (auto* view = sheet ? sheet->findChild<AppSearchView*>() : nullptr)
+            connect(view, &AppSearchView::detailOpened, this,
+                    [this] { inspector_->setSelection(std::nullopt); });
         Q_EMIT searchRequested();
     });
     connect(&language_, &LanguageStore::codeChanged, this, [this] {
@@ -103,6 +113,20 @@ RootView::~RootView() {
     // Pages go first: they hold references to the stores below.
     delete page_;
     delete inspectorColumn_;
+}
+
+void RootView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    refreshInspectorColumn();
+}
+
+// An empty inspector gives its room to the page in a narrow window; an app picked brings it back.
+void RootView::refreshInspectorColumn() {
+    constexpr int roomForAnEmptyInspector = 1100;
+    if (!inspectorColumn_)
+        return;
+    inspectorColumn_->setVisible(inspector_->isPresented() &&
+                                 (inspector_->selection() || width() >= roomForAnEmptyInspector));
 }
 
 bool RootView::hasSection(AppTab tab) const {

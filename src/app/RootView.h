@@ -44,7 +44,12 @@ Q_SIGNALS:
     void searchRequested();
     void regionPickerRequested();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // Shown when asked for and when it has an app to show or the window has room to spare for it empty.
+    void refreshInspectorColumn();
     void buildChrome();
     void showPage();
     const ShellSection* sectionOf(AppTab tab) const;

@@ -301,8 +301,7 @@ void SidebarView::paintEvent(QPaintEvent*) {
 
 void SidebarView::showCounts() {
     const auto favorites = std::int64_t(stores_.favorites.favorites().size());
-    const auto reports =
-        std::int64_t(stores_.treasures.entries().size()) + std::int64_t(stores_.missions.entries().size());
+    const std::int64_t reports = stores_.treasures.count() + stores_.missions.count();
     for (auto* pressable : findChildren<kit::PressableBase*>())
         if (auto* row = dynamic_cast<SidebarRow*>(pressable)) {
             if (row->tab() == AppTab::favorites)

@@ -220,6 +220,61 @@ void fail(const QString& reason) {
     throw Failure(reason);
 }
 
+namespace {
+
+// Counts the elements of a top-level array as the parser passes them, keeping nothing else.
+class ElementCounter {
+public:
+    static constexpr std::size_t max_object_size = boost::json::object::max_size();
+    static constexpr std::size_t max_array_size = boost::json::array::max_size();
+    static constexpr std::size_t max_key_size = boost::json::string::max_size();
+    static constexpr std::size_t max_string_size = boost::json::string::max_size();
+
+    std::optional<std::size_t> topLevelCount;
+
+    bool on_document_begin(boost::json::error_code&) { return true; }
+    bool on_document_end(boost::json::error_code&) { return true; }
+    bool on_object_begin(boost::json::error_code&) { return enter(); }
+    bool on_object_end(std::size_t, boost::json::error_code&) { return leave(std::nullopt); }
+    bool on_array_begin(boost::json::error_code&) { return enter(); }
+    bool on_array_end(std::size_t n, boost::json::error_code&) { return leave(n); }
+    bool on_key_part(boost::json::string_view, std::size_t, boost::json::error_code&) { return true; }
+    bool on_key(boost::json::string_view, std::size_t, boost::json::error_code&) { return true; }
+    bool on_string_part(boost::json::string_view, std::size_t, boost::json::error_code&) { return true; }
+    bool on_string(boost::json::string_view, std::size_t, boost::json::error_code&) { return true; }
+    bool on_number_part(boost::json::string_view, boost::json::error_code&) { return true; }
+    bool on_int64(std::int64_t, boost::json::string_view, boost::json::error_code&) { return true; }
+    bool on_uint64(std::uint64_t, boost::json::string_view, boost::json::error_code&) { return true; }
+    bool on_double(double, boost::json::string_view, boost::json::error_code&) { return true; }
+    bool on_bool(bool, boost::json::error_code&) { return true; }
+    bool on_null(boost::json::error_code&) { return true; }
+    bool on_comment_part(boost::json::string_view, boost::json::error_code&) { return true; }
+    bool on_comment(boost::json::string_view, boost::json::error_code&) { return true; }
+
+private:
+    bool enter() {
+        ++depth_;
+        return true;
+    }
+    bool leave(std::optional<std::size_t> arrayCount) {
+        if (--depth_ == 0)
+            topLevelCount = arrayCount;
+        return true;
+    }
+    int depth_ = 0;
+};
+
+} // namespace
+
+std::optional<std::int64_t> arrayLength(QByteArrayView json) {
+    boost::json::basic_parser<ElementCounter> parser(parseOptions());
+    boost::json::error_code error;
+    const auto used = parser.write_some(false, json.data(), static_cast<std::size_t>(json.size()), error);
+    if (error || used != static_cast<std::size_t>(json.size()) || !parser.handler().topLevelCount)
+        return std::nullopt;
+    return static_cast<std::int64_t>(*parser.handler().topLevelCount);
+}
+
 Expected<boost::json::value, Error> parse(QByteArrayView json) {
     boost::json::basic_parser<Builder> parser(parseOptions());
     boost::json::error_code error;

@@ -27,6 +27,10 @@ QByteArray encode(const T& value);
 template <class T>
 Expected<T, Error> decode(QByteArrayView json);
 
+// How many elements a JSON array holds, found without decoding them; nothing when the text is not one
+// well-formed array.
+std::optional<std::int64_t> arrayLength(QByteArrayView json);
+
 // The UTF-8 text from the first "{" to the last "}" of a model's answer, dropping prose and fences
 // around it; nothing when either is missing or the last does not come after the first.
 std::optional<QByteArray> cutToObject(QStringView answer);

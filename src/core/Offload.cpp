@@ -1,5 +1,7 @@
 #include "core/Offload.h"
 
+#include <malloc.h>
+
 namespace tavlin {
 
 QThreadPool& workerPool() {
@@ -9,6 +11,10 @@ QThreadPool& workerPool() {
         return created;
     }();
     return *pool;
+}
+
+void releaseFreedMemory() {
+    workerPool().start([] { malloc_trim(0); });
 }
 
 } // namespace tavlin

@@ -13,6 +13,10 @@ namespace tavlin {
 
 QThreadPool& workerPool();
 
+// Gives the memory that a large job (a radar run, a deep scan) freed back to the system, from the worker
+// pool: freed memory otherwise stays resident in the allocator's arenas.
+void releaseFreedMemory();
+
 template <class Job>
 auto offload(std::stop_token token, Job job) {
     constexpr bool takesToken = std::invocable<Job&, std::stop_token>;

@@ -6,6 +6,9 @@
 //   QFont chip = toQFont(Font::footnote.rounded().weighted(QFont::DemiBold));
 
 #include <QFont>
+#include <QList>
+#include <QString>
+#include <QTextLayout>
 
 namespace tavlin {
 
@@ -60,6 +63,16 @@ inline constexpr FontSpec tableDigit = Font::callout.digits().weighted(QFont::De
 // The families behind the roles. Digits that must line up in columns take a monospaced family, as the
 // toolkit has no switch for tabular figures.
 QFont toQFont(const FontSpec& spec);
+
+// `text` with every character that no installed font can draw made invisible, so that none shows as an
+// empty box. Its length and the positions of the others stay as they were; joiners, variation selectors
+// and other marks that are not drawn by themselves stay. Safe on any thread.
+QString drawableText(const QString& text);
+
+// The emoji of `text` (pictographs shown as emoji, with their skin tones, joiners and selectors, and
+// flags) as ranges drawn from the colour emoji family, so that a sequence joined by zero-width joiners
+// is shaped by one font into one picture instead of falling apart between families.
+QList<QTextLayout::FormatRange> emojiFormats(const QString& text);
 
 // True when the three families the roles name are installed.
 bool themeFontsInstalled();

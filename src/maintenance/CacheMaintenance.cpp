@@ -137,13 +137,17 @@ Task<CacheUsage> usage(CacheCategory category, std::stop_token token) {
             token, [&treasure] { return usageOf(treasure.byteSize(), treasure.entryCount()); });
     }
     case CacheCategory::researchReports: {
-        CacheUsage files =
-            co_await offload(token, [folder = temporaryFolder()] { return reportFileUsage(folder); });
-        const Defaults& defaults = Defaults::shared();
-        files.bytes = saturatingAdd<std::int64_t>(files.bytes, MissionHistoryStore::storedByteSize(defaults));
-        files.entries =
-            saturatingAdd<std::int64_t>(files.entries, MissionHistoryStore::storedEntryCount(defaults));
-        co_return files;
+        // The saved missions are decoded to be counted: on the worker pool, not the GUI thread.
+        const std::optional<QByteArray> missions = Defaults::shared().bytes(MissionHistoryStore::defaultsKey);
+        co_return co_await offload(token, [folder = temporaryFolder(), missions] {
+            CacheUsage files = reportFileUsage(folder);
+            if (missions) {
+                files.bytes = saturatingAdd<std::int64_t>(files.bytes, missions->size());
+                files.entries = saturatingAdd<std::int64_t>(files.entries,
+                                                            MissionHistoryStore::storedEntryCount(*missions));
+            }
+            return files;
+        });
     }
     case CacheCategory::launches: {
         const int entries = co_await ProductHuntCache::shared().entryCount(token);

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QStandardPaths>
 #include <array>
 #include <cerrno>
@@ -29,7 +30,9 @@ namespace {
 // A pipeline that makes no progress for this long is taken for hung.
 constexpr int stallMilliseconds = 20000;
 // Between the pieces of one request: a blank the programs pass through untouched.
-constexpr char pieceMark[] = " [|] ";
+constexpr char pieceMark[] = "[|] ";
+// Pieces read are remembered up to this many; then the memo starts again.
+constexpr qsizetype memoLimit = 100000;
 
 QString languageName(const QString& language) {
     if (language == u"fr")
@@ -202,7 +205,7 @@ private:
             } else if (text_[at_] == u'+') {
                 ++at_;
                 until(u"<+/$");
-                result.endsWithDeterminer = text_.sliced(at_).startsWith(u"<det>");
+                result.endsWithDeterminer = QStringView(text_).sliced(at_).startsWith(u"<det>");
             } else if (text_[at_] == u'\\') {
                 at_ += 2;
             } else {
@@ -221,6 +224,15 @@ bool endsWithAny(const QString& word, std::initializer_list<QStringView> endings
     return std::any_of(endings.begin(), endings.end(), [&](QStringView e) { return word.endsWith(e); });
 }
 
+// Verbs that link or help more than they name a topic, though the analysers list some readings as lexical
+// verbs ("está lenta", "ce serait").
+bool isLinkingVerb(const QString& lemma) {
+    static const QSet<QString> verbs{u"être"_qs,   u"avoir"_qs, u"ser"_qs,   u"estar"_qs,
+                                     u"haber"_qs,  u"ter"_qs,   u"haver"_qs, u"ficar"_qs,
+                                     u"essere"_qs, u"avere"_qs, u"stare"_qs};
+    return verbs.contains(lemma);
+}
+
 QString lexicalClass(const Unit& unit) {
     // A word the analyser does not know is mostly a name or a borrowed noun ("bug", "login"); one in
     // "-ment" or "-mente" is an adverb.
@@ -231,9 +243,8 @@ QString lexicalClass(const Unit& unit) {
     const QString first = unit.tags.value(0);
     if (first == u"n" || first == u"np")
         return QStringLiteral("Noun");
-    // "estar" links like "ser" ("está lenta") though the analysers list it as a lexical verb.
     if (first == u"vblex")
-        return unit.lemma == u"estar" ? QStringLiteral("Auxiliary") : QStringLiteral("Verb");
+        return isLinkingVerb(unit.lemma) ? QStringLiteral("Auxiliary") : QStringLiteral("Verb");
     if (first == u"vbser" || first == u"vbhaver" || first == u"vbmod" || first == u"vaux")
         return QStringLiteral("Auxiliary");
     // Ordinals ("primera", "último") describe like adjectives, though some analysers file them as
@@ -305,7 +316,8 @@ bool isPastParticiple(const Unit& unit) {
 // French negation surrounds the verb ("ne marche pas", "n'est plus fiable") or, spoken, follows it
 // ("marche pas"). The negated word carries it as it reads in a phrase: "ne pas marcher", "plus fiable".
 void attachFrenchNegations(std::vector<TaggedWord>& words) {
-    const auto lower = [&](size_t i) { return words[i].lemma.toLower(); };
+    // "pas du tout" negates as "pas" does.
+    const auto lower = [&](size_t i) { return words[i].lemma.toLower().section(u' ', 0, 0); };
     const auto isParticle = [&](size_t i) {
         const QString w = lower(i);
         return w == u"pas" || w == u"plus" || w == u"jamais" || w == u"rien";
@@ -358,13 +370,15 @@ std::vector<TaggedWord> wordsOf(const QString& language, const QString& piece, c
     bool afterDeterminer = false;
     for (const Unit& unit : units) {
         QString lexical = lexicalClass(unit);
+        if (lexical == u"Punctuation" || lexical == u"SentenceTerminator")
+            continue;
         const qsizetype at = unit.surface.isEmpty() ? -1 : sent.indexOf(unit.surface, cursor);
         QString written = unit.surface;
         if (at >= 0) {
             written = piece.sliced(at, unit.surface.size());
             cursor = at + unit.surface.size();
         }
-        if (lexical == u"Punctuation" || lexical == u"SentenceTerminator" || written.trimmed().isEmpty())
+        if (written.trimmed().isEmpty())
             continue;
         QString lemma = unit.unknown || unit.lemma.isEmpty() ? unknownLemma(language, written)
                                                              : dictionaryForm(language, unit.lemma);
@@ -500,11 +514,10 @@ public:
                     continue;
                 if (got <= 0)
                     return std::nullopt;
-                answer.append(buffer.data(), got);
-                if (const qsizetype end = answer.indexOf('\0'); end >= 0) {
-                    answer.truncate(end);
+                const char* end = static_cast<const char*>(std::memchr(buffer.data(), '\0', size_t(got)));
+                answer.append(buffer.data(), end ? end - buffer.data() : got);
+                if (end)
                     return answer;
-                }
             }
         }
     }
@@ -587,16 +600,51 @@ bool ApertiumTagger::ensureStarted() {
 }
 
 std::optional<std::vector<std::vector<TaggedWord>>> ApertiumTagger::tag(const QStringList& pieces) {
-    if (pieces.isEmpty())
-        return std::vector<std::vector<TaggedWord>>();
+    std::vector<std::vector<TaggedWord>> words(size_t(pieces.size()));
+    // The pieces not read before, each once.
+    QStringList unread;
+    {
+        std::scoped_lock guard(memoMutex_);
+        QSet<QString> asked;
+        for (qsizetype i = 0; i < pieces.size(); ++i) {
+            if (const auto found = memo_.constFind(pieces[i]); found != memo_.constEnd())
+                words[size_t(i)] = *found;
+            else if (!asked.contains(pieces[i])) {
+                asked.insert(pieces[i]);
+                unread.append(pieces[i]);
+            }
+        }
+    }
+    if (unread.isEmpty())
+        return words;
+    auto read = readPieces(unread);
+    if (!read)
+        return std::nullopt;
+    QHash<QString, std::vector<TaggedWord>> fresh;
+    fresh.reserve(unread.size());
+    for (qsizetype i = 0; i < unread.size(); ++i)
+        fresh.insert(unread[i], std::move((*read)[size_t(i)]));
+    for (qsizetype i = 0; i < pieces.size(); ++i)
+        if (const auto found = fresh.constFind(pieces[i]); found != fresh.constEnd())
+            words[size_t(i)] = *found;
+    std::scoped_lock guard(memoMutex_);
+    if (memo_.size() + fresh.size() > memoLimit)
+        memo_.clear();
+    memo_.insert(fresh);
+    return words;
+}
+
+std::optional<std::vector<std::vector<TaggedWord>>> ApertiumTagger::readPieces(const QStringList& pieces) {
     std::vector<QString> sent;
     sent.reserve(size_t(pieces.size()));
-    QString request;
+    // Each piece stands between two full stops, so that the tagger reads it the same in any company.
+    QString request = QStringLiteral(". ");
     for (const QString& piece : pieces) {
         sent.push_back(joinElisions(language_, piece));
-        if (!request.isEmpty())
+        if (sent.size() > 1)
             request.append(QLatin1String(pieceMark));
         appendEscaped(request, sent.back());
+        request.append(QLatin1String(" ."));
     }
     QByteArray bytes = request.toUtf8();
     bytes.append('\0');

@@ -4,10 +4,12 @@
 // for the life of the process and reads every text sent to it; a request of many pieces is one round trip,
 // written and read at the same time so that no pipe fills. Safe from any thread: requests to one language
 // take turns. When a program or a data file is missing, or the pipeline dies, the language has no tagger
-// from then on and says so once in the log.
+// from then on and says so once in the log. Pieces already read are remembered, so a review set read again
+// (another mode, a refresh, the daily radar) costs no second reading.
 
 #include "nlp/TaggedWord.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -38,6 +40,7 @@ public:
 
 private:
     class Pipeline;
+    std::optional<std::vector<std::vector<TaggedWord>>> readPieces(const QStringList& pieces);
     bool ensureStarted();
     void fail(const QString& why);
 
@@ -46,6 +49,8 @@ private:
     std::mutex mutex_;
     std::unique_ptr<Pipeline> pipeline_;
     bool failed_ = false;
+    std::mutex memoMutex_;
+    QHash<QString, std::vector<TaggedWord>> memo_;
 };
 
 } // namespace tavlin

@@ -8,12 +8,16 @@
 #include "nlp/NLPStopwords.h"
 #include "nlp/NLPSynonymRules.h"
 
-#include <QFile>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <cmath>
 #include <limits>
 
 #ifndef TAVLIN_JIEBA_DICT
 #define TAVLIN_JIEBA_DICT "/usr/lib/python3/dist-packages/jieba/dict.txt"
+#endif
+#ifndef TAVLIN_CHINESE_DICTIONARY
+#define TAVLIN_CHINESE_DICTIONARY ""
 #endif
 
 namespace tavlin {
@@ -21,8 +25,6 @@ namespace {
 
 // Review words the general dictionary lacks ("好用", "闪退") get the weight of a common word.
 constexpr double reviewWordFrequency = 20000;
-// Dictionary words are at most this long; longer candidates are not looked up.
-constexpr qsizetype longestLookup = 16;
 
 bool isIdeograph(QChar c) {
     return (c.unicode() >= 0x3400 && c.unicode() <= 0x9FFF) ||
@@ -35,78 +37,28 @@ bool startsWithNegation(const QString& word) {
     return !word.isEmpty() && negations.contains(word.front());
 }
 
-QString lexicalClass(const QByteArray& tag) {
-    if (tag.isEmpty())
-        return QStringLiteral("Noun");
-    switch (tag[0]) {
-    case 'n':
-    case 't':
-    case 's':
-    case 'f':
-    case 'g':
-    case 'j':
-        return QStringLiteral("Noun");
-    case 'v':
-        return tag == "vn" ? QStringLiteral("Noun") : QStringLiteral("Verb");
-    case 'a':
-    case 'b':
-    case 'z':
-        return QStringLiteral("Adjective");
-    case 'd':
-        return QStringLiteral("Adverb");
-    case 'p':
-        return QStringLiteral("Preposition");
-    case 'c':
-        return QStringLiteral("Conjunction");
-    case 'u':
-    case 'k':
-    case 'h':
-        return QStringLiteral("Particle");
-    case 'r':
-        return QStringLiteral("Pronoun");
-    case 'm':
-        return QStringLiteral("Number");
-    case 'q':
-        return QStringLiteral("Classifier");
-    case 'e':
-    case 'y':
-    case 'o':
-        return QStringLiteral("Interjection");
-    case 'i':
-    case 'l':
-        return QStringLiteral("Idiom");
-    default:
-        return QStringLiteral("OtherWord");
-    }
-}
-
 } // namespace
 
-ChineseSegmenter::ChineseSegmenter(const QString& dictionaryPath) {
-    QFile file(dictionaryPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(logNLP) << "No Chinese dictionary at" << dictionaryPath
-                          << "- ideographs are read one by one";
-        return;
-    }
-    const QByteArray all = file.readAll();
-    for (const QByteArray& line : all.split('\n')) {
-        const QList<QByteArray> fields = line.trimmed().split(' ');
-        if (fields.size() < 2)
-            continue;
-        const double frequency = fields[1].toDouble();
-        if (!(frequency > 0) || !std::isfinite(frequency))
-            continue;
-        const QString word = QString::fromUtf8(fields[0]);
-        words_.insert(word, {frequency, lexicalClass(fields.size() > 2 ? fields[2] : QByteArray())});
-        total_ += frequency;
-        longest_ = std::max(longest_, std::min(word.size(), longestLookup));
-    }
-    addReviewVocabulary();
+ChineseSegmenter::ChineseSegmenter(ChineseDictionary dictionary)
+    : dictionary_(std::move(dictionary)) {
+    if (dictionary_.isEmpty())
+        qCWarning(logNLP) << "No Chinese dictionary - ideographs are read one by one";
+    else
+        addReviewVocabulary();
 }
 
+ChineseSegmenter::ChineseSegmenter(const QString& dictionaryPath)
+    : ChineseSegmenter(ChineseDictionary::load({}, dictionaryPath)) {}
+
 const ChineseSegmenter& ChineseSegmenter::shared() {
-    static const ChineseSegmenter segmenter(QStringLiteral(TAVLIN_JIEBA_DICT));
+    // The table set-up builds (an installed program carries its own copy), else the text it is built from.
+    static const ChineseSegmenter segmenter([] {
+        QString table = QStringLiteral(TAVLIN_CHINESE_DICTIONARY);
+        if (table.isEmpty() || !QFileInfo::exists(table))
+            table = QCoreApplication::applicationDirPath() +
+                    QStringLiteral("/../share/tavlin-online/chinese-dictionary.bin");
+        return ChineseDictionary::load(table, QStringLiteral(TAVLIN_JIEBA_DICT));
+    }());
     return segmenter;
 }
 
@@ -114,16 +66,14 @@ void ChineseSegmenter::addReviewVocabulary() {
     const auto add = [this](const QString& word, const QString& lexicalClass) {
         if (!containsIdeograph(word) || startsWithNegation(word))
             return;
-        if (const auto known = words_.find(word); known != words_.end()) {
+        if (const auto known = dictionary_.find(word)) {
             // The dictionary calls some topic words adverbs ("同步"); in reviews they name a topic.
             if (lexicalClass == u"Noun" && known->lexicalClass != u"Noun" && known->lexicalClass != u"Verb" &&
                 known->lexicalClass != u"Adjective")
-                known->lexicalClass = lexicalClass;
+                dictionary_.reclassify(word, lexicalClass);
             return;
         }
-        words_.insert(word, {reviewWordFrequency, lexicalClass});
-        total_ += reviewWordFrequency;
-        longest_ = std::max(longest_, std::min(word.size(), longestLookup));
+        dictionary_.add(word, {reviewWordFrequency, lexicalClass});
     };
     for (const NLPSentimentLexicon::Entry& entry : NLPSentimentLexicon::entries())
         add(entry.word, QStringLiteral("Adjective"));
@@ -142,16 +92,16 @@ void ChineseSegmenter::segmentIdeographs(const QString& run, std::vector<TaggedW
     // The conversion keeps the length, so cuts in the Simplified form are cuts in the original.
     const QString simplified = toSimplified(run);
     const qsizetype n = simplified.size();
-    const double logTotal = std::log(std::max(total_, 1.0));
+    const double logTotal = std::log(std::max(dictionary_.total(), 1.0));
     std::vector<double> best(size_t(n) + 1, -std::numeric_limits<double>::infinity());
     std::vector<qsizetype> cut(size_t(n) + 1, 0);
     best[size_t(n)] = 0;
     for (qsizetype i = n - 1; i >= 0; --i) {
-        for (qsizetype length = 1; length <= std::min(longest_, n - i); ++length) {
-            const auto found = words_.constFind(QStringView(simplified).sliced(i, length).toString());
-            if (found == words_.constEnd() && length > 1)
+        for (qsizetype length = 1; length <= std::min(dictionary_.longest(), n - i); ++length) {
+            const auto found = dictionary_.find(simplified.sliced(i, length));
+            if (!found && length > 1)
                 continue;
-            const double frequency = found == words_.constEnd() ? 1.0 : found->frequency;
+            const double frequency = found ? found->frequency : 1.0;
             const double score = std::log(frequency) - logTotal + best[size_t(i + length)];
             if (score > best[size_t(i)]) {
                 best[size_t(i)] = score;
@@ -161,11 +111,9 @@ void ChineseSegmenter::segmentIdeographs(const QString& run, std::vector<TaggedW
     }
     for (qsizetype i = 0; i < n; i += cut[size_t(i)]) {
         const QString lemma = simplified.mid(i, cut[size_t(i)]);
-        const auto found = words_.constFind(lemma);
-        into.push_back({run.mid(i, cut[size_t(i)]),
-                        lemma,
-                        found == words_.constEnd() ? QStringLiteral("Noun") : found->lexicalClass,
-                        {}});
+        const auto found = dictionary_.find(lemma);
+        into.push_back(
+            {run.mid(i, cut[size_t(i)]), lemma, found ? found->lexicalClass : QStringLiteral("Noun"), {}});
     }
 }
 

@@ -10,6 +10,7 @@ namespace {
 constexpr char magic[8] = {'T', 'A', 'V', 'L', 'V', 'E', 'C', '1'};
 constexpr qint64 headerSize = 16;
 constexpr quint32 largestDimension = 4096;
+constexpr qsizetype answerLimit = 8192;
 
 double norm(std::span<const float> vector) {
     double sum = 0;
@@ -96,20 +97,41 @@ std::vector<QString> WordVectors::neighbours(const QString& word, int maximumCou
     const auto index = find(word.toUtf8());
     if (!index || maximumCount <= 0)
         return {};
-    const std::span<const float> query = vectorAt(*index);
-    const double queryNorm = norm(query);
+    const QPair<quint32, int> key(*index, maximumCount);
+    {
+        std::scoped_lock lock(answersLock_);
+        if (const auto known = answers_.constFind(key); known != answers_.constEnd())
+            return *known;
+    }
+    std::vector<QString> words = scan(*index, maximumCount);
+    std::scoped_lock lock(answersLock_);
+    // The words of a few thousand review sets; beyond that the oldest answers are simply dropped.
+    if (answers_.size() >= answerLimit)
+        answers_.clear();
+    answers_.insert(key, words);
+    return words;
+}
+
+std::vector<QString> WordVectors::scan(quint32 index, int maximumCount) const {
+    std::call_once(normsMeasured_, [this] {
+        norms_.resize(count_);
+        for (quint32 i = 0; i < count_; ++i)
+            norms_[i] = norm(vectorAt(i));
+    });
+    const std::span<const float> query = vectorAt(index);
+    const double queryNorm = norms_[index];
     if (!(queryNorm > 0))
         return {};
     std::vector<std::pair<double, quint32>> scored;
     scored.reserve(count_);
     for (quint32 i = 0; i < count_; ++i) {
-        if (i == *index)
+        if (i == index)
             continue;
         const std::span<const float> other = vectorAt(i);
         double dot = 0;
         for (quint32 d = 0; d < dimension_; ++d)
             dot += double(query[d]) * double(other[d]);
-        const double otherNorm = norm(other);
+        const double otherNorm = norms_[i];
         const double cosine = otherNorm > 0 ? dot / (queryNorm * otherNorm) : -2;
         scored.emplace_back(std::isfinite(cosine) ? cosine : -2, i);
     }

@@ -4,8 +4,11 @@
 // count + 1 offsets (32-bit) into the UTF-8 word blob that follows; words are sorted by their bytes.
 
 #include <QFile>
+#include <QHash>
+#include <QPair>
 #include <QString>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <vector>
@@ -20,7 +23,8 @@ public:
     quint32 dimension() const { return dimension_; }
     quint32 size() const { return count_; }
     std::optional<std::span<const float>> vector(const QString& word) const;
-    // Up to `maximumCount` other words by cosine similarity, nearest first.
+    // Up to `maximumCount` other words by cosine similarity, nearest first. The vectors' lengths are
+    // worked out once, at the first call, and each word's answer is kept for the next time it is asked.
     std::vector<QString> neighbours(const QString& word, int maximumCount) const;
 
     WordVectors(const WordVectors&) = delete;
@@ -32,6 +36,7 @@ private:
     QByteArrayView wordAt(quint32 index) const;
     std::optional<quint32> find(const QByteArray& utf8) const;
     std::span<const float> vectorAt(quint32 index) const;
+    std::vector<QString> scan(quint32 index, int maximumCount) const;
 
     QFile file_;
     const uchar* data_ = nullptr;
@@ -41,6 +46,11 @@ private:
     const quint32* offsets_ = nullptr;
     const char* blob_ = nullptr;
     qint64 blobSize_ = 0;
+
+    mutable std::once_flag normsMeasured_;
+    mutable std::vector<double> norms_;
+    mutable std::mutex answersLock_;
+    mutable QHash<QPair<quint32, int>, std::vector<QString>> answers_;
 };
 
 } // namespace tavlin

@@ -106,18 +106,21 @@ void closeToOthers(const QString& path) {
             ::chmod(QFile::encodeName(file).constData(), 0600);
 }
 
-// Moves `from` to `to`, first moving a copy already at `to` one step older (`to` + ".1"), whose own
-// older copy goes. Nothing of a missing `from` is moved.
-bool rotateInto(const QString& from, const QString& to) {
-    if (!QFileInfo::exists(from))
-        return true;
-    const QString older = to + u".1"_s;
-    if (QFileInfo::exists(to)) {
-        QFile::remove(older);
-        if (!QFile::rename(to, older))
+// Moves the database at `path` with its write-ahead log to `copy`, a copy already there (with its own
+// log) becoming `copy` + ".1" in place of an older one. The index files are derived and go.
+bool moveAside(const QString& path, const QString& copy) {
+    const QString older = copy + u".1"_s;
+    for (const QString& suffix : {u""_s, u"-wal"_s}) {
+        QFile::remove(older + suffix);
+        if (QFileInfo::exists(copy + suffix) && !QFile::rename(copy + suffix, older + suffix))
             return false;
     }
-    return QFile::rename(from, to);
+    for (const QString& index : {path, copy, older})
+        QFile::remove(index + u"-shm"_s);
+    for (const QString& suffix : {u"-wal"_s, u""_s})
+        if (QFileInfo::exists(path + suffix) && !QFile::rename(path + suffix, copy + suffix))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -175,8 +178,7 @@ std::optional<QSqlError> Database::probe() {
 // database rather than with nothing saved at all.
 void Database::replaceDamaged(const QString& reason) {
     const QString copy = setAsidePath();
-    QFile::remove(path_ + u"-shm"_s);
-    if (!rotateInto(path_ + u"-wal"_s, copy + u"-wal"_s) || !rotateInto(path_, copy)) {
+    if (!moveAside(path_, copy)) {
         qCWarning(logStorage,
                   "✕ the database %s is damaged (%s) and could not be set aside; nothing can be saved",
                   qPrintable(path_), qPrintable(reason));

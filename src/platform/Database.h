@@ -3,9 +3,9 @@
 // thread of its own; every statement runs there, one at a time, in the order asked. Opening is the one
 // place that decides what the file can be used for:
 // - a whole database opens for reading and writing, open to its owner only;
-// - a damaged one, or a file that is no database, is moved aside to "<file>.corrupt" (a copy set aside
-//   before becomes "<file>.corrupt.1") and a new, empty database starts in its place; StorageStatus
-//   carries the news to the window;
+// - a damaged one, or a file that is no database, is moved aside with its log to "<file>.corrupt" (a copy
+//   set aside before becomes "<file>.corrupt.1") and a new, empty database starts in its place;
+//   StorageStatus carries the news to the window;
 // - one that can be read but not written opens read-only: what it holds is read, and every write fails;
 // - one that cannot be opened at all leaves the database closed, and every write is a failure.
 // Tables are created by their stores when they load, so a new database gains them as the old one had.

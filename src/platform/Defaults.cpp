@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
@@ -64,7 +65,8 @@ Defaults::Defaults(Database& database, QObject* parent)
     : QObject(parent)
     , database_(database)
     , state_(std::make_unique<State>())
-    , scope_(std::make_unique<TaskScope>()) {
+    , scope_(std::make_unique<TaskScope>())
+    , unsaved_(std::make_shared<QSet<QString>>()) {
     load();
 }
 
@@ -212,8 +214,22 @@ void Defaults::writeRow(const QString& key, const Entry& entry) {
         database_.tell(false);
         return;
     }
-    database_.write(
-        [database = &database_, key, entry](QSqlDatabase& db) { database->tell(insertRow(db, key, entry)); });
+    database_.write([database = &database_, unsaved = unsaved_, key, entry](QSqlDatabase& db) {
+        if (database->tell(insertRow(db, key, entry)))
+            unsaved->remove(key);
+        else
+            unsaved->insert(key);
+    });
+}
+
+Task<bool> Defaults::saved(QString key, std::stop_token token) {
+    if (!database_.isOpen())
+        co_return false;
+    Completion<bool> done(std::move(token));
+    database_.write([unsaved = unsaved_, resolver = done.resolver(), key](QSqlDatabase&) {
+        resolver.resolve(!unsaved->contains(key));
+    });
+    co_return co_await done;
 }
 
 Task<bool> Defaults::setBytesWhenSaved(QString key, QByteArray value) {
@@ -225,8 +241,12 @@ Task<bool> Defaults::setBytesWhenSaved(QString key, QByteArray value) {
         co_return false;
     }
     Completion<bool> saved(scope_->token());
-    database_.write([database = &database_, resolver = saved.resolver(), key, entry](QSqlDatabase& db) {
-        resolver.resolve(database->tell(insertRow(db, key, entry), FailureShown::byCaller));
+    database_.write([database = &database_, unsaved = unsaved_, resolver = saved.resolver(), key,
+                     entry](QSqlDatabase& db) {
+        const bool stored = database->tell(insertRow(db, key, entry), FailureShown::byCaller);
+        if (stored)
+            unsaved->remove(key);
+        resolver.resolve(stored);
     });
     if (!co_await saved)
         co_return false;

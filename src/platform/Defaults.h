@@ -9,10 +9,12 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <stop_token>
 
 class QSqlDatabase;
 
@@ -51,6 +53,9 @@ public:
     // Stores the value and waits for the database: true once it is saved. A value the database did not
     // take is not kept in memory either, and its caller tells the user.
     Task<bool> setBytesWhenSaved(QString key, QByteArray value);
+    // Waits for the writes of `key` asked for so far: true when the last of them was saved. A stopped
+    // token ends the waiting with Cancelled.
+    Task<bool> saved(QString key, std::stop_token token = {});
 
     // Copies what is stored under `key`, as it is, to "<key>.corrupt". Called before overwriting a value
     // that could not be decoded, so that nothing the user had is lost without a trace.
@@ -74,6 +79,7 @@ private:
     struct State;
     std::unique_ptr<State> state_;
     std::unique_ptr<TaskScope> scope_;
+    std::shared_ptr<QSet<QString>> unsaved_; // keys whose last write failed; on the writer thread only
 };
 
 } // namespace tavlin

@@ -24,13 +24,15 @@ QString baseLine(const DailyRadarFinding& finding) {
     const std::int64_t rank = finding.rank.value_or(0);
     switch (finding.kind) {
     case DailyRadarFindingKind::rising:
-        return formatLocalized(localized("%@ climbed %d spots to #%d in %@."), finding.name, finding.delta,
-                               rank, region);
+        return formatLocalized(localizedPlural("%@ climbed %d spot to #%d in %@.",
+                                               "%@ climbed %d spots to #%d in %@.", finding.delta),
+                               finding.name, finding.delta, rank, region);
     case DailyRadarFindingKind::newEntry:
         return formatLocalized(localized("%@ entered the top 100 at #%d in %@."), finding.name, rank, region);
     case DailyRadarFindingKind::dropped:
-        return formatLocalized(localized("%@ dropped %d spots to #%d in %@."), finding.name,
-                               magnitude(finding.delta), rank, region);
+        return formatLocalized(localizedPlural("%@ dropped %d spot to #%d in %@.",
+                                               "%@ dropped %d spots to #%d in %@.", magnitude(finding.delta)),
+                               finding.name, magnitude(finding.delta), rank, region);
     case DailyRadarFindingKind::treasure:
         return formatLocalized(localized("Treasure scan flagged %@ around \"%@\"."), finding.name,
                                finding.detail.value_or(QString()));

@@ -39,13 +39,19 @@ QString regionLabel(const QString& regionCode) {
 QString insight(DailyRadarFindingKind kind, std::int64_t rank, std::int64_t delta) {
     switch (kind) {
     case DailyRadarFindingKind::rising:
-        return formatLocalized(localized("Up %d spots to #%d — demand is outpacing supply."), delta, rank);
+        return formatLocalized(localizedPlural("Up %d spot to #%d — demand is outpacing supply.",
+                                               "Up %d spots to #%d — demand is outpacing supply.", delta),
+                               delta, rank);
     case DailyRadarFindingKind::newEntry:
         return formatLocalized(
             localized("Entered the top 100 at #%d — an opening for a focused alternative."), rank);
-    case DailyRadarFindingKind::dropped:
-        return formatLocalized(localized("Down %d spots to #%d — users may be shopping for a replacement."),
-                               delta < 0 ? saturatingSubtract<std::int64_t>(0, delta) : delta, rank);
+    case DailyRadarFindingKind::dropped: {
+        const std::int64_t places = delta < 0 ? saturatingSubtract<std::int64_t>(0, delta) : delta;
+        return formatLocalized(
+            localizedPlural("Down %d spot to #%d — users may be shopping for a replacement.",
+                            "Down %d spots to #%d — users may be shopping for a replacement.", places),
+            places, rank);
+    }
     default:
         return {};
     }

@@ -69,6 +69,8 @@ void DailyRadarService::setRunning(bool running) {
     if (running == isRunning_)
         return;
     isRunning_ = running;
+    if (!running)
+        releaseFreedMemory();
     Q_EMIT isRunningChanged(running);
 }
 

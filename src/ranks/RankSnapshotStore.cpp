@@ -6,116 +6,315 @@
 #include "core/Numbers.h"
 #include "core/Offload.h"
 #include "platform/AppPaths.h"
+#include "platform/Database.h"
 #include "platform/Defaults.h"
-#include "platform/FileWriter.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QTimer>
-#include <algorithm>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
+#include <map>
 
 namespace tavlin {
 
 namespace {
 
 constexpr int defaultRetentionDays = 90;
-constexpr qint64 minimumBatchGapMs = 300'000;
+constexpr qint64 minimumBatchGapSeconds = 300;
 const QString retentionKey = QStringLiteral("tavlin.rankHistoryDays");
 
 int clampedDays(std::int64_t days) {
     return static_cast<int>(clampTo<std::int64_t>(days, 1, 3650));
 }
 
-using Entries = std::vector<RankSnapshotEntry>;
+// One row per batch; a batch's rows are one blob, as it is always written and read whole.
+constexpr const char* createStatements[] = {
+    "CREATE TABLE IF NOT EXISTS rank_batches (country TEXT NOT NULL, feedType TEXT NOT NULL, "
+    "genreId INTEGER NOT NULL, time INTEGER NOT NULL, rowCount INTEGER NOT NULL, rows BLOB NOT NULL)",
+    "CREATE UNIQUE INDEX IF NOT EXISTS rank_batches_by_chart ON rank_batches (country, feedType, genreId, "
+    "time)",
+    "CREATE INDEX IF NOT EXISTS rank_batches_by_time ON rank_batches (time)",
+};
 
-RankSnapshotStore::Charts indexed(const Entries& entries) {
-    std::map<RankSnapshotStore::ChartKey, std::map<qint64, std::vector<RankSnapshotStore::Row>>> building;
-    std::uint64_t sequence = 0;
-    for (const RankSnapshotEntry& entry : entries) {
-        auto& rows =
-            building[{entry.country, entry.feedType, entry.genreId}][entry.timestamp.toMSecsSinceEpoch()];
-        rows.push_back({entry.appId, entry.rank, sequence++});
-    }
-    RankSnapshotStore::Charts charts;
-    for (auto& [key, batches] : building) {
-        auto& target = charts[key];
-        for (auto& [time, rows] : batches)
-            target.emplace(time,
-                           std::make_shared<const std::vector<RankSnapshotStore::Row>>(std::move(rows)));
-    }
-    return charts;
+struct ChartKey {
+    QString country;
+    QString feedType;
+    std::int64_t genreId = 0;
+};
+
+// A query over one chart's batches: `where` follows the chart's own condition.
+QSqlQuery chartQuery(QSqlDatabase& db, const QString& head, const ChartKey& chart, const QString& tail) {
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(head +
+                  QStringLiteral(" FROM rank_batches WHERE country = ? AND feedType = ? AND genreId = ?") +
+                  tail);
+    query.addBindValue(chart.country);
+    query.addBindValue(chart.feedType);
+    query.addBindValue(qlonglong{chart.genreId});
+    return query;
 }
 
-// The whole history in the order its rows were appended.
-Entries flattened(const RankSnapshotStore::Charts& charts) {
-    std::vector<std::pair<std::uint64_t, RankSnapshotEntry>> ordered;
-    for (const auto& [key, batches] : charts)
-        for (const auto& [time, rows] : batches) {
-            const QDateTime timestamp = QDateTime::fromMSecsSinceEpoch(time, QTimeZone::utc());
-            for (const RankSnapshotStore::Row& row : *rows)
-                ordered.emplace_back(row.sequence, RankSnapshotEntry{key.country, key.feedType, key.genreId,
-                                                                     row.appId, row.rank, timestamp});
-        }
-    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    Entries entries;
-    entries.reserve(ordered.size());
-    for (auto& [sequence, entry] : ordered)
-        entries.push_back(std::move(entry));
-    return entries;
-}
+using Rows = std::vector<RankSnapshotStore::Row>;
 
-RankSnapshotStore::Ranks ranksOf(const RankSnapshotStore::Batch& batch) {
+RankSnapshotStore::Ranks ranksOf(const Rows& rows) {
     RankSnapshotStore::Ranks ranks;
-    ranks.reserve(static_cast<qsizetype>(batch->size()));
-    for (const RankSnapshotStore::Row& row : *batch)
+    ranks.reserve(static_cast<qsizetype>(rows.size()));
+    for (const RankSnapshotStore::Row& row : rows)
         ranks.insert(row.appId, row.rank);
     return ranks;
 }
 
-// Resumes on a later turn of the event loop, so that the changes of this turn fold into one write.
-// Keeps a history file that cannot be used beside the new one, under "snapshots-corrupted-<time>.json".
+RankSnapshotStore::Ranks ranksOfBlob(const QVariant& blob) {
+    return ranksOf(RankSnapshotStore::decodeRows(blob.toByteArray()).value_or(Rows{}));
+}
+
+std::optional<qint64> integerOrNothing(QSqlQuery& query) {
+    if (!execOrLog(query, "reading the rank history") || !query.next() || query.value(0).isNull())
+        return std::nullopt;
+    return query.value(0).toLongLong();
+}
+
+bool insertBatch(QSqlDatabase& db, const ChartKey& chart, qint64 time, const Rows& rows, bool orIgnore) {
+    QSqlQuery insert(db);
+    insert.prepare(orIgnore ? QStringLiteral("INSERT OR IGNORE INTO rank_batches VALUES (?, ?, ?, ?, ?, ?)")
+                            : QStringLiteral("INSERT INTO rank_batches VALUES (?, ?, ?, ?, ?, ?)"));
+    insert.addBindValue(chart.country);
+    insert.addBindValue(chart.feedType);
+    insert.addBindValue(qlonglong{chart.genreId});
+    insert.addBindValue(qlonglong{time});
+    insert.addBindValue(qlonglong(rows.size()));
+    insert.addBindValue(RankSnapshotStore::encodeRows(rows));
+    return execOrLog(insert, "recording a chart's ranks");
+}
+
+void pruneBefore(QSqlDatabase& db, qint64 cutoff) {
+    QSqlQuery prune(db);
+    prune.prepare(QStringLiteral("DELETE FROM rank_batches WHERE time < ?"));
+    prune.addBindValue(qlonglong{cutoff});
+    execOrLog(prune, "pruning the rank history");
+}
+
+enum class Decision { replay, tooClose, unchanged, stored };
+
+struct Recorded {
+    std::optional<RankSnapshotStore::Ranks> baseline;
+    Decision decision = Decision::unchanged;
+};
+
+// The whole decision of one record, run on the database's thread.
+Recorded recordBatch(QSqlDatabase& db, const ChartKey& chart, qint64 time, const Rows& rows,
+                     const RankSnapshotStore::Ranks& current, qint64 cutoff) {
+    pruneBefore(db, cutoff);
+    Recorded result;
+
+    // The newest earlier batch that differs from the chart; the first one read is the closest before.
+    std::optional<qint64> before;
+    QSqlQuery earlier = chartQuery(db, QStringLiteral("SELECT time, rows"), chart,
+                                   QStringLiteral(" AND time < ? ORDER BY time DESC"));
+    earlier.addBindValue(qlonglong{time});
+    if (execOrLog(earlier, "reading the rank history"))
+        while (earlier.next()) {
+            if (!before)
+                before = earlier.value(0).toLongLong();
+            if (RankSnapshotStore::Ranks ranks = ranksOfBlob(earlier.value(1)); ranks != current) {
+                result.baseline = std::move(ranks);
+                break;
+            }
+        }
+    earlier = QSqlQuery();
+
+    QSqlQuery later =
+        chartQuery(db, QStringLiteral("SELECT min(time)"), chart, QStringLiteral(" AND time >= ?"));
+    later.addBindValue(qlonglong{time});
+    const std::optional<qint64> after = integerOrNothing(later);
+
+    const bool tooClose = (before && time - *before < minimumBatchGapSeconds) ||
+                          (after && *after - time < minimumBatchGapSeconds);
+    if (after == time) {
+        result.decision = Decision::replay;
+        return result;
+    }
+    if (tooClose) {
+        result.decision = Decision::tooClose;
+        return result;
+    }
+    QSqlQuery newest =
+        chartQuery(db, QStringLiteral("SELECT rows"), chart, QStringLiteral(" ORDER BY time DESC LIMIT 1"));
+    if (execOrLog(newest, "reading the rank history") && newest.next() &&
+        ranksOfBlob(newest.value(0)) == current)
+        return result;
+    newest = QSqlQuery();
+    insertBatch(db, chart, time, rows, false);
+    result.decision = Decision::stored;
+    return result;
+}
+
+using Entries = std::vector<RankSnapshotEntry>;
+
+struct LegacyBatch {
+    ChartKey chart;
+    qint64 time = 0;
+    Rows rows;
+};
+
+// The file's entries as batches, each batch's rows in the order the file holds them.
+std::vector<LegacyBatch> batchesOf(const Entries& entries) {
+    std::map<std::tuple<QString, QString, std::int64_t, qint64>, Rows> grouped;
+    for (const RankSnapshotEntry& entry : entries)
+        grouped[{entry.country, entry.feedType, entry.genreId, entry.timestamp.toSecsSinceEpoch()}].push_back(
+            {entry.appId, entry.rank});
+    std::vector<LegacyBatch> batches;
+    batches.reserve(grouped.size());
+    for (auto& [key, rows] : grouped)
+        batches.push_back(
+            {{std::get<0>(key), std::get<1>(key), std::get<2>(key)}, std::get<3>(key), std::move(rows)});
+    return batches;
+}
+
+// Keeps a history file that cannot be used beside the table, under "snapshots-corrupted-<time>.json".
 void moveAside(const QString& path) {
     const QString aside = QFileInfo(path).path() + QStringLiteral("/snapshots-corrupted-") +
                           QString::number(QDateTime::currentSecsSinceEpoch()) + QStringLiteral(".json");
     QFile::rename(path, aside);
 }
 
-Task<void> nextTurn(std::stop_token token) {
-    Completion<void> turn(std::move(token));
-    QTimer::singleShot(0, QCoreApplication::instance(), [resolver = turn.resolver()] { resolver.resolve(); });
-    co_await turn;
+// Reads an older history file; nothing when there is none. One that is there but cannot be read, or does
+// not decode, still holds history: it is moved aside for the user, not read again at every start.
+std::optional<std::vector<LegacyBatch>> readLegacyFile(const QString& path) {
+    QFile file(path);
+    if (!file.exists())
+        return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(logStorage, "✕ the older rank history %s can't be read; it is moved aside",
+                  qPrintable(path));
+        moveAside(path);
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    if (auto decoded = json::decode<Entries>(bytes))
+        return batchesOf(*decoded);
+    moveAside(path);
+    return std::nullopt;
+}
+
+bool importBatches(QSqlDatabase& db, const std::vector<LegacyBatch>& batches) {
+    if (!db.transaction())
+        return false;
+    for (const LegacyBatch& batch : batches)
+        if (!insertBatch(db, batch.chart, batch.time, batch.rows, true)) {
+            db.rollback();
+            return false;
+        }
+    return db.commit();
+}
+
+// Settles a database job's completion with a fallback when the job never ran (the database closed).
+template <class T>
+struct Settle {
+    typename Completion<T>::Resolver resolver;
+    T whenClosed;
+    ~Settle() { resolver.resolve(std::move(whenClosed)); }
+};
+
+void appendVarint(QByteArray& out, std::uint64_t value) {
+    while (value >= 0x80) {
+        out.append(char((value & 0x7f) | 0x80));
+        value >>= 7;
+    }
+    out.append(char(value));
+}
+
+std::optional<std::uint64_t> readVarint(const QByteArray& in, qsizetype& at) {
+    std::uint64_t value = 0;
+    for (int shift = 0; shift < 64 && at < in.size(); shift += 7) {
+        const auto byte = static_cast<unsigned char>(in[at++]);
+        value |= std::uint64_t(byte & 0x7f) << shift;
+        if (!(byte & 0x80))
+            return value;
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
-RankSnapshotStore::RankSnapshotStore(QString directory, Defaults& defaults, FileWriter& writer)
-    : defaults_(defaults)
-    , writer_(writer)
+QByteArray RankSnapshotStore::encodeRows(const std::vector<Row>& rows) {
+    QByteArray out;
+    out.reserve(static_cast<qsizetype>(rows.size()) * 12);
+    for (const Row& row : rows) {
+        const QByteArray id = row.appId.toUtf8();
+        appendVarint(out, std::uint64_t(id.size()));
+        out.append(id);
+        // Zigzag, so that a negative rank stays short too.
+        appendVarint(out, (std::uint64_t(row.rank) << 1) ^ std::uint64_t(row.rank >> 63));
+    }
+    return out;
+}
+
+std::optional<std::vector<RankSnapshotStore::Row>> RankSnapshotStore::decodeRows(const QByteArray& bytes) {
+    std::vector<Row> rows;
+    qsizetype at = 0;
+    while (at < bytes.size()) {
+        const auto length = readVarint(bytes, at);
+        if (!length || *length > std::uint64_t(bytes.size() - at))
+            return std::nullopt;
+        QString id = QString::fromUtf8(bytes.mid(at, qsizetype(*length)));
+        at += qsizetype(*length);
+        const auto zigzag = readVarint(bytes, at);
+        if (!zigzag)
+            return std::nullopt;
+        rows.push_back({std::move(id), std::int64_t(*zigzag >> 1) ^ -std::int64_t(*zigzag & 1)});
+    }
+    return rows;
+}
+
+RankSnapshotStore::RankSnapshotStore(Database& database, Defaults& defaults, QString legacyDirectory)
+    : sharedDatabase_(database)
+    , defaults_(defaults)
     , retentionDays_(clampedDays(defaults.integer(retentionKey).value_or(defaultRetentionDays))) {
-    if (directory.isEmpty())
-        return;
-    AppPaths::ensureDir(directory);
-    fileName_ = directory + QStringLiteral("/snapshots.json");
+    if (!database.isOpen())
+        ownDatabase_ = std::make_unique<Database>(QStringLiteral(":memory:"));
+    if (!legacyDirectory.isEmpty())
+        legacyFile_ = legacyDirectory + QStringLiteral("/snapshots.json");
+    this->database().write([](QSqlDatabase& db) {
+        for (const char* statement : createStatements) {
+            QSqlQuery create(db);
+            create.prepare(QString::fromLatin1(statement));
+            execOrLog(create, "creating the rank history table");
+        }
+    });
 }
 
 RankSnapshotStore::~RankSnapshotStore() = default;
+
+Database& RankSnapshotStore::database() const {
+    return ownDatabase_ ? *ownDatabase_ : sharedDatabase_;
+}
 
 QString RankSnapshotStore::defaultDirectory() {
     return AppPaths::dataDir() + QStringLiteral("/TavlinOnlineSnapshots");
 }
 
 RankSnapshotStore& RankSnapshotStore::shared() {
-    static RankSnapshotStore* store = [] {
-        auto* created = new RankSnapshotStore(defaultDirectory(), Defaults::shared(), FileWriter::shared());
-        if (auto* app = QCoreApplication::instance())
-            QObject::connect(app, &QCoreApplication::aboutToQuit, app, [created] {
-                created->writePending();
-                created->writer_.flush();
-            });
-        return created;
-    }();
+    static auto* store = new RankSnapshotStore(Database::shared(), Defaults::shared(), defaultDirectory());
     return *store;
+}
+
+template <class T, class Job>
+Task<T> RankSnapshotStore::inDatabase(T whenClosed, Job job, std::stop_token token) {
+    Completion<T> done(std::move(token));
+    auto settle = std::make_shared<Settle<T>>(done.resolver(), std::move(whenClosed));
+    database().write([settle, job = std::move(job)](QSqlDatabase& db) { settle->resolver.resolve(job(db)); });
+    settle.reset();
+    co_return co_await done;
+}
+
+qint64 RankSnapshotStore::cutoffSeconds() const {
+    return Clock::shared().now().toSecsSinceEpoch() -
+           static_cast<qint64>(std::max(1, retentionDays_)) * 86'400;
 }
 
 Task<void> RankSnapshotStore::loadIfNeeded(std::stop_token token) {
@@ -132,74 +331,29 @@ Task<void> RankSnapshotStore::loadIfNeeded(std::stop_token token) {
 }
 
 Task<void> RankSnapshotStore::load(std::stop_token token) {
-    std::optional<Charts> read;
-    if (!fileName_.isEmpty()) {
-        auto bytes = co_await writer_.read(fileName_, token);
-        throwIfStopped(token);
-        if (bytes) {
-            read = co_await offload(token, [bytes = std::move(bytes).value(), path = fileName_] {
-                auto decoded = json::decode<Entries>(bytes);
-                if (decoded)
-                    return indexed(*decoded);
-                moveAside(path);
-                return Charts{};
-            });
-            throwIfStopped(token);
-        } else if (bytes.error() == AtomicFile::ReadFailure::unreadable) {
-            // A file that is there but cannot be read holds history all the same: the next batch must
-            // not be written over it.
-            co_await offload(token, [path = fileName_] { moveAside(path); });
-            throwIfStopped(token);
-            read = Charts{};
+    if (!legacyFile_.isEmpty()) {
+        auto batches = co_await offload(token, [path = legacyFile_] { return readLegacyFile(path); });
+        // A clear() while the file was read has settled the history already.
+        if (batches && !isLoaded_) {
+            const bool moved = co_await inDatabase(
+                false,
+                [batches = std::move(*batches), path = legacyFile_](QSqlDatabase& db) {
+                    if (!importBatches(db, batches))
+                        return false;
+                    QFile::remove(path);
+                    return true;
+                },
+                token);
+            if (moved)
+                qCInfo(logStorage, "✓ the older rank history file was moved into the database");
+            // Reading a large file took far more memory than the table ever needs.
+            releaseFreedMemory();
         }
     }
-    // A clear() while the file was read has settled the history already.
-    if (!isLoaded_ && read)
-        adopt(std::move(*read));
     isLoaded_ = true;
     isLoading_ = false;
     for (const auto& waiter : std::exchange(loadWaiters_, {}))
         waiter.resolve();
-}
-
-void RankSnapshotStore::adopt(Charts charts) {
-    charts_ = std::move(charts);
-    batchTimes_.clear();
-    entryCount_ = 0;
-    for (const auto& [key, batches] : charts_)
-        for (const auto& [time, rows] : batches) {
-            ++batchTimes_[time];
-            entryCount_ += static_cast<qint64>(rows->size());
-        }
-    nextSequence_ = static_cast<std::uint64_t>(entryCount_);
-}
-
-void RankSnapshotStore::pruneExpired(const QDateTime& now) {
-    const qint64 cutoff =
-        now.toMSecsSinceEpoch() - static_cast<qint64>(std::max(1, retentionDays_)) * 86'400'000;
-    if (batchTimes_.empty() || batchTimes_.begin()->first >= cutoff)
-        return;
-    for (auto chart = charts_.begin(); chart != charts_.end();) {
-        Batches& batches = chart->second;
-        const auto keep = batches.lower_bound(cutoff);
-        for (auto old = batches.begin(); old != keep; ++old)
-            entryCount_ -= static_cast<qint64>(old->second->size());
-        batches.erase(batches.begin(), keep);
-        chart = batches.empty() ? charts_.erase(chart) : std::next(chart);
-    }
-    batchTimes_.erase(batchTimes_.begin(), batchTimes_.lower_bound(cutoff));
-    changed();
-}
-
-void RankSnapshotStore::append(const ChartKey& key, qint64 time, const std::vector<RankingApp>& apps) {
-    auto rows = std::make_shared<std::vector<Row>>();
-    rows->reserve(apps.size());
-    for (const RankingApp& app : apps)
-        rows->push_back({app.appId, app.rank, nextSequence_++});
-    charts_[key].emplace(time, std::move(rows));
-    ++batchTimes_[time];
-    entryCount_ += static_cast<qint64>(apps.size());
-    changed();
 }
 
 Task<std::optional<RankSnapshotStore::Ranks>> RankSnapshotStore::record(std::vector<RankingApp> apps,
@@ -209,95 +363,120 @@ Task<std::optional<RankSnapshotStore::Ranks>> RankSnapshotStore::record(std::vec
     if (apps.empty())
         co_return std::nullopt;
     co_await loadIfNeeded(token);
-    pruneExpired(Clock::shared().now());
 
-    const qint64 batchTime = saturatingMultiply<qint64>(
-        saturatingRound<qint64>(static_cast<double>(at.toMSecsSinceEpoch()) / 1000.0), 1000);
-    const ChartKey key{regionCode, rawValue(feed), genreId};
+    const qint64 batchTime = saturatingRound<qint64>(static_cast<double>(at.toMSecsSinceEpoch()) / 1000.0);
+    ChartKey chart{regionCode, rawValue(feed), genreId};
+    Rows rows;
+    rows.reserve(apps.size());
     Ranks current;
     current.reserve(static_cast<qsizetype>(apps.size()));
-    for (const RankingApp& app : apps)
+    for (const RankingApp& app : apps) {
+        rows.push_back({app.appId, app.rank});
         current.insert(app.appId, app.rank);
-
-    static const Batches none;
-    const auto chart = charts_.find(key);
-    const Batches& batches = chart == charts_.end() ? none : chart->second;
-
-    std::optional<Ranks> baseline;
-    for (auto batch = std::make_reverse_iterator(batches.lower_bound(batchTime)); batch != batches.rend();
-         ++batch)
-        if (Ranks earlier = ranksOf(batch->second); earlier != current) {
-            baseline = std::move(earlier);
-            break;
-        }
+    }
+    const Recorded recorded = co_await inDatabase(
+        Recorded{},
+        [chart, batchTime, rows = std::move(rows), current, cutoff = cutoffSeconds()](QSqlDatabase& db) {
+            return recordBatch(db, chart, batchTime, rows, current, cutoff);
+        },
+        token);
 
     const QByteArray what =
-        (regionCode + QLatin1Char('/') + key.feedType + QLatin1Char('/') + QString::number(genreId) +
-         QLatin1Char(' ') + QString::number(baseline ? baseline->size() : 0) + QStringLiteral(" 条"))
+        (regionCode + QLatin1Char('/') + chart.feedType + QLatin1Char('/') + QString::number(genreId) +
+         QLatin1Char(' ') + QString::number(recorded.baseline ? recorded.baseline->size() : 0) +
+         QStringLiteral(" 条"))
             .toUtf8();
-    const auto after = batches.lower_bound(batchTime);
-    std::optional<qint64> closestGap;
-    if (after != batches.end())
-        closestGap = after->first - batchTime;
-    if (after != batches.begin()) {
-        const qint64 before = batchTime - std::prev(after)->first;
-        if (!closestGap || before <= *closestGap)
-            closestGap = before;
-    }
-
-    if (batches.contains(batchTime))
+    switch (recorded.decision) {
+    case Decision::replay:
         qCInfo(logCache, "· 快照批次回放 %s", what.constData());
-    else if (closestGap && *closestGap < minimumBatchGapMs)
+        break;
+    case Decision::tooClose:
         qCInfo(logCache, "· 快照间隔过近未新建批次 %s", what.constData());
-    else if (!batches.empty() && ranksOf(batches.rbegin()->second) == current)
+        break;
+    case Decision::unchanged:
         qCInfo(logCache, "· 快照内容未变化，跳过新批次 %s", what.constData());
-    else {
-        append(key, batchTime, apps);
+        break;
+    case Decision::stored:
         qCInfo(logCache, "✓ 快照写入新批次 %s", what.constData());
+        break;
     }
-    co_return baseline;
+    co_return recorded.baseline;
 }
 
 Task<QHash<QString, std::vector<std::int64_t>>> RankSnapshotStore::rankHistory(QString regionCode,
                                                                                ChartFeed feed,
                                                                                std::int64_t genreId,
                                                                                std::stop_token token) {
+    using Series = QHash<QString, std::vector<std::int64_t>>;
     co_await loadIfNeeded(token);
-    QHash<QString, std::vector<std::int64_t>> series;
-    const auto chart = charts_.find(ChartKey{regionCode, rawValue(feed), genreId});
-    if (chart == charts_.end())
-        co_return series;
-    for (const auto& [time, rows] : chart->second)
-        for (const Row& row : *rows)
-            series[row.appId].push_back(row.rank);
-    co_return series;
+    co_return co_await inDatabase(
+        Series{},
+        [chart = ChartKey{regionCode, rawValue(feed), genreId}](QSqlDatabase& db) {
+            Series series;
+            QSqlQuery batches =
+                chartQuery(db, QStringLiteral("SELECT rows"), chart, QStringLiteral(" ORDER BY time"));
+            if (!execOrLog(batches, "reading the rank history"))
+                return series;
+            while (batches.next())
+                for (Row& row : decodeRows(batches.value(0).toByteArray()).value_or(Rows{}))
+                    series[row.appId].push_back(row.rank);
+            return series;
+        },
+        token);
 }
 
 Task<qint64> RankSnapshotStore::byteSize(std::stop_token token) {
     co_await loadIfNeeded(token);
-    if (!fileName_.isEmpty()) {
-        // Read through the writer, which has applied every write and deletion asked before.
-        if (auto bytes = co_await writer_.read(fileName_, token))
-            co_return bytes->size();
-    }
-    co_return co_await offload(token,
-                               [charts = charts_] { return qint64(json::encode(flattened(charts)).size()); });
+    co_return co_await inDatabase(
+        qint64{0},
+        [](QSqlDatabase& db) -> qint64 {
+            // The pages of the table and its indexes that hold something; an empty b-tree's root page is
+            // not given back by a clear, so it does not count.
+            QSqlQuery pages(db);
+            pages.prepare(QStringLiteral(
+                "SELECT coalesce(sum(pgsize), 0) FROM dbstat WHERE name IN ('rank_batches', "
+                "'rank_batches_by_chart', 'rank_batches_by_time') AND (ncell > 0 OR pagetype = 'overflow')"));
+            if (pages.exec() && pages.next())
+                return pages.value(0).toLongLong();
+            // Without the page statistics: what the rows themselves hold.
+            QSqlQuery rows(db);
+            rows.prepare(QStringLiteral("SELECT coalesce(sum(length(rows) + length(country) + "
+                                        "length(feedType) + 24), 0) FROM rank_batches"));
+            return integerOrNothing(rows).value_or(0);
+        },
+        token);
 }
 
 Task<qint64> RankSnapshotStore::entryCount(std::stop_token token) {
     co_await loadIfNeeded(token);
-    co_return entryCount_;
+    co_return co_await inDatabase(
+        qint64{0},
+        [](QSqlDatabase& db) {
+            QSqlQuery count(db);
+            count.prepare(QStringLiteral("SELECT coalesce(sum(rowCount), 0) FROM rank_batches"));
+            return integerOrNothing(count).value_or(0);
+        },
+        token);
 }
 
-Task<void> RankSnapshotStore::clear(std::stop_token) {
-    adopt({});
-    nextSequence_ = 0;
+Task<void> RankSnapshotStore::clear(std::stop_token token) {
     isLoaded_ = true;
-    ++changeCount_;
-    queuedCount_ = changeCount_;
-    if (!fileName_.isEmpty())
-        writer_.removeLater(fileName_);
-    co_return;
+    co_await inDatabase(
+        true,
+        [path = legacyFile_](QSqlDatabase& db) {
+            QSqlQuery clear(db);
+            clear.prepare(QStringLiteral("DELETE FROM rank_batches"));
+            if (execOrLog(clear, "clearing the rank history")) {
+                // The freed pages go back to the file system, not only to the database's free list.
+                QSqlQuery vacuum(db);
+                vacuum.prepare(QStringLiteral("VACUUM"));
+                execOrLog(vacuum, "compacting the database");
+            }
+            if (!path.isEmpty())
+                QFile::remove(path);
+            return true;
+        },
+        token);
 }
 
 Task<void> RankSnapshotStore::applyHistoryDays(std::int64_t days, std::stop_token token) {
@@ -307,41 +486,13 @@ Task<void> RankSnapshotStore::applyHistoryDays(std::int64_t days, std::stop_toke
     retentionDays_ = clamped;
     defaults_.setInteger(retentionKey, clamped);
     co_await loadIfNeeded(token);
-    pruneExpired(Clock::shared().now());
-}
-
-void RankSnapshotStore::changed() {
-    ++changeCount_;
-    if (fileName_.isEmpty() || writeRunning_)
-        return;
-    writeRunning_ = true;
-    scope_.spawn([this](std::stop_token own) { return writeInBackground(own); });
-}
-
-Task<void> RankSnapshotStore::writeInBackground(std::stop_token token) {
-    co_await nextTurn(token);
-    throwIfStopped(token);
-    while (queuedCount_ < changeCount_) {
-        const std::uint64_t version = changeCount_;
-        QByteArray bytes =
-            co_await offload(token, [charts = charts_] { return json::encode(flattened(charts)); });
-        // The result may have arrived just before the store went away.
-        throwIfStopped(token);
-        // Written meanwhile by writePending() or superseded by clear(): these contents are older.
-        if (version <= queuedCount_)
-            continue;
-        queuedCount_ = version;
-        (void)co_await writer_.write(fileName_, std::move(bytes), token);
-        throwIfStopped(token);
-    }
-    writeRunning_ = false;
-}
-
-void RankSnapshotStore::writePending() {
-    if (fileName_.isEmpty() || queuedCount_ >= changeCount_)
-        return;
-    queuedCount_ = changeCount_;
-    writer_.writeLater(fileName_, json::encode(flattened(charts_)));
+    co_await inDatabase(
+        true,
+        [cutoff = cutoffSeconds()](QSqlDatabase& db) {
+            pruneBefore(db, cutoff);
+            return true;
+        },
+        token);
 }
 
 } // namespace tavlin

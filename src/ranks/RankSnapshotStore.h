@@ -1,11 +1,13 @@
 #pragma once
-// The device's own history of chart positions: batches (all rows of one chart at one moment) in one JSON
-// file. It answers which ranks a chart had the last time it looked different, and the rank series of every
-// app of a chart. A batch is kept only when it adds information.
+// The device's own history of chart positions: batches (all rows of one chart at one moment) in a table of
+// the program's database, indexed by chart and time. It answers which ranks a chart had the last time it
+// looked different, and the rank series of every app of a chart. A batch is kept only when it adds
+// information.
 //
-// A serialized service on the GUI thread. The history is indexed by chart, so a chart's questions cost what
-// that chart holds, not what the whole history holds; the file is rewritten in the background, and changes
-// made while a write is under way fold into the next one.
+// A serialized service: every question and change is one job on the database's own thread, run in the
+// order asked, so a record or a chart's series reads only that chart's batches and the GUI thread never
+// waits for the disk. A history file of the older JSON format found in the legacy folder is read once,
+// off the GUI thread, moved into the table and then removed.
 
 #include "core/Completion.h"
 #include "core/Task.h"
@@ -13,22 +15,23 @@
 #include "store/ChartFeed.h"
 #include "store/RankingApp.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <boost/describe/class.hpp>
-#include <map>
 #include <memory>
 #include <optional>
-#include <tuple>
 #include <vector>
+
+class QSqlDatabase;
 
 namespace tavlin {
 
+class Database;
 class Defaults;
-class FileWriter;
 
-// One app's position in one chart at one moment.
+// One app's position in one chart at one moment: the unit of the JSON history file.
 struct RankSnapshotEntry {
     QString country;
     QString feedType; // the chart kind's raw value
@@ -46,9 +49,10 @@ class RankSnapshotStore {
 public:
     using Ranks = QHash<QString, std::int64_t>;
 
-    // `directory` empty: the history lives in memory only. The retention last applied is kept in
-    // `defaults`, so a longer one survives a restart.
-    RankSnapshotStore(QString directory, Defaults& defaults, FileWriter& writer);
+    // The history lives in `database` (in memory for this run when that is closed). `legacyDirectory`, if
+    // given, is where an older history file may wait to be moved in. The retention last applied is kept
+    // in `defaults`, so a longer one survives a restart.
+    RankSnapshotStore(Database& database, Defaults& defaults, QString legacyDirectory = {});
     ~RankSnapshotStore();
     RankSnapshotStore(const RankSnapshotStore&) = delete;
     RankSnapshotStore& operator=(const RankSnapshotStore&) = delete;
@@ -65,6 +69,7 @@ public:
     Task<QHash<QString, std::vector<std::int64_t>>>
     rankHistory(QString regionCode, ChartFeed feed, std::int64_t genreId, std::stop_token token = {});
 
+    // The bytes of the database pages that hold the history: what clearing it gives back.
     Task<qint64> byteSize(std::stop_token token = {});
     Task<qint64> entryCount(std::stop_token token = {});
     Task<void> clear(std::stop_token token = {});
@@ -72,54 +77,34 @@ public:
     Task<void> applyHistoryDays(std::int64_t days, std::stop_token token = {});
 
     int retentionDays() const { return retentionDays_; }
-    // Hands a change not yet written to the file writer now (at exit, before the writer's own flush).
-    void writePending();
 
+    // The rows of one batch in chart order, as the table keeps them.
     struct Row {
         QString appId;
         std::int64_t rank = 0;
-        std::uint64_t sequence = 0; // the order in which rows were appended, for the file
+        friend bool operator==(const Row&, const Row&) = default;
     };
-    using Batch = std::shared_ptr<const std::vector<Row>>;
-    // Batch times in milliseconds since 1970.
-    using Batches = std::map<qint64, Batch>;
-    struct ChartKey {
-        QString country;
-        QString feedType;
-        std::int64_t genreId = 0;
-        friend bool operator==(const ChartKey&, const ChartKey&) = default;
-        friend bool operator<(const ChartKey& a, const ChartKey& b) {
-            return std::tie(a.country, a.feedType, a.genreId) < std::tie(b.country, b.feedType, b.genreId);
-        }
-    };
-    using Charts = std::map<ChartKey, Batches>;
+    static QByteArray encodeRows(const std::vector<Row>& rows);
+    static std::optional<std::vector<Row>> decodeRows(const QByteArray& bytes);
 
 private:
+    template <class T, class Job>
+    Task<T> inDatabase(T whenClosed, Job job, std::stop_token token);
     Task<void> loadIfNeeded(std::stop_token token);
     Task<void> load(std::stop_token token);
-    void adopt(Charts charts);
-    void pruneExpired(const QDateTime& now);
-    void append(const ChartKey& key, qint64 time, const std::vector<RankingApp>& apps);
-    void changed();
-    Task<void> writeInBackground(std::stop_token token);
+    qint64 cutoffSeconds() const;
 
-    QString fileName_;
+    Database& database() const;
+
+    Database& sharedDatabase_;
+    std::unique_ptr<Database> ownDatabase_; // in memory, when the program's database is closed
     Defaults& defaults_;
-    FileWriter& writer_;
+    QString legacyFile_;
     int retentionDays_;
-
-    Charts charts_;
-    std::map<qint64, int> batchTimes_; // how many charts hold a batch at each time: the oldest is first
-    qint64 entryCount_ = 0;
-    std::uint64_t nextSequence_ = 0;
 
     bool isLoaded_ = false;
     bool isLoading_ = false;
     std::vector<Completion<void>::Resolver> loadWaiters_;
-
-    std::uint64_t changeCount_ = 0;
-    std::uint64_t queuedCount_ = 0; // the change count of the contents last handed to the writer
-    bool writeRunning_ = false;
     TaskScope scope_;
 };
 

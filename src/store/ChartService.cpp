@@ -12,6 +12,7 @@
 #include "store/TavlinOnlineAPIService.h"
 
 #include <QRegularExpression>
+#include <QUrl>
 
 namespace tavlin {
 
@@ -75,6 +76,21 @@ QString storePageOf(const RSSEntry& entry, const QString& regionCode, const QStr
     return page ? page->toString() : QString();
 }
 
+// The store writes the developer's id only into the address of the developer's page ("…/id310634000?mt=8").
+std::optional<std::int64_t> artistIdOf(const RSSEntry& entry) {
+    if (!entry.artist || !entry.artist->attributes)
+        return std::nullopt;
+    const RSSEntry::Label::Attributes& attributes = *entry.artist->attributes;
+    if (const auto id = wholeNumber(attributes.id))
+        return id;
+    if (!attributes.href)
+        return std::nullopt;
+    static const QRegularExpression lastSegment(QStringLiteral("/id(\\d+)/?$"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = lastSegment.match(QUrl(*attributes.href).path());
+    return match.hasMatch() ? parseInteger(match.capturedView(1)) : std::nullopt;
+}
+
 std::optional<QDateTime> releaseDateOf(const RSSEntry& entry) {
     if (!entry.releaseDate)
         return std::nullopt;
@@ -99,8 +115,7 @@ std::optional<RankingApp> rowOf(const RSSEntry& entry, std::int64_t rank, const 
     app.summary = labelOr(entry.summary);
     app.storeURLString = storePageOf(entry, regionCode, *appId, hosts);
     app.genreId = entry.category ? wholeNumber(entry.category->attributes.genreId) : std::nullopt;
-    app.artistId =
-        entry.artist && entry.artist->attributes ? wholeNumber(entry.artist->attributes->id) : std::nullopt;
+    app.artistId = artistIdOf(entry);
     app.releaseDate = releaseDateOf(entry);
     return app;
 }

@@ -22,7 +22,7 @@ std::optional<RSSEntry> readableEntry(const boost::json::value& value) {
 } // namespace
 
 RSSEntry::Label::Attributes RSSEntry::Label::Attributes::fromJson(const boost::json::value& json) {
-    return {member<std::optional<QString>>(json, "im:id")};
+    return {member<std::optional<QString>>(json, "im:id"), member<std::optional<QString>>(json, "href")};
 }
 
 RSSEntry::Label RSSEntry::Label::fromJson(const boost::json::value& json) {

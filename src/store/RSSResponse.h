@@ -13,7 +13,8 @@ namespace tavlin {
 struct RSSEntry {
     struct Label {
         struct Attributes {
-            std::optional<QString> id; // "im:id"
+            std::optional<QString> id;   // "im:id"
+            std::optional<QString> href; // the developer's page, beside "im:artist"
             static Attributes fromJson(const boost::json::value& json);
         };
         QString label;

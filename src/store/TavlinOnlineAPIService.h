@@ -91,8 +91,9 @@ public:
                                                 std::stop_token token) const;
 
     // One page of an app's customer reviews: four variants at once, a second round of four when all came
-    // back empty, then what the review pages cache still holds. Throws only StoreError(invalidURL) and
-    // Cancelled; nothing found is an empty list.
+    // back empty, then what the review pages cache still holds. A feed that was read but holds no reviews
+    // is an empty list; when no request was answered with a readable feed and nothing is cached, the last
+    // request's StoreError is thrown. Also throws StoreError(invalidURL) and Cancelled.
     Task<std::vector<AppReview>> reviews(qint64 appId, StoreRegion region, qint64 page,
                                          std::stop_token token);
 
@@ -104,8 +105,9 @@ public:
 
 private:
     struct ReviewBatch;
+    struct ReviewBatchResult;
 
-    Task<std::vector<AppReview>> firstNonEmptyReviews(std::vector<QUrl> urls, std::stop_token token) const;
+    Task<ReviewBatchResult> firstNonEmptyReviews(std::vector<QUrl> urls, std::stop_token token) const;
     Task<void> reviewVariant(QUrl url, std::shared_ptr<ReviewBatch> batch) const;
     // Paced GET of a store page; the page data cut out of it. A rate limit starts the pacer's block.
     Task<QByteArray> storePageData(QString path, std::stop_token token);

@@ -35,20 +35,37 @@ std::optional<QUrl> reviewPageURL(const Hosts& hosts, const QString& regionCode,
 
 } // namespace
 
+struct TavlinOnlineAPIService::ReviewBatchResult {
+    std::vector<AppReview> reviews;
+    // Whether some variant was answered with a feed that could be read, even an empty one.
+    bool answered = false;
+    std::optional<StoreError> lastError;
+};
+
 // The variants of one round: the first that finds reviews settles it, and the others are stopped.
 struct TavlinOnlineAPIService::ReviewBatch {
-    Completion<std::vector<AppReview>>::Resolver first;
+    Completion<ReviewBatchResult>::Resolver first;
     std::stop_source stop;
     std::size_t pending = 0;
+    ReviewBatchResult outcome;
 
     void arrive(std::vector<AppReview> reviews) {
-        --pending;
+        outcome.answered = true;
         if (!reviews.empty()) {
-            first.resolve(std::move(reviews));
+            outcome.reviews = std::move(reviews);
+            first.resolve(std::move(outcome));
             stop.request_stop();
-        } else if (pending == 0) {
-            first.resolve();
+        } else {
+            left();
         }
+    }
+    void fail(const StoreError& error) {
+        outcome.lastError = error;
+        left();
+    }
+    void left() {
+        if (--pending == 0)
+            first.resolve(std::move(outcome));
     }
 };
 
@@ -56,6 +73,8 @@ Task<std::vector<AppReview>> TavlinOnlineAPIService::reviews(qint64 appId, Store
                                                              std::stop_token token) {
     const QString key = ReviewsCache::key(region.code(), appId, page);
     const QByteArray code = region.code().toUtf8();
+    bool answered = false;
+    std::optional<StoreError> lastError;
     for (int batch = 1; batch <= batches; ++batch) {
         std::vector<QUrl> urls;
         for (int variant = (batch - 1) * variantsPerBatch; variant < batch * variantsPerBatch; ++variant)
@@ -63,8 +82,11 @@ Task<std::vector<AppReview>> TavlinOnlineAPIService::reviews(qint64 appId, Store
                 urls.push_back(std::move(*url));
         if (urls.size() < variantsPerBatch)
             throw StoreError(TavlinOnlineAPIError::invalidURL);
-        auto found = co_await firstNonEmptyReviews(std::move(urls), token);
+        auto [found, batchAnswered, batchError] = co_await firstNonEmptyReviews(std::move(urls), token);
         throwIfStopped(token);
+        answered = answered || batchAnswered;
+        if (batchError)
+            lastError = batchError;
         if (!found.empty()) {
             reviewsCache_.store(found, key);
             qCInfo(logNetwork, "评价 %s id=%lld page=%lld 命中 %lld 条（第 %d 轮，累计 %d 次请求）",
@@ -84,13 +106,16 @@ Task<std::vector<AppReview>> TavlinOnlineAPIService::reviews(qint64 appId, Store
     }
     qCInfo(logNetwork, "评价 %s id=%lld page=%lld %d 次尝试均返回空", code.constData(),
            static_cast<long long>(appId), static_cast<long long>(page), attempts);
+    // No feed was read at all: the page is unknown, not empty.
+    if (!answered && lastError)
+        throw *lastError;
     co_return {};
 }
 
-Task<std::vector<AppReview>> TavlinOnlineAPIService::firstNonEmptyReviews(std::vector<QUrl> urls,
-                                                                          std::stop_token token) const {
-    Completion<std::vector<AppReview>> first(token);
-    auto batch = std::make_shared<ReviewBatch>(ReviewBatch{first.resolver(), {}, urls.size()});
+Task<TavlinOnlineAPIService::ReviewBatchResult>
+TavlinOnlineAPIService::firstNonEmptyReviews(std::vector<QUrl> urls, std::stop_token token) const {
+    Completion<ReviewBatchResult> first(token);
+    auto batch = std::make_shared<ReviewBatch>(ReviewBatch{first.resolver(), {}, urls.size(), {}});
     for (auto& url : urls)
         reviewVariant(std::move(url), batch); // runs on its own; the batch's stop source ends it
     try {
@@ -116,8 +141,14 @@ Task<void> TavlinOnlineAPIService::reviewVariant(QUrl url, std::shared_ptr<Revie
                    static_cast<long long>(parsed.size()));
         reviews = std::move(parsed);
     } catch (const Cancelled&) {
+        batch->left();
+        co_return;
+    } catch (const StoreError& error) {
+        batch->fail(error);
+        co_return;
     } catch (const std::exception&) {
-        // A failed variant counts as an empty one.
+        batch->fail(StoreError(TavlinOnlineAPIError::decoding));
+        co_return;
     }
     batch->arrive(std::move(reviews));
 }

@@ -111,6 +111,8 @@ std::vector<TreasureReview> ReviewTreasureFetcher::parse(const std::vector<Revie
 struct ReviewTreasureFetcher::Chunk {
     std::deque<RegionResult> ready;
     std::optional<Completion<void>::Resolver> waiter;
+    // Called after every page of the chunk's storefronts, while the crawl waits for them.
+    std::function<void()> pageDone;
 
     void arrive(RegionResult result) {
         ready.push_back(std::move(result));
@@ -131,6 +133,14 @@ struct ReviewTreasureFetcher::Chunk {
     }
 };
 
+int ReviewTreasureFetcher::plannedPages(const QString& code, const Plan& plan) {
+    if (!StoreRegionCatalog::isSupported(code.toLower()))
+        return 0;
+    const bool priority = ReviewTreasureRegions::isPriority(code);
+    const int firstPages = priority ? plan.priorityAttempts : plan.secondaryAttempts;
+    return firstPages + (plan.pagesEverywhere || priority ? std::max(0, plan.maxPages - 1) : 0);
+}
+
 Task<void> ReviewTreasureFetcher::crawl(std::int64_t appId, TreasureScanMode mode, QStringList regionCodes,
                                         EventHandler onEvent, std::stop_token token) const {
     const Plan plan = Plan::of(mode);
@@ -138,6 +148,8 @@ Task<void> ReviewTreasureFetcher::crawl(std::int64_t appId, TreasureScanMode mod
     const qsizetype total = regionCodes.size();
     TreasureProgress progress{0, std::max<std::int64_t>(total, 1), 0, std::nullopt,
                               TreasureProgress::Phase::crawling};
+    for (const QString& code : regionCodes)
+        progress.plannedPages += plannedPages(code, plan);
     onEvent(TreasureCrawlEvent::progressed(progress));
     QSet<QString> seen;
     auto keepNew = [&seen](std::vector<TreasureReview> reviews) {
@@ -160,6 +172,13 @@ Task<void> ReviewTreasureFetcher::crawl(std::int64_t appId, TreasureScanMode mod
         }
         const qsizetype size = std::min<qsizetype>(regionsAtOnce, total - start);
         auto chunk = std::make_shared<Chunk>();
+        // Progress follows the pages, so one deep storefront does not sit at 0% until it ends.
+        chunk->pageDone = [&progress, &onEvent, &token] {
+            if (token.stop_requested())
+                return;
+            progress.completedPages = std::min(progress.completedPages + 1, progress.plannedPages);
+            onEvent(TreasureCrawlEvent::progressed(progress));
+        };
         for (qsizetype offset = 0; offset < size; ++offset)
             fetchInto(chunk, regionCodes[start + offset], appId, plan, pacer, token);
         for (qsizetype consumed = 0; consumed < size; ++consumed) {
@@ -169,6 +188,8 @@ Task<void> ReviewTreasureFetcher::crawl(std::int64_t appId, TreasureScanMode mod
             // After a stop the storefront did not end on its own: its pages are taken over, not counted
             // as a completed storefront.
             if (!token.stop_requested()) {
+                const int unasked = std::max(0, plannedPages(result.code, plan) - result.pages);
+                progress.completedPages = std::min(progress.completedPages + unasked, progress.plannedPages);
                 ++progress.completedRegions;
                 progress.currentFlag = flagOf(result.code);
                 onEvent(TreasureCrawlEvent::progressed(progress));
@@ -216,13 +237,20 @@ Task<std::vector<TreasureReview>> ReviewTreasureFetcher::collectReviews(std::int
 Task<void> ReviewTreasureFetcher::fetchInto(std::shared_ptr<Chunk> chunk, QString code, std::int64_t appId,
                                             Plan plan, TreasureRequestPacer& pacer,
                                             std::stop_token token) const {
-    chunk->arrive(co_await fetch(std::move(code), appId, plan, pacer, std::move(token)));
+    chunk->arrive(co_await fetch(
+        std::move(code), appId, plan, pacer,
+        [chunk] {
+            if (chunk->pageDone)
+                chunk->pageDone();
+        },
+        std::move(token)));
 }
 
 Task<ReviewTreasureFetcher::RegionResult> ReviewTreasureFetcher::fetch(QString code, std::int64_t appId,
                                                                        Plan plan, TreasureRequestPacer& pacer,
+                                                                       std::function<void()> onPage,
                                                                        std::stop_token token) const {
-    RegionResult result{code, {}};
+    RegionResult result{code, {}, 0};
     if (!StoreRegionCatalog::isSupported(code.toLower()))
         co_return result;
     auto append = [&result](std::vector<TreasureReview>& reviews) {
@@ -235,6 +263,8 @@ Task<ReviewTreasureFetcher::RegionResult> ReviewTreasureFetcher::fetch(QString c
         Page page = co_await requestPage(code, appId, 1, recent ? mostRecent : mostHelpful, pacer, token);
         if (page.outcome == PageOutcome::cancelled || page.outcome == PageOutcome::rateLimited)
             co_return result;
+        ++result.pages;
+        onPage();
         append(page.reviews);
     }
     const bool deeper =
@@ -246,6 +276,10 @@ Task<ReviewTreasureFetcher::RegionResult> ReviewTreasureFetcher::fetch(QString c
         Page page = co_await requestPage(code, appId, number, sort, pacer, token);
         if (page.outcome == PageOutcome::failed)
             page = co_await requestPage(code, appId, number, sort, pacer, token);
+        if (page.outcome != PageOutcome::cancelled) {
+            ++result.pages;
+            onPage();
+        }
         if (page.outcome != PageOutcome::reviews || page.reviews.empty())
             break;
         const bool full = std::ssize(page.reviews) >= plan.pageStopCount;

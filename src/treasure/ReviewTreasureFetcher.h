@@ -70,7 +70,10 @@ private:
     struct RegionResult {
         QString code;
         std::vector<TreasureReview> reviews;
+        int pages = 0; // asked for
     };
+    // The most pages a storefront's crawl asks for under `plan`.
+    static int plannedPages(const QString& code, const Plan& plan);
     struct Chunk;
     enum class PageOutcome { reviews, cancelled, rateLimited, failed };
     struct Page {
@@ -81,7 +84,7 @@ private:
     Task<void> fetchInto(std::shared_ptr<Chunk> chunk, QString code, std::int64_t appId, Plan plan,
                          TreasureRequestPacer& pacer, std::stop_token token) const;
     Task<RegionResult> fetch(QString code, std::int64_t appId, Plan plan, TreasureRequestPacer& pacer,
-                             std::stop_token token) const;
+                             std::function<void()> onPage, std::stop_token token) const;
     Task<Page> requestPage(QString code, std::int64_t appId, int page, QString sort,
                            TreasureRequestPacer& pacer, std::stop_token token) const;
 

@@ -75,6 +75,7 @@ std::vector<TreasureDoc> documentsOf(const std::vector<TreasureReview>& reviews,
                                      TreasureFeatureStore& features, const TreasureTextTools& tools) {
     std::vector<TreasureDoc> docs;
     docs.reserve(reviews.size());
+    features.prepare(reviews, tools);
     for (const TreasureReview& review : reviews) {
         const std::vector<QString> terms = features.features(review, tools);
         docs.push_back(

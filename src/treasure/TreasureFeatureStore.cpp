@@ -24,22 +24,54 @@ Value TreasureFeatureStore::memoized(QHash<QString, Value>& cache, const QString
     return value;
 }
 
+namespace {
+
+std::vector<QString> termsOf(const std::vector<QString>& phrases, const TreasureTextTools& tools) {
+    std::vector<QString> terms;
+    QSet<QString> taken;
+    for (const QString& phrase : phrases) {
+        QString term = tools.canonical(phrase);
+        if (!taken.contains(term)) {
+            taken.insert(term);
+            terms.push_back(std::move(term));
+        }
+    }
+    return terms;
+}
+
+} // namespace
+
 std::vector<QString> TreasureFeatureStore::features(const TreasureReview& review,
                                                     const TreasureTextTools& tools) {
     return memoized(termCache_, review.id, [&] {
-        std::vector<QString> terms;
-        QSet<QString> taken;
-        const std::vector<QString> phrases =
-            tools.topicPhrases ? tools.topicPhrases(review.text()) : std::vector<QString>();
-        for (const QString& phrase : phrases) {
-            QString term = tools.canonical(phrase);
-            if (!taken.contains(term)) {
-                taken.insert(term);
-                terms.push_back(std::move(term));
-            }
-        }
-        return terms;
+        return termsOf(tools.topicPhrases ? tools.topicPhrases(review.text()) : std::vector<QString>(),
+                       tools);
     });
+}
+
+void TreasureFeatureStore::prepare(const std::vector<TreasureReview>& reviews,
+                                   const TreasureTextTools& tools) {
+    if (!tools.topicPhrasesOfEach)
+        return;
+    std::vector<const TreasureReview*> missing;
+    {
+        std::scoped_lock guard(lock_);
+        QSet<QString> asked;
+        for (const TreasureReview& review : reviews)
+            if (!termCache_.contains(review.id) && !asked.contains(review.id)) {
+                asked.insert(review.id);
+                missing.push_back(&review);
+            }
+    }
+    if (missing.empty())
+        return;
+    std::vector<QString> texts;
+    texts.reserve(missing.size());
+    for (const TreasureReview* review : missing)
+        texts.push_back(review->text());
+    const std::vector<std::vector<QString>> phrases = tools.topicPhrasesOfEach(texts);
+    for (size_t i = 0; i < missing.size() && i < phrases.size(); ++i)
+        memoized(termCache_, missing[i]->id, [&] { return termsOf(phrases[i], tools); });
 }
 
 NLPSentimentResult TreasureFeatureStore::sentiment(const TreasureReview& review,

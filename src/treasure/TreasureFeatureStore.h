@@ -23,6 +23,9 @@ public:
     // The canonical terms of the review's topic phrases, each once, in first-seen order. The key is the
     // review id alone: a later call with other text or tools returns what was stored first.
     std::vector<QString> features(const TreasureReview& review, const TreasureTextTools& tools);
+    // Computes and stores the terms of the reviews not stored yet, all phrased together; `features` then
+    // finds them.
+    void prepare(const std::vector<TreasureReview>& reviews, const TreasureTextTools& tools);
     NLPSentimentResult sentiment(const TreasureReview& review, const TreasureTextTools& tools);
 
     qsizetype termCount() const;

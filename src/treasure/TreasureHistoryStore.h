@@ -3,10 +3,14 @@
 // GUI thread; kept in the user defaults under "tavlin.treasureHistory". Stored data that cannot be read
 // gives an empty history and is copied aside before the first write replaces it.
 
+#include "core/Task.h"
+#include "core/TaskScope.h"
 #include "treasure/TreasureReport.h"
 
 #include <QObject>
 #include <QUuid>
+#include <optional>
+#include <stop_token>
 #include <vector>
 
 namespace tavlin {
@@ -23,10 +27,21 @@ public:
     explicit TreasureHistoryStore(Defaults& defaults, QObject* parent = nullptr);
     static TreasureHistoryStore& shared();
 
-    const std::vector<TreasureHistoryEntry>& entries() const { return entries_; }
+    // The saved entries, decoded the first time they are asked for unless loadInBackground() has done
+    // it already.
+    const std::vector<TreasureHistoryEntry>& entries() const;
+    bool isLoaded() const { return entries_.has_value(); }
+    // Decodes the stored entries on the worker pool, for a page about to show them; entriesChanged()
+    // follows when it is done.
+    void loadInBackground();
+    // How many entries are saved, counted without decoding them: 0 until the count, made off the GUI
+    // thread at creation, is in (entriesChanged() tells).
+    std::int64_t count() const;
 
     // Replaces the app's earlier entry by a new one at the front.
     void save(const TreasureReport& report);
+    // Waits for the history's last save: true when it is stored, so it lasts beyond this run.
+    Task<bool> saved(std::stop_token token) const;
     void remove(const QUuid& id);
     void clearAll();
 
@@ -34,13 +49,21 @@ Q_SIGNALS:
     void entriesChanged();
 
 private:
-    std::vector<TreasureHistoryEntry> load();
+    struct Loaded {
+        std::vector<TreasureHistoryEntry> entries;
+        bool undecodable = false;
+    };
+    static Loaded decodeStored(const std::optional<QByteArray>& bytes);
+    void adopt(Loaded loaded) const;
     void setEntries(std::vector<TreasureHistoryEntry> entries);
     void persist(const std::vector<TreasureHistoryEntry>& entries);
 
     Defaults& defaults_;
-    bool storedIsUndecodable_ = false;
-    std::vector<TreasureHistoryEntry> entries_;
+    mutable bool storedIsUndecodable_ = false;
+    mutable std::optional<std::vector<TreasureHistoryEntry>> entries_;
+    std::optional<std::int64_t> storedCount_;
+    bool loading_ = false;
+    TaskScope scope_;
 };
 
 } // namespace tavlin

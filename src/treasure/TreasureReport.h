@@ -128,6 +128,9 @@ struct TreasureProgress {
     std::int64_t reviewCount = 0;
     std::optional<QString> currentFlag;
     Phase phase = Phase::idle;
+    // Review pages asked for of those the crawl plans; a storefront that ends early counts its rest as done.
+    std::int64_t completedPages = 0;
+    std::int64_t plannedPages = 0;
 
     friend bool operator==(const TreasureProgress&, const TreasureProgress&) = default;
 };

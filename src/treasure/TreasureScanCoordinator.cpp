@@ -186,7 +186,14 @@ Task<void> TreasureScanCoordinator::finish(Run run, bool notify, std::stop_token
         if (notify && services_.notice)
             services_.notice(readyTitle(), readyBody(app.name));
     }
+    releaseFreedMemory();
     assign(isFinalizing_, false, &TreasureScanCoordinator::isFinalizingChanged);
+    // Said only once the history is on disk: a save that failed is told by the window instead.
+    if (report && !report->tags.empty()) {
+        const bool kept = co_await services_.history.saved(lifetime);
+        if (kept && runID_ == run)
+            Q_EMIT reportSaved(app.appId);
+    }
 }
 
 } // namespace tavlin

@@ -80,6 +80,8 @@ Q_SIGNALS:
     void isScanningChanged();
     void isFinalizingChanged();
     void lastReportChanged();
+    // The report with tags of this app is stored in the history, for good.
+    void reportSaved(std::int64_t appId);
 
 private:
     using Run = std::uint64_t;

@@ -20,6 +20,16 @@ TreasureTextTools TreasureTextTools::of(const LocalNLPEngine& engine) {
                 const QStringList phrases = text->extractTopicPhrases(review, {});
                 return std::vector<QString>(phrases.begin(), phrases.end());
             },
+        .topicPhrasesOfEach =
+            [text](const std::vector<QString>& reviews) {
+                const std::vector<QStringList> phrases =
+                    text->phrasesOfEach(QStringList(reviews.begin(), reviews.end()), {}, true);
+                std::vector<std::vector<QString>> result;
+                result.reserve(phrases.size());
+                for (const QStringList& list : phrases)
+                    result.emplace_back(list.begin(), list.end());
+                return result;
+            },
         .storeTextPhrases =
             [text](const QString& storeText) {
                 const QStringList phrases = text->phrases(storeText, {}, true);

@@ -63,9 +63,8 @@ protected:
 
     int running = 0;
 
-    // The rank history writes in the background; its last write lands before the test's folders go.
+    // Work on the pool and the file writer's last write land before the test's folders go.
     void TearDown() override {
-        history.writePending();
         workerPool().waitForDone();
         test::drainEvents();
         writer.flush();
@@ -91,7 +90,7 @@ protected:
     TavlinOnlineAPIService api{http, hosts, metadata, reviews, pageGate};
     RankingCache chartCache{folder.path() + QStringLiteral("/charts"), defaults, writer};
     ChartService charts{api, chartCache};
-    RankSnapshotStore history{folder.path() + QStringLiteral("/ranks"), defaults, writer};
+    RankSnapshotStore history{database, defaults};
     SnapshotConfigStore config{http, hosts};
     SnapshotSyncService uploads{defaults, metadata, keychain, transport};
 };

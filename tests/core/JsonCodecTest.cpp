@@ -272,3 +272,17 @@ TEST(JsonCodec, CutsTheAnswerToItsOutermostBraces) {
     }
     EXPECT_FALSE(json::decode<fixture::Row>(*json::cutToObject(u"{\"a\":1} and {\"b\":2}")));
 }
+
+TEST(JsonCodec, CountsTheElementsOfAnArrayWithoutDecodingThem) {
+    const std::pair<const char*, std::optional<std::int64_t>> cases[] = {
+        {"[]", 0},
+        {R"([{"a":[1,2,3]},"x",[[]],null])", 4},
+        {" [ 1 , 2 ] ", 2},
+        {"{\"a\":1}", std::nullopt},
+        {"[1,2", std::nullopt},
+        {"[1] [2]", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(json::arrayLength(QByteArray(text)), expected) << text;
+}

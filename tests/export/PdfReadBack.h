@@ -121,7 +121,8 @@ inline QStringList scannedCodes(const QString& path, const QString& prefix) {
     QStringList codes;
     const QString output =
         runTool(QStringLiteral("sh"),
-                {QStringLiteral("-c"), QStringLiteral("zbarimg -q --raw '%1'-*.png").arg(prefix)});
+                {QStringLiteral("-c"),
+                 QStringLiteral("zbarimg -q --raw -Sdisable -Sqrcode.enable '%1'-*.png").arg(prefix)});
     for (const QString& line : output.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         codes << line.trimmed();
     return codes;

@@ -15,8 +15,11 @@ namespace {
 using test::readText;
 using test::readWords;
 
+// Reviews as customers write them: some in Chinese, some long, some in paragraphs with a blank line, an
+// emoji and a logo no font has.
 TreasureReview review(int tag, int index) {
     const bool chinese = index % 4 == 1;
+    const bool paragraphs = index % 4 == 2;
     const char* regions[] = {"us", "cn", "jp", "de", "zz"};
     return {.id = QStringLiteral("r%1-%2").arg(tag).arg(index),
             .regionCode = QString::fromLatin1(regions[index % 5]),
@@ -25,11 +28,16 @@ TreasureReview review(int tag, int index) {
                              : QStringLiteral("Review %1 of tag %2").arg(index).arg(tag),
             .content =
                 chinese ? QStringLiteral("每次打开应用都要重新登录，同步功能经常失败，希望尽快修复这个问题。")
-                        : QStringLiteral("Sync keeps failing after the last update and the export button "
-                                         "does nothing on my phone. MarkerT%1R%2 ends here.")
-                              .arg(tag)
-                              .arg(index)
-                              .repeated(index == 3 || index == 6 ? 8 : 1),
+                : paragraphs
+                    ? QStringLiteral("Sync keeps failing after the last update.\nThe export button does "
+                                     "nothing 👍🏽\uF8FF\n\nMarkerT%1R%2 ends here.")
+                          .arg(tag)
+                          .arg(index)
+                    : QStringLiteral("Sync keeps failing after the last update and the export button "
+                                     "does nothing on my phone. MarkerT%1R%2 ends here.")
+                          .arg(tag)
+                          .arg(index)
+                          .repeated(index == 3 || index == 7 ? 8 : 1),
             .version = QStringLiteral("2.%1").arg(index),
             .updated = QDateTime(QDate(2025, 3, 1 + index), QTime(9, 0), Qt::UTC)};
 }

@@ -24,7 +24,11 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest/QTest>
+#include <algorithm>
 
 using namespace tavlin;
 using tavlin::test::Journey;
@@ -128,6 +132,22 @@ TEST(AppDetailJourney, SearchOpenRanksScreenshotsAndReviews) {
     ASSERT_NE(reviews, nullptr);
     ASSERT_TRUE(spinUntil([&] { return reviews->model().state() == kit::LoadState::loaded(); }, 15000));
     shootAll(journey, QStringLiteral("detail-reviews"));
+    // Further down, reviews in other scripts and with emoji read as they were written.
+    const QRegularExpression otherScripts(
+        QStringLiteral(
+            "\\p{Arabic}|\\p{Hebrew}|\\p{Thai}|\\p{Devanagari}|\\p{Hangul}|[\\x{1F300}-\\x{1FAFF}]"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    const auto& loaded = reviews->model().reviews();
+    const auto written = std::find_if(loaded.begin(), loaded.end(), [&](const AppReview& review) {
+        return review.content.contains(otherScripts);
+    });
+    ASSERT_NE(written, loaded.end()) << "the stand-in's page has reviews of other scripts";
+    auto* list = named<QScrollArea>(journey, QStringLiteral("reviewsList"));
+    QWidget* row = named(journey, QStringLiteral("review-") + written->id);
+    ASSERT_TRUE(list && row);
+    list->ensureWidgetVisible(row, 0, 40);
+    shootAll(journey, QStringLiteral("detail-reviews-scripts"));
+    list->verticalScrollBar()->setValue(0);
     reviews->setRatingFilter(5);
     for (const AppReview& review : filteredReviews(reviews->model().reviews(), 5))
         EXPECT_EQ(review.rating, 5);

@@ -9,11 +9,10 @@
 #include "tests/support/standins/InventedApp.h"
 #include "tests/support/standins/Storefront.h"
 #include "ui/favorites/FavoritesAddBar.h"
+#include "ui/favorites/FavoritesListView.h"
 #include "ui/favorites/FavoritesView.h"
 #include "ui/favorites/FavoritesViewModel.h"
-#include "ui/kit/Text.h"
 #include "ui/kit/Toast.h"
-#include "ui/shared/AppIcon.h"
 #include "ui/shared/InspectorStore.h"
 
 #include <QAbstractButton>
@@ -32,11 +31,13 @@ QWidget* named(Journey& journey, const QString& name) {
     return journey.window().findChild<QWidget*>(name);
 }
 
-bool rowShows(QWidget* row, const QString& text) {
-    for (const auto* label : row->findChildren<kit::TextView*>())
-        if (label->text().startsWith(text))
-            return true;
-    return false;
+FavoritesListView* list(Journey& journey) {
+    return journey.window().findChild<FavoritesListView*>(QStringLiteral("favoritesList"));
+}
+
+// The row of a favourite by its identity key; invalid while there is none.
+QModelIndex rowOf(Journey& journey, const QString& key) {
+    return list(journey) ? list(journey)->indexOf(key) : QModelIndex();
 }
 
 void type(QLineEdit* field, const QString& text) {
@@ -67,8 +68,8 @@ TEST(FavoritesJourney, AddsByNameAndByLinkShowsRanksAndRemoves) {
     ASSERT_TRUE(spinUntil([&] { return named(journey, resultName) != nullptr; }, 10000));
     journey.screenshotsInEveryLook(QStringLiteral("favorites-results"));
     qobject_cast<QAbstractButton*>(named(journey, resultName))->click();
-    const QString byNameRow = QStringLiteral("favoriteRow-%1-us").arg(byName.id);
-    ASSERT_TRUE(spinUntil([&] { return named(journey, byNameRow) != nullptr; }, 10000));
+    const QString byNameRow = QStringLiteral("%1-us").arg(byName.id);
+    ASSERT_TRUE(spinUntil([&] { return rowOf(journey, byNameRow).isValid(); }, 10000));
     EXPECT_TRUE(field->text().isEmpty()) << "a saved add empties the bar";
     EXPECT_EQ(journey.window().findChild<FavoritesView*>()->toast(), QStringLiteral("Added to Favorites"));
 
@@ -77,8 +78,8 @@ TEST(FavoritesJourney, AddsByNameAndByLinkShowsRanksAndRemoves) {
     type(field, QStringLiteral("https://apps.apple.com/us/app/x/id%1").arg(byLink.id));
     EXPECT_TRUE(add->isEnabled());
     QTest::keyClick(field, Qt::Key_Return);
-    const QString byLinkRow = QStringLiteral("favoriteRow-%1-us").arg(byLink.id);
-    ASSERT_TRUE(spinUntil([&] { return named(journey, byLinkRow) != nullptr; }, 10000));
+    const QString byLinkRow = QStringLiteral("%1-us").arg(byLink.id);
+    ASSERT_TRUE(spinUntil([&] { return rowOf(journey, byLinkRow).isValid(); }, 10000));
 
     // The same app again in the same storefront is refused.
     type(field, QString::number(byLink.id));
@@ -88,38 +89,44 @@ TEST(FavoritesJourney, AddsByNameAndByLinkShowsRanksAndRemoves) {
     type(field, {});
 
     // The row's icon is kept on disk under the app id, so it shows after a restart without the network.
-    auto* icon = named(journey, byNameRow)->findChild<AppIconView*>();
-    ASSERT_NE(icon, nullptr);
-    EXPECT_EQ(icon->iconName(), QString::number(byName.id) + QStringLiteral(".png"));
-    ASSERT_TRUE(spinUntil([&] { return icon->hasImage(); }, 10000));
-    FileWriter::shared().flush();
-    EXPECT_TRUE(QFile::exists(AppIconCache::folder() + QLatin1Char('/') + icon->iconName()));
+    // The list loads it as it paints the row.
+    const QString iconFile =
+        AppIconCache::folder() + QLatin1Char('/') + QString::number(byName.id) + QStringLiteral(".png");
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            FileWriter::shared().flush();
+            return QFile::exists(iconFile);
+        },
+        10000));
 
     // Live ranks: the refresh command reads the charts of the favourites' storefronts.
     QTest::keyClick(&journey.window(), Qt::Key_R, Qt::ControlModifier);
     ASSERT_TRUE(spinUntil(
         [&] {
-            QWidget* row = named(journey, byNameRow);
-            return row && rowShows(row, QStringLiteral("Overall #"));
+            return rowOf(journey, byNameRow)
+                .data(Qt::AccessibleTextRole)
+                .toString()
+                .contains(QStringLiteral("Overall #"));
         },
         10000));
     journey.screenshotsInEveryLook(QStringLiteral("favorites-ranks"));
 
     // Opening shows the favourite in the inspector, in its own storefront.
-    qobject_cast<QAbstractButton*>(named(journey, byNameRow))->click();
+    QTest::mouseClick(list(journey)->viewport(), Qt::LeftButton, {},
+                      list(journey)->visualRect(rowOf(journey, byNameRow)).center());
     auto& inspector = journey.window().root().inspector();
     ASSERT_TRUE(inspector.selection());
     EXPECT_EQ(inspector.selection()->appId, QString::number(byName.id));
     EXPECT_EQ(inspector.selectionRegion()->code(), QStringLiteral("us"));
 
     // Removing from the row's menu.
-    QWidget* row = named(journey, byLinkRow);
-    Q_EMIT row->customContextMenuRequested(QPoint(10, 10));
-    auto* menu = row->findChild<QMenu*>();
+    Q_EMIT list(journey)->customContextMenuRequested(
+        list(journey)->visualRect(rowOf(journey, byLinkRow)).center());
+    auto* menu = list(journey)->findChild<QMenu*>();
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->actions().size(), 1);
     menu->actions().front()->trigger();
-    ASSERT_TRUE(spinUntil([&] { return named(journey, byLinkRow) == nullptr; }, 10000));
+    ASSERT_TRUE(spinUntil([&] { return !rowOf(journey, byLinkRow).isValid(); }, 10000));
     EXPECT_EQ(journey.window().findChild<FavoritesView*>()->toast(),
               QStringLiteral("Removed from Favorites"));
     EXPECT_EQ(FavoritesStore::shared().favorites().size(), 1U);

@@ -141,9 +141,12 @@ TEST(MainWindowJourney, KeysAndToolbarDriveTheCommandCentre) {
     EXPECT_EQ(commands.searchToken(), 1);
     auto* sheet = window.findChild<kit::Sheet*>(QStringLiteral("searchSheet"));
     ASSERT_NE(sheet, nullptr);
+    QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(window.findChildren<kit::Sheet*>(QStringLiteral("searchSheet")).size(), 1)
+        << "a second Ctrl+K brings the open sheet forward";
     sheet->close();
     journey.find<QAbstractButton>(QStringLiteral("toolbar.search"))->click();
-    EXPECT_EQ(commands.searchToken(), 2);
+    EXPECT_EQ(commands.searchToken(), 3);
     auto* column = journey.find(QStringLiteral("inspector"));
     EXPECT_TRUE(column->isVisible());
     journey.find<QAbstractButton>(QStringLiteral("toolbar.inspector"))->click();
@@ -152,6 +155,19 @@ TEST(MainWindowJourney, KeysAndToolbarDriveTheCommandCentre) {
     EXPECT_TRUE(column->isVisible());
     for (auto* open : window.findChildren<kit::Sheet*>())
         open->close();
+    // In the smallest window an empty inspector gives its room to the page; a picked app brings it back.
+    window.resize(960, 620);
+    test::drainEvents();
+    EXPECT_FALSE(column->isVisible());
+    RankingApp picked;
+    picked.appId = QStringLiteral("42");
+    picked.name = QStringLiteral("Notes");
+    window.root().inspector().inspect(picked);
+    test::drainEvents();
+    EXPECT_TRUE(column->isVisible());
+    window.root().inspector().setSelection(std::nullopt);
+    window.resize(1180, 800);
+    test::drainEvents();
 
     QTest::keyClick(&window, Qt::Key_Comma, Qt::ControlModifier);
     EXPECT_EQ(commands.selectedTab(), AppTab::settings);

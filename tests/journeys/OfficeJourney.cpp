@@ -48,7 +48,7 @@ TEST(OfficeJourney, FollowsTheMissionThroughItsStages) {
             window.resize(size);
             window.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-            EXPECT_TRUE(office->scene()->isAnimating());
+            EXPECT_TRUE(office->scene()->isTicking());
             const auto* title = office->findChild<QWidget*>(QStringLiteral("officeTitle"));
             ASSERT_NE(title, nullptr);
             if (size.width() >= 1180)
@@ -82,13 +82,13 @@ TEST(OfficeJourney, FollowsTheMissionThroughItsStages) {
             EXPECT_TRUE(office->scene()->isVisible()) << "the board shows while it folds away";
             office->finishTransitions();
             test::drainEvents();
-            EXPECT_FALSE(office->scene()->isAnimating()) << "a collapsed office runs no timer";
+            EXPECT_FALSE(office->scene()->isTicking()) << "a collapsed office runs no timer";
             save(window, QStringLiteral("collapsed"), look);
             office->setCollapsed(false);
             office->finishTransitions();
             test::drainEvents();
             EXPECT_EQ(window.size(), size) << "the office widened the window";
-            EXPECT_TRUE(office->scene()->isAnimating());
+            EXPECT_TRUE(office->scene()->isTicking());
         }
         office->setReduceMotion(true);
         office->select(QStringLiteral("scout"));
@@ -100,7 +100,7 @@ TEST(OfficeJourney, FollowsTheMissionThroughItsStages) {
         EXPECT_TRUE(office->isTransitioning());
         window.hide();
         EXPECT_FALSE(office->isTransitioning()) << "hiding ends the fades";
-        EXPECT_FALSE(office->scene()->isAnimating()) << "a hidden office runs no timer";
+        EXPECT_FALSE(office->scene()->isTicking()) << "a hidden office runs no timer";
         office->setShiftMode(OfficeShiftMode::night);
         office->setCollapsed(true);
         EXPECT_FALSE(office->isTransitioning()) << "a hidden office starts no fade";

@@ -15,6 +15,7 @@
 #include "store/ChartService.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/standins/StandInServer.h"
 #include "ui/kit/ScrollPage.h"
 #include "ui/kit/Sheet.h"
 #include "ui/kit/Text.h"
@@ -132,8 +133,11 @@ TEST(RadarHomeJourney, RefreshesReadsGivesFeedbackAndHandsAFindingOn) {
     // The history is seeded with the page away, then the page is opened on it.
     journey.commands().setSelectedTab(AppTab::aiProductManager);
     seedRankHistory(time.clock);
-    // Past the launch radar's own cache, so the page's digest comes over the wire.
+    // Past the launch radar's own cache, so the page's digest comes over the wire; the news search fails
+    // the first time it is asked.
     time.clock.advance(16min);
+    Journey::services().script(QStringLiteral("/news-search/api/v1/search"),
+                               standins::Script::answering(503).forRequests(1));
     auto& window = journey.window();
     const auto earlier = window.findChildren<AutoRadarHomeSection*>();
     journey.commands().setSelectedTab(AppTab::radar);
@@ -166,6 +170,10 @@ TEST(RadarHomeJourney, RefreshesReadsGivesFeedbackAndHandsAFindingOn) {
     const std::size_t mediaCount = section->feedCounts().at(DailyRadarFeedTab::media);
     EXPECT_GT(mediaCount, 0u);
     shown<QAbstractButton>(section, QStringLiteral("radarFeedChip-all"))->click();
+    // The stories that could not be read are missing, and the feed says so.
+    EXPECT_EQ(section->mediaDigest()->unreadSources, std::vector{MissionLaunchSignal::Source::hackerNews});
+    test::drainEvents();
+    EXPECT_TRUE(shows(section, QStringLiteral("Hacker News could not be read right now.")));
     journey.screenshotsInEveryLook(QStringLiteral("radar-home-media"));
 
     // A section out of sight leaves the app's Refresh to the page that is shown.
@@ -180,7 +188,12 @@ TEST(RadarHomeJourney, RefreshesReadsGivesFeedbackAndHandsAFindingOn) {
     ASSERT_TRUE(DailyRadarService::shared().isRunning());
     test::drainEvents();
     EXPECT_FALSE(shown<QAbstractButton>(section, QStringLiteral("radarBriefRefresh"))->isEnabled());
-    ASSERT_TRUE(drive(time.clock, [&] { return !DailyRadarService::shared().isRunning(); }));
+    ASSERT_TRUE(drive(time.clock, [&] {
+        return !DailyRadarService::shared().isRunning() && section->mediaDigest().has_value();
+    }));
+    // The refresh asked the news search again.
+    EXPECT_TRUE(section->mediaDigest()->unreadSources.empty());
+    EXPECT_GT(section->feedCounts().at(DailyRadarFeedTab::media), mediaCount);
     ASSERT_EQ(store.runs().size(), 1u);
     const DailyRadarRun run = store.runs().front();
     EXPECT_EQ(run.trigger, DailyRadarTrigger::manual);

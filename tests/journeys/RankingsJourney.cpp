@@ -156,7 +156,7 @@ protected:
     Defaults defaults{database};
     FileWriter writer;
     RankingCache cache{dir.path() + QStringLiteral("/charts"), defaults, writer};
-    RankSnapshotStore history{dir.path() + QStringLiteral("/history"), defaults, writer};
+    RankSnapshotStore history{database, defaults};
     std::unique_ptr<ChartService> charts;
     FavoritesStore favorites{database};
     AppCommandCenter commands;

@@ -194,7 +194,10 @@ TEST(ReportLibraryJourney, OpensExportsRemovesAndClearsSavedReports) {
     ASSERT_EQ(apps.size(), 2u);
     scans.save(scan(apps[0], {Q::moat, Q::bleeding, Q::gem, Q::noise}));
     standins::InventedApp longNamed = apps[1];
-    longNamed.name += u" — Habit Tracker & Daily Planner for Focus, Goals and Routines"_s;
+    // As long as some store names are: about 190 characters.
+    longNamed.name +=
+        u" — Habit Tracker & Daily Planner for Focus, Goals and Routines, with Reminders, Streaks, "
+        u"Widgets, Journal and Mood Log for iPhone, iPad and Apple Watch"_s;
     scans.save(scan(longNamed, {Q::bleeding, Q::noise}));
 
     journey.commands().setSelectedTab(AppTab::reports);
@@ -255,6 +258,23 @@ TEST(ReportLibraryJourney, OpensExportsRemovesAndClearsSavedReports) {
     ASSERT_TRUE(treasure);
     EXPECT_EQ(treasure->entry(), scans.entries().back());
     journey.screenshotsInEveryLook(u"library-scan"_s);
+    qobject_cast<QAbstractButton*>(shown(journey, u"navigationBack"_s))->click();
+    ASSERT_TRUE(spinUntil([&] { return library->stack().depth() == 0; }));
+
+    // The long name elides: the page stays as wide as the window, with Export on it.
+    auto* longRow = qobject_cast<QAbstractButton*>(rowOf(journey, "treasure", scans.entries().front().id));
+    ASSERT_TRUE(longRow);
+    longRow->click();
+    ASSERT_TRUE(library->stack().top()->findChild<TreasureReportView*>());
+    for (const QSize size : {QSize(1180, 800), QSize(960, 620)}) {
+        journey.window().resize(size);
+        test::drainEvents();
+        QWidget* treasureExport = shown(journey, u"treasureExport"_s);
+        ASSERT_TRUE(treasureExport);
+        const QRect onWindow(treasureExport->mapTo(&journey.window(), QPoint(0, 0)), treasureExport->size());
+        EXPECT_TRUE(journey.window().rect().contains(onWindow)) << size.width();
+    }
+    journey.screenshotsInEveryLook(u"library-scan-long-name"_s);
     qobject_cast<QAbstractButton*>(shown(journey, u"navigationBack"_s))->click();
     ASSERT_TRUE(spinUntil([&] { return library->stack().depth() == 0; }));
 

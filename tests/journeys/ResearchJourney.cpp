@@ -159,7 +159,11 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
     ASSERT_FALSE(pipeline.failure());
     auto* deck = journey.find(QStringLiteral("directionDeck"));
     ASSERT_NE(deck, nullptr);
-    EXPECT_TRUE(shows(deck, QStringLiteral("Primary track")));
+    // Each track: its badge beside its genre line, then its title and its benchmarks.
+    const MissionDirection& primary = pipeline.directions().front();
+    EXPECT_TRUE(shows(deck, QStringLiteral("Primary track · Fit %1").arg(primary.fitScore)));
+    EXPECT_TRUE(shows(deck, primary.genreLabel()));
+    EXPECT_TRUE(shows(deck, primary.title));
     EXPECT_EQ(editor->toPlainText(), QStringLiteral("A budget planner for students who share a flat"));
     EXPECT_TRUE(spinUntil([&] { return topInView(page, deck); })) << "the gate scrolls itself into view";
     journey.screenshotsInEveryLook(QStringLiteral("research-direction"));

@@ -139,7 +139,9 @@ TEST_F(TodaysRadarJourney, TheBoardShowsMoversRefreshesAndExportsTheBrief) {
     EXPECT_TRUE(window.root().inspector().selection()->name.startsWith(name));
 
     // The brief goes to the private temporary folder and is offered over the window.
-    journey.find<QAbstractButton>(QStringLiteral("radarExportBrief"))->click();
+    auto* exportButton = journey.find<QAbstractButton>(QStringLiteral("radarExportBrief"));
+    exportButton->setFocus(Qt::MouseFocusReason); // as a press of the mouse gives it
+    exportButton->click();
     const QString folder = *AppPaths::temporaryDir();
     const QStringList briefs = QDir(folder).entryList({QStringLiteral("Tavlin-Radar-US-*.md")});
     ASSERT_EQ(briefs.size(), 1);
@@ -153,6 +155,10 @@ TEST_F(TodaysRadarJourney, TheBoardShowsMoversRefreshesAndExportsTheBrief) {
                 share = menu;
         return share != nullptr;
     }));
+    // It names the brief's file and opens under the button that asked for it.
+    EXPECT_EQ(share->actions().front()->text(), briefs.front());
+    EXPECT_NEAR(share->pos().y(), exportButton->mapToGlobal(QPoint(0, exportButton->height())).y(), 2);
+    EXPECT_TRUE(share->grab().save(QStringLiteral(TAVLIN_SCREENS_DIR "/radar-share-menu.png"), "PNG"));
     share->close();
 
     // The Refresh above also started a radar run from the Auto Radar section; it ends inside this journey,
@@ -163,6 +169,11 @@ TEST_F(TodaysRadarJourney, TheBoardShowsMoversRefreshesAndExportsTheBrief) {
             return !DailyRadarService::shared().isRunning();
         },
         30000));
+
+    // The inspector follows the screen: another section starts it empty.
+    journey.commands().setSelectedTab(AppTab::rankings);
+    test::drainEvents();
+    EXPECT_FALSE(window.root().inspector().selection());
 }
 
 TEST_F(TodaysRadarJourney, WhileTheRadarIsOnClosingTheWindowKeepsTheProgramAndCtrlQQuits) {

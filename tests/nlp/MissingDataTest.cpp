@@ -1,3 +1,4 @@
+#include "nlp/ApertiumTagger.h"
 #include "nlp/ChineseSegmenter.h"
 #include "nlp/EnglishTagger.h"
 
@@ -20,4 +21,26 @@ TEST(MissingData, TaggersFallBackToPlainWords) {
     EXPECT_FALSE(chinese.hasDictionary());
     const std::vector<TaggedWord> pieces = chinese.tag(QStringLiteral("同步失败"));
     EXPECT_EQ(pieces.size(), 4u);
+}
+
+namespace {
+int warnings = 0;
+void countWarnings(QtMsgType type, const QMessageLogContext&, const QString&) {
+    warnings += type == QtWarningMsg;
+}
+} // namespace
+
+// Without its analyser a language has no tagger: it says so once and then answers nothing, so that the
+// engine reads its words without classes.
+TEST(MissingData, MissingRomanceTaggerSaysSoOnce) {
+    ApertiumTagger tagger(QStringLiteral("fr"), {QStringLiteral("/nonexistent/fr.automorf.bin"),
+                                                 QStringLiteral("/nonexistent/fr.prob")});
+    warnings = 0;
+    const QtMessageHandler previous = qInstallMessageHandler(countWarnings);
+    const bool first = tagger.tag({QStringLiteral("la synchro")}).has_value();
+    const bool second = tagger.tag({QStringLiteral("les photos")}).has_value();
+    qInstallMessageHandler(previous);
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(warnings, 1);
 }

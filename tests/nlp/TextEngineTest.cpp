@@ -160,8 +160,12 @@ TEST(TextEngine, TopicPhrasesOfTypicalReviews) {
 }
 
 TEST(TextEngine, ConcurrentCallsAgreeWithOneThread) {
-    const QStringList texts{u"The app keeps crashing after the update"_qs, u"订阅太贵了，广告太多"_qs,
-                            u"同期ができない"_qs, u"Sync between devices is not working"_qs};
+    const QStringList texts{u"The app keeps crashing after the update"_qs,
+                            u"订阅太贵了，广告太多"_qs,
+                            u"同期ができない"_qs,
+                            u"Sync between devices is not working"_qs,
+                            u"La synchronisation ne marche plus depuis la mise à jour"_qs,
+                            u"No puedo iniciar sesión desde ayer"_qs};
     std::vector<QStringList> expected;
     for (const QString& text : texts)
         expected.push_back(topics(text));

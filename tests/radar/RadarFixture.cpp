@@ -17,8 +17,7 @@ void RadarFixture::SetUp() {
         random);
     chartCache = std::make_unique<RankingCache>(home.path() + QStringLiteral("/charts"), defaults, writer);
     charts = std::make_unique<ChartService>(*service, *chartCache);
-    rankHistory =
-        std::make_unique<RankSnapshotStore>(home.path() + QStringLiteral("/ranks"), defaults, writer);
+    rankHistory = std::make_unique<RankSnapshotStore>(database, defaults);
     launchRadar = std::make_unique<MissionLaunchRadarService>(*service, manual.clock);
     llmKeys = LLMKeychainStore(
         LLMKeyringBackend{&memoryKeyring::read, &memoryKeyring::write, &memoryKeyring::remove});

@@ -3,16 +3,11 @@
 #include "core/Dates.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
-#include "platform/FileWriter.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -49,17 +44,22 @@ protected:
     QString folder() const { return dir.path() + QStringLiteral("/snapshots"); }
     QString file() const { return folder() + QStringLiteral("/snapshots.json"); }
     std::unique_ptr<RankSnapshotStore> open() {
-        return std::make_unique<RankSnapshotStore>(folder(), defaults, writer);
+        return std::make_unique<RankSnapshotStore>(*database, defaults, folder());
+    }
+    // The same database file opened again, as at the next start.
+    void reopenDatabase() {
+        database.reset();
+        database = std::make_unique<Database>(dir.path() + QStringLiteral("/tavlin.sqlite"));
     }
     std::optional<Ranks> record(RankSnapshotStore& store, const std::vector<RankingApp>& rows, QDateTime at,
                                 ChartFeed feed = ChartFeed::free) {
         return test::runTask(store.record(rows, QStringLiteral("us"), feed, 0, std::move(at)));
     }
-    // Lets the background write run, then waits for the writer.
-    void settle(RankSnapshotStore& store) {
-        test::drainEvents();
-        store.writePending();
-        writer.flush();
+    void writeFile(const QByteArray& bytes) {
+        QDir().mkpath(folder());
+        QFile saved(file());
+        ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
+        saved.write(bytes);
     }
 
     // Work the stores cancelled on their way out resumes, and ends, on the event loop.
@@ -68,9 +68,10 @@ protected:
     }
 
     QTemporaryDir dir;
-    Database database{dir.path() + QStringLiteral("/defaults.sqlite")};
-    Defaults defaults{database};
-    FileWriter writer;
+    std::unique_ptr<Database> database =
+        std::make_unique<Database>(dir.path() + QStringLiteral("/tavlin.sqlite"));
+    Database defaultsDatabase{dir.path() + QStringLiteral("/defaults.sqlite")};
+    Defaults defaults{defaultsDatabase};
     test::ScopedManualClock clock;
     QDateTime start = clock.clock.now();
 };
@@ -110,19 +111,13 @@ TEST_F(RankSnapshotStoreTest, BatchTimesRoundToTheNearestSecond) {
     const QDateTime noon(QDate(2026, 12, 1), QTime(12, 0, 0, 500), QTimeZone::utc());
     record(*store, chart({"a", "b"}), noon);
     // 12:00:01.4 is the same batch time as 12:00:00.5, so this is a replay.
-    record(*store, chart({"b", "a"}), noon.addMSecs(900));
+    EXPECT_EQ(record(*store, chart({"b", "a"}), noon.addMSecs(900)), std::nullopt);
     EXPECT_EQ(test::runTask(store->entryCount()), 2);
-    settle(*store);
-    QFile saved(file());
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    const QJsonArray entries = QJsonDocument::fromJson(saved.readAll()).array();
-    ASSERT_EQ(entries.size(), 2);
-    const QDateTime expected(QDate(2026, 12, 1), QTime(12, 0, 1), QTimeZone::utc());
-    EXPECT_EQ(entries[0].toObject()[QStringLiteral("timestamp")].toDouble(),
-              secondsSinceReferenceDate(expected));
-    EXPECT_EQ(entries[0].toObject().keys(),
-              (QStringList{QStringLiteral("appId"), QStringLiteral("country"), QStringLiteral("feedType"),
-                           QStringLiteral("genreId"), QStringLiteral("rank"), QStringLiteral("timestamp")}));
+    // The batch is at 12:00:01: 12:05:00.4 is still too close, 12:05:00.6 is five minutes later.
+    record(*store, chart({"b", "a"}), noon.addMSecs(299'900));
+    EXPECT_EQ(test::runTask(store->entryCount()), 2);
+    record(*store, chart({"b", "a"}), noon.addMSecs(300'100));
+    EXPECT_EQ(test::runTask(store->entryCount()), 4);
 }
 
 TEST_F(RankSnapshotStoreTest, SeriesFollowBatchesAndAreNotPadded) {
@@ -137,24 +132,20 @@ TEST_F(RankSnapshotStoreTest, SeriesFollowBatchesAndAreNotPadded) {
     EXPECT_TRUE(test::runTask(store->rankHistory(QStringLiteral("gb"), ChartFeed::free, 0)).isEmpty());
 }
 
-TEST_F(RankSnapshotStoreTest, TheHistorySurvivesARestartInItsOwnOrder) {
+TEST_F(RankSnapshotStoreTest, TheHistorySurvivesARestartInTimeOrder) {
     {
         auto store = open();
         record(*store, chart({"a", "b"}), start.addSecs(600));
         record(*store, chart({"x"}), start, ChartFeed::paid);
         record(*store, chart({"b", "a"}), start);
-        settle(*store);
     }
+    reopenDatabase();
     auto reopened = open();
     const auto series = test::runTask(reopened->rankHistory(QStringLiteral("us"), ChartFeed::free, 0));
-    // Batches come back in time order, whatever order they were appended in.
+    // Batches come back in time order, whatever order they were recorded in.
     EXPECT_EQ(series.value(QStringLiteral("a")), (std::vector<std::int64_t>{2, 1}));
     EXPECT_EQ(test::runTask(reopened->entryCount()), 5);
-    QFile saved(file());
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    const QJsonArray entries = QJsonDocument::fromJson(saved.readAll()).array();
-    ASSERT_EQ(entries.size(), 5);
-    EXPECT_EQ(entries[2].toObject()[QStringLiteral("feedType")].toString(), QStringLiteral("paid"));
+    EXPECT_GT(test::runTask(reopened->byteSize()), 0);
 }
 
 TEST_F(RankSnapshotStoreTest, RetentionPrunesAndTheLastAppliedValueIsKept) {
@@ -165,7 +156,6 @@ TEST_F(RankSnapshotStoreTest, RetentionPrunesAndTheLastAppliedValueIsKept) {
         test::runTask(store->applyHistoryDays(365));
         record(*store, chart({"a"}), start);
         EXPECT_EQ(test::runTask(store->entryCount()), 2);
-        settle(*store);
     }
     // A restart keeps the longer retention, so the first record deletes nothing.
     auto reopened = open();
@@ -180,32 +170,81 @@ TEST_F(RankSnapshotStoreTest, RetentionPrunesAndTheLastAppliedValueIsKept) {
     EXPECT_EQ(reopened->retentionDays(), 3650);
 }
 
-TEST_F(RankSnapshotStoreTest, AnUndecodableFileIsMovedAsideAndClearLeavesAnEmptyHistory) {
-    QDir().mkpath(folder());
+TEST_F(RankSnapshotStoreTest, AnOlderHistoryFileIsMovedInOnceAndRemoved) {
+    // Two batches of one chart and one of another, the way the file keeps them.
+    const auto entry = [](const char* feed, const char* app, int rank, double seconds) {
+        return QStringLiteral(
+                   R"({"country":"us","feedType":"%1","genreId":0,"appId":"%2","rank":%3,"timestamp":%4})")
+            .arg(QLatin1String(feed), QLatin1String(app))
+            .arg(rank)
+            .arg(seconds, 0, 'f', 0);
+    };
+    const double at = secondsSinceReferenceDate(start);
+    writeFile((u'[' +
+               QStringList{entry("free", "a", 1, at - 600), entry("free", "b", 2, at - 600),
+                           entry("paid", "x", 1, at - 600), entry("free", "b", 1, at)}
+                   .join(u',') +
+               u']')
+                  .toUtf8());
     {
-        QFile broken(file());
-        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-        broken.write("[{\"country\":\"us\"");
+        auto store = open();
+        const auto series = test::runTask(store->rankHistory(QStringLiteral("us"), ChartFeed::free, 0));
+        EXPECT_EQ(series.value(QStringLiteral("b")), (std::vector<std::int64_t>{2, 1}));
+        EXPECT_EQ(test::runTask(store->entryCount()), 4);
+        EXPECT_FALSE(QFile::exists(file()));
+        // The moved batches are the baseline of the next chart.
+        EXPECT_EQ(record(*store, chart({"a", "b"}), start.addSecs(600)), (Ranks{{QStringLiteral("b"), 1}}));
     }
+    auto reopened = open();
+    EXPECT_EQ(test::runTask(reopened->entryCount()), 6);
+}
+
+TEST_F(RankSnapshotStoreTest, AnUndecodableFileIsMovedAsideAndClearLeavesNothing) {
+    writeFile("[{\"country\":\"us\"");
     auto store = open();
     EXPECT_EQ(test::runTask(store->entryCount()), 0);
     const QStringList aside =
         QDir(folder()).entryList({QStringLiteral("snapshots-corrupted-*.json")}, QDir::Files);
     EXPECT_EQ(aside.size(), 1);
-    record(*store, chart({"a"}), start);
-    settle(*store);
-    EXPECT_TRUE(QFile::exists(file()));
+    for (int batch = 0; batch < 40; ++batch)
+        record(*store, chart({"a", "b", "c", batch % 2 ? "d" : "e"}), start.addSecs(600 * batch));
+    EXPECT_EQ(test::runTask(store->entryCount()), 160);
+    const qint64 filled = test::runTask(store->byteSize());
+    EXPECT_GT(filled, 0);
 
+    // A file that turned up again is removed with the rest.
+    writeFile("[]");
     test::runTask(store->clear());
     EXPECT_EQ(test::runTask(store->entryCount()), 0);
-    EXPECT_EQ(test::runTask(store->byteSize()), 2);
-    writer.flush();
+    EXPECT_EQ(test::runTask(store->byteSize()), 0);
     EXPECT_FALSE(QFile::exists(file()));
+    EXPECT_TRUE(test::runTask(store->rankHistory(QStringLiteral("us"), ChartFeed::free, 0)).isEmpty());
 }
 
-TEST_F(RankSnapshotStoreTest, AFileThatCannotBeReadIsMovedAsideNotOverwritten) {
+TEST_F(RankSnapshotStoreTest, AClosedDatabaseKeepsTheHistoryInMemory) {
+    Database closed(dir.path()); // a folder is no database
+    ASSERT_FALSE(closed.isOpen());
+    RankSnapshotStore store(closed, defaults);
+    record(store, chart({"a", "b"}), start);
+    EXPECT_EQ(record(store, chart({"b", "a"}), start.addSecs(600)), ranks(chart({"a", "b"})));
+    EXPECT_EQ(test::runTask(store.entryCount()), 4);
+}
+
+TEST(RankSnapshotRows, RoundTripAndRefuseCutBytes) {
+    const std::vector<RankSnapshotStore::Row> rows{{QStringLiteral("284882215"), 1},
+                                                   {QStringLiteral("微信"), 200},
+                                                   {QString(), -3},
+                                                   {QStringLiteral("x"), 1LL << 40}};
+    const QByteArray bytes = RankSnapshotStore::encodeRows(rows);
+    EXPECT_EQ(RankSnapshotStore::decodeRows(bytes), rows);
+    EXPECT_EQ(RankSnapshotStore::decodeRows({}), std::vector<RankSnapshotStore::Row>{});
+    for (const qsizetype cut : {qsizetype(1), qsizetype(5), bytes.size() - 1})
+        EXPECT_EQ(RankSnapshotStore::decodeRows(bytes.left(cut)), std::nullopt) << cut;
+}
+
+TEST_F(RankSnapshotStoreTest, AnOlderFileThatCannotBeReadIsMovedAsideNotLost) {
     // A history that is there but cannot be opened (here a folder in its place, which no user can read as a
-    // file) must survive the next recorded batch.
+    // file) is kept for the user, and the history goes on in the table.
     QDir().mkpath(file());
     {
         QFile kept(file() + QStringLiteral("/kept"));
@@ -214,11 +253,9 @@ TEST_F(RankSnapshotStoreTest, AFileThatCannotBeReadIsMovedAsideNotOverwritten) {
     }
     auto store = open();
     record(*store, chart({"a"}), start);
-    settle(*store);
     EXPECT_EQ(test::runTask(store->entryCount()), 1);
     const QStringList aside =
         QDir(folder()).entryList({QStringLiteral("snapshots-corrupted-*.json")}, QDir::Dirs | QDir::Files);
     ASSERT_EQ(aside.size(), 1);
     EXPECT_TRUE(QFile::exists(folder() + QLatin1Char('/') + aside.front() + QStringLiteral("/kept")));
-    EXPECT_TRUE(QFileInfo(file()).isFile());
 }

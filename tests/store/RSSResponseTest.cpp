@@ -89,6 +89,8 @@ TEST(RSSResponse, RowsTakeTheirFieldsFromTheEntry) {
         "\"category\":{\"attributes\":{\"im:id\":\"9999\",\"term\":\"Odd\",\"label\":\"Lbl\"}},"
         "\"im:releaseDate\":{\"label\":\"2020-01-01T00:00:00.250Z\"}}";
     const QByteArray byLabel = "{\"im:name\":{\"label\":\"Label\"},\"id\":{\"label\":\"id42\"},"
+                               "\"im:artist\":{\"label\":\"Droid\",\"attributes\":{\"href\":"
+                               "\"https://apps.x/hk/developer/android1-labs/id310634000?mt=8&uo=2\"}},"
                                "\"category\":{\"attributes\":{\"im:id\":\"0\",\"label\":\"Lbl\"}},"
                                "\"im:releaseDate\":{\"label\":\"yesterday\"}}";
     const QByteArray unusable = "{\"im:name\":{\"label\":\"\"},\"id\":{\"label\":\"id1\"}},"
@@ -115,9 +117,12 @@ TEST(RSSResponse, RowsTakeTheirFieldsFromTheEntry) {
     EXPECT_EQ(rows[1].storeURLString, QStringLiteral("https://apps.apple.com/us/app/id123"));
     EXPECT_EQ(rows[1].releaseDate, QDateTime(QDate(2020, 1, 1), QTime(0, 0, 0, 250), QTimeZone::utc()));
     EXPECT_EQ(rows[1].developer, QString());
+    EXPECT_FALSE(rows[1].artistId);
 
     EXPECT_EQ(rows[2].appId, QStringLiteral("42"));
     EXPECT_EQ(rows[2].category, QStringLiteral("Lbl"));
     EXPECT_EQ(rows[2].genreId, 0);
     EXPECT_FALSE(rows[2].releaseDate);
+    // Real feeds give the developer's id only as the last segment of the developer page's address.
+    EXPECT_EQ(rows[2].artistId, 310634000);
 }

@@ -59,6 +59,9 @@ TEST_F(StandInStoreTest, ChartsSearchLookupAndReviewsReadAsRows) {
     ASSERT_TRUE(numericId);
     const AppLookup lookup = test::runTask(service->lookup(*numericId, us, 20s, {}));
     EXPECT_EQ(lookup.name, chart.apps.front().name);
+    // The chart names the developer only in the address of the developer's page.
+    ASSERT_TRUE(chart.apps.front().artistId);
+    EXPECT_EQ(chart.apps.front().artistId, lookup.artistId);
 
     const auto reviews = test::runTask(service->reviews(*numericId, us, 1, {}));
     EXPECT_FALSE(reviews.empty());

@@ -92,14 +92,37 @@ TEST_F(ReviewPagesTest, FallsBackToTheCacheOnlyAfterEightEmptyAnswers) {
     EXPECT_EQ(server.requests().size(), 8u);
 }
 
-TEST_F(ReviewPagesTest, FailedVariantsCountAsEmpty) {
+TEST_F(ReviewPagesTest, AllFailedRequestsThrowTheLastErrorUnlessAFeedWasReadOrCached) {
+    const auto kindOfFailure = [this] {
+        try {
+            reviews();
+        } catch (const StoreError& error) {
+            return std::optional(error.kind());
+        }
+        return std::optional<TavlinOnlineAPIError>();
+    };
     server.addRoute(u"/us/rss/customerreviews"_s,
                     [](const ReceivedRequest&) { return Reply{403, "application/json", {}, {}}; });
-    EXPECT_TRUE(reviews().empty());
+    EXPECT_EQ(kindOfFailure(), TavlinOnlineAPIError::rateLimited);
+    EXPECT_EQ(server.requests().size(), 8u);
     server.addRoute(u"/us/rss/customerreviews"_s, [](const ReceivedRequest&) {
         return Reply{200, "application/json", R"({"feed":{"entry":[{"title":"x"}]}, trailing)", {}};
     });
+    EXPECT_EQ(kindOfFailure(), TavlinOnlineAPIError::decoding);
+
+    // One readable feed among the failures: the page has no reviews.
+    server.addRoute(u"/us/rss/customerreviews"_s, [this](const ReceivedRequest&) {
+        return ++received == 6 ? Reply{200, "application/json", emptyFeed, {}}
+                               : Reply{500, "application/json", {}, {}};
+    });
     EXPECT_TRUE(reviews().empty());
+
+    const std::vector<AppReview> earlier{
+        AppReview{u"old"_s, u"A"_s, u"T"_s, u"C"_s, 4, u"1.0"_s, std::nullopt}};
+    reviewsCache.store(earlier, ReviewsCache::key(u"us"_s, 42, 1));
+    server.addRoute(u"/us/rss/customerreviews"_s,
+                    [](const ReceivedRequest&) { return Reply{403, "application/json", {}, {}}; });
+    EXPECT_EQ(reviews(), earlier);
 }
 
 TEST_F(ReviewPagesTest, ACancelledCallerGetsCancelled) {

@@ -98,11 +98,25 @@ TEST_F(ReviewTreasureFetcherTest, StandardCrawlWalksFourStorefrontsAtATimeAndDel
                                        QStringLiteral("us"), QStringLiteral("gb")});
 
     ASSERT_GE(events.size(), 7u);
-    EXPECT_EQ(events.front(),
-              TreasureCrawlEvent::progressed({0, 5, 0, std::nullopt, TreasureProgress::Phase::crawling}));
+    TreasureProgress start = events.front().progress;
+    EXPECT_GT(start.plannedPages, 0);
+    start.plannedPages = 0;
+    EXPECT_EQ(start, (TreasureProgress{0, 5, 0, std::nullopt, TreasureProgress::Phase::crawling}));
     const TreasureCrawlEvent& last = events.back();
     EXPECT_EQ(last.kind, TreasureCrawlEvent::Kind::finished);
     EXPECT_EQ(last.progress.completedRegions, 5);
+    EXPECT_EQ(last.progress.completedPages, last.progress.plannedPages) << "the pages add up at the end";
+    // The share of pages grows between storefronts, never back.
+    std::int64_t pages = 0;
+    int pageSteps = 0;
+    for (const auto& event : events) {
+        if (event.kind == TreasureCrawlEvent::Kind::batch)
+            continue;
+        EXPECT_GE(event.progress.completedPages, pages);
+        pageSteps += event.progress.completedPages > pages && event.progress.completedRegions < 5;
+        pages = event.progress.completedPages;
+    }
+    EXPECT_GT(pageSteps, 5) << "progress comes with the pages, not only with whole storefronts";
     EXPECT_EQ(last.progress.phase, TreasureProgress::Phase::finished);
 
     const auto reviews = delivered();

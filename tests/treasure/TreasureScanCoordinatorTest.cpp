@@ -4,6 +4,7 @@
 
 #include "core/TaskScope.h"
 #include "nlp/LocalNLPEngine.h"
+#include "tests/support/RefusingTable.h"
 #include "tests/treasure/TreasureStandInFixture.h"
 #include "treasure/TreasureFeatureStore.h"
 
@@ -88,9 +89,11 @@ INSTANTIATE_TEST_SUITE_P(StandInStore, PlantedTopicsTest,
 TEST_P(PlantedTopicsTest, AScanFindsThePlantedTopicsInTheirQuadrants) {
     const QString region = QString::fromLatin1(GetParam().region);
     const auto app = topGame(region);
+    QSignalSpy saved(coordinator.get(), &TreasureScanCoordinator::reportSaved);
     coordinator->start(treasureApp(app), TreasureScanMode::standard, {region});
     EXPECT_TRUE(coordinator->isScanning());
-    ASSERT_TRUE(driveUntil([&] { return settled(); }));
+    ASSERT_TRUE(driveUntil([&] { return settled() && saved.count() == 1; }));
+    EXPECT_EQ(saved.first().first().toLongLong(), treasureApp(app).appId);
 
     ASSERT_TRUE(coordinator->lastReport());
     const TreasureReport& report = *coordinator->lastReport();
@@ -126,6 +129,18 @@ TEST_P(PlantedTopicsTest, AScanFindsThePlantedTopicsInTheirQuadrants) {
     EXPECT_EQ(cached->report, report);
     EXPECT_EQ(cached->reviews, coordinator->reviews());
     EXPECT_EQ(coordinator->progress().phase, TreasureProgress::Phase::finished);
+}
+
+// A history the database refuses still shows the report for this run, but never says it was saved.
+TEST_F(TreasureScanCoordinatorTest, AReportTheHistoryCouldNotStoreIsNotCalledSaved) {
+    test::refuseWrites(database.path(), QStringLiteral("defaults"));
+    QSignalSpy saved(coordinator.get(), &TreasureScanCoordinator::reportSaved);
+    coordinator->start(treasureApp(topGame(u"us"_qs)), TreasureScanMode::standard, {u"us"_qs});
+    ASSERT_TRUE(driveUntil([&] { return settled(); }));
+    ASSERT_TRUE(coordinator->lastReport() && !coordinator->lastReport()->tags.empty());
+    EXPECT_FALSE(test::runTask(history.saved({})));
+    test::drainEvents();
+    EXPECT_EQ(saved.count(), 0);
 }
 
 TEST_F(TreasureScanCoordinatorTest, StoppingAOneRegionScanShowsResultsFromThePagesAlreadyFetched) {

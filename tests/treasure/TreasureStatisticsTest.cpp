@@ -195,6 +195,36 @@ TEST(TreasureFeatureStoreTest, TermsAreCanonicalOncePerReviewAndKeyedByIdAlone) 
     EXPECT_EQ(store.sentimentCount(), 1);
 }
 
+// Reviews prepared together are phrased in one call, each once, and give what they give one by one.
+TEST(TreasureFeatureStoreTest, PreparedReviewsArePhrasedTogetherOnce) {
+    TreasureFeatureStore store;
+    TreasureTextTools tools;
+    tools.synonymCanonical = [](const QString& lowered) -> std::optional<QString> {
+        return lowered == u"crashing" ? std::optional(QStringLiteral("crash")) : std::nullopt;
+    };
+    std::vector<std::vector<QString>> calls;
+    tools.topicPhrasesOfEach = [&](const std::vector<QString>& texts) {
+        calls.push_back(texts);
+        std::vector<std::vector<QString>> phrases;
+        for (const QString& text : texts)
+            phrases.push_back({text.toLower(), QStringLiteral("crashing")});
+        return phrases;
+    };
+    const TreasureReview seen = reviewWithId(QStringLiteral("seen"), QStringLiteral("Sync"));
+    store.features(seen, TreasureTextTools{});
+    const std::vector<TreasureReview> reviews{seen,
+                                              reviewWithId(QStringLiteral("a"), QStringLiteral("Login")),
+                                              reviewWithId(QStringLiteral("b"), QStringLiteral("Crashing")),
+                                              reviewWithId(QStringLiteral("a"), QStringLiteral("Login"))};
+    store.prepare(reviews, tools);
+    store.prepare(reviews, tools);
+    ASSERT_EQ(calls.size(), 1u) << "the second time every review is stored";
+    EXPECT_EQ(calls[0], (std::vector<QString>{QStringLiteral("Login"), QStringLiteral("Crashing")}));
+    EXPECT_EQ(store.features(reviews[1], TreasureTextTools{}),
+              (std::vector<QString>{QStringLiteral("login"), QStringLiteral("crash")}));
+    EXPECT_EQ(store.features(reviews[2], TreasureTextTools{}), std::vector<QString>{QStringLiteral("crash")});
+}
+
 TEST(TreasureFeatureStoreTest, AFullMapIsEmptiedWholeBeforeTheNextEntry) {
     TreasureFeatureStore store;
     const TreasureTextTools none;

@@ -50,7 +50,7 @@ protected:
     }
 
     QHash<QString, QByteArray> bodies;
-    RankSnapshotStore history{dir.path() + QStringLiteral("/history"), defaults, writer};
+    RankSnapshotStore history{database, defaults};
 };
 
 } // namespace tavlin::test

@@ -1,5 +1,7 @@
 #include "export/pdf/PdfText.h"
 
+#include "graphics/Typography.h"
+
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QSet>
@@ -90,6 +92,10 @@ qreal TextLines::height() const {
 }
 
 TextBlock& TextBlock::append(QString text, TextStyle style) {
+    // A line break of outside text ends a line of its own, and what no font can draw is left out. Emoji
+    // selectors are left out too: the emoji face has no glyph for them, and the one that has would split
+    // the sequence they belong to.
+    text = drawableText(text.replace(QLatin1Char('\n'), QChar::LineSeparator)).remove(QChar(0xFE0F));
     plainCharacters_.reset();
     runs_.push_back({text_.size(), text.size(), style});
     text_ += text;
@@ -154,6 +160,8 @@ QList<QTextLayout::FormatRange> TextBlock::formats(const std::vector<bool>& plai
             start = end;
         }
     }
+    // Emoji from the emoji face, each sequence one picture.
+    formats.append(emojiFormats(text_));
     return formats;
 }
 

@@ -778,14 +778,16 @@ QByteArray render(const QString& prompt, const QString& regionCode, const Missio
 
 Task<Expected<QString, QString>> write(std::stop_token token, QString prompt, QString regionCode,
                                        MissionReport report) {
-    const QString title = report.title;
-    const QDateTime now = Clock::shared().now();
-    const QByteArray bytes = co_await offload(
-        token, [prompt = std::move(prompt), regionCode = std::move(regionCode), report = std::move(report),
-                now] { return render(prompt, regionCode, report, now); });
-    if (bytes.isEmpty())
-        co_return Expected<QString, QString>(Unexpected(QStringLiteral("The PDF could not be drawn.")));
-    co_return ExportFile::write(QString::fromLatin1(folderName), title, bytes, now);
+    // Drawn and written in the job, so the GUI thread waits for neither.
+    co_return co_await offload(
+        token,
+        [prompt = std::move(prompt), regionCode = std::move(regionCode), report = std::move(report),
+         now = Clock::shared().now()]() -> Expected<QString, QString> {
+            const QByteArray bytes = render(prompt, regionCode, report, now);
+            if (bytes.isEmpty())
+                return Unexpected(QStringLiteral("The PDF could not be drawn."));
+            return ExportFile::write(QString::fromLatin1(folderName), report.title, bytes, now);
+        });
 }
 
 } // namespace tavlin::ResearchReportPdf

@@ -5,6 +5,7 @@
 #include "core/NumberText.h"
 #include "core/Numbers.h"
 #include "core/Offload.h"
+#include "core/Text.h"
 #include "export/ExportFile.h"
 #include "export/pdf/PdfInk.h"
 #include "export/pdf/PdfPageFlow.h"
@@ -468,7 +469,7 @@ private:
         const TextBlock title(
             titleText, TextStyle::of(10, QFont::Bold, true, PdfInk::primary(), 0, TextAlign::natural, 1.5));
         const TextBlock body(
-            review.content.left(900),
+            graphemePrefix(review.content, 900),
             TextStyle::of(9, QFont::Normal, false, PdfInk::secondary(), 0, TextAlign::natural, 2.6));
         constexpr qreal column = 501.28;
         const qreal m = meta.height(column);
@@ -514,12 +515,16 @@ QByteArray render(const TreasureReport& report, const QImage& icon) {
 }
 
 Task<Expected<QString, QString>> write(std::stop_token token, TreasureReport report, QImage icon) {
-    const QString name = report.app.name;
-    const QByteArray bytes = co_await offload(
-        token, [report = std::move(report), icon = std::move(icon)] { return render(report, icon); });
-    if (bytes.isEmpty())
-        co_return Expected<QString, QString>(Unexpected(QStringLiteral("The PDF could not be drawn.")));
-    co_return ExportFile::write(QString::fromLatin1(folderName), name, bytes, Clock::shared().now());
+    // Drawn and written in the job, so the GUI thread waits for neither.
+    co_return co_await offload(token,
+                               [report = std::move(report), icon = std::move(icon),
+                                now = Clock::shared().now()]() -> Expected<QString, QString> {
+                                   const QByteArray bytes = render(report, icon);
+                                   if (bytes.isEmpty())
+                                       return Unexpected(QStringLiteral("The PDF could not be drawn."));
+                                   return ExportFile::write(QString::fromLatin1(folderName), report.app.name,
+                                                            bytes, now);
+                               });
 }
 
 } // namespace tavlin::TreasurePdf

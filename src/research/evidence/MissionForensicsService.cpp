@@ -148,17 +148,35 @@ MissionForensicsService::fetchReport(std::int64_t appId, QString regionCode, std
     }
 }
 
-Task<MissionForensicsResult> MissionForensicsService::forensics(std::vector<MissionCompetitor> competitors,
-                                                                QString regionCode,
-                                                                std::stop_token token) const {
+namespace {
+
+Task<std::optional<TreasureReport>> counted(Task<std::optional<TreasureReport>> fetch,
+                                            std::function<void()> done) {
+    std::optional<TreasureReport> report = co_await std::move(fetch);
+    done();
+    co_return report;
+}
+
+} // namespace
+
+Task<MissionForensicsResult>
+MissionForensicsService::forensics(std::vector<MissionCompetitor> competitors, QString regionCode,
+                                   std::stop_token token, std::function<void(double)> onProgress) const {
     std::vector<std::int64_t> appIds = numericAppIds(competitors);
     MissionForensicsResult result;
     if (appIds.empty())
         co_return result;
-    const auto fetched = co_await boundedMap(std::move(appIds), maxConcurrent_, token,
-                                             [this, regionCode](std::int64_t appId, std::stop_token stop) {
-                                                 return fetchReport(appId, regionCode, stop);
-                                             });
+    const auto mined = std::make_shared<std::size_t>(0);
+    const std::size_t rivals = appIds.size();
+    const auto fetched = co_await boundedMap(
+        std::move(appIds), maxConcurrent_, token,
+        [this, regionCode, mined, rivals, onProgress](std::int64_t appId, std::stop_token stop) {
+            return counted(fetchReport(appId, regionCode, stop), [mined, rivals, onProgress] {
+                ++*mined;
+                if (onProgress)
+                    onProgress(double(*mined) / double(rivals));
+            });
+        });
     std::vector<TreasureReport> reports;
     for (const auto& report : fetched)
         if (report)

@@ -9,6 +9,7 @@
 #include "treasure/TreasureReport.h"
 
 #include <QDateTime>
+#include <functional>
 #include <optional>
 #include <stop_token>
 #include <vector>
@@ -35,9 +36,10 @@ public:
                             TavlinOnlineAPIService& store);
     explicit MissionForensicsService(int maxConcurrent = 4);
 
-    // Never fails but for Cancelled.
+    // Never fails but for Cancelled. `onProgress` hears the share of the rivals whose reviews are mined.
     Task<MissionForensicsResult> forensics(std::vector<MissionCompetitor> competitors, QString regionCode,
-                                           std::stop_token token = {}) const;
+                                           std::stop_token token = {},
+                                           std::function<void(double share)> onProgress = {}) const;
 
     // The merge of the rivals' tags by display term, ranked: strong before weak, more rivals, higher
     // mention rate, more reviews, then by term.

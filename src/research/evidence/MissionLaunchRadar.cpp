@@ -204,9 +204,14 @@ std::vector<MissionLaunchSignal> MissionLaunchRadarService::launchSignals(QByteA
 
 std::vector<MissionLaunchSignal> MissionLaunchRadarService::newsSignals(QByteArrayView json,
                                                                         const QString& newsSiteBase) {
+    return readNews(json, newsSiteBase).value_or(std::vector<MissionLaunchSignal>{});
+}
+
+std::optional<std::vector<MissionLaunchSignal>>
+MissionLaunchRadarService::readNews(QByteArrayView json, const QString& newsSiteBase) {
     const auto response = json::decode<NewsResponse>(json);
     if (!response)
-        return {};
+        return std::nullopt;
     std::vector<MissionLaunchSignal> signals;
     for (std::size_t position = 0; position < response->hits.size() && position < perSourceLimit;
          ++position) {
@@ -240,49 +245,74 @@ MissionLaunchRadarService& MissionLaunchRadarService::shared() {
     return *service;
 }
 
-Task<std::vector<MissionLaunchSignal>> MissionLaunchRadarService::fetchLaunches(std::stop_token token) const {
+Task<std::optional<MissionLaunchRadarService::Signals>>
+MissionLaunchRadarService::fetchLaunches(std::stop_token token) const {
     const auto url = store_.hosts().url(Host::launchSite, QStringLiteral("/feed"));
     if (!url)
-        co_return {};
+        co_return std::nullopt;
     try {
         const QByteArray body = co_await store_.load(*url, requestTimeout, {}, token);
         co_return launchSignals(body);
     } catch (...) {
-        co_return {};
+        co_return std::nullopt;
     }
 }
 
-Task<std::vector<MissionLaunchSignal>> MissionLaunchRadarService::fetchNews(std::stop_token token) const {
+Task<std::optional<MissionLaunchRadarService::Signals>>
+MissionLaunchRadarService::fetchNews(std::stop_token token) const {
     const auto url = store_.hosts().url(Host::newsSearch, QStringLiteral("/api/v1/search"),
                                         {{QStringLiteral("tags"), QStringLiteral("front_page")},
                                          {QStringLiteral("hitsPerPage"), QStringLiteral("8")}});
     const auto site = store_.hosts().base(Host::newsSite);
     if (!url)
-        co_return {};
+        co_return std::nullopt;
     try {
         const QByteArray body = co_await store_.load(*url, requestTimeout, {}, token);
         QString siteBase = site ? site->toString(QUrl::StripTrailingSlash) : QString();
-        co_return newsSignals(body, siteBase);
+        co_return readNews(body, siteBase);
     } catch (...) {
-        co_return {};
+        co_return std::nullopt;
     }
 }
 
+// A stored instant that lies in the future, after the clock was set back, counts as fresh.
+bool MissionLaunchRadarService::isFresh(const std::optional<Cached>& cached) const {
+    return cached && cached->storedAt.secsTo(clock_.now()) < cacheLifetime.count();
+}
+
 Task<MissionLaunchDigest> MissionLaunchRadarService::raw(std::stop_token token) {
-    const QDateTime now = clock_.now();
-    if (cached_ && cached_->first.secsTo(now) < cacheLifetime.count()) {
-        MissionLaunchDigest fresh = cached_->second;
-        co_return fresh;
+    const bool launchesFresh = isFresh(launches_);
+    const bool newsFresh = isFresh(news_);
+    std::optional<Task<std::optional<Signals>>> launchRead;
+    std::optional<Task<std::optional<Signals>>> newsRead;
+    if (!launchesFresh)
+        launchRead = fetchLaunches(token);
+    if (!newsFresh)
+        newsRead = fetchNews(token);
+    std::optional<Signals> launches = launchesFresh ? std::optional(launches_->signals) : std::nullopt;
+    std::optional<Signals> news = newsFresh ? std::optional(news_->signals) : std::nullopt;
+    if (launchRead)
+        launches = co_await std::move(*launchRead);
+    if (newsRead)
+        news = co_await std::move(*newsRead);
+    const bool stopped = token.stop_requested();
+    MissionLaunchDigest digest;
+    if (launches) {
+        if (launchRead && !stopped)
+            launches_ = Cached{clock_.now(), *launches};
+        digest.signals = std::move(*launches);
+    } else {
+        digest.unreadSources.push_back(MissionLaunchSignal::Source::productHunt);
     }
-    auto launches = fetchLaunches(token);
-    auto news = fetchNews(token);
-    std::vector<MissionLaunchSignal> signals = co_await launches;
-    std::vector<MissionLaunchSignal> newsSignals = co_await news;
-    signals.insert(signals.end(), std::make_move_iterator(newsSignals.begin()),
-                   std::make_move_iterator(newsSignals.end()));
-    MissionLaunchDigest digest{sortedAndCut(std::move(signals))};
-    if (!token.stop_requested())
-        cached_ = std::make_pair(clock_.now(), digest);
+    if (news) {
+        if (newsRead && !stopped)
+            news_ = Cached{clock_.now(), *news};
+        digest.signals.insert(digest.signals.end(), std::make_move_iterator(news->begin()),
+                              std::make_move_iterator(news->end()));
+    } else {
+        digest.unreadSources.push_back(MissionLaunchSignal::Source::hackerNews);
+    }
+    digest.signals = sortedAndCut(std::move(digest.signals));
     co_return digest;
 }
 

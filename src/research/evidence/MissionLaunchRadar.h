@@ -1,8 +1,9 @@
 #pragma once
 // The launch radar: at most twelve recent launches and front-page stories from the launch site's Atom feed
 // and the news search, newest first, as outside context for a mission and the daily radar. One shared
-// instance keeps the last digest for 900 seconds so that its users share one pair of requests. It never
-// fails: a source that cannot be read contributes nothing. GUI thread.
+// instance keeps what each source answered for 900 seconds so that its users share one pair of requests.
+// It never fails: a source that cannot be read contributes nothing, is named in the digest's unread
+// sources, and is asked again by the next read. GUI thread.
 
 #include "core/Task.h"
 #include "research/model/MissionLaunchDigest.h"
@@ -29,8 +30,8 @@ public:
     MissionLaunchRadarService(TavlinOnlineAPIService& store, Clock& clock);
     static MissionLaunchRadarService& shared();
 
-    // The cached digest while it is fresh, else a new read of both sources. A read that was stopped
-    // returns what it got and is not cached.
+    // Each source's cached answer while it is fresh, else a new read of it. Only an answer that was read
+    // is cached; a read that was stopped returns what it got and caches nothing.
     Task<MissionLaunchDigest> raw(std::stop_token token = {});
     Task<MissionLaunchDigest> digest(std::vector<QString> terms, std::stop_token token = {});
 
@@ -39,14 +40,26 @@ public:
     static std::vector<MissionLaunchSignal> launchSignals(QByteArrayView atom);
     // The news signals of a search answer; none when it does not decode.
     static std::vector<MissionLaunchSignal> newsSignals(QByteArrayView json, const QString& newsSiteBase);
+    // The same, telling an answer that does not decode from one without stories.
+    static std::optional<std::vector<MissionLaunchSignal>> readNews(QByteArrayView json,
+                                                                    const QString& newsSiteBase);
 
 private:
-    Task<std::vector<MissionLaunchSignal>> fetchLaunches(std::stop_token token) const;
-    Task<std::vector<MissionLaunchSignal>> fetchNews(std::stop_token token) const;
+    using Signals = std::vector<MissionLaunchSignal>;
+    struct Cached {
+        QDateTime storedAt;
+        Signals signals;
+    };
+
+    // None when the source could not be read.
+    Task<std::optional<Signals>> fetchLaunches(std::stop_token token) const;
+    Task<std::optional<Signals>> fetchNews(std::stop_token token) const;
+    bool isFresh(const std::optional<Cached>& cached) const;
 
     TavlinOnlineAPIService& store_;
     Clock& clock_;
-    std::optional<std::pair<QDateTime, MissionLaunchDigest>> cached_;
+    std::optional<Cached> launches_;
+    std::optional<Cached> news_;
 };
 
 // A feed content or story text as one line of at most 160 characters: entities decoded, tags dropped,

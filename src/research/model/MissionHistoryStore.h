@@ -3,9 +3,11 @@
 // defaults under "tavlin.missionHistory" as one JSON array and read once, at creation. Stored data that
 // cannot be read gives an empty history and is copied aside before the first write replaces it.
 
+#include "core/TaskScope.h"
 #include "research/model/MissionHistoryEntry.h"
 
 #include <QObject>
+#include <optional>
 #include <vector>
 
 namespace tavlin {
@@ -22,7 +24,16 @@ public:
     explicit MissionHistoryStore(Defaults& defaults, QObject* parent = nullptr);
     static MissionHistoryStore& shared();
 
-    const std::vector<MissionHistoryEntry>& entries() const { return entries_; }
+    // The saved entries, decoded the first time they are asked for unless loadInBackground() has done
+    // it already.
+    const std::vector<MissionHistoryEntry>& entries() const;
+    bool isLoaded() const { return entries_.has_value(); }
+    // Decodes the stored entries on the worker pool, for a page about to show them; entriesChanged()
+    // follows when it is done.
+    void loadInBackground();
+    // How many entries are saved, counted without decoding them: 0 until the count, made off the GUI
+    // thread at creation, is in (entriesChanged() tells).
+    std::int64_t count() const;
 
     // Gives the entry a new id and the present time and puts it first.
     void save(MissionHistoryEntry entry);
@@ -35,19 +46,29 @@ public:
     // array holds 0 entries but still weighs its bytes.
     static qint64 storedByteSize(const Defaults& defaults);
     static std::int64_t storedEntryCount(const Defaults& defaults);
+    // The same for stored bytes already read, for a count made off the GUI thread.
+    static std::int64_t storedEntryCount(const QByteArray& stored);
 
 Q_SIGNALS:
     // Only when the list really changed.
     void entriesChanged();
 
 private:
-    std::vector<MissionHistoryEntry> load();
+    struct Loaded {
+        std::vector<MissionHistoryEntry> entries;
+        bool undecodable = false;
+    };
+    static Loaded decodeStored(const std::optional<QByteArray>& bytes);
+    void adopt(Loaded loaded) const;
     void setEntries(std::vector<MissionHistoryEntry> entries);
     void persist(const std::vector<MissionHistoryEntry>& entries);
 
     Defaults& defaults_;
-    bool storedIsUndecodable_ = false;
-    std::vector<MissionHistoryEntry> entries_;
+    mutable bool storedIsUndecodable_ = false;
+    mutable std::optional<std::vector<MissionHistoryEntry>> entries_;
+    std::optional<std::int64_t> storedCount_;
+    bool loading_ = false;
+    TaskScope scope_;
 };
 
 } // namespace tavlin

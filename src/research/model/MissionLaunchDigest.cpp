@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "core/JsonCodec.h"
 #include "core/Text.h"
+#include "language/Localized.h"
 
 #include <algorithm>
 
@@ -10,6 +11,11 @@ namespace tavlin {
 
 QString MissionLaunchSignal::sourceLabel(Source source) {
     return source == Source::hackerNews ? QStringLiteral("Hacker News") : QStringLiteral("Product Hunt");
+}
+
+QString MissionLaunchSignal::unreadNote(Source source) {
+    const QString name = source == Source::hackerNews ? localized("Hacker News") : localized("Product Hunt");
+    return formatLocalized(localized("%@ could not be read right now."), name);
 }
 
 const MissionLaunchDigest& MissionLaunchDigest::empty() {
@@ -22,9 +28,9 @@ MissionLaunchDigest MissionLaunchDigest::filtered(const std::vector<QString>& te
     for (const QString& term : terms)
         if (QString needle = term.trimmed().toLower(); graphemeCount(needle) >= 2)
             needles.append(std::move(needle));
+    MissionLaunchDigest kept{{}, unreadSources};
     if (needles.isEmpty())
-        return empty();
-    MissionLaunchDigest kept;
+        return kept;
     for (const MissionLaunchSignal& signal : signals) {
         const QString text = (signal.title + u' ' + signal.summary).toLower();
         if (std::any_of(needles.begin(), needles.end(),

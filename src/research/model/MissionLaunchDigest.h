@@ -28,17 +28,22 @@ struct MissionLaunchSignal {
 
     // "Product Hunt" or "Hacker News", as prompt lines name the feed.
     static QString sourceLabel(Source source);
+    // "Hacker News could not be read right now.", in the interface language.
+    static QString unreadNote(Source source);
 
     friend bool operator==(const MissionLaunchSignal&, const MissionLaunchSignal&) = default;
 };
 
 struct MissionLaunchDigest {
     std::vector<MissionLaunchSignal> signals;
+    // The sources that could not be read this time, so their signals are missing rather than none. Said
+    // on screen, never stored.
+    std::vector<MissionLaunchSignal::Source> unreadSources = {};
 
     static const MissionLaunchDigest& empty();
 
     // The signals whose title and summary mention one of the terms (trimmed, lower-cased, at least two
-    // characters); the empty digest when no term is long enough.
+    // characters); no signals when no term is long enough. The unread sources stay.
     MissionLaunchDigest filtered(const std::vector<QString>& terms) const;
     // "- [Hacker News] Show: X — 120 points — 45 comments", one per signal, at most `limit`.
     QStringList evidenceLines(std::size_t limit) const;

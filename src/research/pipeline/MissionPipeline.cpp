@@ -428,8 +428,10 @@ Task<void> MissionPipeline::runForensics(QUuid id, std::vector<MissionCompetitor
 
     // Every child ends before the stage does, also when it was stopped, so none outlives what it uses.
     const MissionForensicsResult forensics =
-        (co_await ended(services->forensics.forensics(confirmed, region, token)))
-            .value_or(MissionForensicsResult{});
+        (co_await ended(services->forensics.forensics(confirmed, region, token, [this, alive](double share) {
+            if (*alive)
+                board_.setProgress(share);
+        }))).value_or(MissionForensicsResult{});
     std::vector<MissionLandscape> landscapes =
         (co_await ended(std::move(landscapesTask))).value_or(std::vector<MissionLandscape>{});
     MissionMetadataDigest metadata =
@@ -531,7 +533,7 @@ MissionReport MissionPipeline::attaching(MissionReport report) const {
                           (opportunity && !opportunity->points.empty()) || (kano && !kano->signals.empty());
     if (drawable)
         report.charts = MissionChartData{std::move(radar), std::move(opportunity), std::move(kano)};
-    if (!report.launch && !launchDigest_.signals.empty())
+    if (!report.launch && (!launchDigest_.signals.empty() || !launchDigest_.unreadSources.empty()))
         report.launch = launchDigest_;
     return report;
 }

@@ -78,10 +78,8 @@ AppDetailActionsMenu::AppDetailActionsMenu(RankingApp app, StoreRegion region,
          {&TreasureScanCoordinator::appChanged, &TreasureScanCoordinator::isScanningChanged,
           &TreasureScanCoordinator::isFinalizingChanged, &TreasureScanCoordinator::scanModeChanged})
         connect(&coordinator_, signal, this, &AppDetailActionsMenu::refresh);
-    connect(&coordinator_, &TreasureScanCoordinator::lastReportChanged, this, [this] {
-        const auto& report = coordinator_.lastReport();
-        const auto id = app_.numericAppId();
-        if (id && report && report->app.appId == *id && !report->tags.empty())
+    connect(&coordinator_, &TreasureScanCoordinator::reportSaved, this, [this](std::int64_t appId) {
+        if (app_.numericAppId() == appId)
             onToast_(localized("Saved to Research Reports"));
     });
     refresh();

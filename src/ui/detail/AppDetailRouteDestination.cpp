@@ -21,8 +21,26 @@ StoreRegion routeRegion(const QString& code) {
 
 AppDetailRouteDestination::AppDetailRouteDestination(kit::NavigationStack& stack, FavoritesStore& favorites)
     : QObject(&stack)
+    , stack_(stack)
     , favorites_(favorites) {
     setObjectName(QStringLiteral("appDetailRoutes"));
+    // A page popped takes its route with it; pages pushed without a route are not the destination's.
+    connect(&stack, &kit::NavigationStack::depthChanged, this, [this](int depth) {
+        if (std::ssize(routes_) > depth)
+            routes_.resize(std::size_t(std::max(0, depth)));
+    });
+}
+
+void AppDetailRouteDestination::rebuildPages() {
+    const std::vector<AppDetailRoute> shown = routes_;
+    if (shown.empty() || stack_.depth() != std::ssize(shown))
+        return;
+    while (stack_.depth() > 0)
+        stack_.pop();
+    for (const AppDetailRoute& route : shown) {
+        stack_.push(screenFor(route));
+        routes_.push_back(route);
+    }
 }
 
 void AppDetailRouteDestination::registerOn(kit::NavigationStack& stack, FavoritesStore& favorites) {
@@ -36,8 +54,9 @@ AppDetailRouteDestination* AppDetailRouteDestination::registeredOn(const kit::Na
 
 bool AppDetailRouteDestination::push(QWidget* from, const AppDetailRoute& route) {
     for (kit::NavigationStack* stack = kit::enclosingStack(from); stack; stack = kit::enclosingStack(stack))
-        if (const auto* destination = registeredOn(*stack)) {
+        if (auto* destination = registeredOn(*stack)) {
             stack->push(destination->screenFor(route));
+            destination->routes_.push_back(route);
             return true;
         }
     return false;

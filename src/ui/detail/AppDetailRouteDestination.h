@@ -7,6 +7,7 @@
 #include "ui/shared/AppDetailRoute.h"
 
 #include <QObject>
+#include <vector>
 
 namespace tavlin {
 
@@ -29,10 +30,16 @@ public:
     static bool push(QWidget* from, const AppDetailRoute& route);
 
     QWidget* screenFor(const AppDetailRoute& route) const;
+    // The routes of the pages pushed on the stack, bottom first.
+    const std::vector<AppDetailRoute>& routes() const { return routes_; }
+    // Makes every pushed page again from its route, as when the interface language changed.
+    void rebuildPages();
 
 private:
     AppDetailRouteDestination(kit::NavigationStack& stack, FavoritesStore& favorites);
+    kit::NavigationStack& stack_;
     FavoritesStore& favorites_;
+    std::vector<AppDetailRoute> routes_;
 };
 
 } // namespace tavlin

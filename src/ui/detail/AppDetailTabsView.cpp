@@ -5,6 +5,7 @@
 #include "ui/detail/AppInspectorStoreOverview.h"
 #include "ui/detail/InspectorSectionCard.h"
 #include "ui/detail/QuadrantMiniMap.h"
+#include "ui/kit/Bound.h"
 #include "ui/kit/ScrollPage.h"
 #include "ui/kit/SegmentedControl.h"
 #include "ui/kit/Stack.h"
@@ -83,6 +84,15 @@ QWidget* AppDetailTabsView::insightsContent() const {
         app_, region_, [](const QuadrantTerms& terms) -> QWidget* { return new QuadrantMiniMap(terms); });
     insights->setObjectName(QStringLiteral("aiInsights"));
     return insights;
+}
+
+void AppDetailTabsView::retranslate() {
+    QStringList titles;
+    for (AppDetailTab each : allAppDetailTabs)
+        titles.append(title(each));
+    picker_->setTitles(titles);
+    retranslateBoundParts(overview_);
+    showTab();
 }
 
 void AppDetailTabsView::showTab() {

@@ -39,6 +39,8 @@ public:
     AppInspectorStoreOverview& overview() const { return *overview_; }
 
     void showToast(const QString& message, kit::ToastKind kind = kit::ToastKind::confirmation);
+    // The texts in the interface language chosen now; the loaded records and the rank scan stay.
+    void retranslate();
     const std::optional<QString>& toast() const { return toast_; }
 
 Q_SIGNALS:

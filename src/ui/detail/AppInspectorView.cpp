@@ -39,9 +39,17 @@ StoreRegion AppInspectorView::region() const {
     return resolvedHomeRegion(homeRegion_.code());
 }
 
+// In place: the loaded records, the rank scan and the tab stay; the pages pushed on the inspector are made
+// again from their routes, so the screen the reader was on is still shown.
 void AppInspectorView::retranslate() {
-    shownKey_.clear();
-    rebuild();
+    if (!tabs_ || !stack_) {
+        shownKey_.clear();
+        rebuild();
+        return;
+    }
+    tabs_->retranslate();
+    if (auto* destination = AppDetailRouteDestination::registeredOn(*stack_))
+        destination->rebuildPages();
 }
 
 void AppInspectorView::rebuild() {

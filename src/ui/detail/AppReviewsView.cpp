@@ -154,8 +154,8 @@ AppReviewsView::AppReviewsView(QString appId, QString regionCode, TavlinOnlineAP
                     {.spacing = 8, .align = Align::center},
                     SymbolIcon{shown.reviewsError ? Symbol("exclamationmark.bubble") : Symbol("text.bubble"),
                                28, Color::textTertiary},
-                    Text{shown.reviewsError.value_or(localized("Reviews could not be loaded right now.")),
-                         Typography::sectionTitle, Color::textPrimary}
+                    Text{shown.reviewsError.value_or(localized("No Reviews Found")), Typography::sectionTitle,
+                         Color::textPrimary}
                         .align(Qt::AlignHCenter),
                     Button{localized("Retry"), [this] { reload(); }}.name(QStringLiteral("reviewsRetry"))}});
             return ScrollPage{{.maxWidth = 720, .padding = Insets::all(16), .spacing = 12}, std::move(items)};

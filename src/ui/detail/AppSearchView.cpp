@@ -246,6 +246,7 @@ void AppSearchView::openDetail(const RankingApp& app) {
     auto* favorite = new FavoriteState(favorites_, app, region_.code());
     auto* screen = new AppDetailScreen(app, region_, favorite, true, favorites_);
     stack_->push(screen);
+    Q_EMIT detailOpened(app);
 }
 
 } // namespace tavlin

@@ -45,6 +45,7 @@ public:
 
 Q_SIGNALS:
     void closeRequested();
+    void detailOpened(const tavlin::RankingApp& app);
 
 private:
     void runSearch();

@@ -1,72 +1,139 @@
 #include "ui/favorites/FavoritesRow.h"
 
+#include "graphics/Palette.h"
+#include "graphics/Typography.h"
 #include "language/Localized.h"
 #include "store/AppGenre.h"
-#include "store/AppIconCache.h"
 #include "store/AppNameFormatter.h"
-#include "ui/kit/ContextMenu.h"
-#include "ui/kit/Pressable.h"
-#include "ui/kit/Stack.h"
-#include "ui/kit/StateViews.h"
-#include "ui/kit/Text.h"
 #include "ui/shared/AppIcon.h"
+#include "ui/shared/CachedFont.h"
 #include "ui/shared/RankDeltaBadge.h"
 
-#include <QWidget>
+#include <QPainter>
+#include <QStringList>
 
 namespace tavlin {
 
-using namespace kit;
-
 namespace {
 
-constexpr int iconEdge = 54;
+constexpr qreal padding = 8;
+constexpr qreal spacing = 12;
+constexpr qreal iconRadius = 12;
+constexpr qreal metaSpacing = 8;
+constexpr qreal spinnerEdge = 14;
 
 QString rankText(const QString& label, std::int64_t rank) {
     return label + QStringLiteral(" #") + QString::number(rank);
 }
 
-std::vector<View> metaLine(const FavoritesRow& row) {
-    std::vector<View> parts{
-        Text{row.region.flag() + u' ' + row.region.code().toUpper(), Font::caption, Color::textSecondary}
-            .lines(1)};
-    if (row.favorite.savedRank)
-        parts.emplace_back(
-            Text{rankText(localized("Saved"), *row.favorite.savedRank), Font::caption2, Color::textSecondary}
-                .lines(1));
-    if (!row.snapshot) {
-        if (row.isRefreshing)
-            parts.emplace_back(
-                Text{localized("Updating ranks…"), Font::caption2, Color::textTertiary}.lines(1));
-    } else if (row.snapshot->genreRank) {
-        std::vector<View> genre{
-            Text{rankText(FavoritesRow::genreLabel(row.favorite.genreName), *row.snapshot->genreRank),
-                 Font::caption2, Color::textSecondary}
-                .lines(1)};
-        if (const auto baseline = FavoritesRow::usableBaseline(row.snapshot->genreBaseline))
-            genre.emplace_back(RankDeltaBadge{*baseline - *row.snapshot->genreRank, false});
-        parts.emplace_back(Row{{.spacing = 3, .align = Align::center}, std::move(genre)});
-    } else if (!row.snapshot->overallRank) {
-        parts.emplace_back(Text{localized("Not in Top 100"), Font::caption2, Color::textTertiary}.lines(1));
-    }
-    parts.emplace_back(Stretch{});
-    return parts;
+// One part of a line: a text, or a rank badge.
+struct Piece {
+    QString text;
+    FontSpec font = Font::caption2;
+    Color ink = Color::textSecondary;
+    std::optional<RankDeltaLook> badge;
+    qreal gapBefore = metaSpacing;
+};
+
+Piece textPiece(QString text, FontSpec font = Font::caption2, Color ink = Color::textSecondary) {
+    return {std::move(text), font, ink, std::nullopt, metaSpacing};
 }
 
-View statusColumn(const FavoritesRow& row) {
-    if (!row.snapshot)
-        return row.isRefreshing ? View(new Spinner(14)) : View(Spacer{0});
-    if (!row.snapshot->overallRank)
-        return Spacer{0};
-    std::vector<View> lines{
-        Text{rankText(localized("Overall"), *row.snapshot->overallRank), Font::caption2, Color::textSecondary}
-            .lines(1)
-            .align(Qt::AlignTrailing)};
+Piece badgePiece(const RankDeltaLook& look) {
+    return {QString(), Font::caption2, Color::textSecondary, look, 3};
+}
+
+std::vector<Piece> metaLine(const FavoritesRow& row) {
+    std::vector<Piece> pieces{
+        textPiece(row.region.flag() + u' ' + row.region.code().toUpper(), Font::caption)};
+    if (row.favorite.savedRank)
+        pieces.push_back(textPiece(rankText(localized("Saved"), *row.favorite.savedRank)));
+    if (!row.snapshot) {
+        if (row.isRefreshing)
+            pieces.push_back(textPiece(localized("Updating ranks…"), Font::caption2, Color::textTertiary));
+    } else if (row.snapshot->genreRank) {
+        pieces.push_back(
+            textPiece(rankText(FavoritesRow::genreLabel(row.favorite.genreName), *row.snapshot->genreRank)));
+        if (const auto baseline = FavoritesRow::usableBaseline(row.snapshot->genreBaseline))
+            pieces.push_back(badgePiece(rankDeltaLook(*baseline - *row.snapshot->genreRank, false)));
+    } else if (!row.snapshot->overallRank) {
+        pieces.push_back(textPiece(localized("Not in Top 100"), Font::caption2, Color::textTertiary));
+    }
+    pieces.front().gapBefore = 0;
+    return pieces;
+}
+
+// The trailing column's overall rank and its badge.
+struct Status {
+    QString text;
+    std::optional<RankDeltaLook> badge;
+};
+
+std::optional<Status> statusOf(const FavoritesRow& row) {
+    if (!row.snapshot || !row.snapshot->overallRank)
+        return std::nullopt;
+    Status status{rankText(localized("Overall"), *row.snapshot->overallRank), std::nullopt};
     if (const auto baseline = FavoritesRow::usableBaseline(row.snapshot->overallBaseline))
-        lines.emplace_back(Row{{.spacing = 0, .align = Align::center},
-                               Stretch{},
-                               RankDeltaBadge{*baseline - *row.snapshot->overallRank, false}});
-    return Column{{.spacing = 4, .align = Align::trailing}, std::move(lines)};
+        status.badge = rankDeltaLook(*baseline - *row.snapshot->overallRank, false);
+    return status;
+}
+
+qreal textWidth(const QString& text, const FontSpec& font) {
+    return cachedFont(font).laidOut(text).size().width();
+}
+
+// Draws in the row's own reading direction: `x` runs from the leading edge.
+struct Canvas {
+    QPainter& painter;
+    QRectF rect;
+    Appearance appearance;
+    bool mirrored;
+
+    qreal leftOf(qreal x, qreal width) const { return mirrored ? rect.right() - x - width : rect.left() + x; }
+
+    // Draws `text` elided to `room`; returns the width drawn.
+    qreal text(const QString& text, const FontSpec& spec, Color ink, qreal x, qreal room,
+               qreal centreY) const {
+        if (room <= 0)
+            return 0;
+        const CachedFont& cached = cachedFont(spec);
+        const QStaticText& laid = cached.laidOut(cached.elided(text, room));
+        const qreal width = laid.size().width();
+        painter.setFont(cached.font());
+        painter.setPen(resolve(ink, appearance));
+        painter.drawStaticText(QPointF(leftOf(x, width), centreY - laid.size().height() / 2), laid);
+        return width;
+    }
+
+    qreal badge(const RankDeltaLook& look, qreal x, qreal centreY) const {
+        const qreal width = rankDeltaBadgeSize(look).width();
+        paintRankDeltaBadge(painter, leftOf(x, width), centreY, look, appearance);
+        return width;
+    }
+};
+
+qreal statusWidth(const FavoritesRow& row, const std::optional<Status>& status) {
+    if (row.isWaiting())
+        return spinnerEdge;
+    if (!status)
+        return 0;
+    return std::max(textWidth(status->text, Font::caption2),
+                    status->badge ? rankDeltaBadgeSize(*status->badge).width() : 0.0);
+}
+
+void paintSpinner(QPainter& painter, const QRectF& square, Appearance appearance, int angle) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal pen = 2;
+    const QRectF ring = square.adjusted(pen, pen, -pen, -pen);
+    painter.setPen(QPen(resolve(Color::textSecondary, appearance, 0.18), pen));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(ring);
+    QPen arc(resolve(Color::textSecondary, appearance), pen);
+    arc.setCapStyle(Qt::RoundCap);
+    painter.setPen(arc);
+    painter.drawArc(ring, -angle * 16, 100 * 16);
+    painter.restore();
 }
 
 } // namespace
@@ -81,26 +148,76 @@ std::optional<std::int64_t> FavoritesRow::usableBaseline(std::optional<std::int6
     return baseline && *baseline >= 1 ? baseline : std::nullopt;
 }
 
-QWidget* FavoritesRow::build() const {
-    std::vector<View> text{Text{AppNameFormatter::displayName(favorite.name), Typography::appName}.lines(1)};
+QStringList FavoritesRow::texts() const {
+    QStringList texts{AppNameFormatter::displayName(favorite.name)};
     if (!favorite.developer.isEmpty())
-        text.emplace_back(Text{favorite.developer, Font::caption, Color::textSecondary}.lines(1));
-    text.emplace_back(Row{{.spacing = 8, .align = Align::center}, metaLine(*this)});
-    QWidget* status = statusColumn(*this).build();
-    status->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
-    QWidget* row = Pressable{Row{{.spacing = 12, .align = Align::center, .padding = Insets::symmetric(8, 6)},
-                                 AppIcon{favorite.artworkURLString, iconEdge, 12}.cachedAs(
-                                     AppIconCache::iconName(favorite.appId)),
-                                 Column{{.spacing = 2, .align = Align::fill}, std::move(text)},
-                                 Spacer{4},
-                                 View(status)},
-                             onOpen, AppNameFormatter::displayName(favorite.name)}
-                       .build();
-    row->setObjectName(QStringLiteral("favoriteRow-") + favorite.identityKey());
-    attachContextMenu(row, [remove = onRemove] {
-        return std::vector<MenuItem>{{localized("Remove"), "star.slash.fill", remove}};
-    });
-    return row;
+        texts.append(favorite.developer);
+    for (const Piece& piece : metaLine(*this))
+        if (!piece.badge)
+            texts.append(piece.text);
+    if (const auto status = statusOf(*this))
+        texts.append(status->text);
+    return texts;
+}
+
+QRectF FavoritesRow::spinnerRect(const QRectF& rect, Qt::LayoutDirection direction) {
+    const qreal x =
+        direction == Qt::RightToLeft ? rect.left() + padding : rect.right() - padding - spinnerEdge;
+    return {x, rect.center().y() - spinnerEdge / 2, spinnerEdge, spinnerEdge};
+}
+
+void FavoritesRow::paint(QPainter& painter, const QRectF& rect, const QImage& icon, bool iconFailed,
+                         Appearance appearance, Qt::LayoutDirection direction, int spinnerAngle) const {
+    const Canvas canvas{painter, rect, appearance, direction == Qt::RightToLeft};
+    const qreal centreY = rect.center().y();
+    paintAppIcon(painter,
+                 QRectF(canvas.leftOf(padding, iconEdge), centreY - iconEdge / 2.0, iconEdge, iconEdge), icon,
+                 iconRadius, appearance, iconFailed);
+
+    const std::optional<Status> status = statusOf(*this);
+    const qreal trailing = statusWidth(*this, status);
+    const qreal statusLeft = rect.width() - padding - trailing;
+    const qreal textLeft = padding + iconEdge + spacing;
+    const qreal textRoom = statusLeft - (trailing > 0 ? spacing + 4 : 4) - textLeft;
+
+    const qreal nameHeight = cachedFont(Typography::appName).metrics().height();
+    const qreal developerHeight =
+        favorite.developer.isEmpty() ? 0 : cachedFont(Font::caption).metrics().height() + 2;
+    const qreal metaHeight = cachedFont(Font::caption).metrics().height();
+    qreal top = centreY - (nameHeight + developerHeight + 2 + metaHeight) / 2;
+    canvas.text(AppNameFormatter::displayName(favorite.name), Typography::appName, Color::textPrimary,
+                textLeft, textRoom, top + nameHeight / 2);
+    top += nameHeight;
+    if (!favorite.developer.isEmpty())
+        canvas.text(favorite.developer, Font::caption, Color::textSecondary, textLeft, textRoom,
+                    top + developerHeight / 2 + 1);
+    top += developerHeight + 2;
+
+    qreal x = textLeft;
+    const qreal metaCentre = top + metaHeight / 2;
+    for (const Piece& piece : metaLine(*this)) {
+        x += piece.gapBefore;
+        const qreal room = textLeft + textRoom - x;
+        if (room <= 0)
+            break;
+        x += piece.badge ? canvas.badge(*piece.badge, x, metaCentre)
+                         : canvas.text(piece.text, piece.font, piece.ink, x, room, metaCentre);
+    }
+
+    if (isWaiting()) {
+        paintSpinner(painter, spinnerRect(rect, direction), appearance, spinnerAngle);
+    } else if (status) {
+        const qreal lineHeight = cachedFont(Font::caption2).metrics().height();
+        const qreal badgeHeight = status->badge ? rankDeltaBadgeSize(*status->badge).height() + 4 : 0;
+        const qreal statusTop = centreY - (lineHeight + badgeHeight) / 2;
+        const qreal right = rect.width() - padding;
+        const qreal width = textWidth(status->text, Font::caption2);
+        canvas.text(status->text, Font::caption2, Color::textSecondary, right - width, width + 1,
+                    statusTop + lineHeight / 2);
+        if (status->badge)
+            canvas.badge(*status->badge, right - rankDeltaBadgeSize(*status->badge).width(),
+                         statusTop + lineHeight + 4 + (badgeHeight - 4) / 2);
+    }
 }
 
 } // namespace tavlin

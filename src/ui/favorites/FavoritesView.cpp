@@ -3,10 +3,12 @@
 #include "core/Clock.h"
 #include "core/Format.h"
 #include "favorites/FavoritesStore.h"
+#include "graphics/images/ImageMemoryCache.h"
 #include "language/Localized.h"
 #include "store/AppStoreLinks.h"
 #include "ui/favorites/FavoritesAddBar.h"
-#include "ui/favorites/FavoritesRow.h"
+#include "ui/favorites/FavoritesListModel.h"
+#include "ui/favorites/FavoritesListView.h"
 #include "ui/favorites/FavoritesSearchResults.h"
 #include "ui/favorites/FavoritesViewModel.h"
 #include "ui/kit/Bound.h"
@@ -24,6 +26,7 @@
 #include "ui/shared/RegionPickerSheet.h"
 
 #include <QPointer>
+#include <QStackedLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -44,10 +47,10 @@ StoreRegion catalogueRegion(const QString& code, const QString& fallback) {
 
 } // namespace
 
-// Everything the list below the add bar is drawn from; it is rebuilt only when one of these changes.
+// What the part above the saved favourites is drawn from: the search results while there is search text,
+// and the heading that sets the favourites apart from them. It is rebuilt only when one of these changes;
+// the favourites below are a list of their own.
 struct FavoritesView::Shown {
-    std::vector<FavoriteApp> favorites;
-    std::vector<StoreRegion> regions; // of each favourite
     QString debouncedInput;
     kit::LoadState state = kit::LoadState::idle();
     std::vector<RankingApp> results;
@@ -55,8 +58,7 @@ struct FavoritesView::Shown {
     QSet<QString> favoriteKeys;
     std::optional<QString> addingAppId;
     bool isAdding = false;
-    FavoritesViewModel::Ranks ranks;
-    bool isRefreshing = false;
+    bool hasFavorites = false;
     friend bool operator==(const Shown&, const Shown&) = default;
 };
 
@@ -79,13 +81,13 @@ FavoritesView::FavoritesView(FavoritesPageServices services, QWidget* parent)
     layout->addLayout(barRow);
 
     auto* body = new QWidget(this);
-    auto* bodyLayout = new QVBoxLayout(body);
-    bodyLayout->setContentsMargins({});
-    content_ = new Bound<Shown>([this](const Shown& shown) -> View {
-        if (shown.favorites.empty() && shown.debouncedInput.isEmpty())
-            return EmptyStateView{
-                localized("No Favorites"),
-                localized("Search by name, App ID or App Store link, then pick a region to track."), "star"};
+    content_ = new QStackedLayout(body);
+    emptyState_ =
+        EmptyStateView{localized("No Favorites"),
+                       localized("Search by name, App ID or App Store link, then pick a region to track."),
+                       "star"}
+            .build();
+    searchPart_ = new Bound<Shown>([this](const Shown& shown) -> View {
         std::vector<View> sections;
         if (!shown.debouncedInput.isEmpty())
             sections.emplace_back(
@@ -96,30 +98,26 @@ FavoritesView::FavoritesView(FavoritesPageServices services, QWidget* parent)
                                            ++retryToken_;
                                            restartSearch();
                                        }});
-        if (!shown.favorites.empty()) {
-            std::vector<View> rows;
-            if (!shown.debouncedInput.isEmpty())
-                rows.emplace_back(
-                    Text{localized("Favorites"), Typography::eyebrow, Color::textTertiary}.lines(1));
-            for (std::size_t i = 0; i < shown.favorites.size(); ++i) {
-                const FavoriteApp& favorite = shown.favorites[i];
-                const auto snapshot = shown.ranks.find(favorite.identityKey());
-                rows.emplace_back(
-                    FavoritesRow{favorite, shown.regions[i],
-                                 snapshot == shown.ranks.end() ? std::nullopt : std::optional(*snapshot),
-                                 shown.isRefreshing, [this, favorite] { open(favorite); },
-                                 [this, favorite] { remove(favorite); }});
-            }
+        if (!shown.debouncedInput.isEmpty() && shown.hasFavorites)
             sections.emplace_back(
-                Column{{.spacing = 2, .name = QStringLiteral("favoritesList")}, std::move(rows)});
-        }
-        return ScrollPage{{.maxWidth = 1120,
-                           .padding = {.top = 0, .leading = 16, .bottom = 24, .trailing = 16},
-                           .spacing = 16,
-                           .name = QStringLiteral("favoritesScroll")},
-                          std::move(sections)};
+                Text{localized("Favorites"), Typography::eyebrow, Color::textTertiary}.lines(1));
+        return Column{{.spacing = 16}, std::move(sections)};
     });
-    bodyLayout->addWidget(content_);
+    rows_ = new FavoritesListModel(ImageMemoryCache::shared(), this);
+    list_ = new FavoritesListView(*rows_);
+    connect(list_, &FavoritesListView::openRequested, this,
+            [this](int row) { open(rows_->row(row).favorite); });
+    connect(list_, &FavoritesListView::removeRequested, this,
+            [this](int row) { remove(rows_->row(row).favorite); });
+    page_ = ScrollPage{{.maxWidth = 1120,
+                        .padding = {.top = 0, .leading = 16, .bottom = 24, .trailing = 16},
+                        .spacing = 16,
+                        .name = QStringLiteral("favoritesScroll")},
+                       View(searchPart_),
+                       View(list_)}
+                .build();
+    content_->addWidget(emptyState_);
+    content_->addWidget(page_);
     layout->addWidget(body, 1);
     toastView_ = new ToastModifier(body, [this] { toast_.reset(); });
 
@@ -313,10 +311,20 @@ void FavoritesView::refreshBar() {
 }
 
 void FavoritesView::refreshContent() {
+    const std::vector<FavoriteApp> favorites = newestFirst();
+    const FavoritesViewModel::Ranks& ranks = services_.viewModel.ranks();
+    const bool refreshing = services_.viewModel.isRefreshing();
+    std::vector<FavoritesRow> rows;
+    rows.reserve(favorites.size());
+    for (const FavoriteApp& favorite : favorites) {
+        const auto snapshot = ranks.find(favorite.identityKey());
+        rows.push_back({favorite, region(favorite),
+                        snapshot == ranks.end() ? std::nullopt : std::optional(*snapshot), refreshing});
+    }
+    rows_->setRows(std::move(rows));
+    list_->setVisible(!favorites.empty());
+
     Shown shown;
-    shown.favorites = newestFirst();
-    for (const FavoriteApp& favorite : shown.favorites)
-        shown.regions.push_back(region(favorite));
     shown.debouncedInput = debouncedInput_;
     shown.state = search_->state();
     shown.results = search_->results();
@@ -324,9 +332,10 @@ void FavoritesView::refreshContent() {
     shown.favoriteKeys = services_.favorites.identityKeys();
     shown.addingAppId = addingAppId_;
     shown.isAdding = services_.viewModel.isAdding();
-    shown.ranks = services_.viewModel.ranks();
-    shown.isRefreshing = services_.viewModel.isRefreshing();
-    static_cast<Bound<Shown>*>(content_)->set(shown);
+    shown.hasFavorites = !favorites.empty();
+    static_cast<Bound<Shown>*>(searchPart_)->set(shown);
+    searchPart_->setVisible(!debouncedInput_.isEmpty());
+    content_->setCurrentWidget(favorites.empty() && debouncedInput_.isEmpty() ? emptyState_ : page_);
 }
 
 } // namespace tavlin

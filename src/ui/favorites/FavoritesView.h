@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class QStackedLayout;
 class QVBoxLayout;
 
 namespace tavlin {
@@ -21,6 +22,8 @@ namespace tavlin {
 class AppCommandCenter;
 class AppSearchViewModel;
 class FavoritesAddBar;
+class FavoritesListModel;
+class FavoritesListView;
 class FavoritesStore;
 class FavoritesViewModel;
 class HomeRegionSetting;
@@ -80,7 +83,12 @@ private:
     FavoritesAddBar* bar_;
     QWidget* header_ = nullptr;
     QVBoxLayout* headerSlot_;
-    kit::BoundBase* content_;
+    QStackedLayout* content_;
+    QWidget* emptyState_;
+    QWidget* page_;
+    kit::BoundBase* searchPart_;
+    FavoritesListModel* rows_;
+    FavoritesListView* list_;
     kit::ToastModifier* toastView_;
 
     QString input_;

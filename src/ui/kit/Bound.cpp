@@ -110,6 +110,16 @@ void BoundBase::updateLater(std::function<void()> update) {
         Qt::QueuedConnection);
 }
 
+void retranslateBoundParts(QWidget* root) {
+    for (QWidget* child : root->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        // A bound part builds its inner parts anew with it.
+        if (auto* bound = qobject_cast<BoundBase*>(child))
+            bound->rebuildFromInput();
+        else
+            retranslateBoundParts(child);
+    }
+}
+
 QWidget* Later::build() const {
     auto* holder = new QWidget;
     auto* layout = new QVBoxLayout(holder);

@@ -19,6 +19,8 @@ class BoundBase : public QWidget {
 public:
     explicit BoundBase(QWidget* parent = nullptr);
     int rebuilds() const { return rebuilds_; }
+    // Builds the part again from the input it holds, in the interface language chosen now.
+    virtual void rebuildFromInput() {}
 
     // Runs `update` (which sets this part) in an event of its own, once however often it is asked for
     // before that event, with the last `update` given: a screen that fills several large parts at once
@@ -54,11 +56,16 @@ public:
         if (value_)
             replace(build_(*value_));
     }
+    void rebuildFromInput() override { rebuild(); }
 
 private:
     std::function<View(const T&)> build_;
     std::optional<T> value_;
 };
+
+// Builds every bound part under `root` again from its input, in the interface language chosen now; the
+// widgets around them stay, with their models, their work under way and their state.
+void retranslateBoundParts(QWidget* root);
 
 // A piece built in an event after the one that builds its screen, for the lower parts of a long card: what
 // is on top shows first, and no single event holds the window for the time of all the parts.

@@ -108,6 +108,10 @@ void KitStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
     }
     case PE_FrameLineEdit:
         return;
+    case PE_PanelItemViewRow:
+        // The program's lists paint their own rows, the selected one in a readable tint; the desktop's full
+        // highlight under them would put light text on lime.
+        return;
     case PE_PanelMenu:
     case PE_FrameMenu:
         fillRounded(painter, option->rect, 8, resolve(Color::surfaceElevated, appearance),

@@ -276,6 +276,88 @@ void FirstThatFitsLayout::setGeometry(const QRect& rect) {
     showOnly(itemAt(chosenFor(rect.width())), rect);
 }
 
+BesideOrBelowLayout::BesideOrBelowLayout(int spacing, bool belowAtTrailingEdge, QWidget* parent)
+    : ItemLayout(parent)
+    , gap_(spacing)
+    , trailing_(belowAtTrailingEdge) {}
+
+bool BesideOrBelowLayout::besideAt(int width) const {
+    if (items_.size() < 2)
+        return true;
+    return preferredSize(items_[0]).width() + gap_ + preferredSize(items_[1]).width() <= width;
+}
+
+QSize BesideOrBelowLayout::sizeHint() const {
+    if (items_.size() < 2)
+        return items_.empty() ? QSize() : preferredSize(items_[0]);
+    const QSize first = preferredSize(items_[0]);
+    const QSize second = preferredSize(items_[1]);
+    return {first.width() + gap_ + second.width(), std::max(first.height(), second.height())};
+}
+
+QSize BesideOrBelowLayout::minimumSize() const {
+    QSize smallest;
+    int height = 0;
+    for (QLayoutItem* item : items_) {
+        const QSize size = smallestSize(item);
+        smallest.setWidth(std::max(smallest.width(), size.width()));
+        height += size.height();
+    }
+    smallest.setHeight(height + (items_.size() > 1 ? gap_ : 0));
+    return smallest;
+}
+
+int BesideOrBelowLayout::heightForWidth(int width) const {
+    return arrange(QRect(0, 0, width, 0), false);
+}
+
+void BesideOrBelowLayout::setGeometry(const QRect& rect) {
+    QLayout::setGeometry(rect);
+    arrange(rect, true);
+}
+
+// Places the items in `rect` (when asked) and returns the height they take.
+int BesideOrBelowLayout::arrange(const QRect& rect, bool place) const {
+    if (items_.empty())
+        return 0;
+    QLayoutItem* first = items_[0];
+    if (items_.size() < 2) {
+        const int height = heightOfWidget(first, rect.width());
+        if (place)
+            first->setGeometry(visual(rect, QRect(rect.x(), rect.y(), rect.width(), height)));
+        return height;
+    }
+    QLayoutItem* second = items_[1];
+    const QSize secondSize = preferredSize(second);
+    const int secondWidth = std::min(secondSize.width(), rect.width());
+    if (besideAt(rect.width())) {
+        const int firstWidth = std::max(0, rect.width() - gap_ - secondWidth);
+        const int firstHeight = heightOfWidget(first, firstWidth);
+        const int line = std::max(firstHeight, secondSize.height());
+        if (place) {
+            first->setGeometry(
+                visual(rect, QRect(rect.x(), rect.y() + (line - firstHeight) / 2, firstWidth, firstHeight)));
+            second->setGeometry(visual(rect, QRect(rect.right() + 1 - secondWidth,
+                                                   rect.y() + (line - secondSize.height()) / 2, secondWidth,
+                                                   secondSize.height())));
+        }
+        return line;
+    }
+    const int firstHeight = heightOfWidget(first, rect.width());
+    if (place) {
+        first->setGeometry(visual(rect, QRect(rect.x(), rect.y(), rect.width(), firstHeight)));
+        const int x = trailing_ ? rect.right() + 1 - secondWidth : rect.x();
+        second->setGeometry(
+            visual(rect, QRect(x, rect.y() + firstHeight + gap_, secondWidth, secondSize.height())));
+    }
+    return firstHeight + gap_ + secondSize.height();
+}
+
+QWidget* BesideOrBelow::build() const {
+    return holding(new BesideOrBelowLayout(options_.spacing, options_.belowAtTrailingEdge),
+                   {first_, second_});
+}
+
 QWidget* ProportionalRow::build() const {
     return holding(new ProportionalLayout(options_.spans, options_.spacing), children_);
 }

@@ -5,6 +5,7 @@
 //   ContentWidth{760, page}                                                    centred, at most 760 wide
 //   AdaptiveGrid{{.minimumColumn = 220, .spacing = 12}, cards}                 as many columns as fit
 //   FirstThatFits{wideToolbar, narrowToolbar}                                  the first that fits the width
+//   BesideOrBelow{{.spacing = 12}, titleBlock, toolbar}                        the second beside, else below
 //   Unsqueezed{Pill{price}}                                                    at its ideal width
 
 #include "ui/kit/View.h"
@@ -109,6 +110,43 @@ public:
     void setGeometry(const QRect& rect) override;
     // The item shown at `width`: the first whose preferred width fits, else the last.
     int chosenFor(int width) const;
+};
+
+// Two items: the second beside the first when both fit at their preferred widths, else below it at its
+// own width, at the leading or trailing edge. Unlike FirstThatFits it moves the same two widgets, so a
+// control made once keeps its state in either arrangement.
+class BesideOrBelowLayout final : public ItemLayout {
+public:
+    BesideOrBelowLayout(int spacing, bool belowAtTrailingEdge, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSize() const override;
+    int heightForWidth(int width) const override;
+    void setGeometry(const QRect& rect) override;
+    bool besideAt(int width) const;
+
+private:
+    int arrange(const QRect& rect, bool place) const;
+    int gap_;
+    bool trailing_;
+};
+
+struct BesideOrBelowOptions {
+    int spacing = 8;
+    bool belowAtTrailingEdge = false;
+};
+
+class BesideOrBelow {
+public:
+    BesideOrBelow(BesideOrBelowOptions options, View first, View second)
+        : options_(options)
+        , first_(std::move(first))
+        , second_(std::move(second)) {}
+    QWidget* build() const;
+
+private:
+    BesideOrBelowOptions options_;
+    View first_;
+    View second_;
 };
 
 struct ProportionalOptions {

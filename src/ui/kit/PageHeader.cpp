@@ -1,6 +1,7 @@
 #include "ui/kit/PageHeader.h"
 
 #include "core/Format.h"
+#include "ui/kit/Layouts.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/SymbolView.h"
 #include "ui/kit/Text.h"
@@ -8,6 +9,7 @@
 
 #include <QBoxLayout>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace tavlin::kit {
@@ -33,8 +35,12 @@ protected:
 
 QWidget* PageHeader::build() const {
     QWidget* title = Text{title_, Typography::pageTitle}.lines(1).name(QStringLiteral("pageTitle")).build();
-    // The title keeps its full width before the suffix gives up any of its own.
-    title->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    // The title keeps its full width before the suffix gives up any of its own, up to a width that no
+    // title of ours reaches: a longer name from outside elides instead of pushing the trailing controls
+    // off the page.
+    constexpr int widestKeptTitle = 280;
+    title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    title->setMinimumWidth(std::min(title->sizeHint().width(), widestKeptTitle));
     std::vector<View> titleLine{View(title)};
     if (parts_.suffix) {
         titleLine.emplace_back(
@@ -46,11 +52,10 @@ QWidget* PageHeader::build() const {
     std::vector<View> block{Row{{.spacing = 4, .align = Align::center}, std::move(titleLine)}};
     if (parts_.subtitle)
         block.emplace_back(Text{*parts_.subtitle, Font::system(12), Color::textTertiary}.lines(2));
-    std::vector<View> row{Column{{.spacing = 2}, std::move(block)}, Spacer{8}};
-    if (parts_.trailing)
-        row.push_back(*parts_.trailing);
-    QWidget* header = Row{{.spacing = 12, .align = Align::leading}, std::move(row)}.build();
-    static_cast<QBoxLayout*>(header->layout())->setStretch(0, 1);
+    const View titleBlock = Column{{.spacing = 2}, std::move(block)};
+    // The controls sit beside the title while both fit, else under it: a narrow window cuts neither.
+    QWidget* header = parts_.trailing ? BesideOrBelow{{.spacing = 12}, titleBlock, *parts_.trailing}.build()
+                                      : titleBlock.build();
     header->setObjectName(QStringLiteral("pageHeader"));
     return header;
 }

@@ -29,6 +29,15 @@ SegmentedControl::SegmentedControl(QStringList titles, int selected, QString acc
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+void SegmentedControl::setTitles(QStringList titles) {
+    if (titles.size() != titles_.size() || titles == titles_)
+        return;
+    titles_ = std::move(titles);
+    setAccessibleDescription(titles_.value(selected_));
+    updateGeometry();
+    update();
+}
+
 void SegmentedControl::setSelected(int index) {
     if (index < 0 || index >= titles_.size() || index == selected_)
         return;

@@ -16,6 +16,7 @@ public:
     int selected() const { return selected_; }
     void setSelected(int index);
     const QStringList& titles() const { return titles_; }
+    void setTitles(QStringList titles);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -3,15 +3,20 @@
 #include "core/FileName.h"
 #include "core/Offload.h"
 #include "core/TaskScope.h"
+#include "core/Text.h"
 #include "language/Localized.h"
 #include "platform/AppPaths.h"
 #include "platform/AtomicFile.h"
 #include "platform/Clipboard.h"
 #include "platform/FileWriter.h"
 #include "platform/LinkOpener.h"
+#include "ui/kit/ContextMenu.h"
 #include "ui/kit/Sheet.h"
+#include "ui/kit/Toast.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -80,16 +85,63 @@ void openText(QWidget* window, const QString& text) {
     LinkOpener::shared().openLocalPath(path);
 }
 
+// A short confirmation over the bottom of the window, made for the one message and gone after it.
+void confirm(QWidget* window, const QString& message) {
+    if (!window)
+        return;
+    auto* toast = window->findChild<ToastModifier*>(QStringLiteral("shareToast"), Qt::FindDirectChildrenOnly);
+    if (!toast) {
+        toast = new ToastModifier(window, {});
+        toast->setObjectName(QStringLiteral("shareToast"));
+    }
+    toast->setMessage(std::nullopt);
+    toast->setMessage(message);
+}
+
+void copy(QWidget* window, const QString& text) {
+    Clipboard::copyText(text);
+    confirm(window, localized("Copied to clipboard"));
+}
+
+// Opening hands the file to the desktop; when it cannot, the user is told instead of seeing nothing.
+void open(QWidget* window, bool opened) {
+    if (!opened && window)
+        Alert::present(window, localized("Could Not Open"),
+                       localized("No program on this computer could open it."), {{localized("OK")}});
+}
+
 QString shortened(const QString& text) {
-    QString line = text.simplified();
-    return line.size() > 48 ? line.left(47) + QChar(0x2026) : line;
+    return cutWithEllipsis(text.simplified(), 48, 47);
 }
 
 void addFileActions(QMenu& menu, QWidget* window, const QString& path) {
-    menu.addAction(localized("Open"), [path] { LinkOpener::shared().openLocalPath(path); });
+    QPointer<QWidget> guard = window;
+    menu.addAction(localized("Open"),
+                   [guard, path] { open(guard, LinkOpener::shared().openLocalPath(path)); });
     menu.addAction(localized("Save As…"), [window, path] { saveAs(window, path); });
-    menu.addAction(localized("Show in Folder"), [path] { LinkOpener::shared().showInFolder(path); });
-    menu.addAction(localized("Copy Path"), [path] { Clipboard::copyText(path); });
+    menu.addAction(localized("Show in Folder"),
+                   [guard, path] { open(guard, LinkOpener::shared().showInFolder(path)); });
+    menu.addAction(localized("Copy Path"), [guard, path] { copy(guard, path); });
+}
+
+// The title line of a file's actions: its name, so the menu says what it shares.
+void addFileTitle(QMenu& menu, const QString& path) {
+    QAction* title = menu.addAction(plainMenuText(QFileInfo(path).fileName()));
+    title->setObjectName(QStringLiteral("shareTitle"));
+    title->setEnabled(false);
+}
+
+// Under the button that asked for the menu (the focused one, or the one under the pointer), else at the
+// window's centre.
+QPoint menuPlace(QWidget* window, const QSize& size) {
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* button = qobject_cast<QAbstractButton*>(focus);
+        button && button->window() == window && button->isVisible())
+        return button->mapToGlobal(QPoint(0, button->height()));
+    const QPoint cursor = QCursor::pos();
+    if (window->rect().contains(window->mapFromGlobal(cursor)))
+        return cursor;
+    return window->mapToGlobal(window->rect().center() - QPoint(size.width() / 2, size.height() / 2));
 }
 
 QWidget* frontWindow() {
@@ -110,22 +162,26 @@ QMenu* ShareService::menuFor(const std::vector<ShareItem>& items, QWidget* windo
     for (const ShareItem& item : items) {
         switch (item.kind) {
         case ShareItem::Kind::file:
-            if (items.size() > 1)
-                menu->addSection(safeFileName(QFileInfo(item.value).fileName()));
+            if (!menu->isEmpty())
+                menu->addSeparator();
+            addFileTitle(*menu, item.value);
             addFileActions(*menu, window, item.value);
             break;
         case ShareItem::Kind::link:
             if (items.size() > 1)
                 menu->addSection(shortened(item.value));
-            menu->addAction(localized("Open"),
-                            [address = item.value] { LinkOpener::shared().openWebAddress(address); });
-            menu->addAction(localized("Copy"), [address = item.value] { Clipboard::copyText(address); });
+            menu->addAction(localized("Open"), [guard = QPointer(window), address = item.value] {
+                open(guard, LinkOpener::shared().openWebAddress(address));
+            });
+            menu->addAction(localized("Copy"),
+                            [guard = QPointer(window), address = item.value] { copy(guard, address); });
             break;
         case ShareItem::Kind::text:
             if (items.size() > 1)
                 menu->addSection(shortened(item.value));
             menu->addAction(localized("Open"), [window, text = item.value] { openText(window, text); });
-            menu->addAction(localized("Copy"), [text = item.value] { Clipboard::copyText(text); });
+            menu->addAction(localized("Copy"),
+                            [guard = QPointer(window), text = item.value] { copy(guard, text); });
             break;
         }
     }
@@ -148,8 +204,7 @@ void ShareService::present(const std::vector<ShareItem>& items) {
     if (!window)
         return;
     QMenu* menu = menuFor(items, window);
-    const QSize size = menu->sizeHint();
-    menu->popup(window->mapToGlobal(window->rect().center() - QPoint(size.width() / 2, size.height() / 2)));
+    menu->popup(menuPlace(window, menu->sizeHint()));
 }
 
 } // namespace tavlin::kit

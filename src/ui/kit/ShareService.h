@@ -1,6 +1,7 @@
 #pragma once
-// The one way an export reaches the user: a menu over the window. For a file it offers Open, Save As,
-// Show in Folder and Copy Path; for a link or a text, Open and Copy.
+// The one way an export reaches the user: a menu under the button that asked for it. For a file it names
+// the file and offers Open, Save As, Show in Folder and Copy Path; for a link or a text, Open and Copy. A
+// copy is confirmed and an open that nothing could do is reported.
 //
 //   ShareService::present({ShareItem::file(pdfPath)});
 
@@ -30,7 +31,7 @@ class ShareService {
 public:
     // Nothing happens for an empty list or when no window of the program is on screen.
     static void present(const std::vector<ShareItem>& items);
-    // The menu for `items` over `window`, shown at its centre; for tests, not shown.
+    // The menu for `items` over `window`; for tests, not shown.
     static QMenu* menuFor(const std::vector<ShareItem>& items, QWidget* window);
     // Save As: copies a finished export to `target` whole, or leaves whatever was there; the error says why.
     static Task<Expected<void, QString>> copyExport(QString source, QString target,

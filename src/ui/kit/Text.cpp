@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QTextLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace tavlin::kit {
@@ -92,10 +93,62 @@ const QFont& TextView::font() const {
     return font_;
 }
 
-QString TextView::shownText() const {
-    QString shown = look_.uppercase ? text_.toUpper() : text_;
-    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    return shown;
+// Line breaks become line separators, so that a paragraph's lines and the blank lines between paragraphs
+// are lines of one layout. Emoji are drawn from the emoji family, and their emoji selectors are left out:
+// that family has no glyph for them, so the toolkit would hand them to another and split the sequence
+// they belong to. Marks move with the characters they mark.
+const QString& TextView::shownText() const {
+    if (!shown_) {
+        QString shown = look_.uppercase ? text_.toUpper() : text_;
+        shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        shown = drawableText(shown);
+        droppedSelectors_.clear();
+        for (qsizetype at = shown.indexOf(QChar(0xFE0F)); at >= 0; at = shown.indexOf(QChar(0xFE0F), at + 1))
+            droppedSelectors_.push_back(int(at));
+        emoji_ = emojiFormats(shown);
+        shown.remove(QChar(0xFE0F));
+        shown_ = std::move(shown);
+        for (QTextLayout::FormatRange& range : emoji_) {
+            const int end = shownIndex(range.start + range.length);
+            range.start = shownIndex(range.start);
+            range.length = end - range.start;
+        }
+    }
+    return *shown_;
+}
+
+int TextView::shownIndex(int index) const {
+    return index - int(std::lower_bound(droppedSelectors_.begin(), droppedSelectors_.end(), index) -
+                       droppedSelectors_.begin());
+}
+
+QList<QTextLayout::FormatRange> TextView::formats() const {
+    const QString& shown = shownText();
+    auto ranges = emoji_;
+    ranges.append(highlightRanges(shown, look_.highlight, this));
+    for (const auto& [start, length] : look_.marks) {
+        const int from = shownIndex(start);
+        const int to = std::min(shownIndex(start + length), int(shown.size()));
+        if (start < 0 || length <= 0 || from >= to)
+            continue;
+        QTextLayout::FormatRange range;
+        range.start = from;
+        range.length = to - from;
+        range.format.setForeground(color(this, look_.markColor));
+        range.format.setFontWeight(QFont::Bold);
+        ranges.append(range);
+    }
+    return ranges;
+}
+
+const QTextLayout& TextView::layoutFor(int width) const {
+    if (!layout_ || layoutWidth_ != width) {
+        layout_ = std::make_unique<QTextLayout>(shownText(), font());
+        layout_->setFormats(formats());
+        layOut(*layout_, width, look_.wholeWords);
+        layoutWidth_ = width;
+    }
+    return *layout_;
 }
 
 int TextView::lineHeight() const {
@@ -108,32 +161,25 @@ int TextView::lineCountFor(int width) const {
     for (const auto& [measuredWidth, lines] : measured_)
         if (lines > 0 && measuredWidth == width)
             return lines;
-    QTextLayout layout(shownText(), font());
-    const int needed = layOut(layout, width, look_.wholeWords);
+    const int needed = layoutFor(width).lineCount();
     const int lines = look_.maxLines > 0 ? std::min(needed, look_.maxLines) : std::max(needed, 1);
     measured_[nextMeasure_] = {width, lines};
     nextMeasure_ = (nextMeasure_ + 1) % measured_.size();
     return lines;
 }
 
-// Measured in fractions of a pixel, as lines are laid out: a width rounded down would wrap the text it
-// was measured for.
+// Measured as the lines are laid out, in fractions of a pixel and in the fonts the emoji and marks
+// bring: a width rounded down, or measured otherwise, would wrap the text it was measured for.
 QSize TextView::sizeHint() const {
     if (sizeHint_)
         return *sizeHint_;
-    const QFontMetricsF metrics(font_);
-    const QStringList given = shownText().split(QChar::LineSeparator);
-    int widest = 0;
-    for (const QString& line : given)
-        widest = std::max(widest, int(std::ceil(metrics.horizontalAdvance(line))));
-    // Each given line fits its own width; only one wider than the widest allowed wraps.
+    const QTextLayout& layout = layoutFor(widestLine);
+    qreal widest = 0;
+    for (int i = 0; i < layout.lineCount(); ++i)
+        widest = std::max(widest, layout.lineAt(i).naturalTextWidth());
     const int lines =
-        look_.maxLines == 1 ? 1
-        : widest < widestLine
-            ? (look_.maxLines > 0 ? std::min(int(given.size()), look_.maxLines) : int(given.size()))
-            : lineCountFor(widestLine + 1);
-    widest = std::min(widest, widestLine);
-    sizeHint_ = QSize(widest + 1, lines * lineHeight());
+        look_.maxLines > 0 ? std::min(layout.lineCount(), look_.maxLines) : std::max(layout.lineCount(), 1);
+    sizeHint_ = QSize(std::min(int(std::ceil(widest)), widestLine) + 1, lines * lineHeight());
     return *sizeHint_;
 }
 
@@ -150,77 +196,59 @@ int TextView::heightForWidth(int width) const {
 void TextView::relayout() {
     measured_ = {};
     sizeHint_.reset();
+    shown_.reset();
+    layout_.reset();
     updateGeometry();
     update();
 }
 
 void TextView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange)
+        layout_.reset(); // the highlights' colours are in the layout
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::LayoutDirectionChange)
         update();
     QWidget::changeEvent(event);
 }
 
+// Every line sits on the same baseline pitch, whatever font a fallback script brought into it, so the
+// lines fill exactly the height asked for.
 void TextView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    const QFont shownFont = font();
-    painter.setFont(shownFont);
+    painter.setFont(font());
     painter.setPen(color(this, look_.color, look_.opacity));
-    const QString shown = shownText();
-    QTextLayout layout(shown, shownFont);
-    const int needed = layOut(layout, width(), look_.wholeWords);
+    const QString& shown = shownText();
+    const QTextLayout& layout = layoutFor(width());
+    const int needed = layout.lineCount();
     const int allowed = look_.maxLines > 0 ? std::min(needed, look_.maxLines) : needed;
     const Qt::Alignment horizontal =
         QStyle::visualAlignment(layoutDirection(), look_.alignment) & Qt::AlignHorizontal_Mask;
     const qreal blockHeight = allowed * lineHeight();
     const qreal top = (look_.alignment & Qt::AlignVCenter) ? (height() - blockHeight) / 2 : 0;
-    auto ranges = highlightRanges(shown, look_.highlight, this);
-    for (const auto& [start, length] : look_.marks) {
-        if (start < 0 || length <= 0 || start >= shown.size())
-            continue;
-        QTextLayout::FormatRange range;
-        range.start = start;
-        range.length = int(std::min<qsizetype>(length, shown.size() - start));
-        range.format.setForeground(color(this, look_.markColor));
-        range.format.setFontWeight(QFont::Bold);
-        ranges.append(range);
-    }
+    const QFontMetrics metrics(font());
     for (int i = 0; i < allowed; ++i) {
         const QTextLine line = layout.lineAt(i);
         const bool lastShown = i == allowed - 1 && allowed < needed;
         // Only with whole words can a line be wider than the widget: it holds one word too long for it.
-        const bool overflows = line.naturalTextWidth() > width();
-        const bool cut = lastShown || overflows;
-        const QString lineText = cut ? QFontMetrics(shownFont).elidedText(
-                                           lastShown ? shown.mid(line.textStart())
-                                                     : shown.mid(line.textStart(), line.textLength()),
-                                           Qt::ElideRight, width())
-                                     : shown.mid(line.textStart(), line.textLength());
-        const qreal advance =
-            cut ? QFontMetrics(shownFont).horizontalAdvance(lineText) : line.naturalTextWidth();
+        const bool cut = lastShown || line.naturalTextWidth() > width();
+        QString cutText;
+        if (cut) {
+            // What follows the last line shown runs on after it, up to the ellipsis.
+            cutText =
+                lastShown ? shown.mid(line.textStart()) : shown.mid(line.textStart(), line.textLength());
+            cutText.replace(QChar::LineSeparator, QLatin1Char(' '));
+            cutText = metrics.elidedText(cutText.trimmed(), Qt::ElideRight, width());
+        }
+        const qreal advance = cut ? metrics.horizontalAdvance(cutText) : line.naturalTextWidth();
         const qreal x = horizontal & Qt::AlignRight     ? width() - advance
                         : horizontal & Qt::AlignHCenter ? (width() - advance) / 2
                                                         : 0;
         const qreal y = top + i * lineHeight();
-        if (cut || ranges.isEmpty()) {
+        if (cut)
             painter.drawText(QRectF(x, y, width() - x, lineHeight()),
-                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, lineText);
-        } else {
-            QTextLayout single(lineText, shownFont);
-            QList<QTextLayout::FormatRange> lineRanges;
-            for (QTextLayout::FormatRange range : ranges) {
-                const int start = std::max(range.start, line.textStart());
-                const int end = std::min(range.start + range.length, line.textStart() + line.textLength());
-                if (end <= start)
-                    continue;
-                range.start = start - line.textStart();
-                range.length = end - start;
-                lineRanges.append(range);
-            }
-            single.setFormats(lineRanges);
-            layOut(single, widestLine);
-            single.draw(&painter, QPointF(x, y));
-        }
+                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, cutText);
+        else
+            line.draw(&painter, QPointF(x - line.x(), y + metrics.ascent() - line.ascent() - line.y()));
     }
 }
 
@@ -229,7 +257,7 @@ SelectableText::SelectableText(QString text, TextLook look, QWidget* parent)
     , label_(new QLabel)
     , look_(std::move(look)) {
     label_->setTextFormat(Qt::PlainText);
-    label_->setText(look_.uppercase ? text.toUpper() : text);
+    label_->setText(drawableText(look_.uppercase ? text.toUpper() : text));
     label_->setWordWrap(look_.maxLines != 1);
     label_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     label_->setFont(fontFor(look_));

@@ -14,8 +14,10 @@
 
 #include <QFont>
 #include <QString>
+#include <QTextLayout>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -61,7 +63,13 @@ protected:
 
 private:
     const QFont& font() const;
-    QString shownText() const;
+    const QString& shownText() const;
+    // Where a position of the text lies in the shown text.
+    int shownIndex(int index) const;
+    QList<QTextLayout::FormatRange> formats() const;
+    // The text laid out in lines of `width`, with its highlights and marks; the last one is kept, so
+    // painting at a settled width lays nothing out again.
+    const QTextLayout& layoutFor(int width) const;
     int lineCountFor(int width) const;
     int lineHeight() const;
     void relayout();
@@ -74,6 +82,11 @@ private:
     mutable std::size_t nextMeasure_ = 0;
     mutable std::optional<QSize> sizeHint_;
     mutable int lineHeight_ = -1;
+    mutable std::optional<QString> shown_;
+    mutable std::vector<int> droppedSelectors_; // positions in the text, ascending
+    mutable QList<QTextLayout::FormatRange> emoji_;
+    mutable std::unique_ptr<QTextLayout> layout_;
+    mutable int layoutWidth_ = -1;
 };
 
 // Plain text the reader can select and copy.

@@ -10,6 +10,7 @@
 #include "ui/kit/Stack.h"
 #include "ui/kit/StateViews.h"
 #include "ui/kit/TileButton.h"
+#include "ui/kit/Toast.h"
 #include "ui/launches/LaunchDetailView.h"
 #include "ui/launches/NewLaunchesRow.h"
 #include "ui/launches/NewLaunchesViewModel.h"
@@ -76,6 +77,10 @@ NewLaunchesView::NewLaunchesView(AppCommandCenter& commands, std::unique_ptr<New
     connect(viewModel_.get(), &NewLaunchesViewModel::postsChanged, this, &NewLaunchesView::refreshContent);
     connect(viewModel_.get(), &NewLaunchesViewModel::lastSyncedAtChanged, this,
             &NewLaunchesView::refreshHeader);
+    connect(viewModel_.get(), &NewLaunchesViewModel::refreshFailed, this, [this](const QString& message) {
+        toast_ = message;
+        toastView_->setMessage(toast_, ToastKind::failure);
+    });
     // Only changes of the counter reload; its value when the page appears does not.
     connect(&commands_, &AppCommandCenter::refreshTokenChanged, this, &NewLaunchesView::refresh);
     refreshHeader();
@@ -198,6 +203,7 @@ QWidget* NewLaunchesView::buildRoot() {
                           Column{{.spacing = 2, .name = QStringLiteral("launchList")}, std::move(rows)}};
     });
     column->addWidget(content_, 1);
+    toastView_ = new ToastModifier(root, [this] { toast_.reset(); });
     return root;
 }
 

@@ -17,6 +17,7 @@ class AppCommandCenter;
 namespace kit {
 class BoundBase;
 class NavigationStack;
+class ToastModifier;
 } // namespace kit
 
 class NewLaunchesView : public QWidget {
@@ -31,6 +32,7 @@ public:
     void setPeriod(LaunchPeriod period);
     NewLaunchesViewModel& viewModel() { return *viewModel_; }
     kit::NavigationStack& navigation() { return *stack_; }
+    const std::optional<QString>& toast() const { return toast_; }
     void open(const LaunchPost& post);
 
     // "Trending new products…" until a list was shown, then "Last synced · <date and time>".
@@ -53,6 +55,8 @@ private:
     kit::NavigationStack* stack_ = nullptr;
     kit::BoundBase* header_ = nullptr;
     kit::BoundBase* content_ = nullptr;
+    std::optional<QString> toast_;
+    kit::ToastModifier* toastView_ = nullptr;
     TaskScope periodLoad_;
     TaskScope refreshes_;
 };

@@ -44,7 +44,11 @@ Task<void> NewLaunchesViewModel::load(LaunchPeriod period, bool force, std::stop
             fetched = force ? co_await fetchAndStoreBeyondThePage(period, token)
                             : co_await fetchAndStore(period, token);
         } catch (const ProductHuntFeedError& error) {
-            if (!showsStale && isLatest(period, token))
+            if (!isLatest(period, token))
+                co_return;
+            if (showsStale)
+                Q_EMIT refreshFailed(error.description());
+            else
                 setState(kit::LoadState::failed(error.description()));
             co_return;
         }

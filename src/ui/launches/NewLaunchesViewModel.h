@@ -2,8 +2,9 @@
 // The model behind the new-launches list of one period. It shows a list as early as it can: a fresh copy
 // from the launch cache ends the load at once; otherwise an older copy is shown while the current list is
 // fetched, which then replaces it and is written back to the cache. A failed fetch never erases a list of
-// the period on screen. Only a load for the period asked for last publishes; an earlier one still keeps
-// what it fetched in the cache. GUI thread only; each property signals only when it really changes.
+// the period on screen; it is told instead. Only a load for the period asked for last publishes; an earlier
+// one still keeps what it fetched in the cache. GUI thread only; each property signals only when it really
+// changes.
 
 #include "core/Task.h"
 #include "launches/LaunchPost.h"
@@ -38,6 +39,8 @@ Q_SIGNALS:
     void stateChanged();
     void postsChanged();
     void lastSyncedAtChanged();
+    // A fetch failed while the period's older list stays on screen.
+    void refreshFailed(const QString& message);
 
 private:
     Task<std::vector<LaunchPost>> fetchAndStore(LaunchPeriod period, std::stop_token token);

@@ -36,11 +36,12 @@ OfficePixelCanvas::OfficePixelCanvas(QWidget* parent)
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
-    // While the frame timer runs it repaints anyway.
+    // A fade changes the whole scene; once the shift has faded in, the leaving holograms stop moving.
     for (OfficeTransition* fade : {shiftFade_, ringFade_})
-        connect(fade, &OfficeTransition::advanced, this, [this] {
-            if (!frameTimer_.isActive())
-                update();
+        connect(fade, &OfficeTransition::advanced, this, [this](double progress) {
+            update();
+            if (progress >= 1)
+                updateTimers();
         });
 }
 
@@ -48,6 +49,7 @@ void OfficePixelCanvas::setAgents(std::vector<TavlinCloneAgent> agents) {
     if (agents == agents_)
         return;
     agents_ = std::move(agents);
+    updateTimers();
     update();
 }
 
@@ -67,6 +69,7 @@ void OfficePixelCanvas::setShiftMode(OfficeShiftMode shift) {
     leavingShift_ = shiftFade_->isRunning() && shiftFade_->progress() < 0.5 ? leavingShift_ : shift_;
     shift_ = shift;
     shiftFade_->start(animates());
+    updateTimers();
     update();
 }
 
@@ -250,26 +253,58 @@ void OfficePixelCanvas::hideEvent(QHideEvent* event) {
     updateTimers();
 }
 
+QRegion OfficePixelCanvas::movingRegion() const {
+    if (reduceMotion_)
+        return {};
+    const double sx = width() / officeSceneWidth;
+    const double sy = height() / officeSceneHeight;
+    const bool fading = shiftFade_->isRunning();
+    QRegion region;
+    for (const TavlinCloneAgent& agent : agents_)
+        if (agent.isHologram(shift_) || (fading && agent.isHologram(leavingShift_)))
+            region += QRectF(sx * (agent.deskX + 36), sy * (agent.deskY - 29), sx * 24, sy * 34)
+                          .toAlignedRect()
+                          .adjusted(-2, -2, 2, 2);
+    return region;
+}
+
 void OfficePixelCanvas::updateTimers() {
     const bool shown = onScreen_ && isVisible() && !(window()->windowState() & Qt::WindowMinimized);
     if (!shown)
         finishTransitions();
-    if (shown && !reduceMotion_)
+    const bool moves = shown && !movingRegion().isEmpty();
+    if (moves)
         frameTimer_.start(frameInterval, Qt::PreciseTimer, this);
     else
         frameTimer_.stop();
     // The bubble's turns show through the frames while they run.
-    if (shown && reduceMotion_)
+    if (shown && !moves)
         bubbleTimer_.start(bubbleInterval, this);
     else
         bubbleTimer_.stop();
+}
+
+void OfficePixelCanvas::tick() {
+    // Scrolled out of its page, nothing of the scene is on screen to repaint.
+    if (visibleRegion().isEmpty())
+        return;
+    const auto bubble = bubbleAt(agents_, officeSecondsNow());
+    const std::optional<QString> speaking =
+        bubble ? std::optional(bubble->agentID + u'|' + bubble->lineKey) : std::nullopt;
+    if (speaking != shownBubble_) {
+        shownBubble_ = speaking;
+        update();
+        return;
+    }
+    if (const QRegion moving = movingRegion(); !moving.isEmpty())
+        update(moving);
 }
 
 void OfficePixelCanvas::timerEvent(QTimerEvent* event) {
     if (event->timerId() == frameTimer_.timerId() || event->timerId() == bubbleTimer_.timerId()) {
         if (window()->windowState() & Qt::WindowMinimized)
             return updateTimers();
-        update();
+        tick();
         return;
     }
     QWidget::timerEvent(event);

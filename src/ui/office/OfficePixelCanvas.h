@@ -2,13 +2,15 @@
 // The office scene as a widget: the painted room scaled to the widget, animated at up to 30 frames a
 // second while shown, a speech bubble over one idle agent that moves on every 4.5 seconds, and clicks
 // that select an agent or, on the floor, clear the selection. A new shift fades in over a quarter second
-// and the selection ring moves in 0.18 s, both only while shown and motion is wanted. Hidden, it runs no
-// timer.
+// and the selection ring moves in 0.18 s, both only while shown and motion is wanted. A frame repaints
+// only the holograms that move, and only while the scene is on screen; with none, only the bubble's turns
+// are looked at, once a second. Hidden, it runs no timer.
 
 #include "research/pipeline/TavlinCloneAgent.h"
 
 #include <QBasicTimer>
 #include <QPixmap>
+#include <QRegion>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -31,7 +33,8 @@ public:
     void setShiftMode(OfficeShiftMode shift);
     // Still scene (holograms at rest); the bubble keeps its turns.
     void setReduceMotion(bool reduce);
-    bool isAnimating() const { return frameTimer_.isActive(); }
+    // Whether a timer runs: the frames while something moves, else the bubble's turns.
+    bool isTicking() const { return frameTimer_.isActive() || bubbleTimer_.isActive(); }
     // Whether a change of shift or selection is still fading in.
     bool isTransitioning() const;
     // Ends those fades at once.
@@ -66,6 +69,10 @@ protected:
 private:
     void updateTimers();
     bool animates() const;
+    // The parts of the scene that move from frame to frame: the holograms of the shifts shown.
+    QRegion movingRegion() const;
+    // Repaints what changed since the last tick.
+    void tick();
     void paintBubble(QPainter& painter, double seconds);
     const QPixmap& room(OfficeShiftMode shift);
     QRectF targetOf(const TavlinCloneAgent& agent) const;
@@ -87,6 +94,7 @@ private:
     };
     std::array<Room, 3> rooms_;
     QBasicTimer bubbleTimer_;
+    std::optional<QString> shownBubble_; // the speaker and line of the last tick
 };
 
 } // namespace tavlin

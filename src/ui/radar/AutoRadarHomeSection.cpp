@@ -68,6 +68,13 @@ void fadeIn(QWidget* face) {
     fade->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
+QStringList unreadNotes(const MissionLaunchDigest& digest) {
+    QStringList notes;
+    for (const MissionLaunchSignal::Source source : digest.unreadSources)
+        notes.append(MissionLaunchSignal::unreadNote(source));
+    return notes;
+}
+
 View iconButton(Symbol symbol, const QString& help, std::function<void()> action, ButtonKind kind,
                 const QString& name) {
     QWidget* button = Button{QString(), std::move(action), kind}.symbol(symbol).name(name).build();
@@ -198,6 +205,11 @@ DailyRadarInput AutoRadarHomeSection::runInput(const DailyRadarConfig& config, c
 }
 
 void AutoRadarHomeSection::runNow() {
+    // A media source that could not be read is asked again with the run.
+    if (mediaDigest_ && !mediaDigest_->unreadSources.empty() && !isLoadingMedia_) {
+        mediaDigest_.reset();
+        loadMediaIfNeeded();
+    }
     if (services_.service.isRunning())
         return;
     const DailyRadarConfig config = services_.environment.store.config();
@@ -281,7 +293,11 @@ void AutoRadarHomeSection::refresh() {
     }
     if (feed_) {
         const DailyRadarSignalStream signals = stream();
-        feed_->setState({feedTab_, feedCounts(signals), signals.signals(feedTab_), isLoadingMedia_});
+        feed_->setState(
+            {feedTab_, feedCounts(signals), signals.signals(feedTab_), isLoadingMedia_,
+             mediaDigest_ && feedTab_ != DailyRadarFeedTab::chart && feedTab_ != DailyRadarFeedTab::review
+                 ? unreadNotes(*mediaDigest_)
+                 : QStringList()});
     }
     if (const QString key = mediaTaskKey(); key != lastMediaKey_) {
         lastMediaKey_ = key;

@@ -9,6 +9,7 @@
 #include "ui/kit/Stack.h"
 #include "ui/kit/StateViews.h"
 #include "ui/kit/Surface.h"
+#include "ui/kit/SymbolView.h"
 #include "ui/kit/Text.h"
 #include "ui/kit/Theme.h"
 #include "ui/radar/DailyRadarSignalDetailView.h"
@@ -176,8 +177,15 @@ DailyRadarFeedPanel::DailyRadarFeedPanel(DailyRadarEnvironment environment, QWid
             return DailyRadarSignalGrid{
                 state.signals, [this](const DailyRadarSignal& signal) { select(signal); }, environment_};
         };
+        std::vector<View> parts{header};
+        for (const QString& note : state.unreadNotes)
+            parts.emplace_back(
+                Row{{.spacing = 6, .align = Align::center, .name = QStringLiteral("radarFeedUnread")},
+                    SymbolIcon{"exclamationmark.triangle", 11, Color::warning},
+                    Text{note, Font::caption, Color::textSecondary}});
+        parts.push_back(content());
         return Card{{.cornerRadius = 12, .name = QStringLiteral("radarFeedCard")},
-                    Column{{.spacing = 16}, header, content()}};
+                    Column{{.spacing = 16}, std::move(parts)}};
     });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});

@@ -22,6 +22,8 @@ struct DailyRadarFeedState {
     std::map<DailyRadarFeedTab, std::size_t> counts; // a tab without an entry counts 0
     std::vector<DailyRadarSignal> signals;
     bool isLoading = false;
+    // "Hacker News could not be read right now.", one line for each media source that failed.
+    QStringList unreadNotes = {};
 
     friend bool operator==(const DailyRadarFeedState&, const DailyRadarFeedState&) = default;
 };

@@ -68,7 +68,7 @@ void paintApplication(const Cell& cell, const QImage& icon) {
     const RankingApp& app = cell.model.app(cell.row);
     const QRectF iconRect(cell.rect.left() + cellInset, cell.rect.center().y() - iconEdge / 2, iconEdge,
                           iconEdge);
-    paintAppIcon(cell.painter, iconRect, icon, iconRadius, cell.appearance);
+    paintAppIcon(cell.painter, iconRect, icon, iconRadius, cell.appearance, cell.model.iconFailed(cell.row));
     const qreal left = iconRect.right() + 8;
     const qreal right = cell.rect.right() - cellInset;
     const qreal nameHeight = cachedFont(nameFont).metrics().height();

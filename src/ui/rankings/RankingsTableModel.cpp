@@ -103,6 +103,11 @@ QImage RankingsTableModel::icon(int row, qreal pixels) {
     return (*found)->image();
 }
 
+bool RankingsTableModel::iconFailed(int row) const {
+    const auto found = icons_.constFind(app(row).artworkURLString);
+    return found != icons_.cend() && (*found)->failed();
+}
+
 int RankingsTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(input_.apps.size());
 }

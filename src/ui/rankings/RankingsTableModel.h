@@ -53,6 +53,8 @@ public:
     const QString& displayName(int row) const { return displayNames_[std::size_t(row)]; }
     // The icon of the row, loaded the first time a row asks for it; a null image until it arrives.
     QImage icon(int row, qreal pixels);
+    // Whether the row's icon failed to load, so its tile shows the empty-app symbol.
+    bool iconFailed(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

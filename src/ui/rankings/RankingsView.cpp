@@ -64,10 +64,8 @@ RankingsView::RankingsView(RankingsPageServices services, QString homeRegionCode
     connect(model_, &RankingsViewModel::risingNeedsBaselineChanged, this, &RankingsView::showContent);
     connect(model_, &RankingsViewModel::rankChangesChanged, this, &RankingsView::refreshWorkspace);
     connect(model_, &RankingsViewModel::rankHistoryChanged, this, &RankingsView::refreshWorkspace);
-    connect(model_, &RankingsViewModel::refreshWarningChanged, this, [this] {
-        if (model_->refreshWarning())
-            showToast(model_->refreshWarning(), kit::ToastKind::failure);
-    });
+    connect(model_, &RankingsViewModel::refreshFailed, this,
+            [this](const QString& message) { showToast(message, kit::ToastKind::failure); });
     connect(&services_.favorites, &FavoritesStore::changed, this, &RankingsView::refreshWorkspace);
     connect(&services_.commands, &AppCommandCenter::refreshTokenChanged, this, [this] { model_->refresh(); });
     connect(workspace_, &RankingsWorkspace::selectionChanged, this,

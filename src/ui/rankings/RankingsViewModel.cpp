@@ -243,6 +243,7 @@ void RankingsViewModel::applyFailure(const QString& message, const QString& key,
     if (!apps_.empty()) {
         setRefreshWarning(message);
         setState(kit::LoadState::loaded());
+        Q_EMIT refreshFailed(message);
         return;
     }
     setState(kit::LoadState::failed(message));

@@ -77,6 +77,8 @@ Q_SIGNALS:
     void rankHistoryChanged();
     void risingNeedsBaselineChanged();
     void refreshWarningChanged();
+    // Every refresh that failed while rows stay on screen, also when its message is the one already held.
+    void refreshFailed(const QString& message);
 
 private:
     static Task<RankChanges> makeChanges(std::vector<RankingApp> current,

@@ -23,7 +23,6 @@
 
 #include <QGraphicsOpacityEffect>
 #include <QLineEdit>
-#include <QStyle>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -46,69 +45,6 @@ Task<void> awaitAdd(std::function<Task<bool>(QString)> onAdd, QString text, std:
     }
     done(added);
 }
-
-// The link field's panel and "Continue" on one line when both fit at their preferred widths, else the
-// panel above "Continue" at the trailing edge.
-class AddRow : public QWidget {
-public:
-    AddRow(QWidget* field, QWidget* confirm)
-        : field_(field)
-        , confirm_(confirm) {
-        field->setParent(this);
-        confirm->setParent(this);
-        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-        policy.setHeightForWidth(true);
-        setSizePolicy(policy);
-    }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override {
-        const int line = std::max(field_->sizeHint().height(), confirm_->sizeHint().height());
-        return fitsOnOneLine(width) ? line
-                                    : field_->sizeHint().height() + spacing + confirm_->sizeHint().height();
-    }
-    QSize sizeHint() const override {
-        return {preferredFieldWidth + spacing + confirm_->sizeHint().width(),
-                heightForWidth(QWIDGETSIZE_MAX)};
-    }
-    QSize minimumSizeHint() const override { return {confirm_->sizeHint().width(), heightForWidth(0)}; }
-
-protected:
-    void resizeEvent(QResizeEvent*) override {
-        const QSize button = confirm_->sizeHint();
-        const int fieldHeight = field_->sizeHint().height();
-        QRect fieldRect;
-        QRect buttonRect;
-        if (fitsOnOneLine(width())) {
-            const int line = std::max(fieldHeight, button.height());
-            fieldRect = QRect(0, (line - fieldHeight) / 2, width() - spacing - button.width(), fieldHeight);
-            buttonRect = QRect(width() - button.width(), (line - button.height()) / 2, button.width(),
-                               button.height());
-        } else {
-            fieldRect = QRect(0, 0, width(), fieldHeight);
-            buttonRect =
-                QRect(width() - button.width(), fieldHeight + spacing, button.width(), button.height());
-        }
-        field_->setGeometry(QStyle::visualRect(layoutDirection(), rect(), fieldRect));
-        confirm_->setGeometry(QStyle::visualRect(layoutDirection(), rect(), buttonRect));
-    }
-    bool event(QEvent* event) override {
-        // A child that changes its size asks its parent to lay out again.
-        if (event->type() == QEvent::LayoutRequest) {
-            updateGeometry();
-            resizeEvent(nullptr);
-        }
-        return QWidget::event(event);
-    }
-
-private:
-    static constexpr int spacing = 8;
-    static constexpr int preferredFieldWidth = 320;
-    bool fitsOnOneLine(int width) const {
-        return preferredFieldWidth + spacing + confirm_->sizeHint().width() <= width;
-    }
-    QWidget* field_;
-    QWidget* confirm_;
-};
 
 // A dropped rival's row is drawn faded.
 struct Faded {
@@ -153,6 +89,8 @@ AIGateACard::AIGateACard(Actions actions, QWidget* parent)
     link_->setPlaceholderText(localized("Paste an App Store link"));
     link_->setAccessibleName(localized("Paste an App Store link"));
     link_->setFrame(false);
+    // Room for a pasted link: narrower than this, Continue moves under the field.
+    link_->setMinimumWidth(240);
     connect(link_, &QLineEdit::returnPressed, this, &AIGateACard::submitLink);
     connect(link_, &QLineEdit::textChanged, this, &AIGateACard::refresh);
 
@@ -214,9 +152,13 @@ AIGateACard::AIGateACard(Actions actions, QWidget* parent)
                   .name = QStringLiteral("rivalLinkField")},
                  Row{{.spacing = 8, .align = Align::center}, View(link_), View(spinner_), View(add_)}}
             .build();
-    QWidget* card = Card{{.cornerRadius = 12, .glow = true},
-                         Column{{.spacing = 12}, View(body_), Divider{}, View(new AddRow(field, confirm_))}}
-                        .build();
+    QWidget* card =
+        Card{{.cornerRadius = 12, .glow = true},
+             Column{{.spacing = 12},
+                    View(body_),
+                    Divider{},
+                    BesideOrBelow{{.spacing = 8, .belowAtTrailingEdge = true}, View(field), View(confirm_)}}}
+            .build();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->addWidget(card);

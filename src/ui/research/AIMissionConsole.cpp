@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace tavlin {
 
@@ -160,6 +161,12 @@ AIMissionConsole::AIMissionConsole(std::function<void()> onStart, std::function<
             progressStrip(shown.state.currentStepIndex)};
     });
 
+    stepProgress_ = Text{QString(), Typography::digit, Color::textSecondary}
+                        .lines(1)
+                        .align(Qt::AlignTrailing)
+                        .name(QStringLiteral("stepProgress"))
+                        .build();
+    stepProgress_->hide();
     auto* editorPanel = Panel{{.cornerRadius = 12, .padding = Insets::all(0)}, View(editor_)}.build();
     QWidget* card = Card{{.cornerRadius = 12, .glow = true},
                          Column{{.spacing = 12},
@@ -167,7 +174,8 @@ AIMissionConsole::AIMissionConsole(std::function<void()> onStart, std::function<
                                     SymbolLabel{"brain.head.profile", localized("Research Console")},
                                     Stretch{}},
                                 View(editorPanel),
-                                View(actions_)}}
+                                View(actions_),
+                                View(stepProgress_)}}
                         .build();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
@@ -177,6 +185,14 @@ AIMissionConsole::AIMissionConsole(std::function<void()> onStart, std::function<
         Q_EMIT promptEdited();
     });
     refresh();
+}
+
+void AIMissionConsole::setStepProgress(std::optional<double> share) {
+    auto* label = static_cast<TextView*>(stepProgress_);
+    const bool shown = share && std::isfinite(*share) && *share > 0;
+    if (shown)
+        label->setText(QString::number(std::lround(std::clamp(*share, 0.0, 1.0) * 100)) + u'%');
+    label->setVisible(shown);
 }
 
 QString AIMissionConsole::prompt() const {

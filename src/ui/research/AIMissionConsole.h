@@ -30,6 +30,9 @@ public:
     QString prompt() const;
     void setPrompt(const QString& prompt);
     void setState(State state);
+    // The share of the step in progress that is done, shown under the steps while above 0 (none hides it);
+    // it changes no part of the console but its own line.
+    void setStepProgress(std::optional<double> share);
     // Enabled when the workspace allows a start and the trimmed request is not empty.
 
 Q_SIGNALS:
@@ -42,6 +45,7 @@ private:
     std::function<void(bool)> onAutoAudit_;
     QPlainTextEdit* editor_;
     kit::BoundBase* actions_;
+    QWidget* stepProgress_;
     State state_;
 };
 

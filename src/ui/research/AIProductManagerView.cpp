@@ -138,6 +138,11 @@ AIProductManagerView::AIProductManagerView(Services services, QWidget* parent)
 
     connect(&pipeline, &MissionPipeline::changed, this, &AIProductManagerView::refresh);
     connect(&pipeline.board(), &OfficeMissionBoard::stageChanged, this, &AIProductManagerView::refresh);
+    // The share of the running step follows the work without rebuilding any part of the page.
+    connect(&pipeline.board(), &OfficeMissionBoard::progressChanged, console_, [this] {
+        const OfficeMissionBoard& board = services_.pipeline.board();
+        console_->setStepProgress(board.isRunning() ? std::optional(board.progress()) : std::nullopt);
+    });
     connect(&services_.seeds, &MissionSeedInbox::revisionChanged, this, [this] {
         if (isVisible())
             applyPendingSeed();

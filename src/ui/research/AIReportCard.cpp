@@ -179,7 +179,7 @@ std::vector<View> reportParts(const MissionReport& report) {
         parts.emplace_back(Later{MissionChartsCard{*report.charts}});
     if (AIReportCard::showsKano(report))
         parts.emplace_back(Later{MissionKanoCard{*report.charts->kano}});
-    if (report.launch && !report.launch->signals.empty())
+    if (report.launch && (!report.launch->signals.empty() || !report.launch->unreadSources.empty()))
         parts.emplace_back(Later{MissionLaunchCard{*report.launch}});
     if (!report.sections.empty())
         parts.emplace_back(Later{sections(report.sections)});

@@ -74,7 +74,12 @@ std::optional<QString> MissionLaunchCard::metrics(const MissionLaunchSignal& sig
 
 QWidget* MissionLaunchCard::build() const {
     std::vector<View> rows;
-    rows.reserve(digest.signals.size());
+    rows.reserve(digest.signals.size() + digest.unreadSources.size());
+    for (const MissionLaunchSignal::Source source : digest.unreadSources)
+        rows.push_back(
+            Row{{.spacing = 6, .align = Align::center, .name = QStringLiteral("launchUnread")},
+                SymbolIcon{"exclamationmark.triangle", 11, Color::onDarkSecondary},
+                Text{MissionLaunchSignal::unreadNote(source), Typography::caption, Color::onDarkSecondary}});
     for (const MissionLaunchSignal& signal : digest.signals)
         rows.push_back(row(signal));
     return ReportPlate{

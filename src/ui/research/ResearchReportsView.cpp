@@ -110,6 +110,7 @@ struct ResearchReportsView::TreasureLine {
 // What the list is drawn from: only what a row shows, so that a change elsewhere in a report rebuilds
 // nothing.
 struct ResearchReportsView::Shown {
+    bool loading = false;
     std::vector<MissionLine> missions;
     std::vector<TreasureLine> treasures;
     friend bool operator==(const Shown&, const Shown&) = default;
@@ -138,6 +139,8 @@ ResearchReportsView::ResearchReportsView(Stores stores, QWidget* parent)
     rootLayout->addWidget(header_);
 
     content_ = new Bound<Shown>([this](const Shown& shown) -> View {
+        if (shown.loading)
+            return LoadingStateView{};
         if (shown.missions.empty() && shown.treasures.empty())
             return EmptyStateView{localized("Research Reports"),
                                   localized("Generated research reports will appear here."), "doc.text"};
@@ -192,11 +195,18 @@ std::vector<TreasureQuadrant> ResearchReportsView::dotQuadrants(const TreasureRe
 }
 
 int ResearchReportsView::totalCount() const {
-    return int(stores_.missions.entries().size() + stores_.treasures.entries().size());
+    return int(stores_.missions.count() + stores_.treasures.count());
 }
 
+// The saved reports are decoded off the GUI thread before the list is drawn from them.
 ResearchReportsView::Shown ResearchReportsView::shown() const {
     Shown shown;
+    if (!stores_.missions.isLoaded() || !stores_.treasures.isLoaded()) {
+        stores_.missions.loadInBackground();
+        stores_.treasures.loadInBackground();
+        shown.loading = true;
+        return shown;
+    }
     for (const MissionHistoryEntry& entry : stores_.missions.entries())
         shown.missions.push_back({entry.id, entry.report.title, entry.prompt, entry.savedAt});
     for (const TreasureHistoryEntry& entry : stores_.treasures.entries())

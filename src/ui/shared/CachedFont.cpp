@@ -22,7 +22,7 @@ QString CachedFont::elided(const QString& text, qreal room) const {
         return *found;
     if (elided_.size() > keptTexts)
         elided_.clear();
-    const QString shown = metrics_.elidedText(text, Qt::ElideRight, room);
+    const QString shown = metrics_.elidedText(drawableText(text), Qt::ElideRight, room);
     elided_.insert(key, shown);
     return shown;
 }

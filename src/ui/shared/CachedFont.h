@@ -17,7 +17,7 @@ public:
 
     const QFont& font() const { return font_; }
     const QFontMetricsF& metrics() const { return metrics_; }
-    // `text` cut with an ellipsis to `room` pixels.
+    // `text` cut with an ellipsis to `room` pixels, without what no font can draw.
     QString elided(const QString& text, qreal room) const;
     // `text` laid out on one line, ready to draw.
     const QStaticText& laidOut(const QString& text) const;

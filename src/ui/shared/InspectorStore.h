@@ -1,7 +1,7 @@
 #pragma once
 // The app shown in the inspector beside the workspace, the storefront to show it in (none: the home
 // storefront), and whether the inspector is shown. One per main window, GUI thread only. Each property
-// signals only when a write changes it; nothing ever clears the selection.
+// signals only when a write changes it. The window empties the selection when another section is shown.
 
 #include "store/RankingApp.h"
 #include "store/StoreRegion.h"

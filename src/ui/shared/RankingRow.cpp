@@ -98,14 +98,16 @@ void RankingRow::paint(QPainter& painter, const QRectF& rect, const QImage& icon
     const qreal top = row.center().y() - (nameMetrics.height() + 2 + secondHeight) / 2;
     painter.setFont(nameFont);
     painter.setPen(resolve(Color::textPrimary, appearance));
-    painter.drawText(QRectF(left, top, width, nameMetrics.height()), start,
-                     nameMetrics.elidedText(AppNameFormatter::displayName(app.name), Qt::ElideRight, width));
+    painter.drawText(
+        QRectF(left, top, width, nameMetrics.height()), start,
+        nameMetrics.elidedText(drawableText(AppNameFormatter::displayName(app.name)), Qt::ElideRight, width));
 
     const QRectF second(left, top + nameMetrics.height() + 2, width, secondHeight);
     const std::optional<QString> chip = rowChipText(app, options.showsCurrentRank);
     const qreal chipWidth = chip ? std::min(width, chipMetrics.horizontalAdvance(*chip) + 10) : 0;
     const qreal developerWidth = std::max<qreal>(0, width - (chip ? chipWidth + 6 : 0));
-    const QString developer = developerMetrics.elidedText(app.developer, Qt::ElideRight, developerWidth);
+    const QString developer =
+        developerMetrics.elidedText(drawableText(app.developer), Qt::ElideRight, developerWidth);
     const qreal developerShown = std::min(developerWidth, developerMetrics.horizontalAdvance(developer));
     painter.setFont(developerFont);
     painter.setPen(resolve(Color::textSecondary, appearance));

@@ -1,13 +1,18 @@
 #include "ui/treasure/AppAIInsightsContent.h"
 
+#include "core/Clock.h"
 #include "core/Format.h"
 #include "language/Localized.h"
 #include "store/AppGenre.h"
 #include "treasure/TreasureHistoryStore.h"
 #include "treasure/TreasureScanCoordinator.h"
 #include "ui/kit/Bound.h"
+#include "ui/kit/Button.h"
 #include "ui/kit/Dot.h"
 #include "ui/kit/Layouts.h"
+#include "ui/kit/NavigationBar.h"
+#include "ui/kit/NavigationStack.h"
+#include "ui/kit/Pressable.h"
 #include "ui/kit/ScrollPage.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/Surface.h"
@@ -16,6 +21,7 @@
 #include "ui/kit/Theme.h"
 #include "ui/treasure/TreasurePresentation.h"
 #include "ui/treasure/TreasureProgressBanner.h"
+#include "ui/treasure/TreasureReportView.h"
 
 #include <QVBoxLayout>
 
@@ -79,6 +85,9 @@ std::optional<TreasureReport> AppAIInsightsContent::latestReport(const RankingAp
         return std::nullopt;
     if (const auto& last = coordinator.lastReport(); last && last->app.appId == *id)
         return last;
+    // Saved reports count once they are decoded in the background (the content follows that).
+    if (!history.isLoaded())
+        return std::nullopt;
     for (const TreasureHistoryEntry& entry : history.entries())
         if (entry.report.app.appId == *id)
             return entry.report;
@@ -138,13 +147,26 @@ AppAIInsightsContent::AppAIInsightsContent(RankingApp app, StoreRegion region, M
                                                           [this] { coordinator_.stop(); }});
         if (miniMap_)
             quadrants.emplace_back(miniMap_(terms));
+        // With a report, each tile and the button under them open it, one click from where it was made.
+        const auto opening = [&](TreasureQuadrant quadrant) -> View {
+            if (!shown.report)
+                return tile(quadrant, terms);
+            return Pressable{tile(quadrant, terms), [this] { openReport(); }, titleText(quadrant)};
+        };
         quadrants.emplace_back(Column{{.spacing = 8},
                                       ProportionalRow{{.spans = {1, 1}, .spacing = 8},
-                                                      tile(TreasureQuadrant::moat, terms),
-                                                      tile(TreasureQuadrant::bleeding, terms)},
+                                                      opening(TreasureQuadrant::moat),
+                                                      opening(TreasureQuadrant::bleeding)},
                                       ProportionalRow{{.spans = {1, 1}, .spacing = 8},
-                                                      tile(TreasureQuadrant::gem, terms),
-                                                      tile(TreasureQuadrant::noise, terms)}});
+                                                      opening(TreasureQuadrant::gem),
+                                                      opening(TreasureQuadrant::noise)}});
+        if (shown.report && !shown.scanning)
+            quadrants.emplace_back(
+                Row{{.align = Align::center},
+                    Button{localized("Open Report"), [this] { openReport(); }, ButtonKind::secondary}
+                        .symbol("doc.text.magnifyingglass")
+                        .name(QStringLiteral("openTreasureReport")),
+                    Stretch{}});
         if (!shown.report && !shown.scanning)
             quadrants.emplace_back(Text{localized("Treasure scans you run will appear here."),
                                         Typography::caption, Color::textTertiary}
@@ -168,7 +190,21 @@ AppAIInsightsContent::AppAIInsightsContent(RankingApp app, StoreRegion region, M
           &TreasureScanCoordinator::isFinalizingChanged, &TreasureScanCoordinator::lastReportChanged})
         connect(&coordinator_, changed, this, &AppAIInsightsContent::refresh);
     connect(&history_, &TreasureHistoryStore::entriesChanged, this, &AppAIInsightsContent::refresh);
+    history_.loadInBackground();
     refresh();
+}
+
+// The saved entry of the app's latest report when there is one, else the report as it came from the scan.
+void AppAIInsightsContent::openReport() {
+    const auto report = latestReport(app_, coordinator_, history_);
+    NavigationStack* stack = enclosingStack(this);
+    if (!report || !stack)
+        return;
+    const auto& entries = history_.entries();
+    const auto saved = std::ranges::find(entries, *report, &TreasureHistoryEntry::report);
+    stack->push(new TreasureReportView(
+        saved != entries.end() ? *saved
+                               : TreasureHistoryEntry{QUuid::createUuid(), Clock::shared().now(), *report}));
 }
 
 AppAIInsightsContent::AppAIInsightsContent(RankingApp app, StoreRegion region, MiniMapFactory miniMap,

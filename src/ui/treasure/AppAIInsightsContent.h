@@ -2,7 +2,8 @@
 // The "AI Insights & Treasure" tab of an app: the ranking insight card, and the app's Treasure quadrants —
 // the progress banner while a scan of this app runs, the quadrant mini map, four quadrant tiles, and a hint
 // while the app has no report. No state of its own: it reads the scan coordinator and the saved-report
-// history and rebuilds whenever either changes. Its only action is the banner's stop.
+// history and rebuilds whenever either changes. Its actions are the banner's stop and, once there is a
+// report, opening it from a quadrant tile or "Open Report" on the stack the tab sits in.
 //
 // The detail screen hosts it as its second tab and hands in the mini map it draws:
 //
@@ -57,6 +58,7 @@ public:
     static std::optional<QString> rankInsight(const RankingApp& app);
 
     const RankingApp& app() const { return app_; }
+    void openReport();
     const StoreRegion& region() const { return region_; }
     bool isScanningThisApp() const;
 

@@ -57,6 +57,8 @@ private:
 } // namespace
 
 double completedFraction(const TreasureProgress& progress) {
+    if (progress.plannedPages > 0)
+        return std::clamp(double(progress.completedPages) / double(progress.plannedPages), 0.0, 1.0);
     if (progress.totalRegions < 1)
         return 0;
     return std::clamp(double(progress.completedRegions) / double(progress.totalRegions), 0.0, 1.0);

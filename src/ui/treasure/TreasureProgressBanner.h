@@ -13,7 +13,8 @@
 
 namespace tavlin {
 
-// The completed share: 0 without storefronts, else done ÷ total, at most 1.
+// The completed share, at most 1: the pages asked for of those planned, else the storefronts done of all,
+// 0 without storefronts.
 double completedFraction(const TreasureProgress& progress);
 // "67%": the share in whole percent, halves away from zero.
 QString completedPercentText(const TreasureProgress& progress);

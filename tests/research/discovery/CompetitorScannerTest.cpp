@@ -4,6 +4,7 @@
 
 #include "research/discovery/CompetitorRanking.h"
 #include "research/discovery/CompetitorScoring.h"
+#include "store/AppLookup.h"
 #include "tests/research/discovery/DiscoveryStoreFixture.h"
 #include "tests/research/discovery/TextList.h"
 
@@ -152,6 +153,25 @@ TEST_F(CompetitorScan, ReadsTheGenresChartsThenSearches) {
     EXPECT_EQ(searches()[0].query.queryItemValue(QStringLiteral("genreId")), QStringLiteral("6013"));
     EXPECT_FALSE(searches()[1].query.hasQueryItem(QStringLiteral("genreId")));
     EXPECT_EQ(pauses, 3 + 1);
+}
+
+TEST_F(CompetitorScan, AppsSeenOnlyInAChartTakeTheirRatingsFromTheLookupsAlreadyHeld) {
+    serveChart(chartPath("us", "topfreeapplications", 6013),
+               {{21, "Habit Tracker Pro"}, {22, "Habit Tracker Lite"}, {23, "Habit Tracker Go"}});
+    const auto remember = [&](std::int64_t id, double rating, std::int64_t count) {
+        AppLookup lookup;
+        lookup.appId = id;
+        lookup.averageRating = rating;
+        lookup.ratingCount = count;
+        test::runTask(metadata.store(lookup, QStringLiteral("us")));
+    };
+    remember(21, 4.6, 900);
+    remember(22, 3.2, 50); // poorly rated by few: dropped
+    const CompetitorScanResult result = runPaced(scanner.scan(termsOf(list({"Habit Tracker"}), {6013}), {}));
+    EXPECT_EQ(idsOf(result.competitors), list({"21", "23"}));
+    EXPECT_EQ(result.competitors[0].averageRating, 4.6);
+    EXPECT_EQ(result.competitors[0].ratingCount, 900);
+    EXPECT_FALSE(result.competitors[1].averageRating); // nothing known: still unrated
 }
 
 TEST_F(CompetitorScan, SearchesInBatchesWithoutAGenre) {

@@ -139,3 +139,28 @@ TEST(ReportLibraryRouteTest, RoutesOfDifferentKindsAreNeverEqual) {
     EXPECT_NE(toMission, ReportLibraryRoute(treasureEntry));
     EXPECT_EQ(toMission, ReportLibraryRoute(missionEntry));
 }
+
+TEST_F(MissionHistoryStoreTest, AStoredHistoryIsCountedAtOnceAndDecodedInTheBackground) {
+    {
+        MissionHistoryStore writer(defaults);
+        writer.save(mission(u"a"_s));
+        writer.save(mission(u"b"_s));
+    }
+    MissionHistoryStore store(defaults);
+    QSignalSpy changed(&store, &MissionHistoryStore::entriesChanged);
+    EXPECT_FALSE(store.isLoaded());
+    ASSERT_TRUE(changed.wait(5000)) << "the count arrives";
+    EXPECT_EQ(store.count(), 2);
+    EXPECT_FALSE(store.isLoaded()) << "counting decodes nothing";
+
+    store.loadInBackground();
+    ASSERT_TRUE(changed.wait(5000));
+    EXPECT_TRUE(store.isLoaded());
+    EXPECT_EQ(prompts(store), (std::vector<QString>{u"b"_s, u"a"_s}));
+    // A change made before the background decode ends keeps every entry.
+    MissionHistoryStore early(defaults);
+    early.loadInBackground();
+    early.save(mission(u"c"_s));
+    EXPECT_EQ(prompts(early), (std::vector<QString>{u"c"_s, u"b"_s, u"a"_s}));
+    EXPECT_EQ(MissionHistoryStore::storedEntryCount(defaults), 3);
+}

@@ -1,6 +1,8 @@
 // Whole missions over loopback: from the prompt through both decisions to a saved report, each way a
 // report can end, rival choices remembered under the terms scouting searched, and new starts in the middle
 // of every stage.
+#include "research/model/AIResearchPreview.h"
+#include "store/AppGenre.h"
 #include "store/StoreRegion.h"
 #include "store/TavlinOnlineAPIService.h"
 #include "tests/research/pipeline/PipelineFixture.h"
@@ -80,7 +82,16 @@ TEST_F(MissionFlow, APromptRunsThroughBothGatesToASavedReportWithChartData) {
     // Later missions read the choice under the same terms scouting searched with.
     EXPECT_EQ(preferences.count(searched), scouted.size());
     EXPECT_TRUE(preferences.snapshot(searched).excludedIDs.contains(scouted.back().appId));
+    // Review mining reports its share of the rivals as each one is done.
+    std::vector<double> shares;
+    QObject::connect(&board, &OfficeMissionBoard::progressChanged, [&](double share) {
+        if (board.stage() == Stage::forensics)
+            shares.push_back(share);
+    });
     finishEvidence();
+    ASSERT_FALSE(shares.empty());
+    EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
+    EXPECT_DOUBLE_EQ(shares.back(), 1.0);
 
     ASSERT_EQ(board.stage(), Stage::done) << int(pipeline->failure().value_or(MissionFailure{}));
     const auto& report = pipeline->report();
@@ -304,4 +315,59 @@ TEST_F(MissionFlow, QuittingWhileTheEvidenceIsGatheredStopsTheStageAndSavesNothi
     EXPECT_EQ(clock.clock.sleepers(), 0u);
     EXPECT_EQ(board.stage(), Stage::forensics);
     EXPECT_TRUE(history.entries().empty());
+}
+
+// The demo's own path: a plain idea against the stand-ins alone, with their model answering as a careful
+// one would, ends in an approved report whose claims rest on the evidence the mission gathered; so does
+// each idea the console offers.
+TEST_F(MissionFlow, APlainIdeaEndsInAnApprovedReportOnItsOwnEvidence) {
+    const QString idea = u"A habit tracker that keeps my daily streaks"_s;
+    pipeline->start(idea);
+    reach(Stage::awaitingDirection);
+    const auto& directions = pipeline->directions();
+    ASSERT_GE(directions.size(), 2u);
+    EXPECT_EQ(directions.front().title, u"Habit tracker that keeps my daily streaks"_s);
+    for (std::size_t i = 1; i < directions.size(); ++i) {
+        const auto genre = AppGenre::genre(int(directions[i].genreID));
+        ASSERT_TRUE(genre);
+        EXPECT_EQ(directions[i].title,
+                  genre->localizedName() + u" · Habit tracker that keeps my daily streaks"_s);
+    }
+
+    QStringList ideas{idea};
+    for (const TextKey& inspiration : AIResearchPreview::inspirations())
+        ideas << QString::fromUtf8(inspiration.english);
+    for (const QString& text : ideas) {
+        SCOPED_TRACE(text.toStdString());
+        if (text != idea) {
+            pipeline->start(text);
+            reach(Stage::awaitingDirection);
+        }
+        ASSERT_TRUE(pipeline->confirmDirection());
+        reach(Stage::awaitingRivalConfirm);
+        const QString genre = pipeline->selectedDirection()->categoryName;
+        ASSERT_GE(pipeline->competitors().size(), 2u);
+        for (const auto& rival : pipeline->competitors())
+            EXPECT_EQ(rival.category, genre) << rival.name.toStdString();
+        const std::size_t asked = llm->prompts().size();
+        ASSERT_TRUE(pipeline->confirmRivals());
+        finishEvidence();
+
+        ASSERT_EQ(board.stage(), Stage::done) << int(pipeline->failure().value_or(MissionFailure{}));
+        const auto& report = pipeline->report();
+        ASSERT_TRUE(report);
+        EXPECT_EQ(report->source, MissionReportSource::ai);
+        EXPECT_TRUE(report->audited);
+        EXPECT_STREQ(report->statusKey().english, "Approved");
+        ASSERT_FALSE(report->assertions.empty());
+        const auto writer = std::find_if(
+            llm->prompts().begin() + std::ptrdiff_t(asked), llm->prompts().end(), [](const auto& prompt) {
+                return prompt.system.startsWith(u"You are a senior mobile product strategist"_s);
+            });
+        ASSERT_NE(writer, llm->prompts().end());
+        for (const auto& assertion : report->assertions)
+            EXPECT_TRUE(writer->lastUserText().contains(assertion.evidence))
+                << assertion.evidence.toStdString();
+    }
+    EXPECT_EQ(history.entries().size(), std::size_t(ideas.size()));
 }

@@ -45,7 +45,9 @@ TEST_F(Planning, WithAnLLMTheToolRoundFeedsTheFinalPlan) {
     EXPECT_FALSE(result.anchor);
     EXPECT_EQ(result.plan.appStoreCategory, u"Productivity"_s);
     EXPECT_EQ(result.plan.targetRegions, std::vector<QString>{u"us"_s});
-    EXPECT_EQ(result.plan.allKeywords().front(), u"offline"_s);
+    // The form word is a constraint of the product, not what it is: the searches are for the product.
+    EXPECT_EQ(result.plan.allKeywords().front(), u"habit tracker"_s);
+    EXPECT_EQ(result.plan.productConstraints, std::vector<QString>{u"offline"_s});
 
     const auto& prompts = llm->prompts();
     ASSERT_EQ(prompts.size(), 2u); // the category maps, so no rescue
@@ -58,7 +60,7 @@ TEST_F(Planning, WithAnLLMTheToolRoundFeedsTheFinalPlan) {
     EXPECT_TRUE(results.startsWith(
         u"Live App Store tool results:\n\"\"\"\nTOOL RESULT search_chart { genre=Productivity, "
         u"feed=free, region=US }:\n#1 "_s));
-    EXPECT_TRUE(results.contains(u"\n\nTOOL RESULT search_apps { term=offline, region=US }:"_s));
+    EXPECT_TRUE(results.contains(u"\n\nTOOL RESULT search_apps { term=habit, region=US }:"_s));
     EXPECT_TRUE(results.endsWith(u"then fill the rest of the schema."_s));
 
     // The key went to the provider and nowhere under the home folder.
@@ -195,9 +197,18 @@ TEST_F(Planning, TheFitJudgeDropsUnrelatedAppsAndKeepsTheListWhenItCannotJudge) 
     EXPECT_EQ(judged(u"habit tracker"_s, list), list);
     llm->queue(LlmAnswer::failing(401, u"bad key"_s));
     EXPECT_EQ(judged(u"habit tracker"_s, list), list);
-    // The stand-in's own judgement keeps every candidate with a sentence that names it.
-    const auto standIn = judged(u"habit tracker"_s, list);
+    // The stand-in judges as a careful model would: the charted candidates show the genre the list was
+    // scouted in, and a candidate of another domain that only shared a word is dropped.
+    std::vector<MissionCompetitor> scouted = list;
+    for (auto* competitor : {&scouted[1], &scouted[3]})
+        competitor->category = u"Productivity"_s;
+    scouted[1].rank = 12;
+    scouted[2].category = u"Weather"_s;
+    scouted[2].matchedTerms = {u"tracker"_s, u"habit tracker"_s};
+    const auto standIn = judged(u"habit tracker"_s, scouted);
+    ASSERT_EQ(standIn.size(), 3u);
     EXPECT_EQ(standIn[1].fitReason, u"Habit Loop serves the same core need."_s);
+    EXPECT_EQ(standIn[2].appId, u"4"_s);
 }
 
 TEST(FitVerdicts, TheFitThresholdAndVerdictWordsDecide) {

@@ -213,6 +213,9 @@ TEST_F(StoreRoutesTest, LookupFindsAppsAndDevelopersAndNothingForUnknownIds) {
 
 TEST_F(StoreRoutesTest, ReviewPagesSpeakTheStorefrontsLanguageAndEndEmpty) {
     const QString path = QStringLiteral("/store/%1/rss/customerreviews/page=%2/id=%3/sortby=mostrecent/json");
+    const QRegularExpression visitorScripts(
+        QStringLiteral("\\p{Thai}|\\p{Devanagari}|\\p{Arabic}|\\p{Hebrew}|\\p{Hangul}"),
+        QRegularExpression::UseUnicodePropertiesOption);
     struct Case {
         const char* storefront;
         QRegularExpression script;
@@ -226,7 +229,9 @@ TEST_F(StoreRoutesTest, ReviewPagesSpeakTheStorefrontsLanguageAndEndEmpty) {
         std::set<int> ratings;
         for (std::size_t at = 1; at < entries.size(); ++at) {
             ratings.insert(labelOf(entries[at], "im:rating").toInt());
-            EXPECT_TRUE(labelOf(entries[at], "content").contains(c.script)) << c.storefront;
+            // Now and then a visitor writes in a script of their own.
+            const QString content = labelOf(entries[at], "content");
+            EXPECT_TRUE(content.contains(c.script) || content.contains(visitorScripts)) << c.storefront;
             EXPECT_FALSE(labelOf(entries[at], "im:version").isEmpty());
             EXPECT_TRUE(labelOf(entries[at], "updated").endsWith(QLatin1String("-07:00")));
         }

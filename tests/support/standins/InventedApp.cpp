@@ -300,6 +300,16 @@ Identity identityAt(int slot, int index) {
     }
     identity.name =
         index % 3 == 0 ? base + QString::fromUtf8(separators[(index / 12) % 4]) + identity.subtitle : base;
+    // A few names as some real ones are: stuffed with keywords, decorated with emoji, or in Arabic.
+    if (genre.id == 6007 && index == 2)
+        identity.name =
+            base + QStringLiteral(" – Notes, To-Do Lists, Planner, Calendar, Reminders, Habit Tracker, "
+                                  "Focus Timer, Journal & Widgets for iPhone, iPad and Mac, Synced "
+                                  "Across All Your Devices");
+    else if (genre.id == 6001 && index == 4)
+        identity.name = QStringLiteral("☀️ ") + base + QStringLiteral(" 🌧️⛈️");
+    else if (genre.id == 6006 && index == 8)
+        identity.name = QStringLiteral("القرآن الكريم – ") + base;
     return identity;
 }
 

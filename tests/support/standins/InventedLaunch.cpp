@@ -13,10 +13,19 @@ constexpr std::array firstWords{"Nova", "Quill", "Orbit", "Lumen", "Fern",  "Pix
                                 "Tide", "Atlas", "Echo",  "Maple", "Drift", "Spark"};
 constexpr std::array secondWords{"Notes", "Board", "Pilot", "Studio", "Flow",  "Desk",
                                  "Lens",  "Mail",  "Track", "Cast",   "Forms", "Sync"};
-constexpr std::array pitches{"Plan your week in one quiet screen", "Turn voice memos into tidy notes",
-                             "A calmer inbox for small teams",     "Track habits without the guilt",
-                             "Design mock-ups from a sentence",    "Share screenshots with one key",
-                             "Budget together, argue less",        "Your reading list, read aloud"};
+constexpr std::array pitches{"Plan your week in one quiet screen",
+                             "Turn voice memos into tidy notes",
+                             "A calmer inbox for small teams",
+                             "Track habits without the guilt",
+                             "Design mock-ups from a sentence",
+                             "Share screenshots with one key",
+                             "Budget together, argue less",
+                             "Your reading list, read aloud",
+                             "Résumés that get read ✨ — tailored in one click",
+                             "Ship “zero-config” backends in minutes 🚀",
+                             "日本語でも使える翻訳キーボード",
+                             "Notion × Calendar × Mail, finally in one sidebar for people who live in "
+                             "twelve tabs at once and still forget what they opened them for"};
 constexpr std::array topicNames{"Productivity",    "Design Tools", "Artificial Intelligence",
                                 "Developer Tools", "Fintech",      "Health & Fitness",
                                 "Writing"};

@@ -11,7 +11,7 @@ namespace tavlin::standins {
 namespace {
 
 constexpr int maxPages = 10;
-constexpr int languageCount = 6; // in the order of ReviewLanguage
+constexpr int languageCount = 7; // in the order of ReviewLanguage
 
 struct Words {
     const char* title;
@@ -41,6 +41,8 @@ constexpr std::array<Topic, 9> topics{{
                                           "Réinstallée deux fois, rien n'y fait."},
          {"Se cierra desde la actualización", "Desde la actualización a {ver}, {app} se cierra cada vez que "
                                               "la abro. La reinstalé dos veces y sigue igual."},
+         {"Fecha desde a atualização", "Desde a atualização para {ver}, o {app} fecha toda vez que abro. "
+                                       "Reinstalei duas vezes e continua igual."},
      }}},
     {1,
      3,
@@ -57,6 +59,8 @@ constexpr std::array<Topic, 9> topics{{
                                   "rien. Je paierais volontiers une fois, pas tous les mois."},
          {"La suscripción es carísima", "La suscripción volvió a subir y la versión gratis casi no sirve. "
                                         "Pagaría una vez, pero no cada mes."},
+         {"Assinatura cara demais", "A assinatura subiu de novo e a versão grátis quase não serve para nada. "
+                                    "Pagaria uma vez, mas não todo mês."},
      }}},
     {2,
      3,
@@ -74,6 +78,8 @@ constexpr std::array<Topic, 9> topics{{
           "sur l'autre appareil."},
          {"No sincroniza", "Ya no se sincroniza entre mi iPhone y mi iPad. Los cambios nunca aparecen en el "
                            "otro dispositivo."},
+         {"Não sincroniza",
+          "Não sincroniza mais entre meu iPhone e meu iPad. As alterações nunca aparecem no outro aparelho."},
      }}},
     {4,
      5,
@@ -88,6 +94,8 @@ constexpr std::array<Topic, 9> topics{{
           "Bonne appli, mais le soir elle éblouit. Avec un mode sombre ce serait cinq étoiles."},
          {"Falta el modo oscuro",
           "Buena app, pero de noche deslumbra. Con modo oscuro serían cinco estrellas."},
+         {"Falta o modo escuro",
+          "Aplicativo bom, mas à noite ofusca. Com modo escuro seriam cinco estrelas."},
      }}},
     {1,
      2,
@@ -103,6 +111,7 @@ constexpr std::array<Topic, 9> topics{{
           "On me dit que mon mot de passe est faux et l'e-mail de réinitialisation n'arrive jamais."},
          {"No puedo iniciar sesión",
           "Dice que mi contraseña es incorrecta y el correo para restablecerla nunca llega."},
+         {"Não consigo entrar", "Diz que minha senha está errada e o e-mail para redefinir nunca chega."},
      }}},
     {2,
      3,
@@ -119,6 +128,7 @@ constexpr std::array<Topic, 9> topics{{
           "Une pub à chaque clic, certaines impossibles à fermer. Utiliser {app} devient pénible."},
          {"Demasiados anuncios",
           "Un anuncio en cada toque y algunos no se pueden cerrar. Usar {app} se ha vuelto molesto."},
+         {"Anúncios demais", "Um anúncio a cada toque e alguns não fecham. Usar o {app} ficou chato."},
      }}},
     {2,
      3,
@@ -135,6 +145,8 @@ constexpr std::array<Topic, 9> topics{{
           "Depuis la {ver}, l'appli tourne en arrière-plan et vide ma batterie. Le téléphone chauffe."},
          {"Consume mucha batería",
           "Desde la {ver} la app se queda en segundo plano y me gasta la batería. El móvil se calienta."},
+         {"Gasta muita bateria",
+          "Desde a {ver} o aplicativo fica em segundo plano e acaba com a bateria. O celular esquenta."},
      }}},
     {5,
      5,
@@ -147,6 +159,7 @@ constexpr std::array<Topic, 9> topics{{
          {"Je l'adore",
           "Très beau design et tout fonctionne. {app} fait partie des applis que j'utilise tous les jours."},
          {"Me encanta", "Diseño precioso y todo funciona. {app} es una de las apps que uso a diario."},
+         {"Adoro", "Design lindo e tudo funciona. O {app} é um dos aplicativos que uso todo dia."},
      }}},
     {4,
      5,
@@ -159,6 +172,7 @@ constexpr std::array<Topic, 9> topics{{
           "Einfach, schnell und zuverlässig. Der Support hat innerhalb eines Tages geantwortet."},
          {"Fait ce qu'on lui demande", "Simple, rapide et fiable. Le support m'a répondu en une journée."},
          {"Cumple", "Sencilla, rápida y fiable. Soporte me respondió en un día."},
+         {"Faz o que promete", "Simples, rápido e confiável. O suporte me respondeu em um dia."},
      }}},
 }};
 
@@ -186,14 +200,50 @@ constexpr std::array<const char*, languageCount> closings{
     "Por favor, arréglenlo.|Por lo demás, buena app.|Espero que los desarrolladores lean esto.",
 };
 
+// Nicknames carry symbols, emoji and letters of other scripts; some end in a logo from a private area of
+// the character set that no font has.
 constexpr std::array<const char*, languageCount> nicknames{
-    "sunny_days mike88 appfan kate.r nightowl Tom",
-    "小明 橘子汽水 爱吃鱼的猫 阿杰 星星",
-    "ゆう たろう みかん さくら ねこ",
-    "Kaffeetrinker Jens_B Lena Bergfex Max",
-    "Fouinette Lucas_P Chloé Bibi lemarin",
-    "Pepe Lucia_M carlitos Marisol elviajero",
+    "sunny_days mike88 appfan kate.r nightowl Tom Jacob7∞\uF8FF ★Mia★ zoë♡ 🍕pizzalover "
+    "TheOneWhoReadsEveryReviewBeforeDownloadingAnythingAtAll",
+    "小明 橘子汽水 爱吃鱼的猫 阿杰 星星 🐱喵喵 小明♪ ^_^^_^(^^)",
+    "ゆう たろう みかん さくら ねこ ゆう☆ 🌸さくら Abcあbc",
+    "Kaffeetrinker Jens_B Lena Bergfex Max Jürgen∆ Ölprinz™",
+    "Fouinette Lucas_P Chloé Bibi lemarin Fouinneur@ Chloé♡",
+    "Pepe Lucia_M carlitos Marisol elviajero Ñandú_92 José🇪🇸",
 };
+
+// Reviews in other scripts that reach any storefront: combining marks, right-to-left runs with numbers and
+// Latin words inside, and emoji.
+struct VisitorReview {
+    const char* author;
+    const char* title;
+    const char* body;
+    int rating;
+};
+
+constexpr std::array<VisitorReview, 6> visitorReviews{{
+    {"น้องแมว", "ดีมาก 👍🏽", "ใช้งานง่าย ชอบมากค่ะ\n\nแต่อยากให้มีโหมดมืดด้วยนะคะ", 4},
+    {"राहुल", "बहुत बढ़िया", "यह ऐप बहुत अच्छा है। मैं इसे रोज़ इस्तेमाल करता हूँ।\nधन्यवाद 🙏🏾", 5},
+    {"أحمد", "تطبيق رائع",
+     "التطبيق ممتاز وسهل الاستخدام، لكن الاشتراك غالٍ قليلاً.\nأتمنى إضافة الوضع الليلي في إصدار 2.0 ❤️", 4},
+    {"سارة", "يتوقف بعد التحديث", "بعد تحديث iOS 17 يتوقف التطبيق كل مرة 😡\n\nأرجو الإصلاح بسرعة!", 2},
+    {"דני", "אפליקציה מצוינת",
+     "עובדת מצוין עם iPhone 15 ו-iPad. ממליץ בחום! 👨‍👩‍👧‍👦", 5},
+    {"민지", "정말 좋아요",
+     "매일 쓰는 앱이에요! 🧑🏻‍💻 업데이트도 자주 해 줘서 고마워요.", 5},
+}};
+
+// What delighted customers add after the words: emoji with skin tones and joiners, or their flag.
+constexpr std::array<const char*, 5> delight{" 😍😍😍", " 👍🏽", " ❤️❤️", " 🙌🏿 👩‍👩‍👧‍👦",
+                                             " 🏳️‍🌈"};
+
+// The storefront's flag, as two regional indicator letters.
+QString flagOf(const QString& code) {
+    QString flag;
+    for (const QChar letter : code.toUpper())
+        flag += QString::fromUcs4(std::array{char32_t(0x1F1E6 + (letter.unicode() - u'A'))}.data(), 1);
+    return flag;
+}
 
 QString pick(const char* choices, QChar separator, const Seed& seed) {
     const QStringList list = QString::fromUtf8(choices).split(separator);
@@ -251,9 +301,29 @@ InventedReview reviewAt(const InventedApp& app, const Storefront& storefront, in
     review.content = QString::fromUtf8(words.body)
                          .replace(QStringLiteral("{app}"), shortName(app.name))
                          .replace(QStringLiteral("{ver}"), review.version);
+    // Customers write paragraphs: a line for each thought, and a blank line before what they add.
+    const auto layout = seed.with(11).below(4);
+    if (layout == 1)
+        review.content.replace(QStringLiteral(". "), QStringLiteral(".\n"));
     if (review.rating <= 3)
-        review.content += (language == 0 || language >= 3 ? QStringLiteral(" ") : QString()) +
+        review.content += (layout >= 2                      ? QStringLiteral("\n\n")
+                           : language == 0 || language >= 3 ? QStringLiteral(" ")
+                                                            : QString()) +
                           pick(closings[language], QLatin1Char('|'), seed.with(6));
+    if (review.rating == 5 && seed.with(12).below(3) == 0) {
+        const auto mark = seed.with(13).below(delight.size() + 1);
+        review.content += mark < delight.size() ? QString::fromUtf8(delight[mark])
+                                                : QLatin1Char(' ') + flagOf(storefront.code);
+    }
+    if (language == 0 && seed.with(14).below(25) == 0)
+        review.title = QStringLiteral("Sooooooooooooooooooooooooooooooooooooooooooooooo gooood!!!!!!!!!!!!");
+    if (seed.with(15).below(30) == 0) {
+        const VisitorReview& visitor = visitorReviews[seed.with(16).below(visitorReviews.size())];
+        review.author = QString::fromUtf8(visitor.author);
+        review.title = QString::fromUtf8(visitor.title);
+        review.content = QString::fromUtf8(visitor.body);
+        review.rating = visitor.rating;
+    }
     review.updated =
         startOfTodayUtc().addSecs(-qint64(position) * 7 * 3600 - qint64(seed.with(7).below(3 * 3600)));
     review.votes = seed.with(8).below(6) == 0 ? int(seed.with(9).below(300)) : int(seed.with(9).below(8));

@@ -28,7 +28,9 @@ constexpr std::array stories{
     InventedStory{"41000001", "Show HN: An offline habit tracker with no account", "https://habits.test/", "",
                   412, 188, 3},
     InventedStory{"41000002", "Ask HN: Which budget app do you actually keep using?", "",
-                  "<p>I have tried five budget apps this year &amp; dropped all of them.</p>", 266, 301, 5},
+                  "<p>I have tried five budget apps this year &amp; dropped all of them. Each one &quot;"
+                  "syncs&quot; until it doesn&#x27;t.<p>What&#x27;s still on your phone after a year?</p>",
+                  266, 301, 5},
     InventedStory{"41000003", "Why note-taking apps keep adding AI features", "https://notes.test/essay", "",
                   198, 97, 8},
     InventedStory{"41000004", "Show HN: A recipe planner that reads your pantry", "https://pantry.test/", "",
@@ -37,8 +39,8 @@ constexpr std::array stories{
                   "", 133, 58, 14},
     InventedStory{"41000006", "Launch HN: A workout log for people who hate workout logs", "",
                   "<p>We built the workout log we wanted: one tap per set.</p>", 97, 41, 19},
-    InventedStory{"41000007", "Show HN: Weather alerts that only speak when it matters", "https://sky.test/",
-                  "", 88, 35, 22},
+    InventedStory{"41000007", "Show HN: Weather alerts that only speak when it matters ⛈️",
+                  "https://sky.test/", "", 88, 35, 22},
     InventedStory{"41000008", "A language-learning app that schedules itself around you",
                   "https://lingo.test/", "", 72, 29, 27},
 };

@@ -2,7 +2,11 @@
 // New prompts of the program get a rule here; what no rule matches gets a short plausible text.
 #include "tests/support/standins/StandInLlm.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 #include <algorithm>
 
@@ -73,7 +77,7 @@ QString categoryFor(const QString& request) {
     return QStringLiteral("Productivity");
 }
 
-// Up to three longer words of the request, as search keywords.
+// Up to three longer words of a text, as search keywords.
 QStringList keywordsOf(const QString& request) {
     QStringList keywords;
     for (const QString& word :
@@ -85,32 +89,240 @@ QStringList keywordsOf(const QString& request) {
     return keywords;
 }
 
+// The store category an idea names outright ("menu bar utilities"): a fact the planner keeps, whatever
+// the searches suggest. Empty when it names none.
+QString namedCategory(const QString& request) {
+    static const std::vector<std::pair<QString, QString>> names{
+        {QStringLiteral("utilities"), QStringLiteral("Utilities")},
+        {QStringLiteral("utility"), QStringLiteral("Utilities")},
+        {QStringLiteral("productivity"), QStringLiteral("Productivity")},
+        {QStringLiteral("finance"), QStringLiteral("Finance")},
+        {QStringLiteral("weather"), QStringLiteral("Weather")},
+        {QStringLiteral("education"), QStringLiteral("Education")},
+        {QStringLiteral("navigation"), QStringLiteral("Navigation")},
+        {QStringLiteral("travel"), QStringLiteral("Travel")},
+        {QStringLiteral("music"), QStringLiteral("Music")},
+        {QStringLiteral("games"), QStringLiteral("Games")},
+        {QStringLiteral("game"), QStringLiteral("Games")}};
+    const QStringList words =
+        request.toLower().split(QRegularExpression(QStringLiteral("[^\\p{L}\\p{N}]+")), Qt::SkipEmptyParts);
+    for (const auto& [name, category] : names)
+        if (words.contains(name))
+            return category;
+    return {};
+}
+
+// The words of an idea that name what the product is and does, in order: no function words, no filler.
+QStringList contentWordsOf(const QString& request) {
+    static const QSet<QString> filler{
+        QStringLiteral("for"),    QStringLiteral("and"),   QStringLiteral("the"),    QStringLiteral("who"),
+        QStringLiteral("you"),    QStringLiteral("our"),   QStringLiteral("its"),    QStringLiteral("app"),
+        QStringLiteral("all"),    QStringLiteral("any"),   QStringLiteral("can"),    QStringLiteral("get"),
+        QStringLiteral("has"),    QStringLiteral("not"),   QStringLiteral("but"),    QStringLiteral("new"),
+        QStringLiteral("use"),    QStringLiteral("one"),   QStringLiteral("way"),    QStringLiteral("own"),
+        QStringLiteral("that"),   QStringLiteral("this"),  QStringLiteral("with"),   QStringLiteral("from"),
+        QStringLiteral("which"),  QStringLiteral("what"),  QStringLiteral("when"),   QStringLiteral("where"),
+        QStringLiteral("while"),  QStringLiteral("keep"),  QStringLiteral("keeps"),  QStringLiteral("help"),
+        QStringLiteral("helps"),  QStringLiteral("lets"),  QStringLiteral("want"),   QStringLiteral("need"),
+        QStringLiteral("make"),   QStringLiteral("makes"), QStringLiteral("build"),  QStringLiteral("using"),
+        QStringLiteral("your"),   QStringLiteral("into"),  QStringLiteral("over"),   QStringLiteral("about"),
+        QStringLiteral("just"),   QStringLiteral("like"),  QStringLiteral("some"),   QStringLiteral("more"),
+        QStringLiteral("than"),   QStringLiteral("very"),  QStringLiteral("also"),   QStringLiteral("only"),
+        QStringLiteral("every"),  QStringLiteral("they"),  QStringLiteral("them"),   QStringLiteral("their"),
+        QStringLiteral("there"),  QStringLiteral("here"),  QStringLiteral("would"),  QStringLiteral("could"),
+        QStringLiteral("should"), QStringLiteral("apps"),  QStringLiteral("please"), QStringLiteral("simple"),
+        QStringLiteral("easy"),   QStringLiteral("people")};
+    QStringList words;
+    for (const QString& word :
+         request.toLower().split(QRegularExpression(QStringLiteral("[^\\p{L}\\p{N}]+")), Qt::SkipEmptyParts))
+        if (word.size() > 2 && !filler.contains(word) && !words.contains(word))
+            words << word;
+    return words;
+}
+
+// The form constraints an idea states, as the planner's vocabulary names them, with the word it used.
+std::vector<std::pair<QString, QString>> formConstraintsOf(const QString& request) {
+    static const std::vector<std::pair<QString, QString>> forms{
+        {QStringLiteral("offline"), QStringLiteral("offline")},
+        {QStringLiteral("lightweight"), QStringLiteral("lightweight")},
+        {QStringLiteral("minimal"), QStringLiteral("lightweight")},
+        {QStringLiteral("standalone"), QStringLiteral("standalone")},
+        {QStringLiteral("private"), QStringLiteral("privacy-first")},
+        {QStringLiteral("privacy"), QStringLiteral("privacy-first")}};
+    const QStringList words =
+        request.toLower().split(QRegularExpression(QStringLiteral("[^\\p{L}\\p{N}]+")), Qt::SkipEmptyParts);
+    std::vector<std::pair<QString, QString>> found;
+    for (const auto& [word, constraint] : forms)
+        if (words.contains(word) && std::none_of(found.begin(), found.end(), [&](const auto& entry) {
+                return entry.second == constraint;
+            }))
+            found.emplace_back(word, constraint);
+    return found;
+}
+
+// The idea's words without those that only state its form: they say how it is built, not what it is.
+QStringList productWordsOf(const QString& request) {
+    QStringList words = contentWordsOf(request);
+    for (const auto& [word, constraint] : formConstraintsOf(request))
+        words.removeAll(word);
+    return words;
+}
+
+// What a careful planner searches for: the product's own phrase, its head word and its most telling
+// other word.
+QStringList searchKeywordsOf(const QString& request) {
+    const QStringList words = productWordsOf(request);
+    if (words.isEmpty())
+        return {QStringLiteral("planner")};
+    QStringList keywords;
+    if (words.size() >= 2)
+        keywords << words[0] + QLatin1Char(' ') + words[1];
+    keywords << words[0];
+    QString telling;
+    for (const QString& word : words.mid(2))
+        if (word.size() > telling.size())
+            telling = word;
+    if (!telling.isEmpty())
+        keywords << telling;
+    return keywords;
+}
+
+// The request restated briefly, as a planner sums a goal up: no leading article, at most eight words.
+QString goalSummaryOf(const QString& request) {
+    QStringList words = request.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    static const QStringList articles{QStringLiteral("a"), QStringLiteral("an"), QStringLiteral("the")};
+    if (words.size() > 1 && articles.contains(words.front().toLower()))
+        words.removeFirst();
+    QString summary = words.mid(0, 8).join(QLatin1Char(' '));
+    while (!summary.isEmpty() && !summary.back().isLetterOrNumber())
+        summary.chop(1);
+    if (!summary.isEmpty())
+        summary[0] = summary[0].toUpper();
+    return summary;
+}
+
+// The rows of one tool's results in the planner's tool message ("#1 Name — Developer | Category | …").
+QStringList toolRows(const QString& toolResults, const QString& tool) {
+    const qsizetype start = toolResults.indexOf(QStringLiteral("TOOL RESULT ") + tool);
+    if (start < 0)
+        return {};
+    QStringList rows;
+    for (const QString& line : toolResults.mid(start).split(QLatin1Char('\n')).mid(1)) {
+        if (!line.startsWith(QLatin1Char('#')))
+            break;
+        rows << line;
+    }
+    return rows;
+}
+
+// The texts most often given, first seen first on equal counts.
+QStringList mostCommon(const QStringList& texts, qsizetype count) {
+    std::vector<std::pair<QString, int>> tally;
+    for (const QString& text : texts) {
+        if (text.isEmpty())
+            continue;
+        auto found =
+            std::find_if(tally.begin(), tally.end(), [&](const auto& entry) { return entry.first == text; });
+        if (found == tally.end())
+            tally.emplace_back(text, 1);
+        else
+            ++found->second;
+    }
+    std::stable_sort(tally.begin(), tally.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    QStringList most;
+    for (std::size_t i = 0; i < tally.size() && most.size() < count; ++i)
+        most << tally[i].first;
+    return most;
+}
+
+// The category most of the store's answers to the app search fall in; empty when it found nothing.
+QString searchedCategory(const QString& toolResults) {
+    QStringList categories;
+    for (const QString& row : toolRows(toolResults, QStringLiteral("search_apps"))) {
+        const QStringList fields = row.split(QStringLiteral(" | "));
+        if (fields.size() >= 2)
+            categories << fields[1].trimmed();
+    }
+    const QStringList most = mostCommon(categories, 1);
+    return most.isEmpty() ? QString() : most.front();
+}
+
+// How the apps a tool found describe themselves after their name ("Zen Habits: Daily Planner"): the
+// store's own words for the kind of product, which a careful planner searches for too.
+QStringList kindsFound(const QString& toolResults, const QString& tool) {
+    static const QRegularExpression separator(QStringLiteral("\\s*(?::|\\||\u2013|\\s-)\\s+"));
+    static const QRegularExpression leading(QStringLiteral("^\\W+"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
+    QStringList kinds;
+    for (const QString& row : toolRows(toolResults, tool)) {
+        const QString name = row.section(QStringLiteral(" \u2014 "), 0, 0);
+        const qsizetype at = name.indexOf(separator);
+        if (at > 0)
+            kinds << name.mid(at).remove(leading).trimmed().toLower();
+    }
+    return mostCommon(kinds, 2);
+}
+
 bool isPlannerPrompt(const LlmPrompt& prompt) {
     return prompt.system.startsWith(
         QLatin1String("You are the senior product manager of an App Store competitor research tool."));
 }
 
-// First a look at the store; once the tool results are in, the blueprint.
+// First a look at the store: the chart of the category the words suggest and a search for the product's
+// head word. Once the tool results are in, the blueprint, in the category the store's answers point to.
 QString plannerAnswer(const LlmPrompt& prompt) {
     const QString request = quotedRequest(firstUserText(prompt));
-    const QString category = categoryFor(request);
-    const QStringList keywords = keywordsOf(request);
+    const QString guessed = namedCategory(request).isEmpty() ? categoryFor(request) : namedCategory(request);
+    const QStringList keywords = searchKeywordsOf(request);
+    const QStringList words = productWordsOf(request);
     if (prompt.messages.size() < 3)
         return QStringLiteral("{\"toolCalls\": [{\"name\": \"search_chart\", \"arguments\": {\"genre\": %1, "
                               "\"feed\": \"topfree\", \"limit\": 10}}, {\"name\": \"search_apps\", "
                               "\"arguments\": {\"term\": %2, \"limit\": 5}}]}")
-            .arg(jsonText(category), jsonText(keywords.front()));
-    QStringList quoted;
-    for (const QString& keyword : keywords)
-        quoted << jsonText(keyword);
+            .arg(jsonText(guessed), jsonText(words.isEmpty() ? keywords.front() : words.front()));
+    const QString results = prompt.lastUserText();
+    const QString named = namedCategory(request);
+    const QString searched = searchedCategory(results);
+    const QString category = !named.isEmpty() ? named : !searched.isEmpty() ? searched : guessed;
+    QStringList candidates{jsonText(category)};
+    if (guessed != category)
+        candidates << jsonText(guessed);
+    const auto quoted = [](const QStringList& texts) {
+        QStringList list;
+        for (const QString& text : texts)
+            list << jsonText(text);
+        return list.join(QStringLiteral(", "));
+    };
+    QString matrix = QStringLiteral("{\"dimension\": \"core\", \"keywords\": [%1], \"purpose\": \"Find the "
+                                    "apps people already use for this.\"}")
+                         .arg(quoted(keywords));
+    // The search's own apps show the kind of product, unless they lie outside the category the idea
+    // names; then that category's chart does.
+    const QString kindsTool =
+        searched == category ? QStringLiteral("search_apps") : QStringLiteral("search_chart");
+    if (const QStringList kinds = kindsFound(results, kindsTool); !kinds.isEmpty())
+        matrix += QStringLiteral(", {\"dimension\": \"adjacent\", \"keywords\": [%1], \"purpose\": \"The "
+                                 "words the store's own apps for it use.\"}")
+                      .arg(quoted(kinds));
+    QStringList formWords;
+    QStringList constraints;
+    for (const auto& [word, constraint] : formConstraintsOf(request)) {
+        formWords << word;
+        constraints << constraint;
+    }
+    if (!formWords.isEmpty())
+        matrix += QStringLiteral(", {\"dimension\": \"form\", \"keywords\": [%1], \"purpose\": \"Apps built "
+                                 "the same way.\"}")
+                      .arg(quoted(formWords));
     return QStringLiteral(
                "{\"intentMode\": \"EXPLORE_NICHE_OPPORTUNITY\", \"userGoalSummary\": %1, "
-               "\"appStoreCategory\": %2, \"categoryCandidates\": [%2], \"productConstraints\": [], "
-               "\"marketScope\": \"mid\", \"targetRegions\": [\"us\"], \"searchMatrix\": "
-               "[{\"dimension\": \"core\", \"keywords\": [%3], \"purpose\": \"Find the apps people "
-               "already use for this.\"}], \"nlpFocusTags\": [\"pricing\"], \"reportOutline\": "
-               "[\"Market\", \"Rivals\"], \"excludeTraits\": [\"casino\"]}")
-        .arg(jsonText(gist(request)), jsonText(category), quoted.join(QStringLiteral(", ")));
+               "\"appStoreCategory\": %2, \"categoryCandidates\": [%3], \"productConstraints\": [%4], "
+               "\"marketScope\": \"mid\", \"targetRegions\": [\"us\"], \"searchMatrix\": [%5], "
+               "\"nlpFocusTags\": [\"pricing\"], \"reportOutline\": [\"Market\", \"Rivals\"], "
+               "\"excludeTraits\": [\"casino\"]}")
+        .arg(jsonText(goalSummaryOf(request)), jsonText(category), candidates.join(QStringLiteral(", ")),
+             quoted(constraints), matrix);
 }
 
 bool isCategoryRescue(const LlmPrompt& prompt) {
@@ -128,16 +340,70 @@ bool isFitJudge(const LlmPrompt& prompt) {
         QLatin1String("You are a strict relevance reviewer for an App Store competitor research tool."));
 }
 
-// Keeps every candidate of the list, each with a sentence that names it.
-QString fitJudgeAnswer(const LlmPrompt& prompt) {
-    static const QRegularExpression line(QStringLiteral("^- appId=([^;]*); name=\"(.*)\"; category="),
-                                         QRegularExpression::MultilineOption);
-    QStringList verdicts;
-    for (auto match = line.globalMatch(prompt.lastUserText()); match.hasNext();) {
+struct JudgedCandidate {
+    QString appId;
+    QString name;
+    QString category;
+    bool ranked = false;
+    qsizetype matchedTerms = 0;
+};
+
+std::vector<JudgedCandidate> judgedCandidates(const QString& message) {
+    static const QRegularExpression line(
+        QStringLiteral("^- appId=([^;]*); name=\"(.*)\"; category=([^;]*); rank=([^;]*); matched=([^;]*);"),
+        QRegularExpression::MultilineOption);
+    std::vector<JudgedCandidate> candidates;
+    for (auto match = line.globalMatch(message); match.hasNext();) {
         const auto found = match.next();
-        verdicts << QStringLiteral("{\"appId\": %1, \"fit\": 0.8, \"verdict\": \"keep\", \"why\": %2}")
-                        .arg(jsonText(found.captured(1)),
-                             jsonText(found.captured(2) + QStringLiteral(" serves the same core need.")));
+        const QString matched = found.captured(5);
+        candidates.push_back(
+            {found.captured(1), found.captured(2), found.captured(3),
+             found.captured(4).startsWith(QLatin1Char('#')),
+             matched == QLatin1String("none") ? 0 : matched.split(QStringLiteral(" / ")).size()});
+    }
+    return candidates;
+}
+
+// The genre the list was scouted in: the one the goal names; else, as the charts searched are those of
+// the chosen direction, the category of the charted candidates; with none charted, the category whose
+// candidates matched the most search terms. Ties go to the category seen first.
+QString scoutedGenre(const QString& goal, const std::vector<JudgedCandidate>& candidates) {
+    if (const QString named = namedCategory(goal); !named.isEmpty())
+        return named;
+    const bool anyRanked =
+        std::any_of(candidates.begin(), candidates.end(), [](const auto& c) { return c.ranked; });
+    std::vector<std::pair<QString, qsizetype>> weights;
+    for (const JudgedCandidate& candidate : candidates) {
+        if (anyRanked && !candidate.ranked)
+            continue;
+        auto found = std::find_if(weights.begin(), weights.end(),
+                                  [&](const auto& weight) { return weight.first == candidate.category; });
+        if (found == weights.end())
+            found = weights.insert(weights.end(), {candidate.category, 0});
+        found->second += anyRanked ? 1 : std::max<qsizetype>(candidate.matchedTerms, 1);
+    }
+    const auto most = std::max_element(weights.begin(), weights.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    return most == weights.end() ? QString() : most->first;
+}
+
+// Keeps the candidates of the genre the list was scouted in, each with a sentence that names it, and
+// drops those of other domains that only shared a word with the goal.
+QString fitJudgeAnswer(const LlmPrompt& prompt) {
+    const QString message = prompt.lastUserText();
+    const std::vector<JudgedCandidate> candidates = judgedCandidates(message);
+    const QString genre = scoutedGenre(quotedRequest(message), candidates);
+    QStringList verdicts;
+    for (const JudgedCandidate& candidate : candidates) {
+        const bool peer = candidate.category == genre;
+        const QString why =
+            peer ? candidate.name + QStringLiteral(" serves the same core need.")
+                 : candidate.name +
+                       QStringLiteral(" is a %1 app, not a peer of this goal.").arg(candidate.category);
+        verdicts << QStringLiteral("{\"appId\": %1, \"fit\": %2, \"verdict\": %3, \"why\": %4}")
+                        .arg(jsonText(candidate.appId),
+                             peer ? QStringLiteral("0.85") : QStringLiteral("0.15"),
+                             peer ? QStringLiteral("\"keep\"") : QStringLiteral("\"drop\""), jsonText(why));
     }
     return QStringLiteral("{\"verdicts\": [%1]}").arg(verdicts.join(QStringLiteral(", ")));
 }
@@ -246,84 +512,216 @@ bool isReportWriter(const LlmPrompt& prompt) {
         QLatin1String("You are a senior mobile product strategist writing an MVP opportunity report."));
 }
 
-// The rival names of the writer's "Rivals (n):" block, each line "- Name — category, rating r".
-QStringList rivalNames(const QString& message) {
-    static const QRegularExpression line(QStringLiteral("^- (.+?) \u2014 "),
-                                         QRegularExpression::MultilineOption);
-    const qsizetype start = message.indexOf(QStringLiteral("Rivals ("));
-    if (start < 0)
-        return {};
-    QStringList names;
-    const qsizetype end = message.indexOf(QStringLiteral("\n\n"), start);
-    const QString block = message.mid(start, end < 0 ? -1 : end - start);
-    for (auto match = line.globalMatch(block); match.hasNext();)
-        names << match.next().captured(1);
-    return names;
+// The "- …" lines right under the line that starts with `header`.
+QStringList listUnder(const QString& message, const QString& header) {
+    const QStringList lines = message.split(QLatin1Char('\n'));
+    QStringList items;
+    bool inside = false;
+    for (const QString& line : lines) {
+        if (!inside) {
+            inside = line.startsWith(header);
+            continue;
+        }
+        if (!line.startsWith(QStringLiteral("- ")))
+            break;
+        items << line.mid(2);
+    }
+    return items;
 }
 
-QString firstNumberAfter(const QString& message, const QString& label) {
-    const auto match =
-        QRegularExpression(QRegularExpression::escape(label) + QStringLiteral("(\\d+)")).match(message);
-    return match.hasMatch() ? match.captured(1) : QStringLiteral("0");
+struct WrittenRival {
+    QString name;
+    QString category;
+    QString rating;
+};
+
+// "Name — Category, rating 4.5" lines of the writer's "Rivals (n):" block.
+std::vector<WrittenRival> writtenRivals(const QString& message) {
+    static const QRegularExpression line(QStringLiteral("^(.+?) \u2014 (.*), rating (\\S+)$"));
+    std::vector<WrittenRival> rivals;
+    for (const QString& item : listUnder(message, QStringLiteral("Rivals ("))) {
+        const auto match = line.match(item);
+        if (match.hasMatch())
+            rivals.push_back({match.captured(1), match.captured(2), match.captured(3)});
+    }
+    return rivals;
 }
 
-// A report that builds on the rivals the message names and the review count it gives.
+struct WrittenCluster {
+    QString line; // as the evidence gave it, without its dash
+    QString term;
+    QString quadrant;
+    QString mention;
+    qint64 rivals = 0;
+};
+
+// "term [Quadrant] mention 21% (527 reviews · 10/10 rivals · …)" lines of the topic clusters.
+std::vector<WrittenCluster> writtenClusters(const QString& message) {
+    static const QRegularExpression line(
+        QStringLiteral("^(.+?) \\[([^\\]]+)\\] mention (\\d+%)(?: \\(.*?(\\d+)/\\d+ rivals.*\\))?"));
+    std::vector<WrittenCluster> clusters;
+    for (const QString& item : listUnder(message, QStringLiteral("On-device topic clusters ("))) {
+        const auto match = line.match(item);
+        if (match.hasMatch())
+            clusters.push_back({item, match.captured(1), match.captured(2), match.captured(3),
+                                match.captured(4).toLongLong()});
+    }
+    return clusters;
+}
+
+// The first cluster of the quadrant, else the first of all.
+const WrittenCluster* clusterIn(const std::vector<WrittenCluster>& clusters, const QString& quadrant,
+                                const WrittenCluster* other = nullptr) {
+    for (const WrittenCluster& cluster : clusters)
+        if (cluster.quadrant == quadrant && &cluster != other)
+            return &cluster;
+    for (const WrittenCluster& cluster : clusters)
+        if (&cluster != other)
+            return &cluster;
+    return nullptr;
+}
+
+QJsonObject assertion(const char* priority, const QString& statement, const QString& evidence,
+                      qint64 sources) {
+    return QJsonObject{{QStringLiteral("priority"), QString::fromLatin1(priority)},
+                       {QStringLiteral("statement"), statement},
+                       {QStringLiteral("evidence"), evidence},
+                       {QStringLiteral("sourceCount"), std::max<qint64>(sources, 1)}};
+}
+
+QJsonObject section(const QString& heading, const QString& body, const char* source) {
+    return QJsonObject{{QStringLiteral("heading"), heading},
+                       {QStringLiteral("body"), body},
+                       {QStringLiteral("source"), QString::fromLatin1(source)}};
+}
+
+QJsonArray textArray(const QStringList& texts) {
+    QJsonArray array;
+    for (const QString& text : texts)
+        array.append(text);
+    return array;
+}
+
+// A report built only from the evidence the message gives: its rivals, its review count and its topic
+// clusters, each assertion citing the line it rests on.
 QString reportWriterAnswer(const LlmPrompt& prompt) {
     const QString message = prompt.lastUserText();
-    const QString request = quotedRequest(message).simplified();
-    QStringList names = rivalNames(message);
-    if (names.isEmpty())
-        names << QStringLiteral("the leading apps");
-    const QString leader = names.front();
-    const QString runnerUp = names.size() > 1 ? names.at(1) : leader;
-    const QString reviews = firstNumberAfter(message, QStringLiteral("Review evidence: "));
-    const QString rivals = names.mid(0, 3).join(QStringLiteral(", "));
-    const bool revised = message.contains(QStringLiteral("Reviewer notes"));
-    return QStringLiteral(
-               "{\"title\": %1, \"sections\": ["
-               "{\"heading\": \"Market\", \"body\": %2, \"source\": \"local\"}, "
-               "{\"heading\": \"What reviews say\", \"body\": %3, \"source\": \"ondevice\"}, "
-               "{\"heading\": \"Opening\", \"body\": %4, \"source\": \"ai\"}], "
-               "\"assertions\": ["
-               "{\"priority\": \"P0\", \"statement\": %5, \"evidence\": %6, \"sourceCount\": 2}, "
-               "{\"priority\": \"P1\", \"statement\": %7, \"evidence\": %8, \"sourceCount\": 2}, "
-               "{\"priority\": \"P2\", \"statement\": \"Assumption: a one-time price beats a subscription "
-               "here.\", "
-               "\"evidence\": \"Hypothesis to test at launch.\", \"sourceCount\": 1}], "
-               "\"productBrief\": {\"concept\": %9, \"targetUser\": \"People who tried the leaders and "
-               "left\", "
-               "\"notDoing\": [\"Social feed\", \"Cloud accounts\"], \"differentiators\": [\"Works fully "
-               "offline\"], "
-               "\"mvpScope\": [\"Core flow\", \"Widgets\", \"Export\"], \"formAndPricing\": \"Standalone, "
-               "$4.99 once\", "
-               "\"firstMetric\": \"Day-7 retention\"}, "
-               "\"charter\": {\"naming\": {\"name\": \"Tally\", \"alternates\": [\"Tallyo\"], \"genre\": "
-               "\"Productivity\", "
-               "\"pitch\": %10, \"timeline\": \"6 weeks\", \"techStack\": \"Native UI, local database\"}, "
-               "\"revenue\": {\"pricingModel\": \"One-time purchase\", \"unitPriceUSD\": 4.99, "
-               "\"netUnitRevenueUSD\": 4.24, "
-               "\"tiers\": [{\"level\": \"conservative\", \"monthlyDownloads\": 800, \"conversionPercent\": "
-               "3}, "
-               "{\"level\": \"baseline\", \"monthlyDownloads\": 2000, \"conversionPercent\": 5}], "
-               "\"basis\": \"Hypothesis from the rivals' prices\"}, "
-               "\"roadmap\": [{\"version\": \"v1.0\", \"title\": \"Sharp MVP\", \"badge\": \"MVP\", "
-               "\"items\": [\"Core flow\", \"Widgets\", \"Export\"]}], "
-               "\"segments\": [{\"name\": \"Switchers\", \"share\": 60, \"detail\": \"They already pay.\"}, "
-               "{\"name\": \"Newcomers\", \"share\": 40, \"detail\": \"They spread the word.\"}], "
-               "\"plays\": [{\"channel\": \"Forums\", \"tactic\": \"Answer ten threads a week\"}], "
-               "\"aso\": {\"title\": \"Tally\", \"subtitle\": \"Offline and simple\", \"hook\": \"No account "
-               "needed\"}}}")
-        .arg(jsonText(QStringLiteral("MVP opportunity: ") + gist(request)),
-             jsonText(QStringLiteral("%1 lead a field of %2 rivals.").arg(rivals).arg(names.size())),
-             jsonText(QStringLiteral("%1 reviews were mined on the device.").arg(reviews)),
-             jsonText(QStringLiteral("A smaller app that does the core job better than %1.").arg(leader)),
-             jsonText(revised ? QStringLiteral("Ship the core flow %1 users ask for, offline.").arg(leader)
-                              : QStringLiteral("Ship the core flow that %1 users ask for.").arg(leader)),
-             jsonText(QStringLiteral("%1 reviews across %2 and %3.").arg(reviews, leader, runnerUp)),
-             jsonText(QStringLiteral("Make setup take one step, unlike %1.").arg(runnerUp)),
-             jsonText(QStringLiteral("Setup complaints recur for %1 and %2.").arg(leader, runnerUp)),
-             jsonText(QStringLiteral("A focused alternative to %1 for %2.").arg(leader, gist(request))),
-             jsonText(QStringLiteral("What %1 should have stayed.").arg(leader)));
+    const QString goal = goalSummaryOf(quotedRequest(message));
+    std::vector<WrittenRival> rivals = writtenRivals(message);
+    if (rivals.empty())
+        rivals.push_back({QStringLiteral("the leading apps"), QString(), QStringLiteral("\u2014")});
+    const WrittenRival& leader = rivals.front();
+    const WrittenRival& runnerUp = rivals.size() > 1 ? rivals[1] : leader;
+    const QString category = leader.category.isEmpty() ? QStringLiteral("Productivity") : leader.category;
+    static const QRegularExpression reviewLine(
+        QStringLiteral("Review evidence: (\\d+) reviews across (\\d+) rivals"));
+    const auto reviewMatch = reviewLine.match(message);
+    const QString reviews = reviewMatch.hasMatch() ? reviewMatch.captured(1) : QStringLiteral("0");
+    const qint64 reviewedRivals = reviewMatch.hasMatch() ? reviewMatch.captured(2).toLongLong() : 0;
+    const std::vector<WrittenCluster> clusters = writtenClusters(message);
+    const WrittenCluster* pain = clusterIn(clusters, QStringLiteral("Pain Point"));
+    const WrittenCluster* praise = clusterIn(clusters, QStringLiteral("Moat"), pain);
+
+    QStringList leaders;
+    for (std::size_t i = 0; i < std::min<std::size_t>(rivals.size(), 3); ++i)
+        leaders << QStringLiteral("%1 (%2)").arg(rivals[i].name, rivals[i].rating);
+    QJsonArray assertions;
+    QString reviewBody =
+        QStringLiteral("%1 reviews of %2 rivals were mined on the device.").arg(reviews).arg(reviewedRivals);
+    if (pain) {
+        assertions.append(assertion(
+            "P0", QStringLiteral("Fix what rival users raise most: \u201c%1\u201d.").arg(pain->term),
+            pain->line, pain->rivals));
+        reviewBody += QStringLiteral(" Most raised: %1 (%2 of reviews).").arg(pain->term, pain->mention);
+    }
+    if (praise) {
+        assertions.append(assertion(
+            "P1", QStringLiteral("Keep what users praise in the leaders: \u201c%1\u201d.").arg(praise->term),
+            praise->line, praise->rivals));
+        reviewBody += QStringLiteral(" Most praised: %1 (%2).").arg(praise->term, praise->mention);
+    }
+    assertions.append(assertion(
+        "P2", QStringLiteral("%1 and %2 set the bar in %3.").arg(leader.name, runnerUp.name, category),
+        QStringLiteral("%1 reviews across %2 rivals").arg(reviews).arg(reviewedRivals), reviewedRivals));
+
+    const QString wedge =
+        pain ? QStringLiteral("fixes %1").arg(pain->term) : QStringLiteral("does the core job well");
+    QStringList differentiators{pain ? QStringLiteral("Fixes %1").arg(pain->term)
+                                     : QStringLiteral("One clear core flow")};
+    if (praise)
+        differentiators << QStringLiteral("Keeps %1").arg(praise->term);
+    const QJsonObject report{
+        {QStringLiteral("title"), QStringLiteral("MVP opportunity: ") + goal},
+        {QStringLiteral("sections"),
+         QJsonArray{section(QStringLiteral("Market"),
+                            QStringLiteral("%1 rivals in %2; %3 lead.")
+                                .arg(rivals.size())
+                                .arg(category, leaders.join(QStringLiteral(", "))),
+                            "local"),
+                    section(QStringLiteral("What reviews say"), reviewBody, "ondevice"),
+                    section(QStringLiteral("Opening"),
+                            QStringLiteral(
+                                "A focused %1 app for \u201c%2\u201d that %3, where %4 leaves users wanting.")
+                                .arg(category.toLower(), goal, wedge, leader.name),
+                            "ai")}},
+        {QStringLiteral("assertions"), assertions},
+        {QStringLiteral("productBrief"),
+         QJsonObject{
+             {QStringLiteral("concept"),
+              QStringLiteral("%1, focused where %2 falls short.").arg(goal, leader.name)},
+             {QStringLiteral("targetUser"), QStringLiteral("People who tried %1 and left").arg(leader.name)},
+             {QStringLiteral("notDoing"),
+              textArray({QStringLiteral("Social feed"), QStringLiteral("Cloud accounts")})},
+             {QStringLiteral("differentiators"), textArray(differentiators)},
+             {QStringLiteral("mvpScope"),
+              textArray({QStringLiteral("Core flow"), QStringLiteral("Widgets"), QStringLiteral("Export")})},
+             {QStringLiteral("formAndPricing"), QStringLiteral("Standalone, $4.99 once")},
+             {QStringLiteral("firstMetric"), QStringLiteral("Day-7 retention")}}},
+        {QStringLiteral("charter"),
+         QJsonObject{
+             {QStringLiteral("naming"),
+              QJsonObject{
+                  {QStringLiteral("name"), QStringLiteral("Tally")},
+                  {QStringLiteral("alternates"), textArray({QStringLiteral("Tallyo")})},
+                  {QStringLiteral("genre"), category},
+                  {QStringLiteral("pitch"), QStringLiteral("What %1 should have stayed.").arg(leader.name)},
+                  {QStringLiteral("timeline"), QStringLiteral("6 weeks")},
+                  {QStringLiteral("techStack"), QStringLiteral("Native UI, local database")}}},
+             {QStringLiteral("revenue"),
+              QJsonObject{{QStringLiteral("pricingModel"), QStringLiteral("One-time purchase")},
+                          {QStringLiteral("unitPriceUSD"), 4.99},
+                          {QStringLiteral("netUnitRevenueUSD"), 4.24},
+                          {QStringLiteral("tiers"),
+                           QJsonArray{QJsonObject{{QStringLiteral("level"), QStringLiteral("conservative")},
+                                                  {QStringLiteral("monthlyDownloads"), 800},
+                                                  {QStringLiteral("conversionPercent"), 3}},
+                                      QJsonObject{{QStringLiteral("level"), QStringLiteral("baseline")},
+                                                  {QStringLiteral("monthlyDownloads"), 2000},
+                                                  {QStringLiteral("conversionPercent"), 5}}}},
+                          {QStringLiteral("basis"), QStringLiteral("Hypothesis from the rivals' prices")}}},
+             {QStringLiteral("roadmap"),
+              QJsonArray{QJsonObject{{QStringLiteral("version"), QStringLiteral("v1.0")},
+                                     {QStringLiteral("title"), QStringLiteral("Sharp MVP")},
+                                     {QStringLiteral("badge"), QStringLiteral("MVP")},
+                                     {QStringLiteral("items"), textArray(differentiators)}}}},
+             {QStringLiteral("segments"),
+              QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("Switchers")},
+                                     {QStringLiteral("share"), 60},
+                                     {QStringLiteral("detail"),
+                                      QStringLiteral("They already pay %1.").arg(leader.name)}},
+                         QJsonObject{{QStringLiteral("name"), QStringLiteral("Newcomers")},
+                                     {QStringLiteral("share"), 40},
+                                     {QStringLiteral("detail"), QStringLiteral("They spread the word.")}}}},
+             {QStringLiteral("plays"),
+              QJsonArray{
+                  QJsonObject{{QStringLiteral("channel"), QStringLiteral("Forums")},
+                              {QStringLiteral("tactic"), QStringLiteral("Answer ten threads a week")}}}},
+             {QStringLiteral("aso"),
+              QJsonObject{{QStringLiteral("title"), QStringLiteral("Tally")},
+                          {QStringLiteral("subtitle"), goal.left(30)},
+                          {QStringLiteral("hook"), QStringLiteral("No account needed")}}}}},
+    };
+    return QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Compact));
 }
 
 bool isReportAuditor(const LlmPrompt& prompt) {
@@ -331,15 +729,34 @@ bool isReportAuditor(const LlmPrompt& prompt) {
         QLatin1String("You are a skeptical research editor auditing someone else's report."));
 }
 
-// Passes each listed assertion that cites evidence, and rejects one that gives none.
+// Whether the cited evidence is there in what was gathered: a rival, a topic or a figure of it.
+bool citesGathered(const QString& evidence, const QString& gathered) {
+    if (evidence.trimmed().isEmpty())
+        return false;
+    static const QRegularExpression figure(QStringLiteral("\\d{2,}"));
+    for (auto match = figure.globalMatch(evidence); match.hasNext();)
+        if (gathered.contains(match.next().captured()))
+            return true;
+    static const QRegularExpression topic(QStringLiteral("^- (.+?) \\["),
+                                          QRegularExpression::MultilineOption);
+    for (auto match = topic.globalMatch(gathered); match.hasNext();)
+        if (evidence.contains(match.next().captured(1)))
+            return true;
+    return false;
+}
+
+// Passes each listed assertion whose evidence is found in what the message gathered, and rejects one that
+// cites nothing of it.
 QString reportAuditorAnswer(const LlmPrompt& prompt) {
     static const QRegularExpression line(
         QStringLiteral("^- id=([^;]*); priority=[^;]*; sources=\\d+; statement=\"(.*)\"; evidence=\"(.*)\"$"),
         QRegularExpression::MultilineOption);
+    const QString message = prompt.lastUserText();
+    const QString gathered = message.left(message.indexOf(QStringLiteral("Assertions to audit:")));
     QStringList verdicts;
-    for (auto match = line.globalMatch(prompt.lastUserText()); match.hasNext();) {
+    for (auto match = line.globalMatch(message); match.hasNext();) {
         const auto found = match.next();
-        const bool supported = !found.captured(3).trimmed().isEmpty();
+        const bool supported = citesGathered(found.captured(3), gathered);
         verdicts << QStringLiteral("{\"assertionId\": %1, \"challenge\": %2, \"evidenceSupported\": %3, "
                                    "\"outcome\": %4, \"note\": %5}")
                         .arg(jsonText(found.captured(1)),
@@ -347,8 +764,8 @@ QString reportAuditorAnswer(const LlmPrompt& prompt) {
                                           .arg(gist(found.captured(2)))),
                              supported ? QStringLiteral("true") : QStringLiteral("false"),
                              supported ? QStringLiteral("\"pass\"") : QStringLiteral("\"reject\""),
-                             jsonText(supported ? QStringLiteral("Backed by the cited figures.")
-                                                : QStringLiteral("No evidence is cited.")));
+                             jsonText(supported ? QStringLiteral("Backed by the gathered evidence.")
+                                                : QStringLiteral("Nothing gathered backs this.")));
     }
     return QStringLiteral("{\"verdicts\": [%1]}").arg(verdicts.join(QStringLiteral(", ")));
 }

@@ -26,8 +26,19 @@ QString StoreAddresses::appPage(const InventedApp& app, const QString& storefron
     return web(QStringLiteral("/%1/app/%2/id%3").arg(storefront, app.slug).arg(app.id));
 }
 
+// As the store writes it: the developer's name as a slug, then the id as the last segment.
 QString StoreAddresses::developerPage(const InventedApp& app, const QString& storefront) const {
-    return web(QStringLiteral("/%1/developer/id%2").arg(storefront).arg(app.artistId));
+    QString slug;
+    for (const QChar c : app.developer.toLower())
+        if (c.isLetterOrNumber() && c.unicode() < 0x80)
+            slug.append(c);
+        else if (!slug.isEmpty() && !slug.endsWith(QLatin1Char('-')))
+            slug.append(QLatin1Char('-'));
+    while (slug.endsWith(QLatin1Char('-')))
+        slug.chop(1);
+    return web(QStringLiteral("/%1/developer/%2/id%3")
+                   .arg(storefront, slug.isEmpty() ? QStringLiteral("developer") : slug)
+                   .arg(app.artistId));
 }
 
 QString StoreAddresses::genrePage(int genreId, const QString& storefront) const {

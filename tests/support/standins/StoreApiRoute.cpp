@@ -155,7 +155,8 @@ QJsonObject chartEntry(const InventedApp& app, const Storefront& storefront, con
         {QStringLiteral("id"), label(page, QJsonObject{{QStringLiteral("im:id"), QString::number(app.id)},
                                                        {QStringLiteral("im:bundleId"), bundleId(app)}})},
         {QStringLiteral("im:artist"),
-         label(app.developer, QJsonObject{{QStringLiteral("href"), at.developerPage(app, storefront.code)}})},
+         label(app.developer, QJsonObject{{QStringLiteral("href"), at.developerPage(app, storefront.code) +
+                                                                       QStringLiteral("?mt=8&uo=2")}})},
         {QStringLiteral("category"),
          QJsonObject{{QStringLiteral("attributes"),
                       QJsonObject{{QStringLiteral("im:id"), QString::number(app.genreId)},

@@ -25,12 +25,13 @@ struct LanguageRow {
     const char* codes;
 };
 
-constexpr std::array<LanguageRow, 5> languageRows{{
+constexpr std::array<LanguageRow, 6> languageRows{{
     {ReviewLanguage::chinese, "cn tw hk mo sg"},
     {ReviewLanguage::japanese, "jp"},
     {ReviewLanguage::german, "de at ch"},
     {ReviewLanguage::french, "fr be lu ma sn ci"},
     {ReviewLanguage::spanish, "es mx ar co cl pe ve ec gt uy"},
+    {ReviewLanguage::portuguese, "br pt ao mz"},
 }};
 
 struct CurrencyRow {

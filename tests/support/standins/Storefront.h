@@ -7,7 +7,7 @@
 
 namespace tavlin::standins {
 
-enum class ReviewLanguage { english, chinese, japanese, german, french, spanish };
+enum class ReviewLanguage { english, chinese, japanese, german, french, spanish, portuguese };
 
 struct LocalPrice {
     double value = 0;

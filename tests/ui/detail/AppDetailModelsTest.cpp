@@ -5,13 +5,20 @@
 #include "tests/support/RefusingTable.h"
 #include "tests/ui/ChartFixture.h"
 #include "ui/detail/AppDetailRankViewModel.h"
+#include "ui/detail/AppDetailRouteDestination.h"
 #include "ui/detail/AppDetailScreen.h"
+#include "ui/detail/AppDetailTabsView.h"
+#include "ui/detail/AppInspectorStoreOverview.h"
+#include "ui/detail/AppInspectorView.h"
 #include "ui/detail/AppInspectorViewModel.h"
 #include "ui/detail/AppReviewsView.h"
 #include "ui/detail/AppReviewsViewModel.h"
 #include "ui/detail/DeveloperAppsViewModel.h"
 #include "ui/detail/FavoriteState.h"
+#include "ui/kit/NavigationStack.h"
 #include "ui/kit/Toast.h"
+#include "ui/shared/HomeRegionSetting.h"
+#include "ui/shared/InspectorStore.h"
 
 #include <QAbstractButton>
 #include <QSqlDatabase>
@@ -169,7 +176,16 @@ TEST_F(AppDetailModelsTest, ReviewsFailOnTheLookupKeepTheRatingOnAFailedPageAndF
     EXPECT_EQ(model.state(), kit::LoadState::loaded());
     EXPECT_EQ(model.ratingCount(), 12);
     EXPECT_DOUBLE_EQ(model.averageRating(), 4.5);
+    // No stand-in serves the review feed here: every request fails, and the page says why.
+    EXPECT_EQ(model.reviewsError(), StoreError(TavlinOnlineAPIError::server).description());
+
+    server.addRoute(QStringLiteral("/us/rss/customerreviews"), [](const standins::ReceivedRequest&) {
+        return standins::Reply{200, "application/json", R"({"feed":{"author":{"name":{"label":"x"}}}})", {}};
+    });
+    test::runTask(model.reload(QStringLiteral("42"), us, {}));
+    EXPECT_EQ(model.state(), kit::LoadState::loaded());
     EXPECT_FALSE(model.reviewsError()) << "an empty page is no failure";
+    EXPECT_TRUE(model.reviews().empty());
 
     server.script(QStringLiteral("/lookup"), Script::delayed(300ms));
     AppReviewsViewModel stopped(api);
@@ -254,6 +270,32 @@ TEST_F(AppDetailModelsTest, AFavouriteWhoseSaveFailsGoesBackToWhatIsStored) {
     ASSERT_NE(banner, nullptr);
     ASSERT_TRUE(test::spinUntil([&] { return !banner->message().isEmpty(); }, 5000));
     EXPECT_EQ(banner->kind(), kit::ToastKind::failure);
+}
+
+TEST_F(AppDetailModelsTest, ANewLanguageRetranslatesTheInspectorInPlaceKeepingItsScanAndItsScreen) {
+    ASSERT_TRUE(standins::writeHostsFile(AppPaths::configDir() + QStringLiteral("/hosts.ini"), server,
+                                         {{"storeAPI", ""}}));
+    FavoritesStore favorites(database);
+    InspectorStore inspector;
+    HomeRegionSetting home(defaults);
+    AppInspectorView view(inspector, home, favorites);
+    view.resize(AppInspectorView::idealWidth, 700);
+    view.show();
+    inspector.inspect(app("42"));
+    test::drainEvents();
+    ASSERT_NE(view.tabs(), nullptr);
+    AppInspectorStoreOverview* overview = &view.tabs()->overview();
+    ASSERT_TRUE(AppDetailRouteDestination::push(view.tabs(), {AppDetailRoute::Reviews{u"42"_qs, u"us"_qs}}));
+    ASSERT_EQ(view.stack()->depth(), 1);
+
+    view.retranslate();
+    test::drainEvents();
+    EXPECT_EQ(&view.tabs()->overview(), overview) << "the overview, its records and its rank scan stay";
+    EXPECT_EQ(view.stack()->depth(), 1) << "the reviews are still shown";
+    EXPECT_NE(qobject_cast<AppReviewsView*>(view.stack()->top()), nullptr);
+    view.stack()->pop();
+    test::drainEvents();
+    EXPECT_TRUE(AppDetailRouteDestination::registeredOn(*view.stack())->routes().empty());
 }
 
 } // namespace

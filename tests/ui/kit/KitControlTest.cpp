@@ -9,6 +9,7 @@
 #include "ui/kit/Stepper.h"
 #include "ui/kit/Text.h"
 #include "ui/kit/Theme.h"
+#include "ui/kit/Toast.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,6 +17,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -136,6 +140,29 @@ TEST(Menu, ADestructiveItemReadsInTheDangerColourInBothLooks) {
     installTheme(Appearance::light);
 }
 
+TEST(ItemViews, ASelectedRowGetsNoDesktopHighlightUnderWhatItsDelegatePaints) {
+    installTheme(Appearance::dark);
+    QStandardItemModel model(3, 2);
+    QTableView table;
+    table.setModel(&model);
+    // Like the program's delegates, it paints its cells itself, over whatever the view drew first.
+    struct OwnRows : QStyledItemDelegate {
+        using QStyledItemDelegate::QStyledItemDelegate;
+        void paint(QPainter*, const QStyleOptionViewItem&, const QModelIndex&) const override {}
+    };
+    table.setItemDelegate(new OwnRows(&table));
+    table.setSelectionBehavior(QAbstractItemView::SelectRows);
+    table.resize(300, 200);
+    table.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    table.selectRow(1);
+    test::drainEvents();
+    const QImage shot = table.viewport()->grab().toImage();
+    const QRect row = table.visualRect(model.index(1, 0)).united(table.visualRect(model.index(1, 1)));
+    EXPECT_EQ(pixelsNear(shot, row.adjusted(2, 2, -2, -2), color(&table, Color::accentFill)), 0);
+    installTheme(Appearance::light);
+}
+
 TEST(Sheet, KeepsTabInsideAndClosesOnEscape) {
     QWidget window;
     window.resize(800, 600);
@@ -187,7 +214,7 @@ TEST(ShareService, OffersWhatSuitsEachKindOfItem) {
         return shown;
     };
     EXPECT_EQ(titles({ShareItem::file(QStringLiteral("/tmp/report.pdf"))}),
-              (QStringList{QStringLiteral("Open"), QStringLiteral("Save As…"),
+              (QStringList{QStringLiteral("report.pdf"), QStringLiteral("Open"), QStringLiteral("Save As…"),
                            QStringLiteral("Show in Folder"), QStringLiteral("Copy Path")}));
     EXPECT_EQ(titles({ShareItem::link(QStringLiteral("https://tavlin.example/app"))}),
               (QStringList{QStringLiteral("Open"), QStringLiteral("Copy")}));
@@ -197,6 +224,33 @@ TEST(ShareService, OffersWhatSuitsEachKindOfItem) {
     ShareService::present({});
     ShareService::present({ShareItem::text(QStringLiteral("A brief"))});
     EXPECT_EQ(window.findChild<QMenu*>(), nullptr);
+}
+
+TEST(ShareService, NamesTheFileConfirmsACopyAndSaysWhenNothingCouldOpenIt) {
+    QWidget window;
+    window.resize(600, 400);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QString missing = QDir::tempPath() + QStringLiteral("/kit-share-missing-report.pdf");
+    std::unique_ptr<QMenu> menu(ShareService::menuFor({ShareItem::file(missing)}, &window));
+    const auto action = [&](const QString& title) {
+        for (QAction* candidate : menu->actions())
+            if (candidate->text() == title)
+                return candidate;
+        return static_cast<QAction*>(nullptr);
+    };
+    ASSERT_NE(action(QStringLiteral("kit-share-missing-report.pdf")), nullptr);
+    EXPECT_FALSE(action(QStringLiteral("kit-share-missing-report.pdf"))->isEnabled());
+
+    action(QStringLiteral("Copy Path"))->trigger();
+    test::drainEvents();
+    auto* banner = window.findChild<ToastBanner*>();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->message(), QStringLiteral("Copied to clipboard"));
+
+    action(QStringLiteral("Open"))->trigger();
+    test::drainEvents();
+    EXPECT_NE(window.findChild<QWidget*>(QStringLiteral("alert")), nullptr) << "an open that failed says so";
 }
 
 TEST(ShareService, SaveAsCopiesWholeOrLeavesTheOldFileAndSaysWhy) {

@@ -8,11 +8,13 @@
 #include "ui/kit/SymbolView.h"
 #include "ui/kit/Text.h"
 
+#include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string_view>
 
 using namespace tavlin;
 using namespace tavlin::kit;
@@ -81,6 +83,57 @@ TEST(HeightForWidth, ANewTextIsMeasuredAgainAtAWidthAlreadyAsked) {
     EXPECT_GT(view.heightForWidth(120), 3 * line);
     view.setText(QStringLiteral("Short again"));
     EXPECT_EQ(view.heightForWidth(120), line);
+}
+
+namespace {
+
+QImage painted(TextView& view, int width) {
+    view.resize(width, view.heightForWidth(width));
+    QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    view.render(&image, {}, {}, QWidget::RenderFlags()); // the text alone, without a window's background
+    return image;
+}
+
+bool blank(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0)
+                return false;
+    return true;
+}
+
+} // namespace
+
+// Reviews come as paragraphs with blank lines between them: each line, whatever ended the one before,
+// is drawn exactly where a line of its own would be.
+TEST(TextPaint, LinesAfterALineBreakOrABlankLineSitOnTheirOwnPitch) {
+    const QString line = QStringLiteral("Jag ñ Qy, 1,90Go");
+    const struct {
+        const char* name;
+        TextLook look;
+    } looks[] = {
+        {"plain", {}},
+        {"marked", {.marks = {{0, 3}, {int(line.size()) + 2, 3}}}},
+        {"highlighted", {.highlight = QStringLiteral("ñ")}},
+        {"trailing", {.alignment = Qt::AlignTrailing}},
+    };
+    constexpr int width = 300;
+    for (const auto& [name, look] : looks) {
+        TextLook first = look;
+        first.marks = {{0, 3}};
+        TextView one(line, name == std::string_view("marked") ? first : look);
+        TextView three(line + QStringLiteral("\n\n") + line, look);
+        const int pitch = one.heightForWidth(width);
+        const QImage single = painted(one, width);
+        const QImage paragraphs = painted(three, width);
+        ASSERT_EQ(paragraphs.height(), 3 * pitch) << name;
+        EXPECT_FALSE(blank(single)) << name;
+        EXPECT_EQ(paragraphs.copy(0, 0, width, pitch), single) << name;
+        // A highlight's box may reach a pixel past its line; the blank line holds nothing else.
+        EXPECT_TRUE(blank(paragraphs.copy(0, pitch + 1, width, pitch - 2))) << name;
+        EXPECT_EQ(paragraphs.copy(0, 2 * pitch, width, pitch), single) << name;
+    }
 }
 
 TEST(HeightForWidth, AScrollPageNeverAsksTheWindowForItsContentsWidth) {
@@ -152,6 +205,35 @@ TEST(FirstThatFits, ShowsTheFirstChildThatFitsTheWidthAtItsHeight) {
     EXPECT_FALSE(wide->isVisible());
     EXPECT_TRUE(narrow->isVisible());
     EXPECT_EQ(fits->heightForWidth(400), 90);
+}
+
+TEST(BesideOrBelow, TheSameSecondWidgetSitsBesideWhileBothFitElseBelowAtTheTrailingEdge) {
+    auto* first = new QWidget;
+    first->setMinimumSize(300, 30);
+    auto* second = new QWidget;
+    second->setFixedSize(120, 20);
+    QWidget page;
+    auto* column = new QVBoxLayout(&page);
+    column->setContentsMargins({});
+    QWidget* pair =
+        BesideOrBelow{{.spacing = 8, .belowAtTrailingEdge = true}, View(first), View(second)}.build();
+    column->addWidget(pair);
+    column->addStretch();
+    page.resize(600, 200);
+    page.show();
+    test::drainEvents();
+    EXPECT_EQ(pair->heightForWidth(600), 30);
+    EXPECT_EQ(second->geometry().right(), 599);
+    EXPECT_LT(second->geometry().top(), first->geometry().bottom());
+    EXPECT_EQ(first->width(), 600 - 8 - 120);
+
+    page.resize(400, 200);
+    test::drainEvents();
+    EXPECT_EQ(pair->heightForWidth(400), 30 + 8 + 20);
+    EXPECT_EQ(first->width(), 400);
+    EXPECT_EQ(second->geometry().top(), 38);
+    EXPECT_EQ(second->geometry().right(), 399) << "below, at the trailing edge";
+    EXPECT_TRUE(second->isVisible());
 }
 
 TEST(ContentWidth, CentresTheContentWithAMaximumWidth) {

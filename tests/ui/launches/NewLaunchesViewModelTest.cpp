@@ -76,12 +76,19 @@ TEST_F(NewLaunchesViewModelTest, AnOlderListStaysWhenTheFetchFailsAndNoListMeans
     test::runTask(cache.store({oldLaunch(QStringLiteral("1")), oldLaunch(QStringLiteral("2"))},
                               LaunchPeriod::month, twoDaysAgo));
     server.script(backendLaunches, standins::Script::answering(500));
+    QStringList told;
+    QObject::connect(&model, &NewLaunchesViewModel::refreshFailed,
+                     [&](const QString& message) { told.append(message); });
 
     load(LaunchPeriod::month, false);
     EXPECT_EQ(model.state().kind(), Kind::loaded);
     EXPECT_EQ(model.posts().size(), 2U);
     EXPECT_EQ(model.lastSyncedAt(), twoDaysAgo);
     EXPECT_EQ(states, std::vector{Kind::loaded}) << "the error is not shown over the older list";
+    // Instead it is told, on every failed refresh.
+    load(LaunchPeriod::month, true);
+    EXPECT_EQ(told, QStringList(2, QStringLiteral("Product Hunt returned an unexpected response.")));
+    EXPECT_EQ(model.posts().size(), 2U);
 
     load(LaunchPeriod::year, false);
     EXPECT_EQ(model.state(),

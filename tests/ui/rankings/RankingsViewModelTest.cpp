@@ -74,6 +74,7 @@ TEST_F(RankingsViewModelTest, AServerErrorKeepsTheRowsAsAWarningOrFailsAnEmptySc
     load(ChartFeed::free);
     server.script(freePath, Script::answering(500));
     QSignalSpy warnings(&model, &RankingsViewModel::refreshWarningChanged);
+    QSignalSpy failures(&model, &RankingsViewModel::refreshFailed);
     load(ChartFeed::free, true);
     load(ChartFeed::free, true);
     EXPECT_EQ(model.state(), kit::LoadState::loaded());
@@ -81,6 +82,7 @@ TEST_F(RankingsViewModelTest, AServerErrorKeepsTheRowsAsAWarningOrFailsAnEmptySc
     ASSERT_TRUE(model.refreshWarning());
     EXPECT_EQ(*model.refreshWarning(), QStringLiteral("The App Store is temporarily unavailable."));
     EXPECT_EQ(warnings.count(), 1); // the same message twice is one change
+    EXPECT_EQ(failures.count(), 2); // but each failed refresh is told
 
     server.clearScripts();
     load(ChartFeed::free, true);

@@ -254,6 +254,12 @@ TEST(AIReportCard, OptionalPartsFollowTheirConditions) {
          false},
         {"a launch digest without signals is left out", [](MissionReport& r) { r.launch->signals.clear(); },
          "launchCard", false},
+        {"a source that could not be read is said even without signals",
+         [](MissionReport& r) {
+             r.launch->signals.clear();
+             r.launch->unreadSources = {MissionLaunchSignal::Source::hackerNews};
+         },
+         "launchUnread", true},
         {"an empty charter is left out even with segments and plays",
          [](MissionReport& r) {
              r.charter->naming.productName = QStringLiteral("  ");

@@ -219,6 +219,17 @@ TEST(ResearchWorkspace, ProgressRebuildsNothingAndAStageChangeKeepsTheRequestIts
     test::drainEvents();
     for (const auto& [bound, rebuilds] : parts)
         EXPECT_EQ(bound->rebuilds(), rebuilds) << bound->metaObject()->className();
+    // While a step runs its share is shown under the steps, still without a rebuild.
+    fixture.pipeline.board().enter(Stage::forensics);
+    fixture.pipeline.board().setProgress(0.4);
+    test::drainEvents();
+    auto* share = fixture.page.findChild<kit::TextView*>(QStringLiteral("stepProgress"));
+    ASSERT_NE(share, nullptr);
+    EXPECT_FALSE(share->isHidden());
+    EXPECT_EQ(share->text(), u"40%"_qs);
+    fixture.pipeline.board().enter(Stage::idle);
+    test::drainEvents();
+    EXPECT_TRUE(share->isHidden());
 
     fixture.pipeline.board().enter(Stage::scouting);
     test::drainEvents();

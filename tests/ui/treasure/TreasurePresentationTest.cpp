@@ -2,14 +2,24 @@
 // card's signals and delta colour, the insight tab's terms and lines.
 #include "ui/treasure/TreasurePresentation.h"
 
+#include "platform/Database.h"
+#include "platform/Defaults.h"
+#include "tests/support/RunTask.h"
+#include "treasure/TreasureHistoryStore.h"
 #include "treasure/TreasureReport.h"
+#include "treasure/TreasureScanCoordinator.h"
+#include "ui/kit/NavigationStack.h"
+#include "ui/kit/Pressable.h"
 #include "ui/treasure/AppAIInsightsContent.h"
 #include "ui/treasure/TreasureFilterBar.h"
 #include "ui/treasure/TreasureProgressBanner.h"
+#include "ui/treasure/TreasureReportView.h"
 #include "ui/treasure/TreasureReviewsSheet.h"
 #include "ui/treasure/TreasureTagCard.h"
 
+#include <QAbstractButton>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace tavlin;
@@ -81,6 +91,12 @@ TEST(TreasureProgressBanner, FiguresTitleAndShareStayInRange) {
         EXPECT_DOUBLE_EQ(completedFraction(progress), c.fraction) << c.done << "/" << c.total;
         EXPECT_EQ(completedPercentText(progress), QString::fromLatin1(c.percent)) << c.done << "/" << c.total;
     }
+    // With pages planned the share follows them: one deep storefront moves before it ends.
+    TreasureProgress deep;
+    deep.totalRegions = 1;
+    deep.plannedPages = 8;
+    deep.completedPages = 2;
+    EXPECT_EQ(completedPercentText(deep), u"25%");
     EXPECT_EQ(bannerTitle(TreasureScanMode::deep, true), u"Analyzing…");
     EXPECT_EQ(bannerTitle(TreasureScanMode::deep, false), u"Deep Analysis");
     EXPECT_EQ(bannerTitle(TreasureScanMode::standard, false), u"Scanning Reviews");
@@ -142,4 +158,43 @@ TEST(AppAIInsights, QuadrantTermsSummaryAndRankLine) {
     EXPECT_EQ(AppAIInsightsContent::rankInsight(app), u"Ranked #3 in Games.");
     app.category = u"Knitting Patterns"_s;
     EXPECT_EQ(AppAIInsightsContent::rankInsight(app), u"Ranked #3 in Knitting Patterns.");
+}
+
+TEST(AppAIInsights, AFinishedReportOpensFromItsTilesAndItsButton) {
+    QTemporaryDir folder;
+    Database database(folder.path() + u"/tavlin.sqlite"_s);
+    Defaults defaults(database);
+    TreasureHistoryStore history(defaults);
+    RankingApp app;
+    app.appId = u"42"_s;
+    app.name = u"Notes"_s;
+    const auto tabFor = [&](QWidget*& tab) {
+        tab = new AppAIInsightsContent(app, StoreRegion(u"us"_s), {}, TreasureScanCoordinator::shared(),
+                                       history);
+        return std::make_unique<kit::NavigationStack>(tab);
+    };
+    QWidget* tab = nullptr;
+    auto before = tabFor(tab);
+    EXPECT_EQ(tab->findChild<QWidget*>(u"openTreasureReport"_s), nullptr) << "nothing to open yet";
+
+    TreasureReport report;
+    report.app.appId = 42;
+    report.tags = {tag(u"sync"_s, u"Sync"_s, TreasureQuadrant::bleeding, 0.3)};
+    history.save(report);
+    test::drainEvents();
+    auto stack = tabFor(tab);
+    auto* open = tab->findChild<QAbstractButton*>(u"openTreasureReport"_s);
+    ASSERT_NE(open, nullptr);
+    open->click();
+    EXPECT_EQ(stack->depth(), 1);
+    EXPECT_NE(qobject_cast<TreasureReportView*>(stack->top()), nullptr);
+    stack->pop();
+    test::drainEvents();
+    kit::PressableBase* moat = nullptr;
+    for (auto* pressable : tab->findChildren<kit::PressableBase*>())
+        if (pressable->accessibleName() == u"Moat"_s)
+            moat = pressable;
+    ASSERT_NE(moat, nullptr);
+    moat->click();
+    EXPECT_EQ(stack->depth(), 1) << "a quadrant tile opens the report too";
 }

@@ -125,15 +125,18 @@ QString surgeText(const std::vector<RankChange>& rising) {
     if (rising.empty())
         return localized("No app climbed 20+ spots in the latest comparison.");
     const RankChange& top = rising.front();
-    return formatLocalized(localized("%@ climbed %d spots to #%d in %@."), shortName(top.app), top.delta,
-                           top.app.rank, categoryText(top.app));
+    return formatLocalized(
+        localizedPlural("%@ climbed %d spot to #%d in %@.", "%@ climbed %d spots to #%d in %@.", top.delta),
+        shortName(top.app), top.delta, top.app.rank, categoryText(top.app));
 }
 
 QString riskText(const std::vector<RankChange>& falling) {
     if (falling.empty())
         return localized("No sharp decline crossed the alert threshold this round.");
     const RankChange& top = falling.front();
-    return formatLocalized(localized("%@ dropped %d spots to #%d. Watch for churn in reviews."),
+    return formatLocalized(localizedPlural("%@ dropped %d spot to #%d. Watch for churn in reviews.",
+                                           "%@ dropped %d spots to #%d. Watch for churn in reviews.",
+                                           magnitude(top.delta)),
                            shortName(top.app), magnitude(top.delta), top.app.rank);
 }
 

@@ -1,0 +1,107 @@
+#include "nlp/LocalNLPEngine.h"
+#include "nlp/Tagger.h"
+
+#include <gtest/gtest.h>
+
+using namespace tavlin;
+
+namespace {
+
+QStringList topics(const QString& text) {
+    return LocalNLPEngine::shared().extractTopicPhrases(text, {});
+}
+
+std::string show(const QStringList& list) {
+    return list.join(QStringLiteral(" | ")).toStdString();
+}
+
+} // namespace
+
+// Each review yields its negated phrase, in the way its language negates.
+TEST(TaggedLanguages, PhrasesCarryEachLanguagesNegation) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"L'application ne marche pas depuis la mise à jour", "ne pas marcher"},
+        {"Depuis la dernière version l'appli ne se synchronise plus avec mon iPad", "ne plus synchroniser"},
+        {"Franchement ça marche pas du tout", "ne pas marcher"},
+        {"L'appli n'est pas fiable et les notifications arrivent en retard", "pas fiable"},
+        {"No puedo iniciar sesión, la contraseña siempre es incorrecta", "no iniciar sesión"},
+        {"La aplicación no funciona desde la actualización", "no funcionar"},
+        {"Não consigo sincronizar as fotos, o app trava toda vez", "não conseguir sincronizar foto"},
+        {"L'app non funziona dall'aggiornamento, è molto lenta", "non funzionare aggiornamento"},
+        {"表示されない", "表示されない"},
+        {"画像が表示されなくなりました", "画像表示されない"},
+        {"同期ができない", "同期できない"},
+    };
+    for (const auto& [text, negated] : cases) {
+        const QStringList phrases = topics(QString::fromUtf8(text));
+        EXPECT_TRUE(std::any_of(phrases.begin(), phrases.end(),
+                                [&](const QString& p) { return p.contains(QString::fromUtf8(negated)); }))
+            << text << " -> " << show(phrases);
+    }
+}
+
+// Function words of the four languages never become topics; content words keep their lemma.
+TEST(TaggedLanguages, TopicsAreContentWords) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Depuis la mise à jour mon calendrier ne s'affiche plus", "mise à jour calendrier"},
+        {"Cada vez que abro la aplicación se cierra sola", "cerrar"},
+        {"Perdi todas as minhas fotos depois da atualização", "perder foto"},
+        {"Troppe pubblicità, ogni volta che apro l'app", "troppo pubblicità"},
+    };
+    const QStringList functionWords{u"depuis"_qs, u"mon"_qs,    u"cada"_qs, u"que"_qs,
+                                    u"todas"_qs,  u"depois"_qs, u"ogni"_qs, u"che"_qs};
+    for (const auto& [text, expected] : cases) {
+        const QStringList phrases = topics(QString::fromUtf8(text));
+        EXPECT_TRUE(std::any_of(phrases.begin(), phrases.end(),
+                                [&](const QString& p) { return p.contains(QString::fromUtf8(expected)); }))
+            << text << " -> " << show(phrases);
+        for (const QString& phrase : phrases)
+            for (const QString& word : phrase.split(u' '))
+                EXPECT_FALSE(functionWords.contains(word)) << text << " -> " << show(phrases);
+    }
+}
+
+TEST(TaggedLanguages, EnglishKeepsWhatUsersWrite) {
+    const LocalNLPEngine& engine = LocalNLPEngine::shared();
+    const std::vector<NLPToken> tokens =
+        engine.extractTokens(QStringLiteral("My data and media vanished from the news feed"), {});
+    QStringList texts;
+    for (const NLPToken& token : tokens)
+        texts.append(token.text);
+    EXPECT_TRUE(texts.contains(u"data"_qs) && texts.contains(u"media"_qs) && texts.contains(u"news"_qs))
+        << show(texts);
+    EXPECT_EQ(topics(QStringLiteral("An amazing app with annoying ads")), QStringList{u"annoying ads"_qs});
+    EXPECT_TRUE(engine.extractPhrases(QStringLiteral("Sync no longer works"), {})
+                    .contains(u"sync no longer work"_qs));
+    // A missing space after a full stop still parts the words.
+    const QStringList glued = engine.extractPhrases(QStringLiteral("Great app.love the widgets"), {});
+    EXPECT_TRUE(glued.contains(u"love widget"_qs)) << show(glued);
+}
+
+// Characters the tagger's stream reserves are read as text, and the pipeline goes on answering.
+TEST(TaggedLanguages, ReservedCharactersAreEscaped) {
+    const std::vector<TaggedWord> words =
+        Tagger::tag(QStringLiteral("prix^$ [bloqué] <b>/\\ @ #mise+jour* ~{écran}"), QStringLiteral("fr"));
+    QStringList written;
+    for (const TaggedWord& word : words)
+        written.append(word.word);
+    EXPECT_TRUE(written.contains(u"prix"_qs) && written.contains(u"écran"_qs)) << show(written);
+    const std::vector<TaggedWord> after = Tagger::tag(QStringLiteral("les photos"), QStringLiteral("fr"));
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[1].lexicalClass, u"Noun");
+    EXPECT_EQ(after[1].lemma, u"photo");
+}
+
+// Texts phrased together, in several languages, give what each gives alone.
+TEST(TaggedLanguages, TextsPhrasedTogetherAgreeWithOneByOne) {
+    const QStringList texts{u"L'application plante au démarrage"_qs,
+                            u"The app keeps crashing after the update"_qs,
+                            u""_qs,
+                            u"La aplicación se cierra al abrir la cámara"_qs,
+                            u"Le widget ne se met plus à jour"_qs,
+                            u"订阅太贵了，广告太多"_qs};
+    const std::vector<QStringList> together = LocalNLPEngine::shared().phrasesOfEach(texts, {}, true);
+    ASSERT_EQ(together.size(), size_t(texts.size()));
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(together[size_t(i)], topics(texts[i])) << texts[i].toStdString();
+}
