@@ -65,8 +65,7 @@ protected:
         const QFont font = placeholderFont();
         painter.setFont(font);
         painter.setPen(kit::color(this, Color::textTertiary));
-        const QString placeholder =
-            QFontMetricsF(font).elidedText(placeholderText(), Qt::ElideRight, textWidth);
+        const QString placeholder = wholeWordsFitting(placeholderText(), QFontMetricsF(font), textWidth);
         painter.drawText(QRectF(place(textStart, textWidth), 0, textWidth, height()),
                          Qt::AlignVCenter | (mirrored ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextSingleLine,
                          placeholder);
@@ -77,6 +76,20 @@ private:
     static constexpr qreal symbolSize = 14;
     static constexpr qreal textStart = 8 + symbolSize + 8;
     static QFont placeholderFont() { return toQFont(Font::system(12)); }
+    // Cut after the last whole word that fits, where the text has spaces between its words; a text with few
+    // of them (Chinese, Japanese) is cut at the last character that fits.
+    static QString wholeWordsFitting(const QString& text, const QFontMetricsF& metrics, qreal width) {
+        const QString cut = metrics.elidedText(text, Qt::ElideRight, width);
+        if (cut == text)
+            return cut;
+        const qsizetype space = cut.lastIndexOf(u' ');
+        if (space < cut.size() / 2)
+            return cut;
+        QString words = cut.first(space);
+        while (!words.isEmpty() && (words.back().isPunct() || words.back().isSpace()))
+            words.chop(1);
+        return words + QChar(u'\u2026');
+    }
     static QString placeholderText() { return localized("Search apps, developers, or start research"); }
     static int fieldHeight() { return std::max(16, QFontMetrics(placeholderFont()).height()) + 12; }
     QString keyHint_;
