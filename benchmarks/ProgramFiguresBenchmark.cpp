@@ -12,7 +12,8 @@
 //                 same size that draws a line of text.
 //   MemoryGrowth  the resident memory after 200 tours; floor: the same after 20 tours.
 // Sizes are reported as times (a megabyte as a millisecond), so that the figure is the ratio of the two.
-// TAVLIN_FIGURES_TRACE=1 has the child say where its longest event so far was and how the tours go.
+// TAVLIN_FIGURES_TRACE=1 has the child say where its longest stall so far ended, every event longer than a
+// frame, and how the tours go.
 #include "ProgramFiguresBenchmark.h"
 
 #include "ChildHome.h"
@@ -36,12 +37,14 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QThread>
 #include <QWidget>
+#include <algorithm>
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <csignal>
@@ -102,8 +105,11 @@ public:
         ++depth_;
         const bool handled = QApplication::notify(receiver, event);
         --depth_;
-        stallNs_ += clock_.nsecsElapsed() - start;
+        const qint64 spentNs = clock_.nsecsElapsed() - start;
+        stallNs_ += spentNs;
         const double stall = double(stallNs_) / 1e6;
+        if (!what.isEmpty() && spentNs > 16'000'000)
+            qInfo("an event of %.1f ms: %s (%s)", double(spentNs) / 1e6, qPrintable(what), qPrintable(where));
         if (stall > longestMs) {
             longestMs = stall;
             if (!what.isEmpty())
@@ -155,6 +161,29 @@ QMenu* openMenu(const QString& name = {}) {
     return menu && (name.isEmpty() || menu->objectName() == name) ? menu : nullptr;
 }
 
+// The files mapped into the process that are the most resident, largest first, for the trace.
+void traceMappedFiles() {
+    QFile maps(QStringLiteral("/proc/self/smaps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return;
+    QHash<QByteArray, double> residentKb;
+    QByteArray file;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        // A mapping's first line starts with its address range; its "Rss:" line follows.
+        if (fields.size() >= 5 && fields[0].contains('-'))
+            file = fields.size() >= 6 ? fields[5] : QByteArray("[anonymous]");
+        else if (fields.size() >= 2 && fields[0] == "Rss:")
+            residentKb[file] += fields[1].toDouble();
+    }
+    std::vector<std::pair<double, QByteArray>> largest;
+    for (auto it = residentKb.cbegin(); it != residentKb.cend(); ++it)
+        largest.emplace_back(it.value(), it.key());
+    std::ranges::sort(largest, std::greater{});
+    for (std::size_t i = 0; i < std::min<std::size_t>(largest.size(), 12); ++i)
+        qInfo("  %.1f MB %s", largest[i].first / 1024.0, largest[i].second.constData());
+}
+
 // Runs in the child: the script of a user's afternoon with the program, timed by the application.
 class ProgramUse final : public QObject {
 public:
@@ -192,6 +221,7 @@ private:
                 [stage] {
                     qInfo("%s: %.1f MB resident (%.1f of it mapped files), %.1f MB at the peak", stage,
                           statusMegabytes("VmRSS:"), statusMegabytes("RssFile:"), statusMegabytes("VmHWM:"));
+                    traceMappedFiles();
                 });
     }
 

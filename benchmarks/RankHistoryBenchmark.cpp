@@ -78,9 +78,10 @@ void recordAndSeries(benchmark::State& state, qint64 totalRows) {
     int round = 0;
     for (auto _ : state) {
         // As at a start: the file opened afresh, a new batch of the chart written, its series read.
+        ++round;
         Database database(file);
         RankSnapshotStore store(database, defaults);
-        benchmark::DoNotOptimize(await(store.record(chart(++round % 3), QStringLiteral("us"), ChartFeed::free,
+        benchmark::DoNotOptimize(await(store.record(chart(round % 3), QStringLiteral("us"), ChartFeed::free,
                                                     0, now.addSecs(600 * round))));
         benchmark::DoNotOptimize(await(store.rankHistory(QStringLiteral("us"), ChartFeed::free, 0)));
     }

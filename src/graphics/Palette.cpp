@@ -20,10 +20,11 @@ QColor fromRgb(std::uint32_t rgb, qreal opacity) {
     return color;
 }
 
-// Desktop equivalents of the system green, red and blue, brighter on dark surfaces.
-constexpr std::uint32_t systemGreenDark = 0x30D158, systemGreenLight = 0x34C759;
-constexpr std::uint32_t systemRedDark = 0xFF453A, systemRedLight = 0xFF3B30;
-constexpr std::uint32_t systemBlueDark = 0x0A84FF, systemBlueLight = 0x007AFF;
+// Desktop equivalents of the system green, red and blue, brighter on dark surfaces. They colour small
+// figures ("↑ 3", "NEW"), so each is as deep as reading at 4.5:1 on the light surfaces needs.
+constexpr std::uint32_t systemGreenDark = 0x30D158, systemGreenLight = 0x217E38;
+constexpr std::uint32_t systemRedDark = 0xFF453A, systemRedLight = 0xDD0C00;
+constexpr std::uint32_t systemBlueDark = 0x1288FF, systemBlueLight = 0x006ADE;
 
 // Indexed by Color, in its declared order.
 constexpr std::array<Swatch, 47> swatches{{
@@ -41,14 +42,14 @@ constexpr std::array<Swatch, 47> swatches{{
     {0x202024, 0xF1F5F9},
     {0xF2F4F6, 0x0F172A},
     {0x9BA1A8, 0x475569},
-    {0x6C727A, 0x64748B},
-    {0xB7F04F, 0x5A8C0C},
+    {0x848A92, 0x606F85},
+    {0xB7F04F, 0x4B750A},
     {0xB7F04F, 0xB7F04F},
     {0xDBFF9C, 0x476F08},
     {0xB7F04F, 0x5A8C0C, 0.14},
     {0x0B0D08, 0x0B0D08},
     {0xB7F04F, 0x5A8C0C},
-    {0xF2C14E, 0xA86A00},
+    {0xF2C14E, 0x9B6200},
     {0xFF7D70, 0xC0392B},
     {0xFF7D70, 0xC0392B, 0.12},
     {systemGreenDark, systemGreenLight},
@@ -62,7 +63,7 @@ constexpr std::array<Swatch, 47> swatches{{
     {0xFFFFFF, 0xFFFFFF, 0.10},
     {0xF2F4F6, 0xF2F4F6},
     {0x9BA1A8, 0x9BA1A8},
-    {0x6C727A, 0x6C727A},
+    {0x848A92, 0x848A92},
     {0xD9FF8C, 0x5A8C0C},
     {0xB7F04F, 0x6E9E12},
     {0x8CD32F, 0x8FAE3F},

@@ -35,6 +35,7 @@
 #include <QScrollBar>
 #include <QtTest/QTest>
 #include <algorithm>
+#include <array>
 
 using namespace tavlin;
 using tavlin::test::Journey;
@@ -239,4 +240,57 @@ TEST(TreasureJourney, ScansStopsEarlyAndExploresTheReport) {
     journey.screenshot(QStringLiteral("treasure-export-share"));
     if (auto* menu = QApplication::activePopupWidget())
         menu->close();
+}
+
+// French and Brazilian reviews give topics made of content words, never of the little words between them.
+TEST(TreasureJourney, FrenchAndBrazilianReviewsGiveTopicsOfContentWords) {
+    const auto storefront = *standins::Storefront::named(QStringLiteral("fr"));
+    const standins::InventedApp game =
+        standins::inventedChart(storefront, standins::ChartKind::topFree, 6007, 1, 0).front();
+    kit::NavigationStack* stack = nullptr;
+    Journey journey({ShellSection{AppTab::rankings, [&](const PageContext&) {
+                                      stack = new kit::NavigationStack(new QWidget);
+                                      return stack;
+                                  }}});
+    journey.commands().setSelectedTab(AppTab::rankings);
+    ASSERT_TRUE(spinUntil([&] { return stack != nullptr; }));
+
+    auto& coordinator = TreasureScanCoordinator::shared();
+    coordinator.start({game.id, game.name, game.developer, QString(), game.genreName, {}},
+                      TreasureScanMode::standard, {QStringLiteral("fr"), QStringLiteral("br")});
+    ASSERT_TRUE(spinUntil(
+        [&] { return !coordinator.isScanning() && coordinator.lastReport() && !coordinator.isFinalizing(); },
+        120000));
+    ASSERT_FALSE(TreasureHistoryStore::shared().entries().empty());
+    auto* view = new TreasureReportView(TreasureHistoryStore::shared().entries().front());
+    stack->push(view);
+
+    const QStringList functionWords{QStringLiteral("depuis"), QStringLiteral("mon"),  QStringLiteral("pour"),
+                                    QStringLiteral("avec"),   QStringLiteral("mais"), QStringLiteral("les"),
+                                    QStringLiteral("des"),    QStringLiteral("est"),  QStringLiteral("muito"),
+                                    QStringLiteral("para"),   QStringLiteral("com"),  QStringLiteral("uma"),
+                                    QStringLiteral("que"),    QStringLiteral("cada"), QStringLiteral("mas")};
+    // The saved report opens on its first review's storefront with every review; a chip of another one
+    // rebuilds it from that storefront's reviews alone.
+    ASSERT_TRUE(spinUntil([&] { return view->model().report().has_value(); }));
+    const bool opensOnFrance = view->model().customRegionCode() == QLatin1String("fr");
+    for (const char* code : opensOnFrance ? std::array{"br", "fr"} : std::array{"fr", "br"}) {
+        SCOPED_TRACE(code);
+        shown<kit::FilterChipView>(journey, QStringLiteral("regionChip-") + QLatin1StringView(code))->click();
+        ASSERT_TRUE(spinUntil(
+            [&] {
+                const auto& report = view->model().report();
+                return !view->model().isAnalyzing() && report && !report->tags.empty() &&
+                       std::ranges::all_of(report->reviews, [code](const TreasureReview& review) {
+                           return review.regionCode == QLatin1StringView(code);
+                       });
+            },
+            30000));
+        for (const TreasureTag& tag : view->model().report()->tags)
+            for (const QString& word : tag.term.split(QLatin1Char(' ')))
+                EXPECT_FALSE(functionWords.contains(word.toLower())) << tag.term.toStdString();
+        auto* cloud = shown<TreasureWordCloud>(journey, QStringLiteral("treasureWordCloud"));
+        ASSERT_TRUE(spinUntil([&] { return cloud && !cloud->items().empty(); }));
+        journey.screenshotsInEveryLook(QStringLiteral("treasure-report-") + QLatin1StringView(code));
+    }
 }

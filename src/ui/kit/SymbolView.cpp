@@ -24,7 +24,8 @@ void SymbolView::setSymbol(Symbol symbol) {
 
 void SymbolView::setColor(Color color) {
     color_ = color;
-    tint_ = {};
+    // Not `= {}`: that picks the assignment from Qt::GlobalColor, whose first value (color0) is white.
+    tint_ = QColor();
     update();
 }
 

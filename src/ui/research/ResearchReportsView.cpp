@@ -8,6 +8,7 @@
 #include "ui/kit/Backdrop.h"
 #include "ui/kit/Bound.h"
 #include "ui/kit/ContextMenu.h"
+#include "ui/kit/LazyColumn.h"
 #include "ui/kit/NavigationBar.h"
 #include "ui/kit/NavigationStack.h"
 #include "ui/kit/PageHeader.h"
@@ -144,24 +145,21 @@ ResearchReportsView::ResearchReportsView(Stores stores, QWidget* parent)
         if (shown.missions.empty() && shown.treasures.empty())
             return EmptyStateView{localized("Research Reports"),
                                   localized("Generated research reports will appear here."), "doc.text"};
+        // A long library builds its rows as the reader scrolls to them, a page at a time.
         std::vector<View> sections;
-        const auto section = [](const char* name, QString title, std::vector<View> rows) {
-            rows.insert(rows.begin(), SectionLabel{std::move(title)});
-            return Column{{.spacing = 2, .name = QLatin1StringView(name)}, std::move(rows)};
+        const auto section = [](const char* name, QString title, std::size_t count, LazyView::MakeItem row) {
+            return Column{{.spacing = 2, .name = QLatin1StringView(name)},
+                          SectionLabel{std::move(title)},
+                          LazyColumn{{.spacing = 2}, count, std::move(row)}};
         };
-        if (!shown.missions.empty()) {
-            std::vector<View> rows;
-            for (const MissionLine& line : shown.missions)
-                rows.emplace_back(missionRow(line));
-            sections.emplace_back(
-                section("missionReports", localized("AI Research Reports"), std::move(rows)));
-        }
-        if (!shown.treasures.empty()) {
-            std::vector<View> rows;
-            for (const TreasureLine& line : shown.treasures)
-                rows.emplace_back(treasureRow(line));
-            sections.emplace_back(section("treasureReports", localized("Recent Scans"), std::move(rows)));
-        }
+        if (!shown.missions.empty())
+            sections.emplace_back(section(
+                "missionReports", localized("AI Research Reports"), shown.missions.size(),
+                [this, lines = shown.missions](std::size_t i) { return View(missionRow(lines[i])); }));
+        if (!shown.treasures.empty())
+            sections.emplace_back(section(
+                "treasureReports", localized("Recent Scans"), shown.treasures.size(),
+                [this, lines = shown.treasures](std::size_t i) { return View(treasureRow(lines[i])); }));
         return ScrollPage{{.padding = {.top = 0, .leading = 16, .bottom = 24, .trailing = 16},
                            .spacing = 16,
                            .name = QStringLiteral("reportsList")},

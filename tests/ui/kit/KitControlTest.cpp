@@ -7,6 +7,7 @@
 #include "ui/kit/Sheet.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/Stepper.h"
+#include "ui/kit/SymbolView.h"
 #include "ui/kit/Text.h"
 #include "ui/kit/Theme.h"
 #include "ui/kit/Toast.h"
@@ -138,6 +139,20 @@ TEST(Menu, ADestructiveItemReadsInTheDangerColourInBothLooks) {
         menu.close();
     }
     installTheme(Appearance::light);
+}
+
+TEST(SymbolView, ANewColourRoleIsDrawnInThatRoleAndNotInWhite) {
+    installTheme(Appearance::light);
+    QWidget window;
+    window.resize(60, 60);
+    auto* star = new SymbolView("star.fill", 24, Color::accent, &window);
+    star->resize(24, 24);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    star->setTint(QColor(Qt::red));
+    star->setColor(Color::textSecondary); // back to a role, as the detail screen's star does
+    const QImage shot = star->grab().toImage();
+    EXPECT_GT(pixelsNear(shot, shot.rect(), color(star, Color::textSecondary)), 10);
 }
 
 TEST(ItemViews, ASelectedRowGetsNoDesktopHighlightUnderWhatItsDelegatePaints) {

@@ -1,0 +1,98 @@
+// FavoritesPage: opening the favourites page with 500 saved apps, from building it to its first painted
+// frame. Floor: one frame of 16.7 ms, the time a page may take to open without the window stuttering.
+#include "favorites/FavoritesStore.h"
+#include "platform/Database.h"
+#include "platform/Defaults.h"
+#include "platform/FileWriter.h"
+#include "platform/Hosts.h"
+#include "platform/HttpClient.h"
+#include "ranks/RankSnapshotStore.h"
+#include "store/ChartService.h"
+#include "store/RankingCache.h"
+#include "store/TavlinOnlineAPIService.h"
+#include "ui/favorites/FavoritesView.h"
+#include "ui/favorites/FavoritesViewModel.h"
+#include "ui/shared/AppCommandCenter.h"
+#include "ui/shared/AppSearchViewModel.h"
+#include "ui/shared/HomeRegionSetting.h"
+#include "ui/shared/InspectorStore.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QImage>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace tavlin;
+
+constexpr int favoriteCount = 500;
+constexpr double frameMs = 1000.0 / 60.0;
+
+void openFavorites(benchmark::State& state) {
+    QTemporaryDir dir;
+    Database database(dir.filePath(QStringLiteral("tavlin.sqlite")));
+    Defaults defaults(database);
+    FileWriter writer;
+    FavoritesStore favorites(database);
+    for (int index = 0; index < favoriteCount; ++index) {
+        FavoriteApp favorite;
+        favorite.appId = 9'100'000'000 + index;
+        favorite.name = QStringLiteral("Favourite %1").arg(index);
+        favorite.developer = QStringLiteral("Studio %1").arg(index % 40);
+        favorite.genreName = QStringLiteral("Productivity");
+        favorite.addedAt = QDateTime::currentDateTimeUtc().addSecs(-60 * index);
+        favorite.regionCode = index % 3 == 0 ? QStringLiteral("gb") : QStringLiteral("us");
+        favorite.savedRank = 1 + index % 200;
+        bool saved = false;
+        auto insert = [](FavoritesStore& store, FavoriteApp app, bool& done) -> Task<void> {
+            co_await store.insert(std::move(app));
+            done = true;
+        }(favorites, std::move(favorite), saved);
+        while (!saved)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    }
+    HttpClient http;
+    Hosts hosts;
+    TavlinOnlineAPIService api(http, hosts);
+    RankingCache cache(dir.filePath(QStringLiteral("charts")), defaults, writer);
+    ChartService charts(api, cache);
+    RankSnapshotStore history(database, defaults);
+    FavoritesViewModel model(api, charts, cache, history, favorites);
+    AppCommandCenter commands;
+    InspectorStore inspector;
+    HomeRegionSetting home(defaults);
+    AppSearchViewModel search(api);
+    QImage frame(QSize(860, 720), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        FavoritesView page({favorites, model, commands, inspector, home, &search});
+        page.resize(frame.size());
+        page.show();
+        page.render(&frame);
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        page.hide();
+    }
+}
+
+void oneFrame(benchmark::State& state) {
+    for (auto _ : state)
+        state.SetIterationTime(frameMs / 1000.0);
+}
+
+const bool registered = [] {
+    benchmark::RegisterBenchmark("FavoritesPage", openFavorites)
+        ->UseManualTime()
+        ->Iterations(20)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("FavoritesPage/floor", oneFrame)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
+} // namespace
