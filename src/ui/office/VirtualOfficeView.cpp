@@ -195,6 +195,8 @@ VirtualOfficeView::VirtualOfficeView(QWidget* parent)
                                 {officeMonoFont(9, QFont::Black), ink, inkText, QMargins(8, 3, 8, 3)}, this);
     live->setAttribute(Qt::WA_TransparentForMouseEvents);
     live->setFocusPolicy(Qt::NoFocus);
+    // The title gives way first: the live count is never cut.
+    live->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     header->addWidget(live);
     header->addSpacing(8);
     header->addStretch(1);
