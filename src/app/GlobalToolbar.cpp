@@ -15,6 +15,7 @@
 #include "ui/shared/StoreRegionList.h"
 #include "ui/shared/StorefrontMenu.h"
 
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPainter>
@@ -53,7 +54,6 @@ protected:
         paintField(painter, this, rect());
         const bool mirrored = layoutDirection() == Qt::RightToLeft;
         const auto place = [&](qreal x, qreal w) { return mirrored ? width() - x - w : x; };
-        constexpr qreal symbolSize = 14;
         Symbol("magnifyingglass")
             .paint(painter, QRectF(place(8, symbolSize), (height() - symbolSize) / 2, symbolSize, symbolSize),
                    kit::color(this, Color::textSecondary));
@@ -61,13 +61,11 @@ protected:
         const QRectF hintRect(place(width() - 8 - hintSize.width(), hintSize.width()),
                               (height() - hintSize.height()) / 2, hintSize.width(), hintSize.height());
         kit::paintBadge(painter, this, hintRect, keyHint_, Color::textTertiary);
-        const qreal textStart = 8 + symbolSize + 8;
         const qreal textWidth = std::max(0.0, width() - textStart - 8 - 8 - hintSize.width());
-        const QFont font = toQFont(Font::system(12));
+        const QFont font = placeholderFont();
         painter.setFont(font);
         painter.setPen(kit::color(this, Color::textTertiary));
-        const QString placeholder = QFontMetrics(font).elidedText(
-            localized("Search apps, developers, or start research"), Qt::ElideRight, int(textWidth));
+        const QString placeholder = wholeWordsFitting(placeholderText(), QFontMetricsF(font), textWidth);
         painter.drawText(QRectF(place(textStart, textWidth), 0, textWidth, height()),
                          Qt::AlignVCenter | (mirrored ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextSingleLine,
                          placeholder);
@@ -75,7 +73,25 @@ protected:
     }
 
 private:
-    static int fieldHeight() { return std::max(16, QFontMetrics(toQFont(Font::system(12))).height()) + 12; }
+    static constexpr qreal symbolSize = 14;
+    static constexpr qreal textStart = 8 + symbolSize + 8;
+    static QFont placeholderFont() { return toQFont(Font::system(12)); }
+    // Cut after the last whole word that fits, where the text has spaces between its words; a text with few
+    // of them (Chinese, Japanese) is cut at the last character that fits.
+    static QString wholeWordsFitting(const QString& text, const QFontMetricsF& metrics, qreal width) {
+        const QString cut = metrics.elidedText(text, Qt::ElideRight, width);
+        if (cut == text)
+            return cut;
+        const qsizetype space = cut.lastIndexOf(u' ');
+        if (space < cut.size() / 2)
+            return cut;
+        QString words = cut.first(space);
+        while (!words.isEmpty() && (words.back().isPunct() || words.back().isSpace()))
+            words.chop(1);
+        return words + QChar(u'\u2026');
+    }
+    static QString placeholderText() { return localized("Search apps, developers, or start research"); }
+    static int fieldHeight() { return std::max(16, QFontMetrics(placeholderFont()).height()) + 12; }
     QString keyHint_;
 };
 
@@ -103,8 +119,9 @@ public:
     }
 
     QSize sizeHint() const override {
-        const QFontMetrics metrics(labelFont());
-        return {10 + metrics.horizontalAdvance(label()) + 4 + int(chevron) + 10, metrics.height() + 12};
+        const QFontMetricsF metrics(labelFont());
+        const int labelWidth = int(std::ceil(metrics.horizontalAdvance(label()))) + 2;
+        return {10 + labelWidth + 4 + int(chevron) + 10, int(std::ceil(metrics.height())) + 12};
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -114,11 +131,15 @@ protected:
         paintField(painter, this, rect());
         const bool mirrored = layoutDirection() == Qt::RightToLeft;
         const QRectF textRect(mirrored ? 10 + chevron + 4 : 10, 0, width() - 24 - chevron, height());
+        // The flag and the glyphs of a fallback font (Japanese, Chinese, Thai) measure narrower before
+        // they are first drawn: once drawn, a label that no longer fits asks for its true width.
+        if (sizeHint().width() > width())
+            updateGeometry();
         painter.setFont(labelFont());
         painter.setPen(kit::color(this, Color::textPrimary));
-        painter.drawText(
-            textRect, Qt::AlignVCenter | (mirrored ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextSingleLine,
-            QFontMetrics(labelFont()).elidedText(label(), Qt::ElideRight, int(textRect.width())));
+        painter.drawText(textRect,
+                         Qt::AlignVCenter | (mirrored ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextSingleLine,
+                         QFontMetricsF(labelFont()).elidedText(label(), Qt::ElideRight, textRect.width()));
         const qreal chevronX = mirrored ? 10 : width() - 10 - chevron;
         Symbol("chevron.down")
             .paint(painter, QRectF(chevronX, (height() - chevron) / 2, chevron, chevron),
@@ -173,10 +194,14 @@ GlobalToolbar::GlobalToolbar(AppearanceSetting& appearance, HomeRegionSetting& h
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(12, 8, 12, 8);
     layout->setSpacing(12);
-    layout->addWidget(titleCluster());
+    QWidget* title = titleCluster();
+    // The program's name is never cut; a narrow window takes from the search field first.
+    title->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    layout->addWidget(title);
     layout->addStretch(1);
     if (offers_.appSearch) {
-        layout->addWidget(searchField(), 4);
+        // Its own width first, as the trailing group has; only a narrow window takes from it.
+        layout->addWidget(searchField());
         layout->addStretch(1);
     }
     layout->addWidget(trailingGroup());

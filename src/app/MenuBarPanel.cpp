@@ -1,6 +1,7 @@
 #include "app/MenuBarPanel.h"
 
 #include "core/Clock.h"
+#include "core/DateText.h"
 #include "core/Format.h"
 #include "graphics/images/BrandArtwork.h"
 #include "language/LanguageStore.h"
@@ -84,29 +85,27 @@ void MenuBarPanel::retitle() {
 }
 
 void MenuBarPanel::updateStatus() {
-    status_->setText(kit::plainMenuText(statusText(inputs_.service.isRunning(), inputs_.store.runs(),
-                                                   inputs_.store.config(), inputs_.language.locale(),
-                                                   Clock::shared().timeZone())));
+    status_->setText(kit::plainMenuText(
+        statusText(inputs_.service.isRunning(), inputs_.store.runs(), inputs_.store.config())));
 }
 
 QString MenuBarPanel::statusText(bool running, const std::vector<DailyRadarRun>& newestFirst,
-                                 const DailyRadarConfig& config, const QLocale& locale,
-                                 const QTimeZone& zone) {
+                                 const DailyRadarConfig& config) {
     if (running)
         return localized("Scanning charts…");
     if (!newestFirst.empty()) {
         const DailyRadarRun& newest = newestFirst.front();
-        return format(localized("Last run %@"),
-                      runTimeText(newest.finishedAt.value_or(newest.startedAt), locale, zone));
+        return formatLocalized(localized("Last run %@"),
+                               runTimeText(newest.finishedAt.value_or(newest.startedAt)));
     }
     if (config.isEnabled)
-        return format(localized("Runs %@ scans a day, spread across the day."),
-                      QString::number(config.dailyBatchCount));
+        return localizedCount("Runs %d scan a day, spread across the day.",
+                              "Runs %d scans a day, spread across the day.", config.dailyBatchCount);
     return localized("Scheduled scans are off. Run manually at any time.");
 }
 
-QString MenuBarPanel::runTimeText(const QDateTime& at, const QLocale& locale, const QTimeZone& zone) {
-    return locale.toString(at.toTimeZone(zone).time(), QLocale::ShortFormat);
+QString MenuBarPanel::runTimeText(const QDateTime& at) {
+    return dateText(at, DateStyle::time);
 }
 
 } // namespace tavlin

@@ -6,7 +6,6 @@
 
 #include "radar/DailyRadarModels.h"
 
-#include <QLocale>
 #include <QObject>
 #include <QTimeZone>
 #include <functional>
@@ -44,9 +43,9 @@ public:
 
     // A run in progress, else the newest run's time, else the schedule, else that scans are off.
     static QString statusText(bool running, const std::vector<DailyRadarRun>& newestFirst,
-                              const DailyRadarConfig& config, const QLocale& locale, const QTimeZone& zone);
-    // The time of day of `at` in the short style of `locale`.
-    static QString runTimeText(const QDateTime& at, const QLocale& locale, const QTimeZone& zone);
+                              const DailyRadarConfig& config);
+    // The time of day of `at` in the clock's zone, in the interface language's short style.
+    static QString runTimeText(const QDateTime& at);
 
 private:
     void retitle();

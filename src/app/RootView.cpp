@@ -29,6 +29,9 @@ namespace tavlin {
 
 namespace {
 
+// The window width from which the inspector is shown also while it has no app.
+constexpr int roomForAnEmptyInspector = 1100;
+
 constexpr int minimumPageWidth = 400;
 
 // The detail area's ground, in the canvas colour.
@@ -122,11 +125,11 @@ void RootView::resizeEvent(QResizeEvent* event) {
 
 // An empty inspector gives its room to the page in a narrow window; an app picked brings it back.
 void RootView::refreshInspectorColumn() {
-    constexpr int roomForAnEmptyInspector = 1100;
     if (!inspectorColumn_)
         return;
-    inspectorColumn_->setVisible(inspector_->isPresented() &&
-                                 (inspector_->selection() || width() >= roomForAnEmptyInspector));
+    inspectorColumn_->setVisible(
+        inspector_->isPresented() &&
+        (inspector_->selection() || emptyInspectorAsked_ || width() >= roomForAnEmptyInspector));
 }
 
 bool RootView::hasSection(AppTab tab) const {
@@ -160,8 +163,14 @@ void RootView::buildChrome() {
         Q_EMIT regionPickerRequested();
     });
     connect(toolbar, &GlobalToolbar::sidebarToggleRequested, this, &RootView::toggleSidebar);
-    connect(toolbar, &GlobalToolbar::inspectorToggleRequested, this,
-            [this] { inspector_->setPresented(!inspector_->isPresented()); });
+    // The tile shows and hides what is on screen: an empty inspector a narrow window left out comes in.
+    connect(toolbar, &GlobalToolbar::inspectorToggleRequested, this, [this] {
+        const bool show = !inspectorColumn_->isVisible();
+        // Asked for in a window too narrow to show it empty by itself.
+        emptyInspectorAsked_ = show && width() < roomForAnEmptyInspector;
+        inspector_->setPresented(show);
+        refreshInspectorColumn();
+    });
     column_->insertWidget(0, toolbar);
     toolbar_ = toolbar;
 

@@ -70,6 +70,7 @@ private:
     QPointer<AppInspectorView> inspectorColumn_; // beside the page: the inspector
     StorageNotices* storage_ = nullptr;          // what the window says about saving
     bool sidebarShown_ = true;
+    bool emptyInspectorAsked_ = false; // shown empty in a narrow window, by the toolbar tile
 };
 
 } // namespace tavlin

@@ -138,9 +138,10 @@ QString StorageNotices::bannerText(SaveFailure why) {
 }
 
 QString StorageNotices::setAsideText(const QString& copyPath) {
-    return format(localized("Your saved data could not be read, so Tavlin Online started again with none. "
-                            "The damaged file was kept as %@."),
-                  QDir::toNativeSeparators(copyPath));
+    return formatLocalized(
+        localized("Your saved data could not be read, so Tavlin Online started again with none. "
+                  "The damaged file was kept as %@."),
+        QDir::toNativeSeparators(copyPath));
 }
 
 } // namespace tavlin

@@ -2,7 +2,6 @@
 
 #include "core/Numbers.h"
 
-#include <QRegularExpression>
 #include <QTimeZone>
 
 namespace tavlin {
@@ -130,16 +129,6 @@ std::optional<QDateTime> parseInternetDateTime(QStringView text, FractionalSecon
 
 QString internetDateTime(const QDateTime& date) {
     return date.toUTC().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss'Z'"));
-}
-
-QString abbreviatedDateText(QDate day, const QLocale& locale) {
-    // The locale's long form without the weekday, its month name shortened.
-    QString pattern = locale.dateFormat(QLocale::LongFormat);
-    pattern.replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
-    // The weekday goes with the punctuation that joins it to the date, in whichever script.
-    static const QRegularExpression weekday(QStringLiteral("^dddd[\\s\\p{P}]*|[\\s\\p{P}]*dddd$|dddd"));
-    pattern.remove(weekday);
-    return locale.toString(day, pattern.trimmed());
 }
 
 } // namespace tavlin

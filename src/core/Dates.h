@@ -4,7 +4,6 @@
 // The parse is strict where Qt::ISODate is not: a time with seconds and a zone are required.
 
 #include <QDateTime>
-#include <QLocale>
 #include <QStringView>
 #include <optional>
 
@@ -26,9 +25,5 @@ std::optional<QDateTime> parseInternetDateTime(QStringView text,
                                                FractionalSeconds fraction = FractionalSeconds::allowed);
 // "2026-05-01T08:30:00Z": UTC, whole seconds.
 QString internetDateTime(const QDateTime& date);
-
-// The year, the month's short name and the day, in the locale's own order: "Dec 21, 2026" in American
-// English, "21. Dez. 2026" in German, "2026年12月21日" in Chinese.
-QString abbreviatedDateText(QDate day, const QLocale& locale);
 
 } // namespace tavlin

@@ -1,5 +1,6 @@
 #include "core/Format.h"
 
+#include "core/NumberText.h"
 #include "core/Numbers.h"
 
 #include <array>
@@ -121,29 +122,56 @@ void appendShortest(QString& out, double value) {
     appendAscii(out, buffer.data(), result.ptr);
 }
 
-void appendArgument(QString& out, const Specifier& spec, const FormatArgument& argument) {
+void appendLocalizedInteger(QString& out, qint64 value, bool plus, int zeroWidth, const QString& language) {
+    if (zeroWidth > 0) { // a clock's "06": zero-padded figures are not grouped
+        appendInteger(out, value, plus, zeroWidth);
+        return;
+    }
+    if (plus && value >= 0)
+        out.append(u'+');
+    out.append(integerText(value, language));
+}
+
+void appendFixedIn(QString& out, double value, int precision, bool plus, const QString* language) {
+    if (language)
+        out.append(decimalText(value, precision < 0 ? 6 : precision, *language,
+                               plus ? Sign::always : Sign::whenNegative));
+    else
+        appendFixed(out, value, precision, plus);
+}
+
+void appendIntegerIn(QString& out, qint64 value, const Specifier& spec, const QString* language) {
+    if (language)
+        appendLocalizedInteger(out, value, spec.plus, spec.zeroWidth, *language);
+    else
+        appendInteger(out, value, spec.plus, spec.zeroWidth);
+}
+
+void appendArgument(QString& out, const Specifier& spec, const FormatArgument& argument,
+                    const QString* language) {
     const auto& value = argument.value();
     if (const auto* text = std::get_if<QString>(&value)) {
         out.append(*text);
     } else if (const auto* integer = std::get_if<qint64>(&value)) {
         if (spec.conversion == u'f')
-            appendFixed(out, static_cast<double>(*integer), spec.precision, spec.plus);
+            appendFixedIn(out, static_cast<double>(*integer), spec.precision, spec.plus, language);
         else
-            appendInteger(out, *integer, spec.plus, spec.zeroWidth);
+            appendIntegerIn(out, *integer, spec, language);
     } else {
         const double number = std::get<double>(value);
         if (spec.conversion == u'f')
-            appendFixed(out, number, spec.precision, spec.plus);
+            appendFixedIn(out, number, spec.precision, spec.plus, language);
         else if (spec.conversion == u'@')
             appendShortest(out, number);
         else
-            appendInteger(out, saturatingCast<qint64>(number), spec.plus, spec.zeroWidth);
+            appendIntegerIn(out, saturatingCast<qint64>(number), spec, language);
     }
 }
 
 } // namespace
 
-QString formatArguments(QStringView pattern, std::initializer_list<FormatArgument> arguments) {
+QString formatArguments(QStringView pattern, std::initializer_list<FormatArgument> arguments,
+                        const QString* language) {
     const std::span<const FormatArgument> values(arguments.begin(), arguments.size());
     QString out;
     out.reserve(pattern.size() + 16);
@@ -170,7 +198,7 @@ QString formatArguments(QStringView pattern, std::initializer_list<FormatArgumen
         const std::size_t index =
             spec->position > 0 ? static_cast<std::size_t>(spec->position - 1) : nextSequential++;
         if (index < values.size())
-            appendArgument(out, *spec, values[index]);
+            appendArgument(out, *spec, values[index], language);
         at = percent + spec->length;
     }
     return out;

@@ -5,6 +5,7 @@
 // %+.2f) and %%. Positional forms put "N$" after the percent sign. Decimals are rounded from the exact binary
 // value, so %.1f of 4.25 is "4.2". A missing value gives nothing; NaN and infinities print as 0.
 
+#include "core/InterfaceLocale.h"
 #include "core/Numbers.h"
 
 #include <QString>
@@ -35,11 +36,22 @@ private:
     std::variant<QString, qint64, double> value_;
 };
 
-QString formatArguments(QStringView pattern, std::initializer_list<FormatArgument> arguments);
+// With a language, numbers are written as that language writes them (integerText, decimalText): grouped,
+// with its decimal sign, keeping the rounding above and %02d's zeros. Without one they are plain ASCII, for
+// file names, prompts and other texts no person reads as prose.
+QString formatArguments(QStringView pattern, std::initializer_list<FormatArgument> arguments,
+                        const QString* language = nullptr);
 
 template <class... Args>
 QString format(QStringView pattern, const Args&... arguments) {
     return formatArguments(pattern, {FormatArgument(arguments)...});
+}
+
+// A text a person reads, such as a looked-up "%d favorites tracked": its numbers in the interface language.
+template <class... Args>
+QString formatLocalized(QStringView pattern, const Args&... arguments) {
+    const QString language = interfaceLanguage();
+    return formatArguments(pattern, {FormatArgument(arguments)...}, &language);
 }
 
 } // namespace tavlin

@@ -1,5 +1,6 @@
 #include "language/LanguageBundle.h"
 
+#include "core/InterfaceLocale.h"
 #include "core/Log.h"
 
 #include <QFile>
@@ -33,6 +34,9 @@ void LanguageBundle::setActiveCode(const QString& code) {
     auto next = std::make_shared<const Snapshot>(
         Snapshot{localizedTable(code), localizedTable(QStringLiteral("en"))});
     snapshot_.store(std::move(next), std::memory_order_release);
+    // The program's own bundle also says which language numbers and dates are written in.
+    if (this == &shared())
+        setInterfaceLanguage(code);
 }
 
 std::shared_ptr<const StringTable> LanguageBundle::localizedTable(const QString& code) const {
@@ -58,6 +62,16 @@ QString LanguageBundle::lookup(QUtf8StringView key, QUtf8StringView english) con
     if (const QString* text = findIn(*current, rawKey))
         return *text;
     return english.toString();
+}
+
+QString LanguageBundle::lookupPlural(QUtf8StringView singular, QUtf8StringView plural, qint64 count) const {
+    const auto current = snapshot();
+    const QByteArray rawKey = QByteArray::fromRawData(singular.data(), singular.size());
+    for (const auto& table : {current->language, current->fallback})
+        if (table)
+            if (const QString* text = table->findPlural(rawKey, count))
+                return *text;
+    return (count == 1 ? singular : plural).toString();
 }
 
 QString LanguageBundle::lookupKey(const QString& key) const {

@@ -32,7 +32,8 @@ public:
 
     static LanguageBundle& shared();
 
-    // GUI thread. Sets the language whose table is in use and publishes a new snapshot.
+    // GUI thread. Sets the language whose table is in use and publishes a new snapshot; for the shared
+    // bundle, also the interface language of numbers and dates (core/InterfaceLocale.h).
     void setActiveCode(const QString& code);
     std::optional<QString> activeCode() const { return activeCode_; }
     std::shared_ptr<const Snapshot> snapshot() const { return snapshot_.load(std::memory_order_acquire); }
@@ -47,6 +48,9 @@ public:
     QString lookup(QUtf8StringView key, QUtf8StringView english) const;
     // A key only known at run time; it is its own last resort.
     QString lookupKey(const QString& key) const;
+    // The form of a text with a count that the language uses for `count`, keyed by the English singular;
+    // the English forms written in the code are the last resort.
+    QString lookupPlural(QUtf8StringView singular, QUtf8StringView plural, qint64 count) const;
 
 private:
     QString tableFolder_;

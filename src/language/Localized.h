@@ -5,10 +5,17 @@
 //   localized("office.task.drafting", "Drafting the report") a symbolic key and its English text
 //   constexpr TextKey failureTexts[] = {textKey("mission.failure.timeout", "The research took too long")};
 //   localized(failureTexts[0])                              a key kept in a table
+//   localizedCount("%d favorite tracked", "%d favorites tracked", n)
+//                                                           a text whose one value is a count: the form
+//                                                           the language uses for n (Arabic has six),
+//                                                           filled with n as the language writes it
+//   formatLocalized(localizedPlural("%@ · %d finding", "%@ · %d findings", n), when, n)
+//                                                           the form alone, for a text with more values
 //
 // Write the texts as literals in these calls: scripts/extract-strings finds them there and adds them to
 // the string tables in translations/.
 
+#include "core/Format.h"
 #include "language/LanguageBundle.h"
 
 #include <QString>
@@ -35,6 +42,12 @@ inline QString localized(const char* key, const char* english) {
 }
 inline QString localized(TextKey text) {
     return localized(text.key, text.english);
+}
+inline QString localizedPlural(const char* singular, const char* plural, qint64 count) {
+    return LanguageBundle::shared().lookupPlural(QUtf8StringView(singular), QUtf8StringView(plural), count);
+}
+inline QString localizedCount(const char* singular, const char* plural, qint64 count) {
+    return formatLocalized(localizedPlural(singular, plural, count), count);
 }
 
 } // namespace tavlin

@@ -1,7 +1,6 @@
 #include "language/StringTable.h"
 
 #include <QtEndian>
-#include <cstring>
 
 namespace tavlin {
 
@@ -28,16 +27,14 @@ public:
 
     std::optional<quint32> word(qint64 offset) const { return word(offset, bigEndian_); }
 
-    // The string an index entry (length, offset) points at, up to its first NUL: a context or plural
-    // form follows the NUL and is not used.
+    // The whole string an index entry (length, offset) points at: a key with a plural holds the singular
+    // and the plural apart by a NUL, and its text holds every form so.
     std::optional<QByteArray> string(qint64 entryOffset) const {
         const auto length = word(entryOffset);
         const auto offset = word(entryOffset + 4);
         if (!length || !offset || qint64(*offset) + qint64(*length) > bytes_.size())
             return std::nullopt;
-        const char* start = bytes_.constData() + *offset;
-        const auto end = static_cast<const char*>(std::memchr(start, '\0', *length));
-        return QByteArray(start, end ? end - start : qsizetype(*length));
+        return QByteArray(bytes_.constData() + *offset, qsizetype(*length));
     }
 
 private:
@@ -70,11 +67,33 @@ std::optional<StringTable> StringTable::fromMo(const QByteArray& bytes) {
         auto text = reader.string(qint64(*textsAt) + i * 8);
         if (!key || !text)
             return std::nullopt;
-        if (key->isEmpty() || text->isEmpty())
-            continue; // the header, or an entry nobody has translated
-        table.texts_.insert(*key, QString::fromUtf8(*text));
+        if (key->isEmpty()) {
+            if (auto rule = PluralRule::fromHeader(*text))
+                table.pluralRule_ = *rule;
+            continue;
+        }
+        const QList<QByteArray> forms = text->split('\0');
+        if (forms.front().isEmpty())
+            continue; // an entry nobody has translated
+        const qsizetype singularEnd = key->indexOf('\0');
+        const QByteArray singular = singularEnd < 0 ? *key : key->first(singularEnd);
+        table.texts_.insert(singular, QString::fromUtf8(forms.front()));
+        if (singularEnd >= 0) {
+            QStringList decoded;
+            for (const QByteArray& form : forms)
+                decoded.append(QString::fromUtf8(form));
+            table.plurals_.insert(singular, decoded);
+        }
     }
     return table;
+}
+
+const QString* StringTable::findPlural(const QByteArray& singular, qint64 count) const {
+    auto found = plurals_.constFind(singular);
+    if (found == plurals_.cend() || found->size() < pluralRule_.formCount())
+        return nullptr;
+    const QString& form = found->at(pluralRule_.formFor(count));
+    return form.isEmpty() ? nullptr : &form;
 }
 
 } // namespace tavlin

@@ -1,9 +1,13 @@
 #pragma once
-// One language's texts, read from a compiled gettext table (.mo): from key (UTF-8) to text.
+// One language's texts, read from a compiled gettext table (.mo): from key (UTF-8) to text, and for a text
+// with a count, from its singular key to its forms, chosen by the table's plural rule.
+
+#include "language/PluralRule.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace tavlin {
@@ -20,8 +24,15 @@ public:
     }
     qsizetype size() const { return texts_.size(); }
 
+    // The form of a text with a count (keyed by its English singular) that fits `count`; nothing when the
+    // table has no forms for it or not as many as its rule asks for.
+    const QString* findPlural(const QByteArray& singular, qint64 count) const;
+    const PluralRule& pluralRule() const { return pluralRule_; }
+
 private:
     QHash<QByteArray, QString> texts_;
+    QHash<QByteArray, QStringList> plurals_;
+    PluralRule pluralRule_;
 };
 
 } // namespace tavlin

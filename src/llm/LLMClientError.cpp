@@ -114,8 +114,8 @@ bool refusesKey(int status, const ProviderRefusal* refusal) {
 
 QString waitText(std::chrono::seconds delay) {
     if (delay.count() >= 120)
-        return format(localized("Try again in %d min."), (delay.count() + 59) / 60);
-    return format(localized("Try again in %d s."), std::max<qint64>(1, delay.count()));
+        return formatLocalized(localized("Try again in %d min."), (delay.count() + 59) / 60);
+    return formatLocalized(localized("Try again in %d s."), std::max<qint64>(1, delay.count()));
 }
 
 QString blockText(const QString& reason) {

@@ -1,5 +1,6 @@
 #include "llm/LLMProvider.h"
 
+#include "language/Localized.h"
 #include "llm/LLMProviderTable.h"
 
 #include <algorithm>
@@ -51,6 +52,9 @@ QString rawValue(LLMProvider provider) {
 }
 
 QString displayName(LLMProvider provider) {
+    // The others are names of their own, the same in every language.
+    if (provider == LLMProvider::custom)
+        return localized("Custom (OpenAI compatible)");
     return QString::fromUtf8(row(provider).displayName);
 }
 

@@ -24,24 +24,26 @@ QString baseLine(const DailyRadarFinding& finding) {
     const std::int64_t rank = finding.rank.value_or(0);
     switch (finding.kind) {
     case DailyRadarFindingKind::rising:
-        return format(localized("%@ climbed %d spots to #%d in %@."), finding.name, finding.delta, rank,
-                      region);
+        return formatLocalized(localizedPlural("%@ climbed %d spot to #%d in %@.",
+                                               "%@ climbed %d spots to #%d in %@.", finding.delta),
+                               finding.name, finding.delta, rank, region);
     case DailyRadarFindingKind::newEntry:
-        return format(localized("%@ entered the top 100 at #%d in %@."), finding.name, rank, region);
+        return formatLocalized(localized("%@ entered the top 100 at #%d in %@."), finding.name, rank, region);
     case DailyRadarFindingKind::dropped:
-        return format(localized("%@ dropped %d spots to #%d in %@."), finding.name, magnitude(finding.delta),
-                      rank, region);
+        return formatLocalized(localizedPlural("%@ dropped %d spot to #%d in %@.",
+                                               "%@ dropped %d spots to #%d in %@.", magnitude(finding.delta)),
+                               finding.name, magnitude(finding.delta), rank, region);
     case DailyRadarFindingKind::treasure:
-        return format(localized("Treasure scan flagged %@ around \"%@\"."), finding.name,
-                      finding.detail.value_or(QString()));
+        return formatLocalized(localized("Treasure scan flagged %@ around \"%@\"."), finding.name,
+                               finding.detail.value_or(QString()));
     case DailyRadarFindingKind::crossRegionGap:
-        return format(localized("%@ shows a cross-region rank gap in %@."), finding.name, region);
+        return formatLocalized(localized("%@ shows a cross-region rank gap in %@."), finding.name, region);
     case DailyRadarFindingKind::mediaSurge:
-        return format(localized("%@ is trending in media coverage and %@."), finding.name, region);
+        return formatLocalized(localized("%@ is trending in media coverage and %@."), finding.name, region);
     case DailyRadarFindingKind::dormantCompetitor:
         break;
     }
-    return format(localized("%@ holds a spot in %@ without recent updates."), finding.name, region);
+    return formatLocalized(localized("%@ holds a spot in %@ without recent updates."), finding.name, region);
 }
 
 QString line(const DailyRadarFinding& finding) {
@@ -75,15 +77,19 @@ std::vector<QString> makeBullets(const std::vector<DailyRadarFinding>& sorted,
             bullets.push_back(line(finding));
     }
     if (bullets.empty())
-        bullets.push_back(format(
-            localized("Compared %d charts with the previous snapshot; no app moved at least %d spots."),
-            scannedChartCount, 5));
+        bullets.push_back(formatLocalized(
+            localizedPlural("Compared %d chart with the previous snapshot; %@",
+                            "Compared %d charts with the previous snapshot; %@", scannedChartCount),
+            scannedChartCount,
+            localizedCount("no app moved at least %d spot.", "no app moved at least %d spots.", 5)));
     return bullets;
 }
 
 QString headline(const std::vector<DailyRadarFinding>& findings, std::int64_t regionCount) {
     if (!findings.empty() && regionCount > 0)
-        return format(localized("%d signals across %d storefronts"), findings.size(), regionCount);
+        return formatLocalized(
+            localizedPlural("%d signal across %@", "%d signals across %@", qint64(findings.size())),
+            findings.size(), localizedCount("%d storefront", "%d storefronts", regionCount));
     return localized("No standout movement today");
 }
 

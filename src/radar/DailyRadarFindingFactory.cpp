@@ -39,12 +39,19 @@ QString regionLabel(const QString& regionCode) {
 QString insight(DailyRadarFindingKind kind, std::int64_t rank, std::int64_t delta) {
     switch (kind) {
     case DailyRadarFindingKind::rising:
-        return format(localized("Up %d spots to #%d — demand is outpacing supply."), delta, rank);
+        return formatLocalized(localizedPlural("Up %d spot to #%d — demand is outpacing supply.",
+                                               "Up %d spots to #%d — demand is outpacing supply.", delta),
+                               delta, rank);
     case DailyRadarFindingKind::newEntry:
-        return format(localized("Entered the top 100 at #%d — an opening for a focused alternative."), rank);
-    case DailyRadarFindingKind::dropped:
-        return format(localized("Down %d spots to #%d — users may be shopping for a replacement."),
-                      delta < 0 ? saturatingSubtract<std::int64_t>(0, delta) : delta, rank);
+        return formatLocalized(
+            localized("Entered the top 100 at #%d — an opening for a focused alternative."), rank);
+    case DailyRadarFindingKind::dropped: {
+        const std::int64_t places = delta < 0 ? saturatingSubtract<std::int64_t>(0, delta) : delta;
+        return formatLocalized(
+            localizedPlural("Down %d spot to #%d — users may be shopping for a replacement.",
+                            "Down %d spots to #%d — users may be shopping for a replacement.", places),
+            places, rank);
+    }
     default:
         return {};
     }
@@ -62,9 +69,9 @@ QString mediaEvidenceText(DailyRadarSignalSource source, const MissionLaunchSign
                           const DailyRadarFinding& matched) {
     QStringList parts{sourceName(source)};
     if (signal.points)
-        parts << format(localized("%lld points"), *signal.points);
+        parts << localizedCount("%lld point", "%lld points", *signal.points);
     if (signal.commentCount)
-        parts << format(localized("%lld comments"), *signal.commentCount);
+        parts << localizedCount("%lld comment", "%lld comments", *signal.commentCount);
     parts << matched.name;
     return parts.join(separator);
 }
@@ -89,8 +96,8 @@ DailyRadarFinding treasureFinding(const DailyRadarCandidate& candidate, const Tr
     finding.category = report.app.genreName;
     finding.score = DailyRadarScoring::total(values, 1.0, preference);
     finding.detail = tag.displayTerm;
-    finding.insight =
-        format(localized("Review gaps around %@ — a targeted fix could win these users."), tag.displayTerm);
+    finding.insight = formatLocalized(
+        localized("Review gaps around %@ — a targeted fix could win these users."), tag.displayTerm);
     finding.evidence.push_back(
         DailyRadarEvidence{QStringLiteral("review-") + candidate.regionCode + QLatin1Char('-') +
                                finding.appId + QLatin1Char('-') + tag.term,
@@ -117,7 +124,7 @@ DailyRadarFinding mediaFinding(const MissionLaunchSignal& signal, const QString&
     finding.score = DailyRadarScoring::total(values, 1.0, preference);
     finding.detail = signal.title;
     finding.insight =
-        format(localized("Media buzz overlaps with the App Store signal for %@."), matched.name);
+        formatLocalized(localized("Media buzz overlaps with the App Store signal for %@."), matched.name);
     finding.evidence.push_back(DailyRadarEvidence{
         QStringLiteral("media-") + signal.id, source, mediaEvidenceText(source, signal, matched),
         DailyRadarScoring::clamped(values, DailyRadarScoreDimension::evidence)});

@@ -1,7 +1,7 @@
 #include "store/StoreRegion.h"
 
+#include "core/InterfaceLocale.h"
 #include "core/Text.h"
-#include "language/LanguageBundle.h"
 
 #include <QHash>
 #include <QLocale>
@@ -115,10 +115,6 @@ std::optional<QString> regionName(const QString& upperCode, const QString& langu
     if (result.isEmpty() || result == upperCode)
         return std::nullopt;
     return result;
-}
-
-QString interfaceLanguage() {
-    return LanguageBundle::shared().activeCode().value_or(QStringLiteral("en"));
 }
 
 QString englishName(const QString& upperCode) {

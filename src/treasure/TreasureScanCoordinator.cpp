@@ -46,7 +46,7 @@ QString TreasureScanCoordinator::readyTitle() {
 }
 
 QString TreasureScanCoordinator::readyBody(const QString& appName) {
-    return format(localized("%@ analysis is complete. Tap to view the report."), appName);
+    return formatLocalized(localized("%@ analysis is complete. Tap to view the report."), appName);
 }
 
 template <class Value, class Signal>

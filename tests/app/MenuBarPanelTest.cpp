@@ -64,12 +64,12 @@ protected:
 } // namespace
 
 TEST(MenuBarPanelStatus, RunningComesFirstThenTheNewestRunThenTheSchedule) {
-    const QLocale locale(QLocale::English, QLocale::UnitedStates);
+    test::ScopedManualClock clock;
     const QTimeZone zone = QTimeZone::utc();
     const QDateTime start(QDate(2026, 5, 1), QTime(9, 0), zone);
     const std::vector runs{run(start, start.addSecs(15 * 60 + 30)), run(start.addDays(-1), std::nullopt)};
     const std::vector unfinished{run(start.addSecs(5 * 3600), std::nullopt)};
-    const QString finishedAt = locale.toString(QTime(9, 15, 30), QLocale::ShortFormat);
+    const QString finishedAt = QStringLiteral("9:15\u202fAM");
     struct Case {
         bool running;
         std::vector<DailyRadarRun> runs;
@@ -78,17 +78,15 @@ TEST(MenuBarPanelStatus, RunningComesFirstThenTheNewestRunThenTheSchedule) {
     } cases[] = {
         {true, runs, config(true), QStringLiteral("Scanning charts…")},
         {false, runs, config(false), QStringLiteral("Last run ") + finishedAt},
-        {false, unfinished, config(true),
-         QStringLiteral("Last run ") + locale.toString(QTime(14, 0), QLocale::ShortFormat)},
+        {false, unfinished, config(true), QStringLiteral("Last run 2:00\u202fPM")},
         {false, {}, config(true, 3), QStringLiteral("Runs 3 scans a day, spread across the day.")},
         {false, {}, config(false), QStringLiteral("Scheduled scans are off. Run manually at any time.")},
     };
     for (const Case& each : cases)
-        EXPECT_EQ(MenuBarPanel::statusText(each.running, each.runs, each.config, locale, zone),
-                  each.expected);
-    // The time is the local time of day.
-    EXPECT_EQ(MenuBarPanel::runTimeText(start, locale, QTimeZone("Asia/Tokyo")),
-              locale.toString(QTime(18, 0), QLocale::ShortFormat));
+        EXPECT_EQ(MenuBarPanel::statusText(each.running, each.runs, each.config), each.expected);
+    // The time is the time of day in the clock's zone.
+    clock.clock.setTimeZone(QTimeZone("Asia/Tokyo"));
+    EXPECT_EQ(MenuBarPanel::runTimeText(start), QStringLiteral("6:00\u202fPM"));
 }
 
 TEST_F(MenuBarPanelTest, TheMenuOpensTheWindowOrSettingsAndFollowsTheRadarSettings) {

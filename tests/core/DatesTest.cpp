@@ -62,19 +62,3 @@ TEST(Dates, ReferenceSecondsCountFrom2001) {
     EXPECT_EQ(internetDateTime(parseInternetDateTime(u"2026-05-01T10:30:00.900+02:00").value()),
               u"2026-05-01T08:30:00Z");
 }
-
-TEST(Dates, AbbreviatedDatesFollowTheLocaleOrder) {
-    const QDate day(2026, 12, 21);
-    EXPECT_EQ(abbreviatedDateText(day, QLocale(QStringLiteral("en_US"))), u"Dec 21, 2026");
-    for (const char* code : {"de", "fr", "zh_CN", "ja", "ar", "th"}) {
-        const QLocale locale{QString::fromLatin1(code)};
-        const QString text = abbreviatedDateText(day, locale);
-        EXPECT_TRUE(text.contains(locale.toString(day, QStringLiteral("yyyy"))))
-            << code << ": " << text.toStdString();
-        EXPECT_FALSE(text.contains(locale.dayName(day.dayOfWeek()))) << code << ": " << text.toStdString();
-        EXPECT_TRUE(text.front().isLetterOrNumber() &&
-                    (text.back().isLetterOrNumber() || text.back() == u'.'))
-            << code << ": " << text.toStdString();
-    }
-    EXPECT_EQ(abbreviatedDateText(day, QLocale(QStringLiteral("de"))), u"21. Dez. 2026");
-}

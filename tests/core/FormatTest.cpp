@@ -42,20 +42,20 @@ TEST(Format, FillsEveryFormInOnePass) {
         EXPECT_EQ(c.result, QStringView(c.expected));
 }
 
-TEST(FileSizeText, ReadsLikeAFileSize) {
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
-    const QLocale german(QLocale::German, QLocale::Germany);
+TEST(FileSizeText, ReadsLikeAFileSizeInEachLanguage) {
     const struct {
         std::int64_t bytes;
-        const QLocale& locale;
+        const char* language;
         const char* shown;
     } cases[] = {
-        {0, english, "Zero KB"},          {-5, english, "Zero KB"},        {1, english, "1 byte"},
-        {999, english, "999 bytes"},      {1'499, english, "1 KB"},        {999'999, english, "1.0 MB"},
-        {12'345'678, english, "12.3 MB"}, {12'345'678, german, "12,3 MB"}, {4'260'000'000, english, "4.3 GB"},
-        {INT64_MAX, english, "9.2 EB"},
+        {0, "en", "Zero KB"},           {-5, "en", "Zero KB"},           {1, "en", "1 byte"},
+        {999, "en", "999 bytes"},       {1'499, "en", "1 kB"},           {999'999, "en", "1.0 MB"},
+        {12'345'678, "en", "12.3 MB"},  {12'345'678, "de", "12,3 MB"},   {474'149'999, "fr", "474,1\u202fMo"},
+        {999, "de", "999 Byte"},        {4'260'000'000, "en", "4.3 GB"}, {INT64_MAX, "en", "9,223.4 PB"},
+        {12'345'678, "ar", "12.3 م.ب"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(fileSizeText(c.bytes, c.locale, QStringLiteral("Zero KB")), QString::fromUtf8(c.shown))
-            << c.bytes;
+        EXPECT_EQ(fileSizeText(c.bytes, QStringLiteral("Zero KB"), QString::fromLatin1(c.language)),
+                  QString::fromUtf8(c.shown))
+            << c.bytes << " " << c.language;
 }

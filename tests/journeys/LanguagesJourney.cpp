@@ -1,6 +1,6 @@
-// The whole window and both printed reports in the languages that stretch a layout most: German (long
-// words), Simplified Chinese, Thai (no spaces between words) and Arabic (mirrored). Every text on screen
-// must come from the string tables: a symbolic key left showing is a fault.
+// The whole window and both printed reports in the languages that stretch a layout most: German and French
+// (long words), Japanese and Simplified Chinese, Thai (no spaces between words) and Arabic (mirrored). Every
+// text on screen must come from the string tables: a symbolic key left showing is a fault.
 #include "app/ShellSection.h"
 #include "export/research/ResearchReportPdf.h"
 #include "export/treasure/TreasurePdf.h"
@@ -87,9 +87,9 @@ void savePages(const QByteArray& pdf, const QString& name) {
 
 } // namespace
 
-TEST(LanguagesJourney, EveryPageAndBothReportsInFourLanguages) {
+TEST(LanguagesJourney, EveryPageAndBothReportsInSixLanguages) {
     Journey journey;
-    for (const char* code : {"de", "zh-Hans", "th", "ar"}) {
+    for (const char* code : {"de", "fr", "ja", "zh-Hans", "th", "ar"}) {
         const QString language = QString::fromLatin1(code);
         journey.language().select(language);
         test::drainEvents();
@@ -101,7 +101,12 @@ TEST(LanguagesJourney, EveryPageAndBothReportsInFourLanguages) {
             test::spinUntil([] { return false; }, 400); // let the page's first answers arrive
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             EXPECT_EQ(rawKeysShown(&journey.window()), QStringList()) << code;
-            journey.screenshot(QStringLiteral("lang-%1-%2").arg(language).arg(int(section)));
+            // The charts carry the toolbar's region and search at their longest, the table's numbers and
+            // dates.
+            if (section == AppTab::rankings)
+                journey.screenshotsInEveryLook(QStringLiteral("lang-%1-%2").arg(language).arg(int(section)));
+            else
+                journey.screenshot(QStringLiteral("lang-%1-%2").arg(language).arg(int(section)));
         }
         savePages(ResearchReportPdf::render(QStringLiteral("A habit tracker for night-shift nurses"),
                                             QStringLiteral("us"), test::richMissionReport(),

@@ -159,6 +159,13 @@ TEST(MainWindowJourney, KeysAndToolbarDriveTheCommandCentre) {
     window.resize(960, 620);
     test::drainEvents();
     EXPECT_FALSE(column->isVisible());
+    journey.find<QAbstractButton>(QStringLiteral("toolbar.inspector"))->click();
+    EXPECT_TRUE(column->isVisible()) << "the tile still shows it, empty";
+    journey.find<QAbstractButton>(QStringLiteral("toolbar.inspector"))->click();
+    EXPECT_FALSE(column->isVisible());
+    journey.find<QAbstractButton>(QStringLiteral("toolbar.inspector"))->click();
+    EXPECT_TRUE(column->isVisible()) << "every press of the tile shows or hides what is on screen";
+    journey.find<QAbstractButton>(QStringLiteral("toolbar.inspector"))->click();
     RankingApp picked;
     picked.appId = QStringLiteral("42");
     picked.name = QStringLiteral("Notes");

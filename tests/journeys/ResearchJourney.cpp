@@ -212,7 +212,8 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
     journey.find<QAbstractButton>(QStringLiteral("confirmRivals"))->click();
     EXPECT_EQ(pipeline.board().stage(), Stage::forensics);
 
-    // The office follows the evidence to the end of the mission.
+    // The office follows the evidence to the end of the mission; the gate has gone by the next turn.
+    test::drainEvents();
     journey.screenshot(QStringLiteral("research-forensics"));
     ASSERT_TRUE(spinPaced([&] { return !pipeline.isWorking(); }));
     reveal(page, journey.find(QStringLiteral("missionConsole")));

@@ -82,6 +82,41 @@ with tempfile.TemporaryDirectory() as tmp:
     expect(complete("%@ stieg um %@ Plätze in %@").returncode == 1, "a number shown as a text is another value")
     expect(complete("%@ stieg um %d Plätze").returncode == 1, "a value left out")
 
+    # A text with a count gets the language's forms; what was translated before it had one is kept in each.
+    (root / "src/office/Office.cpp").write_text(
+        'auto a = localized("Refresh");\n'
+        'auto d = localizedPlural("%d day left", "%d days left", days);\n'
+        'auto e = localizedCount("%d app", "%d apps", apps.size());\n', encoding="utf-8")
+    pl_path = root / "translations/pl.po"
+    pl_path.write_text(pl_path.read_text(encoding="utf-8") + '\nmsgid "%d day left"\nmsgstr "Zostało dni: %d"\n',
+                       encoding="utf-8")
+    subprocess.run([script, "--prune", "--src", str(root / "src"), "--translations", str(root / "translations")],
+                   capture_output=True, text=True)
+    en = (root / "translations/en.po").read_text(encoding="utf-8")
+    pl = pl_path.read_text(encoding="utf-8")
+    ar = (root / "translations/ar.po").read_text(encoding="utf-8")
+    expect('msgid "%d day left"\nmsgid_plural "%d days left"\nmsgstr[0] "%d day left"\nmsgstr[1] "%d days left"'
+           in en, "English has its two forms")
+    expect('msgid "%d app"\nmsgid_plural "%d apps"' in en, "a count filled in place is found too")
+    expect("Plural-Forms: nplurals=3;" in pl and pl.count('"Zostało dni: %d"') == 3, "Polish keeps three forms")
+    expect("msgstr[5] \"\"" in ar, "Arabic has six forms")
+    for po in (root / "translations").glob("*.po"):
+        check = subprocess.run(["msgfmt", "--check", "-o", "/dev/null", str(po)], capture_output=True, text=True)
+        expect(check.returncode == 0, f"{po.name} with plurals compiles: {check.stderr}")
+
+    def with_forms(forms):
+        pl_path.write_text(re.sub(r'msgstr\[0\][^\n]*\nmsgstr\[1\][^\n]*\nmsgstr\[2\][^\n]*',
+                                  "\n".join(f'msgstr[{n}] "{f}"' for n, f in enumerate(forms)),
+                                  pl_path.read_text(encoding="utf-8")), encoding="utf-8")
+        return subprocess.run([script, "--check", "--complete", "--src", str(root / "src"), "--translations",
+                               str(root / "translations")], capture_output=True, text=True).stderr
+
+    expect("pl: not every form" in with_forms(["Został %d dzień", "Zostały %d dni", ""]), "a missing form")
+    expect("pl: other values" in with_forms(["Został %@ dzień", "Zostały %d dni", "Zostało %d dni"]),
+           "a form with another kind of value")
+    expect("pl:" not in with_forms(["Został jeden dzień", "Zostały %d dni", "Zostało %d dni"]),
+           "a form may leave its count out")
+
 for f in failures:
     print("FAILED: " + f)
 sys.exit(1 if failures else 0)

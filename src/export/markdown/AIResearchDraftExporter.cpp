@@ -31,7 +31,7 @@ QString categoryText(const QString& category) {
 }
 
 QString ratingText(std::optional<double> rating) {
-    return rating && *rating > 0 ? format(u"%.1f", *rating) : none;
+    return rating && *rating > 0 ? formatLocalized(u"%.1f", *rating) : none;
 }
 
 QString joinedFirst(const std::vector<QString>& items, std::size_t count, const QString& separator) {
@@ -139,9 +139,9 @@ void appendLaunch(const MissionLaunchDigest& launch, QStringList& lines) {
                                    : localized("Product Hunt");
         QString line = u"- ["_s + source + u"] "_s + signal.title;
         if (signal.points)
-            line += dot + format(localized("%lld points"), *signal.points);
+            line += dot + localizedCount("%lld point", "%lld points", *signal.points);
         if (signal.commentCount)
-            line += dot + format(localized("%lld comments"), *signal.commentCount);
+            line += dot + localizedCount("%lld comment", "%lld comments", *signal.commentCount);
         lines.append(line);
         if (!signal.summary.isEmpty())
             lines.append(u"  - "_s + signal.summary);

@@ -1,11 +1,10 @@
 #include "export/pdf/PdfPageFlow.h"
 
-#include "core/Dates.h"
+#include "core/DateText.h"
 #include "export/pdf/PdfInk.h"
 #include "graphics/images/BrandArtwork.h"
 #include "language/LanguageBundle.h"
 
-#include <QLocale>
 #include <QMutex>
 #include <QSvgRenderer>
 #include <algorithm>
@@ -246,8 +245,7 @@ QImage qrCode(const QString& text, const QColor& tint, const QColor& background)
 
 QString dateText(const QDateTime& date) {
     const QString code = LanguageBundle::shared().activeCode().value_or(QStringLiteral("en"));
-    const QLocale locale(code);
-    return abbreviatedDateText(date.toLocalTime().date(), locale);
+    return tavlin::dateText(date, DateStyle::abbreviated, code);
 }
 
 void drawRunningHeader(PdfCanvas& canvas, const QString& title, int pageNumber) {

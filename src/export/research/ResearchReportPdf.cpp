@@ -379,9 +379,10 @@ private:
                                                                                           : "Product Hunt")
                            .toUpper();
         if (signal.points)
-            meta += QStringLiteral("  ·  ") + format(localized("%lld points"), *signal.points);
+            meta += QStringLiteral("  ·  ") + localizedCount("%lld point", "%lld points", *signal.points);
         if (signal.commentCount)
-            meta += QStringLiteral("  ·  ") + format(localized("%lld comments"), *signal.commentCount);
+            meta += QStringLiteral("  ·  ") +
+                    localizedCount("%lld comment", "%lld comments", *signal.commentCount);
         LaunchEntry entry{
             TextBlock(meta, TextStyle::of(7.2, QFont::DemiBold, true, PdfInk::tertiary(), 0.6)),
             TextBlock(signal.title.trimmed(), TextStyle::of(9.6, QFont::DemiBold, false, PdfInk::primary(), 0,
@@ -464,9 +465,10 @@ private:
                 factLine(textKey("Metadata signals"), QString::number(*evidence.metadataSignalCount)));
         // Without any review analysis the days are the largest integer, which reads as no date at all.
         const bool unknown = evidence.freshnessDays == std::numeric_limits<std::int64_t>::max();
-        facts.push_back(factLine(textKey("Freshness"),
-                                 unknown ? MissionDraftPrompts::freshnessText(evidence.freshnessDays)
-                                         : format(localized("Updated %d days ago"), evidence.freshnessDays)));
+        facts.push_back(factLine(
+            textKey("Freshness"),
+            unknown ? MissionDraftPrompts::freshnessText(evidence.freshnessDays)
+                    : localizedCount("Updated %d day ago", "Updated %d days ago", evidence.freshnessDays)));
         return facts;
     }
 

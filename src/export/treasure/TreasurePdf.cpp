@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/Format.h"
+#include "core/NumberText.h"
 #include "core/Numbers.h"
 #include "core/Offload.h"
 #include "core/Text.h"
@@ -167,7 +168,7 @@ private:
 
     void drawStats(qreal y, bool onCover) {
         const QString values[] = {QString::number(report_.regionCount), QString::number(report_.reviewCount),
-                                  format(u"%.1f", finiteOr(report_.averageRating))};
+                                  formatLocalized(u"%.1f", finiteOr(report_.averageRating))};
         static constexpr TextKey labels[] = {textKey("Regions"), textKey("Reviews"),
                                              textKey("Average Rating")};
         const QColor valueInk = onCover ? PdfInk::coverText() : PdfInk::primary();
@@ -249,8 +250,8 @@ private:
             canvas_.fillEllipse(QRectF(left, y + 3.5, 6, 6), PdfInk::quadrant(tag.quadrant));
             canvas_.draw(term, 58, y, 317.28);
             canvas_.draw(
-                TextBlock(format(u"%@ · %.1f%% · ★%.1f", localized("Mentions"), rate(tag.mentionRate) * 100,
-                                 finiteOr(tag.averageRating)),
+                TextBlock(formatLocalized(u"%@ · %.1f%% · ★%.1f", localized("Mentions"),
+                                          rate(tag.mentionRate) * 100, finiteOr(tag.averageRating)),
                           TextStyle::of(8.5, QFont::Medium, false, PdfInk::tertiary(), 0, TextAlign::right)),
                 left, y + 0.5, width);
             flow_.advance(22 + extra);
@@ -324,9 +325,10 @@ private:
             line.moveTo(plot.left(), y);
             line.lineTo(plot.right(), y);
             canvas_.strokePath(line, QPen(PdfInk::grid(), 0.6));
-            canvas_.draw(TextBlock(std::abs(value) < 0.001 ? QStringLiteral("0.0") : format(u"%+.1f", value),
-                                   rightLabel),
-                         plot.left() - 26, y - 5, 21);
+            canvas_.draw(
+                TextBlock(std::abs(value) < 0.001 ? decimalText(0, 1) : formatLocalized(u"%+.1f", value),
+                          rightLabel),
+                plot.left() - 26, y - 5, 21);
         }
         QPen guide(PdfInk::guide(), 0.8);
         guide.setDashPattern({4 / 0.8, 4 / 0.8}); // dashes are in pen widths
@@ -413,9 +415,10 @@ private:
         const qint64 rounded = std::llround(std::clamp(finiteOr(tag.averageRating), 0.0, 5.0));
         const QString figures =
             QStringList{titleText(tag.quadrant).toUpper(),
-                        format(u"%.1f%%", rate(tag.mentionRate) * 100) + QLatin1Char(' ') +
+                        formatLocalized(u"%.1f%%", rate(tag.mentionRate) * 100) + QLatin1Char(' ') +
                             localized("Mentions"),
-                        stars(rounded) + QLatin1Char(' ') + format(u"%.1f", finiteOr(tag.averageRating)),
+                        stars(rounded) + QLatin1Char(' ') +
+                            formatLocalized(u"%.1f", finiteOr(tag.averageRating)),
                         QString::number(regions.size()) + QLatin1Char(' ') + localized("Regions")}
                 .join(QStringLiteral("   ·   "));
         const qreal figuresHeight =
@@ -431,8 +434,8 @@ private:
         if (shown > 0 && found.size() > shown) {
             flow_.ensureRoom(20);
             const qreal height =
-                canvas_.draw(TextBlock(format(localized("+%d more reviews in app"),
-                                              static_cast<qint64>(found.size() - shown)),
+                canvas_.draw(TextBlock(localizedCount("+%d more review in app", "+%d more reviews in app",
+                                                      static_cast<qint64>(found.size() - shown)),
                                        TextStyle::of(8, QFont::Medium, false, PdfInk::tertiary())),
                              58, flow_.cursorY(), 493.28);
             flow_.advance(height + 6);

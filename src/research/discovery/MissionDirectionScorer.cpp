@@ -163,7 +163,7 @@ MissionDirectionVerdict MissionDirectionScorer::verdict(const AppGenre& genre, s
         verdict.mustDrop.push_back(
             signals.titleKeywords.empty()
                 ? localized("Accounts, cloud sync and subscription gates")
-                : format(localized("Drop the \"%@\" title trend"), signals.titleKeywords.front()));
+                : formatLocalized(localized("Drop the \"%@\" title trend"), signals.titleKeywords.front()));
 
     for (const QString& theme : signals.sharedThemes)
         if (verdict.mustHave.size() < 3 && !isHeavyweight(theme))
@@ -181,10 +181,10 @@ MissionDirectionVerdict MissionDirectionScorer::verdict(const AppGenre& genre, s
     const auto wedge = std::find_if(signals.uniqueThemes.begin(), signals.uniqueThemes.end(),
                                     [](const QString& theme) { return !isHeavyweight(theme); });
     verdict.wedge = wedge != signals.uniqueThemes.end()
-                        ? format(localized("Own the \"%@\" angle incumbents ignore"), *wedge)
+                        ? formatLocalized(localized("Own the \"%@\" angle incumbents ignore"), *wedge)
                         : localized("Ship a local-first, one-time-purchase alternative");
 
-    verdict.summary = format(
+    verdict.summary = formatLocalized(
         localized(
             "%@ · %d incumbents share %d must-have features; %d dormant apps leave a local-first opening."),
         genre.localizedName(), signals.profileCount, std::int64_t(signals.sharedThemes.size()),

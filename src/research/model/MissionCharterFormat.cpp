@@ -1,9 +1,9 @@
 #include "research/model/MissionCharterFormat.h"
 
 #include "core/Format.h"
+#include "core/NumberText.h"
 #include "language/Localized.h"
 
-#include <QLocale>
 #include <cmath>
 
 namespace tavlin::MissionCharterFormat {
@@ -43,8 +43,8 @@ QString usd(double value) {
 }
 
 QString assumption(const MissionCharter::Tier& tier) {
-    return format(localized("%@ downloads · %@ conversion"), QLocale().toString(tier.monthlyDownloads),
-                  percent(tier.conversionPercent));
+    return formatLocalized(localized("%@ downloads · %@ conversion"), integerText(tier.monthlyDownloads),
+                           percent(tier.conversionPercent));
 }
 
 } // namespace tavlin::MissionCharterFormat

@@ -66,11 +66,13 @@ QString MissionKanoSignal::shareText() const {
 }
 
 QString MissionKanoSignal::volumeText() const {
-    return format(localized("%lld reviews (%.1f%%)"), reviewCount, percentOf(share));
+    return formatLocalized(localizedPlural("%lld review (%.1f%%)", "%lld reviews (%.1f%%)", reviewCount),
+                           reviewCount, percentOf(share));
 }
 
 QString MissionKanoSignal::coverageText() const {
-    QString text = format(localized("%lld/%lld rivals"), competitorCount, totalCompetitors);
+    QString text = formatLocalized(localizedPlural("%lld/%lld rival", "%lld/%lld rivals", totalCompetitors),
+                                   competitorCount, totalCompetitors);
     if (isStrong)
         text += QStringLiteral(" · ") + localized("STRONG");
     return text;

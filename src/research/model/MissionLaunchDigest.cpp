@@ -15,7 +15,7 @@ QString MissionLaunchSignal::sourceLabel(Source source) {
 
 QString MissionLaunchSignal::unreadNote(Source source) {
     const QString name = source == Source::hackerNews ? localized("Hacker News") : localized("Product Hunt");
-    return format(localized("%@ could not be read right now."), name);
+    return formatLocalized(localized("%@ could not be read right now."), name);
 }
 
 const MissionLaunchDigest& MissionLaunchDigest::empty() {

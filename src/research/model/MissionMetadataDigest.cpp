@@ -67,7 +67,7 @@ std::optional<QString> MissionMetadataProfile::updateLabel() const {
         return std::nullopt;
     if (*daysSinceUpdate <= 0)
         return localized("Updated today");
-    return format(localized("Updated %d days ago"), *daysSinceUpdate);
+    return localizedCount("Updated %d day ago", "Updated %d days ago", *daysSinceUpdate);
 }
 
 const MissionMetadataDigest& MissionMetadataDigest::empty() {

@@ -1,9 +1,9 @@
 #include "research/planning/CompetitorFitJudge.h"
 
+#include "core/InterfaceLocale.h"
 #include "core/Json.h"
 #include "core/RawValue.h"
 #include "language/AppLanguage.h"
-#include "language/LanguageBundle.h"
 #include "llm/LLMAccountStore.h"
 #include "llm/LLMClient.h"
 #include "research/discovery/MissionProductConstraint.h"
@@ -55,11 +55,6 @@ QString candidateLine(const MissionCompetitor& competitor) {
            (competitor.category.isEmpty() ? u"unknown"_s : competitor.category) + u"; rank="_s +
            (competitor.rank >= 1 ? u"#"_s + QString::number(competitor.rank) : u"unranked"_s) +
            u"; matched="_s + matched + u"; recall="_s + QString::fromLatin1(rawValue(competitor.reason));
-}
-
-// The language the user reads the program in; English when none was chosen.
-QString interfaceLanguage() {
-    return LanguageBundle::shared().activeCode().value_or(u"en"_s);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "ui/detail/AppDetailRankViewModel.h"
 
+#include "core/InterfaceLocale.h"
 #include "core/Text.h"
-#include "language/LanguageBundle.h"
 #include "language/Localized.h"
 
 #include <algorithm>
@@ -12,10 +12,6 @@ namespace {
 
 QString boardTitle(const QString& scope, const QString& chart) {
     return scope + QStringLiteral(" \u00B7 ") + chart;
-}
-
-QString interfaceLanguage() {
-    return LanguageBundle::shared().activeCode().value_or(QStringLiteral("en"));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "ui/detail/AppInspectorStoreOverview.h"
 
+#include "core/ByteCount.h"
 #include "core/Format.h"
+#include "core/NumberText.h"
 #include "graphics/images/ImageMemoryCache.h"
 #include "language/Localized.h"
 #include "platform/LinkOpener.h"
@@ -25,7 +27,6 @@
 #include "ui/translation/TranslationText.h"
 
 #include <QHBoxLayout>
-#include <QLocale>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -98,14 +99,14 @@ View ratingPart(const Header& header) {
 } // namespace
 
 QString ratingLineText(double averageRating, std::int64_t ratingCount) {
-    return QStringLiteral("\u00B7 ") + format(u"%.1f", averageRating) + QStringLiteral("\u2605 (") +
-           compactCount(ratingCount) + u')';
+    return QStringLiteral("\u00B7 ") + decimalText(averageRating, 1) + QStringLiteral("\u2605 (") +
+           compactCountText(ratingCount) + u')';
 }
 
 QString packageSizeText(const std::optional<std::int64_t>& bytes) {
     if (!bytes || *bytes < 1)
         return emDash;
-    return QLocale().formattedDataSize(*bytes, 1, QLocale::DataSizeSIFormat);
+    return fileSizeText(*bytes, emDash);
 }
 
 QString currentRankTile(std::int64_t rank) {

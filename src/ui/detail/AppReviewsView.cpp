@@ -1,6 +1,8 @@
 #include "ui/detail/AppReviewsView.h"
 
+#include "core/DateText.h"
 #include "core/Format.h"
+#include "core/NumberText.h"
 #include "language/LanguageBundle.h"
 #include "language/Localized.h"
 #include "store/AppReview.h"
@@ -22,7 +24,6 @@
 #include "ui/translation/TranslateAllBar.h"
 #include "ui/translation/TranslationText.h"
 
-#include <QLocale>
 #include <QMenu>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -60,10 +61,11 @@ View summaryCard(const Shown& shown, const StoreRegion& region) {
     std::vector<View> parts;
     if (shown.count > 0) {
         parts.push_back(
-            Text{format(u"%.1f", shown.average), Typography::ratingHero, Color::textPrimary}.lines(1).align(
-                Qt::AlignHCenter));
+            Text{formatLocalized(u"%.1f", shown.average), Typography::ratingHero, Color::textPrimary}
+                .lines(1)
+                .align(Qt::AlignHCenter));
         parts.push_back(Row{{.align = Align::center}, Stretch{}, StarRating{shown.average, 16}, Stretch{}});
-        parts.push_back(Text{QStringLiteral("(") + QString::number(shown.count) + u')', Typography::caption,
+        parts.push_back(Text{QStringLiteral("(") + integerText(shown.count) + u')', Typography::caption,
                              Color::textTertiary}
                             .lines(1)
                             .align(Qt::AlignHCenter));
@@ -80,8 +82,7 @@ View summaryCard(const Shown& shown, const StoreRegion& region) {
 QString dateText(const AppReview& review) {
     if (!review.date)
         return {};
-    const QString language = LanguageBundle::shared().activeCode().value_or(QStringLiteral("en"));
-    return QLocale(language).toString(review.date->toLocalTime().date(), QLocale::ShortFormat);
+    return tavlin::dateText(*review.date, DateStyle::abbreviated);
 }
 
 View reviewRow(const AppReview& review, const QString& appId) {
@@ -96,8 +97,9 @@ View reviewRow(const AppReview& review, const QString& appId) {
             Text{review.author, Typography::caption, Color::textSecondary}.lines(1),
             Stretch{},
             Text{dateText(review), Typography::caption, Color::textTertiary}.lines(1)},
-        View(new TranslationTextView(review.content, appId, QStringLiteral("app_reviews"),
-                                     {.font = Typography::body, .color = Color::textSecondary}))};
+        View(new TranslationTextView(
+            review.content, appId, QStringLiteral("app_reviews"),
+            {.font = Typography::body, .color = Color::textSecondary, .lineSpacing = 3}))};
     if (!review.version.isEmpty())
         parts.push_back(Text{u'v' + review.version, Typography::micro, Color::textTertiary}.lines(1));
     return Card{{.flat = true, .padding = Insets::all(16), .name = QStringLiteral("review-") + review.id},
@@ -229,9 +231,9 @@ QWidget* AppReviewsView::filterBar(const std::map<std::int64_t, int>& counts) {
             {localized("All Ratings"), checked(std::nullopt), [this] { setRatingFilter(std::nullopt); }}};
         for (std::int64_t star = 5; star >= 1; --star) {
             const auto found = counts.find(star);
-            items.push_back({stars(star) + QStringLiteral("  ") +
-                                 QString::number(found == counts.end() ? 0 : found->second),
-                             checked(star), [this, star] { setRatingFilter(star); }});
+            items.push_back(
+                {stars(star) + QStringLiteral("  ") + integerText(found == counts.end() ? 0 : found->second),
+                 checked(star), [this, star] { setRatingFilter(star); }});
         }
         popUpMenu(menuButton, menuButton->mapToGlobal(QPoint(0, menuButton->height())), items);
     });

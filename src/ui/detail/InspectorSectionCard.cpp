@@ -1,6 +1,7 @@
 #include "ui/detail/InspectorSectionCard.h"
 
 #include "core/Format.h"
+#include "core/NumberText.h"
 #include "language/Localized.h"
 #include "ui/detail/AppDetailRouteDestination.h"
 #include "ui/kit/Backdrop.h"
@@ -53,9 +54,9 @@ QWidget* RatingEntry::build() const {
         return Text{localized("No Ratings Yet"), Typography::caption, Color::accentBright}.lines(1).build();
     return Row{{.spacing = 8, .align = Align::center},
                StarRating{averageRating, 12},
-               Text{format(u"%.1f", averageRating), Typography::digit, Color::accentBright}.lines(1),
-               Text{QStringLiteral("(") + QString::number(ratingCount) + QStringLiteral(")"),
-                    Typography::caption, Color::textSecondary}
+               Text{formatLocalized(u"%.1f", averageRating), Typography::digit, Color::accentBright}.lines(1),
+               Text{QStringLiteral("(") + integerText(ratingCount) + QStringLiteral(")"), Typography::caption,
+                    Color::textSecondary}
                    .lines(1),
                Stretch{}}
         .build();

@@ -190,7 +190,8 @@ std::vector<FavoriteApp> FavoritesView::newestFirst() const {
 }
 
 QString FavoritesView::pageSubtitle() const {
-    return format(localized("%d favorites tracked"), qint64(services_.favorites.favorites().size())) +
+    return localizedCount("%d favorite tracked", "%d favorites tracked",
+                          qint64(services_.favorites.favorites().size())) +
            QStringLiteral(" · ") + localized("The same app can be saved once per region.");
 }
 

@@ -83,7 +83,7 @@ std::array<StarFill, 5> starFills(double rating) {
 }
 
 QString ratingAccessibleText(double rating) {
-    return format(u"%.1f", std::isfinite(rating) ? rating : 0.0);
+    return formatLocalized(u"%.1f", std::isfinite(rating) ? rating : 0.0);
 }
 
 QWidget* StarRating::build() const {

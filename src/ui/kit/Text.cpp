@@ -157,6 +157,10 @@ int TextView::lineHeight() const {
     return lineHeight_;
 }
 
+int TextView::blockHeight(int lines) const {
+    return lines * lineHeight() + std::max(0, lines - 1) * look_.lineSpacing;
+}
+
 int TextView::lineCountFor(int width) const {
     for (const auto& [measuredWidth, lines] : measured_)
         if (lines > 0 && measuredWidth == width)
@@ -179,7 +183,7 @@ QSize TextView::sizeHint() const {
         widest = std::max(widest, layout.lineAt(i).naturalTextWidth());
     const int lines =
         look_.maxLines > 0 ? std::min(layout.lineCount(), look_.maxLines) : std::max(layout.lineCount(), 1);
-    sizeHint_ = QSize(std::min(int(std::ceil(widest)), widestLine) + 1, lines * lineHeight());
+    sizeHint_ = QSize(std::min(int(std::ceil(widest)), widestLine) + 1, blockHeight(lines));
     return *sizeHint_;
 }
 
@@ -190,7 +194,7 @@ QSize TextView::minimumSizeHint() const {
 }
 
 int TextView::heightForWidth(int width) const {
-    return lineCountFor(width) * lineHeight();
+    return blockHeight(lineCountFor(width));
 }
 
 void TextView::relayout() {
@@ -223,8 +227,7 @@ void TextView::paintEvent(QPaintEvent*) {
     const int allowed = look_.maxLines > 0 ? std::min(needed, look_.maxLines) : needed;
     const Qt::Alignment horizontal =
         QStyle::visualAlignment(layoutDirection(), look_.alignment) & Qt::AlignHorizontal_Mask;
-    const qreal blockHeight = allowed * lineHeight();
-    const qreal top = (look_.alignment & Qt::AlignVCenter) ? (height() - blockHeight) / 2 : 0;
+    const qreal top = (look_.alignment & Qt::AlignVCenter) ? (height() - blockHeight(allowed)) / 2.0 : 0;
     const QFontMetrics metrics(font());
     for (int i = 0; i < allowed; ++i) {
         const QTextLine line = layout.lineAt(i);
@@ -243,7 +246,7 @@ void TextView::paintEvent(QPaintEvent*) {
         const qreal x = horizontal & Qt::AlignRight     ? width() - advance
                         : horizontal & Qt::AlignHCenter ? (width() - advance) / 2
                                                         : 0;
-        const qreal y = top + i * lineHeight();
+        const qreal y = top + i * (lineHeight() + look_.lineSpacing);
         if (cut)
             painter.drawText(QRectF(x, y, width() - x, lineHeight()),
                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, cutText);

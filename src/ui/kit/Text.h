@@ -34,7 +34,8 @@ struct TextLook {
     // Lines break between words only; a word wider than the line is cut with an ellipsis instead.
     bool wholeWords = false;
     Qt::Alignment alignment = Qt::AlignLeading;
-    qreal tracking = 0; // extra pixels between letters
+    qreal tracking = 0;  // extra pixels between letters
+    int lineSpacing = 0; // extra pixels between lines
     bool uppercase = false;
     QString highlight = {};
     // Character ranges (start, length) drawn bold in `markColor`, such as a tag's words in a review.
@@ -72,6 +73,8 @@ private:
     const QTextLayout& layoutFor(int width) const;
     int lineCountFor(int width) const;
     int lineHeight() const;
+    // The height of `lines` lines with their spacing between them.
+    int blockHeight(int lines) const;
     void relayout();
 
     QString text_;
@@ -127,6 +130,10 @@ public:
     }
     Text& tracking(qreal pixels) {
         look_.tracking = pixels;
+        return *this;
+    }
+    Text& lineSpacing(int pixels) {
+        look_.lineSpacing = std::max(0, pixels);
         return *this;
     }
     Text& uppercase() {

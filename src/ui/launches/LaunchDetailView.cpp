@@ -1,6 +1,8 @@
 #include "ui/launches/LaunchDetailView.h"
 
 #include "core/Clock.h"
+#include "core/DateText.h"
+#include "core/NumberText.h"
 #include "core/WebAddress.h"
 #include "language/Localized.h"
 #include "ui/kit/Button.h"
@@ -13,7 +15,6 @@
 #include "ui/kit/Text.h"
 #include "ui/kit/TileButton.h"
 #include "ui/kit/Toast.h"
-#include "ui/launches/LaunchDates.h"
 #include "ui/launches/LaunchLinks.h"
 #include "ui/launches/LaunchMediaGallery.h"
 #include "ui/shared/AppIcon.h"
@@ -57,12 +58,12 @@ View headerSection(const LaunchPost& post) {
         Text{post.name, Typography::detailTitle}.lines(2).name(QStringLiteral("launchName"))};
     if (!post.tagline.isEmpty())
         titles.emplace_back(Text{post.tagline, Typography::body, Color::textSecondary});
-    titles.emplace_back(Row{{.spacing = 4, .align = Align::center},
-                            SymbolIcon{"calendar", 10, Color::textTertiary},
-                            Text{LaunchDates::relativeText(post.createdAt, Clock::shared().now()),
-                                 Typography::caption, Color::textTertiary}
-                                .lines(1),
-                            Stretch{}});
+    titles.emplace_back(Row{
+        {.spacing = 4, .align = Align::center},
+        SymbolIcon{"calendar", 10, Color::textTertiary},
+        Text{relativeAgeText(post.createdAt, Clock::shared().now()), Typography::caption, Color::textTertiary}
+            .lines(1),
+        Stretch{}});
     std::vector<View> block{Row{{.spacing = 16, .align = Align::leading},
                                 AppIcon{post.thumbnailURLString.value_or(QString()), 80, 12, post.name},
                                 Column{{.spacing = 4}, std::move(titles)}}};
@@ -75,12 +76,12 @@ View headerSection(const LaunchPost& post) {
     }
     std::vector<View> rows;
     if (post.votesCount)
-        rows.push_back(labelled(localized("Votes"), QString::number(*post.votesCount), true));
+        rows.push_back(labelled(localized("Votes"), integerText(*post.votesCount), true));
     if (post.commentsCount)
-        rows.push_back(labelled(localized("Comments"), QString::number(*post.commentsCount), true));
+        rows.push_back(labelled(localized("Comments"), integerText(*post.commentsCount), true));
     if (const auto reviews = LaunchLinks::reviewsText(post))
         rows.push_back(labelled(localized("Reviews"), *reviews, true));
-    rows.push_back(labelled(localized("Released"), LaunchDates::releasedText(post.createdAt), false));
+    rows.push_back(labelled(localized("Released"), dateText(post.createdAt, DateStyle::abbreviated), false));
     block.emplace_back(Column{{.spacing = 0, .padding = {.top = 4}}, std::move(rows)});
     return Card{{.padding = Insets::all(16), .name = QStringLiteral("launchHeader")},
                 Column{{.spacing = 12}, std::move(block)}};

@@ -1,12 +1,12 @@
 #include "ui/launches/LaunchLinks.h"
 
+#include "core/NumberText.h"
 #include "core/WebAddress.h"
 #include "language/Localized.h"
 #include "platform/Clipboard.h"
 #include "platform/LinkOpener.h"
 #include "ui/kit/ContextMenu.h"
 
-#include <QLocale>
 #include <QStringList>
 #include <cmath>
 
@@ -35,7 +35,7 @@ std::vector<LaunchProductLink> extraLinks(const LaunchPost& post) {
 QString linkTitle(const QString& type) {
     const QString trimmed = type.trimmed();
     if (trimmed.isEmpty())
-        return QStringLiteral("Link");
+        return localized("Link");
     QStringList words = QString(trimmed).replace(u'_', u' ').split(u' ');
     for (QString& word : words)
         if (!word.isEmpty())
@@ -46,10 +46,10 @@ QString linkTitle(const QString& type) {
 std::optional<QString> reviewsText(const LaunchPost& post) {
     if (!post.reviewsCount)
         return std::nullopt;
-    QString count = QString::number(*post.reviewsCount);
+    QString count = integerText(*post.reviewsCount);
     if (!post.reviewsRating || !std::isfinite(*post.reviewsRating))
         return count;
-    return QLocale().toString(*post.reviewsRating, 'f', 1) + QStringLiteral(" (") + count + u')';
+    return decimalText(*post.reviewsRating, 1) + QStringLiteral(" (") + count + u')';
 }
 
 std::optional<PrimaryLink> primaryLink(const LaunchPost& post) {

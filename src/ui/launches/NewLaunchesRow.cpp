@@ -1,5 +1,6 @@
 #include "ui/launches/NewLaunchesRow.h"
 
+#include "core/NumberText.h"
 #include "ui/kit/ContextMenu.h"
 #include "ui/kit/Pressable.h"
 #include "ui/kit/Stack.h"
@@ -24,7 +25,7 @@ std::optional<View> metric(Symbol symbol, std::optional<std::int64_t> value) {
         return std::nullopt;
     return Row{{.spacing = 2, .align = Align::center},
                SymbolIcon{symbol, 9, Color::textTertiary},
-               Text{QString::number(*value), Typography::digit, Color::textTertiary}.lines(1)};
+               Text{integerText(*value), Typography::digit, Color::textTertiary}.lines(1)};
 }
 
 View metrics(const LaunchPost& post) {

@@ -1,5 +1,6 @@
 #include "ui/launches/NewLaunchesView.h"
 
+#include "core/DateText.h"
 #include "language/Localized.h"
 #include "ui/kit/Bound.h"
 #include "ui/kit/NavigationStack.h"
@@ -10,7 +11,6 @@
 #include "ui/kit/StateViews.h"
 #include "ui/kit/TileButton.h"
 #include "ui/kit/Toast.h"
-#include "ui/launches/LaunchDates.h"
 #include "ui/launches/LaunchDetailView.h"
 #include "ui/launches/NewLaunchesRow.h"
 #include "ui/launches/NewLaunchesViewModel.h"
@@ -97,7 +97,8 @@ NewLaunchesView::~NewLaunchesView() {
 QString NewLaunchesView::subtitle(const std::optional<QDateTime>& lastSyncedAt) {
     if (!lastSyncedAt)
         return localized("Trending new products from Product Hunt, refreshed every day.");
-    return localized("Last synced") + QStringLiteral(" · ") + LaunchDates::syncedText(*lastSyncedAt);
+    return localized("Last synced") + QStringLiteral(" · ") +
+           dateText(*lastSyncedAt, DateStyle::abbreviatedWithTime);
 }
 
 QString NewLaunchesView::periodTitle(LaunchPeriod period) {

@@ -1,5 +1,7 @@
 #include "ui/office/OfficeChip.h"
 
+#include "graphics/BidiText.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -61,7 +63,7 @@ void OfficeChip::paintEvent(QPaintEvent*) {
     painter.setFont(look_.font);
     painter.setPen(look_.textColor);
     const QString shown = QFontMetricsF(look_.font).elidedText(text(), Qt::ElideRight, content.width());
-    painter.drawText(content, Qt::AlignLeft | Qt::AlignVCenter, shown);
+    painter.drawText(content, Qt::AlignLeft | Qt::AlignVCenter, rightToLeftIsolated(shown));
 }
 
 } // namespace tavlin

@@ -1,5 +1,6 @@
 #include "ui/office/OfficePixelCanvas.h"
 
+#include "graphics/BidiText.h"
 #include "language/Localized.h"
 #include "ui/office/OfficePalette.h"
 #include "ui/office/OfficeScenePainter.h"
@@ -218,7 +219,7 @@ void OfficePixelCanvas::paintBubble(QPainter& painter, double seconds) {
     painter.setPen(resolve(OfficeColor::inkText));
     qreal y = boxRect.top() + 3 + metrics.ascent();
     for (const QString& text : lines) {
-        painter.drawText(QPointF(boxRect.left() + 5, y), text);
+        painter.drawText(QPointF(boxRect.left() + 5, y), rightToLeftIsolated(text));
         y += metrics.height();
     }
     painter.restore();

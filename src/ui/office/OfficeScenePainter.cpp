@@ -1,5 +1,6 @@
 #include "ui/office/OfficeScenePainter.h"
 
+#include "graphics/BidiText.h"
 #include "graphics/Palette.h"
 #include "language/Localized.h"
 #include "ui/office/OfficePalette.h"
@@ -137,8 +138,9 @@ void OfficeScenePainter::text(const QString& text, double size, QFont::Weight we
     painter_.setFont(font);
     painter_.setPen(color);
     const QFontMetricsF metrics(font);
-    const qreal width = metrics.horizontalAdvance(text);
-    painter_.drawText(QPointF(-width / 2, (metrics.ascent() - metrics.descent()) / 2), text);
+    const QString shown = rightToLeftIsolated(text);
+    const qreal width = metrics.horizontalAdvance(shown);
+    painter_.drawText(QPointF(-width / 2, (metrics.ascent() - metrics.descent()) / 2), shown);
     painter_.restore();
 }
 

@@ -1,5 +1,7 @@
 #include "ui/office/WrappedText.h"
 
+#include "graphics/BidiText.h"
+
 #include <QFontMetricsF>
 #include <QTextLayout>
 
@@ -42,11 +44,12 @@ qreal paintLines(QPainter* painter, const QStringList& lines, const QFont& font,
         painter->setPen(color);
         qreal y = top + metrics.ascent();
         for (const QString& line : lines) {
-            const qreal advance = metrics.horizontalAdvance(line);
+            const QString shown = rightToLeftIsolated(line);
+            const qreal advance = metrics.horizontalAdvance(shown);
             const qreal x = alignment & Qt::AlignRight     ? left + width - advance
                             : alignment & Qt::AlignHCenter ? left + (width - advance) / 2
                                                            : left;
-            painter->drawText(QPointF(x, y), line);
+            painter->drawText(QPointF(x, y), shown);
             y += metrics.height();
         }
     }

@@ -184,8 +184,8 @@ QString AutoRadarHomeSection::statusText(const DailyRadarConfig& config, bool is
     if (isRunning)
         return localized("A background scan is running.");
     if (config.isEnabled)
-        return format(localized("Runs %@ scans a day, spread across the day."),
-                      QString::number(config.dailyBatchCount));
+        return localizedCount("Runs %d scan a day, spread across the day.",
+                              "Runs %d scans a day, spread across the day.", config.dailyBatchCount);
     return localized("Enable a daily background scan to keep tracking changes without opening the app.");
 }
 

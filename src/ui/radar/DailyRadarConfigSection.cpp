@@ -1,5 +1,6 @@
 #include "ui/radar/DailyRadarConfigSection.h"
 
+#include "core/DateText.h"
 #include "core/Format.h"
 #include "core/Numbers.h"
 #include "language/Localized.h"
@@ -18,7 +19,6 @@
 #include "ui/shared/HomeRegionSetting.h"
 #include "ui/shared/RegionPickerSheet.h"
 
-#include <QLocale>
 #include <QVBoxLayout>
 
 namespace tavlin {
@@ -63,11 +63,10 @@ QString radarNextStepText(const DailyRadarConfig& config) {
     if (!config.isEnabled)
         return localized("Disabled");
     if (!config.lastRunAt)
-        return format(localized("Waiting for %@"), hourText(((config.windowStartHour % 24) + 24) % 24));
-    const QLocale locale;
-    const QDateTime local = config.lastRunAt->toLocalTime();
-    return format(localized("Last scan %@"), locale.toString(local.date(), QLocale::ShortFormat) + u' ' +
-                                                 locale.toString(local.time(), QLocale::ShortFormat));
+        return formatLocalized(localized("Waiting for %@"),
+                               hourText(((config.windowStartHour % 24) + 24) % 24));
+    return formatLocalized(localized("Last scan %@"),
+                           dateText(*config.lastRunAt, DateStyle::abbreviatedWithTime));
 }
 
 QString radarScanRegionLabel(const DailyRadarConfig& config) {

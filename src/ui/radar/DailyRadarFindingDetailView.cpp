@@ -36,7 +36,7 @@ QString scoreText(const DailyRadarFinding& finding, DailyRadarScoreDimension dim
     const auto found = finding.scoreBreakdown.find(QString::fromUtf8(rawValue(dimension)));
     if (found == finding.scoreBreakdown.end())
         return QStringLiteral("\u2014");
-    return format(u"%.1f", found->second);
+    return formatLocalized(u"%.1f", found->second);
 }
 
 QString dimensionTitle(DailyRadarScoreDimension dimension) {
@@ -54,7 +54,7 @@ QString dimensionTitle(DailyRadarScoreDimension dimension) {
 }
 
 QWidget* DailyRadarFindingScoreSections::build() const {
-    std::vector<View> scores{scoreRow(localized("Total Score"), format(u"%d/100", finding.score),
+    std::vector<View> scores{scoreRow(localized("Total Score"), formatLocalized(u"%d/100", finding.score),
                                       Color::textPrimary, QStringLiteral("findingTotalScore"))};
     for (const DailyRadarScoreDimension dimension : dimensions)
         scores.push_back(

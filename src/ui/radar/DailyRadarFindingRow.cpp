@@ -16,6 +16,7 @@
 #include "ui/radar/DailyRadarFindingDetailView.h"
 #include "ui/shared/AppCommandCenter.h"
 #include "ui/shared/AppIcon.h"
+#include "ui/shared/RankingCells.h"
 
 #include <QVBoxLayout>
 #include <limits>
@@ -27,7 +28,7 @@ using namespace kit;
 namespace {
 
 QString movement(const char16_t* sign, std::int64_t places, std::optional<std::int64_t> rank) {
-    return QString::fromUtf16(sign) + format(u"%d → #%d", places, *rank);
+    return QString::fromUtf16(sign) + formatLocalized(u"%d → #%d", places, *rank);
 }
 
 } // namespace
@@ -97,7 +98,7 @@ QString DailyRadarFindingRow::rankText(const DailyRadarFinding& finding) {
     case DailyRadarFindingKind::rising:
         return rank ? movement(u"+", finding.delta, rank) : localized("Up");
     case DailyRadarFindingKind::newEntry:
-        return rank ? format(localized("New #%d"), *rank) : localized("New");
+        return rank ? formatLocalized(localized("New #%d"), *rank) : localized("New");
     case DailyRadarFindingKind::dropped: {
         const std::int64_t lost = finding.delta == std::numeric_limits<std::int64_t>::min()
                                       ? std::numeric_limits<std::int64_t>::max()
@@ -117,7 +118,7 @@ QString DailyRadarFindingRow::rankText(const DailyRadarFinding& finding) {
 }
 
 QString DailyRadarFindingRow::subtitle(const DailyRadarFinding& finding) {
-    QString text = regionMark(finding.regionCode) + u' ' + finding.category;
+    QString text = regionMark(finding.regionCode) + u' ' + categoryText(finding.category);
     if (finding.detail && !finding.detail->isEmpty())
         text += QStringLiteral(" · ") + *finding.detail;
     return text;

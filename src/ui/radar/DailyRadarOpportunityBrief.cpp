@@ -18,6 +18,7 @@
 #include "ui/radar/DailyRadarInsetBox.h"
 #include "ui/radar/DailyRadarSignalStyle.h"
 #include "ui/radar/DailyRadarWrappingRow.h"
+#include "ui/shared/RankingCells.h"
 
 #include <QPainter>
 #include <QStringList>
@@ -166,7 +167,7 @@ QString DailyRadarOpportunityCard::badgeText(const DailyRadarFinding& finding) {
 }
 
 QString DailyRadarOpportunityCard::metaText(const DailyRadarFinding& finding) {
-    QStringList items{DailyRadarFindingRow::regionMark(finding.regionCode), finding.category};
+    QStringList items{DailyRadarFindingRow::regionMark(finding.regionCode), categoryText(finding.category)};
     if (finding.rank)
         items << u'#' + QString::number(*finding.rank);
     if (finding.detail && !finding.detail->isEmpty())
@@ -267,12 +268,13 @@ std::int64_t DailyRadarOpportunityBrief::strongCount(const std::optional<DailyRa
 QWidget* DailyRadarOpportunityBrief::build() const {
     const View titleBlock = Column{
         {.spacing = 6},
-        DailyRadarWrappingRow{{.spacing = 8},
-                              {Text{localized("Auto Radar · Today's Opportunity Brief"),
-                                    Font::system(17, QFont::DemiBold), Color::textPrimary}
-                                   .lines(1),
-                               Capsule{format(localized("Captured %lld high-certainty market gaps"),
-                                              strongCount(state_.run))}}},
+        DailyRadarWrappingRow{
+            {.spacing = 8},
+            {Text{localized("Auto Radar · Today's Opportunity Brief"), Font::system(17, QFont::DemiBold),
+                  Color::textPrimary}
+                 .lines(1),
+             Capsule{localizedCount("Captured %lld high-certainty market gap",
+                                    "Captured %lld high-certainty market gaps", strongCount(state_.run))}}},
         Text{localized(
                  "Auto cross-scans local 175-region chart caches, review pain signals, and Hacker News & "
                  "Product Hunt media streams."),

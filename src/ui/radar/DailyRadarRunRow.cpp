@@ -1,6 +1,7 @@
 #include "ui/radar/DailyRadarRunRow.h"
 
 #include "core/Clock.h"
+#include "core/DateText.h"
 #include "core/Format.h"
 #include "core/Numbers.h"
 #include "language/Localized.h"
@@ -10,7 +11,6 @@
 #include "ui/kit/Theme.h"
 #include "ui/radar/DailyRadarFindingRow.h"
 
-#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -113,13 +113,19 @@ Symbol statusSymbol(DailyRadarRunStatus status) {
     return "hourglass";
 }
 
+QString chartsText(std::int64_t count) {
+    return localizedCount("%d chart", "%d charts", count);
+}
+
+QString findingsText(std::int64_t count) {
+    return localizedCount("%d finding", "%d findings", count);
+}
+
 QString runMetaText(const DailyRadarRun& run) {
-    const QLocale locale;
-    const QDateTime local = run.startedAt.toTimeZone(Clock::shared().timeZone());
-    const QString started = locale.toString(local.date(), QLocale::ShortFormat) + u' ' +
-                            locale.toString(local.time(), QLocale::ShortFormat);
-    return format(localized("%@ · %@ · %d findings"), started, triggerLabel(run.trigger),
-                  run.findings.size());
+    const QString started = dateText(run.startedAt, DateStyle::abbreviatedWithTime);
+    const auto findings = qint64(run.findings.size());
+    return formatLocalized(localizedPlural("%@ · %@ · %d finding", "%@ · %@ · %d findings", findings),
+                           started, triggerLabel(run.trigger), findings);
 }
 
 std::int64_t confidencePercent(double confidence) {
@@ -169,15 +175,16 @@ DailyRadarConclusionView::DailyRadarConclusionView(const DailyRadarRun& run, QWi
                    SymbolIcon{symbol, 10, Color::textSecondary},
                    Text{text, Font::caption, Color::textSecondary}.lines(1).name(name)};
     };
-    lines.emplace_back(Row{
-        {.spacing = 12, .align = Align::center},
-        label("checkmark.seal",
-              format(localized("Confidence %d%%"), confidencePercent(conclusion.confidence)),
-              QStringLiteral("radarConclusionConfidence")),
-        label("chart.bar.doc.horizontal",
-              format(localized("%d charts · %d findings"), conclusion.scannedChartCount, run.findings.size()),
-              QStringLiteral("radarConclusionCounts")),
-        Stretch{}});
+    lines.emplace_back(
+        Row{{.spacing = 12, .align = Align::center},
+            label("checkmark.seal",
+                  formatLocalized(localized("Confidence %d%%"), confidencePercent(conclusion.confidence)),
+                  QStringLiteral("radarConclusionConfidence")),
+            label("chart.bar.doc.horizontal",
+                  chartsText(conclusion.scannedChartCount) + QStringLiteral(" · ") +
+                      findingsText(qint64(run.findings.size())),
+                  QStringLiteral("radarConclusionCounts")),
+            Stretch{}});
     fill(this, Column{{.spacing = 8, .padding = {.top = 4, .bottom = 4}}, std::move(lines)}.build());
 }
 

@@ -15,6 +15,7 @@
 #include "ui/kit/Text.h"
 #include "ui/radar/DailyRadarFindingDetailView.h"
 #include "ui/radar/DailyRadarSignalStyle.h"
+#include "ui/shared/RankingCells.h"
 
 #include <QVBoxLayout>
 
@@ -68,7 +69,7 @@ DailyRadarSignalDetailView::DailyRadarSignalDetailView(DailyRadarSignal signal,
                 first.push_back(valueRow(localized("Captured At"), *captured, Font::body,
                                          QStringLiteral("signalCapturedAt")));
             if (found && !found->category.isEmpty())
-                first.push_back(valueRow(localized("Category"), found->category, Font::body,
+                first.push_back(valueRow(localized("Category"), categoryText(found->category), Font::body,
                                          QStringLiteral("signalCategory")));
             if (found && found->rank)
                 first.push_back(valueRow(localized("Rank"), u'#' + QString::number(*found->rank),

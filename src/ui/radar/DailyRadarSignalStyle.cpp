@@ -1,11 +1,10 @@
 #include "ui/radar/DailyRadarSignalStyle.h"
 
 #include "core/Clock.h"
+#include "core/DateText.h"
 #include "core/Format.h"
 #include "language/Localized.h"
-#include "ui/launches/LaunchDates.h"
 
-#include <QLocale>
 #include <QStringList>
 
 namespace tavlin::DailyRadarSignalStyle {
@@ -15,7 +14,7 @@ namespace {
 const QString separator = QStringLiteral(" \u00B7 ");
 
 QString pointsText(std::int64_t points) {
-    return format(localized("%lld points"), points);
+    return localizedCount("%lld point", "%lld points", points);
 }
 
 std::optional<QString> joined(const QStringList& parts) {
@@ -24,12 +23,8 @@ std::optional<QString> joined(const QStringList& parts) {
     return parts.join(separator);
 }
 
-// Hour and minute in the reader's locale, with its AM/PM marker where it has one.
 QString clockTime(const QDateTime& at) {
-    const QLocale locale;
-    QString pattern = locale.timeFormat(QLocale::ShortFormat);
-    pattern.remove(QStringLiteral(":ss"));
-    return locale.toString(at.toTimeZone(Clock::shared().timeZone()).time(), pattern);
+    return dateText(at, DateStyle::time);
 }
 
 } // namespace
@@ -100,13 +95,13 @@ std::optional<QString> provenance(const DailyRadarSignal& signal, const QDateTim
         return localized("Local aggregation");
     case DailyRadarSignalSource::hackerNews:
         if (signal.publishedAt)
-            parts << LaunchDates::relativeText(*signal.publishedAt, now);
+            parts << relativeAgeText(*signal.publishedAt, now);
         if (signal.points)
             parts << pointsText(*signal.points);
         break;
     case DailyRadarSignalSource::productHunt:
         if (signal.publishedAt)
-            parts << LaunchDates::relativeText(*signal.publishedAt, now);
+            parts << relativeAgeText(*signal.publishedAt, now);
         break;
     }
     parts.removeAll(QString());
@@ -116,7 +111,7 @@ std::optional<QString> provenance(const DailyRadarSignal& signal, const QDateTim
 std::optional<QString> capturedText(const DailyRadarSignal& signal) {
     QStringList parts;
     if (signal.publishedAt)
-        parts << LaunchDates::syncedText(*signal.publishedAt);
+        parts << dateText(*signal.publishedAt, DateStyle::abbreviatedWithTime);
     if (signal.points)
         parts << pointsText(*signal.points);
     if (signal.freshness)

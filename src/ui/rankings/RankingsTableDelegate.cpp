@@ -83,7 +83,7 @@ void paintApplication(const Cell& cell, const QImage& icon) {
 }
 
 void paintCategory(const Cell& cell) {
-    const QString text = categoryText(cell.model.app(cell.row).category);
+    const QString text = categoryText(cell.model.app(cell.row));
     if (text.isEmpty())
         return;
     const CachedFont& cached = cachedFont(Typography::caption);

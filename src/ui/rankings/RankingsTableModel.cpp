@@ -124,7 +124,7 @@ QString RankingsTableModel::cellText(int row, RankingsColumn column) const {
     case RankingsColumn::application:
         return displayName(row);
     case RankingsColumn::category:
-        return categoryText(shown.category);
+        return categoryText(shown);
     case RankingsColumn::trend:
         return {};
     case RankingsColumn::version:

@@ -102,8 +102,9 @@ AIGateACard::AIGateACard(Actions actions, QWidget* parent)
         if (in.rememberedCount >= 1)
             header.emplace_back(
                 Row{{.spacing = 4, .align = Align::center},
-                    Text{format(localized("Remembered %lld preferences"),
-                                qint64(std::min<std::size_t>(in.rememberedCount, INT64_MAX))),
+                    SymbolIcon{"brain.head.profile", Typography::caption.size, Color::textSecondary},
+                    Text{localizedCount("Remembered %lld preference", "Remembered %lld preferences",
+                                        qint64(std::min<std::size_t>(in.rememberedCount, INT64_MAX))),
                          Typography::caption, Color::textSecondary}
                         .lines(1),
                     Tooltip{localized("Forget what I learned about this category."),

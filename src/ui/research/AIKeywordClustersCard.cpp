@@ -1,5 +1,6 @@
 #include "ui/research/AIKeywordClustersCard.h"
 
+#include "core/NumberText.h"
 #include "language/Localized.h"
 #include "ui/kit/Backdrop.h"
 #include "ui/kit/Layouts.h"
@@ -10,7 +11,6 @@
 #include "ui/treasure/TreasurePresentation.h"
 
 #include <QGraphicsOpacityEffect>
-#include <QLocale>
 #include <algorithm>
 
 namespace tavlin {
@@ -36,9 +36,8 @@ struct ClusterChip {
         const Color tint = quadrantColor(cluster.quadrant);
         std::vector<View> content{
             View(Text{cluster.term, Typography::micro, tint}.lines(2).align(Qt::AlignHCenter)),
-            View(Unsqueezed{Text{QLocale().toString(qlonglong(cluster.reviewCount)), Typography::micro,
-                                 Color::textTertiary}
-                                .lines(1)})};
+            View(Unsqueezed{
+                Text{integerText(cluster.reviewCount), Typography::micro, Color::textTertiary}.lines(1)})};
         if (weak)
             content.emplace_back(Unsqueezed{WeakMark{}});
         QWidget* chip = Backdrop{{.fill = tint,

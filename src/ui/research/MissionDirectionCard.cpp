@@ -156,7 +156,8 @@ QWidget* MissionDirectionCard::build() const {
                           Text{localized("Same vertical only · dormant incumbents included"),
                                Typography::caption, Color::textSecondary}},
                    Stretch{},
-                   Pill{format(localized("%d rivals · 3 tiers"), qint64(direction.matrix.size())),
+                   Pill{localizedCount("%d rival · 3 tiers", "%d rivals · 3 tiers",
+                                       qint64(direction.matrix.size())),
                         Color::textSecondary}},
                View(rivalGrid(direction.matrix))}}
         .build();

@@ -21,12 +21,12 @@ using namespace kit;
 QString MissionDirectionDeck::trackLabel(std::size_t index) {
     if (index < 1 || index > 3)
         return localized("Primary track");
-    return format(localized("Backup %@"), QString(QChar(u'A' + char16_t(index))));
+    return formatLocalized(localized("Backup %@"), QString(QChar(u'A' + char16_t(index))));
 }
 
 QString MissionDirectionDeck::badgeText(const MissionDirection& direction, std::size_t index) {
     return trackLabel(index) + QStringLiteral(" · ") +
-           format(localized("Fit %d"), qint64(direction.fitScore));
+           formatLocalized(localized("Fit %d"), qint64(direction.fitScore));
 }
 
 QString MissionDirectionDeck::benchmarkText(const MissionDirection& direction) {

@@ -81,7 +81,7 @@ View header(const MissionKanoChart& chart) {
             Text{localized("KANO requirement quadrants"), Typography::sectionTitle, Color::textPrimary}.lines(
                 1),
             Stretch{},
-            Text{format(localized("%lld reviews"), chart.totalReviews), Typography::digit,
+            Text{localizedCount("%lld review", "%lld reviews", chart.totalReviews), Typography::digit,
                  Color::textTertiary}
                 .lines(1)},
         Text{localized(

@@ -64,9 +64,9 @@ View row(const MissionLaunchSignal& signal) {
 std::optional<QString> MissionLaunchCard::metrics(const MissionLaunchSignal& signal) {
     QStringList parts;
     if (signal.points)
-        parts.append(format(localized("%lld points"), *signal.points));
+        parts.append(localizedCount("%lld point", "%lld points", *signal.points));
     if (signal.commentCount)
-        parts.append(format(localized("%lld comments"), *signal.commentCount));
+        parts.append(localizedCount("%lld comment", "%lld comments", *signal.commentCount));
     if (parts.isEmpty())
         return std::nullopt;
     return parts.join(QStringLiteral(" · "));

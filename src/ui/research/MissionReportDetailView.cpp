@@ -1,5 +1,6 @@
 #include "ui/research/MissionReportDetailView.h"
 
+#include "core/DateText.h"
 #include "core/TaskScope.h"
 #include "export/markdown/AIResearchDraftExporter.h"
 #include "export/research/ResearchReportPdf.h"
@@ -15,7 +16,6 @@
 #include "ui/research/AILandscapeCard.h"
 #include "ui/research/AIMetadataCard.h"
 #include "ui/research/AIReportCard.h"
-#include "ui/research/SavedReportTimes.h"
 #include "ui/treasure/TreasurePresentation.h"
 
 #include <QCoreApplication>
@@ -50,7 +50,7 @@ View metaBlock(const MissionHistoryEntry& entry) {
                   Text{entry.prompt, Typography::sectionTitle, Color::textPrimary}.name(
                       QStringLiteral("savedReportPrompt")),
                   Row{{.spacing = 12, .align = Align::center},
-                      fact("clock", SavedReportTimes::detailText(entry.savedAt)),
+                      fact("clock", dateText(entry.savedAt, DateStyle::abbreviatedWithTime)),
                       fact("person.2", groupedCount(std::int64_t(entry.competitors.size()))),
                       fact("globe", MissionReportDetailView::regionText(entry.regionCode)),
                       Stretch{}}};

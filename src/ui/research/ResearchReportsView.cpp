@@ -1,5 +1,6 @@
 #include "ui/research/ResearchReportsView.h"
 
+#include "core/DateText.h"
 #include "core/Format.h"
 #include "language/Localized.h"
 #include "research/model/MissionHistoryStore.h"
@@ -18,7 +19,6 @@
 #include "ui/kit/Text.h"
 #include "ui/kit/Theme.h"
 #include "ui/research/MissionReportDetailView.h"
-#include "ui/research/SavedReportTimes.h"
 #include "ui/shared/AppIcon.h"
 #include "ui/treasure/TreasurePresentation.h"
 #include "ui/treasure/TreasureReportView.h"
@@ -80,10 +80,11 @@ QWidget* savedTreasurePage(const TreasureHistoryEntry& entry) {
 }
 
 QWidget* textColumn(const QString& title, const QString& detail, const QDateTime& savedAt) {
-    return Column{{.spacing = 2},
-                  Text{title, Font::headline, Color::textPrimary}.lines(1),
-                  Text{detail, Font::caption, Color::textSecondary}.lines(1),
-                  Text{SavedReportTimes::rowText(savedAt), Font::caption2, Color::textTertiary}.lines(1)}
+    return Column{
+        {.spacing = 2},
+        Text{title, Font::headline, Color::textPrimary}.lines(1),
+        Text{detail, Font::caption, Color::textSecondary}.lines(1),
+        Text{dateText(savedAt, DateStyle::abbreviatedWithTime), Font::caption2, Color::textTertiary}.lines(1)}
         .build();
 }
 
@@ -132,7 +133,8 @@ ResearchReportsView::ResearchReportsView(Stores stores, QWidget* parent)
     header_ = new Bound<int>([this](const int& total) -> View {
         return Column{{.spacing = 0, .padding = {.top = 16, .leading = 16, .bottom = 12, .trailing = 16}},
                       PageHeader{localized("Research Reports"),
-                                 {.subtitle = format(localized("%d reports saved locally"), total),
+                                 {.subtitle = localizedCount("%d report saved locally",
+                                                             "%d reports saved locally", total),
                                   .trailing = View(clearMenu())}}};
     });
     rootLayout->addWidget(header_);
@@ -179,8 +181,8 @@ ResearchReportsView::ResearchReportsView(Stores stores, QWidget* parent)
 ResearchReportsView::~ResearchReportsView() = default;
 
 QString ResearchReportsView::summaryLine(const TreasureReport& report) {
-    return groupedCount(report.reviewCount) + u' ' + localized("Reviews") + QStringLiteral(" · ") +
-           QString::number(report.regionCount) + u' ' + localized("Regions");
+    return localizedCount("%lld Review", "%lld Reviews", report.reviewCount) + QStringLiteral(" · ") +
+           localizedCount("%lld Region", "%lld Regions", report.regionCount);
 }
 
 std::vector<TreasureQuadrant> ResearchReportsView::dotQuadrants(const TreasureReport& report) {

@@ -33,15 +33,15 @@ constexpr int sheetWidth = 520;
 QString categoryHeader(LLMProviderCategory category) {
     switch (category) {
     case LLMProviderCategory::international:
-        return QStringLiteral("International");
+        return localized("International");
     case LLMProviderCategory::aggregator:
-        return QStringLiteral("Aggregators & Accelerators");
+        return localized("Aggregators & Accelerators");
     case LLMProviderCategory::china:
-        return QStringLiteral("China");
+        return localized("China");
     case LLMProviderCategory::local:
-        return QStringLiteral("Local / Self-hosted");
+        return localized("Local / Self-hosted");
     case LLMProviderCategory::custom:
-        return QStringLiteral("Custom");
+        return localized("Custom");
     }
     return {};
 }

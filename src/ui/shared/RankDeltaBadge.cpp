@@ -75,6 +75,8 @@ void paintRankDeltaBadge(QPainter& painter, qreal left, qreal centreY, const Ran
                          Appearance appearance) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    // Every piece is placed from `left`, whatever the layout direction: the alignment of each text is
+    // absolute, or a right-to-left painter would push it to the far end of its line.
     qreal x = left;
     if (look.showsNew) {
         const QSizeF size = newCapsuleSize();
@@ -93,15 +95,15 @@ void paintRankDeltaBadge(QPainter& painter, qreal left, qreal centreY, const Ran
     painter.setPen(resolve(look.color, appearance));
     const QRectF line(x, centreY - metrics.height() / 2, 1e4, metrics.height());
     if (look.movement == RankDeltaLook::Movement::still) {
-        painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("–"));
+        painter.drawText(line, Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter, QStringLiteral("–"));
     } else if (look.movement != RankDeltaLook::Movement::none) {
         const Symbol arrow =
             look.movement == RankDeltaLook::Movement::up ? Symbol("arrow.up") : Symbol("arrow.down");
         arrow.paint(painter, QRectF(x, centreY - arrowEdge / 2, arrowEdge, arrowEdge),
                     resolve(look.color, appearance));
         painter.setPen(resolve(look.color, appearance));
-        painter.drawText(line.translated(arrowEdge + arrowGap, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         look.magnitude);
+        painter.drawText(line.translated(arrowEdge + arrowGap, 0),
+                         Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter, look.magnitude);
     }
     painter.restore();
 }

@@ -1,9 +1,10 @@
 #include "ui/shared/RankingCells.h"
 
-#include "core/Dates.h"
+#include "core/DateText.h"
+#include "core/NumberText.h"
+#include "core/Numbers.h"
 #include "store/AppGenre.h"
 
-#include <array>
 #include <cmath>
 
 namespace tavlin {
@@ -12,10 +13,10 @@ QString rankText(std::int64_t rank) {
     return QStringLiteral("#") + QString::number(rank);
 }
 
-QString releaseDateText(const std::optional<QDateTime>& date, const QLocale& locale) {
+QString releaseDateText(const std::optional<QDateTime>& date) {
     if (!date || !date->isValid())
         return QStringLiteral("–");
-    return abbreviatedDateText(date->toLocalTime().date(), locale);
+    return dateText(*date, DateStyle::abbreviated);
 }
 
 QString categoryText(const QString& category) {
@@ -24,24 +25,14 @@ QString categoryText(const QString& category) {
     return category;
 }
 
-QString compactCount(std::int64_t count, const QLocale& locale) {
-    const double value = double(count);
-    if (std::abs(value) < 1000)
-        return locale.toString(qlonglong(count));
-    constexpr std::array<std::pair<double, const char*>, 3> steps{{{1e3, "K"}, {1e6, "M"}, {1e9, "B"}}};
-    for (const auto& [size, suffix] : steps) {
-        const double scaled = std::round(value / size * 10) / 10;
-        // 999,999 reads 1M, not 1,000K.
-        if (std::abs(scaled) >= 1000 && size < steps.back().first)
-            continue;
-        const bool whole = scaled == std::floor(scaled) || std::abs(scaled) >= 100;
-        return locale.toString(whole ? std::round(scaled) : scaled, 'f', whole ? 0 : 1) +
-               QLatin1String(suffix);
-    }
-    return {};
+QString categoryText(const RankingApp& app) {
+    if (app.genreId)
+        if (const auto genre = AppGenre::genre(saturatingCast<int>(*app.genreId)); genre && genre->id != 0)
+            return genre->localizedName();
+    return categoryText(app.category);
 }
 
-RatingCell ratingCell(const RankingApp& app, const QLocale& locale) {
+RatingCell ratingCell(const RankingApp& app) {
     RatingCell cell;
     const double rating = app.averageRating.value_or(0);
     if (!(rating > 0) || !std::isfinite(rating)) {
@@ -49,9 +40,9 @@ RatingCell ratingCell(const RankingApp& app, const QLocale& locale) {
         return cell;
     }
     cell.rated = true;
-    cell.value = QString::asprintf("%.1f", std::min(rating, 5.0));
+    cell.value = decimalText(std::min(rating, 5.0), 1);
     if (app.ratingCount && *app.ratingCount > 0)
-        cell.count = compactCount(*app.ratingCount, locale);
+        cell.count = compactCountText(*app.ratingCount);
     return cell;
 }
 

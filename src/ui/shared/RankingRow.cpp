@@ -43,7 +43,7 @@ std::optional<QString> rowChipText(const RankingApp& app, bool showsCurrentRank)
     if (showsCurrentRank)
         return localized("Current") + QStringLiteral(" #") + QString::number(app.rank);
     if (!app.category.isEmpty())
-        return categoryText(app.category);
+        return categoryText(app);
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/translation/TranslateAllBar.h"
 
+#include "core/NumberText.h"
 #include "language/Localized.h"
 #include "translation/BulkTranslationModel.h"
 #include "translation/TranslationStore.h"
@@ -74,8 +75,8 @@ void TranslateAllBar::refresh() {
         QMetaObject::invokeMethod(this, &TranslateAllBar::startIfAutomatic, Qt::QueuedConnection);
     }
     if (model_->isTranslating()) {
-        layout_->addWidget(translationBusyRow(QString::number(model_->done()) + QLatin1Char('/') +
-                                              QString::number(model_->total())));
+        layout_->addWidget(translationBusyRow(integerText(model_->done()) + QLatin1Char('/') +
+                                              integerText(model_->total())));
         return;
     }
     const bool failed = model_->failed();

@@ -40,7 +40,9 @@ void TranslationTextView::refresh() {
         return;
     shown_ = now;
     delete shownText_;
-    shownText_ = styled ? options_.attributed() : kit::Text{text, options_.font, options_.color}.build();
+    shownText_ =
+        styled ? options_.attributed()
+               : kit::Text{text, options_.font, options_.color}.lineSpacing(options_.lineSpacing).build();
     shownText_->setObjectName(QStringLiteral("translatableText"));
     layout_->insertWidget(0, shownText_);
 }

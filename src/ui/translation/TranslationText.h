@@ -24,6 +24,7 @@ class TranslationTask;
 struct TranslationTextOptions {
     FontSpec font = Typography::body;
     Color color = Color::textSecondary;
+    int lineSpacing = 0; // extra pixels between lines
     // Builds the source text styled; shown in place of the plain source.
     std::function<QWidget*()> attributed = {};
 };

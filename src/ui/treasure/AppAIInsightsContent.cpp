@@ -108,15 +108,16 @@ QuadrantTerms AppAIInsightsContent::quadrantTerms(const TreasureReport& report) 
 }
 
 QString AppAIInsightsContent::reviewSummary(const TreasureReport& report) {
-    return groupedCount(report.reviewCount) + u' ' + localized("Reviews") + QStringLiteral(" · ") +
-           QString::number(report.regionCount) + u' ' + localized("Regions");
+    return localizedCount("%lld Review", "%lld Reviews", report.reviewCount) + QStringLiteral(" · ") +
+           localizedCount("%lld Region", "%lld Regions", report.regionCount);
 }
 
 std::optional<QString> AppAIInsightsContent::rankInsight(const RankingApp& app) {
     if (app.rank <= 0)
         return std::nullopt;
     const auto genre = AppGenre::match(app.category);
-    return format(localized("Ranked #%d in %@."), app.rank, genre ? genre->localizedName() : app.category);
+    return formatLocalized(localized("Ranked #%d in %@."), app.rank,
+                           genre ? genre->localizedName() : app.category);
 }
 
 AppAIInsightsContent::AppAIInsightsContent(RankingApp app, StoreRegion region, MiniMapFactory miniMap,

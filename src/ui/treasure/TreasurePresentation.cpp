@@ -1,10 +1,9 @@
 #include "ui/treasure/TreasurePresentation.h"
 
 #include "core/Format.h"
+#include "core/NumberText.h"
 #include "language/Localized.h"
 #include "store/StoreRegion.h"
-
-#include <QLocale>
 
 namespace tavlin {
 
@@ -58,11 +57,11 @@ QString regionMark(const QString& code) {
 }
 
 QString groupedCount(std::int64_t count) {
-    return QLocale().toString(qlonglong(count));
+    return integerText(count);
 }
 
 QString signedDelta(double delta) {
-    return format(u"%+.1f", delta);
+    return formatLocalized(u"%+.1f", delta);
 }
 
 } // namespace tavlin

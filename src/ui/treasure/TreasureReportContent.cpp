@@ -1,7 +1,8 @@
 #include "ui/treasure/TreasureReportContent.h"
 
-#include "core/Dates.h"
+#include "core/DateText.h"
 #include "core/Format.h"
+#include "core/NumberText.h"
 #include "language/Localized.h"
 #include "ui/kit/Bound.h"
 #include "ui/kit/Dot.h"
@@ -26,7 +27,6 @@
 #include "ui/treasure/TreasureTagCard.h"
 #include "ui/treasure/TreasureWordCloud.h"
 
-#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -105,22 +105,22 @@ QWidget* summary(const TreasureReport& report) {
     if (report.latestVersion && !report.latestVersion->isEmpty())
         dates.emplace_back(Pill{u'v' + *report.latestVersion, Color::accentBright});
     dates.emplace_back(Text{localized("Updated"), Typography::micro, Color::textTertiary}.lines(1));
-    dates.emplace_back(Text{abbreviatedDateText(report.generatedAt.toLocalTime().date(), QLocale()),
-                            Typography::micro, Color::textTertiary}
-                           .lines(1));
+    dates.emplace_back(
+        Text{dateText(report.generatedAt, DateStyle::abbreviated), Typography::micro, Color::textTertiary}
+            .lines(1));
     dates.emplace_back(Stretch{});
-    return Card{
-        {.flat = true, .name = QStringLiteral("treasureSummary")},
-        Column{{.spacing = 12},
-               Row{{.spacing = 16, .align = Align::center},
-                   metric(report.regionCount, localized("Regions")),
-                   metric(report.reviewCount, localized("Reviews")),
-                   Column{{.spacing = 2, .align = Align::leading},
-                          StarRating{report.averageRating, 10},
-                          Text{format(u"%.1f", report.averageRating), Typography::micro, Color::textSecondary}
-                              .lines(1)},
-                   Stretch{}},
-               Row{{.spacing = 4, .align = Align::center}, std::move(dates)}}}
+    return Card{{.flat = true, .name = QStringLiteral("treasureSummary")},
+                Column{{.spacing = 12},
+                       Row{{.spacing = 16, .align = Align::center},
+                           metric(report.regionCount, localized("Regions")),
+                           metric(report.reviewCount, localized("Reviews")),
+                           Column{{.spacing = 2, .align = Align::leading},
+                                  StarRating{report.averageRating, 10},
+                                  Text{formatLocalized(u"%.1f", report.averageRating), Typography::micro,
+                                       Color::textSecondary}
+                                      .lines(1)},
+                           Stretch{}},
+                       Row{{.spacing = 4, .align = Align::center}, std::move(dates)}}}
         .build();
 }
 
@@ -167,7 +167,7 @@ TreasureReportContent::TreasureReportContent(ReviewTreasureViewModel& model, QWi
         for (std::size_t index = 0; index < allQuadrants.size(); ++index) {
             const TreasureQuadrant quadrant = allQuadrants[index];
             QWidget* chip = FilterChip{
-                titleText(quadrant) + u' ' + QString::number(input.counts[index]), input.filter == quadrant,
+                titleText(quadrant) + u' ' + integerText(input.counts[index]), input.filter == quadrant,
                 [this, quadrant] {
                     model_.setQuadrantFilter(quadrant);
                 }}.build();

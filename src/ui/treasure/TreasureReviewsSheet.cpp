@@ -1,5 +1,6 @@
 #include "ui/treasure/TreasureReviewsSheet.h"
 
+#include "core/DateText.h"
 #include "language/Localized.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/LazyColumn.h"
@@ -15,7 +16,6 @@
 #include "ui/treasure/QuadrantIcon.h"
 #include "ui/treasure/TreasurePresentation.h"
 
-#include <QLocale>
 #include <QVBoxLayout>
 
 namespace tavlin {
@@ -151,9 +151,9 @@ QWidget* TreasureReviewsSheet::row(const TreasureReview& review) const {
         header.emplace_back(Text{u'v' + review.version, Typography::micro, Color::textTertiary}.lines(1));
     header.emplace_back(Stretch{});
     if (review.updated)
-        header.emplace_back(Text{QLocale().toString(review.updated->date(), QStringLiteral("MMM yyyy")),
-                                 Typography::micro, Color::textTertiary}
-                                .lines(1));
+        header.emplace_back(
+            Text{dateText(*review.updated, DateStyle::monthAndYear), Typography::micro, Color::textTertiary}
+                .lines(1));
     const QString text = review.text();
     TranslationTextOptions options{
         .font = Typography::body,

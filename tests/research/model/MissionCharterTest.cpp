@@ -1,5 +1,6 @@
 #include "research/model/MissionCharter.h"
 
+#include "core/InterfaceLocale.h"
 #include "core/Json.h"
 #include "research/model/MissionCharterFormat.h"
 
@@ -26,13 +27,13 @@ QByteArray revenueWithTier(const QByteArray& tier) {
            tier + R"(], "basis": "estimate"})";
 }
 
-class ScopedLocale {
+class ScopedLanguage {
 public:
-    explicit ScopedLocale(QLocale locale) { QLocale::setDefault(locale); }
-    ~ScopedLocale() { QLocale::setDefault(previous_); }
+    explicit ScopedLanguage(const char* code) { setInterfaceLanguage(QString::fromLatin1(code)); }
+    ~ScopedLanguage() { setInterfaceLanguage(previous_); }
 
 private:
-    QLocale previous_;
+    QString previous_ = interfaceLanguage();
 };
 
 } // namespace
@@ -109,10 +110,8 @@ TEST(MissionCharterFormatTest, PercentAndDollarsIgnoreTheLocale) {
         {4.99, u"$5"}, {1234.4, u"$1,234"},        {0, u"$0"},     {4.5, u"$4"}, {5.5, u"$6"}, {-2, u"-$2"},
         {-0.4, u"$0"}, {1234567.0, u"$1,234,567"}, {999, u"$999"},
     };
-    for (const QLocale& locale :
-         {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany),
-          QLocale(QLocale::Chinese, QLocale::China)}) {
-        ScopedLocale scoped(locale);
+    for (const char* language : {"en", "de", "zh-Hans"}) {
+        ScopedLanguage scoped(language);
         for (const auto& [value, text] : percents)
             EXPECT_EQ(MissionCharterFormat::percent(value), QString::fromUtf16(text)) << value;
         for (const auto& [value, text] : dollars)
@@ -121,13 +120,13 @@ TEST(MissionCharterFormatTest, PercentAndDollarsIgnoreTheLocale) {
     EXPECT_FALSE(MissionCharterFormat::usd(1e300).isEmpty());
 }
 
-TEST(MissionCharterFormatTest, AssumptionGroupsDownloadsInTheUsersLocale) {
+TEST(MissionCharterFormatTest, AssumptionGroupsDownloadsInTheInterfaceLanguage) {
     const MissionCharter::Tier tier{MissionCharter::Tier::Level::baseline, 12000, 2.5};
     {
-        ScopedLocale german(QLocale(QLocale::German, QLocale::Germany));
+        ScopedLanguage german("de");
         EXPECT_EQ(MissionCharterFormat::assumption(tier), u"12.000 downloads · 2.5% conversion"_s);
     }
-    ScopedLocale american(QLocale(QLocale::English, QLocale::UnitedStates));
+    ScopedLanguage american("en");
     EXPECT_EQ(MissionCharterFormat::assumption({MissionCharter::Tier::Level::baseline, 8000, 9}),
               u"8,000 downloads · 9% conversion"_s);
 }

@@ -207,7 +207,8 @@ TEST(MissionMetadataDigestTest, AggregateLinesAndLabels) {
     const std::pair<std::optional<std::int64_t>, std::optional<QString>> updates[] = {
         {0, u"Updated today"_s},
         {-3, u"Updated today"_s},
-        {1, u"Updated 1 days ago"_s},
+        {1, u"Updated 1 day ago"_s},
+        {400, u"Updated 400 days ago"_s},
         {std::nullopt, std::nullopt}};
     for (const auto& [days, label] : updates) {
         profile.daysSinceUpdate = days;

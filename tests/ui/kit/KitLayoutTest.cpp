@@ -136,6 +136,22 @@ TEST(TextPaint, LinesAfterALineBreakOrABlankLineSitOnTheirOwnPitch) {
     }
 }
 
+// Extra spacing between lines, as review bodies have it, moves each line down by it and adds nothing after
+// the last.
+TEST(TextPaint, LineSpacingSitsBetweenLinesOnly) {
+    const QString line = QStringLiteral("Jag ñ Qy, 1,90Go");
+    constexpr int width = 300;
+    TextView one(line);
+    TextView spaced(line + QStringLiteral("\n") + line, {.lineSpacing = 3});
+    const int pitch = one.heightForWidth(width);
+    const QImage single = painted(one, width);
+    const QImage two = painted(spaced, width);
+    ASSERT_EQ(two.height(), 2 * pitch + 3);
+    EXPECT_EQ(spaced.sizeHint().height(), 2 * pitch + 3);
+    EXPECT_EQ(two.copy(0, 0, width, pitch), single);
+    EXPECT_EQ(two.copy(0, pitch + 3, width, pitch), single);
+}
+
 TEST(HeightForWidth, AScrollPageNeverAsksTheWindowForItsContentsWidth) {
     std::unique_ptr<QWidget> page(
         ScrollPage{{}, Row{Text{longText}.lines(1), Text{longText}.lines(1)}}.build());

@@ -87,7 +87,7 @@ TEST(DailyRadarFindingRow, RankTextFollowsTheKindAndWhetherARankIsKnown) {
     for (const Case& c :
          {Case{rising, 12, 5, "+5 → #12"}, Case{rising, std::nullopt, 5, "Up"},
           Case{dropped, 45, -7, "-7 → #45"}, Case{dropped, std::nullopt, -7, "Down"},
-          Case{dropped, 3, INT64_MIN, "-9223372036854775807 → #3"}, Case{newEntry, 37, 0, "New #37"},
+          Case{dropped, 3, INT64_MIN, "-9,223,372,036,854,775,807 → #3"}, Case{newEntry, 37, 0, "New #37"},
           Case{newEntry, std::nullopt, 0, "New"}, Case{treasure, 4, 2, "Treasure"},
           Case{crossRegionGap, std::nullopt, 0, "Cross-region gap"}, Case{mediaSurge, 9, 0, "Media buzz"},
           Case{dormantCompetitor, 9, 0, "Dormant"}}) {
@@ -272,7 +272,7 @@ TEST_F(DailyRadarRuns, AutoRadarScreenFollowsTheHistoryAndPushesARunsDetail) {
     EXPECT_TRUE(kit::isDestructive(openMenu(newestRow)->actions().front()));
     openMenu(newestRow)->actions().front()->trigger();
     EXPECT_EQ(textNamed(*screen, QStringLiteral("radarConclusionCounts")),
-              QString::fromUtf8("0 charts · 1 findings"));
+              QString::fromUtf8("0 charts · 1 finding"));
     EXPECT_EQ(detail->liveRun().id, newest.id);
     screen->presentMenu();
     QAction* clear = openMenu(menuButton)->actions().front();

@@ -2,6 +2,7 @@
 
 #include "store/AppGenre.h"
 #include "ui/radar/today/RadarKPICard.h"
+#include "ui/shared/RankingCells.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -138,9 +139,9 @@ TEST(RadarBoard, AChartWithoutChangesGivesEmptyFiguresAndTheFallbackSentences) {
 TEST(RadarBoard, ACategoryWithoutGenreIsShownAsStored) {
     RankingApp app;
     app.category = QStringLiteral("Made-up Things");
-    EXPECT_EQ(RadarBoard::categoryName(app), QStringLiteral("Made-up Things"));
+    EXPECT_EQ(categoryText(app), QStringLiteral("Made-up Things"));
     app.category = QStringLiteral("Games");
-    EXPECT_EQ(RadarBoard::categoryName(app), AppGenre::match(QStringLiteral("Games"))->localizedName());
+    EXPECT_EQ(categoryText(app), AppGenre::match(QStringLiteral("Games"))->localizedName());
 }
 
 TEST(RadarMovementFilter, RawValuesAreTheCaseNames) {

@@ -1,6 +1,9 @@
 #include "ui/rankings/RankSparkline.h"
 #include "ui/shared/RankDeltaBadge.h"
 
+#include <QImage>
+#include <QPainter>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -34,6 +37,32 @@ TEST(RankDeltaBadge, NewAloneIsNarrowerThanNewWithAMovement) {
     const QSizeF moved = rankDeltaBadgeSize(rankDeltaLook(96, true));
     EXPECT_GT(alone.width(), 0);
     EXPECT_LT(alone.width(), moved.width());
+}
+
+// The digits land inside the badge whatever the painter's direction; a right-to-left painter once pushed
+// them to the far end of their line, and only the arrow showed.
+TEST(RankDeltaBadge, DigitsAreDrawnInsideTheBadgeInBothDirections) {
+    const RankDeltaLook look = rankDeltaLook(-12, false);
+    const QSizeF size = rankDeltaBadgeSize(look);
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QImage image(400, 40, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setLayoutDirection(direction);
+        paintRankDeltaBadge(painter, 10, 20, look, Appearance::light);
+        painter.end();
+        // Columns right of the arrow, where the digits belong, and everything beyond the badge.
+        const int digitsFrom = 10 + 14, badgeEnd = 10 + int(std::ceil(size.width())) + 1;
+        int inside = 0, outside = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) > 0 && x > badgeEnd)
+                    ++outside;
+                else if (qAlpha(image.pixel(x, y)) > 0 && x >= digitsFrom)
+                    ++inside;
+        EXPECT_GT(inside, 0) << int(direction);
+        EXPECT_EQ(outside, 0) << int(direction);
+    }
 }
 
 TEST(RankSparkline, TheColourFollowsOnlyTheTwoEnds) {

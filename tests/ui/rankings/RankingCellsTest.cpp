@@ -1,5 +1,7 @@
 #include "ui/shared/RankingCells.h"
 
+#include "core/InterfaceLocale.h"
+#include "store/AppGenre.h"
 #include "tests/ui/rankings/RankingRow.h"
 #include "ui/rankings/RankingHeroCard.h"
 #include "ui/rankings/RankingsTableModel.h"
@@ -10,39 +12,37 @@ using namespace tavlin;
 using tavlin::test::app;
 
 TEST(RankingCells, TheRatingCellShowsOneDecimalAStarAndACompactCount) {
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
     RankingApp rated = app("1", 1);
     rated.averageRating = 0;
     rated.ratingCount = 500;
-    EXPECT_EQ(ratingCell(rated, english), (RatingCell{QStringLiteral("–"), {}, false}));
+    EXPECT_EQ(ratingCell(rated), (RatingCell{QStringLiteral("–"), {}, false}));
     rated.averageRating = 4.56;
     rated.ratingCount.reset();
-    EXPECT_EQ(ratingCell(rated, english), (RatingCell{QStringLiteral("4.6"), {}, true}));
+    EXPECT_EQ(ratingCell(rated), (RatingCell{QStringLiteral("4.6"), {}, true}));
     rated.ratingCount = 1234;
-    EXPECT_EQ(ratingCell(rated, english).count, QStringLiteral("1.2K"));
+    EXPECT_EQ(ratingCell(rated).count, QStringLiteral("1.2K"));
     rated.averageRating = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_FALSE(ratingCell(rated, english).rated);
+    EXPECT_FALSE(ratingCell(rated).rated);
 
-    // Always a full stop, whatever the locale.
-    rated.averageRating = 4.5;
-    EXPECT_EQ(ratingCell(rated, QLocale(QLocale::German)).value, QStringLiteral("4.5"));
-}
-
-TEST(RankingCells, CompactCounts) {
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
-    const std::pair<std::int64_t, const char*> cases[] = {
-        {999, "999"},          {1000, "1K"},
-        {1234, "1.2K"},        {35'000, "35K"},
-        {999'999, "1M"},       {4'100'000, "4.1M"},
-        {2'000'000'000, "2B"}, {std::numeric_limits<std::int64_t>::max(), "9,223,372,037B"},
-    };
-    for (const auto& [count, text] : cases)
-        EXPECT_EQ(compactCount(count, english), QString::fromLatin1(text)) << count;
+    // In the interface language, beside the other numbers of the row.
+    setInterfaceLanguage(QStringLiteral("de"));
+    rated.averageRating = 4.25;
+    rated.ratingCount = 1'716'399;
+    EXPECT_EQ(ratingCell(rated), (RatingCell{QStringLiteral("4,2"), QStringLiteral("1,7\u00a0Mio."), true}));
+    setInterfaceLanguage(QStringLiteral("en"));
 }
 
 TEST(RankingCells, CategoryDateAndFavouriteTexts) {
     EXPECT_EQ(categoryText(QStringLiteral("Games")), QStringLiteral("Games"));
     EXPECT_EQ(categoryText(QStringLiteral("Quantum Knitting")), QStringLiteral("Quantum Knitting"));
+    // By genre id first, whatever language the store wrote the category in.
+    RankingApp game = app("7", 1);
+    game.category = QStringLiteral("Juegos");
+    game.genreId = 6014;
+    EXPECT_EQ(categoryText(game), AppGenre::genre(6014)->localizedName());
+    game.genreId = 999'999;
+    game.category = QStringLiteral("Quantum Knitting");
+    EXPECT_EQ(categoryText(game), QStringLiteral("Quantum Knitting"));
     EXPECT_EQ(releaseDateText(std::nullopt), QStringLiteral("–"));
     EXPECT_EQ(rankText(12), QStringLiteral("#12"));
 

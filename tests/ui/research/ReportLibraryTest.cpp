@@ -11,7 +11,6 @@
 #include "ui/kit/Text.h"
 #include "ui/research/MissionReportDetailView.h"
 #include "ui/research/ResearchReportsView.h"
-#include "ui/research/SavedReportTimes.h"
 #include "ui/treasure/TreasureReportView.h"
 
 #include <QAbstractButton>
@@ -72,7 +71,7 @@ Widget* shownChild(const QWidget& root, const QString& name) {
 
 QString subtitleOf(const ResearchReportsView& view) {
     for (const auto* text : view.findChildren<kit::TextView*>())
-        if (text->isVisible() && text->text().endsWith(u"reports saved locally"_s))
+        if (text->isVisible() && text->text().contains(u" saved locally"_s))
             return text->text();
     return {};
 }
@@ -167,7 +166,7 @@ TEST_F(ReportLibraryTest, EmptyHistoriesShowThePlaceholderAndNothingToClear) {
 TEST_F(ReportLibraryTest, EachHistoryHasItsSectionOnlyWhenItHoldsEntries) {
     saveTreasure(1, u"Streaks"_s);
     show();
-    EXPECT_EQ(subtitleOf(*view), u"1 reports saved locally"_s);
+    EXPECT_EQ(subtitleOf(*view), u"1 report saved locally"_s);
     EXPECT_TRUE(shownChild(*view, u"treasureReports"_s));
     EXPECT_FALSE(shownChild(*view, u"missionReports"_s));
 
@@ -282,10 +281,10 @@ TEST(ReportLibraryRows, SummaryLineAndDotsFollowTheReport) {
     TreasureReport report = treasure(1, u"Streaks"_s, {});
     EXPECT_EQ(ResearchReportsView::summaryLine(report), u"1,234 Reviews · 12 Regions"_s);
     report.regionCount = 1;
-    EXPECT_EQ(ResearchReportsView::summaryLine(report), u"1,234 Reviews · 1 Regions"_s) << "no plural forms";
+    EXPECT_EQ(ResearchReportsView::summaryLine(report), u"1,234 Reviews · 1 Region"_s) << "plural forms";
     report.regionCount = 12000;
-    EXPECT_EQ(ResearchReportsView::summaryLine(report), u"1,234 Reviews · 12000 Regions"_s)
-        << "regions without grouping";
+    EXPECT_EQ(ResearchReportsView::summaryLine(report), u"1,234 Reviews · 12,000 Regions"_s)
+        << "regions grouped like every count";
     QLocale::setDefault(QLocale::c());
 
     using Q = TreasureQuadrant;
@@ -298,19 +297,6 @@ TEST(ReportLibraryRows, SummaryLineAndDotsFollowTheReport) {
     };
     for (const auto& [tags, dots] : table)
         EXPECT_EQ(ResearchReportsView::dotQuadrants(treasure(1, u"x"_s, tags)), dots) << tags.size();
-}
-
-TEST(ReportLibraryRows, SavedTimesShowDateAndTimeInTheClocksZone) {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    test::ScopedManualClock manual;
-    manual.clock.setTimeZone(QTimeZone("Asia/Tokyo"));
-    const QDateTime saved(QDate(2026, 12, 1), QTime(23, 5), QTimeZone::utc());
-    // ICU puts a narrow no-break space before the day period.
-    const auto plain = [](QString text) { return text.replace(QChar(0x202F), u' '); };
-    EXPECT_EQ(plain(SavedReportTimes::rowText(saved)), u"Dec 2, 2026, 8:05 AM"_s);
-    EXPECT_EQ(plain(SavedReportTimes::detailText(saved)), u"Dec 2, 2026, 8:05 AM"_s);
-    EXPECT_TRUE(SavedReportTimes::rowText(QDateTime()).isEmpty());
-    QLocale::setDefault(QLocale::c());
 }
 
 TEST(SavedReportDetail, RegionTextHasTheFlagOnlyForAStorefront) {

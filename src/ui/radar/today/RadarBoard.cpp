@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "store/AppGenre.h"
 #include "store/AppNameFormatter.h"
+#include "ui/shared/RankingCells.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -85,12 +86,6 @@ int kpiColumnCount(qreal width) {
     return width >= 348 ? 2 : 1;
 }
 
-QString categoryName(const RankingApp& app) {
-    if (const auto genre = AppGenre::match(app.category))
-        return genre->localizedName();
-    return app.category;
-}
-
 std::vector<KpiTile> kpiTiles(const std::vector<RankChange>& rising, const std::vector<RankChange>& entries,
                               const std::vector<RankChange>& falling) {
     const auto count = [](const std::vector<RankChange>& list) { return QString::number(list.size()); };
@@ -106,10 +101,10 @@ std::vector<KpiTile> kpiTiles(const std::vector<RankChange>& rising, const std::
                      count(entries), std::nullopt,
                      footnote(entries, localized("Newest entry: %@ #%d"),
                               localized("No new entries in this snapshot."))});
-    tiles.push_back({textKey("Sharp Drops"), "arrow.down.right", textKey("Alert"), Color::trendDown,
-                     count(falling),
-                     falling.empty() ? std::nullopt : std::optional(format(u"%d", falling.front().delta)),
-                     footnote(falling, localized("Watch: %@ #%d"), localized("No sharp drops recorded."))});
+    tiles.push_back(
+        {textKey("Sharp Drops"), "arrow.down.right", textKey("Alert"), Color::trendDown, count(falling),
+         falling.empty() ? std::nullopt : std::optional(formatLocalized(u"%d", falling.front().delta)),
+         footnote(falling, localized("Watch: %@ #%d"), localized("No sharp drops recorded."))});
     const QString later = localized("Version tracking arrives in a later phase.");
     tiles.push_back({textKey("Version Updates"), "shippingbox", textKey("Beta"), Color::amber,
                      QStringLiteral("—"), std::nullopt, later});
@@ -122,24 +117,27 @@ QString directionText(const std::vector<RankingApp>& apps, const StoreRegion& re
         names.push_back(shortName(apps[i]));
     if (names.isEmpty())
         return localized("Waiting for the next snapshot to summarize this chart.");
-    return format(localized("%@ hold the top spots in %@."), names.join(QStringLiteral(" · ")),
-                  region.localizedName());
+    return formatLocalized(localized("%@ hold the top spots in %@."), names.join(QStringLiteral(" · ")),
+                           region.localizedName());
 }
 
 QString surgeText(const std::vector<RankChange>& rising) {
     if (rising.empty())
         return localized("No app climbed 20+ spots in the latest comparison.");
     const RankChange& top = rising.front();
-    return format(localized("%@ climbed %d spots to #%d in %@."), shortName(top.app), top.delta, top.app.rank,
-                  categoryName(top.app));
+    return formatLocalized(
+        localizedPlural("%@ climbed %d spot to #%d in %@.", "%@ climbed %d spots to #%d in %@.", top.delta),
+        shortName(top.app), top.delta, top.app.rank, categoryText(top.app));
 }
 
 QString riskText(const std::vector<RankChange>& falling) {
     if (falling.empty())
         return localized("No sharp decline crossed the alert threshold this round.");
     const RankChange& top = falling.front();
-    return format(localized("%@ dropped %d spots to #%d. Watch for churn in reviews."), shortName(top.app),
-                  magnitude(top.delta), top.app.rank);
+    return formatLocalized(localizedPlural("%@ dropped %d spot to #%d. Watch for churn in reviews.",
+                                           "%@ dropped %d spots to #%d. Watch for churn in reviews.",
+                                           magnitude(top.delta)),
+                           shortName(top.app), magnitude(top.delta), top.app.rank);
 }
 
 QString briefMarkdown(const std::vector<RankingApp>& apps, const RankChanges& changes,

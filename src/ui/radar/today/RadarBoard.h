@@ -41,9 +41,6 @@ std::vector<RankChange> movers(const RankChanges& changes, RadarMovementFilter f
 // Columns of the key-figure grid at a measured width (0: not measured yet).
 int kpiColumnCount(qreal width);
 
-// The localized genre of an app's English category, else the category as stored.
-QString categoryName(const RankingApp& app);
-
 struct KpiTile {
     TextKey title;
     Symbol systemImage;

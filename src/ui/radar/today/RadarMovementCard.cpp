@@ -14,6 +14,7 @@
 #include "ui/radar/today/RadarLayouts.h"
 #include "ui/shared/AppIcon.h"
 #include "ui/shared/RankDeltaBadge.h"
+#include "ui/shared/RankingCells.h"
 
 #include <QWidget>
 #include <algorithm>
@@ -30,8 +31,8 @@ constexpr int pickerWidth = 200;
 View row(const RankChange& change, const std::function<void(const RankingApp&)>& onSelect) {
     const RankingApp& app = change.app;
     const QString name = AppNameFormatter::displayName(app.name);
-    const QString place = QStringLiteral("#") + QString::number(app.rank) + QStringLiteral(" · ") +
-                          RadarBoard::categoryName(app);
+    const QString place =
+        QStringLiteral("#") + QString::number(app.rank) + QStringLiteral(" · ") + categoryText(app);
     QWidget* pressable =
         Pressable{Row{{.spacing = 8, .align = Align::center, .padding = {4, 0, 4, 0}},
                       AppIcon{app.artworkURLString, 32, 12},

@@ -1,0 +1,27 @@
+#include "graphics/BidiText.h"
+
+namespace tavlin {
+
+namespace {
+
+constexpr char16_t rightToLeftIsolate = u'\u2067';
+constexpr char16_t popDirectionalIsolate = u'\u2069';
+
+bool hasRightToLeftLetter(const QString& text) {
+    for (const char32_t point : text.toUcs4()) {
+        const QChar::Direction direction = QChar::direction(point);
+        if (direction == QChar::DirR || direction == QChar::DirAL)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString rightToLeftIsolated(const QString& text) {
+    if (!hasRightToLeftLetter(text))
+        return text;
+    return QChar(rightToLeftIsolate) + text + QChar(popDirectionalIsolate);
+}
+
+} // namespace tavlin

@@ -1,0 +1,13 @@
+#pragma once
+// Text painted in a piece that keeps its own direction, such as the office, which stays left to right in
+// every language: a text with right-to-left letters is held in a right-to-left isolate, so an Arabic
+// sentence keeps its order beside the numbers, dots and Latin names inside it.
+
+#include <QString>
+
+namespace tavlin {
+
+// The text itself when it has no right-to-left letter.
+QString rightToLeftIsolated(const QString& text);
+
+} // namespace tavlin

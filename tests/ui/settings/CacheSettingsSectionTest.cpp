@@ -1,0 +1,54 @@
+// Clearing that the user asked for on the settings page runs to its end after the page has gone.
+
+#include "ui/settings/CacheSettingsSection.h"
+
+#include "platform/Database.h"
+#include "platform/Defaults.h"
+#include "store/AppReview.h"
+#include "store/CacheSettingsStore.h"
+#include "store/ReviewsCache.h"
+#include "tests/support/RunTask.h"
+#include "ui/kit/Button.h"
+
+#include <QAbstractButton>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+using namespace tavlin;
+
+TEST(CacheSettingsSection, ClearAllRunsToItsEndWhenThePageGoesMeanwhile) {
+    AppReview review;
+    review.id = QStringLiteral("r1");
+    review.content = QStringLiteral("Kept until cleared");
+    ReviewsCache::shared().store({review}, QStringLiteral("reviews_us_42_1"));
+    ASSERT_TRUE(test::spinUntil([] { return ReviewsCache::shared().entryCount() > 0; }, 5000));
+
+    QTemporaryDir folder;
+    Database database(folder.path() + QStringLiteral("/tavlin.sqlite"));
+    Defaults defaults(database);
+    CacheSettingsStore settings(defaults);
+    QWidget window;
+    window.resize(700, 700);
+    auto* section = new CacheSettingsSection(settings, [](const QString&) {}, &window);
+    section->resize(700, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    test::drainEvents();
+    const auto clearAll = [section] {
+        return section->findChild<QAbstractButton*>(QStringLiteral("clearAllCaches"));
+    };
+    ASSERT_TRUE(test::spinUntil([&] { return clearAll() && clearAll()->isEnabled(); }, 10000))
+        << "measured first";
+    clearAll()->click();
+    QWidget* alert = window.findChild<QWidget*>(QStringLiteral("alert"));
+    ASSERT_NE(alert, nullptr);
+    kit::KitButton* confirm = nullptr;
+    for (auto* button : alert->findChildren<kit::KitButton*>())
+        if (button->title() == QStringLiteral("Clear"))
+            confirm = button;
+    ASSERT_NE(confirm, nullptr);
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    delete section; // the page goes while the categories are being cleared
+    EXPECT_TRUE(test::spinUntil([] { return ReviewsCache::shared().entryCount() == 0; }, 10000));
+}
