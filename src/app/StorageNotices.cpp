@@ -27,7 +27,7 @@ void logShown(const QString& text) {
 
 StorageBanner::StorageBanner(QString objectName, QWidget* parent)
     : QWidget(parent) {
-    setObjectName(std::move(objectName));
+    setObjectName(objectName);
     setLayout(new QVBoxLayout);
     layout()->setContentsMargins(16, 10, 16, 10);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);

@@ -623,7 +623,7 @@ std::optional<std::vector<std::vector<TaggedWord>>> ApertiumTagger::tag(const QS
     QHash<QString, std::vector<TaggedWord>> fresh;
     fresh.reserve(unread.size());
     for (qsizetype i = 0; i < unread.size(); ++i)
-        fresh.insert(unread[i], std::move((*read)[size_t(i)]));
+        fresh.insert(unread[i], (*read)[size_t(i)]);
     for (qsizetype i = 0; i < pieces.size(); ++i)
         if (const auto found = fresh.constFind(pieces[i]); found != fresh.constEnd())
             words[size_t(i)] = *found;

@@ -145,13 +145,13 @@ std::optional<ChineseDictionary::Entry> ChineseDictionary::find(const QString& w
 void ChineseDictionary::add(const QString& word, Entry entry) {
     total_ += entry.frequency;
     longest_ = std::max(longest_, std::min(word.size(), longestLookup));
-    words_.insert(word, std::move(entry));
+    words_.insert(word, entry);
 }
 
 void ChineseDictionary::reclassify(const QString& word, const QString& lexicalClass) {
     if (auto known = find(word)) {
         known->lexicalClass = lexicalClass;
-        words_.insert(word, std::move(*known));
+        words_.insert(word, *known);
     }
 }
 

@@ -250,7 +250,7 @@ Task<bool> Defaults::setBytesWhenSaved(QString key, QByteArray value) {
     });
     if (!co_await saved)
         co_return false;
-    state_->entries.insert(key, std::move(entry));
+    state_->entries.insert(key, entry);
     Q_EMIT changed(key);
     co_return true;
 }
