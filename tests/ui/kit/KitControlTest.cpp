@@ -155,6 +155,21 @@ TEST(SymbolView, ANewColourRoleIsDrawnInThatRoleAndNotInWhite) {
     EXPECT_GT(pixelsNear(shot, shot.rect(), color(star, Color::textSecondary)), 10);
 }
 
+// A disclosure chevron points the way the text reads; a symbol with no direction stays as it is drawn.
+TEST(SymbolView, ChevronsTurnWithTheReadingDirection) {
+    installTheme(Appearance::light);
+    const auto drawn = [](Symbol symbol, Qt::LayoutDirection direction) {
+        SymbolView view{symbol, 24, Color::textPrimary};
+        view.setLayoutDirection(direction);
+        view.resize(24, 24);
+        return view.grab().toImage();
+    };
+    const QImage right = drawn("chevron.right", Qt::LeftToRight);
+    EXPECT_EQ(drawn("chevron.right", Qt::RightToLeft), right.mirrored(true, false));
+    EXPECT_NE(drawn("chevron.right", Qt::RightToLeft), right);
+    EXPECT_EQ(drawn("star.fill", Qt::RightToLeft), drawn("star.fill", Qt::LeftToRight));
+}
+
 TEST(ItemViews, ASelectedRowGetsNoDesktopHighlightUnderWhatItsDelegatePaints) {
     installTheme(Appearance::dark);
     QStandardItemModel model(3, 2);
