@@ -79,7 +79,7 @@ private:
     // Cut after the last whole word that fits, where the text has spaces between its words; a text with few
     // of them (Chinese, Japanese) is cut at the last character that fits.
     static QString wholeWordsFitting(const QString& text, const QFontMetricsF& metrics, qreal width) {
-        const QString cut = metrics.elidedText(text, Qt::ElideRight, width);
+        QString cut = metrics.elidedText(text, Qt::ElideRight, width);
         if (cut == text)
             return cut;
         const qsizetype space = cut.lastIndexOf(u' ');
