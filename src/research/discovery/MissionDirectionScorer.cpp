@@ -184,11 +184,14 @@ MissionDirectionVerdict MissionDirectionScorer::verdict(const AppGenre& genre, s
                         ? formatLocalized(localized("Own the \"%@\" angle incumbents ignore"), *wedge)
                         : localized("Ship a local-first, one-time-purchase alternative");
 
+    // Each count takes its own plural form, so the sentence is put together from one piece per count.
     verdict.summary = formatLocalized(
-        localized(
-            "%@ · %d incumbents share %d must-have features; %d dormant apps leave a local-first opening."),
-        genre.localizedName(), signals.profileCount, std::int64_t(signals.sharedThemes.size()),
-        signals.dormantCount);
+        localized("%1$@ · %2$@ %3$@; %4$@"), genre.localizedName(),
+        localizedCount("%lld incumbent shares", "%lld incumbents share", qint64(signals.profileCount)),
+        localizedCount("%lld must-have feature", "%lld must-have features",
+                       qint64(signals.sharedThemes.size())),
+        localizedCount("%lld dormant app leaves a local-first opening.",
+                       "%lld dormant apps leave a local-first opening.", qint64(signals.dormantCount)));
 
     // Stored as keys; the screens look them up when they show the card.
     static constexpr TextKey watchTheMoat = textKey("Watch the moat");

@@ -58,6 +58,13 @@ TEST(MissionDirectionScorer, WordsTheVerdict) {
     EXPECT_EQ(empty.summary,
               QString::fromUtf8("Productivity · 0 incumbents share 0 must-have features; 0 dormant apps "
                                 "leave a local-first opening."));
+    Signals one = signals({});
+    one.profileCount = 1;
+    one.dormantCount = 1;
+    EXPECT_EQ(
+        verdict(productivity, 64, one).summary,
+        QString::fromUtf8("Productivity · 1 incumbent shares 0 must-have features; 1 dormant app leaves a "
+                          "local-first opening."));
     EXPECT_EQ(verdict(news, 65, signals({})).mustHave,
               list({"Instant launch with zero onboarding", "Fully on-device data handling",
                     "One-time purchase pricing"}));
