@@ -4,6 +4,7 @@
 #include "tests/support/TestHome.h"
 
 #include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 // Leak reports to ignore, for every test program however it is started: only leaks inside system
@@ -27,5 +28,8 @@ int main(int argc, char** argv) {
         tavlin::workerPool().waitForDone();
         tavlin::test::drainEvents();
     }
+    // Qt's network thread disposes of a cancelled exchange a moment after the request ends; quitting it in
+    // that moment strands the exchange's objects, which the leak check then reports.
+    QTest::qWait(50);
     return status;
 }
