@@ -83,11 +83,12 @@ std::vector<View> linkRows() {
 
 } // namespace
 
-SettingsView::SettingsView(LanguageStore& language, AppCommandCenter& commands, HomeRegionSetting& homeRegion,
+SettingsView::SettingsView(Services services, LanguageStore& language, HomeRegionSetting& homeRegion,
                            QString versionText, QWidget* parent)
     : QWidget(parent)
+    , services_(services)
     , language_(language)
-    , commands_(commands)
+    , commands_(services_.radar.commands)
     , homeRegion_(homeRegion)
     , versionText_(std::move(versionText)) {
     setObjectName(QStringLiteral("settingsPage"));
@@ -100,8 +101,7 @@ SettingsView::SettingsView(LanguageStore& language, AppCommandCenter& commands, 
 }
 
 void SettingsView::openAutoRadar() {
-    stack_->push(
-        new DailyRadarView(DailyRadarStore::shared(), DailyRadarService::shared(), homeRegion_, commands_));
+    stack_->push(new DailyRadarView(services_.radar, services_.radarService, homeRegion_));
 }
 
 QUrl SettingsView::legalAddress(LegalDestination destination) {
@@ -137,7 +137,7 @@ QWidget* SettingsView::content() {
         FormSection{{}, {View(languageRow)}},
         CrowdshareSettingsSection{},
         View(new AIEngineSettingsSection),
-        View(new RadarSettingsSection(DailyRadarStore::shared(), [this] { openAutoRadar(); })),
+        View(new RadarSettingsSection(services_.radar.store, [this] { openAutoRadar(); })),
         RequestSafetySettingsSection{},
         View(new CacheSettingsSection(CacheSettingsStore::shared(),
                                       [this](const QString& message) {

@@ -3,6 +3,8 @@
 // rate), the version and a word about the program, in one column at most 720 wide. The page stores nothing
 // itself; its sections do. The Auto Radar screen is pushed over it.
 
+#include "ui/radar/DailyRadarEnvironment.h"
+
 #include <QUrl>
 #include <QWidget>
 #include <optional>
@@ -10,6 +12,7 @@
 namespace tavlin {
 
 class AppCommandCenter;
+class DailyRadarService;
 class HomeRegionSetting;
 class LanguageStore;
 namespace kit {
@@ -21,8 +24,13 @@ class ToastModifier;
 class SettingsView : public QWidget {
     Q_OBJECT
 public:
+    struct Services {
+        DailyRadarEnvironment radar;
+        DailyRadarService& radarService;
+    };
+
     // `versionText` is the program's version and build, "1.0 (1)".
-    SettingsView(LanguageStore& language, AppCommandCenter& commands, HomeRegionSetting& homeRegion,
+    SettingsView(Services services, LanguageStore& language, HomeRegionSetting& homeRegion,
                  QString versionText, QWidget* parent = nullptr);
 
     enum class LegalDestination { privacy, terms };
@@ -37,6 +45,7 @@ public:
 private:
     QWidget* content();
 
+    Services services_;
     LanguageStore& language_;
     AppCommandCenter& commands_;
     HomeRegionSetting& homeRegion_;
