@@ -177,7 +177,7 @@ QString DailyRadarStore::takeRegion(const QString& dayKey, const QDateTime& now,
     }
     bool taken = false;
     for (const QString& code : preferred) {
-        if (!StoreRegionCatalog::isSupported(code.toLower()))
+        if (!StoreRegion::of(code))
             continue;
         if (std::find(rotation.servedToday.begin(), rotation.servedToday.end(), code) !=
             rotation.servedToday.end())

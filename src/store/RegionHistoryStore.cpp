@@ -67,9 +67,10 @@ RegionHistoryStore& RegionHistoryStore::shared() {
 }
 
 void RegionHistoryStore::record(const QString& code) {
-    const QString lowered = code.toLower();
-    if (!StoreRegionCatalog::isSupported(lowered))
+    const auto region = StoreRegion::of(code);
+    if (!region)
         return;
+    const QString& lowered = region->code();
     auto [entries, undecodable] = orderedEntries(defaults_);
     const QDateTime now = Clock::shared().now();
     const auto found = std::find_if(entries.begin(), entries.end(),

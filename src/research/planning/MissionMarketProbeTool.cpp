@@ -185,13 +185,13 @@ Task<QString> MissionMarketProbeTool::runSearch(MissionToolCall call, QString de
 
 std::optional<QString> MissionMarketProbeTool::resolveRegion(const std::optional<QString>& argument,
                                                              const QString& fallback) {
-    QString candidate = argument.value_or(QString()).trimmed().toLower();
+    QString candidate = argument.value_or(QString()).trimmed();
     if (candidate.isEmpty())
-        candidate = fallback.toLower();
-    if (StoreRegionCatalog::isSupported(candidate))
-        return candidate;
-    if (StoreRegionCatalog::isSupported(fallback.toLower()))
-        return fallback.toLower();
+        candidate = fallback;
+    if (const auto region = StoreRegion::of(candidate))
+        return region->code();
+    if (const auto region = StoreRegion::of(fallback))
+        return region->code();
     return std::nullopt;
 }
 

@@ -60,6 +60,10 @@ View regionLine(const StoreRegion& region) {
 View summaryCard(const Shown& shown, const StoreRegion& region) {
     std::vector<View> parts;
     if (shown.count > 0) {
+        parts.push_back(Text{formatLocalized(u"%.1f", shown.average), Font::ratingHero, Color::textPrimary}
+                            .lines(1)
+                            .align(Qt::AlignHCenter));
+        parts.push_back(Row{{.align = Align::center}, Stretch{}, StarRating{shown.average, 16}, Stretch{}});
         parts.push_back(
             Text{formatLocalized(u"%.1f", shown.average), Typography::ratingHero, Color::textPrimary}
                 .lines(1)

@@ -39,10 +39,7 @@ namespace {
 const QString searchSurface = QStringLiteral("favorites_add");
 
 StoreRegion catalogueRegion(const QString& code, const QString& fallback) {
-    const QString lower = code.toLower();
-    if (StoreRegionCatalog::isSupported(lower))
-        return StoreRegion(lower);
-    return resolvedHomeRegion(fallback);
+    return StoreRegion::of(code).value_or(resolvedHomeRegion(fallback));
 }
 
 } // namespace

@@ -71,11 +71,8 @@ QString radarNextStepText(const DailyRadarConfig& config) {
 
 QString radarScanRegionLabel(const DailyRadarConfig& config) {
     if (!config.regionCodes.empty()) {
-        const QString code = config.regionCodes.front().toLower();
-        if (StoreRegionCatalog::isSupported(code)) {
-            const StoreRegion region(code);
-            return region.flag() + u' ' + region.localizedName();
-        }
+        if (const auto region = StoreRegion::of(config.regionCodes.front()))
+            return region->flag() + u' ' + region->localizedName();
     }
     return localized("All Regions");
 }

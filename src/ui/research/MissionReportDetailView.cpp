@@ -85,9 +85,8 @@ MissionReportDetailView::MissionReportDetailView(MissionHistoryEntry entry, QWid
 }
 
 QString MissionReportDetailView::regionText(const QString& regionCode) {
-    const QString lower = regionCode.toLower();
-    const QString flag = StoreRegionCatalog::isSupported(lower) ? StoreRegion(lower).flag() : QString();
-    return flag + u' ' + regionCode.toUpper();
+    const auto region = StoreRegion::of(regionCode);
+    return (region ? region->flag() : QString()) + u' ' + regionCode.toUpper();
 }
 
 void MissionReportDetailView::exportReport(MissionReportExportFormat format) {
