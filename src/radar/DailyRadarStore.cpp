@@ -2,7 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/Json.h"
-#include "platform/Defaults.h"
+#include "platform/StoredRecord.h"
 #include "store/StoreRegion.h"
 
 #include <algorithm>
@@ -15,18 +15,10 @@ namespace {
 // aside before it can be overwritten.
 template <class T>
 std::optional<T> load(Defaults& defaults, const QString& key) {
-    const auto bytes = defaults.bytes(key);
-    if (!bytes) {
-        if (defaults.contains(key))
-            defaults.preserveCorrupt(key);
-        return std::nullopt;
-    }
-    auto decoded = json::decode<T>(*bytes);
-    if (!decoded) {
-        defaults.preserveCorrupt(key);
-        return std::nullopt;
-    }
-    return std::move(*decoded);
+    StoredRecord<T> stored(defaults, key);
+    std::optional<T> value = stored.read();
+    stored.setAsideUndecodable();
+    return value;
 }
 
 std::vector<DailyRadarRun> repaired(std::vector<DailyRadarRun> runs) {
