@@ -96,8 +96,7 @@ FavoritesView::FavoritesView(FavoritesPageServices services, QWidget* parent)
                                            restartSearch();
                                        }});
         if (!shown.debouncedInput.isEmpty() && shown.hasFavorites)
-            sections.emplace_back(
-                Text{localized("Favorites"), Typography::eyebrow, Color::textTertiary}.lines(1));
+            sections.emplace_back(Text{localized("Favorites"), Font::eyebrow, Color::textTertiary}.lines(1));
         return Column{{.spacing = 16}, std::move(sections)};
     });
     rows_ = new FavoritesListModel(ImageMemoryCache::shared(), this);
