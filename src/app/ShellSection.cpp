@@ -2,12 +2,16 @@
 
 #include "app/AppVersion.h"
 #include "favorites/FavoritesStore.h"
+#include "radar/DailyRadarService.h"
+#include "radar/DailyRadarStore.h"
 #include "ui/detail/AppDetailScreen.h"
 #include "ui/detail/FavoriteState.h"
 #include "ui/favorites/FavoritesView.h"
 #include "ui/kit/NavigationStack.h"
 #include "ui/launches/NewLaunchesView.h"
 #include "ui/radar/AutoRadarHomeSection.h"
+#include "ui/radar/DailyRadarView.h"
+#include "ui/radar/RadarSettingsSection.h"
 #include "ui/radar/today/RadarView.h"
 #include "ui/rankings/RankingsView.h"
 #include "ui/research/AIProductManagerView.h"
@@ -63,7 +67,17 @@ QWidget* favorites(const PageContext& context) {
 }
 
 QWidget* settings(const PageContext& context) {
-    return new SettingsView(context.language, context.commands, context.homeRegion, versionAndBuild());
+    AppCommandCenter& commands = context.commands;
+    HomeRegionSetting& homeRegion = context.homeRegion;
+    return new SettingsView(context.language, commands, homeRegion, versionAndBuild(),
+                            {.section = [](std::function<void()> openAutoRadar) -> QWidget* {
+                                 return new RadarSettingsSection(DailyRadarStore::shared(),
+                                                                 std::move(openAutoRadar));
+                             },
+                             .autoRadar = [&commands, &homeRegion]() -> QWidget* {
+                                 return new DailyRadarView(DailyRadarStore::shared(),
+                                                           DailyRadarService::shared(), homeRegion, commands);
+                             }});
 }
 
 } // namespace
