@@ -62,11 +62,6 @@ void set(kit::BoundBase* bound, const T& value) {
 
 } // namespace
 
-AIProductManagerView::AIProductManagerView(QWidget* parent)
-    : AIProductManagerView(Services{MissionPipeline::shared(), CompetitorPreferenceStore::shared(),
-                                    Defaults::shared(), MissionSeedInbox::shared()},
-                           parent) {}
-
 AIProductManagerView::AIProductManagerView(Services services, QWidget* parent)
     : QWidget(parent)
     , services_(services) {
