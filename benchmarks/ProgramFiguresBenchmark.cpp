@@ -32,7 +32,7 @@
 #include "treasure/TreasureScanCoordinator.h"
 #include "ui/research/AIProductManagerView.h"
 #include "ui/shared/AppTab.h"
-#include "ui/treasure/TreasureExportButton.h"
+#include "ui/shared/treasure/TreasureExportButton.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

@@ -12,6 +12,8 @@
 #include "ui/kit/NavigationStack.h"
 #include "ui/launches/NewLaunchesView.h"
 #include "ui/radar/AutoRadarHomeSection.h"
+#include "ui/radar/DailyRadarView.h"
+#include "ui/radar/RadarSettingsSection.h"
 #include "ui/radar/today/RadarView.h"
 #include "ui/rankings/RankingsView.h"
 #include "ui/research/AIProductManagerView.h"
@@ -80,8 +82,16 @@ QWidget* favorites(const PageContext& context) {
 }
 
 QWidget* settings(const PageContext& context) {
-    return new SettingsView({.radar = radarEnvironment(context), .radarService = context.services.radar},
-                            context.language, context.homeRegion, versionAndBuild());
+    AppServices& services = context.services;
+    HomeRegionSetting& homeRegion = context.homeRegion;
+    return new SettingsView(
+        context.language, context.commands, homeRegion, versionAndBuild(),
+        {.section = [&services](std::function<void()> openAutoRadar) -> QWidget* {
+             return new RadarSettingsSection(services.radarStore, std::move(openAutoRadar));
+         },
+         .autoRadar = [environment = radarEnvironment(context), &services, &homeRegion]() -> QWidget* {
+             return new DailyRadarView(environment, services.radar, homeRegion);
+         }});
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "tests/support/standins/HostsFile.h"
 #include "tests/support/standins/StandInRoutes.h"
 #include "tests/support/standins/StandInServer.h"
+#include "ui/kit/StateViews.h"
 #include "ui/kit/Text.h"
 #include "ui/kit/Theme.h"
 #include "ui/shared/AppIcon.h"
@@ -100,6 +101,21 @@ QString Journey::screenshot(const QString& name) {
                                   QString::number(window_.height()));
     EXPECT_TRUE(window_.grab().save(path, "PNG")) << path.toStdString();
     return path;
+}
+
+void Journey::settle() {
+    const auto loading = [this] {
+        const auto spinners = window_.findChildren<kit::Spinner*>();
+        return std::any_of(spinners.begin(), spinners.end(),
+                           [](const kit::Spinner* spinner) { return spinner->isVisible(); });
+    };
+    for (int round = 0; round < 3; ++round) {
+        drainEvents();
+        EXPECT_TRUE(spinUntil([&] { return !loading() && HttpClient::shared().openRequests() == 0; }, 10000))
+            << "a page is still loading";
+        workerPool().waitForDone();
+    }
+    drainEvents();
 }
 
 void Journey::screenshotsInEveryLook(const QString& name) {

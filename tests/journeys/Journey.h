@@ -44,6 +44,10 @@ public:
         return found;
     }
 
+    // Lets what the last step set off end: the shown pages have loaded (no loading ring is shown), their
+    // answers and the icons their rows ask for as they are painted have arrived, and what is decoded or
+    // drawn on the worker pool is done.
+    void settle();
     // Saves the window as build/screens/<name>-<light|dark>-<width>x<height>.png and returns the path.
     QString screenshot(const QString& name);
     // Once the app icons shown have arrived, a picture in each look at 1180x800 and 960x620; the window is

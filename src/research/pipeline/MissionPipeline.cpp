@@ -50,8 +50,7 @@ MissionCompetitor competitorFrom(const AppLookup& lookup) {
 
 // A storefront code in lower case; anything else as it is.
 QString lookupRegion(const QString& code) {
-    const QString lower = code.toLower();
-    return StoreRegionCatalog::isSupported(lower) ? lower : code;
+    return StoreRegion::of(code).value_or(StoreRegion(code)).code();
 }
 
 std::int64_t sizeSum(std::initializer_list<std::size_t> sizes) {
@@ -101,11 +100,8 @@ void MissionPipeline::setSelectedDirection(std::optional<MissionDirection> direc
 }
 
 QString MissionPipeline::homeRegionCode() const {
-    const QString stored = services_->defaults.text(homeRegionKey)
-                               .value_or(StoreRegionCatalog::systemDefaultCode())
-                               .trimmed()
-                               .toLower();
-    return StoreRegionCatalog::isSupported(stored) ? stored : StoreRegionCatalog::systemDefaultCode();
+    const QString stored = services_->defaults.text(homeRegionKey).value_or(QString());
+    return StoreRegion::orSystemDefault(stored.trimmed()).code();
 }
 
 bool MissionPipeline::autoAuditEnabled() const {

@@ -3,16 +3,14 @@
 // rate), the version and a word about the program, in one column at most 720 wide. The page stores nothing
 // itself; its sections do. The Auto Radar screen is pushed over it.
 
-#include "ui/radar/DailyRadarEnvironment.h"
-
 #include <QUrl>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 namespace tavlin {
 
 class AppCommandCenter;
-class DailyRadarService;
 class HomeRegionSetting;
 class LanguageStore;
 namespace kit {
@@ -24,14 +22,16 @@ class ToastModifier;
 class SettingsView : public QWidget {
     Q_OBJECT
 public:
-    struct Services {
-        DailyRadarEnvironment radar;
-        DailyRadarService& radarService;
+    // The radar's own parts the page shows, made where the program is put together: the settings section,
+    // given what opens the Auto Radar screen, and that screen.
+    struct RadarParts {
+        std::function<QWidget*(std::function<void()> openAutoRadar)> section;
+        std::function<QWidget*()> autoRadar;
     };
 
     // `versionText` is the program's version and build, "1.0 (1)".
-    SettingsView(Services services, LanguageStore& language, HomeRegionSetting& homeRegion,
-                 QString versionText, QWidget* parent = nullptr);
+    SettingsView(LanguageStore& language, AppCommandCenter& commands, HomeRegionSetting& homeRegion,
+                 QString versionText, RadarParts radar, QWidget* parent = nullptr);
 
     enum class LegalDestination { privacy, terms };
     static QUrl legalAddress(LegalDestination destination);
@@ -45,11 +45,11 @@ public:
 private:
     QWidget* content();
 
-    Services services_;
     LanguageStore& language_;
     AppCommandCenter& commands_;
     HomeRegionSetting& homeRegion_;
     QString versionText_;
+    RadarParts radar_;
     std::optional<QString> toast_;
     kit::ToastModifier* toastView_;
     kit::NavigationStack* stack_;
