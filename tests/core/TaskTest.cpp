@@ -284,6 +284,34 @@ TEST(Tasks, AResultThatArrivedJustBeforeTheStopIsDropped) {
     EXPECT_FALSE(resumedWithValue);
 }
 
+TEST(Tasks, AChildScopeStopsAloneOrWithItsParent) {
+    test::ScopedManualClock manual;
+    auto parent = std::make_unique<TaskScope>();
+    int cancelled = 0;
+    auto sleeper = [&cancelled](std::stop_token token) -> Task<void> {
+        try {
+            co_await sleepFor(1h, token);
+        } catch (const Cancelled&) {
+            ++cancelled;
+        }
+    };
+    parent->spawn(sleeper);
+    auto first = parent->child();
+    first->spawn(sleeper);
+    first.reset();
+    ASSERT_TRUE(test::spinUntil([&] { return cancelled == 1; }));
+    EXPECT_FALSE(parent->token().stop_requested()) << "a child's stop stays in the child";
+
+    auto second = parent->child();
+    second->stop();
+    EXPECT_FALSE(second->token().stop_requested()) << "a child stopped alone starts afresh";
+    second->spawn(sleeper);
+    parent.reset();
+    ASSERT_TRUE(test::spinUntil([&] { return cancelled == 3; }));
+    second->stop();
+    EXPECT_TRUE(second->token().stop_requested()) << "the child of a stopped scope stays stopped";
+}
+
 // Scopes of process-wide services outlive the application object; quitting must end their work while
 // the event loop can still resume it, and keep anything from starting afresh.
 TEST(Tasks, QuittingStopsEveryScopeForGood) {
