@@ -34,7 +34,8 @@ TEST(StoredRecord, WhatCannotBeReadIsSetAsideOnceBeforeAWriteReplacesIt) {
         {"a record", [](Defaults& d) { d.setBytes(key, "[1,2]"); }, std::vector<qint64>{1, 2}, false},
         {"broken JSON", [](Defaults& d) { d.setBytes(key, "[1,"); }, std::nullopt, true},
         {"another record", [](Defaults& d) { d.setBytes(key, R"({"a":1})"); }, std::nullopt, true},
-        {"a value of another type", [](Defaults& d) { d.setText(key, QStringLiteral("[3]")); }, std::nullopt, true},
+        {"a value of another type", [](Defaults& d) { d.setText(key, QStringLiteral("[3]")); }, std::nullopt,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
