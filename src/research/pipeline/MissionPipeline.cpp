@@ -83,20 +83,6 @@ MissionPipeline::MissionPipeline(OfficeMissionBoard& board, Services services, Q
 
 MissionPipeline::~MissionPipeline() = default;
 
-MissionPipeline& MissionPipeline::shared() {
-    static auto* board = new OfficeMissionBoard(OfficePreview::agents());
-    static auto* pipeline = new MissionPipeline(
-        *board,
-        Services{MissionDiscoveryService::shared(), CompetitorPreferenceStore::shared(),
-                 MissionHistoryStore::shared(), TavlinOnlineAPIService::shared(), Defaults::shared(),
-                 MissionLandscapeService(evidenceConcurrency), MissionMetadataProfiler(evidenceConcurrency),
-                 MissionLaunchRadarService::shared(), MissionForensicsService(evidenceConcurrency),
-                 MissionReportRunner(MissionDraftService(LLMAccountStore::shared(), HttpClient::shared()),
-                                     MissionAuditService(LLMAccountStore::shared(), HttpClient::shared())),
-                 Clock::shared()});
-    return *pipeline;
-}
-
 template <class T, class U>
 void MissionPipeline::assign(T& field, U&& value) {
     if (field == value)

@@ -21,8 +21,8 @@
 #include "ui/kit/Surface.h"
 #include "ui/kit/SymbolView.h"
 #include "ui/kit/Text.h"
-#include "ui/translation/TranslateAllBar.h"
-#include "ui/translation/TranslationText.h"
+#include "ui/shared/translation/TranslateAllBar.h"
+#include "ui/shared/translation/TranslationText.h"
 
 #include <QMenu>
 #include <QPointer>

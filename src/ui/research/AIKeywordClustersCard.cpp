@@ -8,7 +8,7 @@
 #include "ui/kit/Surface.h"
 #include "ui/kit/SymbolView.h"
 #include "ui/kit/Text.h"
-#include "ui/treasure/TreasurePresentation.h"
+#include "ui/shared/treasure/TreasurePresentation.h"
 
 #include <QGraphicsOpacityEffect>
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "ui/kit/Stack.h"
 #include "ui/kit/Text.h"
 #include "ui/kit/Theme.h"
-#include "ui/treasure/TreasurePresentation.h"
+#include "ui/shared/treasure/TreasurePresentation.h"
 
 #include <QFocusEvent>
 #include <QFontMetricsF>

@@ -16,7 +16,7 @@
 #include "ui/research/AILandscapeCard.h"
 #include "ui/research/AIMetadataCard.h"
 #include "ui/research/AIReportCard.h"
-#include "ui/treasure/TreasurePresentation.h"
+#include "ui/shared/treasure/TreasurePresentation.h"
 
 #include <QCoreApplication>
 #include <QPointer>
