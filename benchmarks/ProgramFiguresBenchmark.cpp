@@ -365,8 +365,8 @@ private:
         user_.then(
             QStringLiteral("the radar"), [] { return shown(QStringLiteral("autoRadarHomeSection")); },
             [this] {
-                connect(&tavlin::DailyRadarService::shared(), &tavlin::DailyRadarService::isRunningChanged,
-                        this, [this](bool running) { radarRuns_ += running ? 0 : 1; });
+                connect(&services_->radar, &tavlin::DailyRadarService::isRunningChanged, this,
+                        [this](bool running) { radarRuns_ += running ? 0 : 1; });
             });
         clickWhenShown(QStringLiteral("toolbar.refresh"));
         user_.waitUntil(QStringLiteral("the radar run"), [this] { return radarRuns_ > 0; }, minutes(5));
