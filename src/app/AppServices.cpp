@@ -5,9 +5,9 @@
 #include "backend/SnapshotSyncService.h"
 #include "core/Clock.h"
 #include "core/Random.h"
-#include "favorites/FavoritesStore.h"
 #include "llm/LLMAccountStore.h"
 #include "nlp/LocalNLPEngine.h"
+#include "platform/Database.h"
 #include "platform/Defaults.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/HttpClient.h"
@@ -15,7 +15,6 @@
 #include "ranks/RankSnapshotStore.h"
 #include "research/discovery/CompetitorAnchorResolver.h"
 #include "research/discovery/CompetitorScanner.h"
-#include "research/model/MissionHistoryStore.h"
 #include "research/pipeline/TavlinCloneAgent.h"
 #include "research/planning/CompetitorPreferenceStore.h"
 #include "research/planning/MissionDirectionBuilder.h"
@@ -66,7 +65,7 @@ MissionPipeline::Services missionServices(AppServices& services) {
                                       services.competitorPreferences);
     return {std::move(discovery),
             services.competitorPreferences,
-            MissionHistoryStore::shared(),
+            services.missionHistory,
             TavlinOnlineAPIService::shared(),
             Defaults::shared(),
             MissionLandscapeService(concurrency),
@@ -81,7 +80,9 @@ MissionPipeline::Services missionServices(AppServices& services) {
 } // namespace
 
 AppServices::AppServices()
-    : treasureHistory(Defaults::shared())
+    : favorites(Database::shared())
+    , missionHistory(Defaults::shared())
+    , treasureHistory(Defaults::shared())
     , treasureScans(treasureScanServices(*this))
     , radarStore(Defaults::shared())
     , radarFeedback(Defaults::shared())
@@ -98,7 +99,7 @@ AppServices::AppServices()
 AppServices::~AppServices() = default;
 
 AppDetailServices AppServices::appDetail() {
-    return {FavoritesStore::shared(), treasureScans, treasureHistory};
+    return {favorites, treasureScans, treasureHistory};
 }
 
 void AppServices::stop() {

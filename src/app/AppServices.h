@@ -5,6 +5,7 @@
 // from here.
 
 #include "backend/RegionScanScheduler.h"
+#include "favorites/FavoritesStore.h"
 #include "radar/DailyRadarFeedbackStore.h"
 #include "radar/DailyRadarMissionSeed.h"
 #include "radar/DailyRadarScheduler.h"
@@ -12,6 +13,7 @@
 #include "radar/DailyRadarStore.h"
 #include "radar/DailyRadarSyncService.h"
 #include "research/evidence/MissionLaunchRadar.h"
+#include "research/model/MissionHistoryStore.h"
 #include "research/pipeline/MissionPipeline.h"
 #include "research/pipeline/OfficeMissionBoard.h"
 #include "research/planning/CompetitorPreferenceStore.h"
@@ -33,6 +35,10 @@ public:
 
     // What an app's detail uses, wherever it opens.
     AppDetailServices appDetail();
+
+    // The saved apps, and the saved missions.
+    FavoritesStore favorites;
+    MissionHistoryStore missionHistory;
 
     // The review scans of one app and the reports they saved.
     TreasureHistoryStore treasureHistory;

@@ -4,11 +4,14 @@
 #include "app/GlobalToolbar.h"
 #include "app/SidebarView.h"
 #include "app/StorageNotices.h"
-#include "favorites/FavoritesStore.h"
 #include "graphics/appearance/AppearanceSetting.h"
 #include "language/LanguageStore.h"
 #include "platform/Defaults.h"
+#include "ranks/RankSnapshotStore.h"
 #include "research/model/MissionHistoryStore.h"
+#include "store/ChartService.h"
+#include "store/RankingCache.h"
+#include "store/TavlinOnlineAPIService.h"
 #include "treasure/TreasureHistoryStore.h"
 #include "ui/detail/AppInspectorView.h"
 #include "ui/detail/AppSearchView.h"
@@ -65,7 +68,9 @@ RootView::RootView(AppServices& services, LanguageStore& language, AppCommandCen
     , sections_(std::move(sections))
     , inspector_(std::make_unique<InspectorStore>())
     , homeRegion_(std::make_unique<HomeRegionSetting>(Defaults::shared()))
-    , favorites_(std::make_unique<FavoritesViewModel>())
+    , favorites_(std::make_unique<FavoritesViewModel>(TavlinOnlineAPIService::shared(),
+                                                      ChartService::shared(), RankingCache::shared(),
+                                                      RankSnapshotStore::shared(), services.favorites))
     , appearance_(AppearanceSetting::shared())
     , column_(new QVBoxLayout(this))
     , body_(new QHBoxLayout)
@@ -181,7 +186,7 @@ void RootView::buildChrome() {
         tabs.push_back(section.tab);
     auto* sidebar =
         new SidebarView(std::move(tabs), commands_,
-                        {FavoritesStore::shared(), services_.treasureHistory, MissionHistoryStore::shared()});
+                        {services_.favorites, services_.treasureHistory, services_.missionHistory});
     connect(sidebar, &SidebarView::supportRequested, this, [this] { TipJarView::present(this); });
     body_->insertWidget(0, sidebar);
     sidebar->setHidden(!sidebarShown_);

@@ -45,9 +45,10 @@ QWidget* todaysRadar(const PageContext& context) {
 }
 
 QWidget* topCharts(const PageContext& context) {
-    auto* page = new RankingsView(
-        {.favorites = FavoritesStore::shared(), .commands = context.commands, .inspector = context.inspector},
-        context.homeRegion.code());
+    auto* page = new RankingsView({.favorites = context.services.favorites,
+                                   .commands = context.commands,
+                                   .inspector = context.inspector},
+                                  context.homeRegion.code());
     QObject::connect(&context.homeRegion, &HomeRegionSetting::codeChanged, page,
                      &RankingsView::setRegionCode);
     // An opened app's detail is pushed over the charts; its entries' routes open on the same stack.
@@ -74,7 +75,7 @@ QWidget* research(const PageContext& context) {
 }
 
 QWidget* favorites(const PageContext& context) {
-    return new FavoritesView({.favorites = FavoritesStore::shared(),
+    return new FavoritesView({.favorites = context.services.favorites,
                               .viewModel = context.favorites,
                               .commands = context.commands,
                               .inspector = context.inspector,
@@ -82,14 +83,14 @@ QWidget* favorites(const PageContext& context) {
 }
 
 QWidget* reports(const PageContext& context) {
-    return new ResearchReportsView({MissionHistoryStore::shared(), context.services.treasureHistory});
+    return new ResearchReportsView({context.services.missionHistory, context.services.treasureHistory});
 }
 
 QWidget* settings(const PageContext& context) {
     AppServices& services = context.services;
     HomeRegionSetting& homeRegion = context.homeRegion;
     return new SettingsView(
-        context.language, context.commands, homeRegion, versionAndBuild(),
+        context.language, context.commands, homeRegion, services.missionHistory, versionAndBuild(),
         {.section = [&services](std::function<void()> openAutoRadar) -> QWidget* {
              return new RadarSettingsSection(services.radarStore, std::move(openAutoRadar));
          },
@@ -104,7 +105,7 @@ AutoRadarHomeServices autoRadarServices(const PageContext& context) {
     AppServices& services = context.services;
     return {.environment = radarEnvironment(context),
             .service = services.radar,
-            .favorites = FavoritesStore::shared(),
+            .favorites = context.services.favorites,
             .defaults = Defaults::shared(),
             .mediaDigest = [&launchRadar = services.launchRadar](std::stop_token token) {
                 return launchRadar.raw(std::move(token));

@@ -77,15 +77,16 @@ Task<void> TavlinOnlineApp::launch(std::stop_token token) {
 
 void TavlinOnlineApp::startLoops() {
     RootView& root = window_->root();
-    auto refresh = [&root](BackgroundLoops::Source, std::stop_token token) {
-        std::vector<FavoriteApp> newestFirst = FavoritesStore::shared().favorites();
+    auto refresh = [&root, &favorites = services_->favorites](BackgroundLoops::Source,
+                                                              std::stop_token token) {
+        std::vector<FavoriteApp> newestFirst = favorites.favorites();
         std::ranges::stable_sort(newestFirst, std::greater{}, &FavoriteApp::addedAt);
         return root.favorites().refreshRanks(std::move(newestFirst), root.homeRegion().resolved(), false,
                                              std::move(token));
     };
     loops_ = std::make_unique<BackgroundLoops>(
         *window_,
-        BackgroundLoops::Inputs{.favorites = FavoritesStore::shared(),
+        BackgroundLoops::Inputs{.favorites = services_->favorites,
                                 .homeRegion = root.homeRegion(),
                                 .cacheSettings = CacheSettingsStore::shared(),
                                 .defaults = Defaults::shared(),

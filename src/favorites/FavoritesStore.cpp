@@ -71,11 +71,6 @@ FavoritesStore::FavoritesStore(Database& database, QObject* parent)
 
 FavoritesStore::~FavoritesStore() = default;
 
-FavoritesStore& FavoritesStore::shared() {
-    static FavoritesStore* store = new FavoritesStore(Database::shared());
-    return *store;
-}
-
 void FavoritesStore::load() {
     std::vector<FavoriteApp> loaded;
     int unreadable = 0;

@@ -36,8 +36,6 @@ public:
     explicit FavoritesStore(Database& database, QObject* parent = nullptr);
     ~FavoritesStore() override;
 
-    static FavoritesStore& shared();
-
     // In the order they were saved.
     const std::vector<FavoriteApp>& favorites() const { return favorites_; }
     bool contains(const QString& identityKey) const;

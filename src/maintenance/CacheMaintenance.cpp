@@ -157,7 +157,7 @@ Task<CacheUsage> usage(CacheCategory category, std::stop_token token) {
     co_return CacheUsage{};
 }
 
-Task<void> clear(CacheCategory category, std::stop_token token) {
+Task<void> clear(CacheCategory category, MissionHistoryStore& missions, std::stop_token token) {
     switch (category) {
     case CacheCategory::icons:
         co_await offload(token, [] { AppIconCache::clear(); });
@@ -179,7 +179,7 @@ Task<void> clear(CacheCategory category, std::stop_token token) {
         co_await ReviewTreasureCache::shared().clearAll();
         break;
     case CacheCategory::researchReports:
-        MissionHistoryStore::shared().clearAll();
+        missions.clearAll();
         co_await offload(token, [folder = temporaryFolder()] {
             for (const QString& path : reportFiles(folder))
                 QFile::remove(path);

@@ -103,11 +103,11 @@ TEST(AppDetailJourney, SearchOpenRanksScreenshotsAndReviews) {
     EXPECT_TRUE(star->isVisible()) << star->geometry().x() << "," << star->geometry().width();
     EXPECT_FALSE(detail->favorite().isFavorite());
     star->click();
-    ASSERT_TRUE(spinUntil([&] { return FavoritesStore::shared().favorites().size() == 1; }, 5000));
+    ASSERT_TRUE(spinUntil([&] { return journey.appServices().favorites.favorites().size() == 1; }, 5000));
     EXPECT_TRUE(detail->favorite().isFavorite());
-    EXPECT_EQ(FavoritesStore::shared().favorites()[0].regionCode, QStringLiteral("us"));
+    EXPECT_EQ(journey.appServices().favorites.favorites()[0].regionCode, QStringLiteral("us"));
     star->click();
-    ASSERT_TRUE(spinUntil([&] { return FavoritesStore::shared().favorites().empty(); }, 5000));
+    ASSERT_TRUE(spinUntil([&] { return journey.appServices().favorites.favorites().empty(); }, 5000));
     EXPECT_FALSE(detail->favorite().isFavorite());
 
     // Screenshots: a thumbnail opens the gallery, the arrow keys page through it.

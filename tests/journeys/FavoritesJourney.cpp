@@ -129,5 +129,5 @@ TEST(FavoritesJourney, AddsByNameAndByLinkShowsRanksAndRemoves) {
     ASSERT_TRUE(spinUntil([&] { return !rowOf(journey, byLinkRow).isValid(); }, 10000));
     EXPECT_EQ(journey.window().findChild<FavoritesView*>()->toast(),
               QStringLiteral("Removed from Favorites"));
-    EXPECT_EQ(FavoritesStore::shared().favorites().size(), 1U);
+    EXPECT_EQ(journey.appServices().favorites.favorites().size(), 1U);
 }

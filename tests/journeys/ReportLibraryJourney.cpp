@@ -181,11 +181,11 @@ std::size_t storedScans() {
 TEST(ReportLibraryJourney, OpensExportsRemovesAndClearsSavedReports) {
     ResearchReportsView* library = nullptr;
     Journey journey({ShellSection{AppTab::reports, [&](const PageContext& context) {
-                                      library = new ResearchReportsView(
-                                          {MissionHistoryStore::shared(), context.services.treasureHistory});
+                                      library = new ResearchReportsView({context.services.missionHistory,
+                                                                         context.services.treasureHistory});
                                       return library;
                                   }}});
-    auto& missions = MissionHistoryStore::shared();
+    auto& missions = journey.appServices().missionHistory;
     auto& scans = journey.appServices().treasureHistory;
     missions.save(menuBarMission());
     missions.save(nightShiftMission());

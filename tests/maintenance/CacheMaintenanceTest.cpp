@@ -1,7 +1,9 @@
 #include "maintenance/CacheMaintenance.h"
 
 #include "platform/AppPaths.h"
+#include "platform/Defaults.h"
 #include "platform/FileWriter.h"
+#include "research/model/MissionHistoryStore.h"
 #include "store/AppIconCache.h"
 #include "store/RankingCache.h"
 #include "store/ReviewsCache.h"
@@ -82,7 +84,8 @@ TEST(CacheMaintenance, MeasuresEveryCategoryAndClearsOnlyTheOneAsked) {
         EXPECT_GT(before[filled].bytes, 0) << rawValue(filled).toStdString();
     EXPECT_EQ(before[CacheCategory::researchReports].entries, 2);
 
-    runTask(CacheMaintenance::clear(CacheCategory::charts));
+    MissionHistoryStore missions(Defaults::shared());
+    runTask(CacheMaintenance::clear(CacheCategory::charts, missions));
     const QHash<CacheCategory, CacheUsage> after = measure();
     EXPECT_EQ(after[CacheCategory::charts], CacheUsage{});
     for (const CacheCategory untouched :
@@ -90,11 +93,11 @@ TEST(CacheMaintenance, MeasuresEveryCategoryAndClearsOnlyTheOneAsked) {
         EXPECT_EQ(after[untouched], before[untouched]) << rawValue(untouched).toStdString();
 
     // The emptied mission history is kept as an empty list: two bytes, no entries.
-    runTask(CacheMaintenance::clear(CacheCategory::researchReports));
+    runTask(CacheMaintenance::clear(CacheCategory::researchReports, missions));
     EXPECT_EQ(measure()[CacheCategory::researchReports], (CacheUsage{2, 0}));
 
     for (const CacheCategory category : allCacheCategories)
-        runTask(CacheMaintenance::clear(category));
+        runTask(CacheMaintenance::clear(category, missions));
     const QHash<CacheCategory, CacheUsage> empty = measure();
     // Stores kept in one file keep an empty one.
     for (const CacheCategory category : allCacheCategories) {

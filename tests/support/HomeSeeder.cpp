@@ -61,7 +61,7 @@ bool runToEnd(Task<void> task) {
     return finished && !failed;
 }
 
-Task<void> insertFavorites() {
+Task<void> insertFavorites(FavoritesStore& favorites) {
     for (int index = 0; index < favoriteCount; ++index) {
         FavoriteApp favorite;
         favorite.appId = firstFavoriteId + index;
@@ -71,7 +71,7 @@ Task<void> insertFavorites() {
         favorite.addedAt = seededTime(index);
         favorite.regionCode = index % 2 == 0 ? u"us"_s : u"gb"_s;
         favorite.savedRank = 10 + index;
-        co_await FavoritesStore::shared().insert(std::move(favorite));
+        co_await favorites.insert(std::move(favorite));
     }
 }
 
@@ -102,14 +102,15 @@ TreasureReport treasure(int index) {
 }
 
 int seed(const QString& llmBaseUrl) {
-    if (!runToEnd(insertFavorites())) {
+    FavoritesStore favorites(Database::shared());
+    if (!runToEnd(insertFavorites(favorites))) {
         std::fputs("the favourites could not be saved\n", stderr);
         return 1;
     }
     const std::vector<LLMAccount> accounts{
         {accountId, u"custom"_s, llmBaseUrl, u"stand-in"_s, true, seededTime(0)}};
     Defaults::shared().setBytes(LLMAccountStore::accountsKey, json::encode(accounts));
-    auto& missions = MissionHistoryStore::shared();
+    MissionHistoryStore missions(Defaults::shared());
     for (int index = 0; index < missionCount; ++index)
         missions.save(mission(index));
     TreasureHistoryStore treasures(Defaults::shared());
@@ -143,7 +144,8 @@ QStringList problems() {
     if (!corruptKeys.isEmpty())
         found << u"values were set aside as undecodable: %1"_s.arg(corruptKeys.join(u", "_s));
 
-    const auto& favorites = FavoritesStore::shared().favorites();
+    const FavoritesStore favoriteStore(Database::shared());
+    const auto& favorites = favoriteStore.favorites();
     if (int(favorites.size()) != storedFavorites)
         found << u"%1 of %2 stored favourites decode"_s.arg(favorites.size()).arg(storedFavorites);
     for (int index = 0; index < favoriteCount; ++index)
@@ -158,7 +160,8 @@ QStringList problems() {
     else if (std::ranges::none_of(*accounts, [](const LLMAccount& a) { return a.id == accountId; }))
         found << u"the seeded LLM account is missing"_s;
 
-    const auto& missions = MissionHistoryStore::shared().entries();
+    const MissionHistoryStore missionHistory(Defaults::shared());
+    const auto& missions = missionHistory.entries();
     for (int index = 0; index < missionCount; ++index)
         if (std::ranges::none_of(missions, [&](const auto& e) { return e.prompt == missionPrompt(index); }))
             found << u"saved mission %1 is missing"_s.arg(index);

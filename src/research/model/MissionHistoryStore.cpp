@@ -12,11 +12,6 @@ MissionHistoryStore::MissionHistoryStore(Defaults& defaults, QObject* parent)
     : QObject(parent)
     , history_(defaults, defaultsKey, [this] { Q_EMIT entriesChanged(); }) {}
 
-MissionHistoryStore& MissionHistoryStore::shared() {
-    static auto* store = new MissionHistoryStore(Defaults::shared());
-    return *store;
-}
-
 const std::vector<MissionHistoryEntry>& MissionHistoryStore::entries() const {
     return history_.entries();
 }

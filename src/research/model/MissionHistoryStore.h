@@ -22,7 +22,6 @@ public:
     static inline const QString defaultsKey = QStringLiteral("tavlin.missionHistory");
 
     explicit MissionHistoryStore(Defaults& defaults, QObject* parent = nullptr);
-    static MissionHistoryStore& shared();
 
     // The saved entries, decoded the first time they are asked for unless loadInBackground() has done
     // it already.

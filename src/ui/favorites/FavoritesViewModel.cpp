@@ -90,10 +90,6 @@ FavoritesViewModel::FavoritesViewModel(TavlinOnlineAPIService& api, ChartService
     , history_(history)
     , favorites_(favorites) {}
 
-FavoritesViewModel::FavoritesViewModel(QObject* parent)
-    : FavoritesViewModel(TavlinOnlineAPIService::shared(), ChartService::shared(), RankingCache::shared(),
-                         RankSnapshotStore::shared(), FavoritesStore::shared(), parent) {}
-
 void FavoritesViewModel::setRanks(Ranks ranks) {
     if (update(ranks_, std::move(ranks)))
         Q_EMIT ranksChanged();

@@ -51,7 +51,6 @@ public:
 
     FavoritesViewModel(TavlinOnlineAPIService& api, ChartService& charts, RankingCache& cache,
                        RankSnapshotStore& history, FavoritesStore& favorites, QObject* parent = nullptr);
-    explicit FavoritesViewModel(QObject* parent = nullptr); // the shared services
 
     const Ranks& ranks() const { return ranks_; }
     bool isRefreshing() const { return isRefreshing_; }

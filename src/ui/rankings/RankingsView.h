@@ -3,7 +3,7 @@
 // home storefront as hero cards over the rankings table; star favourites, inspect an app, open its detail.
 // The page owns its view model and reloads when the app's refresh counter moves. Nothing here is stored.
 //
-//   auto* page = new RankingsView({.favorites = FavoritesStore::shared(), .commands = commands,
+//   auto* page = new RankingsView({.favorites = favorites, .commands = commands,
 //                                  .inspector = inspector}, settings.homeRegionCode());
 //   connect(&settings, &Settings::homeRegionChanged, page, &RankingsView::setRegionCode);
 

@@ -127,10 +127,11 @@ QWidget* RequestSafetySettingsSection::build() const {
         .build();
 }
 
-CacheSettingsSection::CacheSettingsSection(CacheSettingsStore& settings,
+CacheSettingsSection::CacheSettingsSection(CacheSettingsStore& settings, MissionHistoryStore& missions,
                                            std::function<void(const QString&)> showToast, QWidget* parent)
     : QWidget(parent)
     , settings_(settings)
+    , missions_(missions)
     , showToast_(std::move(showToast)) {
     setObjectName(QStringLiteral("cacheSection"));
     auto* layout = new QVBoxLayout(this);
@@ -257,20 +258,21 @@ void CacheSettingsSection::confirmClear(std::optional<CacheCategory> target) {
 void CacheSettingsSection::clear(std::optional<CacheCategory> target) {
     shown_.isClearing = true;
     apply();
-    clearingWork().spawn([page = QPointer(this), target](std::stop_token token) -> Task<void> {
-        if (target) {
-            co_await CacheMaintenance::clear(*target, token);
-        } else {
-            for (const CacheCategory category : allCacheCategories)
-                co_await CacheMaintenance::clear(category, token);
-        }
-        if (!page)
-            co_return;
-        page->shown_.isClearing = false;
-        page->showToast_(localized("Cache cleared"));
-        page->apply();
-        page->refreshUsage();
-    });
+    clearingWork().spawn(
+        [page = QPointer(this), target, &missions = missions_](std::stop_token token) -> Task<void> {
+            if (target) {
+                co_await CacheMaintenance::clear(*target, missions, token);
+            } else {
+                for (const CacheCategory category : allCacheCategories)
+                    co_await CacheMaintenance::clear(category, missions, token);
+            }
+            if (!page)
+                co_return;
+            page->shown_.isClearing = false;
+            page->showToast_(localized("Cache cleared"));
+            page->apply();
+            page->refreshUsage();
+        });
 }
 
 TaskScope& CacheSettingsSection::clearingWork() {

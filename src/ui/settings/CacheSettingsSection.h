@@ -13,6 +13,7 @@
 namespace tavlin {
 
 class CacheSettingsStore;
+class MissionHistoryStore;
 class Defaults;
 namespace kit {
 class BoundBase;
@@ -33,8 +34,9 @@ class CacheSettingsSection : public QWidget {
     Q_OBJECT
 public:
     // `showToast` shows "Cache cleared" on the settings page.
-    CacheSettingsSection(CacheSettingsStore& settings, std::function<void(const QString&)> showToast,
-                         QWidget* parent = nullptr);
+    // `missions` are the saved missions, which clearing the research reports empties.
+    CacheSettingsSection(CacheSettingsStore& settings, MissionHistoryStore& missions,
+                         std::function<void(const QString&)> showToast, QWidget* parent = nullptr);
 
     static QString title(CacheCategory category);
 
@@ -63,6 +65,7 @@ private:
     void apply();
 
     CacheSettingsStore& settings_;
+    MissionHistoryStore& missions_;
     std::function<void(const QString&)> showToast_;
     kit::BoundBase* view_;
     Shown shown_;

@@ -80,11 +80,13 @@ std::vector<View> linkRows() {
 } // namespace
 
 SettingsView::SettingsView(LanguageStore& language, AppCommandCenter& commands, HomeRegionSetting& homeRegion,
-                           QString versionText, RadarParts radar, QWidget* parent)
+                           MissionHistoryStore& missions, QString versionText, RadarParts radar,
+                           QWidget* parent)
     : QWidget(parent)
     , language_(language)
     , commands_(commands)
     , homeRegion_(homeRegion)
+    , missions_(missions)
     , versionText_(std::move(versionText))
     , radar_(std::move(radar)) {
     setObjectName(QStringLiteral("settingsPage"));
@@ -135,7 +137,7 @@ QWidget* SettingsView::content() {
         View(new AIEngineSettingsSection),
         View(radar_.section([this] { openAutoRadar(); })),
         RequestSafetySettingsSection{},
-        View(new CacheSettingsSection(CacheSettingsStore::shared(),
+        View(new CacheSettingsSection(CacheSettingsStore::shared(), missions_,
                                       [this](const QString& message) {
                                           toast_ = message;
                                           toastView_->setMessage(toast_);

@@ -13,6 +13,7 @@ namespace tavlin {
 class AppCommandCenter;
 class HomeRegionSetting;
 class LanguageStore;
+class MissionHistoryStore;
 namespace kit {
 class NavigationStack;
 class Sheet;
@@ -30,8 +31,10 @@ public:
     };
 
     // `versionText` is the program's version and build, "1.0 (1)".
+    // `missions` are the saved missions the cache section clears with the research reports.
     SettingsView(LanguageStore& language, AppCommandCenter& commands, HomeRegionSetting& homeRegion,
-                 QString versionText, RadarParts radar, QWidget* parent = nullptr);
+                 MissionHistoryStore& missions, QString versionText, RadarParts radar,
+                 QWidget* parent = nullptr);
 
     enum class LegalDestination { privacy, terms };
     static QUrl legalAddress(LegalDestination destination);
@@ -48,6 +51,7 @@ private:
     LanguageStore& language_;
     AppCommandCenter& commands_;
     HomeRegionSetting& homeRegion_;
+    MissionHistoryStore& missions_;
     QString versionText_;
     RadarParts radar_;
     std::optional<QString> toast_;

@@ -4,6 +4,7 @@
 
 #include "platform/Database.h"
 #include "platform/Defaults.h"
+#include "research/model/MissionHistoryStore.h"
 #include "store/AppReview.h"
 #include "store/CacheSettingsStore.h"
 #include "store/ReviewsCache.h"
@@ -28,9 +29,11 @@ TEST(CacheSettingsSection, ClearAllRunsToItsEndWhenThePageGoesMeanwhile) {
     Database database(folder.path() + QStringLiteral("/tavlin.sqlite"));
     Defaults defaults(database);
     CacheSettingsStore settings(defaults);
+    // The saved missions are the program's, which outlive the page and the clearing it started.
+    static MissionHistoryStore missions(Defaults::shared());
     QWidget window;
     window.resize(700, 700);
-    auto* section = new CacheSettingsSection(settings, [](const QString&) {}, &window);
+    auto* section = new CacheSettingsSection(settings, missions, [](const QString&) {}, &window);
     section->resize(700, 700);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
