@@ -333,7 +333,7 @@ void FavoritesView::refreshContent() {
     shown.addingAppId = addingAppId_;
     shown.isAdding = services_.viewModel.isAdding();
     shown.hasFavorites = !favorites.empty();
-    static_cast<Bound<Shown>*>(searchPart_)->set(shown);
+    searchPart_->set(shown);
     searchPart_->setVisible(!debouncedInput_.isEmpty());
     content_->setCurrentWidget(favorites.empty() && debouncedInput_.isEmpty() ? emptyState_ : page_);
 }

@@ -29,7 +29,8 @@ class FavoritesViewModel;
 class HomeRegionSetting;
 class InspectorStore;
 namespace kit {
-class BoundBase;
+template <class T>
+class Bound;
 class ToastModifier;
 } // namespace kit
 
@@ -86,7 +87,7 @@ private:
     QStackedLayout* content_;
     QWidget* emptyState_;
     QWidget* page_;
-    kit::BoundBase* searchPart_;
+    kit::Bound<Shown>* searchPart_;
     FavoritesListModel* rows_;
     FavoritesListView* list_;
     kit::ToastModifier* toastView_;

@@ -208,12 +208,12 @@ QWidget* NewLaunchesView::buildRoot() {
 }
 
 void NewLaunchesView::refreshHeader() {
-    static_cast<Bound<Header>*>(header_)->set(
+    header_->set(
         {viewModel_->lastSyncedAt(), period_, viewModel_->state().kind() == LoadState::Kind::loading});
 }
 
 void NewLaunchesView::refreshContent() {
-    static_cast<Bound<Content>*>(content_)->set({viewModel_->state(), viewModel_->posts()});
+    content_->set({viewModel_->state(), viewModel_->posts()});
 }
 
 } // namespace tavlin

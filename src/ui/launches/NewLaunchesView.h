@@ -15,7 +15,8 @@ namespace tavlin {
 
 class AppCommandCenter;
 namespace kit {
-class BoundBase;
+template <class T>
+class Bound;
 class NavigationStack;
 class ToastModifier;
 } // namespace kit
@@ -53,8 +54,8 @@ private:
     std::unique_ptr<NewLaunchesViewModel> viewModel_;
     LaunchPeriod period_ = LaunchPeriod::today;
     kit::NavigationStack* stack_ = nullptr;
-    kit::BoundBase* header_ = nullptr;
-    kit::BoundBase* content_ = nullptr;
+    kit::Bound<Header>* header_ = nullptr;
+    kit::Bound<Content>* content_ = nullptr;
     std::optional<QString> toast_;
     kit::ToastModifier* toastView_ = nullptr;
     TaskScope periodLoad_;

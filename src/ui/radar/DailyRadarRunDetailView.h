@@ -12,7 +12,8 @@ namespace tavlin {
 class AppCommandCenter;
 class DailyRadarStore;
 namespace kit {
-class BoundBase;
+template <class T>
+class Bound;
 }
 
 // The run's findings in ranked order, each with its position in the run's stored list.
@@ -33,7 +34,7 @@ private:
     DailyRadarRun run_;
     DailyRadarStore& store_;
     AppCommandCenter& commands_;
-    kit::BoundBase* body_;
+    kit::Bound<DailyRadarRun>* body_;
 };
 
 } // namespace tavlin

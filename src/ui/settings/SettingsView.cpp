@@ -178,7 +178,7 @@ LanguageListView::LanguageListView(LanguageStore& language, QWidget* parent)
             Pressable{Row{{.spacing = 8, .align = Align::center, .padding = Insets::symmetric(0, 7)},
                           Text{option.name, Font::body}.lines(1),
                           Stretch{},
-                          current ? View(SymbolIcon{"checkmark", 13, Color::accent}) : View(Spacer{0})},
+                          current ? View(SymbolIcon{"checkmark", 13, Color::accent}) : View(Nothing{})},
                       [&language, code = option.code, current] {
                           if (!current)
                               language.select(code);

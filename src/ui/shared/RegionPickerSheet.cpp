@@ -104,7 +104,7 @@ void RegionPickerView::select(const StoreRegion& region) {
 }
 
 void RegionPickerView::refresh() {
-    static_cast<Bound<Shown>*>(list_)->set({search_->appliedQuery(), history_.codes(), selectedCode_.get()});
+    list_->set({search_->appliedQuery(), history_.codes(), selectedCode_.get()});
 }
 
 QWidget* RegionPickerView::content(const Shown& shown) {
