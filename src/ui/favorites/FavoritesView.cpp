@@ -23,7 +23,7 @@
 #include "ui/shared/AppSearchViewModel.h"
 #include "ui/shared/HomeRegionSetting.h"
 #include "ui/shared/InspectorStore.h"
-#include "ui/shared/RegionPickerSheet.h"
+#include "ui/shared/RegionPickerView.h"
 
 #include <QPointer>
 #include <QStackedLayout>

@@ -6,7 +6,7 @@
 #include "language/Localized.h"
 #include "platform/Defaults.h"
 #include "radar/DailyRadarStore.h"
-#include "research/evidence/MissionLaunchRadar.h"
+#include "research/evidence/MissionLaunchRadarService.h"
 #include "ui/kit/Bound.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/Stack.h"

@@ -17,7 +17,7 @@
 #include "ui/kit/Switch.h"
 #include "ui/kit/Text.h"
 #include "ui/shared/HomeRegionSetting.h"
-#include "ui/shared/RegionPickerSheet.h"
+#include "ui/shared/RegionPickerView.h"
 
 #include <QVBoxLayout>
 

@@ -1,4 +1,4 @@
-#include "ui/shared/RegionPickerSheet.h"
+#include "ui/shared/RegionPickerView.h"
 
 #include "core/Clock.h"
 #include "core/TaskScope.h"

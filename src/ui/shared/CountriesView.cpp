@@ -1,4 +1,4 @@
-#include "ui/shared/StoreRegionList.h"
+#include "ui/shared/CountriesView.h"
 
 #include "language/Localized.h"
 #include "platform/LinkOpener.h"
