@@ -15,7 +15,8 @@ namespace tavlin {
 class CacheSettingsStore;
 class Defaults;
 namespace kit {
-class BoundBase;
+template <class T>
+class Bound;
 }
 
 struct CrowdshareSettingsSection {
@@ -64,7 +65,7 @@ private:
 
     CacheSettingsStore& settings_;
     std::function<void(const QString&)> showToast_;
-    kit::BoundBase* view_;
+    kit::Bound<Shown>* view_;
     Shown shown_;
     TaskScope measuring_;
     // Clearing belongs to no page: one started here ends even when the page has gone.

@@ -1,4 +1,4 @@
-#include "ui/shared/RegionPickerSheet.h"
+#include "ui/shared/RegionPickerView.h"
 
 #include "core/Clock.h"
 #include "core/TaskScope.h"
@@ -104,7 +104,7 @@ void RegionPickerView::select(const StoreRegion& region) {
 }
 
 void RegionPickerView::refresh() {
-    static_cast<Bound<Shown>*>(list_)->set({search_->appliedQuery(), history_.codes(), selectedCode_.get()});
+    list_->set({search_->appliedQuery(), history_.codes(), selectedCode_.get()});
 }
 
 QWidget* RegionPickerView::content(const Shown& shown) {
