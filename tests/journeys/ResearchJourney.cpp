@@ -294,6 +294,7 @@ TEST(ResearchJourney, AFailureIsRetriedAfterThePageWasLeftAndEveryStageCanBeLeft
                                   }},
                      ShellSection{AppTab::favorites, {}}});
     ASSERT_TRUE(spinUntil([&] { return page && page->isVisible(); }));
+    test::drainEvents(); // the cards are built in the turns after the page
     MissionPipeline& pipeline = MissionPipeline::shared();
     const auto leave = [&] {
         journey.commands().setSelectedTab(AppTab::favorites);
@@ -305,6 +306,7 @@ TEST(ResearchJourney, AFailureIsRetriedAfterThePageWasLeftAndEveryStageCanBeLeft
     const auto comeBack = [&] {
         journey.commands().setSelectedTab(AppTab::aiProductManager);
         EXPECT_TRUE(spinUntil([&] { return page && page->isVisible(); }));
+        test::drainEvents();
     };
 
     // Before any mission (this test on its own) the evidence cards say what will fill them.
