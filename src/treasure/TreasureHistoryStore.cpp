@@ -38,17 +38,21 @@ TreasureHistoryStore::Loaded TreasureHistoryStore::decodeStored(const std::optio
     if (!decoded) {
         qCWarning(logStorage, "✕ Treasure history unreadable (%s); starting empty",
                   qUtf8Printable(decoded.error().description()));
-        return {{}, true};
+        return {{}, true, {}};
     }
     std::vector<TreasureHistoryEntry> entries = std::move(decoded).value();
     std::stable_sort(entries.begin(), entries.end(),
                      [](const auto& a, const auto& b) { return a.savedAt > b.savedAt; });
-    return {std::move(entries), false};
+    QHash<QUuid, QByteArray> encoded;
+    for (const TreasureHistoryEntry& entry : entries)
+        encoded.insert(entry.id, json::encode(entry));
+    return {std::move(entries), false, std::move(encoded)};
 }
 
 void TreasureHistoryStore::adopt(Loaded loaded) const {
     storedIsUndecodable_ = loaded.undecodable;
     entries_ = std::move(loaded.entries);
+    encoded_ = std::move(loaded.encoded);
 }
 
 const std::vector<TreasureHistoryEntry>& TreasureHistoryStore::entries() const {
@@ -117,7 +121,25 @@ void TreasureHistoryStore::persist(const std::vector<TreasureHistoryEntry>& entr
         defaults_.preserveCorrupt(defaultsKey);
         storedIsUndecodable_ = false;
     }
-    defaults_.setBytes(defaultsKey, json::encode(entries));
+    defaults_.setBytes(defaultsKey, encode(entries));
+}
+
+// The JSON array of the entries, the same as encoding it whole, from the entries' JSON kept so far.
+QByteArray TreasureHistoryStore::encode(const std::vector<TreasureHistoryEntry>& entries) {
+    QHash<QUuid, QByteArray> kept;
+    QByteArray array("[");
+    for (const TreasureHistoryEntry& entry : entries) {
+        QByteArray one = encoded_.value(entry.id);
+        if (one.isEmpty())
+            one = json::encode(entry);
+        if (array.size() > 1)
+            array += ',';
+        array += one;
+        kept.insert(entry.id, std::move(one));
+    }
+    array += ']';
+    encoded_ = std::move(kept);
+    return array;
 }
 
 } // namespace tavlin

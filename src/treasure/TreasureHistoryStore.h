@@ -7,6 +7,8 @@
 #include "core/TaskScope.h"
 #include "treasure/TreasureReport.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QObject>
 #include <QUuid>
 #include <optional>
@@ -52,15 +54,20 @@ private:
     struct Loaded {
         std::vector<TreasureHistoryEntry> entries;
         bool undecodable = false;
+        QHash<QUuid, QByteArray> encoded;
     };
     static Loaded decodeStored(const std::optional<QByteArray>& bytes);
     void adopt(Loaded loaded) const;
     void setEntries(std::vector<TreasureHistoryEntry> entries);
     void persist(const std::vector<TreasureHistoryEntry>& entries);
+    QByteArray encode(const std::vector<TreasureHistoryEntry>& entries);
 
     Defaults& defaults_;
     mutable bool storedIsUndecodable_ = false;
     mutable std::optional<std::vector<TreasureHistoryEntry>> entries_;
+    // Each kept entry's JSON by id, made off the GUI thread as the history loads: a save encodes only the
+    // entry it adds, not the reviews of every report kept.
+    mutable QHash<QUuid, QByteArray> encoded_;
     std::optional<std::int64_t> storedCount_;
     bool loading_ = false;
     TaskScope scope_;
