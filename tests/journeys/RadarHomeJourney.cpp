@@ -165,6 +165,7 @@ TEST(RadarHomeJourney, RefreshesReadsGivesFeedbackAndHandsAFindingOn) {
     EXPECT_TRUE(!section->isLoadingMedia() || shows(section, QString::fromUtf8("Loading media signals…")));
     ASSERT_TRUE(drive(time.clock, [&] { return section->mediaDigest().has_value(); }));
     EXPECT_FALSE(section->isLoadingMedia());
+    test::drainEvents(); // the feed is built in a turn after the digest arrives
     EXPECT_TRUE(shows(section, QStringLiteral("No signals in this batch yet.")));
     shown<QAbstractButton>(section, QStringLiteral("radarFeedChip-media"))->click();
     EXPECT_FALSE(section->isLoadingMedia());

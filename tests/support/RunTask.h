@@ -30,7 +30,7 @@ bool spinUntil(Predicate done, int guardMs = 20000) {
 
 // Enough turns of the event loop for a screen that builds its parts one a turn to finish them all.
 inline void drainEvents() {
-    for (int round = 0; round < 40; ++round)
+    for (int round = 0; round < 100; ++round)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 

@@ -34,7 +34,11 @@ protected:
         if (event->type() != turnEvent())
             return QObject::event(event);
         posted_ = false;
-        runOnePiece();
+        // A part's layout is redone in the pass after the part, and only then is its repaint asked for: a
+        // piece waits one pass more, so that the repaint comes before it.
+        if (waited_)
+            runOnePiece();
+        waited_ = !waited_ && !pieces_.empty();
         if (!pieces_.empty())
             postTurn();
         return true;
@@ -73,6 +77,7 @@ private:
 
     std::deque<Piece> pieces_;
     bool posted_ = false;
+    bool waited_ = false;
 };
 
 } // namespace
