@@ -97,12 +97,20 @@ public:
         if (QThread::currentThread() != thread())
             return QApplication::notify(receiver, event);
         if (depth_ > 0 || receiver == ignored) {
+            const qint64 start = clock_.nsecsElapsed();
             ++depth_;
             const bool handled = QApplication::notify(receiver, event);
             --depth_;
+            // Widgets are painted one after another, so the trace can tell which of them paint slowly.
+            if (event->type() == QEvent::Paint && qEnvironmentVariableIsSet("TAVLIN_FIGURES_TRACE") &&
+                clock_.nsecsElapsed() - start > 2'000'000)
+                stallParts_.append(QStringLiteral("      %1 ms painting %2 %3")
+                                       .arg(double(clock_.nsecsElapsed() - start) / 1e6, 0, 'f', 1)
+                                       .arg(QString::fromLatin1(receiver->metaObject()->className()),
+                                            receiver->objectName()));
             // A window drawn from inside another event (a button repainting itself as it is pressed) puts a
             // frame on screen as well.
-            if (depth_ > 0 && isFrame(receiver, event))
+            if (depth_ > 0 && event->type() == QEvent::UpdateRequest && isFrame(receiver, event))
                 nestedFrameEndNs_ = clock_.nsecsElapsed();
             return handled;
         }
@@ -127,12 +135,16 @@ public:
                                    .arg(double(end - start) / 1e6, 0, 'f', 1)
                                    .arg(cpuMs, 0, 'f', 1)
                                    .arg(what));
-        if (nestedFrameEndNs_ >= 0) {
+        if (nestedFrameEndNs_ >= 0 && !isFrame(receiver, event)) {
             // The stall ended with the frame drawn inside this event; what follows it is a stall of its own.
             stallNs_ += nestedFrameEndNs_ - start;
             noteStall(what);
             endStall();
             stallNs_ = end - nestedFrameEndNs_;
+            if (!what.isEmpty() && stallNs_ > 1'000'000)
+                stallParts_.append(QStringLiteral("    %1 ms after a frame drawn inside %2")
+                                       .arg(double(stallNs_) / 1e6, 0, 'f', 1)
+                                       .arg(what));
         } else {
             stallNs_ += end - start;
         }
