@@ -5,7 +5,7 @@
 // them, its floor the wall time of the same seconds, so the ratio is the fraction of a core.
 #include "research/pipeline/OfficeMissionBoard.h"
 #include "research/pipeline/TavlinCloneAgent.h"
-#include "ui/office/VirtualOfficeView.h"
+#include "ui/shared/office/VirtualOfficeView.h"
 
 #include <QDir>
 #include <QElapsedTimer>

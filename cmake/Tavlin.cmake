@@ -45,6 +45,13 @@ function(tavlin_library name)
   foreach(excluded IN LISTS ARG_EXCLUDE)
     list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
   endforeach()
+  # A subfolder with a CMakeLists.txt of its own is a library of its own (ui/shared/office).
+  file(GLOB_RECURSE nested RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(list_file IN LISTS nested)
+    get_filename_component(subfolder ${list_file} DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${subfolder}/")
+  endforeach()
   string(REPLACE "/" "_" target "tavlin_${name}")
   add_library(${target} STATIC ${sources})
   set_property(GLOBAL APPEND PROPERTY TAVLIN_LIBRARIES ${target})

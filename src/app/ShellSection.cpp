@@ -1,13 +1,21 @@
 #include "app/ShellSection.h"
 
+#include "app/AppServices.h"
 #include "app/AppVersion.h"
 #include "favorites/FavoritesStore.h"
+#include "platform/Defaults.h"
+#include "radar/DailyRadarMissionSeed.h"
+#include "radar/DailyRadarService.h"
+#include "radar/DailyRadarStore.h"
+#include "research/planning/CompetitorPreferenceStore.h"
 #include "ui/detail/AppDetailScreen.h"
 #include "ui/detail/FavoriteState.h"
 #include "ui/favorites/FavoritesView.h"
 #include "ui/kit/NavigationStack.h"
 #include "ui/launches/NewLaunchesView.h"
 #include "ui/radar/AutoRadarHomeSection.h"
+#include "ui/radar/DailyRadarView.h"
+#include "ui/radar/RadarSettingsSection.h"
 #include "ui/radar/today/RadarView.h"
 #include "ui/rankings/RankingsView.h"
 #include "ui/research/AIProductManagerView.h"
@@ -54,6 +62,13 @@ QWidget* newLaunches(const PageContext& context) {
     return new NewLaunchesView(context.commands);
 }
 
+QWidget* research(const PageContext& context) {
+    return new AIProductManagerView({.pipeline = context.services.missionPipeline,
+                                     .preferences = CompetitorPreferenceStore::shared(),
+                                     .defaults = Defaults::shared(),
+                                     .seeds = MissionSeedInbox::shared()});
+}
+
 QWidget* favorites(const PageContext& context) {
     return new FavoritesView({.favorites = FavoritesStore::shared(),
                               .viewModel = context.favorites,
@@ -63,7 +78,17 @@ QWidget* favorites(const PageContext& context) {
 }
 
 QWidget* settings(const PageContext& context) {
-    return new SettingsView(context.language, context.commands, context.homeRegion, versionAndBuild());
+    AppCommandCenter& commands = context.commands;
+    HomeRegionSetting& homeRegion = context.homeRegion;
+    return new SettingsView(context.language, commands, homeRegion, versionAndBuild(),
+                            {.section = [](std::function<void()> openAutoRadar) -> QWidget* {
+                                 return new RadarSettingsSection(DailyRadarStore::shared(),
+                                                                 std::move(openAutoRadar));
+                             },
+                             .autoRadar = [&commands, &homeRegion]() -> QWidget* {
+                                 return new DailyRadarView(DailyRadarStore::shared(),
+                                                           DailyRadarService::shared(), homeRegion, commands);
+                             }});
 }
 
 } // namespace
@@ -73,7 +98,7 @@ std::vector<ShellSection> shellSections() {
         {AppTab::radar, todaysRadar},
         {AppTab::rankings, topCharts},
         {AppTab::newLaunches, newLaunches},
-        {AppTab::aiProductManager, [](const PageContext&) { return new AIProductManagerView; }},
+        {AppTab::aiProductManager, research},
         {AppTab::favorites, favorites},
         {AppTab::reports, [](const PageContext&) { return new ResearchReportsView; }},
         {AppTab::settings, settings},

@@ -98,7 +98,13 @@ TEST(Tasks, ASleepLongerThanTheTimerTakesNeitherWrapsNorEndsEarly) {
                 cancelled = true;
             }
         });
-    test::spinUntil([] { return false; }, 100);
+    // A short sleep started after them wakes after any of them that fired at once.
+    bool shortWoke = false;
+    scope.spawn([&](std::stop_token token) -> Task<void> {
+        co_await SystemClock().sleep(20ms, token);
+        shortWoke = true;
+    });
+    ASSERT_TRUE(test::spinUntil([&] { return shortWoke; }));
     EXPECT_FALSE(woke);
     scope.stop();
     EXPECT_TRUE(test::spinUntil([&] { return cancelled; }));

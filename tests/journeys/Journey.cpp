@@ -9,6 +9,7 @@
 #include "tests/support/standins/HostsFile.h"
 #include "tests/support/standins/StandInRoutes.h"
 #include "tests/support/standins/StandInServer.h"
+#include "ui/kit/StateViews.h"
 #include "ui/kit/Text.h"
 #include "ui/kit/Theme.h"
 #include "ui/shared/AppIcon.h"
@@ -55,7 +56,8 @@ standins::StandInServer& Journey::services() {
 }
 
 Journey::Journey(std::vector<ShellSection> sections)
-    : window_((useStandInServices(), language_), commands_, std::move(sections)) {
+    : appServices_((useStandInServices(), AppServices()))
+    , window_(appServices_, language_, commands_, std::move(sections)) {
     // The look the program wears, following the setting as the running program does.
     auto& appearance = AppearanceSetting::shared();
     kit::installTheme(appearance.effective());
@@ -76,6 +78,9 @@ Journey::~Journey() {
     // Work that outlives a page (a chart fetch and its cache write) ends before the next journey: requests,
     // jobs on the pool and file writes, each of which may start the next.
     finishOutstandingWork(HttpClient::shared(), FileWriter::shared());
+    // The services' own work ends before they go, as it does when the program quits.
+    appServices_.stop();
+    drainEvents();
 }
 
 bool shows(const QWidget* within, const QString& text) {
@@ -93,6 +98,21 @@ QString Journey::screenshot(const QString& name) {
                                   QString::number(window_.height()));
     EXPECT_TRUE(window_.grab().save(path, "PNG")) << path.toStdString();
     return path;
+}
+
+void Journey::settle() {
+    const auto loading = [this] {
+        const auto spinners = window_.findChildren<kit::Spinner*>();
+        return std::any_of(spinners.begin(), spinners.end(),
+                           [](const kit::Spinner* spinner) { return spinner->isVisible(); });
+    };
+    for (int round = 0; round < 3; ++round) {
+        drainEvents();
+        EXPECT_TRUE(spinUntil([&] { return !loading() && HttpClient::shared().openRequests() == 0; }, 10000))
+            << "a page is still loading";
+        workerPool().waitForDone();
+    }
+    drainEvents();
 }
 
 void Journey::screenshotsInEveryLook(const QString& name) {

@@ -2,6 +2,7 @@
 // Drives the real main window the way a person would: find widgets by object name, wait on conditions,
 // press keys, and keep pictures of what was shown.
 
+#include "app/AppServices.h"
 #include "app/MainWindow.h"
 #include "language/LanguageStore.h"
 #include "tests/support/RunTask.h" // spinUntil, for waiting on what the window shows
@@ -26,6 +27,8 @@ public:
     ~Journey();
 
     MainWindow& window() { return window_; }
+    // The program's services behind the window, built for this journey.
+    AppServices& appServices() { return appServices_; }
     LanguageStore& language() { return language_; }
     AppCommandCenter& commands() { return commands_; }
     // The stand-in services every journey's window talks to, for scripting a failure.
@@ -39,6 +42,10 @@ public:
         return found;
     }
 
+    // Lets what the last step set off end: the shown pages have loaded (no loading ring is shown), their
+    // answers and the icons their rows ask for as they are painted have arrived, and what is decoded or
+    // drawn on the worker pool is done.
+    void settle();
     // Saves the window as build/screens/<name>-<light|dark>-<width>x<height>.png and returns the path.
     QString screenshot(const QString& name);
     // Once the app icons shown have arrived, a picture in each look at 1180x800 and 960x620; the window is
@@ -53,6 +60,7 @@ private:
     QMetaObject::Connection appearanceFollower_;
     LanguageStore language_;
     AppCommandCenter commands_;
+    AppServices appServices_; // after the stand-ins are in hosts.ini, which the services read
     MainWindow window_;
 };
 

@@ -122,7 +122,7 @@ View texts() {
         Card{Column{{.spacing = 6},
                     SectionLabel{QStringLiteral("Wrapped and cut")},
                     Text{review, Font::body},
-                    Text{review, Typography::body, Color::textSecondary}.lines(2)}},
+                    Text{review, Font::subheadline, Color::textSecondary}.lines(2)}},
         Card{Column{{.spacing = 6},
                     SectionLabel{QStringLiteral("Highlighted and selectable")},
                     Text{review, Font::callout}.highlight(QStringLiteral("sync")),
@@ -244,21 +244,22 @@ TEST(KitGallery, ShowsEveryPieceInBothAppearancesAndSizes) {
             window.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
             toast->setMessage(QStringLiteral("Added to Favorites"));
-            QTest::qWait(300);
+            ASSERT_TRUE(test::spinUntil([&] { return toast->isFullyShown(); }, 5000));
+            test::drainEvents();
             EXPECT_EQ(window.size(), size) << "the page widened the window";
             EXPECT_EQ(appearanceOf(page), appearance);
             save(window, label);
             // The rest of the page, scrolled to its end.
             auto* scroll = static_cast<QScrollArea*>(page)->verticalScrollBar();
             scroll->setValue(scroll->maximum());
-            QTest::qWait(50);
+            test::drainEvents();
             save(window, (std::string("end-") + label).c_str());
             scroll->setValue(0);
         }
         window.resize(1180, 800);
         // Mirrored as for Arabic.
         window.setLayoutDirection(Qt::RightToLeft);
-        QTest::qWait(50);
+        test::drainEvents();
         EXPECT_TRUE(window.grab().save(QStringLiteral(TAVLIN_SCREENS_DIR "/kit-mirrored-%1-1180x800.png")
                                            .arg(QString::fromLatin1(label)),
                                        "PNG"));
@@ -268,7 +269,7 @@ TEST(KitGallery, ShowsEveryPieceInBothAppearancesAndSizes) {
             QStringLiteral("“Focus Timer” and its 42 review clusters will be removed from this computer."),
             {{QStringLiteral("Cancel"), AlertRole::cancel},
              {QStringLiteral("Delete"), AlertRole::destructive}});
-        QTest::qWait(100);
+        test::drainEvents();
         const QString path =
             QStringLiteral(TAVLIN_SCREENS_DIR "/kit-alert-%1-1180x800.png").arg(QString::fromLatin1(label));
         EXPECT_TRUE(window.grab().save(path, "PNG"));

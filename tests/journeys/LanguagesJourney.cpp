@@ -98,7 +98,7 @@ TEST(LanguagesJourney, EveryPageAndBothReportsInSixLanguages) {
         EXPECT_EQ(journey.window().layoutDirection(), language == u"ar" ? Qt::RightToLeft : Qt::LeftToRight);
         for (const AppTab section : sections) {
             journey.commands().setSelectedTab(section);
-            test::spinUntil([] { return false; }, 400); // let the page's first answers arrive
+            journey.settle(); // the page's first answers
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             EXPECT_EQ(rawKeysShown(&journey.window()), QStringList()) << code;
             // The charts carry the toolbar's region and search at their longest, the table's numbers and

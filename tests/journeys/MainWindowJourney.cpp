@@ -53,7 +53,7 @@ TEST(MainWindowJourney, ShowsSidebarToolbarAndTopChartsInBothLooksAndSizes) {
     ASSERT_NE(window.root().page(), nullptr) << "the Top Charts page";
     ASSERT_TRUE(
         test::spinUntil([&] { return window.findChild<QWidget*>(QStringLiteral("heroCard1")) != nullptr; }));
-    test::spinUntil([] { return false; }, 1500); // rows and icons from the stand-in store
+    journey.settle(); // rows and icons from the stand-in store
 
     for (const QSize size : {QSize(1180, 800), QSize(960, 620)}) {
         for (const auto* look : {"light", "dark"}) {
@@ -93,7 +93,8 @@ TEST(MainWindowJourney, TellsWhatBecameOfTheSavedData) {
     ASSERT_TRUE(test::spinUntil([&] { return toast->message().has_value(); }));
     EXPECT_EQ(toast->message(), localized("Not saved: the disk refused the change."));
     EXPECT_FALSE(failing->isVisible());
-    test::spinUntil([] { return false; }, 300); // the toast comes in
+    journey.settle(); // the radar page behind the toast
+    ASSERT_TRUE(test::spinUntil([&] { return toast->isFullyShown(); }));
     journey.screenshot(QStringLiteral("storage-toast"));
     flip->click();
     ASSERT_TRUE(test::spinUntil([&] { return failing->isVisible(); }));

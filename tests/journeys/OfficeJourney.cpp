@@ -5,8 +5,8 @@
 #include "research/pipeline/OfficeMissionBoard.h"
 #include "tests/support/RunTask.h"
 #include "ui/kit/Theme.h"
-#include "ui/office/OfficePixelCanvas.h"
-#include "ui/office/VirtualOfficeView.h"
+#include "ui/shared/office/OfficePixelCanvas.h"
+#include "ui/shared/office/VirtualOfficeView.h"
 
 #include <QDir>
 #include <QScrollArea>

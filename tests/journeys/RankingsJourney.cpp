@@ -4,6 +4,7 @@
 
 #include "favorites/FavoritesStore.h"
 #include "graphics/images/ImageMemoryCache.h"
+#include "platform/AppPaths.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
 #include "platform/FileWriter.h"
@@ -13,12 +14,12 @@
 #include "store/ChartService.h"
 #include "store/RankingCache.h"
 #include "store/TavlinOnlineAPIService.h"
+#include "tests/journeys/Journey.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
-#include "tests/support/standins/HostsFile.h"
-#include "tests/support/standins/StandInRoutes.h"
 #include "tests/support/standins/StandInServer.h"
 #include "ui/kit/Theme.h"
+#include "ui/kit/Toast.h"
 #include "ui/rankings/RankingsView.h"
 #include "ui/rankings/RankingsWorkspace.h"
 #include "ui/shared/AppCommandCenter.h"
@@ -44,11 +45,9 @@ class RankingsJourney : public testing::Test {
 protected:
     void SetUp() override {
         manual = std::make_unique<test::ScopedManualClock>();
-        ASSERT_TRUE(server.start());
-        standins::addServiceRoutes(server);
-        const QString ini = dir.path() + QStringLiteral("/hosts.ini");
-        ASSERT_TRUE(standins::writeHostsFile(ini, server, {{"storeAPI", "/store"}, {"storeWeb", "/web"}}));
-        hosts = Hosts::fromFile(ini);
+        server.clearScripts();
+        server.clearRequests();
+        hosts = Hosts::fromFile(AppPaths::configDir() + QStringLiteral("/hosts.ini"));
         api = std::make_unique<TavlinOnlineAPIService>(http, hosts);
         charts = std::make_unique<ChartService>(*api, cache);
         model = std::make_unique<RankingsViewModel>(*charts, cache, history);
@@ -71,7 +70,7 @@ protected:
         delete page;
         // Stops loads still under way; they end once their reads and requests come back.
         model.reset();
-        test::spinUntil([] { return false; }, 100);
+        test::finishOutstandingWork(http, writer);
         manual.reset();
     }
 
@@ -122,6 +121,24 @@ protected:
         Q_EMIT box->activated(index);
     }
 
+    // Lets what a new size or look set off end: the rows it shows ask for their icons as they are painted,
+    // and each icon arrives, is decoded and is drawn; a toast on its way in has come in.
+    void settle() {
+        EXPECT_TRUE(test::spinUntil([&] {
+            const auto toasts = window.findChildren<kit::ToastModifier*>();
+            return std::all_of(toasts.begin(), toasts.end(), [](const kit::ToastModifier* toast) {
+                return !toast->message() || toast->isFullyShown();
+            });
+        }));
+        for (int round = 0; round < 3; ++round) {
+            test::drainEvents();
+            EXPECT_TRUE(test::spinUntil([&] { return http.openRequests() == 0; }, 10000));
+            workerPool().waitForDone();
+        }
+        EXPECT_TRUE(waitForIcons());
+        test::drainEvents();
+    }
+
     void shoot(const QString& name) {
         QDir().mkpath(QStringLiteral(TAVLIN_SCREENS_DIR));
         for (const auto& [appearance, label] :
@@ -129,8 +146,7 @@ protected:
             kit::applyAppearance(appearance);
             for (const QSize size : {QSize(1180, 800), QSize(960, 620), QSize(400, 700)}) {
                 window.resize(size);
-                QTest::qWait(120);
-                test::spinUntil([] { return false; }, 200); // icons of newly shown rows
+                settle();
                 EXPECT_EQ(window.size(), size) << "the page widened the window";
                 const auto titles = window.findChildren<QWidget*>(QStringLiteral("pageTitle"));
                 EXPECT_TRUE(std::any_of(titles.begin(), titles.end(),
@@ -148,7 +164,8 @@ protected:
 
     std::unique_ptr<test::ScopedManualClock> manual;
     QTemporaryDir dir;
-    standins::StandInServer server;
+    // The stand-in services every journey talks to, laid out in the test home's hosts.ini.
+    standins::StandInServer& server = test::Journey::services();
     Hosts hosts;
     HttpClient http;
     std::unique_ptr<TavlinOnlineAPIService> api;
@@ -230,7 +247,10 @@ TEST_F(RankingsJourney, ASlowAnswerForThePreviousChartNeverAppears) {
     ASSERT_TRUE(test::spinUntil(
         [&] { return model->state() == kit::LoadState::loaded() && shownIds() != free; }, 10000));
     const QStringList grossing = shownIds();
-    test::spinUntil([] { return false; }, 1800); // the paid answer arrives meanwhile
+    // The paid answer arrives meanwhile.
+    ASSERT_TRUE(
+        test::spinUntil([&] { return server.lateAnswersPending() == 0 && http.openRequests() == 0; }));
+    test::drainEvents();
     EXPECT_EQ(shownIds(), grossing);
     EXPECT_EQ(page->feed(), ChartFeed::grossing);
 }

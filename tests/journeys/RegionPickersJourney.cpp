@@ -49,7 +49,9 @@ protected:
     void shootAtBothSizes(const QString& name) {
         for (const QSize size : {QSize(1180, 800), QSize(960, 620)}) {
             journey.window().resize(size);
-            QTest::qWait(80);
+            test::drainEvents();
+            // The parts a search replaced go before the next look for a row.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             EXPECT_EQ(journey.window().size(), size) << "the sheet widened the window";
             journey.screenshot(name);
         }

@@ -15,7 +15,7 @@
 #include "ui/kit/Text.h"
 #include "ui/research/MissionReportDetailView.h"
 #include "ui/research/ResearchReportsView.h"
-#include "ui/treasure/TreasureReportView.h"
+#include "ui/shared/treasure/TreasureReportView.h"
 
 #include <QAbstractButton>
 #include <QFile>

@@ -18,12 +18,12 @@
 #include "ui/kit/Pressable.h"
 #include "ui/kit/SegmentedControl.h"
 #include "ui/kit/Text.h"
-#include "ui/office/VirtualOfficeView.h"
 #include "ui/radar/today/RadarView.h"
 #include "ui/shared/AppIcon.h"
 #include "ui/shared/HomeRegionSetting.h"
 #include "ui/shared/InspectorStore.h"
 #include "ui/shared/RankingsViewModel.h"
+#include "ui/shared/office/VirtualOfficeView.h"
 
 #include <QAbstractButton>
 #include <QDir>

@@ -1,6 +1,7 @@
 // The layer rule: a file under src/ includes only headers of its own library and of the libraries that
 // library links, directly or through their PUBLIC links. Every library sees all of src/ on its include
-// path, so the compiler does not catch a header of a higher library; this test does.
+// path, so the compiler does not catch a header of a higher library; this test does. And a page (a library
+// of a folder right under ui/, other than the kit and the shared parts) reaches no other page.
 #include <QTemporaryDir>
 #include <algorithm>
 #include <filesystem>
@@ -160,6 +161,31 @@ Check checkIncludes(const fs::path& sourceRoot, const std::vector<Library>& libr
     return check;
 }
 
+bool isPage(const Library& library, const fs::path& uiFolder) {
+    const auto name = library.folder.filename();
+    return library.folder.parent_path() == uiFolder && name != "kit" && name != "shared";
+}
+
+// Every page another page reaches through its links, as "from -> to".
+std::vector<std::string> pageToPageLinks(const std::vector<Library>& libraries, const fs::path& uiFolder) {
+    const LinkGraph graph(libraries);
+    std::map<std::string, const Library*> byName;
+    for (const auto& library : libraries)
+        byName[library.name] = &library;
+    std::vector<std::string> found;
+    for (const auto& page : libraries) {
+        if (!isPage(page, uiFolder))
+            continue;
+        for (const auto& reached : graph.visibleFrom(page)) {
+            const auto other = byName.find(reached);
+            if (reached != page.name && other != byName.end() && isPage(*other->second, uiFolder))
+                found.push_back(page.name + " -> " + reached);
+        }
+    }
+    std::ranges::sort(found);
+    return found;
+}
+
 std::vector<Library> realLibraries() {
     auto libraries = readLibraries(TAVLIN_LIBRARY_LINKS);
     for (auto& library : libraries)
@@ -174,6 +200,30 @@ TEST(Layers, everyIncludeOfSrcFollowsALinkTheBuildDeclares) {
     EXPECT_GT(check.includesChecked, 1000);
     for (const auto& breach : check.breaches)
         ADD_FAILURE() << breach;
+}
+
+TEST(Layers, aPageReachesNoOtherPage) {
+    const auto libraries = realLibraries();
+    const fs::path ui = fs::weakly_canonical(fs::path(TAVLIN_SOURCE_ROOT)) / "ui";
+    EXPECT_GT(std::ranges::count_if(libraries, [&](const Library& library) { return isPage(library, ui); }),
+              5)
+        << "the build listed too few pages";
+    for (const auto& link : pageToPageLinks(libraries, ui))
+        ADD_FAILURE() << "a page links another: " << link
+                      << "; move what they share to ui/shared, or let the app hand it in";
+}
+
+// A page may reach the kit and the shared parts; another page it reaches directly or through what a shared
+// part passes on (b through bridge to c), but not through a private link (a through b to c).
+TEST(Layers, aPageThatReachesAnotherThroughAPublicLinkIsFound) {
+    const fs::path ui = "/src/ui";
+    const std::vector<Library> libraries{{"a", ui / "a", {"kit", "office", "b"}, {}},
+                                         {"b", ui / "b", {"bridge"}, {}},
+                                         {"bridge", ui / "shared", {"c"}, {"c"}},
+                                         {"c", ui / "c", {}, {}},
+                                         {"kit", ui / "kit", {}, {}},
+                                         {"office", ui / "shared/office", {"kit"}, {"kit"}}};
+    EXPECT_EQ(pageToPageLinks(libraries, ui), (std::vector<std::string>{"a -> b", "b -> c"}));
 }
 
 void writeFile(const fs::path& path, const std::string& text) {

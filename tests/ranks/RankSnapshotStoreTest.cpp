@@ -63,9 +63,7 @@ protected:
     }
 
     // Work the stores cancelled on their way out resumes, and ends, on the event loop.
-    void TearDown() override {
-        test::spinUntil([] { return false; }, 50);
-    }
+    void TearDown() override { test::drainEvents(); }
 
     QTemporaryDir dir;
     std::unique_ptr<Database> database =

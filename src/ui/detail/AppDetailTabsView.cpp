@@ -11,7 +11,7 @@
 #include "ui/kit/Stack.h"
 #include "ui/kit/Text.h"
 #include "ui/kit/Toast.h"
-#include "ui/treasure/AppAIInsightsContent.h"
+#include "ui/shared/treasure/AppAIInsightsContent.h"
 
 #include <QStackedLayout>
 #include <QVBoxLayout>

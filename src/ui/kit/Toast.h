@@ -45,6 +45,8 @@ public:
 
     void setMessage(const std::optional<QString>& message, ToastKind kind = ToastKind::confirmation);
     std::optional<QString> message() const { return message_; }
+    // Whether the banner has finished coming in and stands at its place.
+    bool isFullyShown() const { return isVisible() && shown_ >= 1; }
 
     static constexpr std::chrono::milliseconds showFor{1600};
 

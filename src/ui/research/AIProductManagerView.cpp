@@ -16,7 +16,6 @@
 #include "ui/kit/Sheet.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/StateViews.h"
-#include "ui/office/VirtualOfficeView.h"
 #include "ui/research/AICompetitorsCard.h"
 #include "ui/research/AIGateACard.h"
 #include "ui/research/AIKeywordClustersCard.h"
@@ -26,6 +25,7 @@
 #include "ui/research/AIReportCard.h"
 #include "ui/research/EvidenceLayout.h"
 #include "ui/research/MissionDirectionDeck.h"
+#include "ui/shared/office/VirtualOfficeView.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -61,11 +61,6 @@ void set(kit::BoundBase* bound, const T& value) {
 }
 
 } // namespace
-
-AIProductManagerView::AIProductManagerView(QWidget* parent)
-    : AIProductManagerView(Services{MissionPipeline::shared(), CompetitorPreferenceStore::shared(),
-                                    Defaults::shared(), MissionSeedInbox::shared()},
-                           parent) {}
 
 AIProductManagerView::AIProductManagerView(Services services, QWidget* parent)
     : QWidget(parent)

@@ -7,7 +7,7 @@
 #include "ui/kit/Stack.h"
 #include "ui/kit/Text.h"
 #include "ui/kit/Theme.h"
-#include "ui/office/WrappedText.h"
+#include "ui/shared/office/WrappedText.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -20,8 +20,8 @@
 #include "ui/kit/Theme.h"
 #include "ui/research/MissionReportDetailView.h"
 #include "ui/shared/AppIcon.h"
-#include "ui/treasure/TreasurePresentation.h"
-#include "ui/treasure/TreasureReportView.h"
+#include "ui/shared/treasure/TreasurePresentation.h"
+#include "ui/shared/treasure/TreasureReportView.h"
 
 #include <QPainter>
 #include <QVBoxLayout>

@@ -6,8 +6,6 @@
 #include "platform/LinkOpener.h"
 #include "platform/ReviewPromptService.h"
 #include "platform/TavlinOnlineLinks.h"
-#include "radar/DailyRadarService.h"
-#include "radar/DailyRadarStore.h"
 #include "store/CacheSettingsStore.h"
 #include "ui/kit/FormRow.h"
 #include "ui/kit/FormSection.h"
@@ -22,8 +20,6 @@
 #include "ui/kit/Text.h"
 #include "ui/kit/TileButton.h"
 #include "ui/kit/Toast.h"
-#include "ui/radar/DailyRadarView.h"
-#include "ui/radar/RadarSettingsSection.h"
 #include "ui/settings/AIEngineSettingsSection.h"
 #include "ui/settings/CacheSettingsSection.h"
 
@@ -84,12 +80,13 @@ std::vector<View> linkRows() {
 } // namespace
 
 SettingsView::SettingsView(LanguageStore& language, AppCommandCenter& commands, HomeRegionSetting& homeRegion,
-                           QString versionText, QWidget* parent)
+                           QString versionText, RadarParts radar, QWidget* parent)
     : QWidget(parent)
     , language_(language)
     , commands_(commands)
     , homeRegion_(homeRegion)
-    , versionText_(std::move(versionText)) {
+    , versionText_(std::move(versionText))
+    , radar_(std::move(radar)) {
     setObjectName(QStringLiteral("settingsPage"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
@@ -100,8 +97,7 @@ SettingsView::SettingsView(LanguageStore& language, AppCommandCenter& commands, 
 }
 
 void SettingsView::openAutoRadar() {
-    stack_->push(
-        new DailyRadarView(DailyRadarStore::shared(), DailyRadarService::shared(), homeRegion_, commands_));
+    stack_->push(radar_.autoRadar());
 }
 
 QUrl SettingsView::legalAddress(LegalDestination destination) {
@@ -137,7 +133,7 @@ QWidget* SettingsView::content() {
         FormSection{{}, {View(languageRow)}},
         CrowdshareSettingsSection{},
         View(new AIEngineSettingsSection),
-        View(new RadarSettingsSection(DailyRadarStore::shared(), [this] { openAutoRadar(); })),
+        View(radar_.section([this] { openAutoRadar(); })),
         RequestSafetySettingsSection{},
         View(new CacheSettingsSection(CacheSettingsStore::shared(),
                                       [this](const QString& message) {

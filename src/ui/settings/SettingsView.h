@@ -5,6 +5,7 @@
 
 #include <QUrl>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 namespace tavlin {
@@ -21,9 +22,16 @@ class ToastModifier;
 class SettingsView : public QWidget {
     Q_OBJECT
 public:
+    // The radar's own parts the page shows, made where the program is put together: the settings section,
+    // given what opens the Auto Radar screen, and that screen.
+    struct RadarParts {
+        std::function<QWidget*(std::function<void()> openAutoRadar)> section;
+        std::function<QWidget*()> autoRadar;
+    };
+
     // `versionText` is the program's version and build, "1.0 (1)".
     SettingsView(LanguageStore& language, AppCommandCenter& commands, HomeRegionSetting& homeRegion,
-                 QString versionText, QWidget* parent = nullptr);
+                 QString versionText, RadarParts radar, QWidget* parent = nullptr);
 
     enum class LegalDestination { privacy, terms };
     static QUrl legalAddress(LegalDestination destination);
@@ -41,6 +49,7 @@ private:
     AppCommandCenter& commands_;
     HomeRegionSetting& homeRegion_;
     QString versionText_;
+    RadarParts radar_;
     std::optional<QString> toast_;
     kit::ToastModifier* toastView_;
     kit::NavigationStack* stack_;

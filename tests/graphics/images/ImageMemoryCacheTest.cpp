@@ -147,7 +147,9 @@ TEST_F(ImageMemoryCacheTest, ClearStopsDownloadsAndTheirWaitersGetNothing) {
     cache.clear();
     ASSERT_TRUE(test::spinUntil([&] { return finished; }));
     EXPECT_FALSE(result);
-    test::spinUntil([] { return false; }, 700); // past the moment the answer arrives
+    // Past the moment the answer arrives.
+    ASSERT_TRUE(test::spinUntil([&] { return server.lateAnswersPending() == 0; }));
+    test::drainEvents();
     EXPECT_EQ(cache.count(), 0);
 }
 

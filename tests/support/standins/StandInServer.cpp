@@ -159,7 +159,9 @@ bool StandInServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
         answer(responder, reply, fault);
         return true;
     }
+    ++lateAnswersPending_;
     QTimer::singleShot(delay, this, [this, responder, reply, fault, alive = QPointer<QTcpSocket>(socket)] {
+        --lateAnswersPending_;
         if (alive)
             answer(responder, reply, fault);
     });

@@ -92,6 +92,8 @@ public:
     const std::vector<ReceivedRequest>& requests() const { return requests_; }
     std::vector<ReceivedRequest> requests(const QString& path) const;
     void clearRequests();
+    // How many late answers are still to be sent.
+    int lateAnswersPending() const { return lateAnswersPending_; }
 
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
@@ -116,6 +118,7 @@ private:
     std::vector<ReceivedRequest> requests_;
     std::vector<std::shared_ptr<QHttpServerResponder>> silenced_;
     std::optional<std::mt19937> flaky_;
+    int lateAnswersPending_ = 0;
 };
 
 } // namespace tavlin::standins

@@ -66,7 +66,7 @@ TEST_F(RankingsViewModelTest, ASlowAnswerForThePreviousChartNeverAppears) {
     // The free chart still arrives and is cached, but stays off screen.
     ASSERT_TRUE(test::spinUntil(
         [&] { return test::runTask(cache.staleChart(QStringLiteral("v2_us_free_0"))).has_value(); }));
-    test::spinUntil([] { return false; }, 100);
+    test::drainEvents();
     EXPECT_EQ(idsOf(model.apps()), ids("200001 200002"));
 }
 

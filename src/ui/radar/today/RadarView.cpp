@@ -15,7 +15,6 @@
 #include "ui/kit/Sheet.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/StateViews.h"
-#include "ui/office/VirtualOfficeView.h"
 #include "ui/radar/today/RadarBoard.h"
 #include "ui/radar/today/RadarBriefingCard.h"
 #include "ui/radar/today/RadarKPICard.h"
@@ -24,6 +23,7 @@
 #include "ui/shared/AppCommandCenter.h"
 #include "ui/shared/InspectorStore.h"
 #include "ui/shared/RankingsViewModel.h"
+#include "ui/shared/office/VirtualOfficeView.h"
 
 #include <QDir>
 #include <QVBoxLayout>

@@ -1,0 +1,41 @@
+#pragma once
+// The side panel while no agent is selected: every agent's row, a working one with the letter it
+// carries and its task, the others chatting, one speaker at a time with the turn passing every 4.5
+// seconds. Refreshed once a second while shown.
+
+#include "research/pipeline/TavlinCloneAgent.h"
+#include "ui/shared/office/OfficeCard.h"
+
+#include <QBasicTimer>
+
+namespace tavlin {
+
+class OfficeChatterCard : public OfficeCard {
+    Q_OBJECT
+
+public:
+    explicit OfficeChatterCard(QWidget* parent = nullptr);
+
+    void setAgents(std::vector<TavlinCloneAgent> agents);
+
+    struct Row {
+        QString agentID;
+        bool working = false;
+        bool speaking = false;
+        QString lineKey; // the task of a working agent, else the chatter line
+    };
+    static std::vector<Row> chatterList(const std::vector<TavlinCloneAgent>& agents,
+                                        double secondsSinceReference);
+
+protected:
+    qreal layout(QPainter* painter, qreal width) const override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    std::vector<TavlinCloneAgent> agents_;
+    QBasicTimer refresh_;
+};
+
+} // namespace tavlin

@@ -1,0 +1,72 @@
+#include "ui/shared/treasure/TreasureExportButton.h"
+
+#include "export/treasure/TreasurePdf.h"
+#include "graphics/images/ImageMemoryCache.h"
+#include "language/Localized.h"
+#include "ui/kit/ShareService.h"
+#include "ui/kit/Sheet.h"
+#include "ui/kit/StateViews.h"
+#include "ui/kit/TileButton.h"
+#include "ui/shared/AppIcon.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+
+namespace tavlin {
+
+using namespace kit;
+
+TreasureExportButton::TreasureExportButton(TreasureReport report, QWidget* parent)
+    : QWidget(parent)
+    , report_(std::move(report))
+    , button_(new TileButtonView("square.and.arrow.up", localized("Export Report"), true, this))
+    , spinner_(new Spinner(14, this)) {
+    setObjectName(QStringLiteral("treasureExport"));
+    button_->setObjectName(QStringLiteral("treasureExportButton"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->setSpacing(6);
+    layout->addWidget(spinner_);
+    layout->addWidget(button_);
+    spinner_->hide();
+    connect(button_, &QAbstractButton::clicked, this, &TreasureExportButton::exportReport);
+}
+
+void TreasureExportButton::exportReport() {
+    if (isExporting_)
+        return;
+    setExporting(true);
+    work_.spawn([this](std::stop_token token) -> Task<void> {
+        // The cover's icon at 200 pixels from the report's artwork; without one it shows its placeholder.
+        QImage icon;
+        if (const auto url = artworkUrl(report_.app.artworkURLString))
+            icon = (co_await ImageMemoryCache::shared().image(*url, 200, token)).value_or(QImage());
+        const Expected<QString, QString> written = co_await TreasurePdf::write(token, report_, icon);
+        throwIfStopped(token);
+        setExporting(false);
+        if (!written) {
+            Alert::present(this, localized("Export Failed"), localized("Please try again later."),
+                           {{localized("OK"), AlertRole::cancel}});
+            co_return;
+        }
+        if (exportPath_ != *written)
+            discardPreviousFile();
+        exportPath_ = *written;
+        Q_EMIT exported(*written);
+        ShareService::present({ShareItem::file(*written)});
+    });
+}
+
+void TreasureExportButton::setExporting(bool exporting) {
+    isExporting_ = exporting;
+    spinner_->setVisible(exporting);
+    button_->setEnabled(!exporting);
+}
+
+void TreasureExportButton::discardPreviousFile() {
+    if (exportPath_)
+        QFile::remove(*exportPath_);
+    exportPath_.reset();
+}
+
+} // namespace tavlin

@@ -1,0 +1,323 @@
+#include "ui/shared/treasure/TreasureReportContent.h"
+
+#include "core/DateText.h"
+#include "core/Format.h"
+#include "core/NumberText.h"
+#include "language/Localized.h"
+#include "ui/kit/Bound.h"
+#include "ui/kit/Dot.h"
+#include "ui/kit/FilterChip.h"
+#include "ui/kit/Layouts.h"
+#include "ui/kit/LazyColumn.h"
+#include "ui/kit/PageHeader.h"
+#include "ui/kit/Pill.h"
+#include "ui/kit/Pressable.h"
+#include "ui/kit/Sheet.h"
+#include "ui/kit/Stack.h"
+#include "ui/kit/StateViews.h"
+#include "ui/kit/Surface.h"
+#include "ui/kit/Text.h"
+#include "ui/kit/Theme.h"
+#include "ui/shared/treasure/ChipStrip.h"
+#include "ui/shared/treasure/ReviewTreasureViewModel.h"
+#include "ui/shared/treasure/TreasureFilterBar.h"
+#include "ui/shared/treasure/TreasurePresentation.h"
+#include "ui/shared/treasure/TreasureQuadrantChart.h"
+#include "ui/shared/treasure/TreasureReviewsSheet.h"
+#include "ui/shared/treasure/TreasureTagCard.h"
+#include "ui/shared/treasure/TreasureWordCloud.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace tavlin {
+
+using namespace kit;
+
+namespace {
+
+constexpr Insets sideMargins = {0, 16, 0, 16};
+
+View withSideMargins(View view) {
+    return Column{{.spacing = 0, .padding = sideMargins}, std::move(view)};
+}
+
+// The word-cloud card's glow: the accent fading out from the centre, under the card's content.
+class CloudGlow : public QWidget {
+public:
+    explicit CloudGlow(QWidget* content) {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins({});
+        layout->addWidget(content);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QRadialGradient glow(QRectF(rect()).center(), 220);
+        glow.setColorAt(0, color(this, Color::accent, 0.16));
+        glow.setColorAt(0.5, color(this, Color::accent, 0.03));
+        glow.setColorAt(1, Qt::transparent);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()), 12, 12);
+        painter.fillPath(shape, glow);
+    }
+};
+
+struct CloudInput {
+    std::vector<TreasureTag> tags;
+    friend bool operator==(const CloudInput&, const CloudInput&) = default;
+};
+
+QWidget* wordCloudSection(const std::vector<TreasureTag>& tags,
+                          std::function<void(const TreasureTag&)> open) {
+    std::vector<View> header{SectionLabel{localized("Top Signals")}, Stretch{}};
+    if (!tags.empty())
+        header.emplace_back(
+            Text{localized("Tap a word to read reviews"), Font::micro, Color::textTertiary}.lines(1));
+    View body = tags.empty() ? View([] {
+        QWidget* none = Text{localized("Not Enough Reviews"), Font::subheadline, Color::textSecondary}
+                            .align(Qt::AlignCenter)
+                            .build();
+        none->setMinimumHeight(120);
+        return none;
+    }())
+                             : View(new TreasureWordCloud(tags, std::move(open)));
+    QWidget* column = Column{{.spacing = 12, .padding = Insets::all(16)},
+                             Row{{.spacing = 8, .align = Align::center}, std::move(header)},
+                             std::move(body)}
+                          .build();
+    return Card{{.hero = true, .padding = {}, .name = QStringLiteral("treasureCloudCard")},
+                View(new CloudGlow(column))}
+        .build();
+}
+
+View metric(std::int64_t value, const QString& label) {
+    return Column{{.spacing = 2, .align = Align::leading},
+                  Text{groupedCount(value), Font::digit, Color::textPrimary}.lines(1),
+                  Text{label, Font::micro, Color::textSecondary}.lines(1)};
+}
+
+QWidget* summary(const TreasureReport& report) {
+    std::vector<View> dates;
+    if (report.latestVersion && !report.latestVersion->isEmpty())
+        dates.emplace_back(Pill{u'v' + *report.latestVersion, Color::accentBright});
+    dates.emplace_back(Text{localized("Updated"), Font::micro, Color::textTertiary}.lines(1));
+    dates.emplace_back(
+        Text{dateText(report.generatedAt, DateStyle::abbreviated), Font::micro, Color::textTertiary}.lines(
+            1));
+    dates.emplace_back(Stretch{});
+    return Card{{.flat = true, .name = QStringLiteral("treasureSummary")},
+                Column{{.spacing = 12},
+                       Row{{.spacing = 16, .align = Align::center},
+                           metric(report.regionCount, localized("Regions")),
+                           metric(report.reviewCount, localized("Reviews")),
+                           Column{{.spacing = 2, .align = Align::leading},
+                                  StarRating{report.averageRating, 10},
+                                  Text{formatLocalized(u"%.1f", report.averageRating), Font::micro,
+                                       Color::textSecondary}
+                                      .lines(1)},
+                           Stretch{}},
+                       Row{{.spacing = 4, .align = Align::center}, std::move(dates)}}}
+        .build();
+}
+
+struct TabsInput {
+    std::optional<TreasureQuadrant> filter;
+    std::array<int, 4> counts{};
+    friend bool operator==(const TabsInput&, const TabsInput&) = default;
+};
+
+} // namespace
+
+// A dot of the quadrant's colour in the legend.
+TreasureReportContent::TreasureReportContent(ReviewTreasureViewModel& model, QWidget* parent)
+    : QWidget(parent)
+    , model_(model) {
+    setObjectName(QStringLiteral("treasureReportContent"));
+    const auto open = [this](const TreasureTag& tag) { this->open(tag); };
+
+    auto* cloud = new Bound<CloudInput>(
+        [open](const CloudInput& input) { return View(wordCloudSection(input.tags, open)); });
+    auto* summaryCard =
+        new Bound<std::optional<TreasureReport>>([](const std::optional<TreasureReport>& report) {
+            return report ? View(summary(*report)) : View(new QWidget);
+        });
+    auto* filters = new TreasureFilterBar(model_);
+    tagsEmpty_ =
+        EmptyStateView{
+            localized("Not Enough Reviews"),
+            localized("Not enough reviews were captured to build a report. Try scanning again later."),
+            "text.magnifyingglass"}
+            .build();
+    tagsEmpty_->setFixedHeight(240);
+    chart_ = new TreasureQuadrantChart(open);
+    chartCard_ = chartCard();
+
+    auto* tabs = new Bound<TabsInput>([this](const TabsInput& input) {
+        std::vector<View> chips;
+        QWidget* all = FilterChip{
+            localized("All"), !input.filter, [this] {
+                model_.setQuadrantFilter(std::nullopt);
+            }}.build();
+        all->setObjectName(QStringLiteral("quadrantTab-all"));
+        chips.emplace_back(all);
+        for (std::size_t index = 0; index < allQuadrants.size(); ++index) {
+            const TreasureQuadrant quadrant = allQuadrants[index];
+            QWidget* chip = FilterChip{
+                titleText(quadrant) + u' ' + integerText(input.counts[index]), input.filter == quadrant,
+                [this, quadrant] {
+                    model_.setQuadrantFilter(quadrant);
+                }}.build();
+            chip->setObjectName(QStringLiteral("quadrantTab-") + QString::number(index));
+            chips.emplace_back(chip);
+        }
+        return View(chipStrip(std::move(chips), QStringLiteral("treasureQuadrantTabs")));
+    });
+    tabs_ = tabs;
+    auto* tagList = new Bound<std::vector<TreasureTag>>([open](const std::vector<TreasureTag>& tags) {
+        return View(LazyColumn{
+            {.spacing = 8, .name = QStringLiteral("treasureTagList")},
+            tags.size(),
+            [tags, open](std::size_t index) {
+                const TreasureTag& tag = tags[index];
+                QWidget* button =
+                    Pressable{TreasureTagCard{tag}, [open, tag] { open(tag); }, tag.displayTerm}.build();
+                button->setObjectName(QStringLiteral("tagCard-") + tag.term);
+                return View(button);
+            }}.build());
+    });
+    tagList_ = tagList;
+
+    parts_ = Column{{.spacing = 16}, withSideMargins(View(cloud)),      withSideMargins(View(summaryCard)),
+                    View(filters),   withSideMargins(View(tagsEmpty_)), withSideMargins(View(chartCard_)),
+                    View(tabs_),     withSideMargins(View(tagList_))}
+                 .build();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(parts_);
+
+    const auto rebuild = [this, cloud, summaryCard, tabs, tagList] {
+        const auto& report = model_.report();
+        parts_->setVisible(report.has_value());
+        if (!report)
+            return;
+        cloud->set({report->tags});
+        summaryCard->set(report);
+        const bool hasTags = !report->tags.empty();
+        tagsEmpty_->setVisible(!hasTags);
+        chartCard_->setVisible(hasTags);
+        tabs_->setVisible(hasTags);
+        tagList_->setVisible(hasTags);
+        chart_->setTags(report->tags, report->medianMentionRate * 100);
+        TabsInput input{model_.quadrantFilter(), {}};
+        for (const TreasureTag& tag : report->tags)
+            for (std::size_t index = 0; index < allQuadrants.size(); ++index)
+                if (tag.quadrant == allQuadrants[index])
+                    ++input.counts[index];
+        tabs->set(input);
+        tagList->set(model_.visibleTags());
+    };
+    connect(&model_, &ReviewTreasureViewModel::changed, this, rebuild);
+    connect(&model_, &ReviewTreasureViewModel::changed, this, &TreasureReportContent::modelChanged);
+    connect(&model_, &ReviewTreasureViewModel::reportChanged, this, [this] {
+        // The report went away under the open sheet: its reviews go with it.
+        if (selectedTag_ && sheet_ && !model_.report()) {
+            const TreasureTag tag = *selectedTag_;
+            this->open(tag);
+        }
+    });
+    rebuild();
+}
+
+TreasureReportContent::~TreasureReportContent() {
+    closeSheet();
+}
+
+QWidget* TreasureReportContent::chartCard() {
+    auto* analyzing = new Bound<bool>([](bool isAnalyzing) {
+        if (!isAnalyzing)
+            return View(new QWidget);
+        return View(Row{{.spacing = 4, .align = Align::center},
+                        View(new Spinner(12)),
+                        Text{localized("Analyzing…"), Font::micro, Color::textTertiary}.lines(1)});
+    });
+    analyzing->setObjectName(QStringLiteral("treasureChartAnalyzing"));
+    analyzing->set(model_.isAnalyzing());
+    connect(&model_, &ReviewTreasureViewModel::isAnalyzingChanged, analyzing,
+            [this, analyzing] { analyzing->set(model_.isAnalyzing()); });
+    std::vector<View> entries;
+    for (TreasureQuadrant quadrant : allQuadrants)
+        entries.emplace_back(Row{{.spacing = 4, .align = Align::center},
+                                 Dot{{.diameter = 6, .color = quadrantColor(quadrant)}},
+                                 Text{titleText(quadrant), Font::micro, Color::textSecondary}.lines(1),
+                                 Stretch{}});
+    return Card{{.name = QStringLiteral("treasureChartCard")},
+                Column{{.spacing = 12},
+                       Row{{.spacing = 8, .align = Align::center},
+                           SectionLabel{localized("Quadrants")},
+                           Stretch{},
+                           View(analyzing)},
+                       View(chart_),
+                       Column{{.spacing = 4},
+                              ProportionalRow{{.spans = {1, 1}}, entries[0], entries[1]},
+                              ProportionalRow{{.spans = {1, 1}}, entries[2], entries[3]}},
+                       Text{localized("Tap a bubble to read the original reviews."), Font::micro,
+                            Color::textTertiary}}}
+        .build();
+}
+
+void TreasureReportContent::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    refreshIfNeeded();
+}
+
+void TreasureReportContent::modelChanged() {
+    refreshIfNeeded();
+}
+
+void TreasureReportContent::refreshIfNeeded() {
+    if (!isVisible())
+        return;
+    const QString trigger = model_.analysisTrigger();
+    if (lastTrigger_ == trigger)
+        return;
+    lastTrigger_ = trigger;
+    refreshes_.stop();
+    refreshes_.spawn([this](std::stop_token) { return model_.refreshIfNeeded(); });
+}
+
+void TreasureReportContent::open(const TreasureTag& tag) {
+    closeSheet();
+    selectedTag_ = tag;
+    chart_->setSelectedTagID(tag.term);
+    const auto& report = model_.report();
+    auto* reviews =
+        new TreasureReviewsSheet(tag, report ? report->reviewsFor(tag) : std::vector<TreasureReview>{},
+                                 model_.app() ? QString::number(model_.app()->appId) : QString());
+    sheet_ = Sheet::present(this, {.width = 640, .name = QStringLiteral("treasureReviewsSheetPanel")},
+                            View(reviews));
+    if (!sheet_) {
+        delete reviews;
+        return;
+    }
+    connect(reviews, &TreasureReviewsSheet::doneRequested, sheet_, &Sheet::close);
+    connect(sheet_, &Sheet::closed, this, [this, sheet = sheet_.data()] {
+        if (sheet_ != sheet)
+            return;
+        selectedTag_.reset();
+        chart_->setSelectedTagID(std::nullopt);
+    });
+}
+
+void TreasureReportContent::closeSheet() {
+    if (!sheet_)
+        return;
+    Sheet* sheet = sheet_;
+    sheet_ = nullptr;
+    sheet->close();
+}
+
+} // namespace tavlin

@@ -1,0 +1,195 @@
+// The saved report on screen: its parts for a report with and without tags, the quadrant tabs, the sheet a
+// word, a bubble or a card opens, and two screens of one saved entry that keep their filters apart.
+#include "tests/support/ManualClock.h"
+#include "tests/support/RunTask.h"
+#include "ui/kit/FilterChip.h"
+#include "ui/kit/Sheet.h"
+#include "ui/kit/Text.h"
+#include "ui/shared/treasure/ReviewTreasureViewModel.h"
+#include "ui/shared/treasure/TreasureExportButton.h"
+#include "ui/shared/treasure/TreasureQuadrantChart.h"
+#include "ui/shared/treasure/TreasureReportContent.h"
+#include "ui/shared/treasure/TreasureReportView.h"
+#include "ui/shared/treasure/TreasureReviewsSheet.h"
+#include "ui/shared/treasure/TreasureWordCloud.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace tavlin;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TreasureTag tag(const QString& term, TreasureQuadrant quadrant, double rate, double delta,
+                std::vector<QString> ids) {
+    TreasureTag made;
+    made.term = made.displayTerm = term;
+    made.quadrant = quadrant;
+    made.mentionRate = rate;
+    made.ratingDelta = delta;
+    made.reviewCount = std::int64_t(ids.size()) * 10;
+    made.matchedReviewIDs = std::move(ids);
+    return made;
+}
+
+TreasureHistoryEntry entry(bool withTags) {
+    TreasureReport report;
+    report.app = {77, u"Notes"_s, u"Dev"_s, {}, u"Productivity"_s, {}};
+    report.generatedAt = QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC);
+    report.reviews = {{u"r1"_s, u"us"_s, 5, u"Sync"_s, u"sync is great"_s, u"2.0"_s, std::nullopt},
+                      {u"r2"_s, u"us"_s, 1, {}, u"it crashes"_s, {}, std::nullopt}};
+    report.reviewCount = 2;
+    report.regionCount = 1;
+    report.medianMentionRate = 0.3;
+    if (withTags)
+        report.tags = {tag(u"sync"_s, TreasureQuadrant::moat, 0.5, 0.8, {u"r1"_s}),
+                       tag(u"crash"_s, TreasureQuadrant::bleeding, 0.3, -1.2, {u"r2"_s, u"gone"_s})};
+    return {QUuid::createUuid(), report.generatedAt, report};
+}
+
+std::unique_ptr<ReviewTreasureViewModel> model() {
+    return std::make_unique<ReviewTreasureViewModel>(u"us"_s, [](const TreasureApp& app,
+                                                                 const std::vector<TreasureReview>& reviews,
+                                                                 TreasureVersionMode mode, TreasureScanMode) {
+        TreasureReport report;
+        report.app = app;
+        report.reviews = reviews;
+        report.versionMode = mode;
+        return report;
+    });
+}
+
+QWidget* shownNamed(QWidget& root, const QString& name) {
+    for (QWidget* widget : root.findChildren<QWidget*>(name))
+        if (widget->isVisible())
+            return widget;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(TreasureReportScreen, AReportWithoutTagsShowsItsEmptyStates) {
+    QWidget window;
+    window.resize(900, 700);
+    auto* view = new TreasureReportView(entry(false), model(), &window);
+    view->resize(window.size());
+    window.show();
+    test::drainEvents();
+    ASSERT_TRUE(view->model().report());
+    EXPECT_FALSE(shownNamed(window, u"treasureWordCloud"_s));
+    EXPECT_FALSE(shownNamed(window, u"treasureChartCard"_s));
+    EXPECT_FALSE(shownNamed(window, u"treasureQuadrantTabs"_s));
+    EXPECT_TRUE(shownNamed(window, u"treasureSummary"_s));
+    EXPECT_TRUE(shownNamed(window, u"treasureFilterBar"_s));
+    int notEnough = 0;
+    for (auto* text : window.findChildren<kit::TextView*>())
+        notEnough += text->isVisible() && text->text() == u"Not Enough Reviews";
+    EXPECT_EQ(notEnough, 2) << "in the cloud card and in place of the chart";
+}
+
+TEST(TreasureReportScreen, TabsSheetsAndSelectionFollowTheModel) {
+    QWidget window;
+    window.resize(900, 700);
+    auto* view = new TreasureReportView(entry(true), model(), &window);
+    view->resize(window.size());
+    window.show();
+    test::drainEvents();
+    auto& content = view->content();
+
+    // An empty quadrant: its tab reads 0 and is selected, no cards, the chart keeps every tag.
+    auto* gem = qobject_cast<kit::FilterChipView*>(shownNamed(window, u"quadrantTab-2"_s));
+    ASSERT_TRUE(gem);
+    EXPECT_EQ(gem->title(), u"Hidden Gem 0");
+    gem->click();
+    test::drainEvents();
+    EXPECT_EQ(view->model().quadrantFilter(), TreasureQuadrant::gem);
+    gem = qobject_cast<kit::FilterChipView*>(shownNamed(window, u"quadrantTab-2"_s));
+    ASSERT_TRUE(gem);
+    EXPECT_TRUE(gem->isSelected());
+    EXPECT_FALSE(shownNamed(window, u"tagCard-sync"_s));
+    EXPECT_EQ(content.chart().tags().size(), 2u);
+
+    // A bubble opens the sheet of its tag with the reviews the report holds, and is highlighted.
+    auto& chart = content.chart();
+    const TreasureTag crash = chart.tags()[1];
+    chart.tapAt(chart.scale().position(chart.plotRect(), {crash.mentionRate, crash.ratingDelta}) +
+                QPointF(3, 3));
+    ASSERT_TRUE(content.selectedTag());
+    EXPECT_EQ(content.selectedTag()->term, u"crash");
+    auto* sheet = qobject_cast<TreasureReviewsSheet*>(shownNamed(window, u"treasureReviewsSheet"_s));
+    ASSERT_TRUE(sheet);
+    auto* count = sheet->findChild<kit::TextView*>(u"treasureReviewsCount"_s);
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->text(), u"1") << "the id the report does not hold is skipped";
+    qobject_cast<QAbstractButton*>(shownNamed(window, u"treasureReviewsDone"_s))->click();
+    test::drainEvents();
+    EXPECT_FALSE(content.selectedTag()) << "closing the sheet removes the highlight";
+
+    // A word of the cloud, then another while the sheet is open: one sheet, of the latest word.
+    auto* cloud = qobject_cast<TreasureWordCloud*>(shownNamed(window, u"treasureWordCloud"_s));
+    ASSERT_TRUE(cloud);
+    ASSERT_EQ(cloud->items().size(), 2u);
+    qobject_cast<QAbstractButton*>(shownNamed(window, u"cloudWord-sync"_s))->click();
+    content.open(crash);
+    test::drainEvents();
+    int sheets = 0;
+    for (auto* shown : window.findChildren<TreasureReviewsSheet*>())
+        sheets += shown->isVisible();
+    EXPECT_EQ(sheets, 1);
+    EXPECT_EQ(content.selectedTag()->term, u"crash");
+
+    // A storefront without reviews clears the report; the open sheet is rebuilt without reviews.
+    view->model().setCustomRegionCode(u"gb"_s);
+    ASSERT_TRUE(test::spinUntil([&] { return !view->model().report(); }));
+    test::drainEvents();
+    sheet = qobject_cast<TreasureReviewsSheet*>(shownNamed(window, u"treasureReviewsSheet"_s));
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->findChild<kit::TextView*>(u"treasureReviewsCount"_s)->text(), u"0");
+}
+
+TEST(TreasureReportScreen, TwoScreensOfOneEntryKeepTheirFiltersAndShowingAgainStartsOver) {
+    const TreasureHistoryEntry saved = entry(true);
+    TreasureReportView first(saved, model());
+    TreasureReportView second(saved, model());
+    first.show();
+    second.show();
+    test::drainEvents();
+    first.model().setQuadrantFilter(TreasureQuadrant::moat);
+    EXPECT_FALSE(second.model().quadrantFilter());
+    first.hide();
+    first.show();
+    test::drainEvents();
+    EXPECT_FALSE(first.model().quadrantFilter()) << "the entry is loaded again";
+    EXPECT_EQ(first.model().report(), saved.report);
+}
+
+TEST(TreasureExportButton, ExportsOnceAtATimeAndKeepsOnlyItsLastFile) {
+    test::ScopedManualClock manual;
+    const TreasureReport report = entry(true).report;
+    TreasureExportButton button(report);
+    QStringList shared;
+    QObject::connect(&button, &TreasureExportButton::exported, [&](const QString& path) { shared << path; });
+    button.exportReport();
+    button.exportReport(); // a second press while exporting does nothing
+    ASSERT_TRUE(test::spinUntil([&] { return !button.isExporting(); }, 20000));
+    ASSERT_EQ(shared.size(), 1);
+    const QString first = shared.front();
+    EXPECT_TRUE(QFile::exists(first));
+
+    // Within the same minute the same file is written again and kept.
+    button.exportReport();
+    ASSERT_TRUE(test::spinUntil([&] { return shared.size() == 2 && !button.isExporting(); }, 20000));
+    EXPECT_EQ(shared.back(), first);
+    EXPECT_TRUE(QFile::exists(first));
+
+    // A later export replaces the earlier file.
+    manual.clock.advance(std::chrono::minutes(2));
+    button.exportReport();
+    ASSERT_TRUE(test::spinUntil([&] { return shared.size() == 3 && !button.isExporting(); }, 20000));
+    EXPECT_NE(shared.back(), first);
+    EXPECT_FALSE(QFile::exists(first));
+    EXPECT_TRUE(QFile::exists(shared.back()));
+    EXPECT_EQ(button.exportPath(), shared.back());
+}
