@@ -10,6 +10,7 @@
 #include "export/MissionReportExportFormat.h"
 #include "research/pipeline/OfficeMissionBoard.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <optional>
 
@@ -74,6 +75,8 @@ private:
     // The request the mission was started with, else the typed one.
     QString exportPrompt() const;
     void finishExport(const Expected<QString, QString>& written);
+    static void settleExport(const QPointer<AIProductManagerView>& page,
+                             const Expected<QString, QString>& written);
 
     Services services_;
     AIMissionConsole* console_;
