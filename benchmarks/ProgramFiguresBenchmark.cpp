@@ -19,6 +19,7 @@
 #include "ChildHome.h"
 #include "LargeHome.h"
 #include "ScriptedUser.h"
+#include "app/AppServices.h"
 #include "app/TavlinOnlineApp.h"
 #include "core/TaskScope.h"
 #include "llm/LLMAccountStore.h"
@@ -213,6 +214,9 @@ public:
         user_.start();
     }
 
+    // The program's services, once it has built them; the steps that read them run later.
+    void useServices(tavlin::AppServices& services) { services_ = &services; }
+
 private:
     void traceMemory(const char* stage) {
         if (qEnvironmentVariableIsSet("TAVLIN_FIGURES_TRACE"))
@@ -302,8 +306,8 @@ private:
         }
     }
 
-    static bool missionReached(Stage stage) {
-        const tavlin::MissionPipeline& pipeline = tavlin::MissionPipeline::shared();
+    bool missionReached(Stage stage) const {
+        const tavlin::MissionPipeline& pipeline = services_->missionPipeline;
         if (pipeline.failure()) {
             qWarning("the mission failed: %s", qPrintable(displayText(*pipeline.failure())));
             QCoreApplication::exit(1);
@@ -323,14 +327,15 @@ private:
             });
         clickWhenShown(QStringLiteral("startResearch"), [](QWidget* button) { return button->isEnabled(); });
         user_.waitUntil(
-            QStringLiteral("the directions"), [] { return missionReached(Stage::awaitingDirection); },
+            QStringLiteral("the directions"), [this] { return missionReached(Stage::awaitingDirection); },
             minutes(3));
         clickWhenShown(QStringLiteral("confirmDirection"));
         user_.waitUntil(
-            QStringLiteral("the rivals"), [] { return missionReached(Stage::awaitingRivalConfirm); },
+            QStringLiteral("the rivals"), [this] { return missionReached(Stage::awaitingRivalConfirm); },
             minutes(3));
         clickWhenShown(QStringLiteral("confirmRivals"));
-        user_.waitUntil(QStringLiteral("the report"), [] { return missionReached(Stage::done); }, minutes(6));
+        user_.waitUntil(
+            QStringLiteral("the report"), [this] { return missionReached(Stage::done); }, minutes(6));
     }
 
     void exportReport() {
@@ -446,6 +451,7 @@ private:
     }
 
     TimedApplication& app_;
+    tavlin::AppServices* services_ = nullptr;
     QString out_;
     ScriptedUser user_;
     Figures figures_;
@@ -548,7 +554,7 @@ std::optional<int> runFiguresChild(int argc, char** argv) {
     if (kind == "bare")
         return showBareWindow(out);
     ProgramUse use(app, out);
-    return tavlin::TavlinOnlineApp::run();
+    return tavlin::TavlinOnlineApp::run([&use](tavlin::AppServices& services) { use.useServices(services); });
 }
 
 BENCHMARK(guiStall)->Name("GuiStall")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

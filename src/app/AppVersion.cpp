@@ -1,5 +1,7 @@
 #include "app/AppVersion.h"
 
+#include "core/ProgramVersion.h"
+
 namespace tavlin {
 
 QString versionAndBuild(const QString& shortVersion, const QString& buildNumber) {
@@ -9,7 +11,7 @@ QString versionAndBuild(const QString& shortVersion, const QString& buildNumber)
 }
 
 QString versionAndBuild() {
-    return versionAndBuild(QStringLiteral(TAVLIN_SHORT_VERSION), QStringLiteral(TAVLIN_BUILD_NUMBER));
+    return versionAndBuild(ProgramVersion::shortVersion(), ProgramVersion::buildNumber());
 }
 
 QString appVersionText(const QString& shortVersion, const QString& buildNumber) {

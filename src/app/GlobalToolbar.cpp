@@ -217,7 +217,7 @@ QWidget* GlobalToolbar::titleCluster() {
             .stroke(false)
             .name(QStringLiteral("toolbar.sidebar")),
         Row{{.spacing = 8, .align = Align::center},
-            Text{localized("Tavlin Online"), Typography::appName}.lines(1),
+            Text{localized("Tavlin Online"), Font::appName}.lines(1),
             Badge{localized("Desktop"), Color::textSecondary, {.horizontal = 6, .vertical = 2}}}}
         .build();
 }

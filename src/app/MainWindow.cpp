@@ -12,12 +12,12 @@
 
 namespace tavlin {
 
-MainWindow::MainWindow(LanguageStore& language, AppCommandCenter& commands,
+MainWindow::MainWindow(AppServices& services, LanguageStore& language, AppCommandCenter& commands,
                        std::vector<ShellSection> sections, QWidget* parent)
     : QMainWindow(parent)
     , language_(language)
     , commands_(commands)
-    , root_(new RootView(language, commands, std::move(sections))) {
+    , root_(new RootView(services, language, commands, std::move(sections))) {
     setObjectName(QStringLiteral("main"));
     setCentralWidget(root_);
     root_->focusDetail();

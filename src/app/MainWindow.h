@@ -7,12 +7,13 @@
 
 namespace tavlin {
 
+class AppServices;
 class RootView;
 
 class MainWindow final : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(LanguageStore& language, AppCommandCenter& commands,
+    MainWindow(AppServices& services, LanguageStore& language, AppCommandCenter& commands,
                std::vector<ShellSection> sections = shellSections(), QWidget* parent = nullptr);
 
     RootView& root() const { return *root_; }

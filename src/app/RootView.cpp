@@ -55,9 +55,10 @@ protected:
 
 } // namespace
 
-RootView::RootView(LanguageStore& language, AppCommandCenter& commands, std::vector<ShellSection> sections,
-                   QWidget* parent)
+RootView::RootView(AppServices& services, LanguageStore& language, AppCommandCenter& commands,
+                   std::vector<ShellSection> sections, QWidget* parent)
     : QWidget(parent)
+    , services_(services)
     , language_(language)
     , commands_(commands)
     , sections_(std::move(sections))
@@ -198,8 +199,8 @@ void RootView::showPage() {
     const ShellSection* section = sectionOf(commands_.selectedTab());
     if (!section || !section->makePage)
         return;
-    QWidget* page =
-        section->makePage(PageContext{commands_, *inspector_, *homeRegion_, language_, *favorites_});
+    QWidget* page = section->makePage(
+        PageContext{services_, commands_, *inspector_, *homeRegion_, language_, *favorites_});
     // However wide its content would like to be, a page takes the room it is given.
     QSizePolicy policy = page->sizePolicy();
     policy.setHorizontalPolicy(QSizePolicy::Ignored);

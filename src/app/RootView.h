@@ -16,6 +16,7 @@ class QVBoxLayout;
 namespace tavlin {
 
 class AppInspectorView;
+class AppServices;
 class AppearanceSetting;
 class GlobalToolbar;
 class SidebarView;
@@ -24,8 +25,8 @@ class StorageNotices;
 class RootView : public QWidget {
     Q_OBJECT
 public:
-    RootView(LanguageStore& language, AppCommandCenter& commands, std::vector<ShellSection> sections,
-             QWidget* parent = nullptr);
+    RootView(AppServices& services, LanguageStore& language, AppCommandCenter& commands,
+             std::vector<ShellSection> sections, QWidget* parent = nullptr);
     ~RootView() override;
 
     bool hasSection(AppTab tab) const;
@@ -54,6 +55,7 @@ private:
     void showPage();
     const ShellSection* sectionOf(AppTab tab) const;
 
+    AppServices& services_;
     LanguageStore& language_;
     AppCommandCenter& commands_;
     std::vector<ShellSection> sections_;

@@ -1,9 +1,13 @@
 #include "app/ShellSection.h"
 
+#include "app/AppServices.h"
 #include "app/AppVersion.h"
 #include "favorites/FavoritesStore.h"
+#include "platform/Defaults.h"
+#include "radar/DailyRadarMissionSeed.h"
 #include "radar/DailyRadarService.h"
 #include "radar/DailyRadarStore.h"
+#include "research/planning/CompetitorPreferenceStore.h"
 #include "ui/detail/AppDetailScreen.h"
 #include "ui/detail/FavoriteState.h"
 #include "ui/favorites/FavoritesView.h"
@@ -58,6 +62,13 @@ QWidget* newLaunches(const PageContext& context) {
     return new NewLaunchesView(context.commands);
 }
 
+QWidget* research(const PageContext& context) {
+    return new AIProductManagerView({.pipeline = context.services.missionPipeline,
+                                     .preferences = CompetitorPreferenceStore::shared(),
+                                     .defaults = Defaults::shared(),
+                                     .seeds = MissionSeedInbox::shared()});
+}
+
 QWidget* favorites(const PageContext& context) {
     return new FavoritesView({.favorites = FavoritesStore::shared(),
                               .viewModel = context.favorites,
@@ -87,7 +98,7 @@ std::vector<ShellSection> shellSections() {
         {AppTab::radar, todaysRadar},
         {AppTab::rankings, topCharts},
         {AppTab::newLaunches, newLaunches},
-        {AppTab::aiProductManager, [](const PageContext&) { return new AIProductManagerView; }},
+        {AppTab::aiProductManager, research},
         {AppTab::favorites, favorites},
         {AppTab::reports, [](const PageContext&) { return new ResearchReportsView; }},
         {AppTab::settings, settings},

@@ -12,12 +12,14 @@ class QWidget;
 namespace tavlin {
 
 class AppCommandCenter;
+class AppServices;
 class FavoritesViewModel;
 class HomeRegionSetting;
 class InspectorStore;
 class LanguageStore;
 
 struct PageContext {
+    AppServices& services;
     AppCommandCenter& commands;
     InspectorStore& inspector;
     HomeRegionSetting& homeRegion;

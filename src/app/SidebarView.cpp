@@ -174,7 +174,7 @@ public:
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
     QSize sizeHint() const override {
-        return {sidebarMinimum, std::max(12, QFontMetrics(toQFont(Typography::micro)).height()) + 16};
+        return {sidebarMinimum, std::max(12, QFontMetrics(toQFont(Font::micro)).height()) + 16};
     }
 
 protected:
@@ -188,7 +188,7 @@ protected:
         painter.drawImage(QRectF(logoX, (height() - logoSize) / 2, logoSize, logoSize), logo);
         const qreal textStart = 12 + logoSize + 8;
         const QRectF textRect(mirrored ? 12 : textStart, 0, width() - textStart - 12, height());
-        painter.setFont(toQFont(Typography::micro));
+        painter.setFont(toQFont(Font::micro));
         painter.setPen(ink);
         painter.drawText(textRect,
                          Qt::AlignVCenter | (mirrored ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextSingleLine,

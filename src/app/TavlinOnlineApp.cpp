@@ -1,11 +1,11 @@
 #include "app/TavlinOnlineApp.h"
 
 #include "app/AppDelegate.h"
+#include "app/AppServices.h"
 #include "app/BackgroundLoops.h"
 #include "app/MainWindow.h"
 #include "app/MenuBarPanel.h"
 #include "app/RootView.h"
-#include "backend/RegionScanScheduler.h"
 #include "core/Offload.h"
 #include "favorites/FavoritesStore.h"
 #include "graphics/appearance/AppearanceSetting.h"
@@ -13,7 +13,6 @@
 #include "language/LanguageStore.h"
 #include "platform/Defaults.h"
 #include "platform/SingleInstance.h"
-#include "radar/DailyRadarScheduler.h"
 #include "radar/DailyRadarService.h"
 #include "radar/DailyRadarStore.h"
 #include "store/CacheSettingsStore.h"
@@ -31,8 +30,10 @@
 
 namespace tavlin {
 
-TavlinOnlineApp::TavlinOnlineApp()
-    : language_(std::make_unique<LanguageStore>())
+TavlinOnlineApp::TavlinOnlineApp(std::optional<AppServices>& services, Launched launched)
+    : services_(services)
+    , launched_(std::move(launched))
+    , language_(std::make_unique<LanguageStore>())
     , commands_(std::make_unique<AppCommandCenter>())
     , instance_(std::make_unique<SingleInstance>()) {
     QGuiApplication::setLayoutDirection(language_->layoutDirection());
@@ -60,7 +61,10 @@ Task<void> TavlinOnlineApp::launch(std::stop_token token) {
         QCoreApplication::exit(0);
         co_return;
     }
-    window_ = std::make_unique<MainWindow>(*language_, *commands_);
+    AppServices& services = services_.emplace();
+    if (launched_)
+        launched_(services);
+    window_ = std::make_unique<MainWindow>(services, *language_, *commands_);
     startLoops();
     tray_ =
         std::make_unique<MenuBarPanel>(MenuBarPanel::Inputs{.store = DailyRadarStore::shared(),
@@ -68,7 +72,7 @@ Task<void> TavlinOnlineApp::launch(std::stop_token token) {
                                                             .commands = *commands_,
                                                             .language = *language_,
                                                             .openMainWindow = [this] { showMainWindow(); }});
-    delegate_ = std::make_unique<AppDelegate>(DailyRadarStore::shared(), DailyRadarScheduler::shared());
+    delegate_ = std::make_unique<AppDelegate>(DailyRadarStore::shared(), services.radarScheduler);
     delegate_->applicationDidFinishLaunching();
     showMainWindow();
 }
@@ -88,8 +92,9 @@ void TavlinOnlineApp::startLoops() {
                                 .cacheSettings = CacheSettingsStore::shared(),
                                 .defaults = Defaults::shared(),
                                 .commands = *commands_},
-        BackgroundLoops::Work{.refreshFavorites = std::move(refresh), .scan = [](std::stop_token token) {
-                                  return RegionScanScheduler::shared().run(token);
+        BackgroundLoops::Work{.refreshFavorites = std::move(refresh),
+                              .scan = [&scanner = services_->regionScanner](std::stop_token token) {
+                                  return scanner.run(token);
                               }});
     connect(qApp, &QCoreApplication::aboutToQuit, loops_.get(), &BackgroundLoops::stop);
 }
@@ -126,15 +131,21 @@ void limitMallocArenas() {
 
 } // namespace
 
-int TavlinOnlineApp::run() {
+int TavlinOnlineApp::run(Launched launched) {
     limitMallocArenas();
     int status = 0;
+    std::optional<AppServices> services;
     {
-        TavlinOnlineApp program;
+        TavlinOnlineApp program(services, std::move(launched));
         program.start();
         status = QApplication::exec();
         TaskScope::stopAllForQuit();
     }
+    // The windows are gone; the services stop, their stopped work ends, and then they go too.
+    if (services)
+        services->stop();
+    finishStoppedWork();
+    services.reset();
     finishStoppedWork();
     return status;
 }

@@ -1,16 +1,20 @@
 #pragma once
 // The running program: one instance for each user, the interface language, the command centre shared by
-// its windows, its main window, and the tray menu and radar scheduler that may outlive the window.
+// its windows, its main window, and the tray menu and radar scheduler that may outlive the window. The
+// services are built once the instance is claimed, and outlive everything that uses them.
 
 #include "core/TaskScope.h"
 
 #include <QObject>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace tavlin {
 
 class AppCommandCenter;
 class AppDelegate;
+class AppServices;
 class BackgroundLoops;
 class LanguageStore;
 class MainWindow;
@@ -20,7 +24,11 @@ class SingleInstance;
 class TavlinOnlineApp : public QObject {
     Q_OBJECT
 public:
-    TavlinOnlineApp();
+    // Called with the services once they are built, before the window opens.
+    using Launched = std::function<void(AppServices&)>;
+
+    // Builds the services in `services` when it claims the instance.
+    explicit TavlinOnlineApp(std::optional<AppServices>& services, Launched launched = {});
     ~TavlinOnlineApp() override;
 
     // Claims the instance; the first launch shows the window, a later one wakes the first and quits.
@@ -28,13 +36,15 @@ public:
 
     // The whole program inside an existing application object: starts it, runs the event loop until it
     // quits, and waits for the work left on the pool. Returns the exit status.
-    static int run();
+    static int run(Launched launched = {});
 
 private:
     Task<void> launch(std::stop_token token);
     void showMainWindow();
     void startLoops();
 
+    std::optional<AppServices>& services_;
+    Launched launched_;
     std::unique_ptr<LanguageStore> language_;
     std::unique_ptr<AppCommandCenter> commands_;
     std::unique_ptr<SingleInstance> instance_;

@@ -83,13 +83,6 @@ RegionScanScheduler::RegionScanScheduler(Defaults& defaults, SnapshotConfigStore
             state_ = std::move(decoded).value();
 }
 
-RegionScanScheduler& RegionScanScheduler::shared() {
-    static RegionScanScheduler* scanner =
-        new RegionScanScheduler(Defaults::shared(), SnapshotConfigStore::shared(), ChartService::shared(),
-                                RankSnapshotStore::shared(), SnapshotSyncService::shared(), Random::shared());
-    return *scanner;
-}
-
 bool RegionScanScheduler::isCurrent(const QUuid& runID, const std::stop_token& token) const {
     return !token.stop_requested() && currentRunID_ == runID;
 }

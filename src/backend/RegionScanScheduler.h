@@ -62,7 +62,6 @@ public:
     // `defaults` holds the progress and the crowd-sharing switch.
     RegionScanScheduler(Defaults& defaults, SnapshotConfigStore& config, ChartService& charts,
                         RankSnapshotStore& history, SnapshotSyncService& uploads, Random& random);
-    static RegionScanScheduler& shared();
 
     // The scan loop; returns when `token` stops or a newer run has started. Throws nothing.
     Task<void> run(std::stop_token token);

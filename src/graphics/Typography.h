@@ -1,8 +1,8 @@
 #pragma once
-// Font roles in logical pixels. `Font` holds the text styles and the system font at a chosen size;
-// `Typography` the program's named fonts, built from them.
+// Font roles in logical pixels, all in one vocabulary, `Font`: the text styles, the named fonts the
+// program's screens and reports share, and the system font at a chosen size.
 //
-//   QFont title = toQFont(Typography::pageTitle);
+//   QFont title = toQFont(Font::pageTitle);
 //   QFont chip = toQFont(Font::footnote.rounded().weighted(QFont::DemiBold));
 
 #include <QFont>
@@ -40,25 +40,20 @@ inline constexpr FontSpec caption2{10};
 constexpr FontSpec system(qreal size, QFont::Weight weight = QFont::Normal) {
     return {size, weight};
 }
-} // namespace Font
 
-namespace Typography {
-inline constexpr FontSpec eyebrow = Font::system(11, QFont::DemiBold);
-inline constexpr FontSpec appName = Font::system(12, QFont::DemiBold);
-inline constexpr FontSpec pageTitle = Font::system(16, QFont::DemiBold);
-inline constexpr FontSpec sectionTitle = Font::headline;
-inline constexpr FontSpec rowTitle = Font::subheadline.weighted(QFont::Medium);
-inline constexpr FontSpec detailTitle = Font::title2.weighted(QFont::DemiBold);
-inline constexpr FontSpec body = Font::subheadline;
-inline constexpr FontSpec caption = Font::caption;
-inline constexpr FontSpec micro = Font::caption2.weighted(QFont::DemiBold);
-inline constexpr FontSpec ratingHero = Font::system(44, QFont::Bold).digits();
-inline constexpr FontSpec heroNumber = Font::system(30, QFont::Bold).digits();
-inline constexpr FontSpec statValue = Font::system(16, QFont::DemiBold).digits();
-inline constexpr FontSpec rank = Font::title3.digits().weighted(QFont::DemiBold);
-inline constexpr FontSpec digit = Font::footnote.digits().weighted(QFont::Medium);
-inline constexpr FontSpec tableDigit = Font::callout.digits().weighted(QFont::DemiBold);
-} // namespace Typography
+inline constexpr FontSpec eyebrow = system(11, QFont::DemiBold);
+inline constexpr FontSpec appName = system(12, QFont::DemiBold);
+inline constexpr FontSpec pageTitle = system(16, QFont::DemiBold);
+inline constexpr FontSpec rowTitle = subheadline.weighted(QFont::Medium);
+inline constexpr FontSpec detailTitle = title2.weighted(QFont::DemiBold);
+inline constexpr FontSpec micro = caption2.weighted(QFont::DemiBold);
+inline constexpr FontSpec ratingHero = system(44, QFont::Bold).digits();
+inline constexpr FontSpec heroNumber = system(30, QFont::Bold).digits();
+inline constexpr FontSpec statValue = system(16, QFont::DemiBold).digits();
+inline constexpr FontSpec rank = title3.digits().weighted(QFont::DemiBold);
+inline constexpr FontSpec digit = footnote.digits().weighted(QFont::Medium);
+inline constexpr FontSpec tableDigit = callout.digits().weighted(QFont::DemiBold);
+} // namespace Font
 
 // The families behind the roles. Digits that must line up in columns take a monospaced family, as the
 // toolkit has no switch for tabular figures.

@@ -12,6 +12,7 @@ namespace tavlin {
 
 LLMAccountStore::LLMAccountStore(Defaults& defaults, const LLMKeychainStore& keychain)
     : defaults_(defaults)
+    , stored_(defaults, accountsKey)
     , keychain_(keychain) {}
 
 LLMAccountStore& LLMAccountStore::shared() {
@@ -19,31 +20,11 @@ LLMAccountStore& LLMAccountStore::shared() {
     return *store;
 }
 
-LLMAccountStore::Stored LLMAccountStore::readAccounts() const {
-    if (!defaults_.contains(accountsKey))
-        return {};
-    const auto bytes = defaults_.bytes(accountsKey);
-    auto decoded = bytes ? json::decode<std::vector<LLMAccount>>(*bytes)
-                         : Expected<std::vector<LLMAccount>, json::Error>(Unexpected{json::Error{}});
-    if (!decoded)
-        return {{}, true};
-    std::vector<LLMAccount> accounts = std::move(decoded).value();
+std::vector<LLMAccount> LLMAccountStore::readAccounts() {
+    std::vector<LLMAccount> accounts = stored_.read().value_or(std::vector<LLMAccount>{});
     std::stable_sort(accounts.begin(), accounts.end(),
                      [](const LLMAccount& a, const LLMAccount& b) { return a.createdAt < b.createdAt; });
-    return {std::move(accounts), false};
-}
-
-void LLMAccountStore::writeAccounts(const std::vector<LLMAccount>& accounts, bool replacesUndecodable) {
-    if (replacesUndecodable)
-        defaults_.preserveCorrupt(accountsKey);
-    defaults_.setBytes(accountsKey, json::encode(accounts));
-}
-
-Task<bool> LLMAccountStore::writeAccountsWhenSaved(std::vector<LLMAccount> accounts,
-                                                   bool replacesUndecodable) {
-    if (replacesUndecodable)
-        defaults_.preserveCorrupt(accountsKey);
-    co_return co_await defaults_.setBytesWhenSaved(accountsKey, json::encode(accounts));
+    return accounts;
 }
 
 namespace {
@@ -58,9 +39,9 @@ KeychainError listNotSaved() {
 // Any value under the accounts key, even one that can't be read, means the migration has run. The empty
 // list is written before the keyring is asked, so that a call arriving meanwhile does not migrate again.
 Task<void> LLMAccountStore::migrateLegacyIfNeeded() {
-    if (defaults_.contains(accountsKey))
+    if (stored_.exists())
         co_return;
-    writeAccounts({}, false);
+    stored_.write({});
     const LLMConfiguration legacy = co_await LLMConfiguration::current(defaults_, keychain_);
     if (legacy.apiKey.trimmed().isEmpty())
         co_return;
@@ -71,27 +52,27 @@ Task<void> LLMAccountStore::migrateLegacyIfNeeded() {
     // added once the key is stored under it.
     if (!co_await keychain_.write(legacy.apiKey, account.keyName()))
         co_return;
-    auto [accounts, undecodable] = readAccounts();
+    std::vector<LLMAccount> accounts = readAccounts();
     accounts.push_back(account);
-    if (!co_await writeAccountsWhenSaved(std::move(accounts), undecodable))
+    if (!co_await stored_.writeWhenSaved(accounts))
         (void)co_await keychain_.remove(account.keyName());
 }
 
 Task<std::vector<LLMAccount>> LLMAccountStore::accounts() {
     co_await migrateLegacyIfNeeded();
-    co_return readAccounts().accounts;
+    co_return readAccounts();
 }
 
 Task<Expected<void, KeychainError>> LLMAccountStore::save(LLMAccount account, std::optional<QString> apiKey) {
     co_await migrateLegacyIfNeeded();
-    auto [accounts, undecodable] = readAccounts();
+    std::vector<LLMAccount> accounts = readAccounts();
     const auto same = std::find_if(accounts.begin(), accounts.end(),
                                    [&](const LLMAccount& stored) { return stored.id == account.id; });
     if (same != accounts.end())
         *same = account;
     else
         accounts.push_back(account);
-    if (!co_await writeAccountsWhenSaved(std::move(accounts), undecodable))
+    if (!co_await stored_.writeWhenSaved(accounts))
         co_return Unexpected{listNotSaved()};
     if (!apiKey)
         co_return Expected<void, KeychainError>();
@@ -100,20 +81,20 @@ Task<Expected<void, KeychainError>> LLMAccountStore::save(LLMAccount account, st
 
 Task<void> LLMAccountStore::setEnabled(bool enabled, QUuid id) {
     co_await migrateLegacyIfNeeded();
-    auto [accounts, undecodable] = readAccounts();
+    std::vector<LLMAccount> accounts = readAccounts();
     const auto found = std::find_if(accounts.begin(), accounts.end(),
                                     [&](const LLMAccount& stored) { return stored.id == id; });
     if (found == accounts.end())
         co_return;
     found->isEnabled = enabled;
-    writeAccounts(accounts, undecodable);
+    stored_.write(accounts);
 }
 
 Task<Expected<void, KeychainError>> LLMAccountStore::remove(QUuid id) {
-    auto [accounts, undecodable] = readAccounts();
+    std::vector<LLMAccount> accounts = readAccounts();
     std::erase_if(accounts, [&](const LLMAccount& stored) { return stored.id == id; });
     // An account still listed keeps its key.
-    if (!co_await writeAccountsWhenSaved(std::move(accounts), undecodable))
+    if (!co_await stored_.writeWhenSaved(accounts))
         co_return Unexpected{
             KeychainError{KeychainError::Kind::failed, localized("The account could not be removed.")}};
     co_return co_await keychain_.remove(LLMAccount::keyNameFor(id));
@@ -121,7 +102,7 @@ Task<Expected<void, KeychainError>> LLMAccountStore::remove(QUuid id) {
 
 Task<LLMConfiguration> LLMAccountStore::nextConfiguration() {
     co_await migrateLegacyIfNeeded();
-    std::vector<LLMAccount> enabled = readAccounts().accounts;
+    std::vector<LLMAccount> enabled = readAccounts();
     std::erase_if(enabled, [](const LLMAccount& account) { return !account.isEnabled; });
     if (enabled.empty())
         co_return co_await LLMConfiguration::current(defaults_, keychain_);

@@ -9,6 +9,7 @@
 #include "core/Task.h"
 #include "llm/LLMAccount.h"
 #include "platform/Keychain.h"
+#include "platform/StoredRecord.h"
 
 #include <QString>
 #include <QUuid>
@@ -44,17 +45,12 @@ public:
     Task<LLMConfiguration> nextConfiguration();
 
 private:
-    struct Stored {
-        std::vector<LLMAccount> accounts;
-        bool undecodable = false;
-    };
-
-    Stored readAccounts() const;
-    void writeAccounts(const std::vector<LLMAccount>& accounts, bool replacesUndecodable);
-    Task<bool> writeAccountsWhenSaved(std::vector<LLMAccount> accounts, bool replacesUndecodable);
+    // Oldest first; nothing when what is stored cannot be read, which the next write sets aside.
+    std::vector<LLMAccount> readAccounts();
     Task<void> migrateLegacyIfNeeded();
 
     Defaults& defaults_;
+    StoredRecord<std::vector<LLMAccount>> stored_;
     const LLMKeychainStore& keychain_;
 };
 

@@ -6,23 +6,23 @@
 #include <QFileInfo>
 #include <atomic>
 
-#ifndef TAVLIN_WORD_VECTORS
-#define TAVLIN_WORD_VECTORS ""
+#ifndef TAVLIN_ENGLISH_VECTORS
+#define TAVLIN_ENGLISH_VECTORS ""
 #endif
 
 namespace tavlin {
 namespace {
 
 QString englishVectorFile() {
-    QString configured = QStringLiteral(TAVLIN_WORD_VECTORS);
+    QString configured = QStringLiteral(TAVLIN_ENGLISH_VECTORS);
     if (!configured.isEmpty() && QFileInfo::exists(configured))
         return configured;
     // An installed program carries its own copy in share/tavlin-online; a build tree may have one beside
     // the program.
     const QString programDir = QCoreApplication::applicationDirPath();
     for (const QString& candidate :
-         {programDir + QStringLiteral("/../share/tavlin-online/english-vectors-100d.bin"),
-          programDir + QStringLiteral("/english-vectors-100d.bin")}) {
+         {programDir + QStringLiteral("/../share/tavlin-online/english-vectors-100d-neighbours.bin"),
+          programDir + QStringLiteral("/english-vectors-100d-neighbours.bin")}) {
         if (QFileInfo::exists(candidate))
             return QFileInfo(candidate).canonicalFilePath();
     }

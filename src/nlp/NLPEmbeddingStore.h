@@ -19,7 +19,7 @@ public:
     using PathOfLanguage = std::function<QString(const QString& languageCode)>;
 
     explicit NLPEmbeddingStore(PathOfLanguage pathOfLanguage);
-    // English vectors from the file the set-up converts (see TAVLIN_WORD_VECTORS).
+    // English vectors from the file the set-up converts (see TAVLIN_ENGLISH_VECTORS).
     static NLPEmbeddingStore& shared();
 
     std::shared_ptr<const WordVectors> embedding(const QString& languageCode);

@@ -30,9 +30,7 @@ struct Job {
     std::optional<AppGenre> genre() const {
         return AppGenre::genre(static_cast<int>(std::clamp<std::int64_t>(genreId, -1, 1'000'000)));
     }
-    bool isValid() const {
-        return StoreRegionCatalog::isSupported(regionCode.toLower()) && genre().has_value();
-    }
+    bool isValid() const { return StoreRegion::of(regionCode) && genre().has_value(); }
     QString cacheKey() const {
         return ChartService::cacheKey(StoreRegion(regionCode.toLower()), feed, *genre(), NewReleaseFeed::all);
     }

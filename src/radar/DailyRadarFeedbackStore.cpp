@@ -2,7 +2,7 @@
 
 #include "core/JsonCodec.h"
 #include "core/Numbers.h"
-#include "platform/Defaults.h"
+#include "platform/StoredRecord.h"
 
 #include <algorithm>
 
@@ -13,20 +13,12 @@ namespace {
 constexpr qint64 weekSeconds = 604'800;
 
 std::vector<DailyRadarFeedback> load(Defaults& defaults) {
-    const auto bytes = defaults.bytes(DailyRadarFeedbackStore::key);
-    if (!bytes) {
-        if (defaults.contains(DailyRadarFeedbackStore::key))
-            defaults.preserveCorrupt(DailyRadarFeedbackStore::key);
-        return {};
-    }
-    auto decoded = json::decode<std::vector<DailyRadarFeedback>>(*bytes);
-    if (!decoded) {
-        defaults.preserveCorrupt(DailyRadarFeedbackStore::key);
-        return {};
-    }
-    if (decoded->size() > DailyRadarFeedbackStore::entryLimit)
-        decoded->resize(DailyRadarFeedbackStore::entryLimit);
-    return std::move(*decoded);
+    StoredRecord<std::vector<DailyRadarFeedback>> stored(defaults, DailyRadarFeedbackStore::key);
+    std::vector<DailyRadarFeedback> entries = stored.read().value_or(std::vector<DailyRadarFeedback>{});
+    stored.setAsideUndecodable();
+    if (entries.size() > DailyRadarFeedbackStore::entryLimit)
+        entries.resize(DailyRadarFeedbackStore::entryLimit);
+    return entries;
 }
 
 bool isPositive(DailyRadarFeedbackVerdict verdict) {

@@ -29,11 +29,10 @@ std::int64_t mentionPercent(double rate) {
 } // namespace
 
 QString regionLabel(const QString& regionCode) {
-    const QString code = regionCode.toLower();
-    if (!StoreRegionCatalog::isSupported(code))
+    const auto region = StoreRegion::of(regionCode);
+    if (!region)
         return regionCode.toUpper();
-    const StoreRegion region(code);
-    return region.flag() + QLatin1Char(' ') + region.localizedName();
+    return region->flag() + QLatin1Char(' ') + region->localizedName();
 }
 
 QString insight(DailyRadarFindingKind kind, std::int64_t rank, std::int64_t delta) {

@@ -14,8 +14,8 @@ namespace {
 constexpr std::size_t termLimit = 6;
 
 QString regionNameOf(const QString& regionCode) {
-    const QString code = regionCode.toLower();
-    return StoreRegionCatalog::isSupported(code) ? StoreRegion(code).localizedName() : regionCode.toUpper();
+    const auto region = StoreRegion::of(regionCode);
+    return region ? region->localizedName() : regionCode.toUpper();
 }
 
 QStringList wordsOf(const QString& text) {

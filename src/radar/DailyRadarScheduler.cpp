@@ -21,12 +21,6 @@ DailyRadarScheduler::~DailyRadarScheduler() {
     stop();
 }
 
-DailyRadarScheduler& DailyRadarScheduler::shared() {
-    static auto* scheduler = new DailyRadarScheduler(DailyRadarStore::shared(), DailyRadarService::shared(),
-                                                     Defaults::shared(), LoginItem::shared());
-    return *scheduler;
-}
-
 void DailyRadarScheduler::start() {
     if (!observer_)
         observer_ = QObject::connect(

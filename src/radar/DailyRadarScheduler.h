@@ -27,7 +27,6 @@ public:
     DailyRadarScheduler(DailyRadarStore& store, DailyRadarService& service, Defaults& defaults,
                         LoginItem& loginItem);
     ~DailyRadarScheduler();
-    static DailyRadarScheduler& shared();
 
     void start();
     // Removes the activity and the observer (at exit).

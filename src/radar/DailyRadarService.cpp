@@ -91,7 +91,7 @@ std::pair<QString, QString> DailyRadarService::notificationTexts(const DailyRada
 QString DailyRadarService::resolveRegion(const DailyRadarConfig& config, const DailyRadarInput& input,
                                          const QDateTime& now) {
     for (const QString& code : config.regionCodes)
-        if (StoreRegionCatalog::isSupported(code.toLower()))
+        if (StoreRegion::of(code))
             return code;
     std::set<QString> distinct;
     for (const DailyRadarFavoriteRef& favorite : input.favorites)
@@ -108,9 +108,7 @@ DailyRadarService::treasureCandidates(std::vector<DailyRadarCandidate> fromChart
     std::set<QString> seen;
     for (const DailyRadarCandidate& candidate : fromCharts)
         seen.insert(candidate.regionCode + QLatin1Char('-') + QString::number(candidate.appId));
-    const auto supported = [](const QString& code) {
-        return StoreRegionCatalog::isSupported(code.toLower());
-    };
+    const auto supported = [](const QString& code) { return StoreRegion::of(code).has_value(); };
     for (const DailyRadarFavoriteRef& favorite : input.favorites) {
         if (favorite.appId < 1)
             continue;

@@ -2,7 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/Json.h"
-#include "platform/Defaults.h"
+#include "platform/StoredRecord.h"
 #include "store/StoreRegion.h"
 
 #include <algorithm>
@@ -15,18 +15,10 @@ namespace {
 // aside before it can be overwritten.
 template <class T>
 std::optional<T> load(Defaults& defaults, const QString& key) {
-    const auto bytes = defaults.bytes(key);
-    if (!bytes) {
-        if (defaults.contains(key))
-            defaults.preserveCorrupt(key);
-        return std::nullopt;
-    }
-    auto decoded = json::decode<T>(*bytes);
-    if (!decoded) {
-        defaults.preserveCorrupt(key);
-        return std::nullopt;
-    }
-    return std::move(*decoded);
+    StoredRecord<T> stored(defaults, key);
+    std::optional<T> value = stored.read();
+    stored.setAsideUndecodable();
+    return value;
 }
 
 std::vector<DailyRadarRun> repaired(std::vector<DailyRadarRun> runs) {
@@ -177,7 +169,7 @@ QString DailyRadarStore::takeRegion(const QString& dayKey, const QDateTime& now,
     }
     bool taken = false;
     for (const QString& code : preferred) {
-        if (!StoreRegionCatalog::isSupported(code.toLower()))
+        if (!StoreRegion::of(code))
             continue;
         if (std::find(rotation.servedToday.begin(), rotation.servedToday.end(), code) !=
             rotation.servedToday.end())

@@ -2,6 +2,7 @@
 
 #include "core/JsonCodec.h"
 #include "core/Numbers.h"
+#include "core/ProgramVersion.h"
 #include "platform/HttpClient.h"
 
 #include <QCoreApplication>
@@ -11,8 +12,8 @@ namespace tavlin::AnalyticsService {
 
 QString appVersion() {
     const QString version = QCoreApplication::applicationVersion();
-    return (version.isEmpty() ? QStringLiteral("1.0") : version) + u'(' +
-           QStringLiteral(TAVLIN_BUILD_NUMBER) + u')';
+    return (version.isEmpty() ? QStringLiteral("1.0") : version) + u'(' + ProgramVersion::buildNumber() +
+           u')';
 }
 
 QString queryType(const QString& text, bool isRegionSearch, const Hosts& hosts) {

@@ -36,11 +36,10 @@ Task<void> AppRankScanner::scan(QString appId, ChartFeed feed, AppGenre genre, Q
     const std::optional<qint64> numericId = parseInteger(appId);
     for (qsizetype index = 0; index < codes.size(); ++index) {
         throwIfStopped(token);
-        const QString region = codes[index].toLower();
+        const auto region = StoreRegion::of(codes[index]);
         const AppRankStatus status =
-            StoreRegionCatalog::isSupported(region)
-                ? co_await statusIn(region, appId, numericId, feed, genre, ignoringCache, token)
-                : AppRankStatus::failed();
+            region ? co_await statusIn(region->code(), appId, numericId, feed, genre, ignoringCache, token)
+                   : AppRankStatus::failed();
         throwIfStopped(token);
         onResult(RegionRankResult{codes[index], status});
         if (index + 1 == codes.size())

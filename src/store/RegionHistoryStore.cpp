@@ -3,7 +3,7 @@
 #include "core/Clock.h"
 #include "core/JsonCodec.h"
 #include "core/Numbers.h"
-#include "platform/Defaults.h"
+#include "platform/StoredRecord.h"
 #include "store/StoreRegion.h"
 
 #include <algorithm>
@@ -30,21 +30,17 @@ bool ranksBefore(const Entry& a, const Entry& b) {
     return a.code < b.code;
 }
 
-struct StoredEntries {
-    std::vector<Entry> entries;
-    bool undecodable = false;
-};
+using StoredEntries = StoredRecord<std::vector<Entry>>;
 
-StoredEntries orderedEntries(const Defaults& defaults) {
-    const auto bytes = defaults.bytes(RegionHistoryStore::defaultsKey);
-    if (!bytes)
-        return {{}, defaults.contains(RegionHistoryStore::defaultsKey)};
-    auto decoded = json::decode<std::vector<Entry>>(*bytes);
-    if (!decoded)
-        return {{}, true};
-    std::vector<Entry> entries = std::move(decoded).value();
+std::vector<Entry> orderedEntries(StoredEntries& stored) {
+    std::vector<Entry> entries = stored.read().value_or(std::vector<Entry>{});
     std::sort(entries.begin(), entries.end(), ranksBefore);
-    return {std::move(entries), false};
+    return entries;
+}
+
+std::vector<Entry> orderedEntries(Defaults& defaults) {
+    StoredEntries stored(defaults, RegionHistoryStore::defaultsKey);
+    return orderedEntries(stored);
 }
 
 QStringList codesOf(const std::vector<Entry>& entries) {
@@ -59,7 +55,7 @@ QStringList codesOf(const std::vector<Entry>& entries) {
 RegionHistoryStore::RegionHistoryStore(Defaults& defaults, QObject* parent)
     : QObject(parent)
     , defaults_(defaults)
-    , codes_(codesOf(orderedEntries(defaults).entries)) {}
+    , codes_(codesOf(orderedEntries(defaults))) {}
 
 RegionHistoryStore& RegionHistoryStore::shared() {
     static auto* store = new RegionHistoryStore(Defaults::shared());
@@ -67,10 +63,12 @@ RegionHistoryStore& RegionHistoryStore::shared() {
 }
 
 void RegionHistoryStore::record(const QString& code) {
-    const QString lowered = code.toLower();
-    if (!StoreRegionCatalog::isSupported(lowered))
+    const auto region = StoreRegion::of(code);
+    if (!region)
         return;
-    auto [entries, undecodable] = orderedEntries(defaults_);
+    const QString& lowered = region->code();
+    StoredEntries stored(defaults_, defaultsKey);
+    std::vector<Entry> entries = orderedEntries(stored);
     const QDateTime now = Clock::shared().now();
     const auto found = std::find_if(entries.begin(), entries.end(),
                                     [&](const Entry& entry) { return entry.code == lowered; });
@@ -83,9 +81,7 @@ void RegionHistoryStore::record(const QString& code) {
     std::sort(entries.begin(), entries.end(), ranksBefore);
     if (entries.size() > capacity)
         entries.resize(capacity);
-    if (undecodable)
-        defaults_.preserveCorrupt(defaultsKey);
-    defaults_.setBytes(defaultsKey, json::encode(entries));
+    stored.write(entries);
     setCodes(codesOf(entries));
 }
 

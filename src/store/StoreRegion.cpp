@@ -123,6 +123,22 @@ QString englishName(const QString& upperCode) {
 
 } // namespace
 
+std::optional<StoreRegion> StoreRegion::of(const QString& code) {
+    const QString lower = code.toLower();
+    if (!catalogue().ids.contains(lower))
+        return std::nullopt;
+    return StoreRegion(lower);
+}
+
+StoreRegion StoreRegion::orSystemDefault(const QString& code) {
+    return of(code).value_or(StoreRegion(StoreRegionCatalog::systemDefaultCode()));
+}
+
+QString StoreRegion::flagOrCode(const QString& code) {
+    const auto region = of(code);
+    return region ? region->flag() : code.toUpper();
+}
+
 std::optional<QUrl> StoreRegion::storefrontSwitchURL(const QString& storeHost) const {
     const auto id = StoreRegionCatalog::storefrontID(code_);
     if (!id)
@@ -209,10 +225,6 @@ namespace StoreRegionCatalog {
 std::span<const QString> allCodes() {
     return catalogue().codes;
 }
-bool isSupported(const QString& code) {
-    return catalogue().ids.contains(code);
-}
-
 std::optional<int> storefrontID(const QString& code) {
     const auto& ids = catalogue().ids;
     const auto found = ids.constFind(code);
@@ -256,7 +268,7 @@ QString systemDefaultCode() {
     const QString region = system.territory() == QLocale::AnyTerritory
                                ? QString()
                                : QLocale::territoryToCode(system.territory()).toLower();
-    return isSupported(region) ? region : QStringLiteral("us");
+    return catalogue().ids.contains(region) ? region : QStringLiteral("us");
 }
 
 } // namespace StoreRegionCatalog

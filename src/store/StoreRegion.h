@@ -15,6 +15,13 @@ public:
     explicit StoreRegion(QString code)
         : code_(std::move(code)) {}
 
+    // The storefront a code names, in either letter case; nothing where the store has no such storefront.
+    static std::optional<StoreRegion> of(const QString& code);
+    // The storefront a code names, or the system locale's storefront where the store has none.
+    static StoreRegion orSystemDefault(const QString& code);
+    // The flag of the storefront a code names, or the code in upper case where the store has none.
+    static QString flagOrCode(const QString& code);
+
     const QString& code() const { return code_; }
     QString id() const { return code_; }
 
@@ -39,7 +46,6 @@ private:
 namespace StoreRegionCatalog {
 
 std::span<const QString> allCodes();
-bool isSupported(const QString& code);
 std::optional<int> storefrontID(const QString& code);
 std::span<const StoreRegion> all();
 // `all` by name in the interface language in use (or the given one), in that language's collation.

@@ -52,11 +52,6 @@ QString labelText(const std::optional<ReviewEntry::Label>& label) {
     return label ? label->label : QString();
 }
 
-QString flagOf(const QString& code) {
-    const QString lowered = code.toLower();
-    return StoreRegionCatalog::isSupported(lowered) ? StoreRegion(lowered).flag() : code.toUpper();
-}
-
 // The pause between two chunks of storefronts grows as the crawl goes deeper.
 std::pair<double, double> pauseRange(qsizetype distinctReviews) {
     if (distinctReviews < 200)
@@ -134,7 +129,7 @@ struct ReviewTreasureFetcher::Chunk {
 };
 
 int ReviewTreasureFetcher::plannedPages(const QString& code, const Plan& plan) {
-    if (!StoreRegionCatalog::isSupported(code.toLower()))
+    if (!StoreRegion::of(code))
         return 0;
     const bool priority = ReviewTreasureRegions::isPriority(code);
     const int firstPages = priority ? plan.priorityAttempts : plan.secondaryAttempts;
@@ -191,7 +186,7 @@ Task<void> ReviewTreasureFetcher::crawl(std::int64_t appId, TreasureScanMode mod
                 const int unasked = std::max(0, plannedPages(result.code, plan) - result.pages);
                 progress.completedPages = std::min(progress.completedPages + unasked, progress.plannedPages);
                 ++progress.completedRegions;
-                progress.currentFlag = flagOf(result.code);
+                progress.currentFlag = StoreRegion::flagOrCode(result.code);
                 onEvent(TreasureCrawlEvent::progressed(progress));
             }
             if (!kept.empty())
@@ -251,7 +246,7 @@ Task<ReviewTreasureFetcher::RegionResult> ReviewTreasureFetcher::fetch(QString c
                                                                        std::function<void()> onPage,
                                                                        std::stop_token token) const {
     RegionResult result{code, {}, 0};
-    if (!StoreRegionCatalog::isSupported(code.toLower()))
+    if (!StoreRegion::of(code))
         co_return result;
     auto append = [&result](std::vector<TreasureReview>& reviews) {
         std::move(reviews.begin(), reviews.end(), std::back_inserter(result.reviews));

@@ -26,8 +26,7 @@ ReviewTreasureService& ReviewTreasureService::shared() {
 }
 
 QString ReviewTreasureService::normalizedRegion(const QString& code) {
-    const QString lowered = code.toLower();
-    return StoreRegionCatalog::isSupported(lowered) ? lowered : StoreRegionCatalog::systemDefaultCode();
+    return StoreRegion::orSystemDefault(code).code();
 }
 
 Task<TreasureApp> ReviewTreasureService::resolveApp(std::int64_t appId, QString regionCode,

@@ -4,7 +4,7 @@
 // gives an empty history and is copied aside before the first write replaces it.
 
 #include "core/Task.h"
-#include "core/TaskScope.h"
+#include "platform/StoredHistory.h"
 #include "treasure/TreasureReport.h"
 
 #include <QObject>
@@ -30,7 +30,7 @@ public:
     // The saved entries, decoded the first time they are asked for unless loadInBackground() has done
     // it already.
     const std::vector<TreasureHistoryEntry>& entries() const;
-    bool isLoaded() const { return entries_.has_value(); }
+    bool isLoaded() const { return history_.isLoaded(); }
     // Decodes the stored entries on the worker pool, for a page about to show them; entriesChanged()
     // follows when it is done.
     void loadInBackground();
@@ -49,21 +49,7 @@ Q_SIGNALS:
     void entriesChanged();
 
 private:
-    struct Loaded {
-        std::vector<TreasureHistoryEntry> entries;
-        bool undecodable = false;
-    };
-    static Loaded decodeStored(const std::optional<QByteArray>& bytes);
-    void adopt(Loaded loaded) const;
-    void setEntries(std::vector<TreasureHistoryEntry> entries);
-    void persist(const std::vector<TreasureHistoryEntry>& entries);
-
-    Defaults& defaults_;
-    mutable bool storedIsUndecodable_ = false;
-    mutable std::optional<std::vector<TreasureHistoryEntry>> entries_;
-    std::optional<std::int64_t> storedCount_;
-    bool loading_ = false;
-    TaskScope scope_;
+    StoredHistory<TreasureHistoryEntry> history_;
 };
 
 } // namespace tavlin

@@ -11,10 +11,11 @@ using namespace tavlin;
 
 TEST(Typography, RolesCarryTheirSizesWeightsAndDigits) {
     EXPECT_EQ(Font::headline, (FontSpec{13, QFont::Bold}));
-    EXPECT_EQ(Typography::pageTitle, (FontSpec{16, QFont::DemiBold}));
-    EXPECT_EQ(Typography::body, Font::subheadline);
-    EXPECT_EQ(Typography::rank, (FontSpec{15, QFont::DemiBold, FontDesign::standard, true}));
-    EXPECT_EQ(Typography::micro.size, 10);
+    EXPECT_EQ(Font::pageTitle, (FontSpec{16, QFont::DemiBold}));
+    EXPECT_EQ(Font::body.size, 13);
+    EXPECT_EQ(Font::subheadline.size, 11);
+    EXPECT_EQ(Font::rank, (FontSpec{15, QFont::DemiBold, FontDesign::standard, true}));
+    EXPECT_EQ(Font::micro.size, 10);
     EXPECT_EQ(Font::footnote.rounded().design, FontDesign::rounded);
 }
 
@@ -22,7 +23,7 @@ TEST(Typography, FontsComeFromTheInstalledFamilies) {
     ASSERT_TRUE(themeFontsInstalled());
     EXPECT_EQ(QFontInfo(toQFont(Font::body)).family(), QStringLiteral("Inter"));
     EXPECT_EQ(QFontInfo(toQFont(Font::body.rounded())).family(), QStringLiteral("Quicksand"));
-    const QFont digits = toQFont(Typography::tableDigit);
+    const QFont digits = toQFont(Font::tableDigit);
     EXPECT_EQ(QFontInfo(digits).family(), QStringLiteral("JetBrains Mono"));
     EXPECT_EQ(digits.pixelSize(), 12);
     EXPECT_EQ(digits.weight(), QFont::DemiBold);
@@ -68,7 +69,7 @@ std::vector<quint32> glyphsOf(const QString& text, const QFont& font,
 } // namespace
 
 TEST(Typography, EveryCharacterOfOutsideTextFindsAGlyphOrIsNotDrawn) {
-    for (const FontSpec spec : {Font::body, Font::body.rounded(), Typography::tableDigit, Font::headline})
+    for (const FontSpec spec : {Font::body, Font::body.rounded(), Font::tableDigit, Font::headline})
         for (const QString& text : outsideTexts) {
             const QString drawable = drawableText(text);
             EXPECT_EQ(drawable.size(), text.size());
@@ -84,7 +85,7 @@ TEST(Typography, EveryCharacterOfOutsideTextFindsAGlyphOrIsNotDrawn) {
 }
 
 TEST(Typography, AnEmojiSequenceIsOnePictureInEveryRole) {
-    for (const FontSpec spec : {Font::body, Font::body.rounded(), Typography::tableDigit})
+    for (const FontSpec spec : {Font::body, Font::body.rounded(), Font::tableDigit})
         for (const QString& emoji :
              {QStringLiteral("👩‍👩‍👧‍👦"), QStringLiteral("🏳️‍🌈"),
               QStringLiteral("🧑🏿‍💻"), QStringLiteral("👍🏽"), QStringLiteral("🇫🇷"),

@@ -56,7 +56,8 @@ standins::StandInServer& Journey::services() {
 }
 
 Journey::Journey(std::vector<ShellSection> sections)
-    : window_((useStandInServices(), language_), commands_, std::move(sections)) {
+    : appServices_((useStandInServices(), AppServices()))
+    , window_(appServices_, language_, commands_, std::move(sections)) {
     // The look the program wears, following the setting as the running program does.
     auto& appearance = AppearanceSetting::shared();
     kit::installTheme(appearance.effective());
@@ -77,6 +78,9 @@ Journey::~Journey() {
     // Work that outlives a page (a chart fetch and its cache write) ends before the next journey: requests,
     // jobs on the pool and file writes, each of which may start the next.
     finishOutstandingWork(HttpClient::shared(), FileWriter::shared());
+    // The services' own work ends before they go, as it does when the program quits.
+    appServices_.stop();
+    drainEvents();
 }
 
 bool shows(const QWidget* within, const QString& text) {

@@ -2,6 +2,7 @@
 // Drives the real main window the way a person would: find widgets by object name, wait on conditions,
 // press keys, and keep pictures of what was shown.
 
+#include "app/AppServices.h"
 #include "app/MainWindow.h"
 #include "language/LanguageStore.h"
 #include "tests/support/RunTask.h" // spinUntil, for waiting on what the window shows
@@ -26,6 +27,8 @@ public:
     ~Journey();
 
     MainWindow& window() { return window_; }
+    // The program's services behind the window, built for this journey.
+    AppServices& appServices() { return appServices_; }
     LanguageStore& language() { return language_; }
     AppCommandCenter& commands() { return commands_; }
     // The stand-in services every journey's window talks to, for scripting a failure.
@@ -57,6 +60,7 @@ private:
     QMetaObject::Connection appearanceFollower_;
     LanguageStore language_;
     AppCommandCenter commands_;
+    AppServices appServices_; // after the stand-ins are in hosts.ini, which the services read
     MainWindow window_;
 };
 

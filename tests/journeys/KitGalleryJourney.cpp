@@ -122,7 +122,7 @@ View texts() {
         Card{Column{{.spacing = 6},
                     SectionLabel{QStringLiteral("Wrapped and cut")},
                     Text{review, Font::body},
-                    Text{review, Typography::body, Color::textSecondary}.lines(2)}},
+                    Text{review, Font::subheadline, Color::textSecondary}.lines(2)}},
         Card{Column{{.spacing = 6},
                     SectionLabel{QStringLiteral("Highlighted and selectable")},
                     Text{review, Font::callout}.highlight(QStringLiteral("sync")),

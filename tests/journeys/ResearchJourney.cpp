@@ -97,6 +97,20 @@ void saveCard(QWidget* card, const QString& name) {
     EXPECT_TRUE(card->grab().save(QStringLiteral(TAVLIN_SCREENS_DIR "/%1.png").arg(name), "PNG"));
 }
 
+// The program's research section, noting the page it builds.
+ShellSection researchSection(AIProductManagerView*& page) {
+    for (ShellSection section : shellSections())
+        if (section.tab == AppTab::aiProductManager) {
+            section.makePage = [make = section.makePage, &page](const PageContext& context) {
+                page = static_cast<AIProductManagerView*>(make(context));
+                return page;
+            };
+            return section;
+        }
+    ADD_FAILURE() << "the program has no research section";
+    return {AppTab::aiProductManager, {}};
+}
+
 void addStandInAccount() {
     QString llm = Hosts::shared().base(Host::storeAPI)->toString();
     llm.replace(QStringLiteral("/store"), QStringLiteral("/llm/v1"));
@@ -114,13 +128,10 @@ void addStandInAccount() {
 TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
     manualClock();
     AIProductManagerView* page = nullptr;
-    Journey journey({ShellSection{AppTab::aiProductManager, [&](const PageContext&) {
-                                      page = new AIProductManagerView;
-                                      return page;
-                                  }}});
+    Journey journey({researchSection(page)});
     addStandInAccount();
     ASSERT_TRUE(spinUntil([&] { return page && page->isVisible(); }));
-    MissionPipeline& pipeline = MissionPipeline::shared();
+    MissionPipeline& pipeline = journey.appServices().missionPipeline;
     auto* start = journey.find<QAbstractButton>(QStringLiteral("startResearch"));
     EXPECT_FALSE(start->isEnabled()) << "an empty request starts nothing";
     journey.screenshotsInEveryLook(QStringLiteral("research-idle"));
@@ -287,14 +298,9 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
 TEST(ResearchJourney, AFailureIsRetriedAfterThePageWasLeftAndEveryStageCanBeLeft) {
     manualClock();
     AIProductManagerView* page = nullptr;
-    Journey journey({ShellSection{AppTab::aiProductManager,
-                                  [&](const PageContext&) {
-                                      page = new AIProductManagerView;
-                                      return page;
-                                  }},
-                     ShellSection{AppTab::favorites, {}}});
+    Journey journey({researchSection(page), ShellSection{AppTab::favorites, {}}});
     ASSERT_TRUE(spinUntil([&] { return page && page->isVisible(); }));
-    MissionPipeline& pipeline = MissionPipeline::shared();
+    MissionPipeline& pipeline = journey.appServices().missionPipeline;
     const auto leave = [&] {
         journey.commands().setSelectedTab(AppTab::favorites);
         test::drainEvents();

@@ -15,10 +15,19 @@ TEST(StoreRegion, CatalogueHoldsEveryStorefrontOnce) {
     EXPECT_EQ(StoreRegionCatalog::all().size(), 175u);
     EXPECT_EQ(StoreRegionCatalog::popular().size(), 16u);
     EXPECT_EQ(StoreRegionCatalog::popular().front().code(), str("us"));
-    EXPECT_TRUE(StoreRegionCatalog::isSupported(str("xk")));
-    EXPECT_FALSE(StoreRegionCatalog::isSupported(str("GB")));
     for (const QString& code : StoreRegionCatalog::popularCodes())
-        EXPECT_TRUE(StoreRegionCatalog::isSupported(code)) << code.toStdString();
+        EXPECT_TRUE(StoreRegion::of(code)) << code.toStdString();
+}
+
+TEST(StoreRegion, OfTakesEitherCaseAndRefusesAnUnknownCode) {
+    EXPECT_EQ(StoreRegion::of(str("xk")), StoreRegion(str("xk")));
+    EXPECT_EQ(StoreRegion::of(str("GB")), StoreRegion(str("gb")));
+    for (const char* refused : {"", "zz", " gb", "gbr", "uk"})
+        EXPECT_FALSE(StoreRegion::of(str(refused))) << refused;
+    EXPECT_EQ(StoreRegion::orSystemDefault(str("zz")).code(), StoreRegionCatalog::systemDefaultCode());
+    EXPECT_EQ(StoreRegion::orSystemDefault(str("JP")).code(), str("jp"));
+    EXPECT_EQ(StoreRegion::flagOrCode(str("De")), str("🇩🇪"));
+    EXPECT_EQ(StoreRegion::flagOrCode(str("zz")), str("ZZ"));
 }
 
 TEST(StoreRegion, SwitchAddressNeedsAnExactStorefront) {

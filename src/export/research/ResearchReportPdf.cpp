@@ -223,8 +223,8 @@ private:
             }
         }
         canvas_.fill(QRectF(left, 707.89, width, 1), PdfInk::coverHairline());
-        const QString code = regionCode_.toLower();
-        const QString flag = StoreRegionCatalog::isSupported(code) ? StoreRegion(code).flag() : QString();
+        const auto region = StoreRegion::of(regionCode_);
+        const QString flag = region ? region->flag() : QString();
         canvas_.draw(TextBlock(flag + QStringLiteral("  ") + regionCode_.toUpper() + QStringLiteral("  ·  ") +
                                    PdfStyle::dateText(now_),
                                TextStyle::of(9, QFont::Medium, false, PdfInk::coverTertiary())),

@@ -455,9 +455,8 @@ private:
     }
 
     void drawReview(const TreasureReview& review, const QColor& accent) {
-        const QString code = review.regionCode.toLower();
         const QString upper = review.regionCode.toUpper();
-        const QString mark = StoreRegionCatalog::isSupported(code) ? StoreRegion(code).flag() : upper;
+        const QString mark = StoreRegion::flagOrCode(review.regionCode);
         QStringList parts{mark + QStringLiteral("  ") + upper, stars(review.rating)};
         if (!review.version.isEmpty())
             parts << QLatin1Char('v') + review.version;

@@ -133,12 +133,10 @@ CompetitorAnchorResolver CompetitorAnchorResolver::shared() {
 std::vector<StoreRegion> CompetitorAnchorResolver::candidateRegions(const QString& preferring) {
     std::vector<StoreRegion> regions;
     for (const QString& raw : {preferring, QStringLiteral("us"), QStringLiteral("cn")}) {
-        const QString code = raw.trimmed().toLower();
-        if (!StoreRegionCatalog::isSupported(code) ||
-            std::any_of(regions.begin(), regions.end(),
-                        [&](const StoreRegion& r) { return r.code() == code; }))
+        const auto region = StoreRegion::of(raw.trimmed());
+        if (!region || std::find(regions.begin(), regions.end(), *region) != regions.end())
             continue;
-        regions.emplace_back(code);
+        regions.push_back(*region);
     }
     return regions;
 }

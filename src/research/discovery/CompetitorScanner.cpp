@@ -126,12 +126,13 @@ CompetitorScanner CompetitorScanner::shared() {
 }
 
 Task<CompetitorScanResult> CompetitorScanner::scan(MissionTerms terms, std::stop_token token) const {
-    const QString code = (terms.suggestedRegions.empty() ? StoreRegionCatalog::systemDefaultCode()
-                                                         : terms.suggestedRegions.front())
-                             .toLower();
-    if (!StoreRegionCatalog::isSupported(code))
+    const auto found =
+        StoreRegion::of(terms.suggestedRegions.empty() ? StoreRegionCatalog::systemDefaultCode()
+                                                       : terms.suggestedRegions.front());
+    if (!found)
         throw StoreError(TavlinOnlineAPIError::notFound);
-    const StoreRegion region(code);
+    const StoreRegion region = *found;
+    const QString& code = region.code();
     const std::vector<QString> searchTerms = terms.searchTerms(12);
     if (searchTerms.empty())
         throw StoreError(TavlinOnlineAPIError::notFound);

@@ -84,12 +84,11 @@ Task<QString> storeDescription(RankingApp app, QString regionCode, MissionProduc
     throwIfStopped(token);
     if (!cached.empty() && !cached.front().summary.isEmpty())
         co_return cached.front().summary;
-    const QString code = regionCode.toLower();
-    if (!StoreRegionCatalog::isSupported(code))
+    const auto region = StoreRegion::of(regionCode);
+    if (!region)
         co_return app.summary;
     try {
-        const AppLookup lookup =
-            co_await sources.api->lookup(*id, StoreRegion(code), std::chrono::seconds(20), token);
+        const AppLookup lookup = co_await sources.api->lookup(*id, *region, std::chrono::seconds(20), token);
         if (!lookup.summary.isEmpty())
             co_return lookup.summary;
     } catch (const StoreError&) {

@@ -29,11 +29,8 @@ MissionTermExtractor::MissionTermExtractor(const LocalNLPProviding& engine)
 
 MissionTerms MissionTermExtractor::extract(const QString& rawRequest, const QString& homeRegionCode) const {
     const QString request = rawRequest.trimmed();
-    QString region = homeRegionCode.trimmed().toLower();
-    if (!StoreRegionCatalog::isSupported(region))
-        region = StoreRegionCatalog::systemDefaultCode();
     MissionTerms terms;
-    terms.suggestedRegions = {region};
+    terms.suggestedRegions = {StoreRegion::orSystemDefault(homeRegionCode.trimmed()).code()};
     terms.intent = detectMissionIntent(request);
     if (request.isEmpty())
         return terms;

@@ -27,8 +27,8 @@ struct Accumulator {
 };
 
 QString storefrontOr(const QString& regionCode, const QString& fallback) {
-    const QString lower = regionCode.toLower();
-    return StoreRegionCatalog::isSupported(lower) ? lower : fallback;
+    const auto region = StoreRegion::of(regionCode);
+    return region ? region->code() : fallback;
 }
 
 void add(Accumulator& accumulator, const TreasureTag& tag, std::int64_t appId) {

@@ -29,8 +29,7 @@ MissionLandscapeService::MissionLandscapeService(int maxConcurrent)
 Task<std::vector<MissionLandscape>> MissionLandscapeService::fetch(std::vector<std::int64_t> appIds,
                                                                    QString regionCode,
                                                                    std::stop_token token) const {
-    const QString lower = regionCode.toLower();
-    const QString region = StoreRegionCatalog::isSupported(lower) ? lower : regionCode;
+    const QString region = StoreRegion::of(regionCode).value_or(StoreRegion(regionCode)).code();
     const std::size_t total = appIds.size();
     // Every maxConcurrent-th finished lookup pauses before its permit lets the next one start.
     auto finished = std::make_shared<std::size_t>(0);

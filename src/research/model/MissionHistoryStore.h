@@ -3,7 +3,7 @@
 // defaults under "tavlin.missionHistory" as one JSON array and read once, at creation. Stored data that
 // cannot be read gives an empty history and is copied aside before the first write replaces it.
 
-#include "core/TaskScope.h"
+#include "platform/StoredHistory.h"
 #include "research/model/MissionHistoryEntry.h"
 
 #include <QObject>
@@ -27,7 +27,7 @@ public:
     // The saved entries, decoded the first time they are asked for unless loadInBackground() has done
     // it already.
     const std::vector<MissionHistoryEntry>& entries() const;
-    bool isLoaded() const { return entries_.has_value(); }
+    bool isLoaded() const { return history_.isLoaded(); }
     // Decodes the stored entries on the worker pool, for a page about to show them; entriesChanged()
     // follows when it is done.
     void loadInBackground();
@@ -54,21 +54,7 @@ Q_SIGNALS:
     void entriesChanged();
 
 private:
-    struct Loaded {
-        std::vector<MissionHistoryEntry> entries;
-        bool undecodable = false;
-    };
-    static Loaded decodeStored(const std::optional<QByteArray>& bytes);
-    void adopt(Loaded loaded) const;
-    void setEntries(std::vector<MissionHistoryEntry> entries);
-    void persist(const std::vector<MissionHistoryEntry>& entries);
-
-    Defaults& defaults_;
-    mutable bool storedIsUndecodable_ = false;
-    mutable std::optional<std::vector<MissionHistoryEntry>> entries_;
-    std::optional<std::int64_t> storedCount_;
-    bool loading_ = false;
-    TaskScope scope_;
+    StoredHistory<MissionHistoryEntry> history_;
 };
 
 } // namespace tavlin

@@ -50,8 +50,7 @@ MissionCompetitor competitorFrom(const AppLookup& lookup) {
 
 // A storefront code in lower case; anything else as it is.
 QString lookupRegion(const QString& code) {
-    const QString lower = code.toLower();
-    return StoreRegionCatalog::isSupported(lower) ? lower : code;
+    return StoreRegion::of(code).value_or(StoreRegion(code)).code();
 }
 
 std::int64_t sizeSum(std::initializer_list<std::size_t> sizes) {
@@ -88,20 +87,6 @@ MissionPipeline::~MissionPipeline() {
         runTask_->request_stop();
 }
 
-MissionPipeline& MissionPipeline::shared() {
-    static auto* board = new OfficeMissionBoard(OfficePreview::agents());
-    static auto* pipeline = new MissionPipeline(
-        *board,
-        Services{MissionDiscoveryService::shared(), CompetitorPreferenceStore::shared(),
-                 MissionHistoryStore::shared(), TavlinOnlineAPIService::shared(), Defaults::shared(),
-                 MissionLandscapeService(evidenceConcurrency), MissionMetadataProfiler(evidenceConcurrency),
-                 MissionLaunchRadarService::shared(), MissionForensicsService(evidenceConcurrency),
-                 MissionReportRunner(MissionDraftService(LLMAccountStore::shared(), HttpClient::shared()),
-                                     MissionAuditService(LLMAccountStore::shared(), HttpClient::shared())),
-                 Clock::shared()});
-    return *pipeline;
-}
-
 template <class T, class U>
 void MissionPipeline::assign(T& field, U&& value) {
     if (field == value)
@@ -115,11 +100,8 @@ void MissionPipeline::setSelectedDirection(std::optional<MissionDirection> direc
 }
 
 QString MissionPipeline::homeRegionCode() const {
-    const QString stored = services_->defaults.text(homeRegionKey)
-                               .value_or(StoreRegionCatalog::systemDefaultCode())
-                               .trimmed()
-                               .toLower();
-    return StoreRegionCatalog::isSupported(stored) ? stored : StoreRegionCatalog::systemDefaultCode();
+    const QString stored = services_->defaults.text(homeRegionKey).value_or(QString());
+    return StoreRegion::orSystemDefault(stored.trimmed()).code();
 }
 
 bool MissionPipeline::autoAuditEnabled() const {

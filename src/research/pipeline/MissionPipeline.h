@@ -50,7 +50,7 @@ public:
     static constexpr int evidenceConcurrency = 4;
     static constexpr std::size_t launchTermLimit = 12;
 
-    // What a mission works with. The running program's are the shared instances.
+    // What a mission works with.
     struct Services {
         MissionDiscoveryService discovery;
         CompetitorPreferenceStore& preferences;
@@ -67,8 +67,6 @@ public:
 
     MissionPipeline(OfficeMissionBoard& board, Services services, QObject* parent = nullptr);
     ~MissionPipeline() override;
-    // Created on first use with the office roster and alive until the process ends.
-    static MissionPipeline& shared();
 
     OfficeMissionBoard& board() const { return board_; }
     const std::optional<MissionTerms>& terms() const { return terms_; }

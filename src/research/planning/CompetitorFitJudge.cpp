@@ -1,7 +1,7 @@
 #include "research/planning/CompetitorFitJudge.h"
 
 #include "core/InterfaceLocale.h"
-#include "core/Json.h"
+#include "core/JsonCodec.h"
 #include "core/RawValue.h"
 #include "language/AppLanguage.h"
 #include "llm/LLMAccountStore.h"
@@ -12,7 +12,6 @@
 
 #include <QHash>
 #include <QStringList>
-#include <boost/json/parse.hpp>
 
 namespace tavlin {
 
@@ -111,15 +110,10 @@ QString CompetitorFitJudge::userPrompt(const QString& goal, const std::vector<QS
 }
 
 std::optional<std::vector<CompetitorFitJudge::Verdict>> CompetitorFitJudge::decode(const QString& reply) {
-    const auto cut = json::cutToObject(reply);
-    if (!cut)
+    const auto parsed = json::parseAnswer(reply);
+    if (!parsed || !parsed->is_object())
         return std::nullopt;
-    boost::system::error_code error;
-    const boost::json::value parsed =
-        boost::json::parse(std::string_view(cut->constData(), std::size_t(cut->size())), error);
-    if (error || !parsed.is_object())
-        return std::nullopt;
-    const auto* list = parsed.get_object().if_contains("verdicts");
+    const auto* list = parsed->get_object().if_contains("verdicts");
     if (!list || !list->is_array())
         return std::nullopt;
     std::vector<Verdict> verdicts;

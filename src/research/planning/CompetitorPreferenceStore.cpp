@@ -19,7 +19,7 @@ void sortNewestFirst(std::vector<CompetitorPreference>& records) {
 
 CompetitorPreferenceStore::CompetitorPreferenceStore(Defaults& defaults, QObject* parent)
     : QObject(parent)
-    , defaults_(defaults)
+    , stored_(defaults, defaultsKey)
     , records_(load()) {}
 
 CompetitorPreferenceStore& CompetitorPreferenceStore::shared() {
@@ -96,28 +96,13 @@ void CompetitorPreferenceStore::forget(const std::optional<MissionTerms>& terms)
 }
 
 std::vector<CompetitorPreference> CompetitorPreferenceStore::load() {
-    const auto bytes = defaults_.bytes(defaultsKey);
-    if (!bytes) {
-        // A value of another type is as unreadable as broken JSON.
-        storedIsUndecodable_ = defaults_.contains(defaultsKey);
-        return {};
-    }
-    auto decoded = json::decode<std::vector<CompetitorPreference>>(*bytes);
-    if (!decoded) {
-        storedIsUndecodable_ = true;
-        return {};
-    }
-    std::vector<CompetitorPreference> records = std::move(decoded).value();
+    std::vector<CompetitorPreference> records = stored_.read().value_or(std::vector<CompetitorPreference>{});
     sortNewestFirst(records);
     return records;
 }
 
 void CompetitorPreferenceStore::persist() {
-    if (storedIsUndecodable_) {
-        defaults_.preserveCorrupt(defaultsKey);
-        storedIsUndecodable_ = false;
-    }
-    defaults_.setBytes(defaultsKey, json::encode(records_));
+    stored_.write(records_);
 }
 
 } // namespace tavlin

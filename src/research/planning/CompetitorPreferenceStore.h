@@ -5,6 +5,7 @@
 // once, at creation. Stored data that cannot be read gives an empty store and is copied aside before the
 // first write replaces it.
 
+#include "platform/StoredRecord.h"
 #include "research/model/CompetitorPreference.h"
 #include "research/model/MissionTerms.h"
 
@@ -13,8 +14,6 @@
 #include <vector>
 
 namespace tavlin {
-
-class Defaults;
 
 class CompetitorPreferenceStore : public QObject {
     Q_OBJECT
@@ -47,8 +46,7 @@ private:
     std::vector<CompetitorPreference> load();
     void persist();
 
-    Defaults& defaults_;
-    bool storedIsUndecodable_ = false;
+    StoredRecord<std::vector<CompetitorPreference>> stored_;
     std::vector<CompetitorPreference> records_;
 };
 

@@ -1,11 +1,9 @@
 #include "research/planning/IntentPlanLLM.h"
 
-#include "core/Json.h"
+#include "core/JsonCodec.h"
 #include "llm/LLMClient.h"
 #include "research/discovery/MissionGenreVocabulary.h"
 #include "research/planning/MissionPromptLibrary.h"
-
-#include <boost/json/parse.hpp>
 
 namespace tavlin::IntentPlanLLM {
 
@@ -15,15 +13,10 @@ constexpr std::size_t categoryLimit = 3;
 constexpr int rescueTokens = 200;
 
 std::optional<boost::json::object> replyObject(const QString& reply) {
-    const auto cut = json::cutToObject(reply);
-    if (!cut)
+    auto parsed = json::parseAnswer(reply);
+    if (!parsed || !parsed->is_object())
         return std::nullopt;
-    boost::system::error_code error;
-    boost::json::value parsed =
-        boost::json::parse(std::string_view(cut->constData(), std::size_t(cut->size())), error);
-    if (error || !parsed.is_object())
-        return std::nullopt;
-    return std::move(parsed.get_object());
+    return std::move(parsed->get_object());
 }
 
 QString textOf(const boost::json::string& text) {

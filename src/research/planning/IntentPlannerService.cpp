@@ -33,8 +33,7 @@ QString toolResultsMessage(const QString& results) {
 }
 
 QString planningRegion(const QString& homeRegionCode) {
-    const QString region = homeRegionCode.trimmed().toLower();
-    return StoreRegionCatalog::isSupported(region) ? region : StoreRegionCatalog::systemDefaultCode();
+    return StoreRegion::orSystemDefault(homeRegionCode.trimmed()).code();
 }
 
 std::vector<QString> constraintNames() {
@@ -144,9 +143,8 @@ ResearchExecutionPlan IntentPlannerService::fallbackPlan(const QString& prompt, 
 ResearchExecutionPlan IntentPlannerService::normalizing(ResearchExecutionPlan plan, const QString& region) {
     std::vector<QString> regions;
     for (const QString& entry : plan.targetRegions) {
-        const QString code = entry.trimmed().toLower();
-        if (StoreRegionCatalog::isSupported(code))
-            regions.push_back(code);
+        if (const auto supported = StoreRegion::of(entry.trimmed()))
+            regions.push_back(supported->code());
     }
     if (regions.empty())
         regions = {region};

@@ -56,8 +56,7 @@ Task<std::vector<MissionDirection>> MissionDirectionBuilder::build(ResearchExecu
     const std::vector<AppGenre> chosen = genres(plan, prompt);
     if (chosen.empty())
         co_return {};
-    const QString lower = regionCode.toLower();
-    const QString code = StoreRegionCatalog::isSupported(lower) ? lower : regionCode;
+    const QString code = StoreRegion::of(regionCode).value_or(StoreRegion(regionCode)).code();
     const auto chartMap = co_await charts(chosen, code, token);
     LookupMetadataStore& lookups = profiler_.lookupMetadata();
 

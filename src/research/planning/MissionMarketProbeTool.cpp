@@ -1,7 +1,7 @@
 #include "research/planning/MissionMarketProbeTool.h"
 
 #include "core/Format.h"
-#include "core/Json.h"
+#include "core/JsonCodec.h"
 #include "core/Numbers.h"
 #include "research/discovery/MissionGenreVocabulary.h"
 #include "store/AppGenre.h"
@@ -13,7 +13,6 @@
 #include "store/TavlinOnlineAPIService.h"
 
 #include <QStringList>
-#include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 #include <charconv>
 
@@ -75,15 +74,10 @@ ChartFeed resolveFeed(const std::optional<QString>& text) {
 } // namespace
 
 std::vector<MissionToolCall> MissionToolCall::decode(const QString& answer) {
-    const auto cut = json::cutToObject(answer);
-    if (!cut)
+    const auto parsed = json::parseAnswer(answer);
+    if (!parsed || !parsed->is_object())
         return {};
-    boost::system::error_code error;
-    const boost::json::value parsed =
-        boost::json::parse(std::string_view(cut->constData(), std::size_t(cut->size())), error);
-    if (error || !parsed.is_object())
-        return {};
-    const auto* list = parsed.get_object().if_contains("toolCalls");
+    const auto* list = parsed->get_object().if_contains("toolCalls");
     if (!list || !list->is_array())
         return {};
     for (const auto& entry : list->get_array())
@@ -185,13 +179,13 @@ Task<QString> MissionMarketProbeTool::runSearch(MissionToolCall call, QString de
 
 std::optional<QString> MissionMarketProbeTool::resolveRegion(const std::optional<QString>& argument,
                                                              const QString& fallback) {
-    QString candidate = argument.value_or(QString()).trimmed().toLower();
+    QString candidate = argument.value_or(QString()).trimmed();
     if (candidate.isEmpty())
-        candidate = fallback.toLower();
-    if (StoreRegionCatalog::isSupported(candidate))
-        return candidate;
-    if (StoreRegionCatalog::isSupported(fallback.toLower()))
-        return fallback.toLower();
+        candidate = fallback;
+    if (const auto region = StoreRegion::of(candidate))
+        return region->code();
+    if (const auto region = StoreRegion::of(fallback))
+        return region->code();
     return std::nullopt;
 }
 

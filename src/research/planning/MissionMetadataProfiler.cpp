@@ -35,8 +35,7 @@ constexpr PauseRange pause{300ms, 800ms};
 constexpr char16_t titleSeparators[] = u"、,，|｜/／·•;；&+＆\n";
 
 QString normalizedRegion(const QString& code) {
-    const QString lower = code.toLower();
-    return StoreRegionCatalog::isSupported(lower) ? lower : code;
+    return StoreRegion::of(code).value_or(StoreRegion(code)).code();
 }
 
 // Counts texts by their lower-cased trimmed form and shows each by the first form met.

@@ -142,7 +142,7 @@ void AppDetailActionsMenu::refresh() {
                                  .padding = Insets::symmetric(12, 6)},
                                 Row{{.spacing = 4, .align = Align::center},
                                     leading,
-                                    Text{titleText(), Typography::appName, Color::onAccent}.lines(1),
+                                    Text{titleText(), Font::appName, Color::onAccent}.lines(1),
                                     Stretch{},
                                     SymbolIcon{"chevron.down", 10, Color::onAccent}}}
                            .build();

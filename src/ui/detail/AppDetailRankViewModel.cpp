@@ -137,15 +137,14 @@ Task<void> AppDetailRankViewModel::performLoad(std::stop_token token) {
 }
 
 void AppDetailRankViewModel::apply(const RegionRankResult& result, BoardState& state) {
-    const QString code = result.code.toLower();
-    if (StoreRegionCatalog::isSupported(code)) {
+    if (const auto region = StoreRegion::of(result.code)) {
         switch (result.status.kind) {
         case AppRankStatus::Kind::ranked:
-            state.rows.push_back({StoreRegion(code), result.status.rank});
+            state.rows.push_back({*region, result.status.rank});
             std::ranges::stable_sort(state.rows, {}, &Row::rank);
             break;
         case AppRankStatus::Kind::listed: {
-            state.listedRegions.emplace_back(code);
+            state.listedRegions.push_back(*region);
             const QString language = interfaceLanguage();
             std::ranges::stable_sort(state.listedRegions, [&](const StoreRegion& a, const StoreRegion& b) {
                 return compareLocalized(a.localizedName(), b.localizedName(), language) < 0;

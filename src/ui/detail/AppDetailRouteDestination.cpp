@@ -15,8 +15,7 @@
 namespace tavlin {
 
 StoreRegion routeRegion(const QString& code) {
-    const QString lower = code.toLower();
-    return StoreRegion(StoreRegionCatalog::isSupported(lower) ? lower : code);
+    return StoreRegion::of(code).value_or(StoreRegion(code));
 }
 
 AppDetailRouteDestination::AppDetailRouteDestination(kit::NavigationStack& stack, FavoritesStore& favorites)

@@ -46,7 +46,7 @@ QWidget* legendItem(const char* label, Color band) {
     swatch->setFixedSize(8, 8);
     return Row{{.spacing = 2, .align = Align::center},
                View(swatch),
-               Text{QString::fromLatin1(label), Typography::micro, Color::textTertiary}.lines(1)}
+               Text{QString::fromLatin1(label), Font::micro, Color::textTertiary}.lines(1)}
         .build();
 }
 
@@ -116,7 +116,7 @@ void RankHeatGrid::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     QFont flagFont = font();
     flagFont.setPixelSize(14);
-    const QFont rankFont = toQFont(Typography::digit);
+    const QFont rankFont = toQFont(Font::digit);
     for (int index = 0; index < int(rows_.size()); ++index) {
         const auto& row = rows_[std::size_t(index)];
         const QRectF chip = chipRect(index).adjusted(0.5, 0.5, -0.5, -0.5);
@@ -260,24 +260,21 @@ View AppInspectorHeatMap::chips(const Snapshot& state) const {
     if (state.loading)
         return Row{{.spacing = 8, .align = Align::center, .padding = {8, 0, 8, 0}},
                    View(new Spinner(14)),
-                   Text{localized("Loading rankings…"), Typography::caption, Color::textSecondary}.lines(1),
+                   Text{localized("Loading rankings…"), Font::caption, Color::textSecondary}.lines(1),
                    Stretch{}};
     // When every storefront failed, the app is not known to be missing from the charts.
     if (state.error)
-        return Text{*state.error, Typography::caption, Color::textTertiary}.name(
-            QStringLiteral("heatMapError"));
-    return Text{localized("Not in the Top 100 of the scanned regions."), Typography::caption,
-                Color::textTertiary};
+        return Text{*state.error, Font::caption, Color::textTertiary}.name(QStringLiteral("heatMapError"));
+    return Text{localized("Not in the Top 100 of the scanned regions."), Font::caption, Color::textTertiary};
 }
 
 View AppInspectorHeatMap::footer(const Snapshot& state) const {
     if (state.loadingMore)
-        return Row{
-            {.spacing = 8, .align = Align::center},
-            View(new Spinner(14)),
-            Text{localized("Loading rankings…"), Typography::caption, Color::textSecondary}.lines(1),
-            Stretch{},
-            Text{counter(state.scanned, totalCount_), Typography::digit, Color::textTertiary}.lines(1)};
+        return Row{{.spacing = 8, .align = Align::center},
+                   View(new Spinner(14)),
+                   Text{localized("Loading rankings…"), Font::caption, Color::textSecondary}.lines(1),
+                   Stretch{},
+                   Text{counter(state.scanned, totalCount_), Font::digit, Color::textTertiary}.lines(1)};
     if (!state.expanded && !state.loading && state.scanned < totalCount_) {
         const int left = std::max(0, totalCount_ - state.scanned);
         QWidget* label = Backdrop{
@@ -286,8 +283,8 @@ View AppInspectorHeatMap::footer(const Snapshot& state) const {
              .strokeOpacity = 0.35,
              .padding = Insets::symmetric(12, 8)},
             Row{{.spacing = 8, .align = Align::center},
-                Text{localized("Scan All"), Typography::micro, Color::accentBright}.lines(1),
-                Text{QString::number(left), Typography::digit, Color::textSecondary}.lines(1),
+                Text{localized("Scan All"), Font::micro, Color::accentBright}.lines(1),
+                Text{QString::number(left), Font::digit, Color::textSecondary}.lines(1),
                 Stretch{}}}.build();
         QWidget* button = Pressable{View(label), onScanAll_, localized("Scan All")}.build();
         button->setObjectName(QStringLiteral("scanAll"));

@@ -75,8 +75,8 @@ View statTile(const QString& title, const QString& value, const QString& name) {
     return Backdrop{
         {.fill = Color::inset, .stroke = Color::cardStroke, .padding = Insets::symmetric(4, 8), .name = name},
         Column{{.spacing = 2, .align = Align::center},
-               Text{title, Typography::micro, Color::textTertiary}.lines(1).align(Qt::AlignHCenter),
-               Text{value, Typography::statValue, Color::textPrimary}.lines(1).align(Qt::AlignHCenter)}};
+               Text{title, Font::micro, Color::textTertiary}.lines(1).align(Qt::AlignHCenter),
+               Text{value, Font::statValue, Color::textPrimary}.lines(1).align(Qt::AlignHCenter)}};
 }
 
 // The rating part of the header line: the record's, else the listed one, else a spinner while loading.
@@ -85,10 +85,10 @@ View ratingPart(const Header& header) {
         const QString text = header.record->ratingCount < 1
                                  ? QStringLiteral("\u00B7 ") + localized("No Ratings Yet")
                                  : ratingLineText(header.record->averageRating, header.record->ratingCount);
-        return Text{text, Typography::micro, Color::textTertiary}.lines(1);
+        return Text{text, Font::micro, Color::textTertiary}.lines(1);
     }
     if (header.app.averageRating && header.app.ratingCount && *header.app.ratingCount >= 1)
-        return Text{ratingLineText(*header.app.averageRating, *header.app.ratingCount), Typography::micro,
+        return Text{ratingLineText(*header.app.averageRating, *header.app.ratingCount), Font::micro,
                     Color::textTertiary}
             .lines(1);
     if (header.loading)
@@ -177,19 +177,19 @@ void AppInspectorStoreOverview::build() {
         if (state.app.rank > 0)
             line.emplace_back(
                 Text{localized("Overall") + QStringLiteral(" #") + QString::number(state.app.rank),
-                     Typography::micro, Color::accentBright}
+                     Font::micro, Color::accentBright}
                     .lines(1));
         line.push_back(ratingPart(state));
         line.emplace_back(Stretch{});
-        return View(Row{{.spacing = 12, .align = Align::leading},
-                        AppIcon{state.app.artworkURLString, 48, 12},
-                        Column{{.spacing = 4},
-                               Text{AppNameFormatter::displayName(state.app.name), Typography::sectionTitle,
-                                    Color::textPrimary}
-                                   .lines(2)
-                                   .name(QStringLiteral("overviewName")),
-                               Text{state.app.developer, Typography::caption, Color::textSecondary}.lines(1),
-                               Row{{.spacing = 4, .align = Align::center}, std::move(line)}}});
+        return View(
+            Row{{.spacing = 12, .align = Align::leading},
+                AppIcon{state.app.artworkURLString, 48, 12},
+                Column{{.spacing = 4},
+                       Text{AppNameFormatter::displayName(state.app.name), Font::headline, Color::textPrimary}
+                           .lines(2)
+                           .name(QStringLiteral("overviewName")),
+                       Text{state.app.developer, Font::caption, Color::textSecondary}.lines(1),
+                       Row{{.spacing = 4, .align = Align::center}, std::move(line)}}});
     });
     auto* tiles = new Bound<Tiles>([](const Tiles& state) {
         return View(Row{
@@ -240,10 +240,10 @@ void AppInspectorStoreOverview::build() {
         if (text.isEmpty())
             return nothing();
         auto* body = new TranslationTextView(text, app_.appId, QStringLiteral("app_detail"),
-                                             {.font = Typography::caption, .color = Color::textSecondary});
+                                             {.font = Font::caption, .color = Color::textSecondary});
         body->setObjectName(QStringLiteral("aboutText"));
         return View(InspectorSectionCard{
-            {Text{localized("About"), Typography::micro, Color::textPrimary}.lines(1), View(body)},
+            {Text{localized("About"), Font::micro, Color::textPrimary}.lines(1), View(body)},
             QStringLiteral("about")});
     });
     auto* version = new Bound<std::optional<AppLookup>>([](const std::optional<AppLookup>& record) {
@@ -253,8 +253,7 @@ void AppInspectorStoreOverview::build() {
             localized("Latest Version"),
             record->version.isEmpty() ? std::nullopt : std::optional<QString>(u'v' + record->version)}};
         if (!record->releaseNotes.isEmpty())
-            parts.emplace_back(
-                Text{record->releaseNotes, Typography::caption, Color::textSecondary}.lines(12));
+            parts.emplace_back(Text{record->releaseNotes, Font::caption, Color::textSecondary}.lines(12));
         return View(InspectorSectionCard{std::move(parts), QStringLiteral("latestVersion")});
     });
     auto* purchases = new Bound<Purchases>([](const Purchases& state) {
@@ -265,19 +264,17 @@ void AppInspectorStoreOverview::build() {
                 auto* dot = new BackdropView(
                     {.fill = Color::textTertiary, .stroke = std::nullopt, .cornerRadius = 2});
                 dot->setFixedSize(3, 3);
-                std::vector<View> row{View(dot),
-                                      Text{purchase.name, Typography::caption, Color::textSecondary}.lines(2),
-                                      Stretch{}};
+                std::vector<View> row{
+                    View(dot), Text{purchase.name, Font::caption, Color::textSecondary}.lines(2), Stretch{}};
                 if (!purchase.price.isEmpty())
-                    row.emplace_back(Text{purchase.price, Typography::digit, Color::textPrimary}.lines(1));
+                    row.emplace_back(Text{purchase.price, Font::digit, Color::textPrimary}.lines(1));
                 rows.emplace_back(Row{{.spacing = 4, .align = Align::center}, std::move(row)});
             }
             parts.emplace_back(Column{{.spacing = 8}, std::move(rows)});
         } else if (state.loading) {
             parts.push_back(View(new Spinner(12)));
         } else {
-            parts.emplace_back(
-                Text{localized("No In-App Purchases"), Typography::caption, Color::textTertiary});
+            parts.emplace_back(Text{localized("No In-App Purchases"), Font::caption, Color::textTertiary});
         }
         return View(InspectorSectionCard{std::move(parts), QStringLiteral("purchases")});
     });
@@ -285,7 +282,7 @@ void AppInspectorStoreOverview::build() {
         if (!state.message)
             return nothing();
         return View(InspectorSectionCard{
-            {Text{*state.message, Typography::caption, Color::textSecondary},
+            {Text{*state.message, Font::caption, Color::textSecondary},
              Row{{.align = Align::leading},
                  Button{localized("Retry"), [this] { retry(); }}.name(QStringLiteral("overviewRetry")),
                  Stretch{}}},

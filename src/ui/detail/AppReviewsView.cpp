@@ -50,29 +50,27 @@ struct Shown {
 View regionLine(const StoreRegion& region) {
     return Row{{.spacing = 4, .align = Align::center},
                Stretch{},
-               Text{region.flag(), Typography::caption, Color::textPrimary}.lines(1).tracking(
+               Text{region.flag(), Font::caption, Color::textPrimary}.lines(1).tracking(
                    region.flagEmoji() ? 0 : 0.6),
-               Text{region.localizedName(), Typography::caption, Color::textTertiary}.lines(1),
-               Text{region.code().toUpper(), Typography::digit, Color::textTertiary}.lines(1),
+               Text{region.localizedName(), Font::caption, Color::textTertiary}.lines(1),
+               Text{region.code().toUpper(), Font::digit, Color::textTertiary}.lines(1),
                Stretch{}};
 }
 
 View summaryCard(const Shown& shown, const StoreRegion& region) {
     std::vector<View> parts;
     if (shown.count > 0) {
-        parts.push_back(
-            Text{formatLocalized(u"%.1f", shown.average), Typography::ratingHero, Color::textPrimary}
-                .lines(1)
-                .align(Qt::AlignHCenter));
-        parts.push_back(Row{{.align = Align::center}, Stretch{}, StarRating{shown.average, 16}, Stretch{}});
-        parts.push_back(Text{QStringLiteral("(") + integerText(shown.count) + u')', Typography::caption,
-                             Color::textTertiary}
+        parts.push_back(Text{formatLocalized(u"%.1f", shown.average), Font::ratingHero, Color::textPrimary}
                             .lines(1)
                             .align(Qt::AlignHCenter));
-    } else {
+        parts.push_back(Row{{.align = Align::center}, Stretch{}, StarRating{shown.average, 16}, Stretch{}});
         parts.push_back(
-            Text{localized("No Ratings Yet"), Typography::sectionTitle, Color::textPrimary}.lines(1).align(
-                Qt::AlignHCenter));
+            Text{QStringLiteral("(") + integerText(shown.count) + u')', Font::caption, Color::textTertiary}
+                .lines(1)
+                .align(Qt::AlignHCenter));
+    } else {
+        parts.push_back(Text{localized("No Ratings Yet"), Font::headline, Color::textPrimary}.lines(1).align(
+            Qt::AlignHCenter));
     }
     parts.push_back(regionLine(region));
     return Card{{.padding = Insets::all(16), .name = QStringLiteral("reviewsSummary")},
@@ -88,20 +86,20 @@ QString dateText(const AppReview& review) {
 View reviewRow(const AppReview& review, const QString& appId) {
     std::vector<View> header;
     if (!review.title.isEmpty())
-        header.push_back(Text{review.title, Typography::rowTitle, Color::textPrimary}.lines(2));
+        header.push_back(Text{review.title, Font::rowTitle, Color::textPrimary}.lines(2));
     header.push_back(Stretch{});
     header.push_back(StarRating{double(review.rating), 10});
     std::vector<View> parts{
         Row{{.spacing = 8, .align = Align::leading}, std::move(header)},
         Row{{.spacing = 4, .align = Align::center},
-            Text{review.author, Typography::caption, Color::textSecondary}.lines(1),
+            Text{review.author, Font::caption, Color::textSecondary}.lines(1),
             Stretch{},
-            Text{dateText(review), Typography::caption, Color::textTertiary}.lines(1)},
+            Text{dateText(review), Font::caption, Color::textTertiary}.lines(1)},
         View(new TranslationTextView(
             review.content, appId, QStringLiteral("app_reviews"),
-            {.font = Typography::body, .color = Color::textSecondary, .lineSpacing = 3}))};
+            {.font = Font::subheadline, .color = Color::textSecondary, .lineSpacing = 3}))};
     if (!review.version.isEmpty())
-        parts.push_back(Text{u'v' + review.version, Typography::micro, Color::textTertiary}.lines(1));
+        parts.push_back(Text{u'v' + review.version, Font::micro, Color::textTertiary}.lines(1));
     return Card{{.flat = true, .padding = Insets::all(16), .name = QStringLiteral("review-") + review.id},
                 Column{{.spacing = 8}, std::move(parts)}};
 }
@@ -155,7 +153,7 @@ AppReviewsView::AppReviewsView(QString appId, QString regionCode, TavlinOnlineAP
                     {.spacing = 8, .align = Align::center},
                     SymbolIcon{shown.reviewsError ? Symbol("exclamationmark.bubble") : Symbol("text.bubble"),
                                28, Color::textTertiary},
-                    Text{shown.reviewsError.value_or(localized("No Reviews Found")), Typography::sectionTitle,
+                    Text{shown.reviewsError.value_or(localized("No Reviews Found")), Font::headline,
                          Color::textPrimary}
                         .align(Qt::AlignHCenter),
                     Button{localized("Retry"), [this] { reload(); }}.name(QStringLiteral("reviewsRetry"))}});
@@ -164,7 +162,7 @@ AppReviewsView::AppReviewsView(QString appId, QString regionCode, TavlinOnlineAP
         items.push_back(filterBar(ratingCounts(shown.reviews)));
         filteredEmpty_ =
             Card{{.flat = true, .padding = Insets::all(16), .name = QStringLiteral("reviewsFilteredEmpty")},
-                 Text{localized("No Reviews for This Rating"), Typography::caption, Color::textSecondary}}
+                 Text{localized("No Reviews for This Rating"), Font::caption, Color::textSecondary}}
                 .build();
         items.emplace_back(filteredEmpty_.data());
         // Every row is built once per page: a star filter only shows and hides them, so a row keeps its
@@ -211,7 +209,7 @@ void AppReviewsView::setRatingFilter(std::optional<std::int64_t> stars) {
 }
 
 QWidget* AppReviewsView::filterBar(const std::map<std::int64_t, int>& counts) {
-    auto* title = new TextView(ratingFilterTitle(ratingFilter_), {.font = Typography::micro, .maxLines = 1});
+    auto* title = new TextView(ratingFilterTitle(ratingFilter_), {.font = Font::micro, .maxLines = 1});
     filterTitle_ = title;
     auto* chip = Backdrop{{.fill = Color::glass,
                            .stroke = Color::cardStroke,

@@ -64,7 +64,7 @@ AppSearchView::AppSearchView(StoreRegion region, FavoritesStore& favorites, QWid
     list_->setFieldAbove(field);
     QWidget* top =
         Row{{.spacing = 8, .align = Align::center, .padding = Insets::symmetric(16, 12)},
-            Text{localized("Search Apps"), Typography::pageTitle}.lines(1),
+            Text{localized("Search Apps"), Font::pageTitle}.lines(1),
             Stretch{},
             Button{localized("Close"), [this] { Q_EMIT closeRequested(); }, ButtonKind::secondary}.name(
                 QStringLiteral("searchClose"))}
@@ -210,13 +210,13 @@ void AppSearchView::refresh() {
     delete header_->layout()->takeAt(0);
     const auto children = header_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     qDeleteAll(children);
-    header_->layout()->addWidget(Row{
-        {.spacing = 8, .align = Align::center},
-        Text{localized("Results"), Typography::micro, Color::textSecondary}.lines(1),
-        Stretch{},
-        Text{QString::number(model_->results().size()), Typography::digit, Color::textTertiary}.lines(1).name(
-            QStringLiteral("resultsCount"))}
-                                     .build());
+    header_->layout()->addWidget(
+        Row{{.spacing = 8, .align = Align::center},
+            Text{localized("Results"), Font::micro, Color::textSecondary}.lines(1),
+            Stretch{},
+            Text{QString::number(model_->results().size()), Font::digit, Color::textTertiary}.lines(1).name(
+                QStringLiteral("resultsCount"))}
+            .build());
     if (state_) {
         pages_->addWidget(state_);
         pages_->setCurrentWidget(state_);

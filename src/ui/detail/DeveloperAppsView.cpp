@@ -32,15 +32,14 @@ DeveloperAppsView::DeveloperAppsView(std::int64_t artistId, QString regionCode, 
     connect(list_, &AppRowList::chosen, this, [this](const RankingApp& app) {
         AppDetailRouteDestination::push(this, {AppDetailRoute::App{app, regionCode_}});
     });
-    auto* listPage =
-        Column{{.spacing = 4, .padding = Insets::all(16)},
-               Row{{.spacing = 4, .align = Align::center},
-                   Text{region_.flag(), Typography::caption, Color::textPrimary}.lines(1),
-                   Text{region_.localizedName(), Typography::caption, Color::textTertiary}.lines(1),
-                   Text{region_.code().toUpper(), Typography::digit, Color::textTertiary}.lines(1),
-                   Stretch{}},
-               View(list_)}
-            .build();
+    auto* listPage = Column{{.spacing = 4, .padding = Insets::all(16)},
+                            Row{{.spacing = 4, .align = Align::center},
+                                Text{region_.flag(), Font::caption, Color::textPrimary}.lines(1),
+                                Text{region_.localizedName(), Font::caption, Color::textTertiary}.lines(1),
+                                Text{region_.code().toUpper(), Font::digit, Color::textTertiary}.lines(1),
+                                Stretch{}},
+                            View(list_)}
+                         .build();
     auto* body = new QWidget;
     pages_ = new QStackedLayout(body);
     pages_->addWidget(ContentWidth{720, View(listPage)}.build());

@@ -26,9 +26,9 @@ QWidget* InspectorSectionCard::build() const {
 }
 
 QWidget* InspectorSectionTitle::build() const {
-    std::vector<View> parts{Text{title, Typography::micro, Color::textPrimary}.lines(1), Stretch{}};
+    std::vector<View> parts{Text{title, Font::micro, Color::textPrimary}.lines(1), Stretch{}};
     if (trailing)
-        parts.push_back(Text{*trailing, Typography::digit, Color::textTertiary}.lines(1));
+        parts.push_back(Text{*trailing, Font::digit, Color::textTertiary}.lines(1));
     return Row{{.spacing = 8, .align = Align::center}, std::move(parts)}.build();
 }
 
@@ -51,11 +51,11 @@ QWidget* AppInspectorEntryRow::build() const {
 
 QWidget* RatingEntry::build() const {
     if (ratingCount < 1)
-        return Text{localized("No Ratings Yet"), Typography::caption, Color::accentBright}.lines(1).build();
+        return Text{localized("No Ratings Yet"), Font::caption, Color::accentBright}.lines(1).build();
     return Row{{.spacing = 8, .align = Align::center},
                StarRating{averageRating, 12},
-               Text{formatLocalized(u"%.1f", averageRating), Typography::digit, Color::accentBright}.lines(1),
-               Text{QStringLiteral("(") + integerText(ratingCount) + QStringLiteral(")"), Typography::caption,
+               Text{formatLocalized(u"%.1f", averageRating), Font::digit, Color::accentBright}.lines(1),
+               Text{QStringLiteral("(") + integerText(ratingCount) + QStringLiteral(")"), Font::caption,
                     Color::textSecondary}
                    .lines(1),
                Stretch{}}
@@ -75,7 +75,7 @@ QWidget* AppInspectorEntriesSection::build() const {
     const auto linkLabel = [](Symbol symbol, QString text) {
         return Row{{.spacing = 8, .align = Align::center},
                    SymbolIcon{symbol, 10, Color::accentBright},
-                   Text{std::move(text), Typography::caption, Color::textSecondary}.lines(1)};
+                   Text{std::move(text), Font::caption, Color::textSecondary}.lines(1)};
     };
     if (metadata) {
         rows.push_back(AppInspectorEntryRow{true, RatingEntry{metadata->averageRating, metadata->ratingCount},

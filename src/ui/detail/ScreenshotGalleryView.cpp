@@ -208,7 +208,7 @@ void ScreenshotGalleryView::paintEvent(QPaintEvent*) {
         paintPicture(painter, *this, shown, state.image, state.failed, false, 36);
     }
     // The counter capsule at the bottom.
-    const QFont font = toQFont(Typography::digit);
+    const QFont font = toQFont(Font::digit);
     painter.setFont(font);
     const QFontMetricsF metrics(font);
     const QString text = counterText();

@@ -137,9 +137,7 @@ FavoritesAddBar::FavoritesAddBar(QWidget* parent)
 }
 
 StoreRegion FavoritesAddBar::shownRegion(const QString& code) {
-    const QString lower = code.toLower();
-    return StoreRegion(StoreRegionCatalog::isSupported(lower) ? lower
-                                                              : StoreRegionCatalog::systemDefaultCode());
+    return StoreRegion::orSystemDefault(code);
 }
 
 void FavoritesAddBar::setRegionCode(const QString& code) {

@@ -180,13 +180,13 @@ void FavoritesRow::paint(QPainter& painter, const QRectF& rect, const QImage& ic
     const qreal textLeft = padding + iconEdge + spacing;
     const qreal textRoom = statusLeft - (trailing > 0 ? spacing + 4 : 4) - textLeft;
 
-    const qreal nameHeight = cachedFont(Typography::appName).metrics().height();
+    const qreal nameHeight = cachedFont(Font::appName).metrics().height();
     const qreal developerHeight =
         favorite.developer.isEmpty() ? 0 : cachedFont(Font::caption).metrics().height() + 2;
     const qreal metaHeight = cachedFont(Font::caption).metrics().height();
     qreal top = centreY - (nameHeight + developerHeight + 2 + metaHeight) / 2;
-    canvas.text(AppNameFormatter::displayName(favorite.name), Typography::appName, Color::textPrimary,
-                textLeft, textRoom, top + nameHeight / 2);
+    canvas.text(AppNameFormatter::displayName(favorite.name), Font::appName, Color::textPrimary, textLeft,
+                textRoom, top + nameHeight / 2);
     top += nameHeight;
     if (!favorite.developer.isEmpty())
         canvas.text(favorite.developer, Font::caption, Color::textSecondary, textLeft, textRoom,

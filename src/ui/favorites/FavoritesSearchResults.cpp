@@ -34,7 +34,7 @@ bool FavoritesSearchResults::isSaved(const RankingApp& app) const {
 
 QWidget* FavoritesSearchResults::build() const {
     std::vector<View> header{
-        Text{localized("Results"), Typography::eyebrow, Color::textTertiary}.lines(1),
+        Text{localized("Results"), Font::eyebrow, Color::textTertiary}.lines(1),
         Text{addRegion.flag() + u' ' + addRegion.code().toUpper(), Font::caption, Color::textSecondary}.lines(
             1),
         Stretch{}};
@@ -79,16 +79,15 @@ QWidget* FavoritesSearchResults::row(const RankingApp& app) const {
     const View mark = addingThis ? View(new Spinner(14))
                       : saved    ? View(SymbolIcon{"star.fill", 15, Color::accent})
                                  : View(SymbolIcon{"plus.circle.fill", 15, Color::textSecondary});
-    QWidget* row =
-        Pressable{Row{{.spacing = 12, .align = Align::center, .padding = Insets::symmetric(8, 6)},
-                      AppIcon{app.artworkURLString, 54, 12},
-                      Column{{.spacing = 2},
-                             Text{AppNameFormatter::displayName(app.name), Typography::appName}.lines(1),
-                             Row{{.spacing = 6, .align = Align::center}, std::move(detail)}},
-                      Spacer{4},
-                      mark},
-                  [onAdd = onAdd, app] { onAdd(app); }, AppNameFormatter::displayName(app.name)}
-            .build();
+    QWidget* row = Pressable{Row{{.spacing = 12, .align = Align::center, .padding = Insets::symmetric(8, 6)},
+                                 AppIcon{app.artworkURLString, 54, 12},
+                                 Column{{.spacing = 2},
+                                        Text{AppNameFormatter::displayName(app.name), Font::appName}.lines(1),
+                                        Row{{.spacing = 6, .align = Align::center}, std::move(detail)}},
+                                 Spacer{4},
+                                 mark},
+                             [onAdd = onAdd, app] { onAdd(app); }, AppNameFormatter::displayName(app.name)}
+                       .build();
     row->setObjectName(QStringLiteral("result-") + app.appId);
     row->setEnabled(!saved && !isAdding);
     return row;

@@ -39,10 +39,7 @@ namespace {
 const QString searchSurface = QStringLiteral("favorites_add");
 
 StoreRegion catalogueRegion(const QString& code, const QString& fallback) {
-    const QString lower = code.toLower();
-    if (StoreRegionCatalog::isSupported(lower))
-        return StoreRegion(lower);
-    return resolvedHomeRegion(fallback);
+    return StoreRegion::of(code).value_or(resolvedHomeRegion(fallback));
 }
 
 } // namespace
@@ -91,8 +88,7 @@ FavoritesView::FavoritesView(FavoritesPageServices services, QWidget* parent)
                                            restartSearch();
                                        }});
         if (!shown.debouncedInput.isEmpty() && shown.hasFavorites)
-            sections.emplace_back(
-                Text{localized("Favorites"), Typography::eyebrow, Color::textTertiary}.lines(1));
+            sections.emplace_back(Text{localized("Favorites"), Font::eyebrow, Color::textTertiary}.lines(1));
         return Column{{.spacing = 16}, std::move(sections)};
     });
     rows_ = new FavoritesListModel(ImageMemoryCache::shared(), this);

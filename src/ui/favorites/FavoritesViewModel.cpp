@@ -110,8 +110,8 @@ void FavoritesViewModel::setAdding(bool adding) {
 }
 
 QString FavoritesViewModel::resolvedRegionCode(const FavoriteApp& favorite, const QString& fallback) {
-    const QString code = favorite.regionCode.toLower();
-    return StoreRegionCatalog::isSupported(code) ? code : fallback;
+    const auto region = StoreRegion::of(favorite.regionCode);
+    return region ? region->code() : fallback;
 }
 
 Task<FavoriteApp> FavoritesViewModel::addApp(QString input, StoreRegion region, std::stop_token token) {
@@ -223,12 +223,12 @@ FavoritesViewModel::chartJobs(const std::vector<FavoriteApp>& favorites, const Q
 
 Task<std::optional<ChartResult>> FavoritesViewModel::readChart(ChartJob job, bool ignoringCache,
                                                                std::stop_token token) {
-    const QString code = job.regionCode.toLower();
-    if (!StoreRegionCatalog::isSupported(code))
+    const auto region = StoreRegion::of(job.regionCode);
+    if (!region)
         co_return std::nullopt;
     try {
-        co_return co_await charts_.chart(StoreRegion(code), job.feed, job.genre, NewReleaseFeed::all,
-                                         ignoringCache, storeTimeout, token);
+        co_return co_await charts_.chart(*region, job.feed, job.genre, NewReleaseFeed::all, ignoringCache,
+                                         storeTimeout, token);
     } catch (const StoreError&) {
         co_return std::nullopt;
     }

@@ -35,7 +35,7 @@ QWidget* FormSection::build() const {
     std::vector<View> parts;
     if (!parts_.header.isEmpty())
         parts.emplace_back(
-            Text{parts_.header, Typography::eyebrow, Color::textTertiary}.lines(1).uppercase().tracking(0.6));
+            Text{parts_.header, Font::eyebrow, Color::textTertiary}.lines(1).uppercase().tracking(0.6));
     parts.emplace_back(
         Card{{.flat = true, .padding = Insets::symmetric(14, 4)}, Column{{.spacing = 0}, std::move(lines)}});
     if (!parts_.footer.isEmpty()) {

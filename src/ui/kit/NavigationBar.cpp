@@ -22,7 +22,7 @@ QWidget* NavigationBar::build() const {
                      .symbol("chevron.left")
                      .name(QStringLiteral("navigationBack"))
                      .build();
-    std::vector<View> children{View(back), Text{title_, Typography::pageTitle}.lines(1), Stretch{}};
+    std::vector<View> children{View(back), Text{title_, Font::pageTitle}.lines(1), Stretch{}};
     for (const View& view : trailing_)
         children.push_back(view);
     QWidget* bar =

@@ -34,7 +34,7 @@ protected:
 } // namespace
 
 QWidget* PageHeader::build() const {
-    QWidget* title = Text{title_, Typography::pageTitle}.lines(1).name(QStringLiteral("pageTitle")).build();
+    QWidget* title = Text{title_, Font::pageTitle}.lines(1).name(QStringLiteral("pageTitle")).build();
     // The title keeps its full width before the suffix gives up any of its own, up to a width that no
     // title of ours reaches: a longer name from outside elides instead of pushing the trailing controls
     // off the page.
@@ -43,9 +43,8 @@ QWidget* PageHeader::build() const {
     title->setMinimumWidth(std::min(title->sizeHint().width(), widestKeptTitle));
     std::vector<View> titleLine{View(title)};
     if (parts_.suffix) {
-        titleLine.emplace_back(
-            Text{QStringLiteral("·"), Typography::pageTitle, Color::textTertiary}.lines(1));
-        titleLine.emplace_back(Text{*parts_.suffix, Typography::pageTitle, Color::textSecondary}.lines(1));
+        titleLine.emplace_back(Text{QStringLiteral("·"), Font::pageTitle, Color::textTertiary}.lines(1));
+        titleLine.emplace_back(Text{*parts_.suffix, Font::pageTitle, Color::textSecondary}.lines(1));
     }
     titleLine.emplace_back(Stretch{});
 
@@ -63,7 +62,7 @@ QWidget* PageHeader::build() const {
 QWidget* SectionLabel::build() const {
     return Row{{.spacing = 6, .align = Align::center, .padding = {.leading = 4}},
                View(new SectionMark),
-               Text{title_, Typography::eyebrow, Color::textTertiary}.uppercase().tracking(1.2).lines(1),
+               Text{title_, Font::eyebrow, Color::textTertiary}.uppercase().tracking(1.2).lines(1),
                Stretch{}}
         .build();
 }

@@ -132,7 +132,7 @@ Sheet* Alert::present(QWidget* anchor, QString title, QString message, std::vect
 
 QWidget* SheetTitleBar::build() const {
     return Row{{.spacing = 8, .align = Align::center, .padding = padding},
-               Text{title, Typography::detailTitle, Color::textPrimary}.lines(1),
+               Text{title, Font::detailTitle, Color::textPrimary}.lines(1),
                Stretch{},
                Button{localized("Done"), onDone, ButtonKind::plain}.name(doneName)}
         .build();

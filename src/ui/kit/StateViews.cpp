@@ -78,7 +78,7 @@ void Spinner::paintEvent(QPaintEvent*) {
 QWidget* LoadingStateView::build() const {
     return centred(Column{{.spacing = 12},
                           Row{{.spacing = 0}, Stretch{}, View(new Spinner), Stretch{}},
-                          Text{title, Typography::caption, Color::textSecondary}.align(Qt::AlignHCenter)});
+                          Text{title, Font::caption, Color::textSecondary}.align(Qt::AlignHCenter)});
 }
 
 QWidget* EmptyStateView::build() const {

@@ -15,7 +15,7 @@ StepperView::StepperView(int value, int minimum, int maximum, QString accessible
     , maximum_(std::max(minimum, maximum))
     , down_(new KitButton({}, ButtonKind::secondary, Symbol("minus")))
     , up_(new KitButton({}, ButtonKind::secondary, Symbol("plus")))
-    , shown_(new TextView({}, {.font = Typography::tableDigit, .alignment = Qt::AlignCenter})) {
+    , shown_(new TextView({}, {.font = Font::tableDigit, .alignment = Qt::AlignCenter})) {
     value_ = std::clamp(value, minimum_, maximum_);
     setAccessibleName(accessibleName);
     down_->setAccessibleName(localized("Decrease"));
@@ -26,7 +26,7 @@ StepperView::StepperView(int value, int minimum, int maximum, QString accessible
     layout->addWidget(down_);
     layout->addWidget(shown_);
     layout->addWidget(up_);
-    const QFontMetrics digits(toQFont(Typography::tableDigit));
+    const QFontMetrics digits(toQFont(Font::tableDigit));
     shown_->setFixedWidth(std::max(digits.horizontalAdvance(QString::number(minimum_)),
                                    digits.horizontalAdvance(QString::number(maximum_))) +
                           12);

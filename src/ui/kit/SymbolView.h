@@ -3,7 +3,7 @@
 //
 //   SymbolIcon{"checkmark.circle.fill", 13, Color::highlight}
 //   SymbolLabel{"scope", localized("Locked Competitors")}                    a card's title
-//   SymbolLabel{"star.fill", rating, Typography::micro, Color::textTertiary}
+//   SymbolLabel{"star.fill", rating, Font::micro, Color::textTertiary}
 
 #include "graphics/Palette.h"
 #include "graphics/Symbol.h"
@@ -47,7 +47,7 @@ struct SymbolIcon {
 struct SymbolLabel {
     Symbol symbol;
     QString text;
-    FontSpec font = Typography::sectionTitle;
+    FontSpec font = Font::headline;
     Color color = Color::textPrimary;
     QWidget* build() const;
 };

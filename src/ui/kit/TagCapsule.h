@@ -2,9 +2,9 @@
 // One line of text on a capsule, filled or outlined; cut with an ellipsis when the room is short. Wrapped
 // in Unsqueezed it keeps its natural width.
 //
-//   TagCapsule{genre, Typography::micro, Color::onDarkSecondary}.outlined(Color::darkCardStroke)
-//   Unsqueezed{TagCapsule{price, Typography::micro, Color::accent}.filled(Color::chip)}
-//   TagCapsule{localized("Dormant"), Typography::micro, Color::amber}.filled(Color::amber, 0.12)
+//   TagCapsule{genre, Font::micro, Color::onDarkSecondary}.outlined(Color::darkCardStroke)
+//   Unsqueezed{TagCapsule{price, Font::micro, Color::accent}.filled(Color::chip)}
+//   TagCapsule{localized("Dormant"), Font::micro, Color::amber}.filled(Color::amber, 0.12)
 
 #include "graphics/Palette.h"
 #include "graphics/Typography.h"

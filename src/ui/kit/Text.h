@@ -3,11 +3,11 @@
 // searched term highlighted. Font and colour are roles, resolved when painted.
 //
 //   Text{name, Font::headline}.lines(1)
-//   Text{summary, Typography::body, Color::textSecondary}.lines(3)
-//   Text{stepTitle, Typography::caption}.wholeWords()
+//   Text{summary, Font::subheadline, Color::textSecondary}.lines(3)
+//   Text{stepTitle, Font::caption}.wholeWords()
 //   Text{review, Font::body}.selectable()
 //   Text{title, Font::callout}.highlight(query)
-//   Text{review, Typography::body}.marks({{4, 9}})
+//   Text{review, Font::subheadline}.marks({{4, 9}})
 
 #include "graphics/Palette.h"
 #include "graphics/Typography.h"

@@ -21,7 +21,7 @@ constexpr int shadowRoom = 24;
 constexpr int travel = 16;
 
 QFont messageFont() {
-    return toQFont(Typography::micro);
+    return toQFont(Font::micro);
 }
 
 } // namespace

@@ -32,15 +32,15 @@ constexpr int pageWidth = 720;
 
 View labelled(const QString& label, const QString& value, bool digits) {
     return Row{{.spacing = 12, .align = Align::center, .padding = Insets::symmetric(0, 4)},
-               Text{label, Typography::body, Color::textSecondary}.lines(1),
+               Text{label, Font::subheadline, Color::textSecondary}.lines(1),
                Stretch{},
-               Text{value, digits ? Typography::body.digits() : Typography::body}.lines(1)};
+               Text{value, digits ? Font::subheadline.digits() : Font::subheadline}.lines(1)};
 }
 
 View linkRow(const QString& title, Symbol symbol, std::function<void()> action, const QString& name) {
     QWidget* row = Pressable{Row{{.spacing = 10, .align = Align::center, .padding = Insets::symmetric(8, 8)},
                                  SymbolIcon{symbol, 13, Color::accent},
-                                 Text{title, Typography::body}.lines(1),
+                                 Text{title, Font::subheadline}.lines(1),
                                  Stretch{}},
                              std::move(action), title}
                        .build();
@@ -54,16 +54,15 @@ View section(const QString& title, View content) {
 }
 
 View headerSection(const LaunchPost& post) {
-    std::vector<View> titles{
-        Text{post.name, Typography::detailTitle}.lines(2).name(QStringLiteral("launchName"))};
+    std::vector<View> titles{Text{post.name, Font::detailTitle}.lines(2).name(QStringLiteral("launchName"))};
     if (!post.tagline.isEmpty())
-        titles.emplace_back(Text{post.tagline, Typography::body, Color::textSecondary});
-    titles.emplace_back(Row{
-        {.spacing = 4, .align = Align::center},
-        SymbolIcon{"calendar", 10, Color::textTertiary},
-        Text{relativeAgeText(post.createdAt, Clock::shared().now()), Typography::caption, Color::textTertiary}
-            .lines(1),
-        Stretch{}});
+        titles.emplace_back(Text{post.tagline, Font::subheadline, Color::textSecondary});
+    titles.emplace_back(
+        Row{{.spacing = 4, .align = Align::center},
+            SymbolIcon{"calendar", 10, Color::textTertiary},
+            Text{relativeAgeText(post.createdAt, Clock::shared().now()), Font::caption, Color::textTertiary}
+                .lines(1),
+            Stretch{}});
     std::vector<View> block{Row{{.spacing = 16, .align = Align::leading},
                                 AppIcon{post.thumbnailURLString.value_or(QString()), 80, 12, post.name},
                                 Column{{.spacing = 4}, std::move(titles)}}};
@@ -71,8 +70,7 @@ View headerSection(const LaunchPost& post) {
         QStringList topics;
         for (const QString& topic : post.topics)
             topics.append(topic);
-        block.emplace_back(
-            Text{topics.join(QStringLiteral(" · ")), Typography::caption, Color::textTertiary});
+        block.emplace_back(Text{topics.join(QStringLiteral(" · ")), Font::caption, Color::textTertiary});
     }
     std::vector<View> rows;
     if (post.votesCount)
@@ -111,7 +109,7 @@ QWidget* LaunchDetailView::topBar() {
     std::vector<View> parts{
         TileButton{"chevron.left", localized("Back"), [this] { Q_EMIT backRequested(); }}.name(
             QStringLiteral("launchBack")),
-        Text{post_.name, Typography::pageTitle}.lines(1), Stretch{}};
+        Text{post_.name, Font::pageTitle}.lines(1), Stretch{}};
     if (const auto primary = LaunchLinks::primaryLink(post_))
         parts.emplace_back(
             Button{primary->title, [url = primary->url] { LaunchLinks::open(url); }, ButtonKind::secondary}
@@ -126,8 +124,8 @@ QWidget* LaunchDetailView::body() {
     if (!post_.screenshotURLStrings.empty())
         sections.push_back(section(localized("Screenshots"), LaunchMediaGallery{post_.screenshotURLStrings}));
     if (!post_.summary.isEmpty())
-        sections.push_back(section(localized("About"),
-                                   Text{post_.summary, Typography::body, Color::textSecondary}.selectable()));
+        sections.push_back(section(
+            localized("About"), Text{post_.summary, Font::subheadline, Color::textSecondary}.selectable()));
 
     std::vector<View> links;
     if (const auto url = LaunchLinks::website(post_))

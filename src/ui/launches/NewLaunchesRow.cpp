@@ -25,7 +25,7 @@ std::optional<View> metric(Symbol symbol, std::optional<std::int64_t> value) {
         return std::nullopt;
     return Row{{.spacing = 2, .align = Align::center},
                SymbolIcon{symbol, 9, Color::textTertiary},
-               Text{integerText(*value), Typography::digit, Color::textTertiary}.lines(1)};
+               Text{integerText(*value), Font::digit, Color::textTertiary}.lines(1)};
 }
 
 View metrics(const LaunchPost& post) {
@@ -35,14 +35,14 @@ View metrics(const LaunchPost& post) {
     if (auto comments = metric("bubble.left", post.commentsCount))
         parts.push_back(std::move(*comments));
     if (!post.topics.empty())
-        parts.emplace_back(Text{post.topics.front(), Typography::caption, Color::textTertiary}.lines(1));
+        parts.emplace_back(Text{post.topics.front(), Font::caption, Color::textTertiary}.lines(1));
     parts.emplace_back(Stretch{});
     return Row{{.spacing = 12, .align = Align::center, .name = QStringLiteral("launchMetrics")},
                std::move(parts)};
 }
 
 QWidget* rankLabel(int rank) {
-    QWidget* label = Text{QString::number(rank), Typography::rank, Color::textTertiary}
+    QWidget* label = Text{QString::number(rank), Font::rank, Color::textTertiary}
                          .lines(1)
                          .align(Qt::AlignTrailing)
                          .build();
@@ -53,8 +53,8 @@ QWidget* rankLabel(int rank) {
 } // namespace
 
 QWidget* NewLaunchesRow::build() const {
-    std::vector<View> text{Text{post.name, Typography::rowTitle}.lines(1)};
-    text.emplace_back(Text{post.tagline, Typography::caption, Color::textSecondary}.lines(1));
+    std::vector<View> text{Text{post.name, Font::rowTitle}.lines(1)};
+    text.emplace_back(Text{post.tagline, Font::caption, Color::textSecondary}.lines(1));
     text.emplace_back(metrics(post));
     QWidget* row =
         Pressable{Row{{.spacing = 12, .align = Align::center, .padding = Insets::symmetric(8, 6)},

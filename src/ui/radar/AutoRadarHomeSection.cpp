@@ -315,7 +315,7 @@ QWidget* AutoRadarHomeSection::collapsedCard() {
                                iconButton(
                                    "chevron.down", localized("Expand"), [this] { setExpanded(true); },
                                    ButtonKind::plain, QStringLiteral("autoRadarExpand"))},
-                           Text{statusText(), Typography::caption, Color::textSecondary}.lines(0).name(
+                           Text{statusText(), Font::caption, Color::textSecondary}.lines(0).name(
                                QStringLiteral("autoRadarStatusText"))};
     if (const std::optional<DailyRadarRun> newest = newestRun(store);
         newest && !newest->conclusion.headline.isEmpty())

@@ -36,7 +36,7 @@ int clampedInt(std::int64_t value) {
 }
 
 View card(const QString& title, std::vector<View> controls, const QString& caption, const QString& name) {
-    std::vector<View> children{Text{title, Typography::sectionTitle, Color::textPrimary}};
+    std::vector<View> children{Text{title, Font::headline, Color::textPrimary}};
     for (View& control : controls)
         children.push_back(std::move(control));
     children.push_back(Text{caption, Font::caption, Color::textSecondary}.lines(0));
@@ -71,11 +71,8 @@ QString radarNextStepText(const DailyRadarConfig& config) {
 
 QString radarScanRegionLabel(const DailyRadarConfig& config) {
     if (!config.regionCodes.empty()) {
-        const QString code = config.regionCodes.front().toLower();
-        if (StoreRegionCatalog::isSupported(code)) {
-            const StoreRegion region(code);
-            return region.flag() + u' ' + region.localizedName();
-        }
+        if (const auto region = StoreRegion::of(config.regionCodes.front()))
+            return region->flag() + u' ' + region->localizedName();
     }
     return localized("All Regions");
 }

@@ -172,7 +172,7 @@ DailyRadarFeedPanel::DailyRadarFeedPanel(DailyRadarEnvironment environment, QWid
             if (state.signals.empty())
                 return Column{
                     {.padding = Insets::symmetric(0, 12)},
-                    Text{localized("No signals in this batch yet."), Typography::body, Color::textSecondary}
+                    Text{localized("No signals in this batch yet."), Font::subheadline, Color::textSecondary}
                         .name(QStringLiteral("radarFeedEmpty"))};
             return DailyRadarSignalGrid{
                 state.signals, [this](const DailyRadarSignal& signal) { select(signal); }, environment_};

@@ -86,10 +86,7 @@ Symbol DailyRadarFindingRow::kindSymbol(DailyRadarFindingKind kind) {
 }
 
 QString DailyRadarFindingRow::regionMark(const QString& regionCode) {
-    const QString code = regionCode.toLower();
-    if (StoreRegionCatalog::isSupported(code))
-        return StoreRegion(code).flag();
-    return regionCode.toUpper();
+    return StoreRegion::flagOrCode(regionCode);
 }
 
 QString DailyRadarFindingRow::rankText(const DailyRadarFinding& finding) {

@@ -310,7 +310,7 @@ QWidget* DailyRadarOpportunityBrief::build() const {
     }
     const View body = cards.empty()
                           ? View(Text{localized("No opportunities captured in the latest batch yet."),
-                                      Typography::body, Color::textSecondary}
+                                      Font::subheadline, Color::textSecondary}
                                      .name(QStringLiteral("radarBriefEmpty")))
                           : View(EqualColumns{12, cardMinimumWidth, std::move(cards)});
     QWidget* brief =

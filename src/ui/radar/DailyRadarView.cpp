@@ -35,7 +35,7 @@ protected:
 };
 
 View cardChrome(QString title, std::vector<View> rows, QString name) {
-    rows.insert(rows.begin(), Text{std::move(title), Typography::sectionTitle, Color::textPrimary}.lines(1));
+    rows.insert(rows.begin(), Text{std::move(title), Font::headline, Color::textPrimary}.lines(1));
     return Card{{.padding = Insets::all(16), .name = std::move(name)},
                 Column{{.spacing = 12}, std::move(rows)}};
 }
@@ -89,7 +89,7 @@ QWidget* DailyRadarOverviewSections::conclusionCard(const Shown& shown) {
         if (!shown.runs.empty())
             return View(new DailyRadarConclusionView(shown.runs.front()));
         return Text{localized("No scan has run yet. Enable the daily scan or press Run Now."),
-                    Typography::body, Color::textSecondary}
+                    Font::subheadline, Color::textSecondary}
             .name(QStringLiteral("radarNoScan"));
     }();
     return cardChrome(localized("Latest Conclusion"), {std::move(content)},
@@ -100,7 +100,7 @@ QWidget* DailyRadarOverviewSections::conclusionCard(const Shown& shown) {
 QWidget* DailyRadarOverviewSections::historyCard(const Shown& shown) {
     std::vector<View> rows;
     if (shown.runs.empty()) {
-        rows.emplace_back(Text{localized("No runs recorded."), Typography::body, Color::textSecondary}.name(
+        rows.emplace_back(Text{localized("No runs recorded."), Font::subheadline, Color::textSecondary}.name(
             QStringLiteral("radarNoRuns")));
     } else {
         std::vector<View> list;

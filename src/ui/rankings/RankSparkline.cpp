@@ -75,7 +75,7 @@ void paintRankSparkline(QPainter& painter, const QRectF& rect, const std::vector
     painter.save();
     const QColor tint = resolve(sparklineColor(ranks), appearance);
     if (ranks.size() < 2) {
-        painter.setFont(cachedFont(Typography::digit).font());
+        painter.setFont(cachedFont(Font::digit).font());
         painter.setPen(resolve(Color::textTertiary, appearance));
         painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("–"));
         painter.restore();

@@ -46,7 +46,7 @@ QWidget* RankingHeroCard::build() const {
             Column{{.spacing = 2},
                    Row{{.spacing = 4, .align = Align::center}, chipLine(app, change, showsReleaseDate)},
                    Text{AppNameFormatter::displayName(app.name), Font::headline}.lines(1),
-                   Text{categoryText(app), Typography::caption, Color::textSecondary}.lines(1)},
+                   Text{categoryText(app), Font::caption, Color::textSecondary}.lines(1)},
             Stretch{}}}.build();
     card->setFixedHeight(std::max(heroHeight, card->sizeHint().height()));
     return card;

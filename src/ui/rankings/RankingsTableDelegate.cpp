@@ -49,11 +49,11 @@ void paintRank(const Cell& cell) {
     const qreal right = cell.rect.right() - cellInset;
     const RankingApp& app = cell.model.app(cell.row);
     if (cell.model.input().showsReleaseDate) {
-        drawLine(cell.painter, releaseDateText(app.releaseDate), Typography::tableDigit,
+        drawLine(cell.painter, releaseDateText(app.releaseDate), Font::tableDigit,
                  resolve(Color::textSecondary, cell.appearance), left, right, centre);
         return;
     }
-    const qreal end = drawLine(cell.painter, rankText(app.rank), Typography::tableDigit,
+    const qreal end = drawLine(cell.painter, rankText(app.rank), Font::tableDigit,
                                resolve(Color::textPrimary, cell.appearance), left, right, centre);
     if (const RankChange* change = cell.model.change(cell.row)) {
         cell.painter.save();
@@ -72,21 +72,21 @@ void paintApplication(const Cell& cell, const QImage& icon) {
     const qreal left = iconRect.right() + 8;
     const qreal right = cell.rect.right() - cellInset;
     const qreal nameHeight = cachedFont(nameFont).metrics().height();
-    const qreal developerHeight = cachedFont(Typography::caption).metrics().height();
+    const qreal developerHeight = cachedFont(Font::caption).metrics().height();
     const qreal top = cell.rect.center().y() - (nameHeight + 2 + developerHeight) / 2;
     drawLine(cell.painter,
              cell.model.data(cell.model.index(cell.row, int(RankingsColumn::application)), Qt::DisplayRole)
                  .toString(),
              nameFont, resolve(Color::textPrimary, cell.appearance), left, right, top + nameHeight / 2);
-    drawLine(cell.painter, app.developer, Typography::caption, resolve(Color::textSecondary, cell.appearance),
-             left, right, top + nameHeight + 2 + developerHeight / 2);
+    drawLine(cell.painter, app.developer, Font::caption, resolve(Color::textSecondary, cell.appearance), left,
+             right, top + nameHeight + 2 + developerHeight / 2);
 }
 
 void paintCategory(const Cell& cell) {
     const QString text = categoryText(cell.model.app(cell.row));
     if (text.isEmpty())
         return;
-    const CachedFont& cached = cachedFont(Typography::caption);
+    const CachedFont& cached = cachedFont(Font::caption);
     const QFontMetricsF& metrics = cached.metrics();
     const qreal room = std::max<qreal>(0, cell.rect.width() - 2 * cellInset - 12);
     const QString shown = cached.elided(text, room);
@@ -112,7 +112,7 @@ void paintTrend(const Cell& cell) {
 
 void paintVersion(const Cell& cell) {
     const auto& version = cell.model.app(cell.row).version;
-    drawLine(cell.painter, version.value_or(QStringLiteral("–")), Typography::digit,
+    drawLine(cell.painter, version.value_or(QStringLiteral("–")), Font::digit,
              resolve(version ? Color::textSecondary : Color::textTertiary, cell.appearance),
              cell.rect.left() + cellInset, cell.rect.right() - cellInset, cell.rect.center().y());
 }
@@ -122,13 +122,12 @@ void paintRating(const Cell& cell) {
     const qreal centre = cell.rect.center().y();
     const qreal right = cell.rect.right() - cellInset;
     if (!rating.rated) {
-        drawLine(cell.painter, rating.value, Typography::digit, resolve(Color::textTertiary, cell.appearance),
+        drawLine(cell.painter, rating.value, Font::digit, resolve(Color::textTertiary, cell.appearance),
                  cell.rect.left() + cellInset, right, centre);
         return;
     }
-    qreal x =
-        drawLine(cell.painter, rating.value, Typography::digit, resolve(Color::textPrimary, cell.appearance),
-                 cell.rect.left() + cellInset, right, centre);
+    qreal x = drawLine(cell.painter, rating.value, Font::digit, resolve(Color::textPrimary, cell.appearance),
+                       cell.rect.left() + cellInset, right, centre);
     Symbol("star.fill")
         .paint(cell.painter, QRectF(x + 2, centre - 4.5, 9, 9), resolve(Color::amber, cell.appearance));
     x += 2 + 9 + 2;

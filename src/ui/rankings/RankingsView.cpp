@@ -80,9 +80,7 @@ RankingsView::~RankingsView() {
 }
 
 StoreRegion RankingsView::pageRegion() const {
-    const QString lower = homeRegionCode_.toLower();
-    return StoreRegion(StoreRegionCatalog::isSupported(lower) ? lower
-                                                              : StoreRegionCatalog::systemDefaultCode());
+    return StoreRegion::orSystemDefault(homeRegionCode_);
 }
 
 void RankingsView::setRegionCode(const QString& code) {

@@ -24,7 +24,7 @@ QString AICompetitorsCard::genreText(const QString& category) {
 QWidget* AICompetitorsCard::build() const {
     std::vector<View> parts{SymbolLabel{"scope", localized("Locked Competitors")}};
     if (competitors_.empty()) {
-        parts.emplace_back(Text{localized("Confirm rivals to lock them before mining."), Typography::caption,
+        parts.emplace_back(Text{localized("Confirm rivals to lock them before mining."), Font::caption,
                                 Color::textSecondary});
     } else {
         std::vector<View> rows;
@@ -35,10 +35,9 @@ QWidget* AICompetitorsCard::build() const {
                     AppIconCache::iconName(competitor.appId)),
                 Column{
                     {.spacing = 1},
-                    Text{AppNameFormatter::displayName(competitor.name), Typography::rowTitle,
-                         Color::textPrimary}
+                    Text{AppNameFormatter::displayName(competitor.name), Font::rowTitle, Color::textPrimary}
                         .lines(1),
-                    Text{genreText(competitor.category), Typography::caption, Color::textSecondary}.lines(1)},
+                    Text{genreText(competitor.category), Font::caption, Color::textSecondary}.lines(1)},
                 Spacer{4},
                 Unsqueezed{Pill{displayText(competitor.reason), Color::accent}}});
         parts.emplace_back(Column{{.spacing = 8, .name = QStringLiteral("lockedRows")}, std::move(rows)});

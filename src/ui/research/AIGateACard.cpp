@@ -98,14 +98,14 @@ AIGateACard::AIGateACard(Actions actions, QWidget* parent)
         std::vector<View> header{
             View(SymbolLabel{"checkmark.seal", localized("Confirm Competitors")}),
             View(Text{localized("Deselect any rival to drop it, or add one by App Store link."),
-                      Typography::caption, Color::textSecondary})};
+                      Font::caption, Color::textSecondary})};
         if (in.rememberedCount >= 1)
             header.emplace_back(
                 Row{{.spacing = 4, .align = Align::center},
-                    SymbolIcon{"brain.head.profile", Typography::caption.size, Color::textSecondary},
+                    SymbolIcon{"brain.head.profile", Font::caption.size, Color::textSecondary},
                     Text{localizedCount("Remembered %lld preference", "Remembered %lld preferences",
                                         qint64(std::min<std::size_t>(in.rememberedCount, INT64_MAX))),
-                         Typography::caption, Color::textSecondary}
+                         Font::caption, Color::textSecondary}
                         .lines(1),
                     Tooltip{localized("Forget what I learned about this category."),
                             Button{localized("Reset"), actions_.onForget, ButtonKind::plain}.name(
@@ -116,16 +116,16 @@ AIGateACard::AIGateACard(Actions actions, QWidget* parent)
             parts.emplace_back(Backdrop{
                 {.fill = Color::accent, .fillOpacity = 0.1, .stroke = std::nullopt, .cornerRadius = 8},
                 Row{{.spacing = 8, .align = Align::center},
-                    Text{QStringLiteral("\U0001F3AF"), Typography::rowTitle}.lines(1),
-                    Column{{.spacing = 1},
-                           Text{displayText(MissionCompetitorReason::anchorTarget), Typography::micro,
-                                Color::accent}
-                               .lines(1),
-                           Text{in.anchor->displayText(), Typography::rowTitle}.lines(1)},
+                    Text{QStringLiteral("\U0001F3AF"), Font::rowTitle}.lines(1),
+                    Column{
+                        {.spacing = 1},
+                        Text{displayText(MissionCompetitorReason::anchorTarget), Font::micro, Color::accent}
+                            .lines(1),
+                        Text{in.anchor->displayText(), Font::rowTitle}.lines(1)},
                     Stretch{}}});
         if (in.competitors.empty()) {
             parts.emplace_back(Text{localized("No rivals found. Add one by App Store link to continue."),
-                                    Typography::caption, Color::textSecondary});
+                                    Font::caption, Color::textSecondary});
         } else {
             std::vector<View> rows;
             rows.reserve(in.competitors.size());
@@ -172,17 +172,17 @@ AIGateACard::~AIGateACard() {
 
 View AIGateACard::row(const MissionCompetitor& competitor, bool kept) const {
     std::vector<View> second{
-        View(Text{rankText(competitor.rank), Typography::caption, Color::textSecondary}.lines(1)),
-        View(Text{ratingText(competitor.averageRating), Typography::caption, Color::textTertiary}.lines(1))};
+        View(Text{rankText(competitor.rank), Font::caption, Color::textSecondary}.lines(1)),
+        View(Text{ratingText(competitor.averageRating), Font::caption, Color::textTertiary}.lines(1))};
     if (!competitor.matchedTerms.empty())
         second.emplace_back(
             Row{{.spacing = 3, .align = Align::center},
                 SymbolIcon{"tag", 9, Color::textTertiary},
-                Text{termsText(competitor.matchedTerms), Typography::caption, Color::textTertiary}.lines(1)});
+                Text{termsText(competitor.matchedTerms), Font::caption, Color::textTertiary}.lines(1)});
     std::vector<View> first;
     if (competitor.reason == MissionCompetitorReason::anchorTarget)
-        first.emplace_back(Text{QStringLiteral("\U0001F3AF"), Typography::micro}.lines(1));
-    first.emplace_back(Text{AppNameFormatter::displayName(competitor.name), Typography::rowTitle,
+        first.emplace_back(Text{QStringLiteral("\U0001F3AF"), Font::micro}.lines(1));
+    first.emplace_back(Text{AppNameFormatter::displayName(competitor.name), Font::rowTitle,
                             kept ? Color::textPrimary : Color::textSecondary}
                            .lines(1));
     first.emplace_back(Stretch{});
@@ -190,7 +190,7 @@ View AIGateACard::row(const MissionCompetitor& competitor, bool kept) const {
     std::vector<View> text{View(Row{{.spacing = 3, .align = Align::center}, std::move(first)}),
                            View(Row{{.spacing = 4, .align = Align::center}, std::move(second)})};
     if (!competitor.fitReason.isEmpty())
-        text.emplace_back(Text{competitor.fitReason, Typography::caption, Color::textTertiary}.lines(1));
+        text.emplace_back(Text{competitor.fitReason, Font::caption, Color::textTertiary}.lines(1));
     const View content =
         Row{{.spacing = 8, .align = Align::center},
             SymbolIcon{kept ? Symbol("checkmark.circle.fill") : Symbol("circle"), 16,
@@ -199,7 +199,7 @@ View AIGateACard::row(const MissionCompetitor& competitor, bool kept) const {
             Column{{.spacing = 1}, std::move(text)},
             Spacer{4},
             Stretch{},
-            Unsqueezed{TagCapsule{displayText(competitor.reason), Typography::micro, Color::accent}
+            Unsqueezed{TagCapsule{displayText(competitor.reason), Font::micro, Color::accent}
                            .filled(Color::accent, 0.12)
                            .padding(6, 2)}};
     auto toggle = actions_.onToggle;

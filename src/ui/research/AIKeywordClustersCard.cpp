@@ -35,9 +35,9 @@ struct ClusterChip {
         const bool weak = AIKeywordClustersCard::isWeak(cluster);
         const Color tint = quadrantColor(cluster.quadrant);
         std::vector<View> content{
-            View(Text{cluster.term, Typography::micro, tint}.lines(2).align(Qt::AlignHCenter)),
+            View(Text{cluster.term, Font::micro, tint}.lines(2).align(Qt::AlignHCenter)),
             View(Unsqueezed{
-                Text{integerText(cluster.reviewCount), Typography::micro, Color::textTertiary}.lines(1)})};
+                Text{integerText(cluster.reviewCount), Font::micro, Color::textTertiary}.lines(1)})};
         if (weak)
             content.emplace_back(Unsqueezed{WeakMark{}});
         QWidget* chip = Backdrop{{.fill = tint,
@@ -61,12 +61,12 @@ struct ClusterChip {
 } // namespace
 
 QWidget* AIKeywordClustersCard::build() const {
-    std::vector<View> parts{Column{
-        {.spacing = 1},
-        SymbolLabel{"text.word.spacing", localized("Keyword Clusters")},
-        Text{localized("On-device review mining"), Typography::caption, Color::textTertiary}.lines(1)}};
+    std::vector<View> parts{
+        Column{{.spacing = 1},
+               SymbolLabel{"text.word.spacing", localized("Keyword Clusters")},
+               Text{localized("On-device review mining"), Font::caption, Color::textTertiary}.lines(1)}};
     if (clusters_.empty()) {
-        parts.emplace_back(Text{localized("Topic clusters appear after review mining."), Typography::caption,
+        parts.emplace_back(Text{localized("Topic clusters appear after review mining."), Font::caption,
                                 Color::textSecondary});
     } else {
         std::vector<View> chips;
@@ -77,7 +77,7 @@ QWidget* AIKeywordClustersCard::build() const {
             parts.emplace_back(
                 Text{localized("Weak signal clusters are hypotheses only and are not treated as validated "
                                "evidence."),
-                     Typography::micro, Color::textTertiary});
+                     Font::micro, Color::textTertiary});
     }
     return Card{{.cornerRadius = 12, .name = QStringLiteral("clustersCard")},
                 Column{{.spacing = 12}, std::move(parts)}}

@@ -25,20 +25,19 @@ namespace {
 View row(const MissionLandscape& landscape) {
     std::vector<View> text{
         Row{{.spacing = 8, .align = Align::center},
-            Text{AppNameFormatter::displayName(landscape.name), Typography::rowTitle, Color::textPrimary}
-                .lines(1),
+            Text{AppNameFormatter::displayName(landscape.name), Font::rowTitle, Color::textPrimary}.lines(1),
             Spacer{4},
             Unsqueezed{
-                TagCapsule{landscape.pricingText(), Typography::micro, AILandscapeCard::priceColor(landscape)}
+                TagCapsule{landscape.pricingText(), Font::micro, AILandscapeCard::priceColor(landscape)}
                     .filled(Color::chip)}},
         Row{{.spacing = 8, .align = Align::center},
-            SymbolLabel{"square.grid.2x2", AICompetitorsCard::genreText(landscape.category),
-                        Typography::micro, Color::textTertiary},
-            SymbolLabel{"star.fill", AILandscapeCard::ratingText(landscape.averageRating), Typography::micro,
+            SymbolLabel{"square.grid.2x2", AICompetitorsCard::genreText(landscape.category), Font::micro,
+                        Color::textTertiary},
+            SymbolLabel{"star.fill", AILandscapeCard::ratingText(landscape.averageRating), Font::micro,
                         Color::textTertiary},
             Stretch{}}};
     if (!landscape.summary.isEmpty())
-        text.emplace_back(Text{landscape.summary, Typography::caption, Color::textSecondary}.lines(3));
+        text.emplace_back(Text{landscape.summary, Font::caption, Color::textSecondary}.lines(3));
     return Backdrop{
         {.fill = Color::inset, .stroke = std::nullopt, .cornerRadius = 8, .padding = Insets::all(12)},
         Row{{.spacing = 12, .align = Align::leading},

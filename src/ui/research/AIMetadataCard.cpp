@@ -18,36 +18,34 @@ namespace {
 
 View keywordBlock(const QString& title, const std::vector<QString>& items) {
     return Column{{.spacing = 2},
-                  Text{title, Typography::micro, Color::textTertiary}.lines(1),
-                  Text{AIMetadataCard::joined(items, AIMetadataCard::keywordLimit), Typography::caption,
+                  Text{title, Font::micro, Color::textTertiary}.lines(1),
+                  Text{AIMetadataCard::joined(items, AIMetadataCard::keywordLimit), Font::caption,
                        Color::textSecondary}};
 }
 
 View captionLine(const QString& title, const QString& value) {
     return Row{{.spacing = 4, .align = Align::leading},
-               Unsqueezed{Text{title, Typography::micro, Color::textTertiary}.lines(1)},
-               Text{value, Typography::caption, Color::textSecondary}.lines(2)};
+               Unsqueezed{Text{title, Font::micro, Color::textTertiary}.lines(1)},
+               Text{value, Font::caption, Color::textSecondary}.lines(2)};
 }
 
 View row(const MissionMetadataProfile& profile) {
     std::vector<View> facts{
-        SymbolLabel{"square.grid.2x2", profile.category, Typography::micro, Color::textTertiary}};
+        SymbolLabel{"square.grid.2x2", profile.category, Font::micro, Color::textTertiary}};
     if (const auto update = profile.updateLabel())
-        facts.emplace_back(
-            SymbolLabel{"clock.arrow.circlepath", *update, Typography::micro, Color::textTertiary});
+        facts.emplace_back(SymbolLabel{"clock.arrow.circlepath", *update, Font::micro, Color::textTertiary});
     if (profile.isDormant)
-        facts.emplace_back(Unsqueezed{TagCapsule{localized("Dormant"), Typography::micro, Color::amber}
+        facts.emplace_back(Unsqueezed{TagCapsule{localized("Dormant"), Font::micro, Color::amber}
                                           .filled(Color::amber, 0.12)
                                           .padding(8, 1)});
     facts.emplace_back(Stretch{});
     std::vector<View> lines{
         Row{{.spacing = 8, .align = Align::center},
-            Text{AppNameFormatter::displayName(profile.name), Typography::rowTitle, Color::textPrimary}.lines(
-                1),
+            Text{AppNameFormatter::displayName(profile.name), Font::rowTitle, Color::textPrimary}.lines(1),
             Spacer{4},
-            Unsqueezed{TagCapsule{profile.priceLabel(), Typography::micro,
-                                  AIMetadataCard::priceColor(profile.priceModel)}
-                           .filled(Color::chip)}},
+            Unsqueezed{
+                TagCapsule{profile.priceLabel(), Font::micro, AIMetadataCard::priceColor(profile.priceModel)}
+                    .filled(Color::chip)}},
         Row{{.spacing = 8, .align = Align::center}, std::move(facts)}};
     if (!profile.titleSuffix.isEmpty())
         lines.emplace_back(captionLine(localized("Title keywords"), profile.titleSuffix));

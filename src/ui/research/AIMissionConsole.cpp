@@ -79,16 +79,15 @@ int widestWord(const QString& text, const FontSpec& font) {
 
 // One step of the strip: the columns share the strip's width, each at least as wide as its longest word.
 QWidget* stepColumn(int number, bool reached, bool finished, bool current, const QString& title) {
-    QWidget* column =
-        Column{{.spacing = 4, .align = Align::leading},
-               View(new StepBadge(number, reached, finished, current)),
-               Text{title, Typography::caption, reached ? Color::textPrimary : Color::textTertiary}}
-            .build();
+    QWidget* column = Column{{.spacing = 4, .align = Align::leading},
+                             View(new StepBadge(number, reached, finished, current)),
+                             Text{title, Font::caption, reached ? Color::textPrimary : Color::textTertiary}}
+                          .build();
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHorizontalStretch(1);
     policy.setHeightForWidth(true);
     column->setSizePolicy(policy);
-    column->setMinimumWidth(widestWord(title, Typography::caption));
+    column->setMinimumWidth(widestWord(title, Font::caption));
     return column;
 }
 
@@ -139,7 +138,7 @@ AIMissionConsole::AIMissionConsole(std::function<void()> onStart, std::function<
                            Row{{.spacing = 6, .align = Align::center},
                                Tooltip{localized("Audit the report before showing it"),
                                        Switch{shown.state.autoAudit, onAutoAudit_, localized("Auto Review")}},
-                               Text{localized("Auto Review"), Typography::caption}.lines(1)}};
+                               Text{localized("Auto Review"), Font::caption}.lines(1)}};
         };
         auto start = [&] {
             return Button{localized("Start Research"), onStart_}
@@ -161,7 +160,7 @@ AIMissionConsole::AIMissionConsole(std::function<void()> onStart, std::function<
             progressStrip(shown.state.currentStepIndex)};
     });
 
-    stepProgress_ = Text{QString(), Typography::digit, Color::textSecondary}
+    stepProgress_ = Text{QString(), Font::digit, Color::textSecondary}
                         .lines(1)
                         .align(Qt::AlignTrailing)
                         .name(QStringLiteral("stepProgress"))

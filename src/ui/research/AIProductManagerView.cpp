@@ -55,11 +55,6 @@ TaskScope& exportWork() {
 
 } // namespace
 
-AIProductManagerView::AIProductManagerView(QWidget* parent)
-    : AIProductManagerView(Services{MissionPipeline::shared(), CompetitorPreferenceStore::shared(),
-                                    Defaults::shared(), MissionSeedInbox::shared()},
-                           parent) {}
-
 AIProductManagerView::AIProductManagerView(Services services, QWidget* parent)
     : QWidget(parent)
     , services_(services) {

@@ -46,8 +46,6 @@ public:
         MissionSeedInbox& seeds;
     };
 
-    // On the program's shared pipeline, preference store and defaults.
-    explicit AIProductManagerView(QWidget* parent = nullptr);
     explicit AIProductManagerView(Services services, QWidget* parent = nullptr);
     ~AIProductManagerView() override;
 

@@ -61,12 +61,12 @@ QWidget* exportMenu(std::function<void(MissionReportExportFormat)> onExport) {
 }
 
 View header(const std::function<void(MissionReportExportFormat)>& onExport) {
-    return Row{{.spacing = 8, .align = Align::center},
-               SymbolLabel{"doc.text", localized("MVP Opportunity Report"), Typography::sectionTitle,
-                           Color::textPrimary},
-               Spacer{8},
-               Stretch{},
-               View(exportMenu(onExport))};
+    return Row{
+        {.spacing = 8, .align = Align::center},
+        SymbolLabel{"doc.text", localized("MVP Opportunity Report"), Font::headline, Color::textPrimary},
+        Spacer{8},
+        Stretch{},
+        View(exportMenu(onExport))};
 }
 
 View statusBadge(const MissionReport& report) {
@@ -78,13 +78,13 @@ View statusBadge(const MissionReport& report) {
     pills.emplace_back(Stretch{});
     std::vector<View> parts{View(Row{{.spacing = 4, .align = Align::center}, std::move(pills)})};
     if (report.source == MissionReportSource::fallback && report.fallback) {
-        const View reason = Text{MissionReport::Fallback::reasonText(report.fallback->kind),
-                                 Typography::micro, Color::textSecondary};
+        const View reason = Text{MissionReport::Fallback::reasonText(report.fallback->kind), Font::micro,
+                                 Color::textSecondary};
         parts.push_back(report.fallback->detail.isEmpty()
                             ? reason
                             : inlineOrStacked(reason,
                                               Text{QStringLiteral("· ") + report.fallback->detail,
-                                                   Typography::micro, Color::textTertiary},
+                                                   Font::micro, Color::textTertiary},
                                               2));
     }
     return Column{{.spacing = 4, .name = QStringLiteral("reportStatus")}, std::move(parts)};
@@ -93,20 +93,20 @@ View statusBadge(const MissionReport& report) {
 View sections(const std::vector<MissionReport::Section>& sections) {
     std::vector<View> entries;
     for (const MissionReport::Section& section : sections) {
-        std::vector<View> top{View(Text{section.heading, Typography::rowTitle, Color::textPrimary})};
+        std::vector<View> top{View(Text{section.heading, Font::rowTitle, Color::textPrimary})};
         if (!section.sourceKey.isEmpty())
-            top.emplace_back(Unsqueezed{
-                Text{sourceText(section.sourceKey), Typography::micro, Color::textTertiary}.lines(1)});
+            top.emplace_back(
+                Unsqueezed{Text{sourceText(section.sourceKey), Font::micro, Color::textTertiary}.lines(1)});
         top.emplace_back(Stretch{});
         entries.emplace_back(Column{{.spacing = 2},
                                     Row{{.spacing = 4, .align = Align::center}, std::move(top)},
-                                    Text{section.body, Typography::caption, Color::textSecondary}});
+                                    Text{section.body, Font::caption, Color::textSecondary}});
     }
     return Column{{.spacing = 12, .name = QStringLiteral("reportSections")}, std::move(entries)};
 }
 
 View priorityRow(const QString& label, Color tint, std::optional<View> beside, View below) {
-    std::vector<View> top{Unsqueezed{Text{label, Typography::micro, tint}.lines(1)}};
+    std::vector<View> top{Unsqueezed{Text{label, Font::micro, tint}.lines(1)}};
     if (beside)
         top.push_back(*beside);
     top.emplace_back(Stretch{});
@@ -121,22 +121,22 @@ View assertions(const std::vector<MissionAssertion>& assertions) {
     for (const MissionAssertion& assertion : assertions) {
         std::optional<View> evidence;
         if (!assertion.evidence.isEmpty())
-            evidence = Text{assertion.evidence, Typography::micro, Color::textTertiary}.lines(2);
+            evidence = Text{assertion.evidence, Font::micro, Color::textTertiary}.lines(2);
         const std::string_view raw = enumRawValue(assertion.priority);
         rows.push_back(priorityRow(QString::fromLatin1(raw.data(), qsizetype(raw.size())),
                                    AIReportCard::priorityColor(assertion.priority), evidence,
-                                   Text{assertion.statement, Typography::rowTitle, Color::textPrimary}));
+                                   Text{assertion.statement, Font::rowTitle, Color::textPrimary}));
     }
     return Column{{.spacing = 8, .name = QStringLiteral("reportAssertions")}, std::move(rows)};
 }
 
 View verdictRow(const AuditVerdict& verdict) {
     const bool rejected = verdict.outcome == AuditVerdict::Outcome::reject;
-    std::vector<View> text{View(Text{verdict.assertion, Typography::caption, Color::textPrimary})};
+    std::vector<View> text{View(Text{verdict.assertion, Font::caption, Color::textPrimary})};
     if (!verdict.challenge.isEmpty())
-        text.emplace_back(Text{verdict.challenge, Typography::micro, Color::textSecondary});
+        text.emplace_back(Text{verdict.challenge, Font::micro, Color::textSecondary});
     if (!verdict.note.isEmpty())
-        text.emplace_back(Text{verdict.note, Typography::micro, Color::textTertiary});
+        text.emplace_back(Text{verdict.note, Font::micro, Color::textTertiary});
     return ReportPlate{
         {.color = Color::chip, .cornerRadius = 8, .padding = Insets::all(8)},
         Row{{.spacing = 8, .align = Align::leading},
@@ -148,11 +148,11 @@ View verdictRow(const AuditVerdict& verdict) {
 View auditTable(const MissionReport& report) {
     std::vector<View> rows{
         View(Row{{.spacing = 8, .align = Align::center},
-                 SymbolLabel{"checkmark.shield", localized("Audit"), Typography::micro, Color::textSecondary},
+                 SymbolLabel{"checkmark.shield", localized("Audit"), Font::micro, Color::textSecondary},
                  Stretch{},
                  Unsqueezed{Text{QString::number(report.passedCount()) + QStringLiteral(" / ") +
                                      QString::number(report.verdicts.size()),
-                                 Typography::micro.digits(), Color::textTertiary}
+                                 Font::micro.digits(), Color::textTertiary}
                                 .lines(1)
                                 .name(QStringLiteral("auditCount"))}})};
     for (const AuditVerdict& verdict : report.verdicts)
@@ -163,10 +163,9 @@ View auditTable(const MissionReport& report) {
 View preview() {
     std::vector<View> rows;
     for (const AIResearchPreview::ReportItem& item : AIResearchPreview::reportItems())
-        rows.push_back(
-            priorityRow(QString::fromLatin1(item.priority), item.tint,
-                        View(Text{localized(item.title), Typography::rowTitle, Color::textPrimary}),
-                        Text{localized(item.detail), Typography::caption, Color::textSecondary}));
+        rows.push_back(priorityRow(QString::fromLatin1(item.priority), item.tint,
+                                   View(Text{localized(item.title), Font::rowTitle, Color::textPrimary}),
+                                   Text{localized(item.detail), Font::caption, Color::textSecondary}));
     return Column{{.spacing = 8, .name = QStringLiteral("reportPreview")}, std::move(rows)};
 }
 

@@ -16,17 +16,16 @@ using namespace kit;
 namespace {
 
 View header() {
-    const View tag = Unsqueezed{
-        TagCapsule{QStringLiteral("PRODUCT CHARTER & GTM"), Typography::micro, Color::onAccent}.filled(
+    const View tag =
+        Unsqueezed{TagCapsule{QStringLiteral("PRODUCT CHARTER & GTM"), Font::micro, Color::onAccent}.filled(
             Color::accentFill)};
-    const View title =
-        Text{localized("Product charter & go-to-market"), Typography::sectionTitle, Color::textPrimary};
+    const View title = Text{localized("Product charter & go-to-market"), Font::headline, Color::textPrimary};
     const View anchored =
         Row{{.spacing = 4, .align = Align::center},
             Stretch{},
-            SymbolIcon{"checkmark.seal", Typography::micro.size + 1, Color::textTertiary},
+            SymbolIcon{"checkmark.seal", Font::micro.size + 1, Color::textTertiary},
             Text{localized("Every target is anchored to public competitor data and review rules"),
-                 Typography::micro, Color::textTertiary}
+                 Font::micro, Color::textTertiary}
                 .align(Qt::AlignTrailing)};
     return Column{
         {.spacing = 4},
@@ -36,7 +35,7 @@ View header() {
         Text{
             localized("Everything above converges here: what to build, how it earns, and how the first users "
                       "arrive."),
-            Typography::micro, Color::textSecondary}};
+            Font::micro, Color::textSecondary}};
 }
 
 } // namespace

@@ -29,23 +29,23 @@ constexpr int widestMark = 120;
 View mark(const QString& headline) {
     if (MissionCharterNumberedPanel::isPercentMark(headline))
         return Unsqueezed{
-            TagCapsule{headline, Typography::micro, Color::onAccent}.filled(Color::accentFill).padding(4, 2),
+            TagCapsule{headline, Font::micro, Color::onAccent}.filled(Color::accentFill).padding(4, 2),
             widestMark};
-    return Unsqueezed{Text{headline + u'.', Typography::digit, Color::accent}.lines(1), widestMark};
+    return Unsqueezed{Text{headline + u'.', Font::digit, Color::accent}.lines(1), widestMark};
 }
 
 View numberedRow(const MissionCharterNumberedPanel::Row& row) {
-    std::vector<View> text{View(Text{row.title, Typography::rowTitle, Color::textPrimary})};
+    std::vector<View> text{View(Text{row.title, Font::rowTitle, Color::textPrimary})};
     if (!row.detail.isEmpty())
-        text.emplace_back(Text{row.detail, Typography::caption, Color::textSecondary});
+        text.emplace_back(Text{row.detail, Font::caption, Color::textSecondary});
     return Row{
         {.spacing = 8, .align = Align::leading}, mark(row.headline), Column{{.spacing = 2}, std::move(text)}};
 }
 
 View listingLine(const QString& label, const QString& value) {
     return Row{{.spacing = 8, .align = Align::leading},
-               FixedColumn{Text{label, Typography::micro, Color::onDarkTertiary}, 60},
-               Selectable{value, Typography::rowTitle, Color::onDarkPrimary}};
+               FixedColumn{Text{label, Font::micro, Color::onDarkTertiary}, 60},
+               Selectable{value, Font::rowTitle, Color::onDarkPrimary}};
 }
 
 } // namespace
@@ -59,8 +59,8 @@ QWidget* MissionCharterNumberedPanel::build() const {
         {.color = Color::inset, .name = QStringLiteral("charterNumbered")},
         Column{{.spacing = 12},
                kit::Row{{.spacing = 8, .align = Align::center},
-                        Unsqueezed{Text{index, Typography::micro, Color::accent}.lines(1), widestMark},
-                        Text{localized(titleKey), Typography::sectionTitle, Color::textPrimary}},
+                        Unsqueezed{Text{index, Font::micro, Color::accent}.lines(1), widestMark},
+                        Text{localized(titleKey), Font::headline, Color::textPrimary}},
                Column{{.spacing = 12}, std::move(shown)},
                Stretch{}}}
         .build();
@@ -88,8 +88,8 @@ MissionCharterASOPanel::MissionCharterASOPanel(MissionCharter::ASO aso, QWidget*
             darkPanelStyle(),
             Column{{.spacing = 12},
                    Row{{.spacing = 8, .align = Align::center},
-                       Unsqueezed{Text{QStringLiteral("06"), Typography::micro, Color::accentFill}.lines(1)},
-                       Text{localized("First-screen ASO title & subtitle"), Typography::sectionTitle,
+                       Unsqueezed{Text{QStringLiteral("06"), Font::micro, Color::accentFill}.lines(1)},
+                       Text{localized("First-screen ASO title & subtitle"), Font::headline,
                             Color::onDarkPrimary},
                        Spacer{8},
                        Stretch{},

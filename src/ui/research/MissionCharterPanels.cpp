@@ -38,8 +38,8 @@ protected:
 
 View header(const QString& index, Color indexColor, const QString& title, Color titleColor,
             std::optional<View> trailing = std::nullopt) {
-    std::vector<View> items{Unsqueezed{Text{index, Typography::micro, indexColor}.lines(1)},
-                            Text{title, Typography::sectionTitle, titleColor}};
+    std::vector<View> items{Unsqueezed{Text{index, Font::micro, indexColor}.lines(1)},
+                            Text{title, Font::headline, titleColor}};
     if (trailing) {
         items.emplace_back(Spacer{8});
         items.emplace_back(*trailing);
@@ -49,8 +49,8 @@ View header(const QString& index, Color indexColor, const QString& title, Color 
 
 View namingField(const QString& label, const QString& value) {
     return Row{{.spacing = 8, .align = Align::leading},
-               FixedColumn{Text{label, Typography::micro, Color::onDarkTertiary}, 84},
-               Selectable{value, Typography::caption, Color::onDarkPrimary}};
+               FixedColumn{Text{label, Font::micro, Color::onDarkTertiary}, 84},
+               Selectable{value, Font::caption, Color::onDarkPrimary}};
 }
 
 View tierCard(const MissionCharter::Tier& tier, double netUnitRevenueUSD, bool highlighted) {
@@ -62,24 +62,24 @@ View tierCard(const MissionCharter::Tier& tier, double netUnitRevenueUSD, bool h
         style.color = Color::surface;
         style.stroke = Color::stroke;
     }
-    return ReportPlate{
-        style, Column{{.spacing = 4},
-                      Text{MissionCharterRevenuePanel::levelText(tier.level), Typography::micro,
-                           highlighted ? Color::onDarkSecondary : Color::textSecondary}
-                          .lines(1),
-                      FittedText{MissionCharterRevenuePanel::amountText(monthly), Typography::heroNumber,
-                                 highlighted ? Color::accentFill : Color::textPrimary, 0.6},
-                      FittedText{MissionCharterFormat::assumption(tier), Typography::micro,
-                                 highlighted ? Color::onDarkTertiary : Color::textTertiary, 0.7},
-                      Stretch{}}};
+    return ReportPlate{style,
+                       Column{{.spacing = 4},
+                              Text{MissionCharterRevenuePanel::levelText(tier.level), Font::micro,
+                                   highlighted ? Color::onDarkSecondary : Color::textSecondary}
+                                  .lines(1),
+                              FittedText{MissionCharterRevenuePanel::amountText(monthly), Font::heroNumber,
+                                         highlighted ? Color::accentFill : Color::textPrimary, 0.6},
+                              FittedText{MissionCharterFormat::assumption(tier), Font::micro,
+                                         highlighted ? Color::onDarkTertiary : Color::textTertiary, 0.7},
+                              Stretch{}}};
 }
 
 View stageCard(const MissionCharter::Stage& stage, bool isLead) {
     std::vector<View> top{
-        Unsqueezed{Text{stage.version, Typography::rowTitle, Color::textPrimary}.lines(1), widestVersion},
-        Text{stage.title, Typography::caption, Color::textSecondary}.lines(1), Spacer{2}, Stretch{}};
+        Unsqueezed{Text{stage.version, Font::rowTitle, Color::textPrimary}.lines(1), widestVersion},
+        Text{stage.title, Font::caption, Color::textSecondary}.lines(1), Spacer{2}, Stretch{}};
     if (!stage.badge.isEmpty()) {
-        TagCapsule badge{stage.badge, Typography::micro, isLead ? Color::onAccent : Color::textSecondary};
+        TagCapsule badge{stage.badge, Font::micro, isLead ? Color::onAccent : Color::textSecondary};
         top.emplace_back(
             Unsqueezed{badge.filled(isLead ? Color::accentFill : Color::chip).padding(4, 2), widestBadge});
     }
@@ -91,7 +91,7 @@ View stageCard(const MissionCharter::Stage& stage, bool isLead) {
             items.emplace_back(
                 Row{{.spacing = 4, .align = Align::leading},
                     Unsqueezed{Column{{.padding = {.top = 4}}, SymbolIcon{"circle.fill", 4, Color::accent}}},
-                    Text{item, Typography::caption, Color::textSecondary}});
+                    Text{item, Font::caption, Color::textSecondary}});
         parts.emplace_back(Column{{.spacing = 4}, std::move(items)});
     }
     parts.emplace_back(Stretch{});
@@ -107,25 +107,24 @@ View stageCard(const MissionCharter::Stage& stage, bool isLead) {
 QWidget* MissionCharterNamingPanel::build() const {
     std::optional<View> genre;
     if (!naming.genre.isEmpty())
-        genre = TagCapsule{naming.genre, Typography::micro, Color::onDarkSecondary}.outlined(
-            Color::darkCardStroke);
-    const View name = Text{naming.productName, Typography::heroNumber, Color::onDarkPrimary};
+        genre = TagCapsule{naming.genre, Font::micro, Color::onDarkSecondary}.outlined(Color::darkCardStroke);
+    const View name = Text{naming.productName, Font::heroNumber, Color::onDarkPrimary};
     const View nameLine =
         naming.alternates.empty()
             ? name
             : inlineOrStacked(name,
                               Text{QStringList(naming.alternates.begin(), naming.alternates.end())
                                        .join(QStringLiteral(" / ")),
-                                   Typography::rowTitle, Color::onDarkSecondary},
+                                   Font::rowTitle, Color::onDarkSecondary},
                               8, Align::trailing);
     std::vector<View> parts{header(QStringLiteral("01"), Color::accentFill,
                                    localized("Product definition & naming"), Color::onDarkPrimary, genre),
                             Column{{.spacing = 4},
-                                   Text{localized("Recommended product name (with alternates)"),
-                                        Typography::micro, Color::onDarkTertiary},
+                                   Text{localized("Recommended product name (with alternates)"), Font::micro,
+                                        Color::onDarkTertiary},
                                    nameLine}};
     if (!naming.pitch.isEmpty())
-        parts.emplace_back(Text{naming.pitch, Typography::rowTitle, Color::accentFill});
+        parts.emplace_back(Text{naming.pitch, Font::rowTitle, Color::accentFill});
     if (!naming.timeline.isEmpty() || !naming.techStack.isEmpty()) {
         parts.emplace_back(new Divider);
         std::vector<View> fields;
@@ -176,8 +175,7 @@ QString MissionCharterRevenuePanel::levelText(MissionCharter::Tier::Level level)
 QWidget* MissionCharterRevenuePanel::build() const {
     std::optional<View> pricing;
     if (!revenue.pricingModel.isEmpty())
-        pricing =
-            TagCapsule{revenue.pricingModel, Typography::micro, Color::textSecondary}.filled(Color::chip);
+        pricing = TagCapsule{revenue.pricingModel, Font::micro, Color::textSecondary}.filled(Color::chip);
     const std::optional<std::size_t> highlighted = highlightedTier(revenue.tiers);
     std::vector<View> tiers;
     tiers.reserve(revenue.tiers.size());
@@ -187,7 +185,7 @@ QWidget* MissionCharterRevenuePanel::build() const {
                                    localized("First-year revenue estimate"), Color::textPrimary, pricing),
                             EqualColumns{std::move(tiers), 8, 150, 3}};
     if (!revenue.basis.isEmpty())
-        parts.emplace_back(Text{revenue.basis, Typography::micro, Color::textTertiary});
+        parts.emplace_back(Text{revenue.basis, Font::micro, Color::textTertiary});
     return ReportPlate{{.fill = PlateFill::accentSoft,
                         .stroke = Color::accent,
                         .strokeOpacity = 0.18,
@@ -201,12 +199,11 @@ QWidget* MissionCharterRoadmapPanel::build() const {
     cards.reserve(stages.size());
     for (std::size_t i = 0; i < stages.size(); ++i)
         cards.push_back(stageCard(stages[i], i == 0));
-    return Column{
-        {.spacing = 12, .name = QStringLiteral("charterRoadmap")},
-        Row{{.spacing = 8, .align = Align::center},
-            Unsqueezed{Text{QStringLiteral("03"), Typography::micro, Color::accent}.lines(1)},
-            Text{localized("Feature roadmap & evolution"), Typography::sectionTitle, Color::textPrimary}},
-        EqualColumns{std::move(cards), 8, 150, 4}}
+    return Column{{.spacing = 12, .name = QStringLiteral("charterRoadmap")},
+                  Row{{.spacing = 8, .align = Align::center},
+                      Unsqueezed{Text{QStringLiteral("03"), Font::micro, Color::accent}.lines(1)},
+                      Text{localized("Feature roadmap & evolution"), Font::headline, Color::textPrimary}},
+                  EqualColumns{std::move(cards), 8, 150, 4}}
         .build();
 }
 

@@ -20,9 +20,9 @@ View section(const QString& name, Symbol symbol, const QString& title, const QSt
                  Column{{.spacing = 4},
                         Row{{.spacing = 6, .align = Align::center},
                             SymbolIcon{symbol, 13, Color::textPrimary},
-                            Text{title, Typography::sectionTitle, Color::textPrimary}.lines(1),
+                            Text{title, Font::headline, Color::textPrimary}.lines(1),
                             Stretch{}},
-                        Text{subtitle, Typography::micro, Color::textTertiary},
+                        Text{subtitle, Font::micro, Color::textTertiary},
                         Column{{.spacing = 0, .padding = {.top = 2}}, chart}}};
 }
 

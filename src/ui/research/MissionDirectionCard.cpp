@@ -57,9 +57,9 @@ struct Tinted {
 };
 
 View bulletPanel(const QString& title, const std::vector<QString>& items, Color tint) {
-    std::vector<View> lines{View(Text{title, Typography::micro, tint}.lines(1))};
+    std::vector<View> lines{View(Text{title, Font::micro, tint}.lines(1))};
     for (const QString& item : items)
-        lines.emplace_back(Text{QStringLiteral("· ") + item, Typography::caption, Color::textSecondary});
+        lines.emplace_back(Text{QStringLiteral("· ") + item, Font::caption, Color::textSecondary});
     lines.emplace_back(Stretch{}); // a panel taller than its items keeps them at the top
     return Tinted{Column{{.spacing = 4}, std::move(lines)}, tint, 0.1};
 }
@@ -73,29 +73,27 @@ QWidget* rivalGrid(const std::vector<MissionDirectionRival>& matrix) {
     const TextKey headers[] = {textKey("Competitor & tier"), textKey("Rank"), textKey("Rating"),
                                textKey("Pricing"), textKey("Momentum")};
     for (int column = 0; column < 5; ++column)
-        layout->addWidget(
-            Text{localized(headers[column]), Typography::micro, Color::textTertiary}.lines(1).build(), 0,
-            column, Qt::AlignLeading);
+        layout->addWidget(Text{localized(headers[column]), Font::micro, Color::textTertiary}.lines(1).build(),
+                          0, column, Qt::AlignLeading);
     for (std::size_t i = 0; i < matrix.size(); ++i) {
         const MissionDirectionRival& rival = matrix[i];
         const int row = int(std::min<std::size_t>(i, 10'000)) + 1;
         std::vector<View> name{
-            View(Text{AppNameFormatter::displayName(rival.name), Typography::rowTitle}.lines(1))};
+            View(Text{AppNameFormatter::displayName(rival.name), Font::rowTitle}.lines(1))};
         if (rival.isDormant)
             name.emplace_back(Pill{localized("Dormant"), Color::warning});
         layout->addWidget(
             Column{{.spacing = 2},
                    Row{{.spacing = 4, .align = Align::center}, std::move(name)},
-                   Text{MissionDirectionCard::roleText(rival.role), Typography::caption, Color::textTertiary}}
+                   Text{MissionDirectionCard::roleText(rival.role), Font::caption, Color::textTertiary}}
                 .build(),
             row, 0, Qt::AlignLeading);
         const auto values = MissionDirectionCard::valueTexts(rival);
         for (int column = 0; column < 4; ++column)
-            layout->addWidget(
-                Text{values[std::size_t(column)], Typography::caption.digits(), Color::textSecondary}
-                    .lines(1)
-                    .build(),
-                row, column + 1, Qt::AlignLeading);
+            layout->addWidget(Text{values[std::size_t(column)], Font::caption.digits(), Color::textSecondary}
+                                  .lines(1)
+                                  .build(),
+                              row, column + 1, Qt::AlignLeading);
     }
     layout->setColumnStretch(5, 1);
     grid->setLayout(layout);
@@ -136,25 +134,24 @@ QWidget* MissionDirectionCard::build() const {
     return Column{
         {.spacing = 12, .name = QStringLiteral("directionCard")},
         Row{{.spacing = 8, .align = Align::center},
-            Text{localized("30-second verdict"), Typography::sectionTitle}.lines(1),
+            Text{localized("30-second verdict"), Font::headline}.lines(1),
             Stretch{},
             Pill{LanguageBundle::shared().lookup(QUtf8StringView(verdict.headlineKey.toUtf8())), headline}},
-        Tinted{Text{verdict.summary, Typography::body, Color::textPrimary}, Color::inset},
+        Tinted{Text{verdict.summary, Font::subheadline, Color::textPrimary}, Color::inset},
         AdaptiveGrid{
             {.minimumColumn = 190, .spacing = 8},
             {bulletPanel(localized("Must have"), verdict.mustHave, Color::trendUp),
              bulletPanel(localized("Must drop"), verdict.mustDrop, Color::danger),
-             Tinted{
-                 Column{{.spacing = 4},
-                        Text{localized("Differentiation wedge"), Typography::micro, Color::accent}.lines(1),
-                        Text{verdict.wedge, Typography::caption, Color::textSecondary}},
-                 Color::accentSoft}}},
+             Tinted{Column{{.spacing = 4},
+                           Text{localized("Differentiation wedge"), Font::micro, Color::accent}.lines(1),
+                           Text{verdict.wedge, Font::caption, Color::textSecondary}},
+                    Color::accentSoft}}},
         Column{{.spacing = 8},
                Row{{.spacing = 8, .align = Align::center},
                    Column{{.spacing = 2},
-                          Text{localized("Competitor grid (2 + 2 + 1)"), Typography::rowTitle},
-                          Text{localized("Same vertical only · dormant incumbents included"),
-                               Typography::caption, Color::textSecondary}},
+                          Text{localized("Competitor grid (2 + 2 + 1)"), Font::rowTitle},
+                          Text{localized("Same vertical only · dormant incumbents included"), Font::caption,
+                               Color::textSecondary}},
                    Stretch{},
                    Pill{localizedCount("%d rival · 3 tiers", "%d rivals · 3 tiers",
                                        qint64(direction.matrix.size())),

@@ -50,33 +50,33 @@ QWidget* MissionDirectionDeck::build() const {
     const auto shown = shownDirection();
     std::vector<View> header{
         View(SymbolLabel{"square.stack.3d.up", localized("Candidate directions")}),
-        View(Text{localized("Stage 1 · Pick the track your research agent should go deep on."),
-                  Typography::caption, Color::textSecondary})};
+        View(Text{localized("Stage 1 · Pick the track your research agent should go deep on."), Font::caption,
+                  Color::textSecondary})};
     if (retryCount >= 1)
         header.emplace_back(Row{
             {.spacing = 4, .align = Align::leading},
             SymbolIcon{"arrow.triangle.2.circlepath", 10, Color::warning},
             Text{localized("The audit sent the last track back. Here is the next one — research continues."),
-                 Typography::caption, Color::warning}});
+                 Font::caption, Color::warning}});
 
     std::vector<View> tracks;
     for (std::size_t i = 0; i < directions.size(); ++i) {
         const MissionDirection& direction = directions[i];
         const bool isSelected = shown && shown->id == direction.id;
-        const View label = Backdrop{
-            {.fill = isSelected ? Color::accentSoft : Color::inset,
-             .stroke = isSelected ? Color::accent : Color::cardStroke,
-             .cornerRadius = 8,
-             .padding = Insets::all(12)},
-            Column{{.spacing = 4},
-                   Row{{.spacing = 4, .align = Align::center},
-                       Unsqueezed{TagCapsule{badgeText(direction, i), Typography::micro,
-                                             isSelected ? Color::onAccent : Color::textSecondary}
-                                      .filled(isSelected ? Color::accentFill : Color::chip)},
-                       Stretch{},
-                       Text{direction.genreLabel(), Typography::micro, Color::textTertiary}.lines(1)},
-                   Text{direction.title, Typography::rowTitle}.lines(2),
-                   Text{benchmarkText(direction), Typography::caption, Color::textSecondary}.lines(1)}};
+        const View label =
+            Backdrop{{.fill = isSelected ? Color::accentSoft : Color::inset,
+                      .stroke = isSelected ? Color::accent : Color::cardStroke,
+                      .cornerRadius = 8,
+                      .padding = Insets::all(12)},
+                     Column{{.spacing = 4},
+                            Row{{.spacing = 4, .align = Align::center},
+                                Unsqueezed{TagCapsule{badgeText(direction, i), Font::micro,
+                                                      isSelected ? Color::onAccent : Color::textSecondary}
+                                               .filled(isSelected ? Color::accentFill : Color::chip)},
+                                Stretch{},
+                                Text{direction.genreLabel(), Font::micro, Color::textTertiary}.lines(1)},
+                            Text{direction.title, Font::rowTitle}.lines(2),
+                            Text{benchmarkText(direction), Font::caption, Color::textSecondary}.lines(1)}};
         auto select = onSelect;
         tracks.emplace_back(
             Tooltip{localized("Preview this direction"),
@@ -93,7 +93,7 @@ QWidget* MissionDirectionDeck::build() const {
                           Row{{.spacing = 4, .align = Align::center},
                               SymbolIcon{"info.circle", 11, Color::textSecondary},
                               Text{localized("You can switch tracks any time before the report ships."),
-                                   Typography::caption, Color::textSecondary}},
+                                   Font::caption, Color::textSecondary}},
                           Spacer{8},
                           Stretch{},
                           Button{localized("Research this track"), onConfirm}

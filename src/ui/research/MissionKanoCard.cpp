@@ -78,26 +78,24 @@ View header(const MissionKanoChart& chart) {
         {.spacing = 2},
         Row{{.spacing = 4, .align = Align::center},
             SymbolIcon{"square.grid.2x2", 13, Color::textPrimary},
-            Text{localized("KANO requirement quadrants"), Typography::sectionTitle, Color::textPrimary}.lines(
-                1),
+            Text{localized("KANO requirement quadrants"), Font::headline, Color::textPrimary}.lines(1),
             Stretch{},
-            Text{localizedCount("%lld review", "%lld reviews", chart.totalReviews), Typography::digit,
+            Text{localizedCount("%lld review", "%lld reviews", chart.totalReviews), Font::digit,
                  Color::textTertiary}
                 .lines(1)},
         Text{localized(
                  "Cross-competitor criticism clusters after bilingual merge · fulfillment vs. satisfaction"),
-             Typography::micro, Color::textTertiary}};
+             Font::micro, Color::textTertiary}};
 }
 
 // The volume and coverage texts keep their natural width up to a limit, so a long term wraps beside them
 // and only an absurd count is shortened.
 QWidget* figures(const MissionKanoSignal& signal, Color ink) {
     constexpr int widest = 180;
-    QWidget* column =
-        Column{{.spacing = 2, .align = Align::trailing},
-               Text{signal.volumeText(), Typography::digit, ink}.lines(1),
-               Text{signal.coverageText(), Typography::micro.digits(), Color::textTertiary}.lines(1)}
-            .build();
+    QWidget* column = Column{{.spacing = 2, .align = Align::trailing},
+                             Text{signal.volumeText(), Font::digit, ink}.lines(1),
+                             Text{signal.coverageText(), Font::micro.digits(), Color::textTertiary}.lines(1)}
+                          .build();
     column->setMinimumWidth(std::min(column->sizeHint().width(), widest));
     return column;
 }
@@ -112,9 +110,9 @@ View signalCard(const MissionKanoSignal& signal) {
                                  Column{{.spacing = 2},
                                         Row{{.spacing = 4, .align = Align::center},
                                             SymbolIcon{kanoSymbol(signal.category), 10, ink},
-                                            Text{titleText(signal.category), Typography::micro, ink}.lines(1),
+                                            Text{titleText(signal.category), Font::micro, ink}.lines(1),
                                             Stretch{}},
-                                        Text{signal.term, Typography::rowTitle, Color::textPrimary}.lines(2)},
+                                        Text{signal.term, Font::rowTitle, Color::textPrimary}.lines(2)},
                                  figures(signal, ink)},
                              new KanoShareBar(signal.share, ink)}
                           .build());

@@ -56,11 +56,11 @@ View panel(const MissionKanoSignal& signal) {
               Column{{.spacing = 4},
                      Row{{.spacing = 2, .align = Align::center},
                          Dot{{.diameter = 6, .color = ink}},
-                         Text{titleText(signal.category), Typography::micro, Color::textSecondary}.lines(1),
+                         Text{titleText(signal.category), Font::micro, Color::textSecondary}.lines(1),
                          Stretch{},
-                         Text{signal.shareText(), Typography::digit, ink}.lines(1)},
+                         Text{signal.shareText(), Font::digit, ink}.lines(1)},
                      new KanoCurveCanvas(signal.category),
-                     Text{detailText(signal.category), Typography::caption, Color::textSecondary}}}
+                     Text{detailText(signal.category), Font::caption, Color::textSecondary}}}
             .build();
     return new KanoPanelCell(built);
 }

@@ -22,17 +22,16 @@ namespace {
 View sourceLabel(MissionLaunchSignal::Source source) {
     switch (source) {
     case MissionLaunchSignal::Source::productHunt:
-        return SymbolLabel{"shippingbox", localized("Product Hunt"), Typography::micro,
-                           Color::onDarkSecondary};
+        return SymbolLabel{"shippingbox", localized("Product Hunt"), Font::micro, Color::onDarkSecondary};
     case MissionLaunchSignal::Source::hackerNews:
         break;
     }
-    return SymbolLabel{"flame", localized("Hacker News"), Typography::micro, Color::onDarkSecondary};
+    return SymbolLabel{"flame", localized("Hacker News"), Font::micro, Color::onDarkSecondary};
 }
 
 // Only a web address becomes a link; anything else leaves the title as plain text.
 View title(const MissionLaunchSignal& signal) {
-    const Text text = Text{signal.title, Typography::rowTitle, Color::onDarkPrimary};
+    const Text text = Text{signal.title, Font::rowTitle, Color::onDarkPrimary};
     const std::optional<QUrl> address = webAddress(signal.urlString);
     if (!address)
         return text;
@@ -42,9 +41,9 @@ View title(const MissionLaunchSignal& signal) {
 // The source note goes below the title when both do not fit on one line.
 View header() {
     const View title = SymbolLabel{"globe", localized("External leading-indicator cross-check"),
-                                   Typography::sectionTitle, Color::accentFill};
+                                   Font::headline, Color::accentFill};
     const View note =
-        Text{QStringLiteral("HN Algolia + PH Feed"), Typography::micro, Color::onDarkSecondary}.lines(1);
+        Text{QStringLiteral("HN Algolia + PH Feed"), Font::micro, Color::onDarkSecondary}.lines(1);
     return FirstThatFits{Row{{.spacing = 4, .align = Align::center}, title, Spacer{8}, Stretch{}, note},
                          Column{{.spacing = 2}, title, note}};
 }
@@ -52,10 +51,10 @@ View header() {
 View row(const MissionLaunchSignal& signal) {
     std::vector<View> top{sourceLabel(signal.source), Stretch{}};
     if (const std::optional<QString> figures = MissionLaunchCard::metrics(signal))
-        top.emplace_back(Unsqueezed{Text{*figures, Typography::digit, Color::onDarkSecondary}.lines(1)});
+        top.emplace_back(Unsqueezed{Text{*figures, Font::digit, Color::onDarkSecondary}.lines(1)});
     std::vector<View> lines{View(Row{{.spacing = 4, .align = Align::center}, std::move(top)}), title(signal)};
     if (!signal.summary.isEmpty())
-        lines.emplace_back(Text{signal.summary, Typography::caption, Color::onDarkSecondary}.lines(2));
+        lines.emplace_back(Text{signal.summary, Font::caption, Color::onDarkSecondary}.lines(2));
     return Column{{.spacing = 2}, std::move(lines)};
 }
 
@@ -79,7 +78,7 @@ QWidget* MissionLaunchCard::build() const {
         rows.push_back(
             Row{{.spacing = 6, .align = Align::center, .name = QStringLiteral("launchUnread")},
                 SymbolIcon{"exclamationmark.triangle", 11, Color::onDarkSecondary},
-                Text{MissionLaunchSignal::unreadNote(source), Typography::caption, Color::onDarkSecondary}});
+                Text{MissionLaunchSignal::unreadNote(source), Font::caption, Color::onDarkSecondary}});
     for (const MissionLaunchSignal& signal : digest.signals)
         rows.push_back(row(signal));
     return ReportPlate{
@@ -90,7 +89,7 @@ QWidget* MissionLaunchCard::build() const {
                    header(),
                    Text{localized("Independent evidence source #2 · directional market reference from "
                                   "Product Hunt and Hacker News, not evidence of demand in this category."),
-                        Typography::micro, Color::onDarkTertiary}},
+                        Font::micro, Color::onDarkTertiary}},
             Column{{.spacing = 12}, std::move(rows)}}}
         .build();
 }

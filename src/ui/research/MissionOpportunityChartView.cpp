@@ -67,7 +67,7 @@ QWidget* legend() {
         items.emplace_back(
             Row{{.spacing = 4, .align = Align::center},
                 Dot{{.diameter = 8, .color = quadrantColor(quadrant), .fill = 0.16, .ring = 0.7}},
-                Text{titleText(quadrant), Typography::micro, Color::textSecondary}.lines(1),
+                Text{titleText(quadrant), Font::micro, Color::textSecondary}.lines(1),
                 Stretch{}});
     return AdaptiveGrid{{.minimumColumn = 110, .spacing = 4}, std::move(items)}.build();
 }
@@ -125,7 +125,7 @@ qreal MissionOpportunityChartView::bubbleDiameter(std::size_t index) const {
 }
 
 QRectF MissionOpportunityChartView::labelRect(std::size_t index) const {
-    const QFontMetricsF metrics(toQFont(Typography::micro));
+    const QFontMetricsF metrics(toQFont(Font::micro));
     const QRectF plot = plotRect();
     const qreal width = std::min(metrics.horizontalAdvance(chart_.points[index].term) + 16, plot.width());
     const qreal height = metrics.height() + 6;
@@ -282,7 +282,7 @@ void MissionOpportunityChartView::paintLabel(QPainter& painter, std::size_t inde
     painter.setPen(QPen(color(this, Color::porcelainEdge), 0.8));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(capsule.adjusted(0.4, 0.4, -0.4, -0.4), radius - 0.4, radius - 0.4);
-    const QFont font = toQFont(Typography::micro);
+    const QFont font = toQFont(Font::micro);
     const QFontMetricsF metrics(font);
     painter.setFont(font);
     painter.setPen(color(this, Color::textPrimary));

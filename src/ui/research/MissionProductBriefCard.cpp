@@ -15,18 +15,18 @@ namespace {
 
 View field(const QString& label, const QString& value) {
     return Column{{.spacing = 2},
-                  Text{label, Typography::micro, Color::textTertiary},
-                  Selectable{value, Typography::caption, Color::textSecondary}};
+                  Text{label, Font::micro, Color::textTertiary},
+                  Selectable{value, Font::caption, Color::textSecondary}};
 }
 
 // Items are drawn by position: a list from the model may repeat an item.
 View bullets(const QString& label, const std::vector<QString>& items, Symbol symbol) {
-    std::vector<View> rows{View(Text{label, Typography::micro, Color::textTertiary})};
+    std::vector<View> rows{View(Text{label, Font::micro, Color::textTertiary})};
     for (const QString& item : items)
         rows.emplace_back(
             Row{{.spacing = 4, .align = Align::leading},
                 Unsqueezed{Column{{.padding = {.top = 2}}, SymbolIcon{symbol, 10, Color::accent}}},
-                Text{item, Typography::caption, Color::textSecondary}});
+                Text{item, Font::caption, Color::textSecondary}});
     return Column{{.spacing = 2}, std::move(rows)};
 }
 
@@ -38,8 +38,8 @@ bool MissionProductBriefCard::isShown(const MissionReport::ProductBrief& brief) 
 
 QWidget* MissionProductBriefCard::build() const {
     std::vector<View> entries{
-        SymbolLabel{"hammer.fill", localized("What to build"), Typography::micro, Color::accent},
-        View(Selectable{brief.productConcept, Typography::sectionTitle, Color::textPrimary})};
+        SymbolLabel{"hammer.fill", localized("What to build"), Font::micro, Color::accent},
+        View(Selectable{brief.productConcept, Font::headline, Color::textPrimary})};
     if (!brief.targetUser.isEmpty())
         entries.push_back(field(localized("Target user"), brief.targetUser));
     if (!brief.formAndPricing.isEmpty())

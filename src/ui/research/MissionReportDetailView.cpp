@@ -42,18 +42,18 @@ TaskScope& exportWork() {
 View fact(Symbol symbol, const QString& text) {
     return Row{{.spacing = 4, .align = Align::center},
                SymbolIcon{symbol, 10, Color::textSecondary},
-               Text{text, Typography::micro, Color::textSecondary}.lines(1)};
+               Text{text, Font::micro, Color::textSecondary}.lines(1)};
 }
 
 View metaBlock(const MissionHistoryEntry& entry) {
-    return Column{{.spacing = 4, .name = QStringLiteral("savedReportMeta")},
-                  Text{entry.prompt, Typography::sectionTitle, Color::textPrimary}.name(
-                      QStringLiteral("savedReportPrompt")),
-                  Row{{.spacing = 12, .align = Align::center},
-                      fact("clock", dateText(entry.savedAt, DateStyle::abbreviatedWithTime)),
-                      fact("person.2", groupedCount(std::int64_t(entry.competitors.size()))),
-                      fact("globe", MissionReportDetailView::regionText(entry.regionCode)),
-                      Stretch{}}};
+    return Column{
+        {.spacing = 4, .name = QStringLiteral("savedReportMeta")},
+        Text{entry.prompt, Font::headline, Color::textPrimary}.name(QStringLiteral("savedReportPrompt")),
+        Row{{.spacing = 12, .align = Align::center},
+            fact("clock", dateText(entry.savedAt, DateStyle::abbreviatedWithTime)),
+            fact("person.2", groupedCount(std::int64_t(entry.competitors.size()))),
+            fact("globe", MissionReportDetailView::regionText(entry.regionCode)),
+            Stretch{}}};
 }
 
 } // namespace
@@ -85,9 +85,8 @@ MissionReportDetailView::MissionReportDetailView(MissionHistoryEntry entry, QWid
 }
 
 QString MissionReportDetailView::regionText(const QString& regionCode) {
-    const QString lower = regionCode.toLower();
-    const QString flag = StoreRegionCatalog::isSupported(lower) ? StoreRegion(lower).flag() : QString();
-    return flag + u' ' + regionCode.toUpper();
+    const auto region = StoreRegion::of(regionCode);
+    return (region ? region->flag() : QString()) + u' ' + regionCode.toUpper();
 }
 
 void MissionReportDetailView::exportReport(MissionReportExportFormat format) {

@@ -3,7 +3,7 @@
 //
 //   ReportPlate{{.fill = PlateFill::dark}, Column{...}}            the dark panel of the charter and launches
 //   ReportPlate{{.color = Color::inset, .stroke = Color::accentSoft}, Column{...}}
-//   FittedText{amount, Typography::heroNumber, Color::textPrimary, 0.6}   one line, shrinks before it is cut
+//   FittedText{amount, Font::heroNumber, Color::textPrimary, 0.6}   one line, shrinks before it is cut
 //   PriorityRow{Color::trendDown, Column{...}}                     an accent bar beside content, on the inset
 //
 // Texts from outside are unbounded, so every piece here gives up width before it widens the window: a

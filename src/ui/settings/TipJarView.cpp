@@ -84,7 +84,7 @@ struct TipTierCard {
                     Row{{.spacing = 12, .align = Align::center},
                         IconTile{44, symbolOf(tier)},
                         Column{{.spacing = 4},
-                               Text{titleKey(tier), Typography::rowTitle.weighted(QFont::DemiBold)}.lines(1),
+                               Text{titleKey(tier), Font::rowTitle.weighted(QFont::DemiBold)}.lines(1),
                                Text{descriptionKey(tier), Font::caption, Color::textSecondary}},
                         Spacer{8},
                         Column{{.spacing = 8, .align = Align::trailing}, std::move(trailing)}}}

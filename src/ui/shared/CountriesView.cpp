@@ -58,8 +58,7 @@ Sheet* CountriesView::present(QWidget* anchor, RegionBinding regionCode, Mode mo
 }
 
 QString CountriesView::currentCode(const QString& regionCode) {
-    const QString lower = regionCode.toLower();
-    return StoreRegionCatalog::isSupported(lower) ? lower : StoreRegionCatalog::systemDefaultCode();
+    return StoreRegion::orSystemDefault(regionCode).code();
 }
 
 void CountriesView::select(const StoreRegion& region) {

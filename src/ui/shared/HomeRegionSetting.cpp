@@ -28,9 +28,7 @@ StoreRegion HomeRegionSetting::resolved() const {
 }
 
 StoreRegion resolvedHomeRegion(const QString& code) {
-    const QString lower = code.toLower();
-    return StoreRegion(StoreRegionCatalog::isSupported(lower) ? lower
-                                                              : StoreRegionCatalog::systemDefaultCode());
+    return StoreRegion::orSystemDefault(code);
 }
 
 } // namespace tavlin

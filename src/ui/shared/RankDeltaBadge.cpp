@@ -33,7 +33,7 @@ QSizeF newCapsuleSize() {
 }
 
 QSizeF movementSize(const RankDeltaLook& look) {
-    const QFontMetricsF& metrics = cachedFont(Typography::digit).metrics();
+    const QFontMetricsF& metrics = cachedFont(Font::digit).metrics();
     switch (look.movement) {
     case RankDeltaLook::Movement::none:
         return {};
@@ -89,7 +89,7 @@ void paintRankDeltaBadge(QPainter& painter, qreal left, qreal centreY, const Ran
         painter.drawText(capsule, Qt::AlignCenter, newText());
         x += size.width() + gap;
     }
-    const CachedFont& digits = cachedFont(Typography::digit);
+    const CachedFont& digits = cachedFont(Font::digit);
     const QFontMetricsF& metrics = digits.metrics();
     painter.setFont(digits.font());
     painter.setPen(resolve(look.color, appearance));

@@ -51,7 +51,7 @@ RegionPickerView::RegionPickerView(RegionBinding selectedCode, RegionHistoryStor
     list_ = list;
     QWidget* header =
         Row{{.spacing = 8, .align = Align::center},
-            Text{localized("Select Region"), Typography::pageTitle}.lines(1),
+            Text{localized("Select Region"), Font::pageTitle}.lines(1),
             Stretch{},
             Button{localized("Close"), [this] { Q_EMIT dismissRequested(); }, ButtonKind::secondary}.name(
                 QStringLiteral("regionPickerClose"))}

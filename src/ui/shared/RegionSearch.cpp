@@ -22,8 +22,8 @@ std::vector<StoreRegion> historyRegions(const QStringList& codes, const QString&
     for (const QString& code : codes) {
         if (!excluded.isEmpty() && code == excluded)
             continue;
-        if (const QString lower = code.toLower(); StoreRegionCatalog::isSupported(lower))
-            regions.emplace_back(lower);
+        if (auto region = StoreRegion::of(code))
+            regions.push_back(std::move(*region));
     }
     return regions;
 }

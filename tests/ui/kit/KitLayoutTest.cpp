@@ -50,8 +50,7 @@ TEST(HeightForWidth, LinesCutTheHeightAndOneLineNeverWraps) {
 }
 
 TEST(HeightForWidth, ATextGivenTheWidthItAskedForStaysOnOneLine) {
-    for (const FontSpec font :
-         {Typography::rowTitle, Font::body, Typography::sectionTitle, Typography::micro})
+    for (const FontSpec font : {Font::rowTitle, Font::body, Font::headline, Font::micro})
         for (const QString& text :
              {QStringLiteral("What reviewers ask for"), QStringLiteral("Market snapshot"),
               QStringLiteral("Feature roadmap & evolution")}) {
@@ -311,5 +310,5 @@ TEST(PageHeader, TheTitleKeepsItsWidthBeforeTheSuffix) {
     auto* title = header->findChild<TextView*>(QStringLiteral("pageTitle"));
     ASSERT_NE(title, nullptr);
     EXPECT_GE(title->width(), title->sizeHint().width());
-    EXPECT_LE(header->sizeHint().height(), 3 * QFontMetrics(toQFont(Typography::pageTitle)).height());
+    EXPECT_LE(header->sizeHint().height(), 3 * QFontMetrics(toQFont(Font::pageTitle)).height());
 }

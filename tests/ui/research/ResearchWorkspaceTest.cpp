@@ -1,6 +1,10 @@
+#include "app/AppServices.h"
 #include "platform/AppPaths.h"
+#include "platform/Defaults.h"
+#include "radar/DailyRadarMissionSeed.h"
 #include "research/pipeline/MissionPipeline.h"
 #include "research/pipeline/OfficeMissionBoard.h"
+#include "research/planning/CompetitorPreferenceStore.h"
 #include "tests/support/RunTask.h"
 #include "ui/kit/Bound.h"
 #include "ui/kit/Text.h"
@@ -179,8 +183,12 @@ namespace {
 
 // The page on the program's pipeline, which stays idle: nothing here starts a mission.
 struct PageFixture {
-    MissionPipeline& pipeline = MissionPipeline::shared();
-    AIProductManagerView page;
+    AppServices services;
+    MissionPipeline& pipeline = services.missionPipeline;
+    AIProductManagerView page{{.pipeline = pipeline,
+                               .preferences = CompetitorPreferenceStore::shared(),
+                               .defaults = Defaults::shared(),
+                               .seeds = MissionSeedInbox::shared()}};
     QPlainTextEdit* editor = page.findChild<QPlainTextEdit*>(QStringLiteral("researchPrompt"));
 
     PageFixture() {

@@ -41,9 +41,7 @@ std::int64_t magnitude(std::int64_t delta) {
 } // namespace
 
 StoreRegion pageRegion(const QString& regionCode) {
-    const QString lower = regionCode.toLower();
-    return StoreRegion(StoreRegionCatalog::isSupported(lower) ? lower
-                                                              : StoreRegionCatalog::systemDefaultCode());
+    return StoreRegion::orSystemDefault(regionCode);
 }
 
 QString loadKey(const StoreRegion& region, int reloadToken) {

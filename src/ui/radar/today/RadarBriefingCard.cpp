@@ -18,8 +18,8 @@ namespace {
 
 View block(Symbol symbol, const QString& title, const QString& body) {
     return RadarInset{Column{{.spacing = 4, .align = Align::fill},
-                             RadarTitleLabel{symbol, title, Typography::micro, Color::textSecondary},
-                             Text{body, Typography::body, Color::textPrimary}}};
+                             RadarTitleLabel{symbol, title, Font::micro, Color::textSecondary},
+                             Text{body, Font::subheadline, Color::textPrimary}}};
 }
 
 } // namespace
@@ -28,7 +28,7 @@ QWidget* RadarBriefingCard::build() const {
     QWidget* card = Card{Column{{.spacing = 12},
                                 Row{{.spacing = 8, .align = Align::center},
                                     RadarTitleLabel{"text.badge.checkmark", localized("AI Daily Briefing"),
-                                                    Typography::sectionTitle},
+                                                    Font::headline},
                                     Stretch{},
                                     Button{localized("Export .md"), onExport, ButtonKind::secondary}
                                         .symbol("square.and.arrow.up")

@@ -24,14 +24,14 @@ QWidget* RadarKPICard::build() const {
     const auto titleLabel = [&] {
         return Row{{.spacing = 4, .align = Align::center},
                    SymbolIcon{tile.systemImage, 11, tile.tint},
-                   Text{title, Typography::micro, Color::textSecondary}.lines(1)};
+                   Text{title, Font::micro, Color::textSecondary}.lines(1)};
     };
     const auto chip = [&] { return Pill{localized(tile.status), tile.tint}; };
-    std::vector<View> value{View(Text{tile.value, Typography::heroNumber, Color::textPrimary}.lines(1))};
+    std::vector<View> value{View(Text{tile.value, Font::heroNumber, Color::textPrimary}.lines(1))};
     if (tile.trend) {
         value.emplace_back(Row{{.spacing = 2, .align = Align::center},
                                SymbolIcon{trendArrow(*tile.trend), 10, tile.tint},
-                               Text{*tile.trend, Typography::digit, tile.tint}.lines(1)});
+                               Text{*tile.trend, Font::digit, tile.tint}.lines(1)});
     }
     value.emplace_back(Stretch{});
     QWidget* card =
@@ -41,7 +41,7 @@ QWidget* RadarKPICard::build() const {
                                  Column{{.spacing = 4, .align = Align::leading}, titleLabel(), chip()}},
                    Row{{.spacing = 4, .align = Align::trailing}, value},
                    RadarDividerLine{},
-                   Text{tile.footnote, Typography::caption, Color::textTertiary}}}
+                   Text{tile.footnote, Font::caption, Color::textTertiary}}}
             .build();
     card->setObjectName(QStringLiteral("radarKpi.") + QString::fromUtf8(tile.title.key));
     card->setAccessibleName(title);

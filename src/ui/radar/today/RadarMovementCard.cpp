@@ -33,16 +33,15 @@ View row(const RankChange& change, const std::function<void(const RankingApp&)>&
     const QString name = AppNameFormatter::displayName(app.name);
     const QString place =
         QStringLiteral("#") + QString::number(app.rank) + QStringLiteral(" · ") + categoryText(app);
-    QWidget* pressable =
-        Pressable{Row{{.spacing = 8, .align = Align::center, .padding = {4, 0, 4, 0}},
-                      AppIcon{app.artworkURLString, 32, 12},
-                      Column{{.spacing = 1, .align = Align::fill},
-                             Text{name, Typography::rowTitle, Color::textPrimary}.lines(1),
-                             Text{place, Typography::caption, Color::textSecondary}.lines(1)},
-                      Spacer{4},
-                      RankDeltaBadge{change.delta, change.isNewEntry}},
-                  [onSelect, app] { onSelect(app); }, name}
-            .build();
+    QWidget* pressable = Pressable{Row{{.spacing = 8, .align = Align::center, .padding = {4, 0, 4, 0}},
+                                       AppIcon{app.artworkURLString, 32, 12},
+                                       Column{{.spacing = 1, .align = Align::fill},
+                                              Text{name, Font::rowTitle, Color::textPrimary}.lines(1),
+                                              Text{place, Font::caption, Color::textSecondary}.lines(1)},
+                                       Spacer{4},
+                                       RankDeltaBadge{change.delta, change.isNewEntry}},
+                                   [onSelect, app] { onSelect(app); }, name}
+                             .build();
     pressable->setObjectName(QStringLiteral("radarMover"));
     attachContextMenu(pressable, [onSelect, app] {
         return std::vector<MenuItem>{
@@ -55,8 +54,7 @@ View row(const RankChange& change, const std::function<void(const RankingApp&)>&
 
 QWidget* RadarMovementCard::build() const {
     const auto label = [] {
-        return RadarTitleLabel{"list.bullet.rectangle", localized("Today's Movers"),
-                               Typography::sectionTitle};
+        return RadarTitleLabel{"list.bullet.rectangle", localized("Today's Movers"), Font::headline};
     };
     const auto picker = [this] {
         QStringList titles;
@@ -81,7 +79,7 @@ QWidget* RadarMovementCard::build() const {
         rows.push_back(row(changes[i], onSelect));
     View body = changes.empty() ? View(Column{{.spacing = 0, .padding = {12, 0, 12, 0}},
                                               Text{localized("No qualifying movement in this snapshot."),
-                                                   Typography::caption, Color::textTertiary}
+                                                   Font::caption, Color::textTertiary}
                                                   .name(QStringLiteral("radarMoversEmpty"))})
                                 : View(Column{{.spacing = 4}, std::move(rows)});
     QWidget* card = Card{

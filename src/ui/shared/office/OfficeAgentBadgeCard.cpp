@@ -94,7 +94,7 @@ qreal OfficeAgentBadgeCard::layout(QPainter* painter, qreal width) const {
         y += paintLines(painter, {QFontMetricsF(nameFont).elidedText(agent.name, Qt::ElideRight, width)},
                         nameFont, primary(), 0, y, width, Qt::AlignHCenter);
         y += 8;
-        const QFont caption = toQFont(Typography::caption);
+        const QFont caption = toQFont(Font::caption);
         const QString roleLine =
             officeLookup(agent.roleKey) + QStringLiteral(" \u00B7 ") + localized("Tavlin Clone");
         y += paintLines(painter, {QFontMetricsF(caption).elidedText(roleLine, Qt::ElideRight, width)},

@@ -17,7 +17,7 @@ constexpr int verticalPadding = 4;
 constexpr int gap = 4;
 
 QFont pillFont() {
-    return toQFont(Typography::micro);
+    return toQFont(Font::micro);
 }
 
 } // namespace
@@ -70,7 +70,7 @@ QWidget* translationBusyRow(const QString& progress) {
         View(new Spinner(12)),
         View(Text{localized("Translating…"), Font::caption, Color::textTertiary}.lines(1))};
     if (!progress.isEmpty())
-        parts.emplace_back(Text{progress, Typography::digit, Color::textTertiary}.lines(1));
+        parts.emplace_back(Text{progress, Font::digit, Color::textTertiary}.lines(1));
     QWidget* row = Row{{.spacing = 4, .align = Align::center}, std::move(parts)}.build();
     row->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return row;

@@ -22,7 +22,7 @@ class TranslationStore;
 class TranslationTask;
 
 struct TranslationTextOptions {
-    FontSpec font = Typography::body;
+    FontSpec font = Font::subheadline;
     Color color = Color::textSecondary;
     int lineSpacing = 0; // extra pixels between lines
     // Builds the source text styled; shown in place of the plain source.

@@ -50,13 +50,13 @@ View insightLine(const QString& text, const QString& name) {
     layout->addStretch();
     return Row{{.spacing = 4, .align = Align::leading},
                View(dotColumn),
-               Text{text, Typography::caption, Color::textSecondary}.name(name)};
+               Text{text, Font::caption, Color::textSecondary}.name(name)};
 }
 
 View sectionLabel(Symbol symbol, const QString& title) {
     return Row{{.spacing = 4, .align = Align::center},
                SymbolIcon{symbol, 10, Color::textSecondary},
-               Text{title, Typography::micro, Color::textSecondary}.lines(1),
+               Text{title, Font::micro, Color::textSecondary}.lines(1),
                Stretch{}};
 }
 
@@ -67,9 +67,9 @@ View tile(TreasureQuadrant quadrant, const QuadrantTerms& terms) {
                  Column{{.spacing = 4},
                         Row{{.spacing = 2, .align = Align::center},
                             SymbolIcon{quadrantSymbol(quadrant), 10, tint},
-                            Text{titleText(quadrant), Typography::micro, tint}.lines(1),
+                            Text{titleText(quadrant), Font::micro, tint}.lines(1),
                             Stretch{}},
-                        Text{found == terms.end() ? QStringLiteral("—") : found->second, Typography::caption,
+                        Text{found == terms.end() ? QStringLiteral("—") : found->second, Font::caption,
                              Color::textPrimary}
                             .lines(1)
                             .name(QStringLiteral("quadrantTile-") + QString::number(int(quadrant)))}};
@@ -168,8 +168,8 @@ AppAIInsightsContent::AppAIInsightsContent(RankingApp app, StoreRegion region, M
                         .name(QStringLiteral("openTreasureReport")),
                     Stretch{}});
         if (!shown.report && !shown.scanning)
-            quadrants.emplace_back(Text{localized("Treasure scans you run will appear here."),
-                                        Typography::caption, Color::textTertiary}
+            quadrants.emplace_back(Text{localized("Treasure scans you run will appear here."), Font::caption,
+                                        Color::textTertiary}
                                        .name(QStringLiteral("insightHint")));
         return View(ScrollPage{{.maxWidth = 100000,
                                 .padding = Insets::all(12),

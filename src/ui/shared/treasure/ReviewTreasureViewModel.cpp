@@ -113,7 +113,7 @@ void ReviewTreasureViewModel::resetViewState() {
 }
 
 void ReviewTreasureViewModel::applyRegionRule(const QString& candidate) {
-    if (StoreRegionCatalog::isSupported(candidate.toLower()))
+    if (StoreRegion::of(candidate))
         setCustomRegionCode(candidate);
 }
 

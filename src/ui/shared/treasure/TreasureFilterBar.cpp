@@ -16,12 +16,11 @@ std::vector<StoreRegion> availableRegions(const std::vector<TreasureReview>& rev
                                           const QString& customRegionCode) {
     std::set<QString> codes;
     for (const TreasureReview& review : reviews) {
-        const QString code = review.regionCode.toLower();
-        if (StoreRegionCatalog::isSupported(code))
-            codes.insert(code);
+        if (const auto region = StoreRegion::of(review.regionCode))
+            codes.insert(region->code());
     }
-    if (codes.empty() && StoreRegionCatalog::isSupported(customRegionCode.toLower()))
-        codes.insert(customRegionCode.toLower());
+    if (const auto custom = StoreRegion::of(customRegionCode); codes.empty() && custom)
+        codes.insert(custom->code());
     std::vector<StoreRegion> regions;
     for (const QString& code : codes)
         regions.emplace_back(code);

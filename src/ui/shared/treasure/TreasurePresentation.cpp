@@ -50,10 +50,7 @@ QString quadrantAdvice(TreasureQuadrant quadrant) {
 }
 
 QString regionMark(const QString& code) {
-    const QString lower = code.toLower();
-    if (StoreRegionCatalog::isSupported(lower))
-        return StoreRegion(lower).flag();
-    return code.toUpper();
+    return StoreRegion::flagOrCode(code);
 }
 
 QString groupedCount(std::int64_t count) {

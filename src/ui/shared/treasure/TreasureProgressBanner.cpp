@@ -102,35 +102,34 @@ QWidget* TreasureProgressBanner::build() const {
     stopButton->setFixedHeight(stopButton->sizeHint().height() + 8);
     const QString count =
         QString::number(progress.completedRegions) + u'/' + QString::number(progress.totalRegions);
-    QWidget* percent = Text{completedPercentText(progress), Typography::digit, Color::accentBright}
+    QWidget* percent = Text{completedPercentText(progress), Font::digit, Color::accentBright}
                            .lines(1)
                            .align(Qt::AlignTrailing | Qt::AlignVCenter)
                            .build();
     percent->setMinimumWidth(40);
     auto* card =
         Card{{.hero = true, .name = QStringLiteral("treasureProgressBanner")},
-             Column{
-                 {.spacing = 12},
-                 Row{{.spacing = 12, .align = Align::leading},
-                     View(new FlagTileView(progress.currentFlag)),
-                     Column{{.spacing = 2},
-                            Text{bannerTitle(scanMode, isAnalyzing), Typography::rowTitle, Color::textPrimary}
+             Column{{.spacing = 12},
+                    Row{{.spacing = 12, .align = Align::leading},
+                        View(new FlagTileView(progress.currentFlag)),
+                        Column{{.spacing = 2},
+                               Text{bannerTitle(scanMode, isAnalyzing), Font::rowTitle, Color::textPrimary}
+                                   .lines(1)
+                                   .name(QStringLiteral("treasureBannerTitle")),
+                               Text{localized("Keep this app in the foreground until the scan finishes."),
+                                    Font::caption, Color::textTertiary}},
+                        Stretch{}},
+                    View(new ProgressTrackView(completedFraction(progress))),
+                    Row{{.spacing = 12, .align = Align::center},
+                        Row{{.spacing = 4, .align = Align::center},
+                            Text{groupedCount(progress.reviewCount), Font::digit, Color::textPrimary}
                                 .lines(1)
-                                .name(QStringLiteral("treasureBannerTitle")),
-                            Text{localized("Keep this app in the foreground until the scan finishes."),
-                                 Typography::caption, Color::textTertiary}},
-                     Stretch{}},
-                 View(new ProgressTrackView(completedFraction(progress))),
-                 Row{{.spacing = 12, .align = Align::center},
-                     Row{{.spacing = 4, .align = Align::center},
-                         Text{groupedCount(progress.reviewCount), Typography::digit, Color::textPrimary}
-                             .lines(1)
-                             .name(QStringLiteral("treasureBannerReviews")),
-                         Text{localized("Reviews"), Typography::caption, Color::textSecondary}.lines(1)},
-                     Stretch{},
-                     Text{count, Font::caption.digits(), Color::textSecondary}.lines(1),
-                     View(percent)},
-                 View(stopButton)}}
+                                .name(QStringLiteral("treasureBannerReviews")),
+                            Text{localized("Reviews"), Font::caption, Color::textSecondary}.lines(1)},
+                        Stretch{},
+                        Text{count, Font::caption.digits(), Color::textSecondary}.lines(1),
+                        View(percent)},
+                    View(stopButton)}}
             .build();
     return card;
 }

@@ -76,9 +76,9 @@ QWidget* wordCloudSection(const std::vector<TreasureTag>& tags,
     std::vector<View> header{SectionLabel{localized("Top Signals")}, Stretch{}};
     if (!tags.empty())
         header.emplace_back(
-            Text{localized("Tap a word to read reviews"), Typography::micro, Color::textTertiary}.lines(1));
+            Text{localized("Tap a word to read reviews"), Font::micro, Color::textTertiary}.lines(1));
     View body = tags.empty() ? View([] {
-        QWidget* none = Text{localized("Not Enough Reviews"), Typography::body, Color::textSecondary}
+        QWidget* none = Text{localized("Not Enough Reviews"), Font::subheadline, Color::textSecondary}
                             .align(Qt::AlignCenter)
                             .build();
         none->setMinimumHeight(120);
@@ -96,18 +96,18 @@ QWidget* wordCloudSection(const std::vector<TreasureTag>& tags,
 
 View metric(std::int64_t value, const QString& label) {
     return Column{{.spacing = 2, .align = Align::leading},
-                  Text{groupedCount(value), Typography::digit, Color::textPrimary}.lines(1),
-                  Text{label, Typography::micro, Color::textSecondary}.lines(1)};
+                  Text{groupedCount(value), Font::digit, Color::textPrimary}.lines(1),
+                  Text{label, Font::micro, Color::textSecondary}.lines(1)};
 }
 
 QWidget* summary(const TreasureReport& report) {
     std::vector<View> dates;
     if (report.latestVersion && !report.latestVersion->isEmpty())
         dates.emplace_back(Pill{u'v' + *report.latestVersion, Color::accentBright});
-    dates.emplace_back(Text{localized("Updated"), Typography::micro, Color::textTertiary}.lines(1));
+    dates.emplace_back(Text{localized("Updated"), Font::micro, Color::textTertiary}.lines(1));
     dates.emplace_back(
-        Text{dateText(report.generatedAt, DateStyle::abbreviated), Typography::micro, Color::textTertiary}
-            .lines(1));
+        Text{dateText(report.generatedAt, DateStyle::abbreviated), Font::micro, Color::textTertiary}.lines(
+            1));
     dates.emplace_back(Stretch{});
     return Card{{.flat = true, .name = QStringLiteral("treasureSummary")},
                 Column{{.spacing = 12},
@@ -116,7 +116,7 @@ QWidget* summary(const TreasureReport& report) {
                            metric(report.reviewCount, localized("Reviews")),
                            Column{{.spacing = 2, .align = Align::leading},
                                   StarRating{report.averageRating, 10},
-                                  Text{formatLocalized(u"%.1f", report.averageRating), Typography::micro,
+                                  Text{formatLocalized(u"%.1f", report.averageRating), Font::micro,
                                        Color::textSecondary}
                                       .lines(1)},
                            Stretch{}},
@@ -242,7 +242,7 @@ QWidget* TreasureReportContent::chartCard() {
             return View(Nothing{});
         return View(Row{{.spacing = 4, .align = Align::center},
                         View(new Spinner(12)),
-                        Text{localized("Analyzing…"), Typography::micro, Color::textTertiary}.lines(1)});
+                        Text{localized("Analyzing…"), Font::micro, Color::textTertiary}.lines(1)});
     });
     analyzing->setObjectName(QStringLiteral("treasureChartAnalyzing"));
     analyzing->set(model_.isAnalyzing());
@@ -252,7 +252,7 @@ QWidget* TreasureReportContent::chartCard() {
     for (TreasureQuadrant quadrant : allQuadrants)
         entries.emplace_back(Row{{.spacing = 4, .align = Align::center},
                                  Dot{{.diameter = 6, .color = quadrantColor(quadrant)}},
-                                 Text{titleText(quadrant), Typography::micro, Color::textSecondary}.lines(1),
+                                 Text{titleText(quadrant), Font::micro, Color::textSecondary}.lines(1),
                                  Stretch{}});
     return Card{{.name = QStringLiteral("treasureChartCard")},
                 Column{{.spacing = 12},
@@ -264,7 +264,7 @@ QWidget* TreasureReportContent::chartCard() {
                        Column{{.spacing = 4},
                               ProportionalRow{{.spans = {1, 1}}, entries[0], entries[1]},
                               ProportionalRow{{.spans = {1, 1}}, entries[2], entries[3]}},
-                       Text{localized("Tap a bubble to read the original reviews."), Typography::micro,
+                       Text{localized("Tap a bubble to read the original reviews."), Font::micro,
                             Color::textTertiary}}}
         .build();
 }

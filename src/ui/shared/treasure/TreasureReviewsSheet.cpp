@@ -132,15 +132,15 @@ QWidget* TreasureReviewsSheet::summary() const {
             Column{{.spacing = 2},
                    Row{{.spacing = 8, .align = Align::center},
                        StarRating{tag_.averageRating, 10},
-                       Text{signedDelta(tag_.ratingDelta), Typography::micro, Color::textSecondary}.lines(1),
+                       Text{signedDelta(tag_.ratingDelta), Font::micro, Color::textSecondary}.lines(1),
                        Stretch{}},
-                   Text{quadrantAdvice(tag_.quadrant), Typography::caption, Color::textTertiary}.lines(2)},
+                   Text{quadrantAdvice(tag_.quadrant), Font::caption, Color::textTertiary}.lines(2)},
             Stretch{},
             Column{{.spacing = 2, .align = Align::trailing},
-                   Text{groupedCount(std::int64_t(reviews_.size())), Typography::digit, Color::textPrimary}
+                   Text{groupedCount(std::int64_t(reviews_.size())), Font::digit, Color::textPrimary}
                        .lines(1)
                        .name(QStringLiteral("treasureReviewsCount")),
-                   Text{localized("Reviews"), Typography::caption, Color::textSecondary}.lines(1)}}}
+                   Text{localized("Reviews"), Font::caption, Color::textSecondary}.lines(1)}}}
         .build();
 }
 
@@ -148,18 +148,18 @@ QWidget* TreasureReviewsSheet::row(const TreasureReview& review) const {
     std::vector<View> header{Text{regionMark(review.regionCode), Font::system(14)}.lines(1),
                              StarRating{double(review.rating), 10}};
     if (!review.version.isEmpty())
-        header.emplace_back(Text{u'v' + review.version, Typography::micro, Color::textTertiary}.lines(1));
+        header.emplace_back(Text{u'v' + review.version, Font::micro, Color::textTertiary}.lines(1));
     header.emplace_back(Stretch{});
     if (review.updated)
         header.emplace_back(
-            Text{dateText(*review.updated, DateStyle::monthAndYear), Typography::micro, Color::textTertiary}
-                .lines(1));
+            Text{dateText(*review.updated, DateStyle::monthAndYear), Font::micro, Color::textTertiary}.lines(
+                1));
     const QString text = review.text();
     TranslationTextOptions options{
-        .font = Typography::body,
+        .font = Font::subheadline,
         .color = Color::textSecondary,
         .attributed = [text, marks = highlightedRanges(text, tag_)] {
-            return Text{text, Typography::body, Color::textSecondary}.marks(marks).build();
+            return Text{text, Font::subheadline, Color::textSecondary}.marks(marks).build();
         }};
     auto* body = new TranslationTextView(text, appId_, surface, std::move(options));
     QWidget* card = Card{

@@ -60,7 +60,7 @@ View regionEntry(const TreasureRegionCount& region) {
     QWidget* mark = Text{regionMark(region.code), Font::system(15)}.lines(1).build();
     return Row{{.spacing = 4, .align = Align::center},
                View(mark),
-               Text{groupedCount(region.count), Typography::micro, Color::textTertiary}.lines(1)};
+               Text{groupedCount(region.count), Font::micro, Color::textTertiary}.lines(1)};
 }
 
 } // namespace
@@ -87,15 +87,14 @@ std::vector<TagSignal> tagSignals(const TreasureTag& tag) {
 QWidget* TreasureTagCard::build() const {
     const Color tint = quadrantColor(tag.quadrant);
     std::vector<View> header{View(new QuadrantIcon(tag.quadrant, 24, 11)),
-                             Text{tag.displayTerm, Typography::rowTitle, Color::textPrimary}.lines(1)};
+                             Text{tag.displayTerm, Font::rowTitle, Color::textPrimary}.lines(1)};
     for (const TagSignal& signal : tagSignals(tag))
         header.emplace_back(Pill{signal.text, signal.tint}.symbol(signal.symbol));
     header.emplace_back(Stretch{});
-    QWidget* mentions =
-        Row{{.spacing = 2, .align = Align::center},
-            Text{groupedCount(tag.reviewCount), Typography::digit, Color::textPrimary}.lines(1),
-            Text{localized("Mentions"), Typography::caption, Color::textSecondary}.lines(1)}
-            .build();
+    QWidget* mentions = Row{{.spacing = 2, .align = Align::center},
+                            Text{groupedCount(tag.reviewCount), Font::digit, Color::textPrimary}.lines(1),
+                            Text{localized("Mentions"), Font::caption, Color::textSecondary}.lines(1)}
+                            .build();
     mentions->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     header.emplace_back(mentions);
 
@@ -111,12 +110,11 @@ QWidget* TreasureTagCard::build() const {
         regions.emplace_back(Stretch{});
         rows.emplace_back(Row{{.spacing = 12, .align = Align::center}, std::move(regions)});
     }
-    rows.emplace_back(
-        Row{{.spacing = 4, .align = Align::center},
-            Text{titleText(tag.quadrant), Typography::micro, tint}.lines(1),
-            Text{QStringLiteral("·"), Typography::micro, Color::textTertiary}.lines(1),
-            Text{quadrantAdvice(tag.quadrant), Typography::caption, Color::textSecondary}.lines(2),
-            Stretch{}});
+    rows.emplace_back(Row{{.spacing = 4, .align = Align::center},
+                          Text{titleText(tag.quadrant), Font::micro, tint}.lines(1),
+                          Text{QStringLiteral("·"), Font::micro, Color::textTertiary}.lines(1),
+                          Text{quadrantAdvice(tag.quadrant), Font::caption, Color::textSecondary}.lines(2),
+                          Stretch{}});
 
     QWidget* card = Card{{.flat = true}, Column{{.spacing = 8}, std::move(rows)}}.build();
     new StripeOverlay(card, tint);
