@@ -51,6 +51,7 @@
 #include <csignal>
 #include <dlfcn.h>
 #include <execinfo.h>
+#include <malloc.h>
 #include <pthread.h>
 #include <thread>
 #include <tuple>
@@ -225,6 +226,11 @@ private:
                 [stage] {
                     qInfo("%s: %.1f MB resident (%.1f of it mapped files), %.1f MB at the peak", stage,
                           statusMegabytes("VmRSS:"), statusMegabytes("RssFile:"), statusMegabytes("VmHWM:"));
+                    const struct mallinfo2 allocator = mallinfo2();
+                    qInfo("  malloc: %.1f MB in use, %.1f MB free in its arenas, %.1f MB in blocks of their "
+                          "own",
+                          double(allocator.uordblks) / 1048576, double(allocator.fordblks) / 1048576,
+                          double(allocator.hblkhd) / 1048576);
                     traceMappedFiles();
                 });
     }
@@ -359,8 +365,8 @@ private:
         user_.then(
             QStringLiteral("the radar"), [] { return shown(QStringLiteral("autoRadarHomeSection")); },
             [this] {
-                connect(&tavlin::DailyRadarService::shared(), &tavlin::DailyRadarService::isRunningChanged,
-                        this, [this](bool running) { radarRuns_ += running ? 0 : 1; });
+                connect(&services_->radar, &tavlin::DailyRadarService::isRunningChanged, this,
+                        [this](bool running) { radarRuns_ += running ? 0 : 1; });
             });
         clickWhenShown(QStringLiteral("toolbar.refresh"));
         user_.waitUntil(QStringLiteral("the radar run"), [this] { return radarRuns_ > 0; }, minutes(5));

@@ -1,28 +1,47 @@
 #include "app/AppServices.h"
 
+#include "backend/DeviceSignedTransport.h"
 #include "backend/SnapshotConfigStore.h"
 #include "backend/SnapshotSyncService.h"
 #include "core/Clock.h"
 #include "core/Random.h"
 #include "llm/LLMAccountStore.h"
 #include "platform/Defaults.h"
+#include "platform/DesktopNotifier.h"
 #include "platform/HttpClient.h"
 #include "platform/LoginItem.h"
-#include "radar/DailyRadarService.h"
-#include "radar/DailyRadarStore.h"
 #include "ranks/RankSnapshotStore.h"
-#include "research/evidence/MissionLaunchRadarService.h"
 #include "research/model/MissionHistoryStore.h"
 #include "research/pipeline/TavlinCloneAgent.h"
 #include "research/planning/CompetitorPreferenceStore.h"
 #include "store/ChartService.h"
+#include "store/RankingCache.h"
 #include "store/TavlinOnlineAPIService.h"
+#include "treasure/ReviewTreasureService.h"
 
 namespace tavlin {
 
 namespace {
 
-MissionPipeline::Services missionServices() {
+void notifyOnDesktop(const QString& title, const QString& body) {
+    DesktopNotifier::shared().notify(title, body);
+}
+
+DailyRadarServiceParts radarParts(AppServices& services) {
+    return {services.radarStore,
+            services.radarFeedback,
+            services.radarSync,
+            ChartService::shared(),
+            RankingCache::shared(),
+            RankSnapshotStore::shared(),
+            ReviewTreasureService::shared(),
+            LLMAccountStore::shared(),
+            HttpClient::shared(),
+            DailyRadarService::launchDigestOf(services.launchRadar),
+            notifyOnDesktop};
+}
+
+MissionPipeline::Services missionServices(AppServices& services) {
     constexpr int concurrency = MissionPipeline::evidenceConcurrency;
     return {MissionDiscoveryService::shared(),
             CompetitorPreferenceStore::shared(),
@@ -31,7 +50,7 @@ MissionPipeline::Services missionServices() {
             Defaults::shared(),
             MissionLandscapeService(concurrency),
             MissionMetadataProfiler(concurrency),
-            MissionLaunchRadarService::shared(),
+            services.launchRadar,
             MissionForensicsService(concurrency),
             MissionReportRunner(MissionDraftService(LLMAccountStore::shared(), HttpClient::shared()),
                                 MissionAuditService(LLMAccountStore::shared(), HttpClient::shared())),
@@ -41,12 +60,16 @@ MissionPipeline::Services missionServices() {
 } // namespace
 
 AppServices::AppServices()
-    : missionBoard(OfficePreview::agents())
-    , missionPipeline(missionBoard, missionServices())
+    : radarStore(Defaults::shared())
+    , radarFeedback(Defaults::shared())
+    , launchRadar(TavlinOnlineAPIService::shared(), Clock::shared())
+    , radarSync(Defaults::shared(), DeviceSignedTransport::shared())
+    , radar(radarParts(*this))
+    , missionBoard(OfficePreview::agents())
+    , missionPipeline(missionBoard, missionServices(*this))
     , regionScanner(Defaults::shared(), SnapshotConfigStore::shared(), ChartService::shared(),
                     RankSnapshotStore::shared(), SnapshotSyncService::shared(), Random::shared())
-    , radarScheduler(DailyRadarStore::shared(), DailyRadarService::shared(), Defaults::shared(),
-                     LoginItem::shared()) {}
+    , radarScheduler(radarStore, radar, Defaults::shared(), LoginItem::shared()) {}
 
 AppServices::~AppServices() = default;
 

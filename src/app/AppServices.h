@@ -5,7 +5,13 @@
 // from here.
 
 #include "backend/RegionScanScheduler.h"
+#include "radar/DailyRadarFeedbackStore.h"
+#include "radar/DailyRadarMissionSeed.h"
 #include "radar/DailyRadarScheduler.h"
+#include "radar/DailyRadarService.h"
+#include "radar/DailyRadarStore.h"
+#include "radar/DailyRadarSyncService.h"
+#include "research/evidence/MissionLaunchRadarService.h"
 #include "research/pipeline/MissionPipeline.h"
 #include "research/pipeline/OfficeMissionBoard.h"
 
@@ -21,8 +27,20 @@ public:
     // Ends the background work of the services, as the program quits and before any of them goes.
     void stop();
 
+    // The daily radar's history and settings, the verdicts on its findings, and the inbox through which a
+    // finding reaches the research page.
+    DailyRadarStore radarStore;
+    DailyRadarFeedbackStore radarFeedback;
+    MissionSeedInbox missionSeeds;
+    MissionLaunchRadarService launchRadar;
+    DailyRadarSyncService radarSync;
+    DailyRadarService radar;
+
+    // The research mission and the office board that shows it.
     OfficeMissionBoard missionBoard;
     MissionPipeline missionPipeline;
+
+    // What runs without the user: the storefront scanner and the radar's schedule.
     RegionScanScheduler regionScanner;
     DailyRadarScheduler radarScheduler;
 };

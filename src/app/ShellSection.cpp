@@ -4,9 +4,7 @@
 #include "app/AppVersion.h"
 #include "favorites/FavoritesStore.h"
 #include "platform/Defaults.h"
-#include "radar/DailyRadarMissionSeed.h"
-#include "radar/DailyRadarService.h"
-#include "radar/DailyRadarStore.h"
+#include "platform/LinkOpener.h"
 #include "research/planning/CompetitorPreferenceStore.h"
 #include "ui/detail/AppDetailScreen.h"
 #include "ui/detail/FavoriteState.h"
@@ -27,12 +25,18 @@ namespace tavlin {
 
 namespace {
 
+DailyRadarEnvironment radarEnvironment(const PageContext& context) {
+    AppServices& services = context.services;
+    return {context.commands, services.radarStore, services.radarFeedback, services.missionSeeds,
+            LinkOpener::shared()};
+}
+
 QWidget* todaysRadar(const PageContext& context) {
-    AppCommandCenter& commands = context.commands;
     auto* page =
-        new RadarView({.commands = commands,
+        new RadarView({.commands = context.commands,
                        .inspector = context.inspector,
-                       .autoRadarSection = [&commands] { return new AutoRadarHomeSection(commands); }},
+                       .autoRadarSection = [services = autoRadarServices(
+                                                context)] { return new AutoRadarHomeSection(services); }},
                       context.homeRegion.code());
     QObject::connect(&context.homeRegion, &HomeRegionSetting::codeChanged, page, &RadarView::setRegionCode);
     auto* stack = new kit::NavigationStack(page);
@@ -66,7 +70,7 @@ QWidget* research(const PageContext& context) {
     return new AIProductManagerView({.pipeline = context.services.missionPipeline,
                                      .preferences = CompetitorPreferenceStore::shared(),
                                      .defaults = Defaults::shared(),
-                                     .seeds = MissionSeedInbox::shared()});
+                                     .seeds = context.services.missionSeeds});
 }
 
 QWidget* favorites(const PageContext& context) {
@@ -78,20 +82,30 @@ QWidget* favorites(const PageContext& context) {
 }
 
 QWidget* settings(const PageContext& context) {
-    AppCommandCenter& commands = context.commands;
+    AppServices& services = context.services;
     HomeRegionSetting& homeRegion = context.homeRegion;
-    return new SettingsView(context.language, commands, homeRegion, versionAndBuild(),
-                            {.section = [](std::function<void()> openAutoRadar) -> QWidget* {
-                                 return new RadarSettingsSection(DailyRadarStore::shared(),
-                                                                 std::move(openAutoRadar));
-                             },
-                             .autoRadar = [&commands, &homeRegion]() -> QWidget* {
-                                 return new DailyRadarView(DailyRadarStore::shared(),
-                                                           DailyRadarService::shared(), homeRegion, commands);
-                             }});
+    return new SettingsView(
+        context.language, context.commands, homeRegion, versionAndBuild(),
+        {.section = [&services](std::function<void()> openAutoRadar) -> QWidget* {
+             return new RadarSettingsSection(services.radarStore, std::move(openAutoRadar));
+         },
+         .autoRadar = [environment = radarEnvironment(context), &services, &homeRegion]() -> QWidget* {
+             return new DailyRadarView(environment, services.radar, homeRegion);
+         }});
 }
 
 } // namespace
+
+AutoRadarHomeServices autoRadarServices(const PageContext& context) {
+    AppServices& services = context.services;
+    return {.environment = radarEnvironment(context),
+            .service = services.radar,
+            .favorites = FavoritesStore::shared(),
+            .defaults = Defaults::shared(),
+            .mediaDigest = [&launchRadar = services.launchRadar](std::stop_token token) {
+                return launchRadar.raw(std::move(token));
+            }};
+}
 
 std::vector<ShellSection> shellSections() {
     return {

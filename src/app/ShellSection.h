@@ -2,6 +2,7 @@
 // The sections the sidebar lists, each with the page it shows. A page is built from what it depends on
 // and owns nothing of the shell; the shell deletes it when the section or the language changes.
 
+#include "ui/radar/AutoRadarHomeSection.h"
 #include "ui/shared/AppTab.h"
 
 #include <functional>
@@ -32,6 +33,9 @@ struct ShellSection {
     // Builds the section's page; none leaves the detail area empty.
     std::function<QWidget*(const PageContext&)> makePage;
 };
+
+// What the radar's section on Today's Radar works with in the program.
+AutoRadarHomeServices autoRadarServices(const PageContext& context);
 
 // The sections of the program in sidebar order, one line each.
 std::vector<ShellSection> shellSections();

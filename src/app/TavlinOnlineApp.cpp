@@ -13,8 +13,6 @@
 #include "language/LanguageStore.h"
 #include "platform/Defaults.h"
 #include "platform/SingleInstance.h"
-#include "radar/DailyRadarService.h"
-#include "radar/DailyRadarStore.h"
 #include "store/CacheSettingsStore.h"
 #include "translation/TranslationStore.h"
 #include "ui/favorites/FavoritesViewModel.h"
@@ -67,12 +65,12 @@ Task<void> TavlinOnlineApp::launch(std::stop_token token) {
     window_ = std::make_unique<MainWindow>(services, *language_, *commands_);
     startLoops();
     tray_ =
-        std::make_unique<MenuBarPanel>(MenuBarPanel::Inputs{.store = DailyRadarStore::shared(),
-                                                            .service = DailyRadarService::shared(),
+        std::make_unique<MenuBarPanel>(MenuBarPanel::Inputs{.store = services.radarStore,
+                                                            .service = services.radar,
                                                             .commands = *commands_,
                                                             .language = *language_,
                                                             .openMainWindow = [this] { showMainWindow(); }});
-    delegate_ = std::make_unique<AppDelegate>(DailyRadarStore::shared(), services.radarScheduler);
+    delegate_ = std::make_unique<AppDelegate>(services.radarStore, services.radarScheduler);
     delegate_->applicationDidFinishLaunching();
     showMainWindow();
 }

@@ -15,8 +15,16 @@ std::stop_source& quitSource() {
 
 void TaskScope::stop() {
     source_.request_stop();
-    if (!quitToken().stop_requested())
+    if (!quitToken().stop_requested() && !parent_.stop_requested())
         source_ = {};
+}
+
+std::unique_ptr<TaskScope> TaskScope::child() const {
+    auto scope = std::make_unique<TaskScope>();
+    scope->parent_ = token();
+    // Runs at once when this scope has stopped already.
+    scope->followsParent_.emplace(scope->parent_, StopScope{scope.get()});
+    return scope;
 }
 
 void TaskScope::stopAllForQuit() {

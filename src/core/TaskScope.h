@@ -11,6 +11,8 @@
 
 #include <concepts>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <stop_token>
 
 namespace tavlin {
@@ -29,8 +31,12 @@ public:
     std::stop_token token() const { return source_.get_token(); }
 
     // Cancels everything started so far; work started afterwards gets a fresh token, unless the program
-    // is quitting.
+    // is quitting or this is the child of a stopped scope.
     void stop();
+
+    // A scope within this one, for work that is stopped on its own as well: stopping or destroying the
+    // child stops only what it started, and stopping this scope stops the child too, for good.
+    std::unique_ptr<TaskScope> child() const;
 
     // Starts `work(token)` (a callable returning Task<void>) and lets it run until it finishes or the scope
     // stops it. The callable is kept alive for as long as its coroutine runs. Cancelled ends the work
@@ -58,13 +64,15 @@ private:
         }
     }
 
-    struct StopOnQuit {
+    struct StopScope {
         TaskScope* scope;
         void operator()() const { scope->source_.request_stop(); }
     };
 
     std::stop_source source_;
-    std::stop_callback<StopOnQuit> quit_{quitToken(), StopOnQuit{this}};
+    std::stop_token parent_;
+    std::optional<std::stop_callback<StopScope>> followsParent_;
+    std::stop_callback<StopScope> quit_{quitToken(), StopScope{this}};
 };
 
 } // namespace tavlin

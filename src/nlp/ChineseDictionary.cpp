@@ -1,5 +1,7 @@
 #include "nlp/ChineseDictionary.h"
 
+#include "core/MappedFile.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -21,16 +23,11 @@ class ChineseDictionary::Table {
 public:
     static std::shared_ptr<const Table> open(const QString& path) {
         std::shared_ptr<Table> table(new Table);
-        table->file_.setFileName(path);
-        if (!table->file_.open(QIODevice::ReadOnly))
+        table->file_ = MappedFile::open(path);
+        if (!table->file_ || table->file_->size() < headerSize)
             return nullptr;
-        const qint64 size = table->file_.size();
-        if (size < headerSize)
-            return nullptr;
-        const uchar* data = table->file_.map(0, size);
-        if (!data)
-            return nullptr;
-        table->data_ = data;
+        const uchar* data = table->file_->data();
+        const qint64 size = table->file_->size();
         std::memcpy(&table->count_, data + 8, 4);
         std::memcpy(&table->longest_, data + 12, 4);
         std::memcpy(&table->total_, data + 16, 8);
@@ -49,11 +46,6 @@ public:
         if (table->offsets_[count] > size - blobStart)
             return nullptr;
         return table;
-    }
-
-    ~Table() {
-        if (data_)
-            file_.unmap(const_cast<uchar*>(data_));
     }
 
     std::optional<Entry> find(const QByteArray& utf8) const {
@@ -85,8 +77,7 @@ private:
         return {blob_ + offsets_[index], qsizetype(offsets_[index + 1] - offsets_[index])};
     }
 
-    QFile file_;
-    const uchar* data_ = nullptr;
+    std::unique_ptr<MappedFile> file_;
     quint32 count_ = 0;
     quint32 longest_ = 1;
     double total_ = 0;

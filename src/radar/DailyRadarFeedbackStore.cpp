@@ -32,11 +32,6 @@ DailyRadarFeedbackStore::DailyRadarFeedbackStore(Defaults& defaults, QObject* pa
     , defaults_(defaults)
     , entries_(load(defaults)) {}
 
-DailyRadarFeedbackStore& DailyRadarFeedbackStore::shared() {
-    static auto* store = new DailyRadarFeedbackStore(Defaults::shared());
-    return *store;
-}
-
 DailyRadarFeedback DailyRadarFeedbackStore::record(const DailyRadarFinding& finding,
                                                    DailyRadarFeedbackVerdict verdict, const QDateTime& at) {
     const QString findingId = finding.id();

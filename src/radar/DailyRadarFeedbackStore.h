@@ -34,7 +34,6 @@ public:
     static constexpr std::size_t entryLimit = 400;
 
     explicit DailyRadarFeedbackStore(Defaults& defaults, QObject* parent = nullptr);
-    static DailyRadarFeedbackStore& shared();
 
     const std::vector<DailyRadarFeedback>& entries() const { return entries_; } // newest first
 

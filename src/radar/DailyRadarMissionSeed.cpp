@@ -104,11 +104,6 @@ QString DailyRadarMissionSeed::preferredPrompt() const {
     return sentences.join(QLatin1Char(' '));
 }
 
-MissionSeedInbox& MissionSeedInbox::shared() {
-    static auto* inbox = new MissionSeedInbox;
-    return *inbox;
-}
-
 void MissionSeedInbox::deliver(const DailyRadarMissionSeed& seed) {
     const bool changed = pending_ != seed;
     pending_ = seed;
@@ -127,10 +122,6 @@ std::optional<DailyRadarMissionSeed> MissionSeedInbox::take() {
 }
 
 namespace DailyRadarHandoff {
-
-DailyRadarStore& defaultStore() {
-    return DailyRadarStore::shared();
-}
 
 Outcome deliver(const QString& findingId, std::optional<QUuid> runId, const QDateTime& at,
                 std::optional<std::size_t> findingIndex, DailyRadarStore& store, MissionSeedInbox& inbox) {

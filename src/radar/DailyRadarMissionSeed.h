@@ -47,7 +47,6 @@ class MissionSeedInbox : public QObject {
 
 public:
     using QObject::QObject;
-    static MissionSeedInbox& shared();
 
     const std::optional<DailyRadarMissionSeed>& pending() const { return pending_; }
     std::int64_t revision() const { return revision_; }
@@ -74,14 +73,10 @@ struct MissingFinding {};
 struct AlreadyHandedOff {};
 using Outcome = std::variant<Delivered, MissingFinding, AlreadyHandedOff>;
 
-DailyRadarStore& defaultStore();
-
 // `runId` names the run the finding was shown in; without it (or when it is gone) the newest run is used.
 // Finding ids repeat within a run, so `findingIndex`, the finding's position in that run, picks the one.
 Outcome deliver(const QString& findingId, std::optional<QUuid> runId, const QDateTime& at,
-                std::optional<std::size_t> findingIndex = std::nullopt,
-                DailyRadarStore& store = defaultStore(),
-                MissionSeedInbox& inbox = MissionSeedInbox::shared());
+                std::optional<std::size_t> findingIndex, DailyRadarStore& store, MissionSeedInbox& inbox);
 
 } // namespace DailyRadarHandoff
 

@@ -45,16 +45,6 @@ DailyRadarService::DailyRadarService(DailyRadarServiceParts parts, QObject* pare
     , parts_(std::move(parts))
     , model_(parts_.llmAccounts, parts_.http) {}
 
-DailyRadarService& DailyRadarService::shared() {
-    static auto* service = new DailyRadarService(DailyRadarServiceParts{
-        DailyRadarStore::shared(), DailyRadarFeedbackStore::shared(), DailyRadarSyncService::shared(),
-        ChartService::shared(), RankingCache::shared(), RankSnapshotStore::shared(),
-        ReviewTreasureService::shared(), LLMAccountStore::shared(), HttpClient::shared(),
-        launchDigestOf(MissionLaunchRadarService::shared()),
-        [](const QString& title, const QString& body) { DesktopNotifier::shared().notify(title, body); }});
-    return *service;
-}
-
 DailyRadarMediaScanner::DigestSource
 DailyRadarService::launchDigestOf(MissionLaunchRadarService& launchRadar) {
     // Not a coroutine itself: the task it returns keeps nothing of this function alive.

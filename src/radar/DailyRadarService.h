@@ -55,8 +55,6 @@ class DailyRadarService : public QObject {
 
 public:
     explicit DailyRadarService(DailyRadarServiceParts parts, QObject* parent = nullptr);
-    // Wired to the shared services, the launch digest to the shared launch radar.
-    static DailyRadarService& shared();
     // The launch radar's whole digest, unfiltered, as the media stage reads it.
     static DailyRadarMediaScanner::DigestSource launchDigestOf(MissionLaunchRadarService& launchRadar);
 

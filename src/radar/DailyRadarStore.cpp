@@ -49,11 +49,6 @@ DailyRadarStore::DailyRadarStore(Defaults& defaults, QObject* parent)
                     .value_or(RadarRegionRotation::empty(Clock::shared().now())))
     , themeMemory_(load<DailyRadarThemeMemory>(defaults, themeMemoryKey).value_or(DailyRadarThemeMemory{})) {}
 
-DailyRadarStore& DailyRadarStore::shared() {
-    static auto* store = new DailyRadarStore(Defaults::shared());
-    return *store;
-}
-
 void DailyRadarStore::updateConfig(const DailyRadarConfig& config) {
     const DailyRadarConfig normalized = config.normalized();
     const bool changed = normalized != config_;

@@ -23,7 +23,6 @@ public:
     static constexpr std::size_t runLimit = 30;
 
     explicit DailyRadarStore(Defaults& defaults, QObject* parent = nullptr);
-    static DailyRadarStore& shared();
 
     const DailyRadarConfig& config() const { return config_; }
     const std::vector<DailyRadarRun>& runs() const { return runs_; } // newest first

@@ -87,11 +87,6 @@ QString internetTime(const QDateTime& date) {
 
 } // namespace
 
-DailyRadarSyncService& DailyRadarSyncService::shared() {
-    static DailyRadarSyncService service(Defaults::shared(), DeviceSignedTransport::shared());
-    return service;
-}
-
 std::optional<QByteArray> DailyRadarSyncService::makeBody(const DailyRadarRun& run, const QString& region,
                                                           const QString& slot) {
     RadarSummaryUploadBody body;

@@ -23,7 +23,6 @@ public:
     DailyRadarSyncService(Defaults& defaults, DeviceSignedTransport& transport)
         : defaults_(defaults)
         , transport_(transport) {}
-    static DailyRadarSyncService& shared();
 
     // True only when the summary was sent and accepted.
     Task<bool> upload(DailyRadarRun run, DailyRadarConfig config, bool force, std::stop_token token);

@@ -4,6 +4,7 @@
 #include "app/MenuBarPanel.h"
 
 #include "app/AppDelegate.h"
+#include "app/AppServices.h"
 #include "language/LanguageStore.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
@@ -51,11 +52,12 @@ protected:
     Database database{dir.path() + QStringLiteral("/tavlin.sqlite")};
     Defaults defaults{database};
     DailyRadarStore store{defaults};
+    AppServices services; // the program's radar service, which stays idle here
     AppCommandCenter commands;
     LanguageStore language;
     int opened = 0;
     MenuBarPanel panel{{.store = store,
-                        .service = DailyRadarService::shared(),
+                        .service = services.radar,
                         .commands = commands,
                         .language = language,
                         .openMainWindow = [this] { ++opened; }}};
@@ -117,7 +119,7 @@ TEST_F(MenuBarPanelTest, ClosingTheLastWindowQuitsOnlyWhileTheRadarIsOffButQuitA
     QTemporaryDir autostart;
     LoginItem login(autostart.path(), QStringLiteral("/usr/bin/tavlin-online"));
     store.updateConfig(config(false));
-    DailyRadarScheduler scheduler(store, DailyRadarService::shared(), defaults, login);
+    DailyRadarScheduler scheduler(store, services.radar, defaults, login);
     AppDelegate delegate(store, scheduler);
     delegate.applicationDidFinishLaunching();
     EXPECT_FALSE(scheduler.hasActivity());

@@ -5,6 +5,7 @@
 #include "tests/support/RunTask.h"
 
 #include <atomic>
+#include <map>
 #include <memory>
 #include <thread>
 
@@ -288,6 +289,70 @@ TEST(Tasks, AResultThatArrivedJustBeforeTheStopIsDropped) {
     ASSERT_TRUE(test::spinUntil([&] { return cancelled || resumedWithValue; }));
     EXPECT_TRUE(cancelled);
     EXPECT_FALSE(resumedWithValue);
+}
+
+TEST(Tasks, AChildScopeStopsAloneOrWithItsParent) {
+    test::ScopedManualClock manual;
+    auto parent = std::make_unique<TaskScope>();
+    int cancelled = 0;
+    auto sleeper = [&cancelled](std::stop_token token) -> Task<void> {
+        try {
+            co_await sleepFor(1h, token);
+        } catch (const Cancelled&) {
+            ++cancelled;
+        }
+    };
+    parent->spawn(sleeper);
+    auto first = parent->child();
+    first->spawn(sleeper);
+    first.reset();
+    ASSERT_TRUE(test::spinUntil([&] { return cancelled == 1; }));
+    EXPECT_FALSE(parent->token().stop_requested()) << "a child's stop stays in the child";
+
+    auto second = parent->child();
+    second->stop();
+    EXPECT_FALSE(second->token().stop_requested()) << "a child stopped alone starts afresh";
+    second->spawn(sleeper);
+    parent.reset();
+    ASSERT_TRUE(test::spinUntil([&] { return cancelled == 3; }));
+    second->stop();
+    EXPECT_TRUE(second->token().stop_requested()) << "the child of a stopped scope stays stopped";
+}
+
+TEST(Tasks, ABoundedMapPausesAfterEveryFewEndsButNotAfterTheLastStart) {
+    test::ScopedManualClock clock;
+    std::vector<int> started;
+    std::map<int, Completion<void>::Resolver> pending;
+    bool done = false;
+    auto job = [&started, &pending](int index, std::stop_token) -> Task<int> {
+        started.push_back(index);
+        Completion<void> completion{std::stop_token{}};
+        pending.emplace(index, completion.resolver());
+        co_await completion;
+        co_return index;
+    };
+    auto pause = [](std::stop_token token) { return sleepFor(800ms, token); };
+    auto run = [&]() -> Task<void> {
+        const std::vector<int> results = co_await boundedMap(std::vector<int>{0, 1, 2, 3}, 2, {}, job, pause);
+        EXPECT_EQ(results, (std::vector<int>{0, 1, 2, 3}));
+        done = true;
+    };
+    auto running = run();
+    const auto finish = [&](int index) {
+        pending.at(index).resolve();
+        test::drainEvents();
+    };
+    finish(0); // the first to end starts the third at once
+    finish(1); // the second pauses before it lets the fourth start
+    finish(2); // meanwhile the third's end starts the fourth
+    EXPECT_EQ(started, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(clock.clock.sleepers(), 1u);
+    finish(3); // the fourth is the second pair's end, and nothing waits to start: no pause
+    EXPECT_EQ(clock.clock.sleepers(), 1u);
+    EXPECT_FALSE(done);
+    clock.clock.advance(800ms);
+    test::drainEvents();
+    EXPECT_TRUE(done);
 }
 
 // Scopes of process-wide services outlive the application object; quitting must end their work while

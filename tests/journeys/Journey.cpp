@@ -56,8 +56,11 @@ standins::StandInServer& Journey::services() {
 }
 
 Journey::Journey(std::vector<ShellSection> sections)
+    : Journey(std::move(sections), [](AppServices&) {}) {}
+
+Journey::Journey(std::vector<ShellSection> sections, const std::function<void(AppServices&)>& prepare)
     : appServices_((useStandInServices(), AppServices()))
-    , window_(appServices_, language_, commands_, std::move(sections)) {
+    , window_((prepare(appServices_), appServices_), language_, commands_, std::move(sections)) {
     // The look the program wears, following the setting as the running program does.
     auto& appearance = AppearanceSetting::shared();
     kit::installTheme(appearance.effective());

@@ -24,6 +24,8 @@ public:
     // screen and active.
     Journey();
     explicit Journey(std::vector<ShellSection> sections);
+    // `prepare` sees the services before the window is built on them.
+    Journey(std::vector<ShellSection> sections, const std::function<void(AppServices&)>& prepare);
     ~Journey();
 
     MainWindow& window() { return window_; }

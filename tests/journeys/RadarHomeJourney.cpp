@@ -42,7 +42,7 @@ namespace {
 
 QWidget* radarPage(const PageContext& context) {
     return kit::ScrollPage{{.maxWidth = 1120, .name = QStringLiteral("radarHomePage")},
-                           kit::View(new AutoRadarHomeSection(context.commands))}
+                           kit::View(new AutoRadarHomeSection(autoRadarServices(context)))}
         .build();
 }
 
@@ -121,15 +121,17 @@ test::ScopedManualClock& sharedTime() {
 TEST(RadarHomeJourney, RefreshesReadsGivesFeedbackAndHandsAFindingOn) {
     test::ScopedManualClock& time = sharedTime();
     HomeRegionSetting(Defaults::shared()).setCode(QStringLiteral("us"));
-    DailyRadarStore& store = DailyRadarStore::shared();
-    DailyRadarConfig config = store.config();
-    config.regionCodes = {QStringLiteral("us")};
-    config.treasureAppLimit = 1;
-    store.updateConfig(config);
-    store.clearRuns();
-
     Journey journey(
-        {ShellSection{AppTab::radar, radarPage}, ShellSection{AppTab::aiProductManager, productManagerPage}});
+        {ShellSection{AppTab::radar, radarPage}, ShellSection{AppTab::aiProductManager, productManagerPage}},
+        [](AppServices& services) {
+            DailyRadarStore& store = services.radarStore;
+            DailyRadarConfig config = store.config();
+            config.regionCodes = {QStringLiteral("us")};
+            config.treasureAppLimit = 1;
+            store.updateConfig(config);
+            store.clearRuns();
+        });
+    DailyRadarStore& store = journey.appServices().radarStore;
     // The history is seeded with the page away, then the page is opened on it.
     journey.commands().setSelectedTab(AppTab::aiProductManager);
     seedRankHistory(time.clock);
@@ -179,17 +181,17 @@ TEST(RadarHomeJourney, RefreshesReadsGivesFeedbackAndHandsAFindingOn) {
     // A section out of sight leaves the app's Refresh to the page that is shown.
     section->hide();
     journey.commands().requestRefresh();
-    EXPECT_FALSE(DailyRadarService::shared().isRunning());
+    EXPECT_FALSE(journey.appServices().radar.isRunning());
     EXPECT_TRUE(store.runs().empty());
     section->show();
 
     // The app's Refresh runs the radar over the home storefront; the brief shows its top findings.
     journey.commands().requestRefresh();
-    ASSERT_TRUE(DailyRadarService::shared().isRunning());
+    ASSERT_TRUE(journey.appServices().radar.isRunning());
     test::drainEvents();
     EXPECT_FALSE(shown<QAbstractButton>(section, QStringLiteral("radarBriefRefresh"))->isEnabled());
     ASSERT_TRUE(drive(time.clock, [&] {
-        return !DailyRadarService::shared().isRunning() && section->mediaDigest().has_value();
+        return !journey.appServices().radar.isRunning() && section->mediaDigest().has_value();
     }));
     // The refresh asked the news search again.
     EXPECT_TRUE(section->mediaDigest()->unreadSources.empty());
@@ -224,7 +226,7 @@ TEST(RadarHomeJourney, RefreshesReadsGivesFeedbackAndHandsAFindingOn) {
 
     // A second Refresh in the same window returns the run of that window and scans nothing.
     journey.commands().requestRefresh();
-    EXPECT_FALSE(DailyRadarService::shared().isRunning());
+    EXPECT_FALSE(journey.appServices().radar.isRunning());
     test::drainEvents();
     EXPECT_EQ(store.runs().size(), 1u);
 
@@ -253,7 +255,7 @@ TEST(RadarHomeJourney, RefreshesReadsGivesFeedbackAndHandsAFindingOn) {
     ASSERT_NE(feedback->menu(), nullptr);
     actionTitled(feedback->menu(), QStringLiteral("Mark as Useful"))->trigger();
     menu->close();
-    EXPECT_EQ(DailyRadarFeedbackStore::shared().verdict(top.id()), DailyRadarFeedbackVerdict::useful);
+    EXPECT_EQ(journey.appServices().radarFeedback.verdict(top.id()), DailyRadarFeedbackVerdict::useful);
     menu = openContextMenu(firstCard);
     EXPECT_FALSE(
         actionTitled(actionTitled(menu, QStringLiteral("Feedback"))->menu(), QStringLiteral("Mark as Useful"))
@@ -276,14 +278,14 @@ TEST(RadarHomeJourney, RefreshesReadsGivesFeedbackAndHandsAFindingOn) {
     EXPECT_TRUE(section->mediaDigest().has_value());
 
     // The top finding goes to the AI product manager from the run it was shown in.
-    MissionSeedInbox::shared().take();
+    journey.appServices().missionSeeds.take();
     auto* handOff = shown<QAbstractButton>(shown(section, QStringLiteral("radarOpportunityCard-0")),
                                            QStringLiteral("radarOpportunityHandOff"));
     ASSERT_NE(handOff, nullptr);
     handOff->click();
     EXPECT_EQ(journey.commands().selectedTab(), AppTab::aiProductManager);
-    ASSERT_TRUE(MissionSeedInbox::shared().pending().has_value());
-    EXPECT_EQ(MissionSeedInbox::shared().pending()->findingId, top.id());
+    ASSERT_TRUE(journey.appServices().missionSeeds.pending().has_value());
+    EXPECT_EQ(journey.appServices().missionSeeds.pending()->findingId, top.id());
     EXPECT_TRUE(std::ranges::any_of(store.runs().front().findings, [&](const DailyRadarFinding& f) {
         return f.id() == top.id() && f.isHandedOff();
     }));

@@ -60,13 +60,12 @@ QWidget* openAutoRadar(Journey& journey) {
 }
 
 // One manual run on the shared service, the test clock moved on only while nothing but the clock is awaited.
-DailyRadarRun runRadar(test::ManualClock& clock) {
+DailyRadarRun runRadar(AppServices& services, test::ManualClock& clock) {
     std::optional<DailyRadarRun> finished;
-    auto start = [](std::optional<DailyRadarRun>& out) -> Task<void> {
-        DailyRadarStore& store = DailyRadarStore::shared();
-        out =
-            co_await DailyRadarService::shared().run(store.config(), {QStringLiteral("us"), {}},
-                                                     DailyRadarTrigger::manual, true, Clock::shared().now());
+    auto start = [&services](std::optional<DailyRadarRun>& out) -> Task<void> {
+        DailyRadarStore& store = services.radarStore;
+        out = co_await services.radar.run(store.config(), {QStringLiteral("us"), {}},
+                                          DailyRadarTrigger::manual, true, Clock::shared().now());
     };
     [[maybe_unused]] Task<void> task = start(finished);
     const QDeadlineTimer guard(60000);
@@ -91,7 +90,7 @@ TEST(RadarSettingsJourney, RunsShowInTheHistoryWithTheErrorLinesOfARunWhileTheSt
     test::ManualClock& clock = testClock();
     Journey journey;
     auto& window = journey.window();
-    DailyRadarStore& store = DailyRadarStore::shared();
+    DailyRadarStore& store = journey.appServices().radarStore;
     DailyRadarConfig config = store.config();
     config.regionCodes = {QStringLiteral("us")};
     store.updateConfig(config);
@@ -106,10 +105,10 @@ TEST(RadarSettingsJourney, RunsShowInTheHistoryWithTheErrorLinesOfARunWhileTheSt
     const QString chart = QStringLiteral("/store/us/rss/topfreeapplications/limit=200/json");
     Journey::services().script(chart, standins::Script::answering(503));
     bool sawProgress = false;
-    QObject::connect(&DailyRadarService::shared(), &DailyRadarService::stageChanged, screen, [&] {
+    QObject::connect(&journey.appServices().radar, &DailyRadarService::stageChanged, screen, [&] {
         sawProgress = sawProgress || shown(screen, QStringLiteral("radarStage")) != nullptr;
     });
-    const DailyRadarRun down = runRadar(clock);
+    const DailyRadarRun down = runRadar(journey.appServices(), clock);
     EXPECT_EQ(down.status, DailyRadarRunStatus::failed);
     ASSERT_FALSE(down.errors.empty());
     ASSERT_TRUE(spinUntil([&] { return screen->findChildren<DailyRadarRunRow*>().size() == 1; }));
@@ -118,7 +117,7 @@ TEST(RadarSettingsJourney, RunsShowInTheHistoryWithTheErrorLinesOfARunWhileTheSt
     // Five hours on and with the store back, a second run lists its findings.
     Journey::services().clearScripts();
     clock.setNow(clock.now().addSecs(5 * 3600));
-    const DailyRadarRun later = runRadar(clock);
+    const DailyRadarRun later = runRadar(journey.appServices(), clock);
     EXPECT_NE(later.id, down.id);
     ASSERT_TRUE(spinUntil([&] {
         int rows = 0;
@@ -168,7 +167,7 @@ TEST(RadarSettingsJourney, TheSwitchesShareTheStoreAndThePickerSetsTheScanRegion
     test::ManualClock& clock = testClock();
     Journey journey;
     auto& window = journey.window();
-    DailyRadarStore& store = DailyRadarStore::shared();
+    DailyRadarStore& store = journey.appServices().radarStore;
     QTest::keyClick(&window, Qt::Key_Comma, Qt::ControlModifier);
     ASSERT_TRUE(spinUntil([&] { return shown(&window, QStringLiteral("radarSettingsSection")) != nullptr; }));
     auto* section = shown(&window, QStringLiteral("radarSettingsSection"));

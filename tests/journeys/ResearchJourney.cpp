@@ -143,9 +143,9 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
     seed.category = QStringLiteral("Finance");
     seed.terms = {QStringLiteral("budget"), QStringLiteral("roommates")};
     QTest::keyClicks(editor, QStringLiteral("typed before the seed"));
-    MissionSeedInbox::shared().deliver(seed);
+    journey.appServices().missionSeeds.deliver(seed);
     ASSERT_TRUE(spinUntil([&] { return editor->toPlainText() == seed.preferredPrompt(); }));
-    EXPECT_FALSE(MissionSeedInbox::shared().pending());
+    EXPECT_FALSE(journey.appServices().missionSeeds.pending());
     EXPECT_EQ(pipeline.board().stage(), Stage::idle);
     journey.find<QAbstractButton>(QStringLiteral("resetPrompt"))->click();
     EXPECT_TRUE(editor->toPlainText().isEmpty());
@@ -366,13 +366,13 @@ TEST(ResearchJourney, AFailureIsRetriedAfterThePageWasLeftAndEveryStageCanBeLeft
     DailyRadarMissionSeed seed;
     seed.appName = QStringLiteral("Quiet Hours");
     seed.category = QStringLiteral("Health & Fitness");
-    MissionSeedInbox::shared().deliver(seed);
+    journey.appServices().missionSeeds.deliver(seed);
     ASSERT_TRUE(spinPaced([&] { return !pipeline.isWorking(); }));
-    EXPECT_TRUE(MissionSeedInbox::shared().pending());
+    EXPECT_TRUE(journey.appServices().missionSeeds.pending());
     comeBack();
     EXPECT_EQ(journey.find<QPlainTextEdit>(QStringLiteral("researchPrompt"))->toPlainText(),
               seed.preferredPrompt());
-    EXPECT_FALSE(MissionSeedInbox::shared().pending());
+    EXPECT_FALSE(journey.appServices().missionSeeds.pending());
     EXPECT_EQ(pipeline.board().prompt(), QStringLiteral("?!?"));
     EXPECT_TRUE(pipeline.board().stage() == Stage::done || pipeline.failure())
         << int(pipeline.board().stage());

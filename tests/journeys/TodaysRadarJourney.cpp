@@ -164,9 +164,9 @@ TEST_F(TodaysRadarJourney, TheBoardShowsMoversRefreshesAndExportsTheBrief) {
     // The Refresh above also started a radar run from the Auto Radar section; it ends inside this journey,
     // its pauses passing on the test clock.
     EXPECT_TRUE(spinUntil(
-        [] {
+        [&journey] {
             time->clock.advance(std::chrono::seconds(5));
-            return !DailyRadarService::shared().isRunning();
+            return !journey.appServices().radar.isRunning();
         },
         30000));
 
@@ -177,13 +177,14 @@ TEST_F(TodaysRadarJourney, TheBoardShowsMoversRefreshesAndExportsTheBrief) {
 }
 
 TEST_F(TodaysRadarJourney, WhileTheRadarIsOnClosingTheWindowKeepsTheProgramAndCtrlQQuits) {
-    DailyRadarStore& store = DailyRadarStore::shared();
+    Journey journey;
+    DailyRadarStore& store = journey.appServices().radarStore;
     DailyRadarConfig off = store.config();
     off.isEnabled = false;
     store.updateConfig(off);
     QTemporaryDir autostart;
     LoginItem login(autostart.path(), QStringLiteral("/usr/bin/tavlin-online"));
-    DailyRadarScheduler scheduler(store, DailyRadarService::shared(), Defaults::shared(), login);
+    DailyRadarScheduler scheduler(store, journey.appServices().radar, Defaults::shared(), login);
     AppDelegate delegate(store, scheduler);
     delegate.applicationDidFinishLaunching();
     DailyRadarConfig on = off;
@@ -192,7 +193,6 @@ TEST_F(TodaysRadarJourney, WhileTheRadarIsOnClosingTheWindowKeepsTheProgramAndCt
     test::drainEvents();
     EXPECT_TRUE(login.isRegistered());
 
-    Journey journey;
     EXPECT_FALSE(test::quitsAfter([&] { journey.window().close(); }));
     journey.window().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&journey.window()));

@@ -168,14 +168,14 @@ protected:
                 sum += double(x) * double(x);
             return std::sqrt(sum);
         };
-        const std::span<const float> query = *vectors.vector(word(index));
+        const std::vector<float> query = *vectors.vector(word(index));
         if (!(norm(query) > 0))
             return {};
         std::vector<std::pair<double, quint32>> scored;
         for (quint32 other = 0; other < count; ++other) {
             if (other == index)
                 continue;
-            const std::span<const float> vector = *vectors.vector(word(other));
+            const std::vector<float> vector = *vectors.vector(word(other));
             double dot = 0;
             for (int d = 0; d < dimension; ++d)
                 dot += double(query[d]) * double(vector[d]);

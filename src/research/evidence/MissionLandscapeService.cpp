@@ -30,13 +30,10 @@ Task<std::vector<MissionLandscape>> MissionLandscapeService::fetch(std::vector<s
                                                                    QString regionCode,
                                                                    std::stop_token token) const {
     const QString region = StoreRegion::of(regionCode).value_or(StoreRegion(regionCode)).code();
-    const std::size_t total = appIds.size();
     // Every maxConcurrent-th finished lookup pauses before its permit lets the next one start.
-    auto finished = std::make_shared<std::size_t>(0);
     const auto rows = co_await boundedMap(
         std::move(appIds), maxConcurrent_, token,
-        [this, region, finished, total](std::int64_t appId,
-                                        std::stop_token stop) -> Task<std::optional<MissionLandscape>> {
+        [this, region](std::int64_t appId, std::stop_token stop) -> Task<std::optional<MissionLandscape>> {
             std::optional<MissionLandscape> row;
             try {
                 row = MissionLandscape::from(
@@ -45,16 +42,11 @@ Task<std::vector<MissionLandscape>> MissionLandscapeService::fetch(std::vector<s
                 throw;
             } catch (...) {
             }
-            const std::size_t done = ++*finished;
-            if (done % static_cast<std::size_t>(maxConcurrent_) == 0 &&
-                static_cast<std::size_t>(maxConcurrent_) + done - 1 < total) {
-                const auto pause = std::chrono::milliseconds(static_cast<int>(random_->uniform(300, 800)));
-                try {
-                    co_await clock_->sleep(pause, stop);
-                } catch (const Cancelled&) {
-                }
-            }
             co_return row;
+        },
+        [this](std::stop_token stop) {
+            return clock_->sleep(std::chrono::milliseconds(static_cast<int>(random_->uniform(300, 800))),
+                                 stop);
         });
     std::vector<MissionLandscape> result;
     for (const auto& row : rows)

@@ -240,11 +240,6 @@ MissionLaunchRadarService::MissionLaunchRadarService(TavlinOnlineAPIService& sto
     : store_(store)
     , clock_(clock) {}
 
-MissionLaunchRadarService& MissionLaunchRadarService::shared() {
-    static auto* service = new MissionLaunchRadarService(TavlinOnlineAPIService::shared(), Clock::shared());
-    return *service;
-}
-
 Task<std::optional<MissionLaunchRadarService::Signals>>
 MissionLaunchRadarService::fetchLaunches(std::stop_token token) const {
     const auto url = store_.hosts().url(Host::launchSite, QStringLiteral("/feed"));

@@ -28,7 +28,6 @@ public:
     static constexpr std::size_t digestLimit = 12;
 
     MissionLaunchRadarService(TavlinOnlineAPIService& store, Clock& clock);
-    static MissionLaunchRadarService& shared();
 
     // Each source's cached answer while it is fresh, else a new read of it. Only an answer that was read
     // is cached; a read that was stopped returns what it got and caches nothing.

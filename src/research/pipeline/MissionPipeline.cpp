@@ -81,11 +81,7 @@ MissionPipeline::MissionPipeline(OfficeMissionBoard& board, Services services, Q
     , launchDigest_(MissionLaunchDigest::empty())
     , scanRegionCode_(StoreRegionCatalog::systemDefaultCode()) {}
 
-MissionPipeline::~MissionPipeline() {
-    *alive_ = false;
-    if (runTask_)
-        runTask_->request_stop();
-}
+MissionPipeline::~MissionPipeline() = default;
 
 template <class T, class U>
 void MissionPipeline::assign(T& field, U&& value) {
@@ -118,21 +114,21 @@ void MissionPipeline::settle(const QUuid& id) {
     if (runID_ != id)
         return;
     assign(isWorking_, false);
-    runTask_.reset();
+    run_.reset();
 }
 
 // A stage's task starts at once and runs to its first wait, and an observer of the board may start a new
-// mission from within the stage change, so the stop source is in place before the board moves; the task of
-// a run replaced that way starts stopped.
-std::stop_source MissionPipeline::beginRun() {
-    return runTask_.emplace();
+// mission from within the stage change, so the run's scope is in place before the board moves; the task
+// of a run replaced that way starts stopped.
+std::stop_token MissionPipeline::beginRun() {
+    run_ = stages_.child();
+    return run_->token();
 }
 
-// The stage belongs to the pipeline's scope, whose stop (the pipeline going, the program quitting) stops
-// the run too.
-void MissionPipeline::runStage(std::stop_source run, Task<void> stage) {
-    stages_.spawn([run, stage = detach(std::move(stage))](std::stop_token scope) mutable -> Task<void> {
-        std::stop_callback stopsTheRun(scope, [run]() mutable { run.request_stop(); });
+// The stage's task belongs to the pipeline's scope, whose stop (the pipeline going, the program quitting)
+// stops the run too.
+void MissionPipeline::runStage(Task<void> stage) {
+    stages_.spawn([stage = detach(std::move(stage))](std::stop_token) mutable -> Task<void> {
         co_await std::move(stage);
     });
 }
@@ -166,16 +162,13 @@ void MissionPipeline::start(const QString& prompt) {
     assign(isAddingCompetitor_, false);
     assign(scanRegionCode_, region);
     assign(isWorking_, true);
-    const std::stop_source source = beginRun();
+    const std::stop_token run = beginRun();
     board_.begin(trimmed);
-    runStage(source, runPlanning(id, trimmed, region, source.get_token()));
+    runStage(runPlanning(id, trimmed, region, run));
 }
 
 void MissionPipeline::cancel() {
-    if (runTask_) {
-        runTask_->request_stop();
-        runTask_.reset();
-    }
+    run_.reset();
     runID_.reset();
     assign(isWorking_, false);
     board_.setStage(OfficeMissionStage::idle);
@@ -186,10 +179,10 @@ void MissionPipeline::cancel() {
 // ---- planning
 
 Task<void> MissionPipeline::runPlanning(QUuid id, QString prompt, QString regionCode, std::stop_token token) {
-    const auto alive = alive_;
+    const std::stop_token lifetime = stages_.token();
     const auto services = services_;
     MissionDecomposition found = co_await services->discovery.decompose(prompt, regionCode, token);
-    if (!*alive)
+    if (lifetime.stop_requested())
         co_return;
     if (!isCurrent(id, token) || board_.stage() != OfficeMissionStage::decomposing) {
         settle(id);
@@ -252,9 +245,9 @@ void MissionPipeline::beginScouting(MissionDirection direction) {
     runID_ = id;
     assign(isWorking_, true);
     assign(failure_, std::nullopt);
-    const std::stop_source source = beginRun();
+    const std::stop_token run = beginRun();
     board_.enter(OfficeMissionStage::scouting);
-    runStage(source, runScouting(id, std::move(direction), source.get_token()));
+    runStage(runScouting(id, std::move(direction), run));
 }
 
 Task<void> MissionPipeline::runScouting(QUuid id, MissionDirection direction, std::stop_token token) {
@@ -270,20 +263,20 @@ Task<void> MissionPipeline::runScouting(QUuid id, MissionDirection direction, st
     input.directions = directions_;
     const MissionTerms searched = input.terms;
     const bool hadAnchor = input.anchor.has_value();
-    const auto alive = alive_;
+    const std::stop_token lifetime = stages_.token();
     const auto services = services_;
     std::exception_ptr error;
     std::optional<MissionCompetitorsFound> found;
     try {
         found = co_await services->discovery.findCompetitors(std::move(input), scanRegionCode_, token);
     } catch (const Cancelled&) {
-        if (*alive)
+        if (!lifetime.stop_requested())
             settle(id);
         co_return;
     } catch (...) {
         error = std::current_exception();
     }
-    if (!*alive)
+    if (lifetime.stop_requested())
         co_return;
     if (error) {
         if (isCurrent(id, token)) {
@@ -345,19 +338,19 @@ Task<bool> MissionPipeline::addCompetitor(QString text, std::stop_token token) {
         co_return true;
     // The gate may be left while the lookup runs: the rival joins only the list it was pasted into.
     const auto gateRun = runID_;
-    const auto alive = alive_;
+    const std::stop_token lifetime = stages_.token();
     assign(isAddingCompetitor_, true);
     std::optional<AppLookup> found;
     try {
         found = co_await services_->store.lookup(*appId, StoreRegion(lookupRegion(scanRegionCode_)),
                                                  addLookupTimeout, token);
     } catch (const Cancelled&) {
-        if (*alive && runID_ == gateRun)
+        if (!lifetime.stop_requested() && runID_ == gateRun)
             assign(isAddingCompetitor_, false);
         throw;
     } catch (const std::exception&) {
     }
-    if (!*alive || runID_ != gateRun)
+    if (lifetime.stop_requested() || runID_ != gateRun)
         co_return false;
     assign(isAddingCompetitor_, false);
     if (!found || board_.stage() != OfficeMissionStage::awaitingRivalConfirm)
@@ -391,15 +384,15 @@ void MissionPipeline::beginForensics(std::vector<MissionCompetitor> confirmed) {
     const QUuid id = QUuid::createUuid();
     runID_ = id;
     assign(isWorking_, true);
-    const std::stop_source source = beginRun();
+    const std::stop_token run = beginRun();
     board_.enter(OfficeMissionStage::forensics);
-    runStage(source, runForensics(id, std::move(confirmed), source.get_token()));
+    runStage(runForensics(id, std::move(confirmed), run));
 }
 
 Task<void> MissionPipeline::runForensics(QUuid id, std::vector<MissionCompetitor> confirmed,
                                          std::stop_token token) {
     const QString region = scanRegionCode_;
-    const auto alive = alive_;
+    const std::stop_token lifetime = stages_.token();
     const auto services = services_;
     auto landscapesTask = services->landscapes.landscapes(confirmed, region, token);
     auto metadataTask = services->profiler.profile(confirmed, lookupRegion(region), token);
@@ -410,17 +403,19 @@ Task<void> MissionPipeline::runForensics(QUuid id, std::vector<MissionCompetitor
 
     // Every child ends before the stage does, also when it was stopped, so none outlives what it uses.
     const MissionForensicsResult forensics =
-        (co_await ended(services->forensics.forensics(confirmed, region, token, [this, alive](double share) {
-            if (*alive)
-                board_.setProgress(share);
-        }))).value_or(MissionForensicsResult{});
+        (co_await ended(services->forensics.forensics(confirmed, region, token,
+                                                      [this, lifetime](double share) {
+                                                          if (!lifetime.stop_requested())
+                                                              board_.setProgress(share);
+                                                      })))
+            .value_or(MissionForensicsResult{});
     std::vector<MissionLandscape> landscapes =
         (co_await ended(std::move(landscapesTask))).value_or(std::vector<MissionLandscape>{});
     MissionMetadataDigest metadata =
         (co_await ended(std::move(metadataTask))).value_or(MissionMetadataDigest::empty());
     const MissionLaunchDigest launch =
         (co_await ended(std::move(launchTask))).value_or(MissionLaunchDigest::empty()).filtered(launchTerms);
-    if (!*alive)
+    if (lifetime.stop_requested())
         co_return;
     if (!isCurrent(id, token)) {
         settle(id);
@@ -443,11 +438,11 @@ Task<void> MissionPipeline::runForensics(QUuid id, std::vector<MissionCompetitor
     try {
         outcome = co_await services->runner.run(std::move(inputs), board_, token);
     } catch (const Cancelled&) {
-        if (*alive)
+        if (!lifetime.stop_requested())
             settle(id);
         co_return;
     }
-    if (!*alive)
+    if (lifetime.stop_requested())
         co_return;
     if (isCurrent(id, token))
         apply(std::move(*outcome));

@@ -126,8 +126,8 @@ private:
     template <class T, class U>
     void assign(T& field, U&& value);
 
-    std::stop_source beginRun();
-    void runStage(std::stop_source run, Task<void> stage);
+    std::stop_token beginRun();
+    void runStage(Task<void> stage);
     Task<void> runPlanning(QUuid id, QString prompt, QString regionCode, std::stop_token token);
     Task<void> runScouting(QUuid id, MissionDirection direction, std::stop_token token);
     Task<void> runForensics(QUuid id, std::vector<MissionCompetitor> confirmed, std::stop_token token);
@@ -165,10 +165,10 @@ private:
     std::optional<MissionTerms> scoutingTerms_;
     std::optional<MissionDirection> scoutedDirection_;
     std::optional<QUuid> runID_;
-    // The stop source of the running stage task; none while the mission waits or has ended.
-    std::optional<std::stop_source> runTask_;
-    // Stops every task on destruction, so none resumes into a dead pipeline.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // The running stage's scope, a child of the pipeline's; none while the mission waits or has ended.
+    std::unique_ptr<TaskScope> run_;
+    // Owns the stage tasks and stops them, and the run with them, when the pipeline goes: a stage or an
+    // added rival resuming after that finds its token stopped and touches nothing.
     TaskScope stages_;
 };
 

@@ -1,11 +1,12 @@
 #include "research/planning/MissionMetadataProfiler.h"
 
+#include "core/BoundedGroup.h"
 #include "core/Clock.h"
 #include "core/Format.h"
 #include "core/Offload.h"
+#include "core/Random.h"
 #include "nlp/LocalNLPEngine.h"
 #include "nlp/NLPGenericTerms.h"
-#include "research/planning/PacedRequests.h"
 #include "store/AppLookup.h"
 #include "store/AppNameFormatter.h"
 #include "store/InAppPurchase.h"
@@ -30,7 +31,10 @@ constexpr std::size_t updateThemeLimit = 6;
 constexpr std::int64_t dormantAfterDays = 365;
 constexpr std::size_t purchaseLimit = 6;
 constexpr auto lookupTimeout = 20s;
-constexpr PauseRange pause{300ms, 800ms};
+// After every few requests a random pause, so that the store sees no burst.
+Task<void> pauseAWhile(std::stop_token token) {
+    return sleepFor(std::chrono::milliseconds(Random::shared().uniformInt(300, 800)), token);
+}
 
 constexpr char16_t titleSeparators[] = u"、,，|｜/／·•;；&+＆\n";
 
@@ -159,52 +163,50 @@ MissionMetadataProfiler::cachedMetadata(std::vector<std::int64_t> ids, QString r
 
 Task<void> MissionMetadataProfiler::fetchMetadata(std::vector<std::int64_t> ids, QString regionCode,
                                                   std::stop_token token) const {
+    if (maxConcurrent_ < 1)
+        co_return;
     TavlinOnlineAPIService* service = service_;
-    co_await runPaced(
-        ids.size(), maxConcurrent_, pause,
-        [service, ids, regionCode, token](std::size_t index) -> Task<void> {
-            return [](TavlinOnlineAPIService* client, std::int64_t id, QString region,
-                      std::stop_token stop) -> Task<void> {
-                try {
-                    co_await client->lookup(id, StoreRegion(region), lookupTimeout, stop);
-                } catch (...) {
-                    // The app simply stays without metadata.
-                }
-            }(service, ids[index], regionCode, token);
+    co_await boundedMap(
+        std::move(ids), maxConcurrent_, token,
+        [service, regionCode](std::int64_t id, std::stop_token stop) -> Task<bool> {
+            try {
+                co_await service->lookup(id, StoreRegion(regionCode), lookupTimeout, stop);
+            } catch (...) {
+                // The app simply stays without metadata.
+            }
+            co_return true;
         },
-        token);
+        pauseAWhile);
 }
 
 Task<std::map<std::int64_t, std::vector<MetadataPurchase>>>
 MissionMetadataProfiler::purchases(std::vector<std::int64_t> ids, QString regionCode,
                                    std::stop_token token) const {
-    auto lists = std::make_shared<std::map<std::int64_t, std::vector<MetadataPurchase>>>();
-    if (regionCode.toLower() != u"cn"_s || ids.empty())
-        co_return *lists;
+    std::map<std::int64_t, std::vector<MetadataPurchase>> lists;
+    if (regionCode.toLower() != u"cn"_s || ids.empty() || maxConcurrent_ < 1)
+        co_return lists;
     TavlinOnlineAPIService* service = service_;
     const QString region = normalizedRegion(regionCode);
-    co_await runPaced(
-        ids.size(), maxConcurrent_, pause,
-        [service, ids, region, token, lists](std::size_t index) -> Task<void> {
-            return [](TavlinOnlineAPIService* client, std::int64_t id, QString code, std::stop_token stop,
-                      std::shared_ptr<std::map<std::int64_t, std::vector<MetadataPurchase>>> into)
-                       -> Task<void> {
-                std::vector<MetadataPurchase> listed;
-                try {
-                    const auto found = co_await client->inAppPurchases(id, StoreRegion(code), stop);
-                    for (const InAppPurchase& purchase : found) {
-                        if (listed.size() >= purchaseLimit)
-                            break;
-                        listed.push_back({purchase.name, purchase.price});
-                    }
-                } catch (...) {
-                    // A page that can't be read lists no purchases.
+    const std::vector<std::vector<MetadataPurchase>> listed = co_await boundedMap(
+        ids, maxConcurrent_, token,
+        [service, region](std::int64_t id, std::stop_token stop) -> Task<std::vector<MetadataPurchase>> {
+            std::vector<MetadataPurchase> purchases;
+            try {
+                const auto found = co_await service->inAppPurchases(id, StoreRegion(region), stop);
+                for (const InAppPurchase& purchase : found) {
+                    if (purchases.size() >= purchaseLimit)
+                        break;
+                    purchases.push_back({purchase.name, purchase.price});
                 }
-                (*into)[id] = std::move(listed);
-            }(service, ids[index], region, token, lists);
+            } catch (...) {
+                // A page that can't be read lists no purchases.
+            }
+            co_return purchases;
         },
-        token);
-    co_return *lists;
+        pauseAWhile);
+    for (std::size_t index = 0; index < ids.size(); ++index)
+        lists[ids[index]] = listed[index];
+    co_return lists;
 }
 
 MissionMetadataProfile MissionMetadataProfiler::makeProfile(const LookupMetadata& metadata,

@@ -64,7 +64,7 @@ Task<void> AppDetailRankViewModel::performLoad(std::stop_token token) {
     const PendingLoad request = *pending_;
     pending_.reset();
     const int ticket = generation_;
-    const std::weak_ptr<int> alive = alive_;
+    const std::stop_token lifetime = lifetime_.token();
     const auto option = std::ranges::find(options_, request.board, &Option::board);
     if (option == options_.end())
         co_return;
@@ -123,7 +123,7 @@ Task<void> AppDetailRankViewModel::performLoad(std::stop_token token) {
             stopScan.get_token());
     } catch (const Cancelled&) {
     }
-    if (alive.expired())
+    if (lifetime.stop_requested())
         co_return;
     if (!stale()) {
         if (read > 0 && failures == read)

@@ -6,6 +6,7 @@
 // one stale, and a stopped load keeps what it found. GUI thread only; signals only on real changes.
 
 #include "core/Task.h"
+#include "core/TaskScope.h"
 #include "store/AppGenre.h"
 #include "store/AppRankScanner.h"
 #include "store/ChartFeed.h"
@@ -108,8 +109,8 @@ private:
     std::map<Board, BoardState> states_;
     std::optional<PendingLoad> pending_;
     int generation_ = 0;
-    // Gone with the model: a load resuming after that touches nothing.
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    // Stopped when the model goes: a load resuming after that touches nothing.
+    TaskScope lifetime_;
 };
 
 } // namespace tavlin

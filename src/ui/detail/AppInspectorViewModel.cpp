@@ -48,7 +48,7 @@ Task<void> AppInspectorViewModel::loadIfNeeded(RankingApp app, StoreRegion regio
     if (loadedKey_ == key)
         co_return;
     loadedKey_ = key;
-    const std::weak_ptr<int> alive = alive_;
+    const std::stop_token lifetime = lifetime_.token();
     setLoading(true);
     setLoadError(std::nullopt);
 
@@ -58,7 +58,7 @@ Task<void> AppInspectorViewModel::loadIfNeeded(RankingApp app, StoreRegion regio
     auto purchases = purchasesOrNothing(service_, *appId, region, token);
 
     std::optional<AppLookup> record = co_await std::move(lookup);
-    if (alive.expired()) {
+    if (lifetime.stop_requested()) {
         co_await std::move(purchases);
         co_return;
     }
@@ -66,7 +66,7 @@ Task<void> AppInspectorViewModel::loadIfNeeded(RankingApp app, StoreRegion regio
     if (applied)
         setMetadata(std::move(*record));
     std::optional<std::vector<InAppPurchase>> list = co_await std::move(purchases);
-    if (alive.expired())
+    if (lifetime.stop_requested())
         co_return;
     if (list && current())
         setPurchases(std::move(*list));

@@ -5,6 +5,7 @@
 // each property signals only when it really changes.
 
 #include "core/Task.h"
+#include "core/TaskScope.h"
 #include "store/AppLookup.h"
 #include "store/InAppPurchase.h"
 #include "store/RankingApp.h"
@@ -57,8 +58,8 @@ private:
     bool isLoading_ = false;
     std::optional<QString> loadError_;
     std::optional<QString> loadedKey_;
-    // Gone with the model: a load resuming after that touches nothing.
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    // Stopped when the model goes: a load resuming after that touches nothing.
+    TaskScope lifetime_;
 };
 
 } // namespace tavlin

@@ -31,7 +31,7 @@ Task<void> AppReviewsViewModel::load(QString appId, StoreRegion region, std::sto
     if (loadedKey_ == key)
         co_return;
     loadedKey_ = key;
-    const std::weak_ptr<int> alive = alive_;
+    const std::stop_token lifetime = lifetime_.token();
     set(state_, kit::LoadState::loading());
     set(reviewsError_, std::optional<QString>());
     set(reviews_, std::vector<AppReview>());
@@ -39,7 +39,7 @@ Task<void> AppReviewsViewModel::load(QString appId, StoreRegion region, std::sto
     const auto current = [&] { return !token.stop_requested() && loadedKey_ == key; };
     // A stopped load that is still the newest gives its key back, so the screen's next run loads again.
     const auto forgetIfStopped = [&] {
-        if (!alive.expired() && token.stop_requested() && loadedKey_ == key)
+        if (!lifetime.stop_requested() && token.stop_requested() && loadedKey_ == key)
             loadedKey_.reset();
     };
 
@@ -50,11 +50,11 @@ Task<void> AppReviewsViewModel::load(QString appId, StoreRegion region, std::sto
         forgetIfStopped();
         co_return;
     } catch (const StoreError& error) {
-        if (!alive.expired() && loadedKey_ == key)
+        if (!lifetime.stop_requested() && loadedKey_ == key)
             set(state_, kit::LoadState::failed(error.description()));
         co_return;
     }
-    if (alive.expired())
+    if (lifetime.stop_requested())
         co_return;
     if (!current()) {
         forgetIfStopped();
@@ -65,7 +65,7 @@ Task<void> AppReviewsViewModel::load(QString appId, StoreRegion region, std::sto
 
     try {
         std::vector<AppReview> page = co_await service_.reviews(*numericId, region, 1, token);
-        if (alive.expired())
+        if (lifetime.stop_requested())
             co_return;
         if (!current()) {
             forgetIfStopped();
@@ -76,7 +76,7 @@ Task<void> AppReviewsViewModel::load(QString appId, StoreRegion region, std::sto
         forgetIfStopped();
         co_return;
     } catch (const StoreError& error) {
-        if (alive.expired() || loadedKey_ != key)
+        if (lifetime.stop_requested() || loadedKey_ != key)
             co_return;
         set(reviewsError_, std::optional<QString>(error.description()));
     }

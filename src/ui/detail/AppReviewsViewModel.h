@@ -6,6 +6,7 @@
 // signals only when it really changes.
 
 #include "core/Task.h"
+#include "core/TaskScope.h"
 #include "store/AppReview.h"
 #include "store/StoreRegion.h"
 #include "ui/kit/LoadState.h"
@@ -48,8 +49,8 @@ private:
     std::int64_t ratingCount_ = 0;
     std::optional<QString> reviewsError_;
     std::optional<QString> loadedKey_;
-    // Gone with the model: a load resuming after that touches nothing.
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    // Stopped when the model goes: a load resuming after that touches nothing.
+    TaskScope lifetime_;
 };
 
 } // namespace tavlin

@@ -14,12 +14,12 @@ Task<void> DeveloperAppsViewModel::load(std::int64_t artistId, StoreRegion regio
     if (loadedKey_ == key)
         co_return;
     loadedKey_ = key;
-    const std::weak_ptr<int> alive = alive_;
+    const std::stop_token lifetime = lifetime_.token();
     setState(kit::LoadState::loading());
     try {
         std::vector<RankingApp> found =
             co_await service_.developerApps(artistId, region, currentAppId, token);
-        if (alive.expired())
+        if (lifetime.stop_requested())
             co_return;
         if (!token.stop_requested() && loadedKey_ == key) {
             if (found != apps_) {
@@ -30,10 +30,10 @@ Task<void> DeveloperAppsViewModel::load(std::int64_t artistId, StoreRegion regio
         }
     } catch (const Cancelled&) {
     } catch (const StoreError& error) {
-        if (!alive.expired() && loadedKey_ == key)
+        if (!lifetime.stop_requested() && loadedKey_ == key)
             setState(kit::LoadState::failed(error.description()));
     }
-    if (!alive.expired() && token.stop_requested() && loadedKey_ == key)
+    if (!lifetime.stop_requested() && token.stop_requested() && loadedKey_ == key)
         loadedKey_.reset();
 }
 

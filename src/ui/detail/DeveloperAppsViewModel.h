@@ -4,6 +4,7 @@
 // again. GUI thread only; each property signals only when it really changes.
 
 #include "core/Task.h"
+#include "core/TaskScope.h"
 #include "store/RankingApp.h"
 #include "store/StoreRegion.h"
 #include "ui/kit/LoadState.h"
@@ -39,8 +40,8 @@ private:
     kit::LoadState state_ = kit::LoadState::idle();
     std::vector<RankingApp> apps_;
     std::optional<QString> loadedKey_;
-    // Gone with the model: a load resuming after that touches nothing.
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    // Stopped when the model goes: a load resuming after that touches nothing.
+    TaskScope lifetime_;
 };
 
 } // namespace tavlin

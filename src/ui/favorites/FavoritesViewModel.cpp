@@ -188,11 +188,11 @@ Task<void> FavoritesViewModel::refreshRanks(std::vector<FavoriteApp> favorites, 
     }
     setRefreshing(true);
     // A refresh may belong to another owner's scope and be stopped after this model is gone.
-    const std::weak_ptr<int> alive = alive_;
+    const std::stop_token lifetime = work_.token();
     try {
         co_await refreshRun(std::move(favorites), homeRegion.code(), ignoringCache, generation, token);
     } catch (const Cancelled&) {
-        if (alive.expired())
+        if (lifetime.stop_requested())
             co_return;
     }
     if (generation == refreshGeneration_)

@@ -115,7 +115,6 @@ private:
     bool isRefreshing_ = false;
     bool isAdding_ = false;
     std::uint64_t refreshGeneration_ = 0;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     TaskScope work_;
 };
 

@@ -85,17 +85,6 @@ View iconButton(Symbol symbol, const QString& help, std::function<void()> action
 
 } // namespace
 
-AutoRadarHomeSection::AutoRadarHomeSection(AppCommandCenter& commands, QWidget* parent)
-    : AutoRadarHomeSection(
-          AutoRadarHomeServices{
-              .environment = DailyRadarEnvironment::shared(commands),
-              .service = DailyRadarService::shared(),
-              .favorites = FavoritesStore::shared(),
-              .defaults = Defaults::shared(),
-              .mediaDigest =
-                  [](std::stop_token token) { return MissionLaunchRadarService::shared().raw(token); }},
-          parent) {}
-
 AutoRadarHomeSection::AutoRadarHomeSection(AutoRadarHomeServices services, QWidget* parent)
     : QWidget(parent)
     , services_(std::move(services)) {

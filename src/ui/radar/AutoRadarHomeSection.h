@@ -48,8 +48,6 @@ class AutoRadarHomeSection : public QWidget {
 public:
     static inline const QString expandedKey = QStringLiteral("tavlin.autoRadarExpanded");
 
-    // Over the program's shared radar, favourites, defaults and launch radar.
-    explicit AutoRadarHomeSection(AppCommandCenter& commands, QWidget* parent = nullptr);
     explicit AutoRadarHomeSection(AutoRadarHomeServices services, QWidget* parent = nullptr);
     ~AutoRadarHomeSection() override;
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the radar's screens reach outside themselves: the sidebar, the radar's history and verdicts, the
-// inbox of the AI product manager and the desktop's link handler. The program passes the shared ones;
-// tests pass their own.
+// inbox of the AI product manager and the desktop's link handler. The program passes its own; tests pass
+// theirs.
 
 namespace tavlin {
 
@@ -17,9 +17,6 @@ struct DailyRadarEnvironment {
     DailyRadarFeedbackStore& feedback;
     MissionSeedInbox& inbox;
     const LinkOpener& links;
-
-    // The shared stores, inbox and link handler around `commands`.
-    static DailyRadarEnvironment shared(AppCommandCenter& commands);
 };
 
 } // namespace tavlin

@@ -2,7 +2,7 @@
 // The "Feedback" submenu of a finding's context menu: mark it useful, not useful or adopted. The verdict
 // recorded for the finding's id is the one item that is disabled; choosing another replaces it.
 //
-//   items.push_back(DailyRadarFeedbackMenu{finding}.item());
+//   items.push_back(DailyRadarFeedbackMenu{finding, feedback}.item());
 
 #include "graphics/Symbol.h"
 #include "radar/DailyRadarFeedbackStore.h"
@@ -12,8 +12,7 @@ namespace tavlin {
 
 class DailyRadarFeedbackMenu {
 public:
-    explicit DailyRadarFeedbackMenu(DailyRadarFinding finding,
-                                    DailyRadarFeedbackStore& store = DailyRadarFeedbackStore::shared());
+    explicit DailyRadarFeedbackMenu(DailyRadarFinding finding, DailyRadarFeedbackStore& store);
 
     kit::MenuItem item() const;
 

@@ -35,12 +35,12 @@ QString movement(const char16_t* sign, std::int64_t places, std::optional<std::i
 
 DailyRadarFindingRow::DailyRadarFindingRow(DailyRadarFinding finding, std::optional<QUuid> runId,
                                            std::optional<std::size_t> findingIndex,
-                                           AppCommandCenter& commands, QWidget* parent)
+                                           const DailyRadarEnvironment& environment, QWidget* parent)
     : QWidget(parent)
     , finding_(std::move(finding))
     , runId_(runId)
     , findingIndex_(findingIndex)
-    , commands_(commands) {
+    , environment_(environment) {
     setObjectName(QStringLiteral("findingRow"));
     QWidget* row =
         Pressable{
@@ -131,7 +131,7 @@ std::vector<MenuItem> DailyRadarFindingRow::menuItems() {
         items.push_back({handedOff ? localized("Handed Off") : localized("Send to AI Product Manager"),
                          Symbol("brain.head.profile"), [this] { handOff(); }, !handedOff});
     }
-    items.push_back(DailyRadarFeedbackMenu{finding_}.item());
+    items.push_back(DailyRadarFeedbackMenu{finding_, environment_.feedback}.item());
     return items;
 }
 
@@ -142,10 +142,10 @@ void DailyRadarFindingRow::openDetail() {
 void DailyRadarFindingRow::handOff() {
     if (!runId_)
         return;
-    const auto outcome =
-        DailyRadarHandoff::deliver(finding_.id(), runId_, Clock::shared().now(), findingIndex_);
+    const auto outcome = DailyRadarHandoff::deliver(finding_.id(), runId_, Clock::shared().now(),
+                                                    findingIndex_, environment_.store, environment_.inbox);
     if (std::holds_alternative<DailyRadarHandoff::Delivered>(outcome))
-        commands_.setSelectedTab(AppTab::aiProductManager);
+        environment_.commands.setSelectedTab(AppTab::aiProductManager);
 }
 
 } // namespace tavlin

@@ -6,6 +6,7 @@
 #include "graphics/Symbol.h"
 #include "radar/DailyRadarModels.h"
 #include "ui/kit/ContextMenu.h"
+#include "ui/radar/DailyRadarEnvironment.h"
 
 #include <QUuid>
 #include <QWidget>
@@ -21,7 +22,7 @@ public:
     // `runId` is the run the finding was found in, `findingIndex` its position in that run's stored list
     // (ids repeat within a run). Without a run the row offers no hand-off.
     DailyRadarFindingRow(DailyRadarFinding finding, std::optional<QUuid> runId,
-                         std::optional<std::size_t> findingIndex, AppCommandCenter& commands,
+                         std::optional<std::size_t> findingIndex, const DailyRadarEnvironment& environment,
                          QWidget* parent = nullptr);
 
     static Symbol kindSymbol(DailyRadarFindingKind kind);
@@ -42,7 +43,7 @@ private:
     DailyRadarFinding finding_;
     std::optional<QUuid> runId_;
     std::optional<std::size_t> findingIndex_;
-    AppCommandCenter& commands_;
+    DailyRadarEnvironment environment_;
 };
 
 } // namespace tavlin

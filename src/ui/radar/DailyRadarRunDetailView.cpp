@@ -30,12 +30,12 @@ std::vector<std::pair<DailyRadarFinding, std::size_t>> rankedWithPositions(const
     return ranked;
 }
 
-DailyRadarRunDetailView::DailyRadarRunDetailView(DailyRadarRun run, DailyRadarStore& store,
-                                                 AppCommandCenter& commands, QWidget* parent)
+DailyRadarRunDetailView::DailyRadarRunDetailView(DailyRadarRun run, const DailyRadarEnvironment& environment,
+                                                 QWidget* parent)
     : QWidget(parent)
     , run_(std::move(run))
-    , store_(store)
-    , commands_(commands) {
+    , environment_(environment)
+    , store_(environment_.store) {
     setObjectName(QStringLiteral("radarRunDetail"));
     body_ = new Bound<DailyRadarRun>([this](const DailyRadarRun& live) { return View(content(live)); });
     auto* layout = new QVBoxLayout(this);
@@ -55,7 +55,7 @@ DailyRadarRun DailyRadarRunDetailView::liveRun() const {
 QWidget* DailyRadarRunDetailView::content(const DailyRadarRun& run) {
     std::vector<View> findings;
     for (auto& [finding, position] : rankedWithPositions(run))
-        findings.emplace_back(new DailyRadarFindingRow(std::move(finding), run.id, position, commands_));
+        findings.emplace_back(new DailyRadarFindingRow(std::move(finding), run.id, position, environment_));
     if (findings.empty())
         findings.emplace_back(
             Text{localized("No findings in this run."), Font::body, Color::textSecondary}.name(

@@ -4,12 +4,12 @@
 // it was opened.
 
 #include "radar/DailyRadarModels.h"
+#include "ui/radar/DailyRadarEnvironment.h"
 
 #include <QWidget>
 
 namespace tavlin {
 
-class AppCommandCenter;
 class DailyRadarStore;
 namespace kit {
 template <class T>
@@ -22,7 +22,7 @@ std::vector<std::pair<DailyRadarFinding, std::size_t>> rankedWithPositions(const
 class DailyRadarRunDetailView : public QWidget {
     Q_OBJECT
 public:
-    DailyRadarRunDetailView(DailyRadarRun run, DailyRadarStore& store, AppCommandCenter& commands,
+    DailyRadarRunDetailView(DailyRadarRun run, const DailyRadarEnvironment& environment,
                             QWidget* parent = nullptr);
 
     // The stored run of the same id, or the one the view was opened with.
@@ -32,8 +32,8 @@ private:
     QWidget* content(const DailyRadarRun& run);
 
     DailyRadarRun run_;
+    DailyRadarEnvironment environment_;
     DailyRadarStore& store_;
-    AppCommandCenter& commands_;
     kit::Bound<DailyRadarRun>* body_;
 };
 

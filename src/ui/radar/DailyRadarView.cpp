@@ -127,13 +127,13 @@ QWidget* DailyRadarOverviewSections::historyCard(const Shown& shown) {
     return cardChrome(localized("History"), std::move(rows), QStringLiteral("radarHistoryCard")).build();
 }
 
-DailyRadarView::DailyRadarView(DailyRadarStore& store, DailyRadarService& service,
-                               HomeRegionSetting& homeRegion, AppCommandCenter& commands, QWidget* parent)
+DailyRadarView::DailyRadarView(const DailyRadarEnvironment& environment, DailyRadarService& service,
+                               HomeRegionSetting& homeRegion, QWidget* parent)
     : QWidget(parent)
-    , store_(store)
-    , commands_(commands) {
+    , environment_(environment)
+    , store_(environment_.store) {
     setObjectName(QStringLiteral("autoRadarScreen"));
-    auto* overview = new DailyRadarOverviewSections(store, service);
+    auto* overview = new DailyRadarOverviewSections(store_, service);
     connect(overview, &DailyRadarOverviewSections::runChosen, this, &DailyRadarView::openRun);
     QWidget* menu = TileButton{"ellipsis.circle", localized("More"), [this] { presentMenu(); }}
                         .name(QStringLiteral("autoRadarMenu"))
@@ -147,14 +147,14 @@ DailyRadarView::DailyRadarView(DailyRadarStore& store, DailyRadarService& servic
                                   .spacing = 16,
                                   .name = QStringLiteral("autoRadarPage")},
                                  View(overview),
-                                 View(new DailyRadarConfigSection(store, homeRegion))}
+                                 View(new DailyRadarConfigSection(store_, homeRegion))}
                           .build(),
                       1);
 }
 
 void DailyRadarView::openRun(const DailyRadarRun& run) {
     if (NavigationStack* stack = enclosingStack(this))
-        stack->push(new DailyRadarRunDetailView(run, store_, commands_));
+        stack->push(new DailyRadarRunDetailView(run, environment_));
 }
 
 void DailyRadarView::presentMenu() {

@@ -5,6 +5,7 @@
 
 #include "radar/DailyRadarModels.h"
 #include "radar/DailyRadarService.h"
+#include "ui/radar/DailyRadarEnvironment.h"
 
 #include <QWidget>
 
@@ -50,16 +51,16 @@ private:
 class DailyRadarView : public QWidget {
     Q_OBJECT
 public:
-    DailyRadarView(DailyRadarStore& store, DailyRadarService& service, HomeRegionSetting& homeRegion,
-                   AppCommandCenter& commands, QWidget* parent = nullptr);
+    DailyRadarView(const DailyRadarEnvironment& environment, DailyRadarService& service,
+                   HomeRegionSetting& homeRegion, QWidget* parent = nullptr);
 
     // Pushes the run's detail onto the stack this screen is on.
     void openRun(const DailyRadarRun& run);
     void presentMenu();
 
 private:
+    DailyRadarEnvironment environment_;
     DailyRadarStore& store_;
-    AppCommandCenter& commands_;
 };
 
 } // namespace tavlin

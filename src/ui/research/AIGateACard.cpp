@@ -166,9 +166,7 @@ AIGateACard::AIGateACard(Actions actions, QWidget* parent)
     refresh();
 }
 
-AIGateACard::~AIGateACard() {
-    *alive_ = false;
-}
+AIGateACard::~AIGateACard() = default;
 
 View AIGateACard::row(const MissionCompetitor& competitor, bool kept) const {
     std::vector<View> second{
@@ -228,8 +226,8 @@ void AIGateACard::submitLink() {
         return;
     isSubmitting_ = true;
     refresh();
-    awaitAdd(actions_.onAdd, text, [this, alive = alive_](bool added) {
-        if (!*alive)
+    awaitAdd(actions_.onAdd, text, [this, lifetime = lifetime_.token()](bool added) {
+        if (lifetime.stop_requested())
             return;
         isSubmitting_ = false;
         if (added)

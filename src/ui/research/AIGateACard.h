@@ -4,6 +4,7 @@
 // only the typed link and whether an add is awaited; everything else comes in through `setInputs`.
 
 #include "core/Task.h"
+#include "core/TaskScope.h"
 #include "research/model/MissionCompetitor.h"
 #include "research/model/MissionTerms.h"
 #include "ui/kit/View.h"
@@ -66,7 +67,8 @@ private:
     QWidget* add_;
     QWidget* spinner_;
     QWidget* confirm_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // Stopped when the card goes: an add that ends after that touches nothing.
+    TaskScope lifetime_;
 };
 
 } // namespace tavlin

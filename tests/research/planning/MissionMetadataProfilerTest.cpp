@@ -2,7 +2,6 @@
 // against the stand-in store, which count the lookups and purchase pages it was asked for.
 #include "research/planning/MissionMetadataProfiler.h"
 
-#include "research/planning/PacedRequests.h"
 #include "tests/research/planning/PlanningFixture.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/standins/InventedApp.h"
@@ -198,39 +197,4 @@ TEST_F(MetadataProfiling, ReadsPurchasesInChinaAndLeavesOutAppsTheStoreDoesNotKn
     EXPECT_EQ(stored.profiles.size(), 2u);
     EXPECT_TRUE(stored.profiles.front().purchases.empty());
     EXPECT_TRUE(server.requests().empty()); // nothing may be requested: only what is stored
-}
-
-TEST(PacedRequests, ARequestThatPausedStartsNothingWhenTheLastOneWasTakenMeanwhile) {
-    test::ScopedManualClock clock;
-    std::vector<std::size_t> started;
-    std::map<std::size_t, Completion<void>::Resolver> pending;
-    bool done = false;
-    auto run = [](std::vector<std::size_t>& log, std::map<std::size_t, Completion<void>::Resolver>& open,
-                  bool& finished) -> Task<void> {
-        co_await runPaced(4, 2, {300ms, 800ms},
-                          [&log, &open](std::size_t index) -> Task<void> {
-                              log.push_back(index);
-                              return [](std::map<std::size_t, Completion<void>::Resolver>* into,
-                                        std::size_t at) -> Task<void> {
-                                  Completion<void> completion{std::stop_token{}};
-                                  into->emplace(at, completion.resolver());
-                                  co_await completion;
-                              }(&open, index);
-                          },
-                          {});
-        finished = true;
-    }(started, pending, done);
-    const auto finish = [&](std::size_t index) {
-        pending.at(index).resolve();
-        test::drainEvents();
-    };
-    finish(0); // the first to finish starts the third at once
-    finish(1); // the second pauses before it would start the fourth
-    finish(2); // meanwhile the third's end starts the fourth
-    EXPECT_EQ(started, (std::vector<std::size_t>{0, 1, 2, 3}));
-    clock.clock.advance(800ms);
-    test::drainEvents();
-    EXPECT_EQ(started.size(), 4u); // no fifth index
-    finish(3);
-    EXPECT_TRUE(done);
 }

@@ -1,6 +1,8 @@
-// Finding rows, run rows, the run detail and the Auto Radar screen over the shared radar store.
+// Finding rows, run rows, the run detail and the Auto Radar screen over the program's radar store.
 
+#include "app/AppServices.h"
 #include "platform/Defaults.h"
+#include "platform/LinkOpener.h"
 #include "radar/DailyRadarMissionSeed.h"
 #include "radar/DailyRadarStore.h"
 #include "tests/support/RunTask.h"
@@ -56,9 +58,17 @@ QStringList titles(const std::vector<kit::MenuItem>& items) {
     return result;
 }
 
-// Stores a finished run with these findings and errors at the head of the shared history.
-DailyRadarRun storedRun(std::vector<DailyRadarFinding> findings, std::vector<QString> errors = {}) {
-    DailyRadarStore& store = DailyRadarStore::shared();
+// The program's radar services and a sidebar, for one test.
+struct RadarWiring {
+    AppServices services;
+    AppCommandCenter commands;
+    DailyRadarEnvironment environment{commands, services.radarStore, services.radarFeedback,
+                                      services.missionSeeds, LinkOpener::shared()};
+};
+
+// Stores a finished run with these findings and errors at the head of the history.
+DailyRadarRun storedRun(DailyRadarStore& store, std::vector<DailyRadarFinding> findings,
+                        std::vector<QString> errors = {}) {
     DailyRadarRun run = store.beginRun(DailyRadarTrigger::manual, {QStringLiteral("us")}, std::nullopt);
     run.status = DailyRadarRunStatus::degraded;
     run.findings = std::move(findings);
@@ -70,8 +80,12 @@ DailyRadarRun storedRun(std::vector<DailyRadarFinding> findings, std::vector<QSt
 
 class DailyRadarRuns : public ::testing::Test {
 protected:
-    void SetUp() override { DailyRadarStore::shared().clearRuns(); }
-    void TearDown() override { DailyRadarStore::shared().clearRuns(); }
+    void SetUp() override { store.clearRuns(); }
+    void TearDown() override { store.clearRuns(); }
+
+    RadarWiring wiring;
+    DailyRadarStore& store = wiring.services.radarStore;
+    AppCommandCenter& commands = wiring.commands;
 };
 
 } // namespace
@@ -114,12 +128,12 @@ TEST(DailyRadarFindingRow, SubtitleMarksTheRegionByFlagOrCodeAndAddsOnlyAPresent
 }
 
 TEST(DailyRadarFindingRow, KeepsItsIconUnderTheAppIdReadAsANumber) {
-    AppCommandCenter commands;
+    RadarWiring wiring;
     for (const auto& [appId, name] : {std::pair{u"1001"_s, u"1001.png"_s}, std::pair{u"0042"_s, u"42.png"_s},
                                       std::pair{u"launch-7"_s, QString()}}) {
         DailyRadarFinding made = finding(DailyRadarFindingKind::rising, QStringLiteral("Timer"));
         made.appId = appId;
-        const DailyRadarFindingRow row(made, std::nullopt, std::nullopt, commands);
+        const DailyRadarFindingRow row(made, std::nullopt, std::nullopt, wiring.environment);
         const auto* icon = row.findChild<AppIconView*>();
         ASSERT_NE(icon, nullptr);
         EXPECT_EQ(icon->iconName(), name) << appId.toStdString();
@@ -127,17 +141,17 @@ TEST(DailyRadarFindingRow, KeepsItsIconUnderTheAppIdReadAsANumber) {
 }
 
 TEST(DailyRadarFindingRow, MenuOffersTheStorePageOnlyForAWebAddressAndTheHandOffOnlyWithARun) {
-    AppCommandCenter commands;
+    RadarWiring wiring;
     DailyRadarFinding made = finding(DailyRadarFindingKind::rising, QStringLiteral("Timer"));
     made.storeURLString = QStringLiteral("https://apps.example/app/id1001");
-    EXPECT_EQ(titles(DailyRadarFindingRow(made, QUuid::createUuid(), 0, commands).menuItems()),
+    EXPECT_EQ(titles(DailyRadarFindingRow(made, QUuid::createUuid(), 0, wiring.environment).menuItems()),
               (QStringList{u"Open in App Store"_s, u"Send to AI Product Manager"_s, u"Feedback"_s}));
     made.storeURLString = QStringLiteral("javascript:alert(1)");
-    EXPECT_EQ(titles(DailyRadarFindingRow(made, std::nullopt, std::nullopt, commands).menuItems()),
+    EXPECT_EQ(titles(DailyRadarFindingRow(made, std::nullopt, std::nullopt, wiring.environment).menuItems()),
               QStringList{u"Feedback"_s});
     made.storeURLString.clear();
     made.handedOffAt = QDateTime::currentDateTimeUtc();
-    EXPECT_EQ(titles(DailyRadarFindingRow(made, QUuid::createUuid(), 0, commands).menuItems()),
+    EXPECT_EQ(titles(DailyRadarFindingRow(made, QUuid::createUuid(), 0, wiring.environment).menuItems()),
               (QStringList{u"Handed Off (off)"_s, u"Feedback"_s}));
 }
 
@@ -185,14 +199,13 @@ TEST(DailyRadarConclusionView, ConfidenceRoundsHalvesAwayAndStaysWithinAHundred)
 }
 
 TEST_F(DailyRadarRuns, DetailHandsOffTheRowsOwnFindingAmongTwinsAndFollowsTheStoredRun) {
-    AppCommandCenter commands;
     // Two findings with one id: only the position tells them apart.
     DailyRadarFinding twin = finding(DailyRadarFindingKind::rising, QStringLiteral("Timer"), 30);
     DailyRadarFinding stronger = twin;
     stronger.score = 80;
     const DailyRadarRun run =
-        storedRun({twin, stronger}, {QStringLiteral("store: timed out"), QStringLiteral("llm: 500")});
-    const DailyRadarRunDetailView detail(run, DailyRadarStore::shared(), commands);
+        storedRun(store, {twin, stronger}, {QStringLiteral("store: timed out"), QStringLiteral("llm: 500")});
+    const DailyRadarRunDetailView detail(run, wiring.environment);
     auto rows = detail.findChildren<DailyRadarFindingRow*>();
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0]->finding().score, 80);
@@ -202,35 +215,33 @@ TEST_F(DailyRadarRuns, DetailHandsOffTheRowsOwnFindingAmongTwinsAndFollowsTheSto
 
     rows[0]->handOff();
     EXPECT_EQ(commands.selectedTab(), AppTab::aiProductManager);
-    const DailyRadarRun stored = *DailyRadarStore::shared().run(run.id);
+    const DailyRadarRun stored = *store.run(run.id);
     EXPECT_FALSE(stored.findings[0].isHandedOff());
     EXPECT_TRUE(stored.findings[1].isHandedOff());
     rows = detail.findChildren<DailyRadarFindingRow*>();
     ASSERT_EQ(rows.size(), 2);
     EXPECT_TRUE(titles(rows[0]->menuItems()).contains(QStringLiteral("Handed Off (off)")));
     EXPECT_TRUE(titles(rows[1]->menuItems()).contains(QStringLiteral("Send to AI Product Manager")));
-    MissionSeedInbox::shared().take();
+    wiring.services.missionSeeds.take();
 
     // Gone from the history: the detail keeps what it was opened with, and a hand-off finds nothing.
     commands.setSelectedTab(AppTab::settings);
-    DailyRadarStore::shared().removeRun(run.id);
+    store.removeRun(run.id);
     EXPECT_EQ(detail.findChildren<DailyRadarFindingRow*>().size(), 2);
     detail.findChildren<DailyRadarFindingRow*>()[1]->handOff();
     EXPECT_EQ(commands.selectedTab(), AppTab::settings);
 }
 
 TEST_F(DailyRadarRuns, DetailOfARunWithoutFindingsOrErrorsSaysSo) {
-    AppCommandCenter commands;
-    const DailyRadarRunDetailView detail(storedRun({}), DailyRadarStore::shared(), commands);
+    const DailyRadarRunDetailView detail(storedRun(store, {}), wiring.environment);
     EXPECT_EQ(textNamed(detail, QStringLiteral("radarRunNoFindings")),
               QStringLiteral("No findings in this run."));
     EXPECT_EQ(detail.findChild<QWidget*>(QStringLiteral("radarRunErrors")), nullptr);
 }
 
 TEST_F(DailyRadarRuns, AutoRadarScreenFollowsTheHistoryAndPushesARunsDetail) {
-    AppCommandCenter commands;
     HomeRegionSetting home(Defaults::shared());
-    auto* screen = new DailyRadarView(DailyRadarStore::shared(), DailyRadarService::shared(), home, commands);
+    auto* screen = new DailyRadarView(wiring.environment, wiring.services.radar, home);
     kit::NavigationStack stack(new QWidget);
     stack.push(screen);
     EXPECT_EQ(textNamed(*screen, QStringLiteral("radarNoScan")),
@@ -243,7 +254,7 @@ TEST_F(DailyRadarRuns, AutoRadarScreenFollowsTheHistoryAndPushesARunsDetail) {
     openMenu(menuButton)->close();
     test::drainEvents();
 
-    storedRun({finding(DailyRadarFindingKind::rising, QStringLiteral("Older"))});
+    storedRun(store, {finding(DailyRadarFindingKind::rising, QStringLiteral("Older"))});
     EXPECT_EQ(screen->findChildren<DailyRadarRunRow*>().size(), 1);
     // A divider between rows only: one for two runs, none for one.
     const auto historyParts = [screen] {
@@ -252,7 +263,7 @@ TEST_F(DailyRadarRuns, AutoRadarScreenFollowsTheHistoryAndPushesARunsDetail) {
             .size();
     };
     EXPECT_EQ(historyParts(), 1);
-    const DailyRadarRun newest = storedRun({});
+    const DailyRadarRun newest = storedRun(store, {});
     ASSERT_EQ(screen->findChildren<DailyRadarRunRow*>().size(), 2);
     EXPECT_EQ(historyParts(), 3);
     EXPECT_EQ(textNamed(*screen, QStringLiteral("radarConclusionCounts")),

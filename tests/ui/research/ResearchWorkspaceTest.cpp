@@ -1,7 +1,6 @@
 #include "app/AppServices.h"
 #include "platform/AppPaths.h"
 #include "platform/Defaults.h"
-#include "radar/DailyRadarMissionSeed.h"
 #include "research/pipeline/MissionPipeline.h"
 #include "research/pipeline/OfficeMissionBoard.h"
 #include "research/planning/CompetitorPreferenceStore.h"
@@ -188,7 +187,7 @@ struct PageFixture {
     AIProductManagerView page{{.pipeline = pipeline,
                                .preferences = CompetitorPreferenceStore::shared(),
                                .defaults = Defaults::shared(),
-                               .seeds = MissionSeedInbox::shared()}};
+                               .seeds = services.missionSeeds}};
     QPlainTextEdit* editor = page.findChild<QPlainTextEdit*>(QStringLiteral("researchPrompt"));
 
     PageFixture() {
