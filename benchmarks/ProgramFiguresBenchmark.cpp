@@ -448,12 +448,12 @@ private:
             [] { ScriptedUser::pressKey(shown(QStringLiteral("detailTabs")), Qt::Key_Right); });
         clickWhenShown(QStringLiteral("treasureMenuButton"));
         pickFromMenu(QStringLiteral("treasureMenuItems"), 1); // Deep Analysis
-        auto& coordinator = tavlin::TreasureScanCoordinator::shared();
         user_.waitUntil(QStringLiteral("the deep scan starts"),
-                        [&coordinator] { return coordinator.isScanning(); });
+                        [this] { return services_->treasureScans.isScanning(); });
         user_.waitUntil(
             QStringLiteral("the deep scan ends"),
-            [&coordinator] {
+            [this] {
+                const tavlin::TreasureScanCoordinator& coordinator = services_->treasureScans;
                 return !coordinator.isScanning() && !coordinator.isFinalizing() &&
                        coordinator.lastReport().has_value();
             },

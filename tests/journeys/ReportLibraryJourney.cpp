@@ -180,12 +180,13 @@ std::size_t storedScans() {
 
 TEST(ReportLibraryJourney, OpensExportsRemovesAndClearsSavedReports) {
     ResearchReportsView* library = nullptr;
-    Journey journey({ShellSection{AppTab::reports, [&](const PageContext&) {
-                                      library = new ResearchReportsView;
+    Journey journey({ShellSection{AppTab::reports, [&](const PageContext& context) {
+                                      library = new ResearchReportsView(
+                                          {MissionHistoryStore::shared(), context.services.treasureHistory});
                                       return library;
                                   }}});
     auto& missions = MissionHistoryStore::shared();
-    auto& scans = TreasureHistoryStore::shared();
+    auto& scans = journey.appServices().treasureHistory;
     missions.save(menuBarMission());
     missions.save(nightShiftMission());
     using Q = TreasureQuadrant;

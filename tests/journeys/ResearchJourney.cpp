@@ -288,7 +288,7 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
     ASSERT_FALSE(afterRestart.entries().empty());
     EXPECT_EQ(afterRestart.entries().front().prompt,
               QStringLiteral("A budget planner for students who share a flat"));
-    ResearchReportsView library;
+    ResearchReportsView library({MissionHistoryStore::shared(), journey.appServices().treasureHistory});
     library.resize(1180, 800);
     library.show();
     test::drainEvents();

@@ -3,7 +3,6 @@
 #include "platform/Defaults.h"
 #include "research/pipeline/MissionPipeline.h"
 #include "research/pipeline/OfficeMissionBoard.h"
-#include "research/planning/CompetitorPreferenceStore.h"
 #include "tests/support/RunTask.h"
 #include "ui/kit/Bound.h"
 #include "ui/kit/Text.h"
@@ -185,7 +184,7 @@ struct PageFixture {
     AppServices services;
     MissionPipeline& pipeline = services.missionPipeline;
     AIProductManagerView page{{.pipeline = pipeline,
-                               .preferences = CompetitorPreferenceStore::shared(),
+                               .preferences = services.competitorPreferences,
                                .defaults = Defaults::shared(),
                                .seeds = services.missionSeeds}};
     QPlainTextEdit* editor = page.findChild<QPlainTextEdit*>(QStringLiteral("researchPrompt"));
