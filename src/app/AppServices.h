@@ -12,7 +12,7 @@
 #include "radar/DailyRadarService.h"
 #include "radar/DailyRadarStore.h"
 #include "radar/DailyRadarSyncService.h"
-#include "research/evidence/MissionLaunchRadar.h"
+#include "research/evidence/MissionLaunchRadarService.h"
 #include "research/model/MissionHistoryStore.h"
 #include "research/pipeline/MissionPipeline.h"
 #include "research/pipeline/OfficeMissionBoard.h"

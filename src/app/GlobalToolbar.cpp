@@ -11,8 +11,8 @@
 #include "ui/kit/Text.h"
 #include "ui/kit/Theme.h"
 #include "ui/kit/TileButton.h"
+#include "ui/shared/CountriesView.h"
 #include "ui/shared/HomeRegionSetting.h"
-#include "ui/shared/StoreRegionList.h"
 #include "ui/shared/StorefrontMenu.h"
 
 #include <QFontMetricsF>

@@ -22,7 +22,7 @@
 #include "ui/shared/AppCommandCenter.h"
 #include "ui/shared/HomeRegionSetting.h"
 #include "ui/shared/InspectorStore.h"
-#include "ui/shared/RegionPickerSheet.h"
+#include "ui/shared/RegionPickerView.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // The research launch radar's two sources: the launch feed and the news search answer.
 
 #include "FuzzSupport.h"
-#include "research/evidence/MissionLaunchRadar.h"
+#include "research/evidence/MissionLaunchRadarService.h"
 
 using namespace tavlin;
 

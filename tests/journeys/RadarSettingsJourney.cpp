@@ -20,7 +20,7 @@
 #include "ui/radar/DailyRadarView.h"
 #include "ui/radar/RadarSettingsSection.h"
 #include "ui/settings/SettingsView.h"
-#include "ui/shared/RegionPickerSheet.h"
+#include "ui/shared/RegionPickerView.h"
 
 #include <QAbstractButton>
 #include <QScrollArea>

@@ -8,8 +8,8 @@
 #include "ui/kit/SearchField.h"
 #include "ui/kit/Sheet.h"
 #include "ui/kit/Theme.h"
-#include "ui/shared/RegionPickerSheet.h"
-#include "ui/shared/StoreRegionList.h"
+#include "ui/shared/CountriesView.h"
+#include "ui/shared/RegionPickerView.h"
 #include "ui/shared/StorefrontMenu.h"
 
 #include <QAction>

@@ -236,7 +236,7 @@ TEST(ReportLibraryJourney, OpensExportsRemovesAndClearsSavedReports) {
     QAction* markdownItem = menuAction(*exportButton, u"Export .md"_s);
     ASSERT_TRUE(markdownItem);
     markdownItem->trigger();
-    ASSERT_EQ(exported.size(), 1);
+    ASSERT_TRUE(spinUntil([&] { return exported.size() == 1; })) << "written off the GUI thread";
     QFile draft(exported.front().front().toString());
     ASSERT_TRUE(draft.open(QIODevice::ReadOnly));
     const QString markdown = QString::fromUtf8(draft.readAll());

@@ -18,7 +18,7 @@
 #include "ui/kit/Sheet.h"
 #include "ui/kit/Text.h"
 #include "ui/shared/AppIcon.h"
-#include "ui/shared/translation/TranslationText.h"
+#include "ui/shared/translation/TranslationTextView.h"
 #include "ui/shared/treasure/AppAIInsightsContent.h"
 #include "ui/shared/treasure/ReviewTreasureViewModel.h"
 #include "ui/shared/treasure/TreasureExportButton.h"

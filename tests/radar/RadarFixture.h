@@ -17,7 +17,7 @@
 #include "radar/DailyRadarStore.h"
 #include "radar/DailyRadarSyncService.h"
 #include "ranks/RankSnapshotStore.h"
-#include "research/evidence/MissionLaunchRadar.h"
+#include "research/evidence/MissionLaunchRadarService.h"
 #include "store/ChartService.h"
 #include "store/RankingCache.h"
 #include "tests/backend/BackendFixture.h"

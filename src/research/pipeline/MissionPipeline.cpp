@@ -7,7 +7,7 @@
 #include "platform/Defaults.h"
 #include "platform/HttpClient.h"
 #include "research/evidence/MissionChartDataService.h"
-#include "research/evidence/MissionLaunchRadar.h"
+#include "research/evidence/MissionLaunchRadarService.h"
 #include "research/model/MissionHistoryStore.h"
 #include "research/pipeline/OfficeMissionBoard.h"
 #include "research/pipeline/TavlinCloneAgent.h"

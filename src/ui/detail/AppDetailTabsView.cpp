@@ -6,11 +6,11 @@
 #include "ui/detail/InspectorSectionCard.h"
 #include "ui/detail/QuadrantMiniMap.h"
 #include "ui/kit/Bound.h"
+#include "ui/kit/Page.h"
 #include "ui/kit/ScrollPage.h"
 #include "ui/kit/SegmentedControl.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/Text.h"
-#include "ui/kit/Toast.h"
 #include "ui/shared/treasure/AppAIInsightsContent.h"
 
 #include <QStackedLayout>
@@ -23,7 +23,7 @@ using namespace kit;
 AppDetailTabsView::AppDetailTabsView(RankingApp app, StoreRegion region, AppDetailTab tab,
                                      QMargins pickerMargins, const AppDetailServices& services,
                                      QWidget* parent)
-    : QWidget(parent)
+    : Page(parent)
     , app_(std::move(app))
     , region_(std::move(region))
     , tab_(tab)
@@ -41,19 +41,9 @@ AppDetailTabsView::AppDetailTabsView(RankingApp app, StoreRegion region, AppDeta
     overview_ = new AppInspectorStoreOverview(app_, region_, 175);
     pages_->addWidget(overview_);
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins({});
-    column->setSpacing(0);
-    auto* pickerRow = new QVBoxLayout;
-    pickerRow->setContentsMargins(pickerMargins);
-    pickerRow->addWidget(picker_);
-    column->addLayout(pickerRow);
-    column->addWidget(body, 1);
-    barSlot_ = new QVBoxLayout;
-    barSlot_->setContentsMargins({});
-    column->addLayout(barSlot_);
-
-    toastView_ = new ToastModifier(body, [this] { toast_.reset(); });
+    headerSlot(pickerMargins)->addWidget(picker_);
+    setBody(body);
+    barSlot_ = footerSlot();
     showTab();
 }
 
@@ -73,11 +63,6 @@ void AppDetailTabsView::setApp(const RankingApp& app) {
     overview_->setApp(app);
     if (tab_ == AppDetailTab::aiTreasure)
         showTab();
-}
-
-void AppDetailTabsView::showToast(const QString& message, ToastKind kind) {
-    toast_ = message;
-    toastView_->setMessage(toast_, kind);
 }
 
 // The insights follow the scan coordinator and the saved reports themselves; the mini map is this folder's.

@@ -7,7 +7,7 @@
 #include "store/StoreRegion.h"
 #include "treasure/TreasureReport.h"
 #include "ui/detail/AppDetailServices.h"
-#include "ui/kit/Toast.h"
+#include "ui/kit/Page.h"
 #include "ui/shared/AppDetailTab.h"
 
 #include <QMargins>
@@ -28,7 +28,7 @@ class SegmentedControl;
 class ToastModifier;
 } // namespace kit
 
-class AppDetailTabsView : public QWidget {
+class AppDetailTabsView : public kit::Page {
     Q_OBJECT
 public:
     AppDetailTabsView(RankingApp app, StoreRegion region, AppDetailTab tab, QMargins pickerMargins,
@@ -39,10 +39,8 @@ public:
     void setApp(const RankingApp& app);
     AppInspectorStoreOverview& overview() const { return *overview_; }
 
-    void showToast(const QString& message, kit::ToastKind kind = kit::ToastKind::confirmation);
     // The texts in the interface language chosen now; the loaded records and the rank scan stay.
     void retranslate();
-    const std::optional<QString>& toast() const { return toast_; }
 
 Q_SIGNALS:
     void tabChanged(tavlin::AppDetailTab tab);
@@ -61,8 +59,6 @@ private:
     QPointer<QWidget> insights_;
     QVBoxLayout* barSlot_;
     QPointer<QWidget> bar_;
-    kit::ToastModifier* toastView_;
-    std::optional<QString> toast_;
 };
 
 } // namespace tavlin

@@ -24,7 +24,7 @@
 #include "ui/kit/Text.h"
 #include "ui/shared/AppIcon.h"
 #include "ui/shared/RankingCells.h"
-#include "ui/shared/translation/TranslationText.h"
+#include "ui/shared/translation/TranslationTextView.h"
 
 #include <QHBoxLayout>
 #include <QPointer>

@@ -22,7 +22,7 @@
 #include "ui/kit/SymbolView.h"
 #include "ui/kit/Text.h"
 #include "ui/shared/translation/TranslateAllBar.h"
-#include "ui/shared/translation/TranslationText.h"
+#include "ui/shared/translation/TranslationTextView.h"
 
 #include <QMenu>
 #include <QPointer>

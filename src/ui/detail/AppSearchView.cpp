@@ -28,16 +28,6 @@ namespace tavlin {
 using namespace kit;
 using namespace std::chrono_literals;
 
-namespace {
-
-// Work that outlives any sheet: the rating request after a search. Only quitting stops it.
-TaskScope& promptScope() {
-    static TaskScope scope;
-    return scope;
-}
-
-} // namespace
-
 AppSearchView::AppSearchView(StoreRegion region, const AppDetailServices& services, QWidget* parent)
     : QWidget(parent)
     , region_(std::move(region))
@@ -164,10 +154,7 @@ void AppSearchView::runSearch() {
             co_return;
         if (!term.isEmpty() && model_->state() == LoadState::loaded() && !model_->results().empty())
             // The rating request outlives the sheet; the service asks at most once in 30 days.
-            promptScope().spawn([](std::stop_token own) -> Task<void> {
-                co_await sleepFor(600ms, own);
-                ReviewPromptService::shared().requestIfEligible(QStringLiteral("app_search"));
-            });
+            ReviewPromptService::shared().requestIfEligibleAfter(600ms, QStringLiteral("app_search"));
     });
 }
 

@@ -12,18 +12,18 @@
 #include "ui/favorites/FavoritesSearchResults.h"
 #include "ui/favorites/FavoritesViewModel.h"
 #include "ui/kit/Bound.h"
+#include "ui/kit/Page.h"
 #include "ui/kit/PageHeader.h"
 #include "ui/kit/ScrollPage.h"
 #include "ui/kit/Sheet.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/StateViews.h"
 #include "ui/kit/Text.h"
-#include "ui/kit/Toast.h"
 #include "ui/shared/AppCommandCenter.h"
 #include "ui/shared/AppSearchViewModel.h"
 #include "ui/shared/HomeRegionSetting.h"
 #include "ui/shared/InspectorStore.h"
-#include "ui/shared/RegionPickerSheet.h"
+#include "ui/shared/RegionPickerView.h"
 
 #include <QPointer>
 #include <QStackedLayout>
@@ -60,22 +60,14 @@ struct FavoritesView::Shown {
 };
 
 FavoritesView::FavoritesView(FavoritesPageServices services, QWidget* parent)
-    : QWidget(parent)
+    : Page(parent)
     , services_(services)
     , ownedSearch_(services.search ? nullptr : std::make_unique<AppSearchViewModel>())
     , search_(services.search ? services.search : ownedSearch_.get())
     , bar_(new FavoritesAddBar(this)) {
     setObjectName(QStringLiteral("favoritesPage"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins({});
-    layout->setSpacing(0);
-    headerSlot_ = new QVBoxLayout;
-    headerSlot_->setContentsMargins(16, 16, 16, 12);
-    layout->addLayout(headerSlot_);
-    auto* barRow = new QVBoxLayout;
-    barRow->setContentsMargins(16, 0, 16, 12);
-    barRow->addWidget(bar_);
-    layout->addLayout(barRow);
+    headerSlot_ = headerSlot(QMargins(16, 16, 16, 12));
+    headerSlot(QMargins(16, 0, 16, 12))->addWidget(bar_);
 
     auto* body = new QWidget(this);
     content_ = new QStackedLayout(body);
@@ -114,8 +106,7 @@ FavoritesView::FavoritesView(FavoritesPageServices services, QWidget* parent)
                 .build();
     content_->addWidget(emptyState_);
     content_->addWidget(page_);
-    layout->addWidget(body, 1);
-    toastView_ = new ToastModifier(body, [this] { toast_.reset(); });
+    setBody(body);
 
     connect(bar_, &FavoritesAddBar::inputEdited, this, &FavoritesView::setInput);
     connect(bar_, &FavoritesAddBar::regionPicked, this, &FavoritesView::setAddRegionCode);
@@ -287,11 +278,6 @@ void FavoritesView::open(const FavoriteApp& favorite) {
     services_.inspector.inspect(rankedApp(favorite, shownIn), shownIn);
 }
 
-void FavoritesView::showToast(const QString& message, kit::ToastKind kind) {
-    toast_ = message;
-    toastView_->setMessage(toast_, kind);
-}
-
 void FavoritesView::showAddError(const QString& message) {
     Alert::present(this, localized("Unable to Add"), message, {{localized("OK"), AlertRole::cancel}});
 }
@@ -329,7 +315,7 @@ void FavoritesView::refreshContent() {
     shown.addingAppId = addingAppId_;
     shown.isAdding = services_.viewModel.isAdding();
     shown.hasFavorites = !favorites.empty();
-    static_cast<Bound<Shown>*>(searchPart_)->set(shown);
+    searchPart_->set(shown);
     searchPart_->setVisible(!debouncedInput_.isEmpty());
     content_->setCurrentWidget(favorites.empty() && debouncedInput_.isEmpty() ? emptyState_ : page_);
 }

@@ -7,7 +7,7 @@
 #include "favorites/FavoriteApp.h"
 #include "store/RankingApp.h"
 #include "store/StoreRegion.h"
-#include "ui/kit/Toast.h"
+#include "ui/kit/Page.h"
 
 #include <QSet>
 #include <QWidget>
@@ -29,7 +29,8 @@ class FavoritesViewModel;
 class HomeRegionSetting;
 class InspectorStore;
 namespace kit {
-class BoundBase;
+template <class T>
+class Bound;
 class ToastModifier;
 } // namespace kit
 
@@ -42,7 +43,7 @@ struct FavoritesPageServices {
     AppSearchViewModel* search = nullptr; // none: a model of the page's own on the shared store client
 };
 
-class FavoritesView : public QWidget {
+class FavoritesView : public kit::Page {
     Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds debounce{250};
@@ -56,7 +57,6 @@ public:
     StoreRegion region(const FavoriteApp& favorite) const;
     // The favourite as a chart row, for the inspector.
     RankingApp rankedApp(const FavoriteApp& favorite, const StoreRegion& region) const;
-    const std::optional<QString>& toast() const { return toast_; }
 
 private:
     struct Shown;
@@ -68,7 +68,6 @@ private:
     void add(const QString& text, std::optional<QString> appId);
     void remove(const FavoriteApp& favorite);
     void open(const FavoriteApp& favorite);
-    void showToast(const QString& message, kit::ToastKind kind = kit::ToastKind::confirmation);
     void showAddError(const QString& message);
     void refreshRanks();
     void refreshContent();
@@ -86,17 +85,15 @@ private:
     QStackedLayout* content_;
     QWidget* emptyState_;
     QWidget* page_;
-    kit::BoundBase* searchPart_;
+    kit::Bound<Shown>* searchPart_;
     FavoritesListModel* rows_;
     FavoritesListView* list_;
-    kit::ToastModifier* toastView_;
 
     QString input_;
     QString debouncedInput_;
     QString addRegionCode_;
     std::optional<QString> addingAppId_;
     int retryToken_ = 0;
-    std::optional<QString> toast_;
     QString searchKey_;
 
     TaskScope debounceWork_;

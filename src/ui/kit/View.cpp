@@ -15,6 +15,8 @@ QWidget* View::build() const {
 }
 
 void View::addTo(QBoxLayout& layout, Qt::Alignment alignment) const {
+    if (nothing_)
+        return;
     if (stretch_ > 0)
         layout.addStretch(stretch_);
     else if (space_ >= 0)

@@ -1,5 +1,6 @@
 #pragma once
-// The unit of the layout vocabulary: anything that can build a widget, a flexible gap or a fixed gap.
+// The unit of the layout vocabulary: anything that can build a widget, a flexible gap, a fixed gap or
+// nothing.
 // Screens write their widget trees as nested pieces and build them once:
 //
 //   QWidget* page = Column{{.spacing = 12}, PageHeader{"Favorites"}, Text{name, Font::headline},
@@ -26,6 +27,11 @@ struct Stretch {
 struct Spacer {
     int length = 8;
 };
+// No piece: a stack gets neither a widget nor a gap for it; where a widget must stand (the part a Bound
+// builds), it is an empty one.
+//
+//   Row{{}, label, Stretch{}, chosen ? View(SymbolIcon{"checkmark", 13}) : View(Nothing{})}
+struct Nothing {};
 
 class View {
 public:
@@ -39,6 +45,8 @@ public:
         : stretch_(stretch.factor) {} // NOLINT
     View(Spacer spacer)
         : space_(spacer.length) {} // NOLINT
+    View(Nothing /*nothing*/)
+        : nothing_(true) {} // NOLINT
 
     QWidget* build() const;
     // Adds this view to `layout` with `alignment` (widgets only).
@@ -48,6 +56,7 @@ private:
     std::shared_ptr<std::function<QWidget*()>> make_;
     int stretch_ = 0;
     int space_ = -1;
+    bool nothing_ = false;
 };
 
 // Padding around a piece, in logical pixels.

@@ -6,6 +6,7 @@
 #include "core/WebAddress.h"
 #include "language/Localized.h"
 #include "ui/kit/Button.h"
+#include "ui/kit/Page.h"
 #include "ui/kit/PageHeader.h"
 #include "ui/kit/Pressable.h"
 #include "ui/kit/ScrollPage.h"
@@ -14,7 +15,6 @@
 #include "ui/kit/SymbolView.h"
 #include "ui/kit/Text.h"
 #include "ui/kit/TileButton.h"
-#include "ui/kit/Toast.h"
 #include "ui/launches/LaunchLinks.h"
 #include "ui/launches/LaunchMediaGallery.h"
 #include "ui/shared/AppIcon.h"
@@ -88,26 +88,21 @@ View headerSection(const LaunchPost& post) {
 } // namespace
 
 LaunchDetailView::LaunchDetailView(LaunchPost post, QWidget* parent)
-    : QWidget(parent)
+    : Page(parent)
     , post_(std::move(post)) {
     setObjectName(QStringLiteral("launchDetail"));
     setAccessibleName(post_.name);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins({});
-    layout->setSpacing(0);
-    layout->addWidget(topBar());
+    addHeader(topBar());
     auto* content = new QWidget;
     auto* contentLayout = new QVBoxLayout(content);
     contentLayout->setContentsMargins({});
     contentLayout->addWidget(body());
-    layout->addWidget(content, 1);
-    toastView_ = new ToastModifier(content, [this] { toast_.reset(); });
+    setBody(content);
 }
 
 void LaunchDetailView::copyLink() {
     LaunchLinks::copyDiscussionLink(post_);
-    toast_ = localized("Copied");
-    toastView_->setMessage(toast_);
+    showToast(localized("Copied"));
 }
 
 QWidget* LaunchDetailView::topBar() {

@@ -4,23 +4,16 @@
 // copying its link. It only reads the launch it was given and loads nothing but pictures.
 
 #include "launches/LaunchPost.h"
-
-#include <QWidget>
-#include <optional>
+#include "ui/kit/Page.h"
 
 namespace tavlin {
 
-namespace kit {
-class ToastModifier;
-}
-
-class LaunchDetailView : public QWidget {
+class LaunchDetailView : public kit::Page {
     Q_OBJECT
 public:
     explicit LaunchDetailView(LaunchPost post, QWidget* parent = nullptr);
 
     const LaunchPost& post() const { return post_; }
-    const std::optional<QString>& toast() const { return toast_; }
     void copyLink();
 
 Q_SIGNALS:
@@ -31,8 +24,6 @@ private:
     QWidget* body();
 
     LaunchPost post_;
-    std::optional<QString> toast_;
-    kit::ToastModifier* toastView_ = nullptr;
 };
 
 } // namespace tavlin

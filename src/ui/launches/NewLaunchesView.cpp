@@ -4,13 +4,13 @@
 #include "language/Localized.h"
 #include "ui/kit/Bound.h"
 #include "ui/kit/NavigationStack.h"
+#include "ui/kit/Page.h"
 #include "ui/kit/PageHeader.h"
 #include "ui/kit/ScrollPage.h"
 #include "ui/kit/SegmentedControl.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/StateViews.h"
 #include "ui/kit/TileButton.h"
-#include "ui/kit/Toast.h"
 #include "ui/launches/LaunchDetailView.h"
 #include "ui/launches/NewLaunchesRow.h"
 #include "ui/launches/NewLaunchesViewModel.h"
@@ -67,7 +67,8 @@ NewLaunchesView::NewLaunchesView(AppCommandCenter& commands, std::unique_ptr<New
     setObjectName(QStringLiteral("newLaunchesPage"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
-    stack_ = new NavigationStack(buildRoot(), this);
+    root_ = buildRoot();
+    stack_ = new NavigationStack(root_, this);
     layout->addWidget(stack_);
 
     connect(viewModel_.get(), &NewLaunchesViewModel::stateChanged, this, [this] {
@@ -77,10 +78,8 @@ NewLaunchesView::NewLaunchesView(AppCommandCenter& commands, std::unique_ptr<New
     connect(viewModel_.get(), &NewLaunchesViewModel::postsChanged, this, &NewLaunchesView::refreshContent);
     connect(viewModel_.get(), &NewLaunchesViewModel::lastSyncedAtChanged, this,
             &NewLaunchesView::refreshHeader);
-    connect(viewModel_.get(), &NewLaunchesViewModel::refreshFailed, this, [this](const QString& message) {
-        toast_ = message;
-        toastView_->setMessage(toast_, ToastKind::failure);
-    });
+    connect(viewModel_.get(), &NewLaunchesViewModel::refreshFailed, this,
+            [this](const QString& message) { root_->showToast(message, ToastKind::failure); });
     // Only changes of the counter reload; its value when the page appears does not.
     connect(&commands_, &AppCommandCenter::refreshTokenChanged, this, &NewLaunchesView::refresh);
     refreshHeader();
@@ -144,12 +143,9 @@ void NewLaunchesView::refresh() {
     });
 }
 
-QWidget* NewLaunchesView::buildRoot() {
-    auto* root = new QWidget;
+Page* NewLaunchesView::buildRoot() {
+    auto* root = new Page;
     root->setObjectName(QStringLiteral("newLaunchesRoot"));
-    auto* column = new QVBoxLayout(root);
-    column->setContentsMargins({});
-    column->setSpacing(0);
 
     header_ = new Bound<Header>([this](const Header& shown) -> View {
         QStringList titles;
@@ -175,7 +171,7 @@ QWidget* NewLaunchesView::buildRoot() {
     });
     auto* headerFrame = centred(header_);
     headerFrame->layout()->setContentsMargins(16, 16, 16, 12);
-    column->addWidget(headerFrame);
+    root->addHeader(headerFrame);
 
     content_ = new Bound<Content>([this](const Content& shown) -> View {
         switch (shown.state.kind()) {
@@ -202,18 +198,17 @@ QWidget* NewLaunchesView::buildRoot() {
                            .name = QStringLiteral("launchScroll")},
                           Column{{.spacing = 2, .name = QStringLiteral("launchList")}, std::move(rows)}};
     });
-    column->addWidget(content_, 1);
-    toastView_ = new ToastModifier(root, [this] { toast_.reset(); });
+    root->setBody(content_);
     return root;
 }
 
 void NewLaunchesView::refreshHeader() {
-    static_cast<Bound<Header>*>(header_)->set(
+    header_->set(
         {viewModel_->lastSyncedAt(), period_, viewModel_->state().kind() == LoadState::Kind::loading});
 }
 
 void NewLaunchesView::refreshContent() {
-    static_cast<Bound<Content>*>(content_)->set({viewModel_->state(), viewModel_->posts()});
+    content_->set({viewModel_->state(), viewModel_->posts()});
 }
 
 } // namespace tavlin

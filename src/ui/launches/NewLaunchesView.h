@@ -6,6 +6,7 @@
 
 #include "core/TaskScope.h"
 #include "launches/LaunchPost.h"
+#include "ui/kit/Page.h"
 #include "ui/launches/NewLaunchesViewModel.h"
 
 #include <QWidget>
@@ -15,9 +16,9 @@ namespace tavlin {
 
 class AppCommandCenter;
 namespace kit {
-class BoundBase;
+template <class T>
+class Bound;
 class NavigationStack;
-class ToastModifier;
 } // namespace kit
 
 class NewLaunchesView : public QWidget {
@@ -32,7 +33,7 @@ public:
     void setPeriod(LaunchPeriod period);
     NewLaunchesViewModel& viewModel() { return *viewModel_; }
     kit::NavigationStack& navigation() { return *stack_; }
-    const std::optional<QString>& toast() const { return toast_; }
+    const std::optional<QString>& toast() const { return root_->toast(); }
     void open(const LaunchPost& post);
 
     // "Trending new products…" until a list was shown, then "Last synced · <date and time>".
@@ -47,16 +48,15 @@ private:
     void refresh();
     void refreshHeader();
     void refreshContent();
-    QWidget* buildRoot();
+    kit::Page* buildRoot();
 
     AppCommandCenter& commands_;
     std::unique_ptr<NewLaunchesViewModel> viewModel_;
     LaunchPeriod period_ = LaunchPeriod::today;
     kit::NavigationStack* stack_ = nullptr;
-    kit::BoundBase* header_ = nullptr;
-    kit::BoundBase* content_ = nullptr;
-    std::optional<QString> toast_;
-    kit::ToastModifier* toastView_ = nullptr;
+    kit::Bound<Header>* header_ = nullptr;
+    kit::Bound<Content>* content_ = nullptr;
+    kit::Page* root_ = nullptr;
     TaskScope periodLoad_;
     TaskScope refreshes_;
 };

@@ -6,7 +6,7 @@
 #include "language/Localized.h"
 #include "platform/Defaults.h"
 #include "radar/DailyRadarStore.h"
-#include "research/evidence/MissionLaunchRadar.h"
+#include "research/evidence/MissionLaunchRadarService.h"
 #include "ui/kit/Bound.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/Stack.h"
@@ -28,9 +28,7 @@ namespace tavlin {
 
 using namespace kit;
 
-namespace {
-
-struct StatusCard {
+struct AutoRadarHomeSection::StatusCard {
     bool isEnabled = true;
     bool isRunning = false;
     QString label;
@@ -38,6 +36,8 @@ struct StatusCard {
     QString headline;
     friend bool operator==(const StatusCard&, const StatusCard&) = default;
 };
+
+namespace {
 
 // Not a member: the run belongs to the service and outlives the section that asked for it.
 Task<void> startRun(DailyRadarService& service, DailyRadarConfig config, DailyRadarInput input,
@@ -269,12 +269,11 @@ void AutoRadarHomeSection::refresh() {
     const DailyRadarStore& store = services_.environment.store;
     if (collapsed_) {
         const std::optional<DailyRadarRun> newest = newestRun(store);
-        static_cast<Bound<StatusCard>*>(collapsed_)
-            ->set({store.config().isEnabled, services_.service.isRunning(), statusLabel(), statusText(),
-                   newest ? newest->conclusion.headline : QString()});
+        collapsed_->set({store.config().isEnabled, services_.service.isRunning(), statusLabel(), statusText(),
+                         newest ? newest->conclusion.headline : QString()});
     }
     if (brief_) {
-        auto* brief = static_cast<Bound<DailyRadarOpportunityBriefState>*>(brief_);
+        auto* brief = brief_;
         brief->updateLater([this, brief] {
             brief->set(
                 {newestRun(services_.environment.store), services_.service.isRunning(), isEvidenceExpanded_});

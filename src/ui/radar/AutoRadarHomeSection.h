@@ -25,12 +25,14 @@ class QVBoxLayout;
 namespace tavlin {
 
 class DailyRadarFeedPanel;
+struct DailyRadarOpportunityBriefState;
 class DailyRadarPreferenceBar;
 class DailyRadarService;
 class Defaults;
 class FavoritesStore;
 namespace kit {
-class BoundBase;
+template <class T>
+class Bound;
 }
 
 struct AutoRadarHomeServices {
@@ -81,6 +83,8 @@ public:
     void runNow();
 
 private:
+    struct StatusCard;
+
     void loadMediaIfNeeded();
     void rebuildFaces();
     void refresh();
@@ -94,8 +98,8 @@ private:
     QString lastMediaKey_;
 
     QVBoxLayout* layout_;
-    kit::BoundBase* collapsed_ = nullptr;
-    kit::BoundBase* brief_ = nullptr;
+    kit::Bound<StatusCard>* collapsed_ = nullptr;
+    kit::Bound<DailyRadarOpportunityBriefState>* brief_ = nullptr;
     DailyRadarFeedPanel* feed_ = nullptr;
     DailyRadarPreferenceBar* preferences_ = nullptr;
     TaskScope media_; // last: the fetch stops before what it writes to goes

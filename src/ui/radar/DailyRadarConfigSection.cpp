@@ -17,7 +17,7 @@
 #include "ui/kit/Switch.h"
 #include "ui/kit/Text.h"
 #include "ui/shared/HomeRegionSetting.h"
-#include "ui/shared/RegionPickerSheet.h"
+#include "ui/shared/RegionPickerView.h"
 
 #include <QVBoxLayout>
 
@@ -104,7 +104,7 @@ DailyRadarConfigSection::DailyRadarConfigSection(DailyRadarStore& store, HomeReg
                       View(intelligenceCard(config))};
     });
     layout->addWidget(cards_);
-    const auto refresh = [this] { static_cast<Bound<DailyRadarConfig>*>(cards_)->set(store_.config()); };
+    const auto refresh = [this] { cards_->set(store_.config()); };
     connect(&store_, &DailyRadarStore::configChanged, this, refresh);
     refresh();
 }
@@ -116,7 +116,7 @@ void DailyRadarConfigSection::edit(const std::function<void(DailyRadarConfig&)>&
     store_.updateConfig(copy);
     // The store may keep what it had (the only feed switched off stays on): the switches show it again.
     if (store_.config() == before)
-        static_cast<Bound<DailyRadarConfig>*>(cards_)->rebuild();
+        cards_->rebuild();
 }
 
 QWidget* DailyRadarConfigSection::scheduleCard(const DailyRadarConfig& config) {

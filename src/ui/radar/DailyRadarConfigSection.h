@@ -12,7 +12,8 @@ namespace tavlin {
 class DailyRadarStore;
 class HomeRegionSetting;
 namespace kit {
-class BoundBase;
+template <class T>
+class Bound;
 }
 
 // The start hours of a day's batches, "00:00 · 05:00 · …".
@@ -40,7 +41,7 @@ private:
 
     DailyRadarStore& store_;
     HomeRegionSetting& homeRegion_;
-    kit::BoundBase* cards_;
+    kit::Bound<DailyRadarConfig>* cards_;
 };
 
 } // namespace tavlin

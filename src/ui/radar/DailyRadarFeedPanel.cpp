@@ -201,7 +201,7 @@ DailyRadarFeedPanel::~DailyRadarFeedPanel() {
 // The signals are built in an event of their own, after the rest of the section.
 void DailyRadarFeedPanel::setState(const DailyRadarFeedState& state) {
     state_ = state;
-    content_->updateLater([this] { static_cast<Bound<DailyRadarFeedState>*>(content_)->set(state_); });
+    content_->updateLater([this] { content_->set(state_); });
 }
 
 std::optional<DailyRadarSignal> DailyRadarFeedPanel::selectedSignal() const {

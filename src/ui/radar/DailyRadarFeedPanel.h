@@ -13,7 +13,8 @@
 namespace tavlin {
 
 namespace kit {
-class BoundBase;
+template <class T>
+class Bound;
 class Sheet;
 } // namespace kit
 
@@ -71,7 +72,7 @@ Q_SIGNALS:
 private:
     DailyRadarEnvironment environment_;
     DailyRadarFeedState state_;
-    kit::BoundBase* content_;
+    kit::Bound<DailyRadarFeedState>* content_;
     QPointer<kit::Sheet> sheet_;
     std::optional<DailyRadarSignal> selected_;
 };

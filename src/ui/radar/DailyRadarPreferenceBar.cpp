@@ -80,9 +80,7 @@ DailyRadarPreferenceBar::DailyRadarPreferenceBar(DailyRadarStore& store, QWidget
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->addWidget(content_);
-    const auto refresh = [this] {
-        static_cast<Bound<RadarPreference>*>(content_)->set(store_.config().preferences);
-    };
+    const auto refresh = [this] { content_->set(store_.config().preferences); };
     connect(&store_, &DailyRadarStore::configChanged, this, refresh);
     refresh();
 }

@@ -12,7 +12,8 @@ namespace tavlin {
 
 class DailyRadarStore;
 namespace kit {
-class BoundBase;
+template <class T>
+class Bound;
 }
 
 class DailyRadarPreferenceBar : public QWidget {
@@ -30,7 +31,7 @@ public:
 
 private:
     DailyRadarStore& store_;
-    kit::BoundBase* content_;
+    kit::Bound<RadarPreference>* content_;
 };
 
 } // namespace tavlin

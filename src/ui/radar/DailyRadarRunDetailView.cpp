@@ -43,7 +43,7 @@ DailyRadarRunDetailView::DailyRadarRunDetailView(DailyRadarRun run, const DailyR
     layout->setSpacing(0);
     layout->addWidget(NavigationBar{localized("Run Detail")}.build());
     layout->addWidget(body_, 1);
-    const auto refresh = [this] { static_cast<Bound<DailyRadarRun>*>(body_)->set(liveRun()); };
+    const auto refresh = [this] { body_->set(liveRun()); };
     connect(&store_, &DailyRadarStore::runsChanged, this, refresh);
     refresh();
 }

@@ -10,10 +10,10 @@
 
 namespace tavlin {
 
-class AppCommandCenter;
 class DailyRadarStore;
 namespace kit {
-class BoundBase;
+template <class T>
+class Bound;
 }
 
 // The run's findings in ranked order, each with its position in the run's stored list.
@@ -34,7 +34,7 @@ private:
     DailyRadarRun run_;
     DailyRadarEnvironment environment_;
     DailyRadarStore& store_;
-    kit::BoundBase* body_;
+    kit::Bound<DailyRadarRun>* body_;
 };
 
 } // namespace tavlin

@@ -123,8 +123,7 @@ std::optional<DailyRadarFindingLocation> DailyRadarSignalDetailView::finding() c
 
 void DailyRadarSignalDetailView::refresh() {
     const std::optional<DailyRadarFindingLocation> found = finding();
-    static_cast<Bound<std::optional<DailyRadarFinding>>*>(content_)->set(found ? std::optional(found->finding)
-                                                                               : std::nullopt);
+    content_->set(found ? std::optional(found->finding) : std::nullopt);
 }
 
 void DailyRadarSignalDetailView::handOff() {

@@ -13,7 +13,8 @@
 namespace tavlin {
 
 namespace kit {
-class BoundBase;
+template <class T>
+class Bound;
 class Sheet;
 } // namespace kit
 
@@ -41,7 +42,7 @@ private:
 
     DailyRadarSignal signal_;
     DailyRadarEnvironment environment_;
-    kit::BoundBase* content_;
+    kit::Bound<std::optional<DailyRadarFinding>>* content_;
 };
 
 } // namespace tavlin

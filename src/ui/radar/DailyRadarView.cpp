@@ -67,9 +67,7 @@ DailyRadarOverviewSections::DailyRadarOverviewSections(DailyRadarStore& store, D
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->addWidget(view_);
-    const auto refresh = [this] {
-        static_cast<Bound<Shown>*>(view_)->set({store_.runs(), service_.isRunning(), service_.stage()});
-    };
+    const auto refresh = [this] { view_->set({store_.runs(), service_.isRunning(), service_.stage()}); };
     connect(&store_, &DailyRadarStore::runsChanged, this, refresh);
     connect(&service_, &DailyRadarService::isRunningChanged, this, refresh);
     connect(&service_, &DailyRadarService::stageChanged, this, refresh);

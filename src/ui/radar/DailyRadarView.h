@@ -15,7 +15,8 @@ class AppCommandCenter;
 class DailyRadarStore;
 class HomeRegionSetting;
 namespace kit {
-class BoundBase;
+template <class T>
+class Bound;
 class NavigationStack;
 } // namespace kit
 
@@ -44,7 +45,7 @@ private:
 
     DailyRadarStore& store_;
     DailyRadarService& service_;
-    kit::BoundBase* view_;
+    kit::Bound<Shown>* view_;
 };
 
 class DailyRadarView : public QWidget {

@@ -53,7 +53,7 @@ RadarSettingsSection::RadarSettingsSection(DailyRadarStore& store, std::function
                             autoRadarLink()}};
     });
     layout->addWidget(view_);
-    const auto refresh = [this] { static_cast<Bound<bool>*>(view_)->set(store_.config().isEnabled); };
+    const auto refresh = [this] { view_->set(store_.config().isEnabled); };
     connect(&store_, &DailyRadarStore::configChanged, this, refresh);
     refresh();
 }

@@ -9,7 +9,8 @@ namespace tavlin {
 
 class DailyRadarStore;
 namespace kit {
-class BoundBase;
+template <class T>
+class Bound;
 class View;
 } // namespace kit
 
@@ -24,7 +25,7 @@ private:
 
     DailyRadarStore& store_;
     std::function<void()> openAutoRadar_;
-    kit::BoundBase* view_;
+    kit::Bound<bool>* view_;
 };
 
 } // namespace tavlin

@@ -5,11 +5,11 @@
 #include "graphics/images/ImageMemoryCache.h"
 #include "language/Localized.h"
 #include "ui/kit/Layouts.h"
+#include "ui/kit/Page.h"
 #include "ui/kit/PageHeader.h"
 #include "ui/kit/Picker.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/StateViews.h"
-#include "ui/kit/Toast.h"
 #include "ui/rankings/RankingsWorkspace.h"
 #include "ui/shared/AppCommandCenter.h"
 #include "ui/shared/InspectorStore.h"
@@ -37,7 +37,7 @@ AppGenre allCategories() {
 } // namespace
 
 RankingsView::RankingsView(RankingsPageServices services, QString homeRegionCode, QWidget* parent)
-    : QWidget(parent)
+    : Page(parent)
     , services_(services)
     , ownedModel_(services.viewModel ? nullptr : std::make_unique<RankingsViewModel>())
     , model_(services.viewModel ? services.viewModel : ownedModel_.get())
@@ -46,18 +46,12 @@ RankingsView::RankingsView(RankingsPageServices services, QString homeRegionCode
     , genre_(allCategories())
     , saves_(std::make_unique<TaskScope>()) {
     setObjectName(QStringLiteral("rankingsPage"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins({});
-    layout->setSpacing(0);
-    headerSlot_ = new QVBoxLayout;
-    headerSlot_->setContentsMargins(16, 12, 16, 8);
-    layout->addLayout(headerSlot_);
+    headerSlot_ = headerSlot(QMargins(16, 12, 16, 8));
     auto* body = new QWidget(this);
     content_ = new QStackedLayout(body);
     workspace_ = new RankingsWorkspace(images_, body);
     content_->addWidget(workspace_);
-    layout->addWidget(body, 1);
-    toastView_ = new ToastModifier(body, [this] { toast_.reset(); });
+    setBody(body);
 
     connect(model_, &RankingsViewModel::stateChanged, this, &RankingsView::showContent);
     connect(model_, &RankingsViewModel::appsChanged, this, &RankingsView::showContent);
@@ -252,11 +246,6 @@ void RankingsView::refreshWorkspace() {
             input.favoriteIds.insert(favorite.appId);
     input.showsReleaseDate = feed_ == ChartFeed::newReleases;
     workspace_->setInput(std::move(input));
-}
-
-void RankingsView::showToast(std::optional<QString> message, kit::ToastKind kind) {
-    toast_ = std::move(message);
-    toastView_->setMessage(toast_, kind);
 }
 
 void RankingsView::toggleFavorite(const RankingApp& app) {

@@ -11,7 +11,7 @@
 #include "store/ChartFeed.h"
 #include "store/RankingApp.h"
 #include "store/StoreRegion.h"
-#include "ui/kit/Toast.h"
+#include "ui/kit/Page.h"
 
 #include <QWidget>
 #include <memory>
@@ -42,7 +42,7 @@ struct RankingsPageServices {
     RankingsViewModel* viewModel = nullptr; // the page makes its own over the shared services when none
 };
 
-class RankingsView : public QWidget {
+class RankingsView : public kit::Page {
     Q_OBJECT
 public:
     RankingsView(RankingsPageServices services, QString homeRegionCode, QWidget* parent = nullptr);
@@ -60,7 +60,6 @@ public:
 
     RankingsViewModel& viewModel() const { return *model_; }
     RankingsWorkspace& workspace() const { return *workspace_; }
-    const std::optional<QString>& toast() const { return toast_; }
 
     // The star of a row: saves or removes the favourite, then says which; a save that failed changes
     // nothing and shows why.
@@ -75,7 +74,6 @@ private:
     void reload();
     void showContent();
     void refreshWorkspace();
-    void showToast(std::optional<QString> message, kit::ToastKind kind = kit::ToastKind::confirmation);
     QWidget* pickers();
     void syncPickers();
     QWidget* stateView();
@@ -88,7 +86,6 @@ private:
     ChartFeed feed_ = ChartFeed::free;
     NewReleaseFeed newRelease_ = NewReleaseFeed::all;
     AppGenre genre_;
-    std::optional<QString> toast_;
     std::optional<QString> selection_;
 
     QVBoxLayout* headerSlot_;
@@ -96,7 +93,6 @@ private:
     QStackedLayout* content_;
     RankingsWorkspace* workspace_;
     QWidget* stateView_ = nullptr;
-    kit::ToastModifier* toastView_;
     std::unique_ptr<TaskScope> saves_;
 };
 

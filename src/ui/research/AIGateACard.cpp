@@ -211,7 +211,7 @@ void AIGateACard::setInputs(Inputs inputs) {
 }
 
 void AIGateACard::refresh() {
-    static_cast<Bound<Inputs>*>(body_)->set(inputs_);
+    body_->set(inputs_);
     const bool busy = isBusy();
     link_->setEnabled(!busy);
     spinner_->setVisible(busy);

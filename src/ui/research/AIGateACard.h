@@ -18,7 +18,8 @@ class QLineEdit;
 
 namespace tavlin {
 namespace kit {
-class BoundBase;
+template <class T>
+class Bound;
 }
 
 class AIGateACard : public QWidget {
@@ -62,7 +63,7 @@ private:
     Inputs inputs_;
     bool isSubmitting_ = false;
     QLineEdit* link_;
-    kit::BoundBase* body_;
+    kit::Bound<Inputs>* body_;
     QWidget* add_;
     QWidget* spinner_;
     QWidget* confirm_;

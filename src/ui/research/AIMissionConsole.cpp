@@ -25,13 +25,13 @@ namespace tavlin {
 
 using namespace kit;
 
-namespace {
-
-struct Shown {
-    AIMissionConsole::State state;
+struct AIMissionConsole::Shown {
+    State state;
     bool hasRequest = false;
     friend bool operator==(const Shown&, const Shown&) = default;
 };
+
+namespace {
 
 // The numbered circle of one step: a check once finished, else its number.
 class StepBadge : public QWidget {
@@ -209,7 +209,7 @@ void AIMissionConsole::setState(State state) {
 }
 
 void AIMissionConsole::refresh() {
-    static_cast<Bound<Shown>*>(actions_)->set(Shown{state_, !prompt().trimmed().isEmpty()});
+    actions_->set(Shown{state_, !prompt().trimmed().isEmpty()});
 }
 
 } // namespace tavlin

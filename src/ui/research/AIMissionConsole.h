@@ -11,7 +11,8 @@ class QPlainTextEdit;
 
 namespace tavlin {
 namespace kit {
-class BoundBase;
+template <class T>
+class Bound;
 }
 
 class AIMissionConsole : public QWidget {
@@ -39,12 +40,13 @@ Q_SIGNALS:
     void promptEdited();
 
 private:
+    struct Shown;
     void refresh();
 
     std::function<void()> onStart_;
     std::function<void(bool)> onAutoAudit_;
     QPlainTextEdit* editor_;
-    kit::BoundBase* actions_;
+    kit::Bound<Shown>* actions_;
     QWidget* stepProgress_;
     State state_;
 };

@@ -37,9 +37,7 @@ namespace tavlin {
 
 using namespace kit;
 
-namespace {
-
-struct DeckShown {
+struct AIProductManagerView::DeckShown {
     bool visible = false;
     std::vector<MissionDirection> directions;
     std::optional<MissionDirection> selected;
@@ -47,17 +45,12 @@ struct DeckShown {
     friend bool operator==(const DeckShown&, const DeckShown&) = default;
 };
 
-class EmptyPiece : public QWidget {};
+namespace {
 
 // Exports belong to no page: one started on the page still ends and is offered when the page has gone.
 TaskScope& exportWork() {
     static TaskScope scope;
     return scope;
-}
-
-template <class T>
-void set(kit::BoundBase* bound, const T& value) {
-    static_cast<Bound<T>*>(bound)->set(value);
 }
 
 } // namespace
@@ -87,7 +80,7 @@ AIProductManagerView::AIProductManagerView(Services services, QWidget* parent)
 
     deck_ = new Bound<DeckShown>([this](const DeckShown& shown) -> View {
         if (!shown.visible)
-            return View(new EmptyPiece);
+            return View(Nothing{});
         return MissionDirectionDeck{shown.directions, shown.selected, shown.retryCount,
                                     [this](const MissionDirection& direction) {
                                         if (services_.pipeline.board().stage() ==
@@ -99,7 +92,7 @@ AIProductManagerView::AIProductManagerView(Services services, QWidget* parent)
     failure_ = new Bound<std::optional<MissionFailure>>(
         [this](const std::optional<MissionFailure>& failure) -> View {
             if (!failure)
-                return View(new EmptyPiece);
+                return View(Nothing{});
             return ErrorStateView{displayText(*failure), [this] { retry(); }};
         });
     gateSlot_ = new QWidget;
@@ -153,10 +146,10 @@ QWidget* AIProductManagerView::buildEvidence() {
     competitors_ = new Bound<std::vector<MissionCompetitor>>(
         [](const std::vector<MissionCompetitor>& locked) -> View { return AICompetitorsCard{locked}; });
     landscapes_ = new Bound<std::vector<MissionLandscape>>([](const std::vector<MissionLandscape>& rows) {
-        return rows.empty() ? View(new EmptyPiece) : View(AILandscapeCard{rows});
+        return rows.empty() ? View(Nothing{}) : View(AILandscapeCard{rows});
     });
     metadata_ = new Bound<MissionMetadataDigest>([](const MissionMetadataDigest& digest) {
-        return digest.profiles.empty() ? View(new EmptyPiece) : View(AIMetadataCard{digest});
+        return digest.profiles.empty() ? View(Nothing{}) : View(AIMetadataCard{digest});
     });
     clusters_ = new Bound<std::vector<MissionCluster>>(
         [](const std::vector<MissionCluster>& found) -> View { return AIKeywordClustersCard{found}; });
@@ -199,7 +192,7 @@ void AIProductManagerView::applyPendingSeed() {
 
 // The untrimmed text: a request of blanks can still be cleared.
 void AIProductManagerView::refreshHeader() {
-    static_cast<Bound<bool>*>(header_)->set(!console_->prompt().isEmpty());
+    header_->set(!console_->prompt().isEmpty());
 }
 
 std::optional<int> AIProductManagerView::currentStepIndex(OfficeMissionStage stage) {
@@ -249,11 +242,11 @@ void AIProductManagerView::refresh() {
     console_->setState({.autoAudit = autoAudit(),
                         .currentStepIndex = currentStepIndex(stage),
                         .canStart = !pipeline.isWorking() && !pipeline.board().isRunning()});
-    set(deck_, DeckShown{stage == OfficeMissionStage::awaitingDirection, pipeline.directions(),
+    deck_->set(DeckShown{stage == OfficeMissionStage::awaitingDirection, pipeline.directions(),
                          pipeline.selectedDirection(), pipeline.directionRetryCount()});
     deck_->setVisible(stage == OfficeMissionStage::awaitingDirection);
     refreshGate();
-    static_cast<Bound<std::optional<MissionFailure>>*>(failure_)->set(pipeline.failure());
+    failure_->set(pipeline.failure());
     failure_->setVisible(pipeline.failure().has_value());
     gateSlot_->setVisible(gate_ != nullptr);
     refreshEvidence();
@@ -283,17 +276,17 @@ void AIProductManagerView::scrollIntoView(QWidget* part) {
 // evidence arriving all at once, builds them one after another.
 void AIProductManagerView::refreshEvidence() {
     const MissionPipeline& pipeline = services_.pipeline;
-    competitors_->updateLater([this, &pipeline] { set(competitors_, pipeline.selectedCompetitors()); });
+    competitors_->updateLater([this, &pipeline] { competitors_->set(pipeline.selectedCompetitors()); });
     landscapes_->updateLater([this, &pipeline] {
-        set(landscapes_, pipeline.landscapes());
+        landscapes_->set(pipeline.landscapes());
         landscapes_->setVisible(!pipeline.landscapes().empty());
     });
     metadata_->updateLater([this, &pipeline] {
-        set(metadata_, pipeline.metadataDigest());
+        metadata_->set(pipeline.metadataDigest());
         metadata_->setVisible(!pipeline.metadataDigest().profiles.empty());
     });
-    clusters_->updateLater([this, &pipeline] { set(clusters_, pipeline.clusters()); });
-    report_->updateLater([this, &pipeline] { set(report_, pipeline.report()); });
+    clusters_->updateLater([this, &pipeline] { clusters_->set(pipeline.clusters()); });
+    report_->updateLater([this, &pipeline] { report_->set(pipeline.report()); });
 }
 
 QString AIProductManagerView::exportPrompt() const {
@@ -301,14 +294,35 @@ QString AIProductManagerView::exportPrompt() const {
     return mission.isEmpty() ? console_->prompt() : mission;
 }
 
+// An export written off the GUI thread ends on the page, or, once the page is gone, is offered all the same.
+void AIProductManagerView::settleExport(const QPointer<AIProductManagerView>& page,
+                                        const Expected<QString, QString>& written) {
+    if (page) {
+        page->finishExport(written);
+    } else if (written) {
+        ShareService::present({ShareItem::file(*written)});
+    } else {
+        Alert::present(QApplication::activeWindow(), localized("Export Failed"),
+                       localized("Please try again later."), {{localized("OK"), AlertRole::cancel}});
+    }
+}
+
 void AIProductManagerView::exportDraft(MissionReportExportFormat format) {
     const MissionPipeline& pipeline = services_.pipeline;
     if (format == MissionReportExportFormat::markdown) {
-        const MissionMetadataDigest& metadata = pipeline.metadataDigest();
-        const MissionLaunchDigest& launch = pipeline.launchDigest();
-        finishExport(AIResearchDraftExporter::makeDraft(exportPrompt(), pipeline.selectedCompetitors(),
-                                                        pipeline.clusters(), pipeline.landscapes(), metadata,
-                                                        launch, pipeline.report()));
+        auto draft = AIResearchDraftExporter::prepareDraft(
+            exportPrompt(), pipeline.selectedCompetitors(), pipeline.clusters(), pipeline.landscapes(),
+            pipeline.metadataDigest(), pipeline.launchDigest(), pipeline.report());
+        if (!draft) {
+            finishExport(Expected<QString, QString>(Unexpected{draft.error()}));
+            return;
+        }
+        exportWork().spawn([page = QPointer(this),
+                            draft = std::move(draft).value()](std::stop_token token) -> Task<void> {
+            const Expected<QString, QString> written = co_await AIResearchDraftExporter::write(token, draft);
+            throwIfStopped(token);
+            settleExport(page, written);
+        });
         return;
     }
     if (!pipeline.report()) {
@@ -320,14 +334,7 @@ void AIProductManagerView::exportDraft(MissionReportExportFormat format) {
         const Expected<QString, QString> written =
             co_await ResearchReportPdf::write(token, prompt, region, report);
         throwIfStopped(token);
-        if (page) {
-            page->finishExport(written);
-        } else if (written) {
-            ShareService::present({ShareItem::file(*written)});
-        } else {
-            Alert::present(QApplication::activeWindow(), localized("Export Failed"),
-                           localized("Please try again later."), {{localized("OK"), AlertRole::cancel}});
-        }
+        settleExport(page, written);
     });
 }
 

@@ -8,10 +8,13 @@
 
 #include "core/Expected.h"
 #include "export/MissionReportExportFormat.h"
+#include "research/model/MissionFailure.h"
 #include "research/pipeline/OfficeMissionBoard.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 class QScrollArea;
 
@@ -23,9 +26,15 @@ class CompetitorPreferenceStore;
 class Defaults;
 class MissionPipeline;
 class MissionSeedInbox;
+struct MissionCluster;
+struct MissionCompetitor;
+struct MissionLandscape;
+struct MissionMetadataDigest;
+struct MissionReport;
 class VirtualOfficeView;
 namespace kit {
-class BoundBase;
+template <class T>
+class Bound;
 }
 
 class AIProductManagerView : public QWidget {
@@ -64,6 +73,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    struct DeckShown;
+
     QWidget* buildEvidence();
     void refresh();
     void refreshGate();
@@ -74,20 +85,22 @@ private:
     // The request the mission was started with, else the typed one.
     QString exportPrompt() const;
     void finishExport(const Expected<QString, QString>& written);
+    static void settleExport(const QPointer<AIProductManagerView>& page,
+                             const Expected<QString, QString>& written);
 
     Services services_;
     AIMissionConsole* console_;
     VirtualOfficeView* office_;
-    kit::BoundBase* header_;
-    kit::BoundBase* deck_;
+    kit::Bound<bool>* header_;
+    kit::Bound<DeckShown>* deck_;
     AIGateACard* gate_ = nullptr;
-    kit::BoundBase* failure_;
+    kit::Bound<std::optional<MissionFailure>>* failure_;
     QWidget* gateSlot_;
-    kit::BoundBase* competitors_;
-    kit::BoundBase* landscapes_;
-    kit::BoundBase* metadata_;
-    kit::BoundBase* clusters_;
-    kit::BoundBase* report_;
+    kit::Bound<std::vector<MissionCompetitor>>* competitors_;
+    kit::Bound<std::vector<MissionLandscape>>* landscapes_;
+    kit::Bound<MissionMetadataDigest>* metadata_;
+    kit::Bound<std::vector<MissionCluster>>* clusters_;
+    kit::Bound<std::optional<MissionReport>>* report_;
     QScrollArea* scroll_ = nullptr;
     OfficeMissionStage shownStage_ = OfficeMissionStage::idle;
 };

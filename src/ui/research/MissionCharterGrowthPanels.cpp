@@ -75,7 +75,7 @@ MissionCharterASOPanel::MissionCharterASOPanel(MissionCharter::ASO aso, QWidget*
             .symbol(copied ? Symbol("checkmark") : Symbol("doc.on.doc"))
             .name(QStringLiteral("copyListing"));
     });
-    static_cast<Bound<bool>*>(button_)->set(false);
+    button_->set(false);
     std::vector<View> lines;
     if (!aso_.title.isEmpty())
         lines.push_back(listingLine(localized("Title"), aso_.title));
@@ -123,7 +123,7 @@ void MissionCharterASOPanel::copy() {
 
 void MissionCharterASOPanel::setCopied(bool copied) {
     copied_ = copied;
-    static_cast<Bound<bool>*>(button_)->set(copied);
+    button_->set(copied);
 }
 
 } // namespace tavlin

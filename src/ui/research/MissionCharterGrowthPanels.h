@@ -13,7 +13,8 @@
 namespace tavlin {
 
 namespace kit {
-class BoundBase;
+template <class T>
+class Bound;
 }
 
 struct MissionCharterNumberedPanel {
@@ -49,7 +50,7 @@ private:
 
     MissionCharter::ASO aso_;
     bool copied_ = false;
-    kit::BoundBase* button_;
+    kit::Bound<bool>* button_;
     TaskScope resets_;
 };
 

@@ -211,8 +211,8 @@ ResearchReportsView::Shown ResearchReportsView::shown() const {
 }
 
 void ResearchReportsView::refresh() {
-    static_cast<Bound<int>*>(header_)->set(totalCount());
-    static_cast<Bound<Shown>*>(content_)->set(shown());
+    header_->set(totalCount());
+    content_->set(shown());
 }
 
 void ResearchReportsView::open(const ReportLibraryRoute& route) {

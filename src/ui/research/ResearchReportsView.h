@@ -14,7 +14,8 @@ namespace tavlin {
 class MissionHistoryStore;
 class TreasureHistoryStore;
 namespace kit {
-class BoundBase;
+template <class T>
+class Bound;
 class NavigationStack;
 } // namespace kit
 
@@ -55,8 +56,8 @@ private:
 
     Stores stores_;
     kit::NavigationStack* stack_;
-    kit::BoundBase* header_;
-    kit::BoundBase* content_;
+    kit::Bound<int>* header_;
+    kit::Bound<Shown>* content_;
 };
 
 } // namespace tavlin

@@ -105,7 +105,7 @@ AIEngineSettingsSection::AIEngineSettingsSection(LLMAccountStore& store, const L
     });
     layout->addWidget(list_);
     shown_.autoAudit = defaults_.boolean(autoAuditKey).value_or(true);
-    static_cast<Bound<Shown>*>(list_)->set(shown_);
+    list_->set(shown_);
 }
 
 AIEngineSettingsSection::AIEngineSettingsSection(QWidget* parent)
@@ -136,7 +136,7 @@ void AIEngineSettingsSection::reload() {
         }
         next.autoAudit = defaults_.boolean(autoAuditKey).value_or(true);
         shown_ = std::move(next);
-        static_cast<Bound<Shown>*>(list_)->set(shown_);
+        list_->set(shown_);
         Q_EMIT reloaded();
     });
 }

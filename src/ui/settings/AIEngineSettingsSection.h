@@ -13,7 +13,8 @@
 namespace tavlin {
 
 namespace kit {
-class BoundBase;
+template <class T>
+class Bound;
 }
 
 class Defaults;
@@ -55,7 +56,7 @@ private:
     LLMAccountStore& store_;
     const LLMKeychainStore& keychain_;
     Defaults& defaults_;
-    kit::BoundBase* list_;
+    kit::Bound<Shown>* list_;
     Shown shown_;
     TaskScope work_;
 };

@@ -281,7 +281,7 @@ TaskScope& CacheSettingsSection::clearingWork() {
 }
 
 void CacheSettingsSection::apply() {
-    static_cast<Bound<Shown>*>(view_)->set(shown_);
+    view_->set(shown_);
 }
 
 } // namespace tavlin

@@ -16,7 +16,8 @@ class CacheSettingsStore;
 class MissionHistoryStore;
 class Defaults;
 namespace kit {
-class BoundBase;
+template <class T>
+class Bound;
 }
 
 struct CrowdshareSettingsSection {
@@ -67,7 +68,7 @@ private:
     CacheSettingsStore& settings_;
     MissionHistoryStore& missions_;
     std::function<void(const QString&)> showToast_;
-    kit::BoundBase* view_;
+    kit::Bound<Shown>* view_;
     Shown shown_;
     TaskScope measuring_;
     // Clearing belongs to no page: one started here ends even when the page has gone.

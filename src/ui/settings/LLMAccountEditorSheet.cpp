@@ -104,7 +104,7 @@ LLMAccountEditorSheet::LLMAccountEditorSheet(std::optional<LLMAccount> account, 
     , status_(new Bound<Connection>([](const Connection& connection) -> View {
         switch (connection.kind) {
         case Connection::Kind::idle:
-            return Spacer{0};
+            return Nothing{};
         case Connection::Kind::testing:
             return Row{{.spacing = 4, .align = Align::center},
                        View(new Spinner(12)),
@@ -121,7 +121,7 @@ LLMAccountEditorSheet::LLMAccountEditorSheet(std::optional<LLMAccount> account, 
                               Stretch{}},
                           Text{connection.message, Font::caption, Color::textSecondary}.lines(3)};
         }
-        return Spacer{0};
+        return Nothing{};
     })) {
     setObjectName(QStringLiteral("llmAccountEditor"));
     baseURL_->setText(account_ ? account_->baseURL : llmProvider::defaultBaseURL(provider_));
@@ -135,7 +135,7 @@ LLMAccountEditorSheet::LLMAccountEditorSheet(std::optional<LLMAccount> account, 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 18, 20, 18);
     layout->addWidget(form());
-    static_cast<Bound<Connection>*>(status_)->set(connection_);
+    status_->set(connection_);
 
     connect(providerPicker_, &QComboBox::activated, this, [this](int index) {
         pickProvider(LLMProvider(providerPicker_->itemData(index, Qt::UserRole).toInt()));
@@ -277,7 +277,7 @@ void LLMAccountEditorSheet::setConnection(Connection connection) {
     if (connection == connection_)
         return;
     connection_ = std::move(connection);
-    static_cast<Bound<Connection>*>(status_)->set(connection_);
+    status_->set(connection_);
     refreshButtons();
 }
 

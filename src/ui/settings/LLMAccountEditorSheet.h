@@ -18,7 +18,8 @@ namespace tavlin {
 class LLMKeychainStore;
 
 namespace kit {
-class BoundBase;
+template <class T>
+class Bound;
 class KitButton;
 class Sheet;
 class SwitchView;
@@ -71,7 +72,7 @@ private:
     kit::SwitchView* enabled_;
     kit::KitButton* save_;
     kit::KitButton* test_;
-    kit::BoundBase* status_;
+    kit::Bound<Connection>* status_;
     Connection connection_;
     std::uint64_t testGeneration_ = 0;
     // Set by typing or pasting: a key the keyring could not give back shows an empty field, which must

@@ -10,6 +10,7 @@
 #include "ui/kit/FormRow.h"
 #include "ui/kit/FormSection.h"
 #include "ui/kit/NavigationStack.h"
+#include "ui/kit/Page.h"
 #include "ui/kit/PageHeader.h"
 #include "ui/kit/Pressable.h"
 #include "ui/kit/ScrollPage.h"
@@ -19,7 +20,6 @@
 #include "ui/kit/SymbolView.h"
 #include "ui/kit/Text.h"
 #include "ui/kit/TileButton.h"
-#include "ui/kit/Toast.h"
 #include "ui/settings/AIEngineSettingsSection.h"
 #include "ui/settings/CacheSettingsSection.h"
 
@@ -82,7 +82,7 @@ std::vector<View> linkRows() {
 SettingsView::SettingsView(LanguageStore& language, AppCommandCenter& commands, HomeRegionSetting& homeRegion,
                            MissionHistoryStore& missions, QString versionText, RadarParts radar,
                            QWidget* parent)
-    : QWidget(parent)
+    : Page(parent)
     , language_(language)
     , commands_(commands)
     , homeRegion_(homeRegion)
@@ -90,12 +90,13 @@ SettingsView::SettingsView(LanguageStore& language, AppCommandCenter& commands, 
     , versionText_(std::move(versionText))
     , radar_(std::move(radar)) {
     setObjectName(QStringLiteral("settingsPage"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins({});
-    toastView_ = new ToastModifier(this, [this] { toast_.reset(); });
     stack_ = new NavigationStack(content());
+    // The toast lies over the stack, whichever screen is pushed on it.
+    auto* body = new QWidget;
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins({});
     layout->addWidget(stack_);
-    toastView_->raise();
+    setBody(body);
 }
 
 void SettingsView::openAutoRadar() {
@@ -138,10 +139,7 @@ QWidget* SettingsView::content() {
         View(radar_.section([this] { openAutoRadar(); })),
         RequestSafetySettingsSection{},
         View(new CacheSettingsSection(CacheSettingsStore::shared(), missions_,
-                                      [this](const QString& message) {
-                                          toast_ = message;
-                                          toastView_->setMessage(toast_);
-                                      })),
+                                      [this](const QString& message) { showToast(message); })),
         FormSection{{}, linkRows()},
         FormSection{{},
                     {FormRow{localized("App Version"),
@@ -180,7 +178,7 @@ LanguageListView::LanguageListView(LanguageStore& language, QWidget* parent)
             Pressable{Row{{.spacing = 8, .align = Align::center, .padding = Insets::symmetric(0, 7)},
                           Text{option.name, Font::body}.lines(1),
                           Stretch{},
-                          current ? View(SymbolIcon{"checkmark", 13, Color::accent}) : View(Spacer{0})},
+                          current ? View(SymbolIcon{"checkmark", 13, Color::accent}) : View(Nothing{})},
                       [&language, code = option.code, current] {
                           if (!current)
                               language.select(code);

@@ -3,6 +3,8 @@
 // rate), the version and a word about the program, in one column at most 720 wide. The page stores nothing
 // itself; its sections do. The Auto Radar screen is pushed over it.
 
+#include "ui/kit/Page.h"
+
 #include <QUrl>
 #include <QWidget>
 #include <functional>
@@ -20,7 +22,7 @@ class Sheet;
 class ToastModifier;
 } // namespace kit
 
-class SettingsView : public QWidget {
+class SettingsView : public kit::Page {
     Q_OBJECT
 public:
     // The radar's own parts the page shows, made where the program is put together: the settings section,
@@ -43,7 +45,6 @@ public:
     kit::Sheet* presentLanguages();
     // Pushes the Auto Radar screen over the page.
     void openAutoRadar();
-    const std::optional<QString>& toast() const { return toast_; }
 
 private:
     QWidget* content();
@@ -54,8 +55,6 @@ private:
     MissionHistoryStore& missions_;
     QString versionText_;
     RadarParts radar_;
-    std::optional<QString> toast_;
-    kit::ToastModifier* toastView_;
     kit::NavigationStack* stack_;
 };
 

@@ -223,8 +223,7 @@ void TipJarView::hideEvent(QHideEvent* event) {
 }
 
 void TipJarView::refresh() {
-    static_cast<Bound<Shown>*>(content_)->set(
-        Shown{store_->state(), store_->products(), store_->purchasingTier(), quantities_});
+    content_->set(Shown{store_->state(), store_->products(), store_->purchasingTier(), quantities_});
 }
 
 void TipJarView::showError() {

@@ -13,7 +13,8 @@
 namespace tavlin {
 
 namespace kit {
-class BoundBase;
+template <class T>
+class Bound;
 class Sheet;
 class ToastModifier;
 } // namespace kit
@@ -50,7 +51,7 @@ private:
     std::shared_ptr<TipStore> store_;
     QMap<TipTier, int> quantities_;
     std::optional<QString> toast_;
-    kit::BoundBase* content_;
+    kit::Bound<Shown>* content_;
     kit::ToastModifier* toastView_;
     TaskScope shown_;  // the load and the listener, while the sheet is shown
     TaskScope buying_; // purchases and retries

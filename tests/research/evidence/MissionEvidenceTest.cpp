@@ -1,6 +1,6 @@
 #include "research/evidence/MissionChartDataService.h"
 #include "research/evidence/MissionForensicsService.h"
-#include "research/evidence/MissionLaunchRadar.h"
+#include "research/evidence/MissionLaunchRadarService.h"
 
 #include <gtest/gtest.h>
 

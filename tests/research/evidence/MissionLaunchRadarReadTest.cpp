@@ -1,5 +1,5 @@
 // The launch radar against the stand-in launch site and news search, on the test clock.
-#include "research/evidence/MissionLaunchRadar.h"
+#include "research/evidence/MissionLaunchRadarService.h"
 #include "tests/store/StoreFixture.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/standins/StandInRoutes.h"

@@ -5,7 +5,7 @@
 
 #include "core/Random.h"
 #include "research/discovery/MissionProductTypeTool.h"
-#include "research/evidence/MissionLaunchRadar.h"
+#include "research/evidence/MissionLaunchRadarService.h"
 #include "research/model/MissionHistoryStore.h"
 #include "research/pipeline/MissionPipeline.h"
 #include "research/pipeline/OfficeMissionBoard.h"

@@ -9,9 +9,9 @@
 #include "ui/kit/Pressable.h"
 #include "ui/kit/SymbolView.h"
 #include "ui/kit/Text.h"
-#include "ui/shared/RegionPickerSheet.h"
+#include "ui/shared/CountriesView.h"
+#include "ui/shared/RegionPickerView.h"
 #include "ui/shared/RegionSearch.h"
-#include "ui/shared/StoreRegionList.h"
 #include "ui/shared/StorefrontMenu.h"
 
 #include <QAction>

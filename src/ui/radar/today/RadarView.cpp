@@ -32,18 +32,18 @@ namespace tavlin {
 
 using namespace kit;
 
-namespace {
-
-constexpr int wideBriefing = 780;
-
 // What the tiles, the briefing and the movers are drawn from.
-struct BoardFigures {
+struct RadarView::BoardFigures {
     std::vector<RankingApp> apps;
     RadarBoard::RankChanges changes;
     RadarMovementFilter movement = RadarMovementFilter::rising;
     QString regionCode;
     friend bool operator==(const BoardFigures&, const BoardFigures&) = default;
 };
+
+namespace {
+
+constexpr int wideBriefing = 780;
 
 // Takes a replaced part off the page at once; it is deleted once the events under way are done with it.
 void retire(QVBoxLayout& slot, QWidget* part) {
@@ -243,7 +243,7 @@ QWidget* RadarView::board() {
 void RadarView::updateBoard() {
     if (!figures_)
         return;
-    auto* figures = static_cast<Bound<BoardFigures>*>(figures_);
+    auto* figures = figures_;
     figures->updateLater([this, figures] {
         figures->set(BoardFigures{model_->apps(), model_->rankChanges(), movement_, pageRegion().code()});
     });

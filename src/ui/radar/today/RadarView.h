@@ -24,7 +24,8 @@ class AppCommandCenter;
 class InspectorStore;
 class RankingsViewModel;
 namespace kit {
-class BoundBase;
+template <class T>
+class Bound;
 }
 
 struct RadarPageServices {
@@ -60,6 +61,8 @@ public:
     bool exportFailed() const { return exportFailed_; }
 
 private:
+    struct BoardFigures;
+
     enum class Shown { none, loading, empty, board, failed };
     void buildHeader();
     void bumpReload();
@@ -82,7 +85,7 @@ private:
     QWidget* content_ = nullptr;
     Shown shown_ = Shown::none;
     QString shownMessage_;
-    kit::BoundBase* figures_ = nullptr;
+    kit::Bound<BoardFigures>* figures_ = nullptr;
     TaskScope loads_; // after the model, so that loads stop before it goes
 };
 

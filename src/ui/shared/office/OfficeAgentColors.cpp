@@ -1,7 +1,7 @@
 #include "ui/shared/office/OfficeAgentColors.h"
 
 #include "graphics/Palette.h"
-#include "ui/shared/office/OfficePalette.h"
+#include "ui/shared/office/OfficeScenePalette.h"
 
 namespace tavlin {
 

@@ -2,7 +2,7 @@
 
 #include "graphics/Palette.h"
 #include "ui/kit/Theme.h"
-#include "ui/shared/office/OfficePalette.h"
+#include "ui/shared/office/OfficeScenePalette.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>

@@ -5,7 +5,7 @@
 #include "graphics/Typography.h"
 #include "language/Localized.h"
 #include "ui/shared/office/OfficeAgentColors.h"
-#include "ui/shared/office/OfficePalette.h"
+#include "ui/shared/office/OfficeScenePalette.h"
 #include "ui/shared/office/OfficeText.h"
 #include "ui/shared/office/WrappedText.h"
 

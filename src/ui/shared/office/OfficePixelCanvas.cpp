@@ -2,8 +2,8 @@
 
 #include "graphics/BidiText.h"
 #include "language/Localized.h"
-#include "ui/shared/office/OfficePalette.h"
 #include "ui/shared/office/OfficeScenePainter.h"
+#include "ui/shared/office/OfficeScenePalette.h"
 #include "ui/shared/office/OfficeText.h"
 #include "ui/shared/office/OfficeTransition.h"
 #include "ui/shared/office/WrappedText.h"

@@ -3,7 +3,7 @@
 #include "graphics/BidiText.h"
 #include "graphics/Palette.h"
 #include "language/Localized.h"
-#include "ui/shared/office/OfficePalette.h"
+#include "ui/shared/office/OfficeScenePalette.h"
 #include "ui/shared/office/OfficeText.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "ui/shared/office/OfficeShiftBar.h"
 
 #include "ui/shared/office/OfficeChip.h"
-#include "ui/shared/office/OfficePalette.h"
+#include "ui/shared/office/OfficeScenePalette.h"
 #include "ui/shared/office/OfficeText.h"
 
 #include <QHBoxLayout>

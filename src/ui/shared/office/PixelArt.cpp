@@ -1,6 +1,6 @@
 #include "ui/shared/office/PixelArt.h"
 
-#include "ui/shared/office/OfficePalette.h"
+#include "ui/shared/office/OfficeScenePalette.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -18,7 +18,7 @@
 #include "ui/kit/Surface.h"
 #include "ui/kit/Text.h"
 #include "ui/kit/Theme.h"
-#include "ui/shared/treasure/ChipStrip.h"
+#include "ui/shared/treasure/ChipStripView.h"
 #include "ui/shared/treasure/ReviewTreasureViewModel.h"
 #include "ui/shared/treasure/TreasureFilterBar.h"
 #include "ui/shared/treasure/TreasurePresentation.h"
@@ -143,7 +143,7 @@ TreasureReportContent::TreasureReportContent(ReviewTreasureViewModel& model, QWi
         [open](const CloudInput& input) { return View(wordCloudSection(input.tags, open)); });
     auto* summaryCard =
         new Bound<std::optional<TreasureReport>>([](const std::optional<TreasureReport>& report) {
-            return report ? View(summary(*report)) : View(new QWidget);
+            return report ? View(summary(*report)) : View(Nothing{});
         });
     auto* filters = new TreasureFilterBar(model_);
     tagsEmpty_ =
@@ -239,7 +239,7 @@ TreasureReportContent::~TreasureReportContent() {
 QWidget* TreasureReportContent::chartCard() {
     auto* analyzing = new Bound<bool>([](bool isAnalyzing) {
         if (!isAnalyzing)
-            return View(new QWidget);
+            return View(Nothing{});
         return View(Row{{.spacing = 4, .align = Align::center},
                         View(new Spinner(12)),
                         Text{localized("Analyzing…"), Font::micro, Color::textTertiary}.lines(1)});

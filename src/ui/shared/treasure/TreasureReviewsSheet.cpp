@@ -12,7 +12,7 @@
 #include "ui/kit/Surface.h"
 #include "ui/kit/Text.h"
 #include "ui/shared/translation/TranslateAllBar.h"
-#include "ui/shared/translation/TranslationText.h"
+#include "ui/shared/translation/TranslationTextView.h"
 #include "ui/shared/treasure/QuadrantIcon.h"
 #include "ui/shared/treasure/TreasurePresentation.h"
 

@@ -8,7 +8,7 @@
 #include "ui/kit/Text.h"
 #include "ui/shared/translation/TranslateAllBar.h"
 #include "ui/shared/translation/TranslationPillButton.h"
-#include "ui/shared/translation/TranslationText.h"
+#include "ui/shared/translation/TranslationTextView.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

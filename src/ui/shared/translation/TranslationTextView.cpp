@@ -1,4 +1,4 @@
-#include "ui/shared/translation/TranslationText.h"
+#include "ui/shared/translation/TranslationTextView.h"
 
 #include "translation/TranslationModel.h"
 #include "translation/TranslationStore.h"

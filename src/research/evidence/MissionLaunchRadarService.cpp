@@ -1,4 +1,4 @@
-#include "research/evidence/MissionLaunchRadar.h"
+#include "research/evidence/MissionLaunchRadarService.h"
 
 #include "core/Clock.h"
 #include "core/Dates.h"

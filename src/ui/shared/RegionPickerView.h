@@ -20,7 +20,8 @@ class ReviewPromptService;
 
 namespace kit {
 class Sheet;
-class BoundBase;
+template <class T>
+class Bound;
 } // namespace kit
 
 class RegionPickerView : public QWidget {
@@ -56,7 +57,7 @@ private:
     RegionHistoryStore& history_;
     ReviewPromptService& prompts_;
     RegionSearch* search_;
-    kit::BoundBase* list_;
+    kit::Bound<Shown>* list_;
 };
 
 } // namespace tavlin

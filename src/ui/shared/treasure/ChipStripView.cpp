@@ -1,4 +1,4 @@
-#include "ui/shared/treasure/ChipStrip.h"
+#include "ui/shared/treasure/ChipStripView.h"
 
 #include "ui/kit/Stack.h"
 

@@ -1,4 +1,4 @@
-#include "ui/shared/StoreRegionList.h"
+#include "ui/shared/CountriesView.h"
 
 #include "language/Localized.h"
 #include "platform/LinkOpener.h"
@@ -70,8 +70,8 @@ void CountriesView::select(const StoreRegion& region) {
 
 void CountriesView::refresh() {
     const QString current = currentCode(regionCode_.get());
-    static_cast<Bound<QString>*>(header_)->set(current);
-    static_cast<Bound<Shown>*>(list_)->set({search_->appliedQuery(), services_.history.codes(), current});
+    header_->set(current);
+    list_->set({search_->appliedQuery(), services_.history.codes(), current});
 }
 
 QWidget* CountriesView::header(const QString& current) {

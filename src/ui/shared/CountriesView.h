@@ -20,7 +20,8 @@ class RegionSearch;
 
 namespace kit {
 class Sheet;
-class BoundBase;
+template <class T>
+class Bound;
 } // namespace kit
 
 class CountriesView : public QWidget {
@@ -64,8 +65,8 @@ private:
     Mode mode_;
     Services services_;
     RegionSearch* search_;
-    kit::BoundBase* header_;
-    kit::BoundBase* list_;
+    kit::Bound<QString>* header_;
+    kit::Bound<Shown>* list_;
 };
 
 } // namespace tavlin

@@ -1,4 +1,4 @@
-#include "ui/shared/office/OfficePalette.h"
+#include "ui/shared/office/OfficeScenePalette.h"
 
 #include "graphics/Palette.h"
 
