@@ -267,7 +267,7 @@ void FavoritesView::remove(const FavoriteApp& favorite) {
         }
         throwIfStopped(token);
         if (failure)
-            showToast(*failure, kit::ToastKind::failure);
+            showToast(failure, kit::ToastKind::failure);
         else
             showToast(localized("Removed from Favorites"));
     });
