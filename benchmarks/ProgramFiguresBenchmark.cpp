@@ -12,8 +12,8 @@
 //                 same size that draws a line of text.
 //   MemoryGrowth  the resident memory after 200 tours; floor: the same after 20 tours.
 // Sizes are reported as times (a megabyte as a millisecond), so that the figure is the ratio of the two.
-// TAVLIN_FIGURES_TRACE=1 has the child say where its longest stall so far ended, every event longer than a
-// frame, and how the tours go.
+// TAVLIN_FIGURES_TRACE=1 has the child say where its longest stall so far ended and the events over a
+// millisecond it was made of, every event longer than a frame, and how the tours go.
 #include "ProgramFiguresBenchmark.h"
 
 #include "ChildHome.h"
@@ -54,6 +54,7 @@
 #include <malloc.h>
 #include <pthread.h>
 #include <thread>
+#include <time.h>
 #include <tuple>
 
 namespace {
@@ -74,16 +75,23 @@ double statusMegabytes(const char* field) {
     return 0;
 }
 
+// The GUI thread's CPU time, for the trace: under a loaded machine it tells work from waiting.
+qint64 threadCpuNs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
 // The application of the child: it times the stalls of the GUI thread, the events delivered from the
-// event loop itself (not those sent while handling another) from the last frame or the last wait for more
-// events on, in wall time, leaving out the tour's own events.
+// event loop itself (not those sent while handling another) from the last frame (also one drawn inside an
+// event) or the last wait for more events on, in wall time, leaving out the tour's own events.
 class TimedApplication final : public QApplication {
 public:
     TimedApplication(int& argc, char** argv)
         : QApplication(argc, argv) {
         clock_.start();
         connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
-                [this] { stallNs_ = 0; });
+                [this] { endStall(); });
     }
 
     bool notify(QObject* receiver, QEvent* event) override {
@@ -91,9 +99,21 @@ public:
         if (QThread::currentThread() != thread())
             return QApplication::notify(receiver, event);
         if (depth_ > 0 || receiver == ignored) {
+            const qint64 start = clock_.nsecsElapsed();
             ++depth_;
             const bool handled = QApplication::notify(receiver, event);
             --depth_;
+            // Widgets are painted one after another, so the trace can tell which of them paint slowly.
+            if (event->type() == QEvent::Paint && qEnvironmentVariableIsSet("TAVLIN_FIGURES_TRACE") &&
+                clock_.nsecsElapsed() - start > 2'000'000)
+                stallParts_.append(QStringLiteral("      %1 ms painting %2 %3")
+                                       .arg(double(clock_.nsecsElapsed() - start) / 1e6, 0, 'f', 1)
+                                       .arg(QString::fromLatin1(receiver->metaObject()->className()),
+                                            receiver->objectName()));
+            // A window drawn from inside another event (a button repainting itself as it is pressed) puts a
+            // frame on screen as well.
+            if (depth_ > 0 && event->type() == QEvent::UpdateRequest && isFrame(receiver, event))
+                nestedFrameEndNs_ = clock_.nsecsElapsed();
             return handled;
         }
         const QString what = qEnvironmentVariableIsSet("TAVLIN_FIGURES_TRACE")
@@ -101,26 +121,39 @@ public:
                                        receiver->objectName() + QStringLiteral(" event ") +
                                        QString::number(int(event->type()))
                                  : QString();
-        const bool frame = (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Paint) &&
-                           receiver->isWidgetType() && static_cast<QWidget*>(receiver)->isWindow();
         const qint64 start = clock_.nsecsElapsed();
+        const qint64 cpuStart = threadCpuNs();
+        nestedFrameEndNs_ = -1;
         ++depth_;
         const bool handled = QApplication::notify(receiver, event);
         --depth_;
-        const qint64 spentNs = clock_.nsecsElapsed() - start;
-        stallNs_ += spentNs;
-        const double stall = double(stallNs_) / 1e6;
-        if (!what.isEmpty() && spentNs > 16'000'000)
-            qInfo("an event of %.1f ms: %s (%s)", double(spentNs) / 1e6, qPrintable(what), qPrintable(where));
-        if (stall > longestMs) {
-            longestMs = stall;
-            if (!what.isEmpty())
-                qInfo("longest stall now %.1f ms, ending in: %s (%s)", stall, qPrintable(what),
-                      qPrintable(where));
+        const qint64 end = clock_.nsecsElapsed();
+        const double cpuMs = double(threadCpuNs() - cpuStart) / 1e6;
+        if (!what.isEmpty() && end - start > 16'000'000)
+            qInfo("an event of %.1f ms (%.1f of CPU): %s (%s)", double(end - start) / 1e6, cpuMs,
+                  qPrintable(what), qPrintable(where));
+        if (!what.isEmpty() && end - start > 1'000'000)
+            stallParts_.append(QStringLiteral("    %1 ms (%2 of CPU) %3")
+                                   .arg(double(end - start) / 1e6, 0, 'f', 1)
+                                   .arg(cpuMs, 0, 'f', 1)
+                                   .arg(what));
+        if (nestedFrameEndNs_ >= 0 && !isFrame(receiver, event)) {
+            // The stall ended with the frame drawn inside this event; what follows it is a stall of its own.
+            stallNs_ += nestedFrameEndNs_ - start;
+            noteStall(what);
+            endStall();
+            stallNs_ = end - nestedFrameEndNs_;
+            if (!what.isEmpty() && stallNs_ > 1'000'000)
+                stallParts_.append(QStringLiteral("    %1 ms after a frame drawn inside %2")
+                                       .arg(double(stallNs_) / 1e6, 0, 'f', 1)
+                                       .arg(what));
+        } else {
+            stallNs_ += end - start;
         }
+        noteStall(what);
         // The frame is on screen: what comes next is a stall of its own.
-        if (frame)
-            stallNs_ = 0;
+        if (isFrame(receiver, event))
+            endStall();
         return handled;
     }
 
@@ -129,8 +162,30 @@ public:
     QString where;
 
 private:
+    static bool isFrame(QObject* receiver, QEvent* event) {
+        return (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Paint) &&
+               receiver->isWidgetType() && static_cast<QWidget*>(receiver)->isWindow();
+    }
+
+    void noteStall(const QString& what) {
+        const double stall = double(stallNs_) / 1e6;
+        if (stall <= longestMs)
+            return;
+        longestMs = stall;
+        if (!what.isEmpty())
+            qInfo("longest stall now %.1f ms, ending in: %s (%s), of events over a millisecond:\n%s", stall,
+                  qPrintable(what), qPrintable(where), qPrintable(stallParts_.join(u'\n')));
+    }
+
+    void endStall() {
+        stallNs_ = 0;
+        stallParts_.clear();
+    }
+
     QElapsedTimer clock_;
     qint64 stallNs_ = 0;
+    qint64 nestedFrameEndNs_ = -1;
+    QStringList stallParts_; // with TAVLIN_FIGURES_TRACE, the current stall's longer events
     int depth_ = 0;
 };
 
@@ -393,12 +448,12 @@ private:
             [] { ScriptedUser::pressKey(shown(QStringLiteral("detailTabs")), Qt::Key_Right); });
         clickWhenShown(QStringLiteral("treasureMenuButton"));
         pickFromMenu(QStringLiteral("treasureMenuItems"), 1); // Deep Analysis
-        auto& coordinator = tavlin::TreasureScanCoordinator::shared();
         user_.waitUntil(QStringLiteral("the deep scan starts"),
-                        [&coordinator] { return coordinator.isScanning(); });
+                        [this] { return services_->treasureScans.isScanning(); });
         user_.waitUntil(
             QStringLiteral("the deep scan ends"),
-            [&coordinator] {
+            [this] {
+                const tavlin::TreasureScanCoordinator& coordinator = services_->treasureScans;
                 return !coordinator.isScanning() && !coordinator.isFinalizing() &&
                        coordinator.lastReport().has_value();
             },

@@ -5,19 +5,26 @@
 #include "backend/SnapshotSyncService.h"
 #include "core/Clock.h"
 #include "core/Random.h"
+#include "favorites/FavoritesStore.h"
 #include "llm/LLMAccountStore.h"
+#include "nlp/LocalNLPEngine.h"
 #include "platform/Defaults.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/HttpClient.h"
 #include "platform/LoginItem.h"
 #include "ranks/RankSnapshotStore.h"
+#include "research/discovery/CompetitorAnchorResolver.h"
+#include "research/discovery/CompetitorScanner.h"
 #include "research/model/MissionHistoryStore.h"
 #include "research/pipeline/TavlinCloneAgent.h"
 #include "research/planning/CompetitorPreferenceStore.h"
+#include "research/planning/MissionDirectionBuilder.h"
 #include "store/ChartService.h"
 #include "store/RankingCache.h"
 #include "store/TavlinOnlineAPIService.h"
+#include "treasure/ReviewTreasureCache.h"
 #include "treasure/ReviewTreasureService.h"
+#include "treasure/TreasureAnalyzer.h"
 
 namespace tavlin {
 
@@ -25,6 +32,16 @@ namespace {
 
 void notifyOnDesktop(const QString& title, const QString& body) {
     DesktopNotifier::shared().notify(title, body);
+}
+
+TreasureScanCoordinator::Services treasureScanServices(AppServices& services) {
+    return {.store = TavlinOnlineAPIService::shared(),
+            .cache = ReviewTreasureCache::shared(),
+            .history = services.treasureHistory,
+            .analyzer = TreasureAnalyzer::shared(),
+            .notice = notifyOnDesktop,
+            .clock = Clock::shared(),
+            .random = Random::shared()};
 }
 
 DailyRadarServiceParts radarParts(AppServices& services) {
@@ -43,8 +60,12 @@ DailyRadarServiceParts radarParts(AppServices& services) {
 
 MissionPipeline::Services missionServices(AppServices& services) {
     constexpr int concurrency = MissionPipeline::evidenceConcurrency;
-    return {MissionDiscoveryService::shared(),
-            CompetitorPreferenceStore::shared(),
+    MissionDiscoveryService discovery(IntentPlannerService(), MissionTermExtractor(LocalNLPEngine::shared()),
+                                      CompetitorScanner::shared(), CompetitorAnchorResolver::shared(),
+                                      CompetitorFitJudge(), MissionDirectionBuilder::shared(),
+                                      services.competitorPreferences);
+    return {std::move(discovery),
+            services.competitorPreferences,
             MissionHistoryStore::shared(),
             TavlinOnlineAPIService::shared(),
             Defaults::shared(),
@@ -60,11 +81,14 @@ MissionPipeline::Services missionServices(AppServices& services) {
 } // namespace
 
 AppServices::AppServices()
-    : radarStore(Defaults::shared())
+    : treasureHistory(Defaults::shared())
+    , treasureScans(treasureScanServices(*this))
+    , radarStore(Defaults::shared())
     , radarFeedback(Defaults::shared())
     , launchRadar(TavlinOnlineAPIService::shared(), Clock::shared())
     , radarSync(Defaults::shared(), DeviceSignedTransport::shared())
     , radar(radarParts(*this))
+    , competitorPreferences(Defaults::shared())
     , missionBoard(OfficePreview::agents())
     , missionPipeline(missionBoard, missionServices(*this))
     , regionScanner(Defaults::shared(), SnapshotConfigStore::shared(), ChartService::shared(),
@@ -72,6 +96,10 @@ AppServices::AppServices()
     , radarScheduler(radarStore, radar, Defaults::shared(), LoginItem::shared()) {}
 
 AppServices::~AppServices() = default;
+
+AppDetailServices AppServices::appDetail() {
+    return {FavoritesStore::shared(), treasureScans, treasureHistory};
+}
 
 void AppServices::stop() {
     radarScheduler.stop();

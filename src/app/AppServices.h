@@ -14,6 +14,10 @@
 #include "research/evidence/MissionLaunchRadarService.h"
 #include "research/pipeline/MissionPipeline.h"
 #include "research/pipeline/OfficeMissionBoard.h"
+#include "research/planning/CompetitorPreferenceStore.h"
+#include "treasure/TreasureHistoryStore.h"
+#include "treasure/TreasureScanCoordinator.h"
+#include "ui/detail/AppDetailServices.h"
 
 namespace tavlin {
 
@@ -27,6 +31,13 @@ public:
     // Ends the background work of the services, as the program quits and before any of them goes.
     void stop();
 
+    // What an app's detail uses, wherever it opens.
+    AppDetailServices appDetail();
+
+    // The review scans of one app and the reports they saved.
+    TreasureHistoryStore treasureHistory;
+    TreasureScanCoordinator treasureScans;
+
     // The daily radar's history and settings, the verdicts on its findings, and the inbox through which a
     // finding reaches the research page.
     DailyRadarStore radarStore;
@@ -36,7 +47,8 @@ public:
     DailyRadarSyncService radarSync;
     DailyRadarService radar;
 
-    // The research mission and the office board that shows it.
+    // The research mission, the rivals it was told to keep or drop, and the office board that shows it.
+    CompetitorPreferenceStore competitorPreferences;
     OfficeMissionBoard missionBoard;
     MissionPipeline missionPipeline;
 

@@ -1,5 +1,6 @@
 #include "app/RootView.h"
 
+#include "app/AppServices.h"
 #include "app/GlobalToolbar.h"
 #include "app/SidebarView.h"
 #include "app/StorageNotices.h"
@@ -77,7 +78,7 @@ RootView::RootView(AppServices& services, LanguageStore& language, AppCommandCen
     body_->setContentsMargins({});
     body_->setSpacing(0);
     body_->addWidget(detail_, 1);
-    inspectorColumn_ = new AppInspectorView(*inspector_, *homeRegion_, FavoritesStore::shared());
+    inspectorColumn_ = new AppInspectorView(*inspector_, *homeRegion_, services_.appDetail());
     body_->addWidget(inspectorColumn_);
     connect(inspector_.get(), &InspectorStore::presentedChanged, this, &RootView::refreshInspectorColumn);
     connect(inspector_.get(), &InspectorStore::selectionChanged, this, &RootView::refreshInspectorColumn);
@@ -98,7 +99,7 @@ RootView::RootView(AppServices& services, LanguageStore& language, AppCommandCen
         showPage();
     });
     connect(&commands_, &AppCommandCenter::searchTokenChanged, this, [this] {
-        kit::Sheet* sheet = AppSearchView::present(this, homeRegion_->resolved(), FavoritesStore::shared());
+        kit::Sheet* sheet = AppSearchView::present(this, homeRegion_->resolved(), services_.appDetail());
         if (auto* view = sheet ? sheet->findChild<AppSearchView*>() : nullptr)
             connect(view, &AppSearchView::detailOpened, this,
                     [this] { inspector_->setSelection(std::nullopt); });
@@ -178,9 +179,9 @@ void RootView::buildChrome() {
     std::vector<AppTab> tabs;
     for (const auto& section : sections_)
         tabs.push_back(section.tab);
-    auto* sidebar = new SidebarView(
-        std::move(tabs), commands_,
-        {FavoritesStore::shared(), TreasureHistoryStore::shared(), MissionHistoryStore::shared()});
+    auto* sidebar =
+        new SidebarView(std::move(tabs), commands_,
+                        {FavoritesStore::shared(), services_.treasureHistory, MissionHistoryStore::shared()});
     connect(sidebar, &SidebarView::supportRequested, this, [this] { TipJarView::present(this); });
     body_->insertWidget(0, sidebar);
     sidebar->setHidden(!sidebarShown_);

@@ -5,7 +5,7 @@
 #include "favorites/FavoritesStore.h"
 #include "platform/Defaults.h"
 #include "platform/LinkOpener.h"
-#include "research/planning/CompetitorPreferenceStore.h"
+#include "research/model/MissionHistoryStore.h"
 #include "store/HomeRegionSetting.h"
 #include "ui/detail/AppDetailScreen.h"
 #include "ui/detail/FavoriteState.h"
@@ -53,12 +53,12 @@ QWidget* topCharts(const PageContext& context) {
     // An opened app's detail is pushed over the charts; its entries' routes open on the same stack.
     auto* stack = new kit::NavigationStack(page);
     stack->setObjectName(QStringLiteral("rankingsStack"));
-    QObject::connect(page, &RankingsView::openRequested, stack,
-                     [stack](const RankingApp& app, const StoreRegion& region) {
-                         auto& favorites = FavoritesStore::shared();
-                         auto* favorite = new FavoriteState(favorites, app, region.code());
-                         stack->push(new AppDetailScreen(app, region, favorite, true, favorites));
-                     });
+    QObject::connect(
+        page, &RankingsView::openRequested, stack,
+        [stack, detail = context.services.appDetail()](const RankingApp& app, const StoreRegion& region) {
+            auto* favorite = new FavoriteState(detail.favorites, app, region.code());
+            stack->push(new AppDetailScreen(app, region, favorite, true, detail));
+        });
     return stack;
 }
 
@@ -68,7 +68,7 @@ QWidget* newLaunches(const PageContext& context) {
 
 QWidget* research(const PageContext& context) {
     return new AIProductManagerView({.pipeline = context.services.missionPipeline,
-                                     .preferences = CompetitorPreferenceStore::shared(),
+                                     .preferences = context.services.competitorPreferences,
                                      .defaults = Defaults::shared(),
                                      .seeds = context.services.missionSeeds});
 }
@@ -79,6 +79,10 @@ QWidget* favorites(const PageContext& context) {
                               .commands = context.commands,
                               .inspector = context.inspector,
                               .homeRegion = context.homeRegion});
+}
+
+QWidget* reports(const PageContext& context) {
+    return new ResearchReportsView({MissionHistoryStore::shared(), context.services.treasureHistory});
 }
 
 QWidget* settings(const PageContext& context) {
@@ -109,12 +113,9 @@ AutoRadarHomeServices autoRadarServices(const PageContext& context) {
 
 std::vector<ShellSection> shellSections() {
     return {
-        {AppTab::radar, todaysRadar},
-        {AppTab::rankings, topCharts},
-        {AppTab::newLaunches, newLaunches},
-        {AppTab::aiProductManager, research},
-        {AppTab::favorites, favorites},
-        {AppTab::reports, [](const PageContext&) { return new ResearchReportsView; }},
+        {AppTab::radar, todaysRadar},       {AppTab::rankings, topCharts},
+        {AppTab::newLaunches, newLaunches}, {AppTab::aiProductManager, research},
+        {AppTab::favorites, favorites},     {AppTab::reports, reports},
         {AppTab::settings, settings},
     };
 }

@@ -8,6 +8,7 @@
 #include "app/RootView.h"
 #include "core/Offload.h"
 #include "favorites/FavoritesStore.h"
+#include "graphics/Symbol.h"
 #include "graphics/appearance/AppearanceSetting.h"
 #include "graphics/images/BrandArtwork.h"
 #include "language/LanguageStore.h"
@@ -59,6 +60,7 @@ Task<void> TavlinOnlineApp::launch(std::stop_token token) {
         QCoreApplication::exit(0);
         co_return;
     }
+    Symbol::readFilesAhead();
     AppServices& services = services_.emplace();
     if (launched_)
         launched_(services);

@@ -1,6 +1,11 @@
 #include "graphics/Symbol.h"
 
+#include "core/Offload.h"
+
 #include <QCache>
+#include <QFile>
+#include <QHash>
+#include <QMutex>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <cmath>
@@ -22,10 +27,27 @@ QString cacheKey(const Symbol& symbol, QSize pixels, const QColor& tint) {
              QString::number(tint.rgba(), 16));
 }
 
+// The symbols' files, each read once for all threads: a symbol drawn at a new size or in a new tint is
+// parsed from memory instead of waiting for the disk.
+QByteArray fileBytes(const QString& path) {
+    static QMutex mutex;
+    static QHash<QString, QByteArray> files;
+    {
+        const QMutexLocker lock(&mutex);
+        if (const auto found = files.constFind(path); found != files.constEnd())
+            return *found;
+    }
+    QFile file(path);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const QMutexLocker lock(&mutex);
+    files.insert(path, bytes);
+    return bytes;
+}
+
 QImage render(const QString& file, QSize pixels, const QColor& tint) {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    QSvgRenderer renderer(file);
+    QSvgRenderer renderer(fileBytes(file));
     if (!renderer.isValid())
         return image;
     QSizeF shape = renderer.defaultSize();
@@ -41,6 +63,13 @@ QImage render(const QString& file, QSize pixels, const QColor& tint) {
 }
 
 } // namespace
+
+void Symbol::readFilesAhead() {
+    workerPool().start([] {
+        for (const SymbolEntry& entry : symbolTable)
+            (void)fileBytes(Symbol(&entry).filePath());
+    });
+}
 
 std::optional<Symbol> Symbol::find(QStringView name) {
     const QByteArray utf8 = name.toUtf8();

@@ -27,6 +27,8 @@ public:
     }
 
     static std::optional<Symbol> find(QStringView name);
+    // Reads every symbol's file on the worker pool, so that a screen drawn later does not wait for one.
+    static void readFilesAhead();
 
     QString name() const;
     // The file of the installed icon set this symbol is drawn from.

@@ -1,9 +1,11 @@
 #include "launches/ProductHuntLaunchService.h"
 
 #include "core/Clock.h"
+#include "core/Completion.h"
 #include "core/Dates.h"
 #include "core/JsonCodec.h"
 #include "core/Log.h"
+#include "launches/ProductHuntCache.h"
 #include "launches/ProductHuntFeedError.h"
 #include "launches/ProductHuntFeedService.h"
 #include "platform/Hosts.h"
@@ -142,6 +144,25 @@ Task<std::vector<LaunchPost>> ProductHuntLaunchService::fetchPosts(LaunchPeriod 
             throw;
     }
     co_return co_await feed_.fetchPosts(token);
+}
+
+Task<std::vector<LaunchPost>>
+ProductHuntLaunchService::fetchAndStore(LaunchPeriod period, ProductHuntCache& cache, std::stop_token token) {
+    Completion<std::vector<LaunchPost>> outcome(token);
+    refreshes_.spawn(
+        [this, resolver = outcome.resolver(), period, &cache](std::stop_token own) -> Task<void> {
+            try {
+                std::vector<LaunchPost> fetched = co_await fetchPosts(period, own);
+                throwIfStopped(own);
+                co_await cache.store(fetched, period, Clock::shared().now(), own);
+                resolver.resolve(std::move(fetched));
+            } catch (const Cancelled&) {
+                resolver.cancel();
+            } catch (...) {
+                resolver.fail(std::current_exception());
+            }
+        });
+    co_return co_await outcome;
 }
 
 } // namespace tavlin

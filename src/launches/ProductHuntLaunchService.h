@@ -4,6 +4,7 @@
 // With no backend address set it fails as an unreachable backend would.
 
 #include "core/Task.h"
+#include "core/TaskScope.h"
 #include "launches/LaunchPost.h"
 
 #include <QByteArrayView>
@@ -16,6 +17,7 @@ namespace tavlin {
 
 class Hosts;
 class HttpClient;
+class ProductHuntCache;
 class ProductHuntFeedService;
 
 class ProductHuntLaunchService {
@@ -25,6 +27,10 @@ public:
 
     // Never empty. Throws ProductHuntFeedError (for today, the feed's), or Cancelled.
     Task<std::vector<LaunchPost>> fetchPosts(LaunchPeriod period, std::stop_token token);
+    // Fetches the period's launches and stores them in `cache`. The work is the service's: it goes on to
+    // the end when the caller stops waiting, who then gets Cancelled.
+    Task<std::vector<LaunchPost>> fetchAndStore(LaunchPeriod period, ProductHuntCache& cache,
+                                                std::stop_token token);
 
     // The launches of a backend answer in order, dropping those without a name or a discussion page.
     // Throws ProductHuntFeedError(decoding) when the body does not decode or no launch is left.
@@ -38,6 +44,7 @@ private:
     HttpClient& http_;
     const Hosts& hosts_;
     ProductHuntFeedService& feed_;
+    TaskScope refreshes_;
 };
 
 } // namespace tavlin

@@ -58,6 +58,12 @@ void FileWriter::writeLater(QString path, QByteArray bytes) {
     });
 }
 
+void FileWriter::writeLater(QString path, std::function<QByteArray()> encode) {
+    queue_->post([path = std::move(path), encode = std::move(encode)] {
+        (void)writeAndTell(path, encode(), AtomicFile::Access::ownerOnly);
+    });
+}
+
 void FileWriter::removeLater(QString path) {
     queue_->post([path = std::move(path)] {
         if (QFile file(path); file.exists() && !file.remove()) {

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <stop_token>
 
@@ -31,6 +32,9 @@ public:
     Task<Expected<void, QString>> write(QString path, QByteArray bytes, std::stop_token token = {},
                                         AtomicFile::Access access = AtomicFile::Access::ownerOnly);
     void writeLater(QString path, QByteArray bytes);
+    // As above, with the bytes made by `encode` on the writer's worker: a large cache entry is encoded
+    // off the GUI thread.
+    void writeLater(QString path, std::function<QByteArray()> encode);
     // Deletes the file once the writes asked for before it are done; a missing file is no failure.
     void removeLater(QString path);
     Task<Expected<QByteArray, AtomicFile::ReadFailure>> read(QString path, std::stop_token token = {});

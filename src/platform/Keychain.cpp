@@ -74,9 +74,19 @@ const char* operationName(Operation operation) {
     return "";
 }
 
+// Every keyring is reached over the session bus. Without one the job would only find that out, trying on
+// the GUI thread to start a bus each time.
+bool sessionBusConnected() {
+    return QDBusConnection::sessionBus().isConnected();
+}
+
 // Starts the job and waits for its answer. The job deletes itself once it has finished, also when the
 // waiting was cancelled.
 Task<Outcome> run(QKeychain::Job* job, Operation operation, std::stop_token token) {
+    if (!sessionBusConnected()) {
+        delete job;
+        co_return Outcome{QKeychain::NoBackendAvailable, {}};
+    }
     job->setAutoDelete(true);
     job->setInsecureFallback(false); // never a plaintext file in place of the keyring
     Completion<Outcome> completion(std::move(token));

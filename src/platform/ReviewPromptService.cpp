@@ -21,6 +21,13 @@ ReviewPromptService& ReviewPromptService::shared() {
     return service;
 }
 
+void ReviewPromptService::requestIfEligibleAfter(std::chrono::milliseconds delay, QString source) {
+    later_.spawn([this, delay, source = std::move(source)](std::stop_token token) -> Task<void> {
+        co_await sleepFor(delay, token);
+        requestIfEligible(source);
+    });
+}
+
 void ReviewPromptService::requestIfEligible(const QString& source) {
     const auto last = defaults_.date(QString::fromLatin1(lastPromptKey));
     if (last && last->secsTo(clock_.now()) < promptIntervalSeconds)

@@ -3,7 +3,10 @@
 // search, after a region change) only remembers when it was made, at most once every 30 days; the request
 // from Settings opens the program's store page.
 
+#include "core/TaskScope.h"
+
 #include <QString>
+#include <chrono>
 
 namespace tavlin {
 
@@ -18,6 +21,8 @@ public:
 
     // `source` names the trigger: "app_search", "region_change".
     void requestIfEligible(const QString& source);
+    // The same after `delay`, whatever becomes of the page that asked; only quitting stops it.
+    void requestIfEligibleAfter(std::chrono::milliseconds delay, QString source);
     // Asks now, whatever the stored date; "settings" opens the store page.
     void present(const QString& source);
 
@@ -27,6 +32,7 @@ private:
     Defaults& defaults_;
     LinkOpener& opener_;
     Clock& clock_;
+    TaskScope later_;
 };
 
 } // namespace tavlin

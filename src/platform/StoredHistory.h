@@ -10,6 +10,8 @@
 #include "core/TaskScope.h"
 #include "platform/StoredRecord.h"
 
+#include <QHash>
+#include <QUuid>
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -38,7 +40,7 @@ public:
 
     const std::vector<Entry>& entries() const {
         if (!entries_)
-            adopt(decodeStored(record_.exists(), record_.bytes(), record_.key()));
+            adopt(decodeStored(record_.exists(), record_.bytes(), record_.key(), false));
         return *entries_;
     }
     bool isLoaded() const { return entries_.has_value(); }
@@ -54,13 +56,13 @@ public:
         loading_ = true;
         scope_.spawn([this, exists = record_.exists(), bytes = record_.bytes(),
                       key = record_.key()](std::stop_token token) -> Task<void> {
-            Read read =
-                co_await offload(token, [exists, bytes, key] { return decodeStored(exists, bytes, key); });
+            Loaded loaded = co_await offload(
+                token, [exists, bytes, key] { return decodeStored(exists, bytes, key, true); });
             loading_ = false;
             // A change made meanwhile decoded the entries itself.
             if (entries_)
                 co_return;
-            adopt(std::move(read));
+            adopt(std::move(loaded));
             changed_();
         });
     }
@@ -69,7 +71,7 @@ public:
     void set(std::vector<Entry> entries) {
         // Whether the stored value was unreadable is known once it was decoded; it is copied aside if so.
         (void)this->entries();
-        record_.write(entries);
+        record_.writeEncoded(encode(entries));
         if (entries == *entries_)
             return;
         entries_ = std::move(entries);
@@ -82,21 +84,56 @@ private:
     using Record = StoredRecord<std::vector<Entry>>;
     using Read = typename Record::Read;
 
-    static Read decodeStored(bool exists, const std::optional<QByteArray>& bytes, const QString& key) {
-        Read read = Record::decodeStored(exists, bytes);
+    // What was read, and each entry's JSON when it was read on the worker pool.
+    struct Loaded {
+        Read read;
+        QHash<QUuid, QByteArray> encoded;
+    };
+
+    static Loaded decodeStored(bool exists, const std::optional<QByteArray>& bytes, const QString& key,
+                               bool encodeEntries) {
+        Loaded loaded{Record::decodeStored(exists, bytes), {}};
+        Read& read = loaded.read;
         if (read.undecodable)
             qCWarning(logStorage, "✕ %s unreadable (%s); starting empty", qUtf8Printable(key),
                       qUtf8Printable(read.reason));
         if (read.value)
             std::stable_sort(read.value->begin(), read.value->end(),
                              [](const Entry& a, const Entry& b) { return a.savedAt > b.savedAt; });
-        return read;
+        if (read.value && encodeEntries)
+            for (const Entry& entry : *read.value)
+                loaded.encoded.insert(entry.id, json::encode(entry));
+        return loaded;
     }
 
-    void adopt(Read read) const { entries_ = record_.adopt(std::move(read)).value_or(std::vector<Entry>{}); }
+    void adopt(Loaded loaded) const {
+        encoded_ = std::move(loaded.encoded);
+        entries_ = record_.adopt(std::move(loaded.read)).value_or(std::vector<Entry>{});
+    }
+
+    // The JSON array of the entries, the same as encoding it whole, from the entries' JSON kept so far.
+    QByteArray encode(const std::vector<Entry>& entries) const {
+        QHash<QUuid, QByteArray> kept;
+        QByteArray array("[");
+        for (const Entry& entry : entries) {
+            QByteArray one = encoded_.value(entry.id);
+            if (one.isEmpty())
+                one = json::encode(entry);
+            if (array.size() > 1)
+                array += ',';
+            array += one;
+            kept.insert(entry.id, std::move(one));
+        }
+        array += ']';
+        encoded_ = std::move(kept);
+        return array;
+    }
 
     mutable Record record_;
     mutable std::optional<std::vector<Entry>> entries_;
+    // Each kept entry's JSON by id, made off the GUI thread as the list loads: a save encodes only the
+    // entries it adds, not every report kept.
+    mutable QHash<QUuid, QByteArray> encoded_;
     std::optional<std::int64_t> storedCount_;
     bool loading_ = false;
     std::function<void()> changed_;

@@ -57,9 +57,11 @@ public:
         undecodable_ = false;
     }
 
-    void write(const T& value) {
+    void write(const T& value) { writeEncoded(json::encode(value)); }
+    // As write, with the value already encoded.
+    void writeEncoded(const QByteArray& bytes) {
         setAsideUndecodable();
-        defaults_->setBytes(key_, json::encode(value));
+        defaults_->setBytes(key_, bytes);
     }
 
     // Writes and waits for the database: true once the value is saved.

@@ -94,7 +94,8 @@ void ReviewTreasureCache::store(std::vector<TreasureReview> reviews, std::option
         return;
     TreasureCachePayload entry{Clock::shared().now(), std::move(reviews), std::move(report)};
     if (folder_)
-        writer_.writeLater(filePath(regionCode, appId, mode), json::encode(entry));
+        writer_.writeLater(filePath(regionCode, appId, mode),
+                           std::function<QByteArray()>([entry] { return json::encode(entry); }));
     memory_.emplace(key(regionCode, appId, mode), std::move(entry));
 }
 

@@ -12,11 +12,6 @@ TreasureHistoryStore::TreasureHistoryStore(Defaults& defaults, QObject* parent)
     : QObject(parent)
     , history_(defaults, defaultsKey, [this] { Q_EMIT entriesChanged(); }) {}
 
-TreasureHistoryStore& TreasureHistoryStore::shared() {
-    static auto* store = new TreasureHistoryStore(Defaults::shared());
-    return *store;
-}
-
 const std::vector<TreasureHistoryEntry>& TreasureHistoryStore::entries() const {
     return history_.entries();
 }

@@ -25,7 +25,6 @@ public:
     static inline const QString defaultsKey = QStringLiteral("tavlin.treasureHistory");
 
     explicit TreasureHistoryStore(Defaults& defaults, QObject* parent = nullptr);
-    static TreasureHistoryStore& shared();
 
     // The saved entries, decoded the first time they are asked for unless loadInBackground() has done
     // it already.

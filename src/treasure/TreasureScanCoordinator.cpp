@@ -27,20 +27,6 @@ TreasureScanCoordinator::~TreasureScanCoordinator() {
     lifetime_.stop();
 }
 
-TreasureScanCoordinator& TreasureScanCoordinator::shared() {
-    static auto* coordinator = new TreasureScanCoordinator(Services{
-        .store = TavlinOnlineAPIService::shared(),
-        .cache = ReviewTreasureCache::shared(),
-        .history = TreasureHistoryStore::shared(),
-        .analyzer = TreasureAnalyzer::shared(),
-        .notice = [](const QString& title,
-                     const QString& body) { DesktopNotifier::shared().notify(title, body); },
-        .clock = Clock::shared(),
-        .random = Random::shared(),
-    });
-    return *coordinator;
-}
-
 QString TreasureScanCoordinator::readyTitle() {
     return localized("Treasure Report Ready");
 }

@@ -46,7 +46,6 @@ public:
 
     explicit TreasureScanCoordinator(Services services, QObject* parent = nullptr);
     ~TreasureScanCoordinator() override;
-    static TreasureScanCoordinator& shared();
 
     const std::optional<TreasureApp>& app() const { return app_; }
     const std::vector<TreasureReview>& reviews() const { return reviews_; }

@@ -19,6 +19,17 @@ struct Owner {
     std::shared_ptr<int> state = std::make_shared<int>(0);
 };
 
+// Sleeps for an hour; a stop adds one to `cancelled`.
+auto sleeperCounting(int& cancelled) {
+    return [&cancelled](std::stop_token token) -> Task<void> {
+        try {
+            co_await sleepFor(1h, token);
+        } catch (const Cancelled&) {
+            ++cancelled;
+        }
+    };
+}
+
 } // namespace
 
 TEST(Tasks, DestroyedScopeCancelsSleepAndNeverTouchesItsOwner) {
@@ -295,13 +306,7 @@ TEST(Tasks, AChildScopeStopsAloneOrWithItsParent) {
     test::ScopedManualClock manual;
     auto parent = std::make_unique<TaskScope>();
     int cancelled = 0;
-    auto sleeper = [&cancelled](std::stop_token token) -> Task<void> {
-        try {
-            co_await sleepFor(1h, token);
-        } catch (const Cancelled&) {
-            ++cancelled;
-        }
-    };
+    auto sleeper = sleeperCounting(cancelled);
     parent->spawn(sleeper);
     auto first = parent->child();
     first->spawn(sleeper);
@@ -362,13 +367,7 @@ TEST(Tasks, QuittingStopsEveryScopeForGood) {
     TaskScope service;
     TaskScope restarted;
     int cancelled = 0;
-    auto sleeper = [&cancelled](std::stop_token token) -> Task<void> {
-        try {
-            co_await sleepFor(1h, token);
-        } catch (const Cancelled&) {
-            ++cancelled;
-        }
-    };
+    auto sleeper = sleeperCounting(cancelled);
     service.spawn(sleeper);
     restarted.spawn(sleeper);
     ASSERT_EQ(manual.clock.sleepers(), 2u);

@@ -17,6 +17,7 @@
 #include "tests/journeys/Journey.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/standins/StandInServer.h"
+#include "ui/kit/FramePaced.h"
 #include "ui/kit/ScrollPage.h"
 #include "ui/kit/Sheet.h"
 #include "ui/kit/Text.h"
@@ -157,7 +158,7 @@ TEST(RadarHomeJourney, RefreshesReadsGivesFeedbackAndHandsAFindingOn) {
 
     // Changing tabs while the digest is on its way lets it arrive; it is not fetched again. The signals are
     // built in an event after the section's own.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    kit::finishFramePaced();
     section->findChild<QAbstractButton*>(QStringLiteral("radarFeedChip-chart"))->click();
     EXPECT_EQ(section->feedTab(), DailyRadarFeedTab::chart);
     EXPECT_TRUE(section->isLoadingMedia());
@@ -166,6 +167,7 @@ TEST(RadarHomeJourney, RefreshesReadsGivesFeedbackAndHandsAFindingOn) {
     EXPECT_TRUE(!section->isLoadingMedia() || shows(section, QString::fromUtf8("Loading media signals…")));
     ASSERT_TRUE(drive(time.clock, [&] { return section->mediaDigest().has_value(); }));
     EXPECT_FALSE(section->isLoadingMedia());
+    test::drainEvents(); // the feed is built in a turn after the digest arrives
     EXPECT_TRUE(shows(section, QStringLiteral("No signals in this batch yet.")));
     shown<QAbstractButton>(section, QStringLiteral("radarFeedChip-media"))->click();
     EXPECT_FALSE(section->isLoadingMedia());

@@ -180,12 +180,13 @@ std::size_t storedScans() {
 
 TEST(ReportLibraryJourney, OpensExportsRemovesAndClearsSavedReports) {
     ResearchReportsView* library = nullptr;
-    Journey journey({ShellSection{AppTab::reports, [&](const PageContext&) {
-                                      library = new ResearchReportsView;
+    Journey journey({ShellSection{AppTab::reports, [&](const PageContext& context) {
+                                      library = new ResearchReportsView(
+                                          {MissionHistoryStore::shared(), context.services.treasureHistory});
                                       return library;
                                   }}});
     auto& missions = MissionHistoryStore::shared();
-    auto& scans = TreasureHistoryStore::shared();
+    auto& scans = journey.appServices().treasureHistory;
     missions.save(menuBarMission());
     missions.save(nightShiftMission());
     using Q = TreasureQuadrant;
@@ -235,7 +236,7 @@ TEST(ReportLibraryJourney, OpensExportsRemovesAndClearsSavedReports) {
     QAction* markdownItem = menuAction(*exportButton, u"Export .md"_s);
     ASSERT_TRUE(markdownItem);
     markdownItem->trigger();
-    ASSERT_EQ(exported.size(), 1);
+    ASSERT_TRUE(spinUntil([&] { return exported.size() == 1; })) << "written off the GUI thread";
     QFile draft(exported.front().front().toString());
     ASSERT_TRUE(draft.open(QIODevice::ReadOnly));
     const QString markdown = QString::fromUtf8(draft.readAll());

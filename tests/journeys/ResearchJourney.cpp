@@ -259,7 +259,7 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
     QObject::connect(page, &AIProductManagerView::exported, [&](const QString& path) { draftPath = path; });
     journey.find<QAbstractButton>(QStringLiteral("resetPrompt"))->click();
     page->exportDraft(MissionReportExportFormat::markdown);
-    ASSERT_FALSE(draftPath.isEmpty());
+    ASSERT_TRUE(spinUntil([&] { return !draftPath.isEmpty(); })) << "written off the GUI thread";
     EXPECT_TRUE(draftPath.startsWith(*AppPaths::temporaryDir()));
     QFile draft(draftPath);
     ASSERT_TRUE(draft.open(QIODevice::ReadOnly));
@@ -288,7 +288,7 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
     ASSERT_FALSE(afterRestart.entries().empty());
     EXPECT_EQ(afterRestart.entries().front().prompt,
               QStringLiteral("A budget planner for students who share a flat"));
-    ResearchReportsView library;
+    ResearchReportsView library({MissionHistoryStore::shared(), journey.appServices().treasureHistory});
     library.resize(1180, 800);
     library.show();
     test::drainEvents();
@@ -300,6 +300,7 @@ TEST(ResearchJourney, AFailureIsRetriedAfterThePageWasLeftAndEveryStageCanBeLeft
     AIProductManagerView* page = nullptr;
     Journey journey({researchSection(page), ShellSection{AppTab::favorites, {}}});
     ASSERT_TRUE(spinUntil([&] { return page && page->isVisible(); }));
+    test::drainEvents(); // the cards are built in the turns after the page
     MissionPipeline& pipeline = journey.appServices().missionPipeline;
     const auto leave = [&] {
         journey.commands().setSelectedTab(AppTab::favorites);
@@ -311,6 +312,7 @@ TEST(ResearchJourney, AFailureIsRetriedAfterThePageWasLeftAndEveryStageCanBeLeft
     const auto comeBack = [&] {
         journey.commands().setSelectedTab(AppTab::aiProductManager);
         EXPECT_TRUE(spinUntil([&] { return page && page->isVisible(); }));
+        test::drainEvents();
     };
 
     // Before any mission (this test on its own) the evidence cards say what will fill them.

@@ -84,9 +84,10 @@ TEST(TreasureJourney, ScansStopsEarlyAndExploresTheReport) {
     app.category = game.genreName;
 
     kit::NavigationStack* stack = nullptr;
-    Journey journey({ShellSection{AppTab::rankings, [&](const PageContext&) {
+    Journey journey({ShellSection{AppTab::rankings, [&](const PageContext& context) {
                                       stack = new kit::NavigationStack(new AppAIInsightsContent(
-                                          app, StoreRegion(QStringLiteral("mx")), nullptr));
+                                          app, StoreRegion(QStringLiteral("mx")), nullptr,
+                                          context.services.treasureScans, context.services.treasureHistory));
                                       return stack;
                                   }}});
     journey.commands().setSelectedTab(AppTab::rankings);
@@ -98,7 +99,7 @@ TEST(TreasureJourney, ScansStopsEarlyAndExploresTheReport) {
     journey.screenshotsInEveryLook(QStringLiteral("treasure-insights-empty"));
 
     // A deep scan fetches its first pages a while apart: stop once the first storefront is done.
-    auto& coordinator = TreasureScanCoordinator::shared();
+    auto& coordinator = journey.appServices().treasureScans;
     QUrl base = Journey::services().url();
     base.setPath(QString());
     const QString artworkAddress = standins::StoreAddresses(base.toString()).icon(game, 100);
@@ -130,8 +131,8 @@ TEST(TreasureJourney, ScansStopsEarlyAndExploresTheReport) {
     journey.screenshotsInEveryLook(QStringLiteral("treasure-insights-report"));
 
     // The saved report on its own screen.
-    ASSERT_FALSE(TreasureHistoryStore::shared().entries().empty());
-    const TreasureHistoryEntry entry = TreasureHistoryStore::shared().entries().front();
+    ASSERT_FALSE(journey.appServices().treasureHistory.entries().empty());
+    const TreasureHistoryEntry entry = journey.appServices().treasureHistory.entries().front();
     EXPECT_EQ(entry.report, report);
     auto* view = new TreasureReportView(entry);
     stack->push(view);
@@ -255,14 +256,14 @@ TEST(TreasureJourney, FrenchAndBrazilianReviewsGiveTopicsOfContentWords) {
     journey.commands().setSelectedTab(AppTab::rankings);
     ASSERT_TRUE(spinUntil([&] { return stack != nullptr; }));
 
-    auto& coordinator = TreasureScanCoordinator::shared();
+    auto& coordinator = journey.appServices().treasureScans;
     coordinator.start({game.id, game.name, game.developer, QString(), game.genreName, {}},
                       TreasureScanMode::standard, {QStringLiteral("fr"), QStringLiteral("br")});
     ASSERT_TRUE(spinUntil(
         [&] { return !coordinator.isScanning() && coordinator.lastReport() && !coordinator.isFinalizing(); },
         120000));
-    ASSERT_FALSE(TreasureHistoryStore::shared().entries().empty());
-    auto* view = new TreasureReportView(TreasureHistoryStore::shared().entries().front());
+    ASSERT_FALSE(journey.appServices().treasureHistory.entries().empty());
+    auto* view = new TreasureReportView(journey.appServices().treasureHistory.entries().front());
     stack->push(view);
 
     const QStringList functionWords{QStringLiteral("depuis"), QStringLiteral("mon"),  QStringLiteral("pour"),

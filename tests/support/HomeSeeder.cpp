@@ -112,7 +112,7 @@ int seed(const QString& llmBaseUrl) {
     auto& missions = MissionHistoryStore::shared();
     for (int index = 0; index < missionCount; ++index)
         missions.save(mission(index));
-    auto& treasures = TreasureHistoryStore::shared();
+    TreasureHistoryStore treasures(Defaults::shared());
     for (int index = 0; index < treasureCount; ++index)
         treasures.save(treasure(index));
     Defaults::shared().flush();
@@ -162,7 +162,8 @@ QStringList problems() {
     for (int index = 0; index < missionCount; ++index)
         if (std::ranges::none_of(missions, [&](const auto& e) { return e.prompt == missionPrompt(index); }))
             found << u"saved mission %1 is missing"_s.arg(index);
-    const auto& treasures = TreasureHistoryStore::shared().entries();
+    const TreasureHistoryStore treasureHistory(Defaults::shared());
+    const auto& treasures = treasureHistory.entries();
     for (int index = 0; index < treasureCount; ++index)
         if (std::ranges::none_of(treasures,
                                  [&](const auto& e) { return e.report.app.appId == treasureAppId(index); }))

@@ -28,8 +28,9 @@ bool spinUntil(Predicate done, int guardMs = 20000) {
     return done();
 }
 
+// Enough turns of the event loop for a screen that builds its parts one a turn to finish them all.
 inline void drainEvents() {
-    for (int round = 0; round < 5; ++round)
+    for (int round = 0; round < 100; ++round)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 

@@ -60,7 +60,7 @@ TEST_F(TreasureHistoryStoreTest, KeepsTheTwelveNewestOnePerApp) {
     EXPECT_EQ(reloaded.entries(), store.entries());
 }
 
-TEST_F(TreasureHistoryStoreTest, LoadsStoredEntriesNewestFirstAndCutsAtTheNextSave) {
+TEST_F(TreasureHistoryStoreTest, LoadsStoredEntriesNewestFirstAndCutsAtTheNextSaveWritingTheWholeHistory) {
     std::vector<TreasureHistoryEntry> stored;
     for (int index = 0; index < 15; ++index)
         stored.push_back(
@@ -73,6 +73,11 @@ TEST_F(TreasureHistoryStoreTest, LoadsStoredEntriesNewestFirstAndCutsAtTheNextSa
                                [](const auto& a, const auto& b) { return a.savedAt > b.savedAt; }));
     store.save(reportFor(99));
     EXPECT_EQ(store.entries().size(), 12u);
+    // Written from the kept entries' JSON: the same bytes as encoding the whole history.
+    EXPECT_EQ(defaults.bytes(TreasureHistoryStore::defaultsKey), json::encode(store.entries()));
+    store.remove(store.entries()[3].id);
+    store.save(reportFor(5));
+    EXPECT_EQ(defaults.bytes(TreasureHistoryStore::defaultsKey), json::encode(store.entries()));
 }
 
 TEST_F(TreasureHistoryStoreTest, UnreadableDataStartsEmptyAndIsCopiedAsideBeforeTheFirstWrite) {

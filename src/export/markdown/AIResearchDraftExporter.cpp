@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/Format.h"
+#include "core/Offload.h"
 #include "language/Localized.h"
 #include "platform/AppPaths.h"
 #include "platform/AtomicFile.h"
@@ -347,21 +348,40 @@ QString draftText(const QString& prompt, const std::vector<MissionCompetitor>& c
 
 } // namespace
 
-Expected<QString, QString> makeDraft(const QString& prompt, const std::vector<MissionCompetitor>& competitors,
-                                     const std::vector<MissionCluster>& clusters,
-                                     const std::vector<MissionLandscape>& landscapes,
-                                     const std::optional<MissionMetadataDigest>& metadata,
-                                     const std::optional<MissionLaunchDigest>& launch,
-                                     const std::optional<MissionReport>& report) {
+Expected<Draft, QString>
+prepareDraft(const QString& prompt, const std::vector<MissionCompetitor>& competitors,
+             const std::vector<MissionCluster>& clusters, const std::vector<MissionLandscape>& landscapes,
+             const std::optional<MissionMetadataDigest>& metadata,
+             const std::optional<MissionLaunchDigest>& launch, const std::optional<MissionReport>& report) {
     const auto folder = AppPaths::temporaryDir();
     if (!folder)
         return Unexpected{folder.error()};
     const QString stamp = Clock::shared().localNow().toString(u"yyyyMMdd-HHmm"_s);
     const QString path = folder.value() + u"/Tavlin-AI-Research-"_s + stamp + u".md"_s;
     const QString text = draftText(prompt, competitors, clusters, landscapes, metadata, launch, report);
-    if (auto written = AtomicFile::write(path, text.toUtf8()); !written)
+    return Draft{path, text.toUtf8()};
+}
+
+Expected<QString, QString> makeDraft(const QString& prompt, const std::vector<MissionCompetitor>& competitors,
+                                     const std::vector<MissionCluster>& clusters,
+                                     const std::vector<MissionLandscape>& landscapes,
+                                     const std::optional<MissionMetadataDigest>& metadata,
+                                     const std::optional<MissionLaunchDigest>& launch,
+                                     const std::optional<MissionReport>& report) {
+    const auto draft = prepareDraft(prompt, competitors, clusters, landscapes, metadata, launch, report);
+    if (!draft)
+        return Unexpected{draft.error()};
+    if (auto written = AtomicFile::write(draft->path, draft->bytes); !written)
         return Unexpected{written.error()};
-    return path;
+    return draft->path;
+}
+
+Task<Expected<QString, QString>> write(std::stop_token token, Draft draft) {
+    const Expected<void, QString> written =
+        co_await offload(token, [draft] { return AtomicFile::write(draft.path, draft.bytes); });
+    if (!written)
+        co_return Unexpected{written.error()};
+    co_return draft.path;
 }
 
 } // namespace tavlin::AIResearchDraftExporter

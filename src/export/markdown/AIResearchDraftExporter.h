@@ -3,9 +3,11 @@
 // title and prompt, the locked competitors, keyword clusters, rival landscape, store-metadata evidence,
 // launch radar, and then the report (status, brief, sections, assertions, audit and charter) or, before
 // there is one, a template of sample items. Texts of the program are in the interface language at the
-// time of the export; texts from the mission are written as they stand. Runs on the caller's thread.
+// time of the export; texts from the mission are written as they stand. Runs on the caller's thread, but
+// for `write`, which leaves the disk to the worker pool.
 
 #include "core/Expected.h"
+#include "core/Task.h"
 #include "research/model/MissionCluster.h"
 #include "research/model/MissionCompetitor.h"
 #include "research/model/MissionLandscape.h"
@@ -13,8 +15,10 @@
 #include "research/model/MissionMetadataDigest.h"
 #include "research/model/MissionReport.h"
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
+#include <stop_token>
 #include <vector>
 
 namespace tavlin::AIResearchDraftExporter {
@@ -28,5 +32,18 @@ Expected<QString, QString> makeDraft(const QString& prompt, const std::vector<Mi
                                      const std::optional<MissionMetadataDigest>& metadata,
                                      const std::optional<MissionLaunchDigest>& launch,
                                      const std::optional<MissionReport>& report);
+
+// The file makeDraft writes and its bytes, for writing them off the GUI thread.
+struct Draft {
+    QString path;
+    QByteArray bytes;
+};
+Expected<Draft, QString>
+prepareDraft(const QString& prompt, const std::vector<MissionCompetitor>& competitors,
+             const std::vector<MissionCluster>& clusters, const std::vector<MissionLandscape>& landscapes,
+             const std::optional<MissionMetadataDigest>& metadata,
+             const std::optional<MissionLaunchDigest>& launch, const std::optional<MissionReport>& report);
+// Writes a prepared draft on the worker pool; its path, or the error text.
+Task<Expected<QString, QString>> write(std::stop_token token, Draft draft);
 
 } // namespace tavlin::AIResearchDraftExporter

@@ -22,11 +22,6 @@ CompetitorPreferenceStore::CompetitorPreferenceStore(Defaults& defaults, QObject
     , stored_(defaults, defaultsKey)
     , records_(load()) {}
 
-CompetitorPreferenceStore& CompetitorPreferenceStore::shared() {
-    static auto* store = new CompetitorPreferenceStore(Defaults::shared());
-    return *store;
-}
-
 QString CompetitorPreferenceStore::signature(const std::optional<MissionTerms>& terms) {
     if (!terms)
         return QStringLiteral("none");

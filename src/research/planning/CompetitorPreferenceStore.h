@@ -23,7 +23,6 @@ public:
     static inline const QString defaultsKey = QStringLiteral("tavlin.competitorPreferences");
 
     explicit CompetitorPreferenceStore(Defaults& defaults, QObject* parent = nullptr);
-    static CompetitorPreferenceStore& shared();
 
     // "g" and the first genre id, else "t:" and the first primary term lower-cased, else "none".
     static QString signature(const std::optional<MissionTerms>& terms);

@@ -34,13 +34,6 @@ MissionDiscoveryService::MissionDiscoveryService(IntentPlannerService planner, M
     , directionBuilder_(&directionBuilder)
     , preferences_(&preferences) {}
 
-MissionDiscoveryService MissionDiscoveryService::shared() {
-    return MissionDiscoveryService(IntentPlannerService(), MissionTermExtractor(LocalNLPEngine::shared()),
-                                   CompetitorScanner::shared(), CompetitorAnchorResolver::shared(),
-                                   CompetitorFitJudge(), MissionDirectionBuilder::shared(),
-                                   CompetitorPreferenceStore::shared());
-}
-
 Task<MissionDecomposition> MissionDiscoveryService::decompose(QString prompt, QString homeRegionCode,
                                                               std::stop_token token) const {
     const IntentPlanningResult planning = co_await planner_.plan(prompt, homeRegionCode, token);

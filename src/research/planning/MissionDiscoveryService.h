@@ -46,9 +46,6 @@ public:
                             CompetitorScanner scanner, CompetitorAnchorResolver anchorResolver,
                             CompetitorFitJudge fitJudge, const MissionDirectionBuilder& directionBuilder,
                             CompetitorPreferenceStore& preferences);
-    // The instance of the running program: the shared store client, charts, text engine, accounts and
-    // preference store.
-    static MissionDiscoveryService shared();
 
     // Never fails.
     Task<MissionDecomposition> decompose(QString prompt, QString homeRegionCode,

@@ -158,6 +158,7 @@ void AppDetailActionsMenu::refresh() {
 }
 
 AppDetailActionBar::AppDetailActionBar(RankingApp app, StoreRegion region, bool showsTreasureHunt,
+                                       TreasureScanCoordinator& treasureScans,
                                        std::function<void(const QString&)> onToast, QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("actionBar"));
@@ -165,7 +166,7 @@ AppDetailActionBar::AppDetailActionBar(RankingApp app, StoreRegion region, bool 
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(8);
     if (showsTreasureHunt) {
-        layout->addWidget(new AppDetailActionsMenu(app, region, TreasureScanCoordinator::shared(), onToast));
+        layout->addWidget(new AppDetailActionsMenu(app, region, treasureScans, onToast));
         return;
     }
     QWidget* send = Button{localized("Send to AI"),

@@ -52,7 +52,8 @@ class AppDetailActionBar : public QWidget {
     Q_OBJECT
 public:
     AppDetailActionBar(RankingApp app, StoreRegion region, bool showsTreasureHunt,
-                       std::function<void(const QString&)> onToast, QWidget* parent = nullptr);
+                       TreasureScanCoordinator& treasureScans, std::function<void(const QString&)> onToast,
+                       QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -18,10 +18,11 @@ StoreRegion routeRegion(const QString& code) {
     return StoreRegion::of(code).value_or(StoreRegion(code));
 }
 
-AppDetailRouteDestination::AppDetailRouteDestination(kit::NavigationStack& stack, FavoritesStore& favorites)
+AppDetailRouteDestination::AppDetailRouteDestination(kit::NavigationStack& stack,
+                                                     const AppDetailServices& services)
     : QObject(&stack)
     , stack_(stack)
-    , favorites_(favorites) {
+    , services_(services) {
     setObjectName(QStringLiteral("appDetailRoutes"));
     // A page popped takes its route with it; pages pushed without a route are not the destination's.
     connect(&stack, &kit::NavigationStack::depthChanged, this, [this](int depth) {
@@ -42,9 +43,9 @@ void AppDetailRouteDestination::rebuildPages() {
     }
 }
 
-void AppDetailRouteDestination::registerOn(kit::NavigationStack& stack, FavoritesStore& favorites) {
+void AppDetailRouteDestination::registerOn(kit::NavigationStack& stack, const AppDetailServices& services) {
     if (!registeredOn(stack))
-        new AppDetailRouteDestination(stack, favorites);
+        new AppDetailRouteDestination(stack, services);
 }
 
 AppDetailRouteDestination* AppDetailRouteDestination::registeredOn(const kit::NavigationStack& stack) {
@@ -82,8 +83,8 @@ QWidget* AppDetailRouteDestination::screenFor(const AppDetailRoute& route) const
             } else {
                 const StoreRegion region = routeRegion(place.regionCode);
                 // The star shows and changes the app's real favourite in this storefront.
-                auto* favorite = new FavoriteState(favorites_, place.app, region.code());
-                return new AppDetailScreen(place.app, region, favorite, false, favorites_);
+                auto* favorite = new FavoriteState(services_.favorites, place.app, region.code());
+                return new AppDetailScreen(place.app, region, favorite, false, services_);
             }
         },
         route.destination);

@@ -4,14 +4,13 @@
 // stack that shows a detail screen opened with its routes on.
 
 #include "store/StoreRegion.h"
+#include "ui/detail/AppDetailServices.h"
 #include "ui/shared/AppDetailRoute.h"
 
 #include <QObject>
 #include <vector>
 
 namespace tavlin {
-
-class FavoritesStore;
 
 namespace kit {
 class NavigationStack;
@@ -24,7 +23,7 @@ class AppDetailRouteDestination : public QObject {
     Q_OBJECT
 public:
     // Once per stack; a second registration changes nothing.
-    static void registerOn(kit::NavigationStack& stack, FavoritesStore& favorites);
+    static void registerOn(kit::NavigationStack& stack, const AppDetailServices& services);
     static AppDetailRouteDestination* registeredOn(const kit::NavigationStack& stack);
     // Pushes the route's screen on the nearest stack around `from` that answers routes; false when none.
     static bool push(QWidget* from, const AppDetailRoute& route);
@@ -36,9 +35,9 @@ public:
     void rebuildPages();
 
 private:
-    AppDetailRouteDestination(kit::NavigationStack& stack, FavoritesStore& favorites);
+    AppDetailRouteDestination(kit::NavigationStack& stack, const AppDetailServices& services);
     kit::NavigationStack& stack_;
-    FavoritesStore& favorites_;
+    AppDetailServices services_;
     std::vector<AppDetailRoute> routes_;
 };
 

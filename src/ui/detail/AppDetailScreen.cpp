@@ -19,16 +19,17 @@ namespace tavlin {
 using namespace kit;
 
 AppDetailScreen::AppDetailScreen(RankingApp app, StoreRegion region, FavoriteState* favorite,
-                                 bool registersRoutes, FavoritesStore& favorites, QWidget* parent)
+                                 bool registersRoutes, const AppDetailServices& services, QWidget* parent)
     : QWidget(parent)
     , app_(std::move(app))
     , region_(std::move(region))
     , favorite_(favorite)
     , registersRoutes_(registersRoutes)
-    , favorites_(favorites) {
+    , services_(services) {
     setObjectName(QStringLiteral("appDetail"));
     favorite_->setParent(this);
-    tabs_ = new AppDetailTabsView(app_, region_, AppDetailTab::storeOverview, QMargins(16, 12, 16, 8));
+    tabs_ =
+        new AppDetailTabsView(app_, region_, AppDetailTab::storeOverview, QMargins(16, 12, 16, 8), services_);
 
     auto* star = new SymbolView("star", 16, Color::textSecondary);
     auto* starButton = new PressableArea(star, localized("Add Favorite"));
@@ -61,7 +62,7 @@ void AppDetailScreen::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (registersRoutes_)
         if (NavigationStack* stack = enclosingStack(this))
-            AppDetailRouteDestination::registerOn(*stack, favorites_);
+            AppDetailRouteDestination::registerOn(*stack, services_);
 }
 
 } // namespace tavlin

@@ -5,6 +5,7 @@
 
 #include "store/RankingApp.h"
 #include "store/StoreRegion.h"
+#include "ui/detail/AppDetailServices.h"
 
 #include <QWidget>
 
@@ -12,14 +13,13 @@ namespace tavlin {
 
 class AppDetailTabsView;
 class FavoriteState;
-class FavoritesStore;
 
 class AppDetailScreen : public QWidget {
     Q_OBJECT
 public:
     // Takes `favorite` over.
     AppDetailScreen(RankingApp app, StoreRegion region, FavoriteState* favorite, bool registersRoutes,
-                    FavoritesStore& favorites, QWidget* parent = nullptr);
+                    const AppDetailServices& services, QWidget* parent = nullptr);
 
     const StoreRegion& region() const { return region_; }
     AppDetailTabsView& tabs() const { return *tabs_; }
@@ -33,7 +33,7 @@ private:
     StoreRegion region_;
     FavoriteState* favorite_;
     bool registersRoutes_;
-    FavoritesStore& favorites_;
+    AppDetailServices services_;
     AppDetailTabsView* tabs_;
 };
 

@@ -21,11 +21,13 @@ namespace tavlin {
 using namespace kit;
 
 AppDetailTabsView::AppDetailTabsView(RankingApp app, StoreRegion region, AppDetailTab tab,
-                                     QMargins pickerMargins, QWidget* parent)
+                                     QMargins pickerMargins, const AppDetailServices& services,
+                                     QWidget* parent)
     : Page(parent)
     , app_(std::move(app))
     , region_(std::move(region))
-    , tab_(tab) {
+    , tab_(tab)
+    , services_(services) {
     QStringList titles;
     for (AppDetailTab each : allAppDetailTabs)
         titles.append(title(each));
@@ -66,7 +68,8 @@ void AppDetailTabsView::setApp(const RankingApp& app) {
 // The insights follow the scan coordinator and the saved reports themselves; the mini map is this folder's.
 QWidget* AppDetailTabsView::insightsContent() const {
     auto* insights = new AppAIInsightsContent(
-        app_, region_, [](const QuadrantTerms& terms) -> QWidget* { return new QuadrantMiniMap(terms); });
+        app_, region_, [](const QuadrantTerms& terms) -> QWidget* { return new QuadrantMiniMap(terms); },
+        services_.treasureScans, services_.treasureHistory);
     insights->setObjectName(QStringLiteral("aiInsights"));
     return insights;
 }
@@ -95,7 +98,7 @@ void AppDetailTabsView::showTab() {
     }
     if (bar_)
         bar_->deleteLater();
-    auto* bar = new AppDetailActionBar(app_, region_, treasure,
+    auto* bar = new AppDetailActionBar(app_, region_, treasure, services_.treasureScans,
                                        [this](const QString& message) { showToast(message); });
     barSlot_->addWidget(bar);
     bar_ = bar;

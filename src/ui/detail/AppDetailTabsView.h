@@ -6,6 +6,7 @@
 #include "store/RankingApp.h"
 #include "store/StoreRegion.h"
 #include "treasure/TreasureReport.h"
+#include "ui/detail/AppDetailServices.h"
 #include "ui/kit/Page.h"
 #include "ui/shared/AppDetailTab.h"
 
@@ -31,7 +32,7 @@ class AppDetailTabsView : public kit::Page {
     Q_OBJECT
 public:
     AppDetailTabsView(RankingApp app, StoreRegion region, AppDetailTab tab, QMargins pickerMargins,
-                      QWidget* parent = nullptr);
+                      const AppDetailServices& services, QWidget* parent = nullptr);
 
     AppDetailTab tab() const { return tab_; }
     void setTab(AppDetailTab tab);
@@ -51,6 +52,7 @@ private:
     RankingApp app_;
     StoreRegion region_;
     AppDetailTab tab_;
+    AppDetailServices services_;
     kit::SegmentedControl* picker_;
     QStackedLayout* pages_;
     AppInspectorStoreOverview* overview_;

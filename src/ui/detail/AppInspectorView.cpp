@@ -17,11 +17,11 @@ namespace tavlin {
 using namespace kit;
 
 AppInspectorView::AppInspectorView(InspectorStore& inspector, HomeRegionSetting& homeRegion,
-                                   FavoritesStore& favorites, QWidget* parent)
+                                   const AppDetailServices& services, QWidget* parent)
     : QWidget(parent)
     , inspector_(inspector)
     , homeRegion_(homeRegion)
-    , favorites_(favorites) {
+    , services_(services) {
     setObjectName(QStringLiteral("inspector"));
     setFixedWidth(idealWidth);
     auto* layout = new QVBoxLayout(this);
@@ -74,11 +74,11 @@ void AppInspectorView::rebuild() {
         layout()->addWidget(content_);
         return;
     }
-    auto* tabs = new AppDetailTabsView(*app, region(), tab_, QMargins(12, 8, 12, 8));
+    auto* tabs = new AppDetailTabsView(*app, region(), tab_, QMargins(12, 8, 12, 8), services_);
     connect(tabs, &AppDetailTabsView::tabChanged, this, [this](AppDetailTab tab) { tab_ = tab; });
     auto* stack = new NavigationStack(tabs);
     stack->setObjectName(QStringLiteral("inspectorStack"));
-    AppDetailRouteDestination::registerOn(*stack, favorites_);
+    AppDetailRouteDestination::registerOn(*stack, services_);
     tabs_ = tabs;
     stack_ = stack;
     content_ = stack;

@@ -4,6 +4,7 @@
 // routes. Another app or another storefront starts a fresh stack, stopping the work of the old one at
 // once; the same app with new listed values keeps it. The selected tab stays across apps.
 
+#include "ui/detail/AppDetailServices.h"
 #include "ui/detail/AppDetailTabsView.h"
 #include "ui/kit/NavigationStack.h"
 #include "ui/shared/AppDetailTab.h"
@@ -13,7 +14,6 @@
 
 namespace tavlin {
 
-class FavoritesStore;
 class HomeRegionSetting;
 class InspectorStore;
 class StoreRegion;
@@ -23,8 +23,8 @@ class AppInspectorView : public QWidget {
 public:
     static constexpr int idealWidth = 328;
 
-    AppInspectorView(InspectorStore& inspector, HomeRegionSetting& homeRegion, FavoritesStore& favorites,
-                     QWidget* parent = nullptr);
+    AppInspectorView(InspectorStore& inspector, HomeRegionSetting& homeRegion,
+                     const AppDetailServices& services, QWidget* parent = nullptr);
 
     // The storefront shown: the selection's, else the stored home code when it is a catalogue code, else
     // the system default.
@@ -42,7 +42,7 @@ private:
 
     InspectorStore& inspector_;
     HomeRegionSetting& homeRegion_;
-    FavoritesStore& favorites_;
+    AppDetailServices services_;
     AppDetailTab tab_ = AppDetailTab::storeOverview;
     QString shownKey_;
     QPointer<QWidget> content_;

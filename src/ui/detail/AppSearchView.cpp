@@ -28,20 +28,11 @@ namespace tavlin {
 using namespace kit;
 using namespace std::chrono_literals;
 
-namespace {
-
-// Work that outlives any sheet: the rating request after a search. Only quitting stops it.
-TaskScope& promptScope() {
-    static TaskScope scope;
-    return scope;
-}
-
-} // namespace
-
-AppSearchView::AppSearchView(StoreRegion region, FavoritesStore& favorites, QWidget* parent)
+AppSearchView::AppSearchView(StoreRegion region, const AppDetailServices& services, QWidget* parent)
     : QWidget(parent)
     , region_(std::move(region))
-    , favorites_(favorites)
+    , services_(services)
+    , favorites_(services_.favorites)
     , model_(std::make_unique<AppSearchViewModel>())
     , list_(new AppRowList(ImageMemoryCache::shared())) {
     setObjectName(QStringLiteral("appSearch"));
@@ -112,7 +103,7 @@ AppSearchView::~AppSearchView() {
     search_.stop();
 }
 
-Sheet* AppSearchView::present(QWidget* anchor, StoreRegion region, FavoritesStore& favorites) {
+Sheet* AppSearchView::present(QWidget* anchor, StoreRegion region, const AppDetailServices& services) {
     // One search sheet at a time: asking again brings the open one forward with its field focused.
     if (anchor)
         for (auto* open : anchor->window()->findChildren<Sheet*>(QStringLiteral("searchSheet"),
@@ -123,7 +114,7 @@ Sheet* AppSearchView::present(QWidget* anchor, StoreRegion region, FavoritesStor
                     view->focusField();
                 return open;
             }
-    auto* view = new AppSearchView(std::move(region), favorites);
+    auto* view = new AppSearchView(std::move(region), services);
     Sheet* sheet = Sheet::present(anchor, {.width = 560, .name = QStringLiteral("searchSheet")}, View(view));
     QPointer<Sheet> guard = sheet;
     connect(view, &AppSearchView::closeRequested, sheet, [guard] {
@@ -163,10 +154,7 @@ void AppSearchView::runSearch() {
             co_return;
         if (!term.isEmpty() && model_->state() == LoadState::loaded() && !model_->results().empty())
             // The rating request outlives the sheet; the service asks at most once in 30 days.
-            promptScope().spawn([](std::stop_token own) -> Task<void> {
-                co_await sleepFor(600ms, own);
-                ReviewPromptService::shared().requestIfEligible(QStringLiteral("app_search"));
-            });
+            ReviewPromptService::shared().requestIfEligibleAfter(600ms, QStringLiteral("app_search"));
     });
 }
 
@@ -244,7 +232,7 @@ void AppSearchView::focusField() {
 
 void AppSearchView::openDetail(const RankingApp& app) {
     auto* favorite = new FavoriteState(favorites_, app, region_.code());
-    auto* screen = new AppDetailScreen(app, region_, favorite, true, favorites_);
+    auto* screen = new AppDetailScreen(app, region_, favorite, true, services_);
     stack_->push(screen);
     Q_EMIT detailOpened(app);
 }

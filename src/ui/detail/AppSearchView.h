@@ -7,6 +7,7 @@
 #include "core/TaskScope.h"
 #include "store/RankingApp.h"
 #include "store/StoreRegion.h"
+#include "ui/detail/AppDetailServices.h"
 
 #include <QWidget>
 #include <memory>
@@ -17,7 +18,6 @@ namespace tavlin {
 
 class AppRowList;
 class AppSearchViewModel;
-class FavoritesStore;
 
 namespace kit {
 class NavigationStack;
@@ -27,11 +27,11 @@ class Sheet;
 class AppSearchView : public QWidget {
     Q_OBJECT
 public:
-    AppSearchView(StoreRegion region, FavoritesStore& favorites, QWidget* parent = nullptr);
+    AppSearchView(StoreRegion region, const AppDetailServices& services, QWidget* parent = nullptr);
     ~AppSearchView() override;
 
     // Opens the sheet over the window of `anchor`, the field focused.
-    static kit::Sheet* present(QWidget* anchor, StoreRegion region, FavoritesStore& favorites);
+    static kit::Sheet* present(QWidget* anchor, StoreRegion region, const AppDetailServices& services);
 
     AppSearchViewModel& model() const { return *model_; }
     kit::NavigationStack& stack() const { return *stack_; }
@@ -54,6 +54,7 @@ private:
     void refreshFavorites();
 
     StoreRegion region_;
+    AppDetailServices services_;
     FavoritesStore& favorites_;
     std::unique_ptr<AppSearchViewModel> model_;
     QString query_;

@@ -1,5 +1,7 @@
 #include "ui/kit/Bound.h"
 
+#include "ui/kit/FramePaced.h"
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QHash>
@@ -100,14 +102,11 @@ void BoundBase::updateLater(std::function<void()> update) {
     pendingUpdate_ = std::move(update);
     if (queued)
         return;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            const std::function<void()> update = std::exchange(pendingUpdate_, nullptr);
-            if (update)
-                update();
-        },
-        Qt::QueuedConnection);
+    afterFrame(this, [this] {
+        const std::function<void()> update = std::exchange(pendingUpdate_, nullptr);
+        if (update)
+            update();
+    });
 }
 
 void retranslateBoundParts(QWidget* root) {
@@ -124,8 +123,7 @@ QWidget* Later::build() const {
     auto* holder = new QWidget;
     auto* layout = new QVBoxLayout(holder);
     layout->setContentsMargins({});
-    QMetaObject::invokeMethod(
-        holder, [layout, content = content] { content.addTo(*layout, {}); }, Qt::QueuedConnection);
+    afterFrame(holder, [layout, content = content] { content.addTo(*layout, {}); });
     return holder;
 }
 

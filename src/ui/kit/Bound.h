@@ -22,9 +22,9 @@ public:
     // Builds the part again from the input it holds, in the interface language chosen now.
     virtual void rebuildFromInput() {}
 
-    // Runs `update` (which sets this part) in an event of its own, once however often it is asked for
-    // before that event, with the last `update` given: a screen that fills several large parts at once
-    // shows each as it is ready instead of holding the window for all of them.
+    // Runs `update` (which sets this part) in a later turn of its own, after a frame (see FramePaced.h),
+    // once however often it is asked for before that turn, with the last `update` given: a screen that
+    // fills several large parts at once shows each as it is ready instead of holding the window for all.
     void updateLater(std::function<void()> update);
 
 protected:
@@ -67,8 +67,9 @@ private:
 // widgets around them stay, with their models, their work under way and their state.
 void retranslateBoundParts(QWidget* root);
 
-// A piece built in an event after the one that builds its screen, for the lower parts of a long card: what
-// is on top shows first, and no single event holds the window for the time of all the parts.
+// A piece built in a later turn than the one that builds its screen, after a frame (see FramePaced.h), for
+// the lower parts of a long card: what is on top shows first, and no single stretch holds the window for
+// the time of all the parts.
 struct Later {
     View content;
     QWidget* build() const;

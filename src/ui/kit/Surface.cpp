@@ -19,10 +19,20 @@ QRectF shapeRect(const QWidget& widget, int shadowRoom) {
 }
 
 // A soft shadow as a few widening, fading copies of the shape, offset downwards.
+// Under an opaque fill the shadow is hidden but for a rim as deep as the corners: only the rim is painted,
+// which saves blending a large card's whole area several times over.
 void paintShadow(QPainter& painter, const QRectF& shape, qreal radius, const QColor& shadow, qreal blur,
-                 qreal offsetY) {
+                 qreal offsetY, const QColor& fill) {
     if (shadow.alpha() == 0)
         return;
+    // Whole pixels well inside the corners' curve, each fully covered by the fill.
+    const qreal inset = radius + 2;
+    const QRect hidden = shape.adjusted(inset, inset, -inset, -inset).toAlignedRect().adjusted(1, 1, -1, -1);
+    const bool clipped = fill.alpha() == 255 && !hidden.isEmpty();
+    if (clipped) {
+        painter.save();
+        painter.setClipRegion(QRegion(painter.window()).subtracted(hidden));
+    }
     const int steps = 4;
     for (int i = steps; i >= 1; --i) {
         QColor layer = shadow;
@@ -33,6 +43,8 @@ void paintShadow(QPainter& painter, const QRectF& shape, qreal radius, const QCo
         painter.drawRoundedRect(shape.adjusted(-grow / 2, offsetY, grow / 2, offsetY + grow / 2),
                                 radius + grow / 2, radius + grow / 2);
     }
+    if (clipped)
+        painter.restore();
 }
 
 QWidget* wrap(QWidget* surface, const View& content, const Insets& padding, int shadowRoom) {
@@ -66,7 +78,7 @@ void SurfaceCard::paintEvent(QPaintEvent*) {
     const CardPaint paint = cardPaint(style_, appearanceOf(this));
     const QRectF shape = shapeRect(*this, cardShadowRoom);
     const qreal radius = style_.cornerRadius;
-    paintShadow(painter, shape, radius, paint.shadow, 4, 1);
+    paintShadow(painter, shape, radius, paint.shadow, 4, 1, paint.fill);
     painter.setPen(Qt::NoPen);
     painter.setBrush(paint.fill);
     painter.drawRoundedRect(shape, radius, radius);
@@ -87,7 +99,8 @@ void PorcelainPanel::paintEvent(QPaintEvent*) {
     const Appearance appearance = appearanceOf(this);
     const QRectF shape = shapeRect(*this, panelShadowRoom);
     const qreal radius = style_.cornerRadius;
-    paintShadow(painter, shape, radius, resolve(Color::porcelainShadow, appearance), 10, 3);
+    paintShadow(painter, shape, radius, resolve(Color::porcelainShadow, appearance), 10, 3,
+                resolve(Color::porcelain, appearance));
     painter.setPen(Qt::NoPen);
     painter.setBrush(resolve(Color::porcelain, appearance));
     painter.drawRoundedRect(shape, radius, radius);

@@ -1,8 +1,6 @@
 #include "ui/launches/NewLaunchesViewModel.h"
 
 #include "core/Clock.h"
-#include "core/Completion.h"
-#include "core/TaskScope.h"
 #include "launches/ProductHuntCache.h"
 #include "launches/ProductHuntFeedError.h"
 #include "launches/ProductHuntLaunchService.h"
@@ -41,7 +39,9 @@ Task<void> NewLaunchesViewModel::load(LaunchPeriod period, bool force, std::stop
 
         std::vector<LaunchPost> fetched;
         try {
-            fetched = force ? co_await fetchAndStoreBeyondThePage(period, token)
+            // A refresh the user asked for belongs to no page: the service fetches and stores it to the
+            // end, and the page that asked (while it lives) takes the result.
+            fetched = force ? co_await launches_.fetchAndStore(period, cache_, token)
                             : co_await fetchAndStore(period, token);
         } catch (const ProductHuntFeedError& error) {
             if (!isLatest(period, token))
@@ -65,28 +65,6 @@ Task<std::vector<LaunchPost>> NewLaunchesViewModel::fetchAndStore(LaunchPeriod p
     throwIfStopped(token);
     co_await cache_.store(fetched, period, Clock::shared().now(), token);
     co_return fetched;
-}
-
-// A refresh the user asked for belongs to no page: it fetches and stores to the end in a scope of its own,
-// and the page that asked (while it lives) takes the result.
-Task<std::vector<LaunchPost>> NewLaunchesViewModel::fetchAndStoreBeyondThePage(LaunchPeriod period,
-                                                                               std::stop_token token) {
-    static TaskScope refreshes;
-    Completion<std::vector<LaunchPost>> outcome(token);
-    refreshes.spawn([resolver = outcome.resolver(), period, &cache = cache_,
-                     &launches = launches_](std::stop_token own) -> Task<void> {
-        try {
-            std::vector<LaunchPost> fetched = co_await launches.fetchPosts(period, own);
-            throwIfStopped(own);
-            co_await cache.store(fetched, period, Clock::shared().now(), own);
-            resolver.resolve(std::move(fetched));
-        } catch (const Cancelled&) {
-            resolver.cancel();
-        } catch (...) {
-            resolver.fail(std::current_exception());
-        }
-    });
-    co_return co_await outcome;
 }
 
 bool NewLaunchesViewModel::isLatest(LaunchPeriod period, const std::stop_token& token) const {

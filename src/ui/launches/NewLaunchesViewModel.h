@@ -44,7 +44,6 @@ Q_SIGNALS:
 
 private:
     Task<std::vector<LaunchPost>> fetchAndStore(LaunchPeriod period, std::stop_token token);
-    Task<std::vector<LaunchPost>> fetchAndStoreBeyondThePage(LaunchPeriod period, std::stop_token token);
     void publish(std::vector<LaunchPost> posts, std::optional<QDateTime> syncedAt);
     void setState(kit::LoadState state);
     bool isLatest(LaunchPeriod period, const std::stop_token& token) const;

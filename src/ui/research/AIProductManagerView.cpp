@@ -294,14 +294,35 @@ QString AIProductManagerView::exportPrompt() const {
     return mission.isEmpty() ? console_->prompt() : mission;
 }
 
+// An export written off the GUI thread ends on the page, or, once the page is gone, is offered all the same.
+void AIProductManagerView::settleExport(const QPointer<AIProductManagerView>& page,
+                                        const Expected<QString, QString>& written) {
+    if (page) {
+        page->finishExport(written);
+    } else if (written) {
+        ShareService::present({ShareItem::file(*written)});
+    } else {
+        Alert::present(QApplication::activeWindow(), localized("Export Failed"),
+                       localized("Please try again later."), {{localized("OK"), AlertRole::cancel}});
+    }
+}
+
 void AIProductManagerView::exportDraft(MissionReportExportFormat format) {
     const MissionPipeline& pipeline = services_.pipeline;
     if (format == MissionReportExportFormat::markdown) {
-        const MissionMetadataDigest& metadata = pipeline.metadataDigest();
-        const MissionLaunchDigest& launch = pipeline.launchDigest();
-        finishExport(AIResearchDraftExporter::makeDraft(exportPrompt(), pipeline.selectedCompetitors(),
-                                                        pipeline.clusters(), pipeline.landscapes(), metadata,
-                                                        launch, pipeline.report()));
+        auto draft = AIResearchDraftExporter::prepareDraft(
+            exportPrompt(), pipeline.selectedCompetitors(), pipeline.clusters(), pipeline.landscapes(),
+            pipeline.metadataDigest(), pipeline.launchDigest(), pipeline.report());
+        if (!draft) {
+            finishExport(Expected<QString, QString>(Unexpected{draft.error()}));
+            return;
+        }
+        exportWork().spawn([page = QPointer(this),
+                            draft = std::move(draft).value()](std::stop_token token) -> Task<void> {
+            const Expected<QString, QString> written = co_await AIResearchDraftExporter::write(token, draft);
+            throwIfStopped(token);
+            settleExport(page, written);
+        });
         return;
     }
     if (!pipeline.report()) {
@@ -313,14 +334,7 @@ void AIProductManagerView::exportDraft(MissionReportExportFormat format) {
         const Expected<QString, QString> written =
             co_await ResearchReportPdf::write(token, prompt, region, report);
         throwIfStopped(token);
-        if (page) {
-            page->finishExport(written);
-        } else if (written) {
-            ShareService::present({ShareItem::file(*written)});
-        } else {
-            Alert::present(QApplication::activeWindow(), localized("Export Failed"),
-                           localized("Please try again later."), {{localized("OK"), AlertRole::cancel}});
-        }
+        settleExport(page, written);
     });
 }
 

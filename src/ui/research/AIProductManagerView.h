@@ -11,6 +11,7 @@
 #include "research/model/MissionFailure.h"
 #include "research/pipeline/OfficeMissionBoard.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -84,6 +85,8 @@ private:
     // The request the mission was started with, else the typed one.
     QString exportPrompt() const;
     void finishExport(const Expected<QString, QString>& written);
+    static void settleExport(const QPointer<AIProductManagerView>& page,
+                             const Expected<QString, QString>& written);
 
     Services services_;
     AIMissionConsole* console_;

@@ -1,6 +1,7 @@
 #include "ui/research/MissionCharterCard.h"
 
 #include "research/model/MissionCharterFormat.h"
+#include "ui/kit/Bound.h"
 #include "ui/kit/Layouts.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/SymbolView.h"
@@ -38,6 +39,12 @@ View header() {
             Font::micro, Color::textSecondary}};
 }
 
+// The search-listing panel, made when its turn comes.
+struct ASOPanel {
+    MissionCharter::ASO aso;
+    QWidget* build() const { return new MissionCharterASOPanel(aso); }
+};
+
 } // namespace
 
 std::vector<MissionCharterNumberedPanel::Row>
@@ -58,14 +65,15 @@ MissionCharterCard::playRows(const std::vector<MissionCharter::Play>& plays) {
     return rows;
 }
 
+// Below its header, each panel of the charter is built in a turn of its own.
 QWidget* MissionCharterCard::build() const {
     std::vector<View> parts{header()};
     if (!charter.naming.productName.isEmpty())
-        parts.emplace_back(MissionCharterNamingPanel{charter.naming});
+        parts.emplace_back(Later{MissionCharterNamingPanel{charter.naming}});
     if (!charter.revenue.tiers.empty())
-        parts.emplace_back(MissionCharterRevenuePanel{charter.revenue});
+        parts.emplace_back(Later{MissionCharterRevenuePanel{charter.revenue}});
     if (!charter.roadmap.empty())
-        parts.emplace_back(MissionCharterRoadmapPanel{charter.roadmap});
+        parts.emplace_back(Later{MissionCharterRoadmapPanel{charter.roadmap}});
     std::vector<View> growth;
     if (!charter.segments.empty())
         growth.emplace_back(MissionCharterNumberedPanel{
@@ -74,11 +82,11 @@ QWidget* MissionCharterCard::build() const {
         growth.emplace_back(MissionCharterNumberedPanel{
             QStringLiteral("05"), textKey("Fastest go-to-market plays"), playRows(charter.plays)});
     if (growth.size() == 2)
-        parts.emplace_back(ProportionalRow{{.spans = {1, 1}, .spacing = 12}, growth[0], growth[1]});
+        parts.emplace_back(Later{ProportionalRow{{.spans = {1, 1}, .spacing = 12}, growth[0], growth[1]}});
     else if (growth.size() == 1)
-        parts.emplace_back(growth[0]);
+        parts.emplace_back(Later{growth[0]});
     if (charter.aso && !charter.aso->isEmpty())
-        parts.emplace_back(new MissionCharterASOPanel(*charter.aso));
+        parts.emplace_back(Later{ASOPanel{*charter.aso}});
     return Column{{.spacing = 16, .name = QStringLiteral("charterCard")}, std::move(parts)}.build();
 }
 

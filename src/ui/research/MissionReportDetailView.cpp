@@ -93,32 +93,41 @@ void MissionReportDetailView::exportReport(MissionReportExportFormat format) {
     switch (format) {
     case MissionReportExportFormat::markdown: {
         // The entry's own launch digest, which the report may not carry.
-        const auto written = AIResearchDraftExporter::makeDraft(
-            entry_.prompt, entry_.competitors, entry_.clusters, entry_.landscapes, entry_.metadata,
-            entry_.launch, entry_.report);
-        if (!written) {
+        auto draft = AIResearchDraftExporter::prepareDraft(entry_.prompt, entry_.competitors, entry_.clusters,
+                                                           entry_.landscapes, entry_.metadata, entry_.launch,
+                                                           entry_.report);
+        if (!draft) {
             showExportFailed();
             return;
         }
-        Q_EMIT exported(*written);
-        ShareService::present({ShareItem::file(*written)});
+        exportWork().spawn(
+            [page = QPointer(this), draft = std::move(draft).value()](std::stop_token token) -> Task<void> {
+                const auto written = co_await AIResearchDraftExporter::write(token, draft);
+                settle(page, written);
+            });
         return;
     }
     case MissionReportExportFormat::pdf:
         exportWork().spawn([page = QPointer(this), prompt = entry_.prompt, regionCode = entry_.regionCode,
                             report = entry_.report](std::stop_token token) -> Task<void> {
             const auto written = co_await ResearchReportPdf::write(token, prompt, regionCode, report);
-            if (!written) {
-                if (page)
-                    page->showExportFailed();
-                co_return;
-            }
-            if (page)
-                Q_EMIT page->exported(*written);
-            ShareService::present({ShareItem::file(*written)});
+            settle(page, written);
         });
         return;
     }
+}
+
+// An export written off the GUI thread is offered even once the page is gone; a failure is told on it.
+void MissionReportDetailView::settle(const QPointer<MissionReportDetailView>& page,
+                                     const Expected<QString, QString>& written) {
+    if (!written) {
+        if (page)
+            page->showExportFailed();
+        return;
+    }
+    if (page)
+        Q_EMIT page->exported(*written);
+    ShareService::present({ShareItem::file(*written)});
 }
 
 void MissionReportDetailView::showExportFailed() {

@@ -6,9 +6,11 @@
 // A Markdown export is written at once; a PDF is drawn on the worker pool and finishes even when the page
 // has closed meanwhile. Either ends in the share picker or, on any failure, in one "Export Failed" alert.
 
+#include "core/Expected.h"
 #include "export/MissionReportExportFormat.h"
 #include "research/model/MissionHistoryEntry.h"
 
+#include <QPointer>
 #include <QWidget>
 
 namespace tavlin {
@@ -29,6 +31,8 @@ Q_SIGNALS:
     void exported(const QString& path);
 
 private:
+    static void settle(const QPointer<MissionReportDetailView>& page,
+                       const Expected<QString, QString>& written);
     void showExportFailed();
 
     MissionHistoryEntry entry_;

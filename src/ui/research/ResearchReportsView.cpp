@@ -117,9 +117,6 @@ struct ResearchReportsView::Shown {
     friend bool operator==(const Shown&, const Shown&) = default;
 };
 
-ResearchReportsView::ResearchReportsView(QWidget* parent)
-    : ResearchReportsView({MissionHistoryStore::shared(), TreasureHistoryStore::shared()}, parent) {}
-
 ResearchReportsView::ResearchReportsView(Stores stores, QWidget* parent)
     : QWidget(parent)
     , stores_(stores) {

@@ -27,8 +27,6 @@ public:
         TreasureHistoryStore& treasures;
     };
 
-    // On the program's two shared histories.
-    explicit ResearchReportsView(QWidget* parent = nullptr);
     explicit ResearchReportsView(Stores stores, QWidget* parent = nullptr);
     ~ResearchReportsView() override;
 

@@ -1,7 +1,5 @@
 #include "ui/shared/RegionPickerView.h"
 
-#include "core/Clock.h"
-#include "core/TaskScope.h"
 #include "language/Localized.h"
 #include "platform/ReviewPromptService.h"
 #include "store/RegionHistoryStore.h"
@@ -22,15 +20,6 @@ namespace {
 
 constexpr int sheetWidth = 460;
 constexpr int sheetContentHeight = 480; // the sheet is 520 high with its padding
-
-// Not tied to the sheet, which has closed by the time this asks; only quitting stops it.
-void requestRatingLater(ReviewPromptService* prompts) {
-    static TaskScope scope;
-    scope.spawn([prompts](std::stop_token token) -> Task<void> {
-        co_await sleepFor(RegionPickerView::ratingDelay, token);
-        prompts->requestIfEligible(QStringLiteral("region_change"));
-    });
-}
 
 } // namespace
 
@@ -100,7 +89,8 @@ void RegionPickerView::select(const StoreRegion& region) {
     selectedCode_.set(region.code());
     history_.record(region.code());
     Q_EMIT dismissRequested();
-    requestRatingLater(&prompts_);
+    // The sheet has closed by the time this asks.
+    prompts_.requestIfEligibleAfter(ratingDelay, QStringLiteral("region_change"));
 }
 
 void RegionPickerView::refresh() {

@@ -1,3 +1,4 @@
+#include "app/AppServices.h"
 #include "core/Random.h"
 #include "favorites/FavoritesStore.h"
 #include "platform/AppPaths.h"
@@ -261,8 +262,9 @@ TEST_F(AppDetailModelsTest, AFavouriteWhoseSaveFailsGoesBackToWhatIsStored) {
     // The detail screen shows the failure with a warning sign, not the check mark of a saved favourite.
     ASSERT_TRUE(standins::writeHostsFile(AppPaths::configDir() + QStringLiteral("/hosts.ini"), server,
                                          {{"storeAPI", ""}}));
+    AppServices services;
     AppDetailScreen screen(app("42"), us, new FavoriteState(store, app("42"), QStringLiteral("us")), false,
-                           store);
+                           {store, services.treasureScans, services.treasureHistory});
     screen.resize(720, 600);
     screen.show();
     screen.findChild<QAbstractButton*>(QStringLiteral("detailFavorite"))->click();
@@ -276,9 +278,10 @@ TEST_F(AppDetailModelsTest, ANewLanguageRetranslatesTheInspectorInPlaceKeepingIt
     ASSERT_TRUE(standins::writeHostsFile(AppPaths::configDir() + QStringLiteral("/hosts.ini"), server,
                                          {{"storeAPI", ""}}));
     FavoritesStore favorites(database);
+    AppServices services;
     InspectorStore inspector;
     HomeRegionSetting home(defaults);
-    AppInspectorView view(inspector, home, favorites);
+    AppInspectorView view(inspector, home, {favorites, services.treasureScans, services.treasureHistory});
     view.resize(AppInspectorView::idealWidth, 700);
     view.show();
     inspector.inspect(app("42"));

@@ -1,5 +1,6 @@
 #include "ui/detail/AppSearchView.h"
 
+#include "app/AppServices.h"
 #include "favorites/FavoritesStore.h"
 #include "platform/AppPaths.h"
 #include "platform/Database.h"
@@ -33,8 +34,10 @@ TEST(AppSearchView, ASearchStoppedWithItsSheetTouchesNothing) {
     QTemporaryDir folder;
     Database database(folder.path() + QStringLiteral("/tavlin.sqlite"));
     FavoritesStore favorites(database);
+    AppServices services;
+    const AppDetailServices detail{favorites, services.treasureScans, services.treasureHistory};
 
-    auto* view = new AppSearchView(StoreRegion(QStringLiteral("us")), favorites);
+    auto* view = new AppSearchView(StoreRegion(QStringLiteral("us")), detail);
     auto* field = view->findChild<QLineEdit*>();
     ASSERT_NE(field, nullptr);
     QTest::keyClicks(field, QStringLiteral("notes"));
@@ -62,13 +65,15 @@ TEST(AppSearchView, OneSheetAtATimeAndTheKeyboardWalksFromTheFieldIntoTheResults
     QTemporaryDir folder;
     Database database(folder.path() + QStringLiteral("/tavlin.sqlite"));
     FavoritesStore favorites(database);
+    AppServices services;
+    const AppDetailServices detail{favorites, services.treasureScans, services.treasureHistory};
     QWidget window;
     window.resize(900, 700);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
-    kit::Sheet* sheet = AppSearchView::present(&window, StoreRegion(QStringLiteral("us")), favorites);
-    EXPECT_EQ(AppSearchView::present(&window, StoreRegion(QStringLiteral("us")), favorites), sheet);
+    kit::Sheet* sheet = AppSearchView::present(&window, StoreRegion(QStringLiteral("us")), detail);
+    EXPECT_EQ(AppSearchView::present(&window, StoreRegion(QStringLiteral("us")), detail), sheet);
     EXPECT_EQ(window.findChildren<kit::Sheet*>().size(), 1);
 
     auto* view = sheet->findChild<AppSearchView*>();

@@ -350,7 +350,7 @@ TEST(SavedReportDetail, MarkdownCarriesTheSavedRivalsAndClustersAndAFailureSaysS
         new MissionReportDetailView(mission(u"Habit report"_s, u"Habit tracker for nurses"_s), &window);
     QSignalSpy exported(page, &MissionReportDetailView::exported);
     page->exportReport(MissionReportExportFormat::markdown);
-    ASSERT_EQ(exported.size(), 1);
+    ASSERT_TRUE(test::spinUntil([&] { return exported.size() == 1; })) << "written off the GUI thread";
     QFile file(exported.front().front().toString());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString markdown = QString::fromUtf8(file.readAll());
@@ -363,6 +363,7 @@ TEST(SavedReportDetail, MarkdownCarriesTheSavedRivalsAndClustersAndAFailureSaysS
     {
         RefusedExports refused;
         page->exportReport(MissionReportExportFormat::markdown);
+        ASSERT_TRUE(test::spinUntil([&] { return !alertTexts(window).isEmpty(); }));
     }
     EXPECT_EQ(exported.size(), 1) << "nothing handed on";
     EXPECT_EQ(alertTexts(window), (QStringList{u"Export Failed"_s, u"Please try again later."_s, u"OK"_s}));
@@ -443,7 +444,7 @@ TEST(SavedReportDetail, TheReportCardsExportMenuExportsTheSavedMission) {
     QAction* markdown = action(*menu, u"Export .md"_s);
     ASSERT_TRUE(markdown);
     markdown->trigger();
-    ASSERT_EQ(exported.size(), 1);
+    ASSERT_TRUE(test::spinUntil([&] { return exported.size() == 1; }));
     EXPECT_TRUE(exported.front().front().toString().endsWith(u".md"_s));
     QFile::remove(exported.front().front().toString());
     menu->close();

@@ -3,7 +3,6 @@
 #include "platform/Defaults.h"
 #include "research/pipeline/MissionPipeline.h"
 #include "research/pipeline/OfficeMissionBoard.h"
-#include "research/planning/CompetitorPreferenceStore.h"
 #include "tests/support/RunTask.h"
 #include "ui/kit/Bound.h"
 #include "ui/kit/Text.h"
@@ -185,7 +184,7 @@ struct PageFixture {
     AppServices services;
     MissionPipeline& pipeline = services.missionPipeline;
     AIProductManagerView page{{.pipeline = pipeline,
-                               .preferences = CompetitorPreferenceStore::shared(),
+                               .preferences = services.competitorPreferences,
                                .defaults = Defaults::shared(),
                                .seeds = services.missionSeeds}};
     QPlainTextEdit* editor = page.findChild<QPlainTextEdit*>(QStringLiteral("researchPrompt"));
@@ -267,7 +266,7 @@ TEST(ResearchWorkspace, ExportsTheMissionsOwnRequestAndSaysWhenAnExportFailed) {
     // The field empties when the page is left; the draft carries the request the mission ran with.
     fixture.pipeline.board().setPrompt(u"Meal plans for night-shift nurses"_qs);
     fixture.page.exportDraft(MissionReportExportFormat::markdown);
-    ASSERT_EQ(written.size(), 1u);
+    ASSERT_TRUE(test::spinUntil([&] { return written.size() == 1u; })) << "written off the GUI thread";
     QFile draft(written.front());
     ASSERT_TRUE(draft.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(draft.readAll()).contains(u"Meal plans for night-shift nurses"_qs));

@@ -207,11 +207,6 @@ void AppAIInsightsContent::openReport() {
                                : TreasureHistoryEntry{QUuid::createUuid(), Clock::shared().now(), *report}));
 }
 
-AppAIInsightsContent::AppAIInsightsContent(RankingApp app, StoreRegion region, MiniMapFactory miniMap,
-                                           QWidget* parent)
-    : AppAIInsightsContent(std::move(app), std::move(region), std::move(miniMap),
-                           TreasureScanCoordinator::shared(), TreasureHistoryStore::shared(), parent) {}
-
 AppAIInsightsContent::~AppAIInsightsContent() = default;
 
 bool AppAIInsightsContent::isScanningThisApp() const {

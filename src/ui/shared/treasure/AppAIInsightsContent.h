@@ -8,7 +8,8 @@
 // The detail screen hosts it as its second tab and hands in the mini map it draws:
 //
 //   new AppAIInsightsContent(app, region, [](const QuadrantTerms& terms) { return new QuadrantMiniMap(terms);
-//   });
+//   },
+//                            scans, history);
 
 #include "store/RankingApp.h"
 #include "store/StoreRegion.h"
@@ -38,9 +39,6 @@ public:
 
     AppAIInsightsContent(RankingApp app, StoreRegion region, MiniMapFactory miniMap,
                          TreasureScanCoordinator& coordinator, TreasureHistoryStore& history,
-                         QWidget* parent = nullptr);
-    // On the shared coordinator and history.
-    AppAIInsightsContent(RankingApp app, StoreRegion region, MiniMapFactory miniMap,
                          QWidget* parent = nullptr);
     ~AppAIInsightsContent() override;
 

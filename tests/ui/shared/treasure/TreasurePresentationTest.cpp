@@ -2,6 +2,7 @@
 // card's signals and delta colour, the insight tab's terms and lines.
 #include "ui/shared/treasure/TreasurePresentation.h"
 
+#include "app/AppServices.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
 #include "tests/support/RunTask.h"
@@ -165,12 +166,12 @@ TEST(AppAIInsights, AFinishedReportOpensFromItsTilesAndItsButton) {
     Database database(folder.path() + u"/tavlin.sqlite"_s);
     Defaults defaults(database);
     TreasureHistoryStore history(defaults);
+    AppServices services; // the program's scan coordinator, which stays idle here
     RankingApp app;
     app.appId = u"42"_s;
     app.name = u"Notes"_s;
     const auto tabFor = [&](QWidget*& tab) {
-        tab = new AppAIInsightsContent(app, StoreRegion(u"us"_s), {}, TreasureScanCoordinator::shared(),
-                                       history);
+        tab = new AppAIInsightsContent(app, StoreRegion(u"us"_s), {}, services.treasureScans, history);
         return std::make_unique<kit::NavigationStack>(tab);
     };
     QWidget* tab = nullptr;

@@ -1,0 +1,93 @@
+#include "ui/kit/FramePaced.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+#include <deque>
+
+namespace tavlin::kit {
+
+namespace {
+
+// Below the priority at which the window's repaint is posted, so that a turn draws the frame first.
+constexpr int belowRepaint = Qt::LowEventPriority - 1;
+
+class FramePacer final : public QObject {
+public:
+    static FramePacer& shared() {
+        static auto* pacer = new FramePacer(QCoreApplication::instance());
+        return *pacer;
+    }
+
+    void finish() {
+        while (!pieces_.empty())
+            runOnePiece();
+    }
+
+    void add(QObject* owner, std::function<void()> work) {
+        pieces_.push_back({owner, std::move(work)});
+        postTurn();
+    }
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() != turnEvent())
+            return QObject::event(event);
+        posted_ = false;
+        // A part's layout is redone in the pass after the part, and only then is its repaint asked for: a
+        // piece waits one pass more, so that the repaint comes before it.
+        if (waited_)
+            runOnePiece();
+        waited_ = !waited_ && !pieces_.empty();
+        if (!pieces_.empty())
+            postTurn();
+        return true;
+    }
+
+private:
+    struct Piece {
+        QPointer<QObject> owner;
+        std::function<void()> work;
+    };
+
+    using QObject::QObject;
+
+    static QEvent::Type turnEvent() {
+        static const auto type = QEvent::Type(QEvent::registerEventType());
+        return type;
+    }
+
+    void postTurn() {
+        if (posted_)
+            return;
+        posted_ = true;
+        QCoreApplication::postEvent(this, new QEvent(turnEvent()), belowRepaint);
+    }
+
+    void runOnePiece() {
+        while (!pieces_.empty()) {
+            Piece piece = std::move(pieces_.front());
+            pieces_.pop_front();
+            if (piece.owner) {
+                piece.work();
+                return;
+            }
+        }
+    }
+
+    std::deque<Piece> pieces_;
+    bool posted_ = false;
+    bool waited_ = false;
+};
+
+} // namespace
+
+void finishFramePaced() {
+    FramePacer::shared().finish();
+}
+
+void afterFrame(QObject* owner, std::function<void()> work) {
+    FramePacer::shared().add(owner, std::move(work));
+}
+
+} // namespace tavlin::kit

@@ -1,0 +1,20 @@
+#pragma once
+// Work that a screen hands to later turns of the event loop, one piece a turn, in the order it was handed
+// over, each after the frame that the turn before it drew: a screen that fills several large parts shows
+// each one as it is built, and no single stretch holds the window for all of them. A piece whose owner is
+// gone by its turn is dropped; input that arrives meanwhile is handled before the next piece.
+//
+//   kit::afterFrame(card, [card] { card->fillLowerPart(); });
+
+#include <QObject>
+#include <functional>
+
+namespace tavlin::kit {
+
+void afterFrame(QObject* owner, std::function<void()> work);
+
+// Runs every piece waiting now, and those they hand over, for a caller that needs the screens whole at
+// once.
+void finishFramePaced();
+
+} // namespace tavlin::kit
