@@ -9,6 +9,7 @@
 #include "language/LanguageStore.h"
 #include "platform/Defaults.h"
 #include "research/model/MissionHistoryStore.h"
+#include "store/HomeRegionSetting.h"
 #include "treasure/TreasureHistoryStore.h"
 #include "ui/detail/AppInspectorView.h"
 #include "ui/detail/AppSearchView.h"
@@ -17,7 +18,6 @@
 #include "ui/kit/Theme.h"
 #include "ui/settings/TipJarView.h"
 #include "ui/shared/AppCommandCenter.h"
-#include "ui/shared/HomeRegionSetting.h"
 #include "ui/shared/InspectorStore.h"
 #include "ui/shared/RegionPickerView.h"
 
