@@ -8,13 +8,13 @@
 #include "platform/HttpClient.h"
 #include "ranks/RankSnapshotStore.h"
 #include "store/ChartService.h"
+#include "store/HomeRegionSetting.h"
 #include "store/RankingCache.h"
 #include "store/TavlinOnlineAPIService.h"
 #include "ui/favorites/FavoritesView.h"
 #include "ui/favorites/FavoritesViewModel.h"
 #include "ui/shared/AppCommandCenter.h"
 #include "ui/shared/AppSearchViewModel.h"
-#include "ui/shared/HomeRegionSetting.h"
 #include "ui/shared/InspectorStore.h"
 
 #include <QCoreApplication>

@@ -6,8 +6,8 @@
 #include "favorites/FavoritesStore.h"
 #include "platform/Defaults.h"
 #include "store/CacheSettingsStore.h"
+#include "store/HomeRegionSetting.h"
 #include "ui/shared/AppCommandCenter.h"
-#include "ui/shared/HomeRegionSetting.h"
 
 #include <QEvent>
 #include <QStringList>

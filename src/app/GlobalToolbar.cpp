@@ -4,6 +4,7 @@
 #include "graphics/Symbol.h"
 #include "graphics/appearance/AppearanceSetting.h"
 #include "language/Localized.h"
+#include "store/HomeRegionSetting.h"
 #include "store/RegionHistoryStore.h"
 #include "ui/kit/Badge.h"
 #include "ui/kit/Pressable.h"
@@ -12,7 +13,6 @@
 #include "ui/kit/Theme.h"
 #include "ui/kit/TileButton.h"
 #include "ui/shared/CountriesView.h"
-#include "ui/shared/HomeRegionSetting.h"
 #include "ui/shared/StorefrontMenu.h"
 
 #include <QFontMetricsF>

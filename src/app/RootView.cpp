@@ -10,6 +10,7 @@
 #include "ranks/RankSnapshotStore.h"
 #include "research/model/MissionHistoryStore.h"
 #include "store/ChartService.h"
+#include "store/HomeRegionSetting.h"
 #include "store/RankingCache.h"
 #include "store/TavlinOnlineAPIService.h"
 #include "treasure/TreasureHistoryStore.h"
@@ -20,7 +21,6 @@
 #include "ui/kit/Theme.h"
 #include "ui/settings/TipJarView.h"
 #include "ui/shared/AppCommandCenter.h"
-#include "ui/shared/HomeRegionSetting.h"
 #include "ui/shared/InspectorStore.h"
 #include "ui/shared/RegionPickerView.h"
 

@@ -6,6 +6,7 @@
 #include "platform/Defaults.h"
 #include "platform/LinkOpener.h"
 #include "research/model/MissionHistoryStore.h"
+#include "store/HomeRegionSetting.h"
 #include "ui/detail/AppDetailScreen.h"
 #include "ui/detail/FavoriteState.h"
 #include "ui/favorites/FavoritesView.h"
@@ -19,7 +20,6 @@
 #include "ui/research/AIProductManagerView.h"
 #include "ui/research/ResearchReportsView.h"
 #include "ui/settings/SettingsView.h"
-#include "ui/shared/HomeRegionSetting.h"
 
 namespace tavlin {
 

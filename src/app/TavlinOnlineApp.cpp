@@ -15,11 +15,11 @@
 #include "platform/Defaults.h"
 #include "platform/SingleInstance.h"
 #include "store/CacheSettingsStore.h"
+#include "store/HomeRegionSetting.h"
 #include "translation/TranslationStore.h"
 #include "ui/favorites/FavoritesViewModel.h"
 #include "ui/kit/Theme.h"
 #include "ui/shared/AppCommandCenter.h"
-#include "ui/shared/HomeRegionSetting.h"
 
 #include <QApplication>
 #include <algorithm>

@@ -5,10 +5,10 @@
 #include "platform/Database.h"
 #include "platform/Defaults.h"
 #include "store/CacheSettingsStore.h"
+#include "store/HomeRegionSetting.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
 #include "ui/shared/AppCommandCenter.h"
-#include "ui/shared/HomeRegionSetting.h"
 
 #include <QTemporaryDir>
 #include <QWidget>

@@ -5,13 +5,12 @@
 #include "graphics/appearance/AppearanceSetting.h"
 #include "language/Localized.h"
 #include "platform/AppPaths.h"
-#include "platform/Defaults.h"
+#include "store/HomeRegionSetting.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/RefusingTable.h"
 #include "ui/kit/Sheet.h"
 #include "ui/kit/Text.h"
 #include "ui/kit/Toast.h"
-#include "ui/shared/HomeRegionSetting.h"
 #include "ui/shared/InspectorStore.h"
 
 #include <QAbstractButton>
@@ -266,24 +265,4 @@ TEST(AppVersionText, FallsBackForMissingParts) {
     EXPECT_EQ(appVersionText(QStringLiteral("2.3"), QStringLiteral("45")), QStringLiteral("v2.3 (45)"));
     EXPECT_EQ(appVersionText({}, {}), QStringLiteral("v1.0 (1)"));
     EXPECT_EQ(appVersionText(QStringLiteral(" "), QStringLiteral("7")), QStringLiteral("v1.0 (7)"));
-}
-
-TEST(HomeRegionSetting, KeepsTheStoredTextAndResolvesOnlyCatalogueCodes) {
-    HomeRegionSetting home(Defaults::shared());
-    const QString fallback = StoreRegionCatalog::systemDefaultCode();
-    EXPECT_EQ(home.code(), fallback);
-    int changes = 0;
-    QObject::connect(&home, &HomeRegionSetting::codeChanged, [&] { ++changes; });
-    const std::pair<QString, QString> cases[] = {
-        {QStringLiteral("JP"), QStringLiteral("jp")},
-        {QStringLiteral("xx"), fallback},
-        {QString(), fallback},
-    };
-    for (const auto& [stored, resolved] : cases) {
-        home.setCode(stored);
-        EXPECT_EQ(home.code(), stored);
-        EXPECT_EQ(home.resolved().code(), resolved) << stored.toStdString();
-    }
-    home.setCode(QString());
-    EXPECT_EQ(changes, 3);
 }

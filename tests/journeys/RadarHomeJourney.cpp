@@ -13,6 +13,7 @@
 #include "ranks/RankSnapshotStore.h"
 #include "store/AppGenre.h"
 #include "store/ChartService.h"
+#include "store/HomeRegionSetting.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/standins/StandInServer.h"
@@ -23,7 +24,6 @@
 #include "ui/radar/AutoRadarHomeSection.h"
 #include "ui/radar/DailyRadarFeedPanel.h"
 #include "ui/radar/DailyRadarSignalDetailView.h"
-#include "ui/shared/HomeRegionSetting.h"
 
 #include <QAbstractButton>
 #include <QGraphicsOpacityEffect>

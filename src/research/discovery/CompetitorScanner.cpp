@@ -131,7 +131,7 @@ Task<CompetitorScanResult> CompetitorScanner::scan(MissionTerms terms, std::stop
                                                        : terms.suggestedRegions.front());
     if (!found)
         throw StoreError(TavlinOnlineAPIError::notFound);
-    const StoreRegion region = *found;
+    const StoreRegion& region = *found;
     const QString& code = region.code();
     const std::vector<QString> searchTerms = terms.searchTerms(12);
     if (searchTerms.empty())

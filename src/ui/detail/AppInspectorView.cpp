@@ -1,12 +1,12 @@
 #include "ui/detail/AppInspectorView.h"
 
 #include "language/Localized.h"
+#include "store/HomeRegionSetting.h"
 #include "ui/detail/AppDetailRouteDestination.h"
 #include "ui/detail/AppDetailTabsView.h"
 #include "ui/kit/NavigationStack.h"
 #include "ui/kit/StateViews.h"
 #include "ui/kit/Theme.h"
-#include "ui/shared/HomeRegionSetting.h"
 #include "ui/shared/InspectorStore.h"
 
 #include <QPainter>

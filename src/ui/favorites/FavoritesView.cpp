@@ -6,6 +6,7 @@
 #include "graphics/images/ImageMemoryCache.h"
 #include "language/Localized.h"
 #include "store/AppStoreLinks.h"
+#include "store/HomeRegionSetting.h"
 #include "ui/favorites/FavoritesAddBar.h"
 #include "ui/favorites/FavoritesListModel.h"
 #include "ui/favorites/FavoritesListView.h"
@@ -21,7 +22,6 @@
 #include "ui/kit/Text.h"
 #include "ui/shared/AppCommandCenter.h"
 #include "ui/shared/AppSearchViewModel.h"
-#include "ui/shared/HomeRegionSetting.h"
 #include "ui/shared/InspectorStore.h"
 #include "ui/shared/RegionPickerView.h"
 
@@ -267,7 +267,7 @@ void FavoritesView::remove(const FavoriteApp& favorite) {
         }
         throwIfStopped(token);
         if (failure)
-            showToast(*failure, kit::ToastKind::failure);
+            showToast(failure, kit::ToastKind::failure);
         else
             showToast(localized("Removed from Favorites"));
     });

@@ -7,6 +7,7 @@
 #include "platform/Defaults.h"
 #include "radar/DailyRadarStore.h"
 #include "research/evidence/MissionLaunchRadarService.h"
+#include "store/HomeRegionSetting.h"
 #include "ui/kit/Bound.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/Stack.h"
@@ -17,7 +18,6 @@
 #include "ui/radar/DailyRadarOpportunityBrief.h"
 #include "ui/radar/DailyRadarPreferenceBar.h"
 #include "ui/shared/AppCommandCenter.h"
-#include "ui/shared/HomeRegionSetting.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QVBoxLayout>

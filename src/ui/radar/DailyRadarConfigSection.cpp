@@ -6,6 +6,7 @@
 #include "language/Localized.h"
 #include "radar/DailyRadarStore.h"
 #include "store/AppGenre.h"
+#include "store/HomeRegionSetting.h"
 #include "store/StoreRegion.h"
 #include "ui/kit/Bound.h"
 #include "ui/kit/Button.h"
@@ -16,7 +17,6 @@
 #include "ui/kit/Surface.h"
 #include "ui/kit/Switch.h"
 #include "ui/kit/Text.h"
-#include "ui/shared/HomeRegionSetting.h"
 #include "ui/shared/RegionPickerView.h"
 
 #include <QVBoxLayout>

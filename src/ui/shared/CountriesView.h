@@ -5,8 +5,8 @@
 //
 //   CountriesView::present(this, homeRegion, CountriesView::Mode::storefront);
 
+#include "store/RegionBinding.h"
 #include "store/StoreRegion.h"
-#include "ui/shared/RegionBinding.h"
 
 #include <QStringList>
 #include <QWidget>

@@ -6,8 +6,8 @@
 //   RegionPickerView::present(this, RegionBinding{[=] { return home(); }, [=](auto& code) { setHome(code);
 //   }});
 
+#include "store/RegionBinding.h"
 #include "store/StoreRegion.h"
-#include "ui/shared/RegionBinding.h"
 
 #include <QStringList>
 #include <QWidget>

@@ -2,6 +2,7 @@
 #include "core/Random.h"
 #include "favorites/FavoritesStore.h"
 #include "platform/AppPaths.h"
+#include "store/HomeRegionSetting.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RefusingTable.h"
 #include "tests/ui/ChartFixture.h"
@@ -18,7 +19,6 @@
 #include "ui/detail/FavoriteState.h"
 #include "ui/kit/NavigationStack.h"
 #include "ui/kit/Toast.h"
-#include "ui/shared/HomeRegionSetting.h"
 #include "ui/shared/InspectorStore.h"
 
 #include <QAbstractButton>

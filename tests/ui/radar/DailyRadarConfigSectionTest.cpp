@@ -6,10 +6,10 @@
 #include "platform/Defaults.h"
 #include "radar/DailyRadarModels.h"
 #include "radar/DailyRadarStore.h"
+#include "store/HomeRegionSetting.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
 #include "ui/kit/Switch.h"
-#include "ui/shared/HomeRegionSetting.h"
 
 #include <QTemporaryDir>
 #include <QtTest/QTest>

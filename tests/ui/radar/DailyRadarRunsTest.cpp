@@ -5,6 +5,7 @@
 #include "platform/LinkOpener.h"
 #include "radar/DailyRadarMissionSeed.h"
 #include "radar/DailyRadarStore.h"
+#include "store/HomeRegionSetting.h"
 #include "tests/support/RunTask.h"
 #include "tests/ui/radar/ShownTexts.h"
 #include "ui/kit/ContextMenu.h"
@@ -16,7 +17,6 @@
 #include "ui/radar/DailyRadarView.h"
 #include "ui/shared/AppCommandCenter.h"
 #include "ui/shared/AppIcon.h"
-#include "ui/shared/HomeRegionSetting.h"
 
 #include <QAbstractButton>
 #include <QMenu>

@@ -3,10 +3,10 @@
 #include "core/Offload.h"
 #include "core/RawValue.h"
 #include "platform/Defaults.h"
+#include "store/HomeRegionSetting.h"
 #include "store/StoreRegion.h"
 #include "store/StoreSemantics.h"
 #include "treasure/TreasureAnalyzer.h"
-#include "ui/shared/HomeRegionSetting.h"
 
 #include <algorithm>
 #include <utility>

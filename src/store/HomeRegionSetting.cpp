@@ -1,4 +1,4 @@
-#include "ui/shared/HomeRegionSetting.h"
+#include "store/HomeRegionSetting.h"
 
 #include "platform/Defaults.h"
 

@@ -3,8 +3,8 @@
 // Screens get it as a two-way binding: they read and write the stored text unchanged, and whoever needs a
 // storefront asks for the resolved region. GUI thread only; signals only on a real change.
 
+#include "store/RegionBinding.h"
 #include "store/StoreRegion.h"
-#include "ui/shared/RegionBinding.h"
 
 #include <QObject>
 
