@@ -17,6 +17,7 @@
 #include "research/pipeline/MissionPipeline.h"
 #include "research/pipeline/OfficeMissionBoard.h"
 #include "research/planning/CompetitorPreferenceStore.h"
+#include "store/CacheSettingsStore.h"
 #include "treasure/TreasureHistoryStore.h"
 #include "treasure/TreasureScanCoordinator.h"
 #include "ui/detail/AppDetailServices.h"
@@ -36,7 +37,8 @@ public:
     // What an app's detail uses, wherever it opens.
     AppDetailServices appDetail();
 
-    // The saved apps, and the saved missions.
+    // How often the chart cache refreshes, the saved apps, and the saved missions.
+    CacheSettingsStore cacheSettings;
     FavoritesStore favorites;
     MissionHistoryStore missionHistory;
 

@@ -90,7 +90,8 @@ QWidget* settings(const PageContext& context) {
     AppServices& services = context.services;
     HomeRegionSetting& homeRegion = context.homeRegion;
     return new SettingsView(
-        context.language, context.commands, homeRegion, services.missionHistory, versionAndBuild(),
+        context.language, context.commands, homeRegion, services.cacheSettings, services.missionHistory,
+        versionAndBuild(),
         {.section = [&services](std::function<void()> openAutoRadar) -> QWidget* {
              return new RadarSettingsSection(services.radarStore, std::move(openAutoRadar));
          },

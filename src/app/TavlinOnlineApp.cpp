@@ -90,7 +90,7 @@ void TavlinOnlineApp::startLoops() {
         *window_,
         BackgroundLoops::Inputs{.favorites = services_->favorites,
                                 .homeRegion = root.homeRegion(),
-                                .cacheSettings = CacheSettingsStore::shared(),
+                                .cacheSettings = services_->cacheSettings,
                                 .defaults = Defaults::shared(),
                                 .commands = *commands_},
         BackgroundLoops::Work{.refreshFavorites = std::move(refresh),

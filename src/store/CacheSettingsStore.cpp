@@ -45,11 +45,6 @@ CacheSettingsStore::CacheSettingsStore(Defaults& defaults, QObject* parent)
     interval_ = stored ? seconds(*stored) : fallbackSeconds;
 }
 
-CacheSettingsStore& CacheSettingsStore::shared() {
-    static auto* store = new CacheSettingsStore(Defaults::shared(), QCoreApplication::instance());
-    return *store;
-}
-
 void CacheSettingsStore::setInterval(double value) {
     if (value == interval_)
         return;

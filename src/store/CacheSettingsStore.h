@@ -24,7 +24,6 @@ public:
     static std::optional<RefreshInterval> fromSeconds(double seconds);
 
     explicit CacheSettingsStore(Defaults& defaults, QObject* parent = nullptr);
-    static CacheSettingsStore& shared();
 
     double interval() const { return interval_; }
     // Not stored; signals only a real change.

@@ -80,12 +80,13 @@ std::vector<View> linkRows() {
 } // namespace
 
 SettingsView::SettingsView(LanguageStore& language, AppCommandCenter& commands, HomeRegionSetting& homeRegion,
-                           MissionHistoryStore& missions, QString versionText, RadarParts radar,
-                           QWidget* parent)
+                           CacheSettingsStore& cacheSettings, MissionHistoryStore& missions,
+                           QString versionText, RadarParts radar, QWidget* parent)
     : Page(parent)
     , language_(language)
     , commands_(commands)
     , homeRegion_(homeRegion)
+    , cacheSettings_(cacheSettings)
     , missions_(missions)
     , versionText_(std::move(versionText))
     , radar_(std::move(radar)) {
@@ -138,7 +139,7 @@ QWidget* SettingsView::content() {
         View(new AIEngineSettingsSection),
         View(radar_.section([this] { openAutoRadar(); })),
         RequestSafetySettingsSection{},
-        View(new CacheSettingsSection(CacheSettingsStore::shared(), missions_,
+        View(new CacheSettingsSection(cacheSettings_, missions_,
                                       [this](const QString& message) { showToast(message); })),
         FormSection{{}, linkRows()},
         FormSection{{},

@@ -14,6 +14,7 @@ namespace tavlin {
 
 class AppCommandCenter;
 class HomeRegionSetting;
+class CacheSettingsStore;
 class LanguageStore;
 class MissionHistoryStore;
 namespace kit {
@@ -33,10 +34,11 @@ public:
     };
 
     // `versionText` is the program's version and build, "1.0 (1)".
-    // `missions` are the saved missions the cache section clears with the research reports.
+    // `cacheSettings` and `missions` are the chart cache's refresh setting and the saved missions, which the
+    // cache section clears with the research reports.
     SettingsView(LanguageStore& language, AppCommandCenter& commands, HomeRegionSetting& homeRegion,
-                 MissionHistoryStore& missions, QString versionText, RadarParts radar,
-                 QWidget* parent = nullptr);
+                 CacheSettingsStore& cacheSettings, MissionHistoryStore& missions, QString versionText,
+                 RadarParts radar, QWidget* parent = nullptr);
 
     enum class LegalDestination { privacy, terms };
     static QUrl legalAddress(LegalDestination destination);
@@ -52,6 +54,7 @@ private:
     LanguageStore& language_;
     AppCommandCenter& commands_;
     HomeRegionSetting& homeRegion_;
+    CacheSettingsStore& cacheSettings_;
     MissionHistoryStore& missions_;
     QString versionText_;
     RadarParts radar_;
