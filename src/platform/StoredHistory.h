@@ -84,10 +84,17 @@ private:
     using Record = StoredRecord<std::vector<Entry>>;
     using Read = typename Record::Read;
 
-    // What was read, and each entry's JSON when it was read on the worker pool.
+    // A stored array and where each entry's JSON lies in it, by id. It shares the text the defaults hold,
+    // so keeping it costs nothing more.
+    struct Encoded {
+        QByteArray array;
+        QHash<QUuid, json::Span> spans;
+    };
+
+    // What was read, and the entries' JSON when it was read on the worker pool.
     struct Loaded {
         Read read;
-        QHash<QUuid, QByteArray> encoded;
+        Encoded encoded;
     };
 
     static Loaded decodeStored(bool exists, const std::optional<QByteArray>& bytes, const QString& key,
@@ -97,12 +104,17 @@ private:
         if (read.undecodable)
             qCWarning(logStorage, "✕ %s unreadable (%s); starting empty", qUtf8Printable(key),
                       qUtf8Printable(read.reason));
+        if (read.value && encodeEntries) {
+            const auto spans = json::arrayElements(*bytes);
+            if (spans && spans->size() == read.value->size()) {
+                loaded.encoded.array = *bytes;
+                for (std::size_t i = 0; i < spans->size(); ++i)
+                    loaded.encoded.spans.insert((*read.value)[i].id, (*spans)[i]);
+            }
+        }
         if (read.value)
             std::stable_sort(read.value->begin(), read.value->end(),
                              [](const Entry& a, const Entry& b) { return a.savedAt > b.savedAt; });
-        if (read.value && encodeEntries)
-            for (const Entry& entry : *read.value)
-                loaded.encoded.insert(entry.id, json::encode(entry));
         return loaded;
     }
 
@@ -113,27 +125,31 @@ private:
 
     // The JSON array of the entries, the same as encoding it whole, from the entries' JSON kept so far.
     QByteArray encode(const std::vector<Entry>& entries) const {
-        QHash<QUuid, QByteArray> kept;
-        QByteArray array("[");
+        Encoded made{QByteArray("["), {}};
         for (const Entry& entry : entries) {
-            QByteArray one = encoded_.value(entry.id);
-            if (one.isEmpty())
-                one = json::encode(entry);
-            if (array.size() > 1)
-                array += ',';
-            array += one;
-            kept.insert(entry.id, std::move(one));
+            QByteArray fresh;
+            QByteArrayView one;
+            if (const auto span = encoded_.spans.constFind(entry.id); span != encoded_.spans.cend()) {
+                one = QByteArrayView(encoded_.array).sliced(span->offset, span->length);
+            } else {
+                fresh = json::encode(entry);
+                one = fresh;
+            }
+            if (made.array.size() > 1)
+                made.array += ',';
+            made.spans.insert(entry.id, {made.array.size(), one.size()});
+            made.array += one;
         }
-        array += ']';
-        encoded_ = std::move(kept);
-        return array;
+        made.array += ']';
+        encoded_ = std::move(made);
+        return encoded_.array;
     }
 
     mutable Record record_;
     mutable std::optional<std::vector<Entry>> entries_;
-    // Each kept entry's JSON by id, made off the GUI thread as the list loads: a save encodes only the
-    // entries it adds, not every report kept.
-    mutable QHash<QUuid, QByteArray> encoded_;
+    // The kept entries' JSON, found off the GUI thread as the list loads: a save encodes only the entries
+    // it adds, not every report kept.
+    mutable Encoded encoded_;
     std::optional<std::int64_t> storedCount_;
     bool loading_ = false;
     std::function<void()> changed_;
