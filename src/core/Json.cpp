@@ -275,6 +275,48 @@ std::optional<std::int64_t> arrayLength(QByteArrayView json) {
     return static_cast<std::int64_t>(*parser.handler().topLevelCount);
 }
 
+std::optional<std::vector<Span>> arrayElements(QByteArrayView json) {
+    if (!arrayLength(json))
+        return std::nullopt;
+    // The text is one well-formed array: only strings and nesting need following.
+    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    std::vector<Span> spans;
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (depth == 1 && start < 0 && !isSpace(c) && c != ',' && c != ']')
+            start = i;
+        if (c == '"')
+            inString = true;
+        else if (c == '[' || c == '{')
+            ++depth;
+        else if (c == ']' || c == '}')
+            --depth;
+        // A comma between the array's elements, or the bracket that closes it.
+        const bool ends = (depth == 1 && c == ',') || (depth == 0 && c == ']');
+        if (ends && start >= 0) {
+            qsizetype end = i;
+            while (end > start && isSpace(json[end - 1]))
+                --end;
+            spans.push_back({start, end - start});
+            start = -1;
+        }
+    }
+    return spans;
+}
+
 Expected<boost::json::value, Error> parse(QByteArrayView json) {
     boost::json::basic_parser<Builder> parser(parseOptions());
     boost::json::error_code error;

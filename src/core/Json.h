@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace tavlin::json {
 
@@ -30,6 +31,15 @@ Expected<T, Error> decode(QByteArrayView json);
 // How many elements a JSON array holds, found without decoding them; nothing when the text is not one
 // well-formed array.
 std::optional<std::int64_t> arrayLength(QByteArrayView json);
+
+// Where each element of a JSON array lies in its text, as (offset, length), found without decoding them;
+// nothing when the text is not one well-formed array.
+struct Span {
+    qsizetype offset = 0;
+    qsizetype length = 0;
+    bool operator==(const Span&) const = default;
+};
+std::optional<std::vector<Span>> arrayElements(QByteArrayView json);
 
 // The UTF-8 text from the first "{" to the last "}" of a model's answer, dropping prose and fences
 // around it; nothing when either is missing or the last does not come after the first.

@@ -15,13 +15,19 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 namespace tavlin {
 
-template <class Entry>
+// `Held` is what is kept of each entry while the list is shown: the entry itself, or an outline made
+// from it (constructible from an Entry, with its `id` and `savedAt`) when entries are large. A whole
+// entry is then decoded off the GUI thread when it is asked for.
+template <class Entry, class Held = Entry>
 class StoredHistory {
 public:
+    static constexpr bool holdsEntries = std::is_same_v<Held, Entry>;
+
     StoredHistory(Defaults& defaults, QString key, std::function<void()> changed)
         : record_(defaults, std::move(key))
         , changed_(std::move(changed)) {
@@ -38,9 +44,9 @@ public:
         });
     }
 
-    const std::vector<Entry>& entries() const {
+    const std::vector<Held>& entries() const {
         if (!entries_)
-            adopt(decodeStored(record_.exists(), record_.bytes(), record_.key(), false));
+            adopt(decodeStored(record_.exists(), record_.bytes(), record_.key()));
         return *entries_;
     }
     bool isLoaded() const { return entries_.has_value(); }
@@ -56,8 +62,8 @@ public:
         loading_ = true;
         scope_.spawn([this, exists = record_.exists(), bytes = record_.bytes(),
                       key = record_.key()](std::stop_token token) -> Task<void> {
-            Loaded loaded = co_await offload(
-                token, [exists, bytes, key] { return decodeStored(exists, bytes, key, true); });
+            Loaded loaded =
+                co_await offload(token, [exists, bytes, key] { return decodeStored(exists, bytes, key); });
             loading_ = false;
             // A change made meanwhile decoded the entries itself.
             if (entries_)
@@ -67,11 +73,27 @@ public:
         });
     }
 
+    // The whole entry kept under `id`, decoded on the worker pool; nothing when none is kept.
+    Task<std::optional<Entry>> entry(QUuid id, std::stop_token token) const {
+        (void)entries();
+        const auto span = encoded_.spans.constFind(id);
+        if (span == encoded_.spans.cend())
+            co_return std::nullopt;
+        const std::optional<std::optional<Entry>> decoded =
+            co_await offload(token, [array = encoded_.array, span = *span]() -> std::optional<Entry> {
+                auto one = json::decode<Entry>(QByteArrayView(array).sliced(span.offset, span.length));
+                return one ? std::optional<Entry>(std::move(one).value()) : std::nullopt;
+            });
+        co_return decoded.value_or(std::nullopt);
+    }
+
     // Stores the list, even an unchanged one; `changed` follows only when it differs from the one held.
-    void set(std::vector<Entry> entries) {
+    // Entries kept from the stored list are written as they were stored; `added` gives the JSON of the
+    // others (entries themselves are encoded when they are what is held).
+    void set(std::vector<Held> entries, const QHash<QUuid, QByteArray>& added = {}) {
         // Whether the stored value was unreadable is known once it was decoded; it is copied aside if so.
         (void)this->entries();
-        record_.writeEncoded(encode(entries));
+        record_.writeEncoded(encode(entries, added));
         if (entries == *entries_)
             return;
         entries_ = std::move(entries);
@@ -82,58 +104,104 @@ public:
 
 private:
     using Record = StoredRecord<std::vector<Entry>>;
-    using Read = typename Record::Read;
 
-    // What was read, and each entry's JSON when it was read on the worker pool.
-    struct Loaded {
-        Read read;
-        QHash<QUuid, QByteArray> encoded;
+    // A stored array and where each entry's JSON lies in it, by id. It shares the text the defaults hold,
+    // so keeping it costs nothing more.
+    struct Encoded {
+        QByteArray array;
+        QHash<QUuid, json::Span> spans;
     };
 
-    static Loaded decodeStored(bool exists, const std::optional<QByteArray>& bytes, const QString& key,
-                               bool encodeEntries) {
-        Loaded loaded{Record::decodeStored(exists, bytes), {}};
-        Read& read = loaded.read;
-        if (read.undecodable)
+    // What was read, and where its entries lie in the stored text.
+    struct Loaded {
+        typename Record::Read read;
+        std::optional<std::vector<Held>> held;
+        Encoded encoded;
+    };
+
+    // Decodes the stored list. When outlines are held, it goes one entry at a time, each let go of once
+    // its outline is made, so a long list of large entries is never all decoded at once.
+    static Loaded decodeStored(bool exists, const std::optional<QByteArray>& bytes, const QString& key) {
+        Loaded loaded;
+        const auto spans = bytes ? json::arrayElements(*bytes) : std::nullopt;
+        if (holdsEntries || !spans) {
+            auto read = Record::decodeStored(exists, bytes);
+            if (read.value)
+                loaded.held = held(std::move(*read.value));
+            loaded.read = {std::nullopt, read.undecodable, read.reason};
+        } else {
+            loaded.held.emplace();
+            for (const json::Span& span : *spans) {
+                auto one = json::decode<Entry>(QByteArrayView(*bytes).sliced(span.offset, span.length));
+                if (!one) {
+                    loaded.held.reset();
+                    loaded.read = {std::nullopt, true, one.error().description()};
+                    break;
+                }
+                loaded.held->push_back(Held(*one));
+            }
+        }
+        if (loaded.read.undecodable)
             qCWarning(logStorage, "✕ %s unreadable (%s); starting empty", qUtf8Printable(key),
-                      qUtf8Printable(read.reason));
-        if (read.value)
-            std::stable_sort(read.value->begin(), read.value->end(),
-                             [](const Entry& a, const Entry& b) { return a.savedAt > b.savedAt; });
-        if (read.value && encodeEntries)
-            for (const Entry& entry : *read.value)
-                loaded.encoded.insert(entry.id, json::encode(entry));
+                      qUtf8Printable(loaded.read.reason));
+        if (!loaded.held)
+            return loaded;
+        if (spans && spans->size() == loaded.held->size()) {
+            loaded.encoded.array = *bytes;
+            for (std::size_t i = 0; i < spans->size(); ++i)
+                loaded.encoded.spans.insert((*loaded.held)[i].id, (*spans)[i]);
+        }
+        std::stable_sort(loaded.held->begin(), loaded.held->end(),
+                         [](const Held& a, const Held& b) { return a.savedAt > b.savedAt; });
         return loaded;
+    }
+
+    static std::vector<Held> held(std::vector<Entry>&& entries) {
+        if constexpr (holdsEntries) {
+            return std::move(entries);
+        } else {
+            std::vector<Held> held;
+            held.reserve(entries.size());
+            for (const Entry& entry : entries)
+                held.push_back(Held(entry));
+            return held;
+        }
     }
 
     void adopt(Loaded loaded) const {
         encoded_ = std::move(loaded.encoded);
-        entries_ = record_.adopt(std::move(loaded.read)).value_or(std::vector<Entry>{});
+        (void)record_.adopt(std::move(loaded.read));
+        entries_ = std::move(loaded.held).value_or(std::vector<Held>{});
     }
 
     // The JSON array of the entries, the same as encoding it whole, from the entries' JSON kept so far.
-    QByteArray encode(const std::vector<Entry>& entries) const {
-        QHash<QUuid, QByteArray> kept;
-        QByteArray array("[");
-        for (const Entry& entry : entries) {
-            QByteArray one = encoded_.value(entry.id);
+    QByteArray encode(const std::vector<Held>& entries, const QHash<QUuid, QByteArray>& added) const {
+        Encoded made{QByteArray("["), {}};
+        for (const Held& entry : entries) {
+            QByteArray fresh = added.value(entry.id);
+            QByteArrayView one = fresh;
+            if (const auto span = encoded_.spans.constFind(entry.id); span != encoded_.spans.cend())
+                one = QByteArrayView(encoded_.array).sliced(span->offset, span->length);
+            else if constexpr (holdsEntries)
+                if (fresh.isEmpty())
+                    one = fresh = json::encode(entry);
             if (one.isEmpty())
-                one = json::encode(entry);
-            if (array.size() > 1)
-                array += ',';
-            array += one;
-            kept.insert(entry.id, std::move(one));
+                continue;
+            if (made.array.size() > 1)
+                made.array += ',';
+            made.spans.insert(entry.id, {made.array.size(), one.size()});
+            made.array += one;
         }
-        array += ']';
-        encoded_ = std::move(kept);
-        return array;
+        made.array += ']';
+        encoded_ = std::move(made);
+        return encoded_.array;
     }
 
     mutable Record record_;
-    mutable std::optional<std::vector<Entry>> entries_;
-    // Each kept entry's JSON by id, made off the GUI thread as the list loads: a save encodes only the
-    // entries it adds, not every report kept.
-    mutable QHash<QUuid, QByteArray> encoded_;
+    mutable std::optional<std::vector<Held>> entries_;
+    // The kept entries' JSON, found off the GUI thread as the list loads: a save encodes only the entries
+    // it adds, not every report kept.
+    mutable Encoded encoded_;
     std::optional<std::int64_t> storedCount_;
     bool loading_ = false;
     std::function<void()> changed_;

@@ -8,12 +8,29 @@
 
 namespace tavlin {
 
+TreasureHistoryOutline::TreasureHistoryOutline(const TreasureHistoryEntry& entry)
+    : id(entry.id)
+    , savedAt(entry.savedAt)
+    , outline(entry.report) {
+    outline.reviews.clear();
+    outline.reviews.shrink_to_fit();
+    for (TreasureTag& tag : outline.tags) {
+        tag.regionBreakdown = {};
+        tag.matchedReviewIDs = {};
+    }
+}
+
 TreasureHistoryStore::TreasureHistoryStore(Defaults& defaults, QObject* parent)
     : QObject(parent)
     , history_(defaults, defaultsKey, [this] { Q_EMIT entriesChanged(); }) {}
 
-const std::vector<TreasureHistoryEntry>& TreasureHistoryStore::entries() const {
+const std::vector<TreasureHistoryOutline>& TreasureHistoryStore::entries() const {
     return history_.entries();
+}
+
+Task<std::optional<TreasureHistoryEntry>> TreasureHistoryStore::entry(const QUuid& id,
+                                                                      std::stop_token token) const {
+    return history_.entry(id, std::move(token));
 }
 
 std::int64_t TreasureHistoryStore::count() const {
@@ -25,14 +42,12 @@ void TreasureHistoryStore::loadInBackground() {
 }
 
 void TreasureHistoryStore::save(const TreasureReport& report) {
-    std::vector<TreasureHistoryEntry> entries;
-    entries.push_back({QUuid::createUuid(), Clock::shared().now(), report});
-    for (const TreasureHistoryEntry& entry : this->entries())
-        if (entry.report.app.appId != report.app.appId)
+    const TreasureHistoryEntry added{QUuid::createUuid(), Clock::shared().now(), report};
+    std::vector<TreasureHistoryOutline> entries{TreasureHistoryOutline(added)};
+    for (const TreasureHistoryOutline& entry : this->entries())
+        if (entry.outline.app.appId != report.app.appId && entries.size() < capacity)
             entries.push_back(entry);
-    if (entries.size() > capacity)
-        entries.resize(capacity);
-    history_.set(std::move(entries));
+    history_.set(std::move(entries), {{added.id, json::encode(added)}});
 }
 
 Task<bool> TreasureHistoryStore::saved(std::stop_token token) const {
@@ -40,9 +55,9 @@ Task<bool> TreasureHistoryStore::saved(std::stop_token token) const {
 }
 
 void TreasureHistoryStore::remove(const QUuid& id) {
-    std::vector<TreasureHistoryEntry> kept;
+    std::vector<TreasureHistoryOutline> kept;
     std::copy_if(entries().begin(), entries().end(), std::back_inserter(kept),
-                 [&](const TreasureHistoryEntry& entry) { return entry.id != id; });
+                 [&](const TreasureHistoryOutline& entry) { return entry.id != id; });
     history_.set(std::move(kept));
 }
 

@@ -17,6 +17,17 @@ namespace tavlin {
 
 class Defaults;
 
+// A saved report as the lists and tabs show it: the report without its reviews, and its tags without the
+// reviews and regions they were matched in; only the report's own page needs those.
+struct TreasureHistoryOutline {
+    QUuid id;
+    QDateTime savedAt;
+    TreasureReport outline;
+
+    explicit TreasureHistoryOutline(const TreasureHistoryEntry& entry);
+    friend bool operator==(const TreasureHistoryOutline&, const TreasureHistoryOutline&) = default;
+};
+
 class TreasureHistoryStore : public QObject {
     Q_OBJECT
 
@@ -26,9 +37,11 @@ public:
 
     explicit TreasureHistoryStore(Defaults& defaults, QObject* parent = nullptr);
 
-    // The saved entries, decoded the first time they are asked for unless loadInBackground() has done
-    // it already.
-    const std::vector<TreasureHistoryEntry>& entries() const;
+    // The saved entries' outlines, decoded the first time they are asked for unless loadInBackground()
+    // has done it already.
+    const std::vector<TreasureHistoryOutline>& entries() const;
+    // The whole saved entry, decoded on the worker pool; nothing when it is no longer kept.
+    Task<std::optional<TreasureHistoryEntry>> entry(const QUuid& id, std::stop_token token) const;
     bool isLoaded() const { return history_.isLoaded(); }
     // Decodes the stored entries on the worker pool, for a page about to show them; entriesChanged()
     // follows when it is done.
@@ -48,7 +61,7 @@ Q_SIGNALS:
     void entriesChanged();
 
 private:
-    StoredHistory<TreasureHistoryEntry> history_;
+    StoredHistory<TreasureHistoryEntry, TreasureHistoryOutline> history_;
 };
 
 } // namespace tavlin

@@ -286,3 +286,25 @@ TEST(JsonCodec, CountsTheElementsOfAnArrayWithoutDecodingThem) {
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(json::arrayLength(QByteArray(text)), expected) << text;
 }
+
+TEST(JsonCodec, FindsWhereEachElementOfAnArrayLies) {
+    const std::pair<const char*, std::optional<std::vector<QByteArray>>> cases[] = {
+        {"[]", std::vector<QByteArray>{}},
+        {R"([{"a":[1,2,"],["]}, "x,\"]" ,[[]],null])",
+         std::vector<QByteArray>{R"({"a":[1,2,"],["]})", R"("x,\"]")", "[[]]", "null"}},
+        {" [ 1 ,\n2 ] ", std::vector<QByteArray>{"1", "2"}},
+        {"{\"a\":1}", std::nullopt},
+        {"[1,2", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases) {
+        const QByteArray json(text);
+        const auto spans = json::arrayElements(json);
+        ASSERT_EQ(spans.has_value(), expected.has_value()) << text;
+        if (!spans)
+            continue;
+        std::vector<QByteArray> elements;
+        for (const json::Span& span : *spans)
+            elements.push_back(json.sliced(span.offset, span.length));
+        EXPECT_EQ(elements, *expected) << text;
+    }
+}

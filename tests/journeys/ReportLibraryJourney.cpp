@@ -255,9 +255,10 @@ TEST(ReportLibraryJourney, OpensExportsRemovesAndClearsSavedReports) {
     auto* scanRow = qobject_cast<QAbstractButton*>(rowOf(journey, "treasure", scans.entries().back().id));
     ASSERT_TRUE(scanRow);
     scanRow->click();
+    ASSERT_TRUE(spinUntil([&] { return library->stack().depth() == 1; }));
     auto* treasure = library->stack().top()->findChild<TreasureReportView*>();
     ASSERT_TRUE(treasure);
-    EXPECT_EQ(treasure->entry(), scans.entries().back());
+    EXPECT_EQ(treasure->entry(), test::runTask(scans.entry(scans.entries().back().id, {})));
     journey.screenshotsInEveryLook(u"library-scan"_s);
     qobject_cast<QAbstractButton*>(shown(journey, u"navigationBack"_s))->click();
     ASSERT_TRUE(spinUntil([&] { return library->stack().depth() == 0; }));
@@ -266,6 +267,7 @@ TEST(ReportLibraryJourney, OpensExportsRemovesAndClearsSavedReports) {
     auto* longRow = qobject_cast<QAbstractButton*>(rowOf(journey, "treasure", scans.entries().front().id));
     ASSERT_TRUE(longRow);
     longRow->click();
+    ASSERT_TRUE(spinUntil([&] { return library->stack().depth() == 1; }));
     ASSERT_TRUE(library->stack().top()->findChild<TreasureReportView*>());
     for (const QSize size : {QSize(1180, 800), QSize(960, 620)}) {
         journey.window().resize(size);

@@ -132,7 +132,8 @@ TEST(TreasureJourney, ScansStopsEarlyAndExploresTheReport) {
 
     // The saved report on its own screen.
     ASSERT_FALSE(journey.appServices().treasureHistory.entries().empty());
-    const TreasureHistoryEntry entry = journey.appServices().treasureHistory.entries().front();
+    const auto& history = journey.appServices().treasureHistory;
+    const TreasureHistoryEntry entry = test::runTask(history.entry(history.entries().front().id, {})).value();
     EXPECT_EQ(entry.report, report);
     auto* view = new TreasureReportView(entry);
     stack->push(view);
@@ -263,7 +264,9 @@ TEST(TreasureJourney, FrenchAndBrazilianReviewsGiveTopicsOfContentWords) {
         [&] { return !coordinator.isScanning() && coordinator.lastReport() && !coordinator.isFinalizing(); },
         120000));
     ASSERT_FALSE(journey.appServices().treasureHistory.entries().empty());
-    auto* view = new TreasureReportView(journey.appServices().treasureHistory.entries().front());
+    const auto& history = journey.appServices().treasureHistory;
+    auto* view =
+        new TreasureReportView(test::runTask(history.entry(history.entries().front().id, {})).value());
     stack->push(view);
 
     const QStringList functionWords{QStringLiteral("depuis"), QStringLiteral("mon"),  QStringLiteral("pour"),

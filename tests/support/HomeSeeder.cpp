@@ -169,7 +169,7 @@ QStringList problems() {
     const auto& treasures = treasureHistory.entries();
     for (int index = 0; index < treasureCount; ++index)
         if (std::ranges::none_of(treasures,
-                                 [&](const auto& e) { return e.report.app.appId == treasureAppId(index); }))
+                                 [&](const auto& e) { return e.outline.app.appId == treasureAppId(index); }))
             found << u"saved Treasure report %1 is missing"_s.arg(index);
     return found;
 }

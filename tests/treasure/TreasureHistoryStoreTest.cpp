@@ -4,6 +4,7 @@
 #include "platform/Database.h"
 #include "platform/Defaults.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/RunTask.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -19,6 +20,16 @@ TreasureReport reportFor(std::int64_t appId) {
     report.app.appId = appId;
     report.app.name = QStringLiteral("App %1").arg(appId);
     report.generatedAt = QDateTime(QDate(2026, 1, 1), QTime(0, 0), QTimeZone::utc());
+    report.reviewCount = 1;
+    TreasureReview review;
+    review.id = QStringLiteral("r%1").arg(appId);
+    review.content = QStringLiteral("Crashes");
+    report.reviews.push_back(review);
+    TreasureTag tag;
+    tag.displayTerm = QStringLiteral("crash");
+    tag.regionBreakdown = {{QStringLiteral("us"), 1}};
+    tag.matchedReviewIDs = {report.reviews.front().id};
+    report.tags.push_back(tag);
     return report;
 }
 
@@ -27,8 +38,15 @@ protected:
     std::vector<std::int64_t> appIds(const TreasureHistoryStore& store) const {
         std::vector<std::int64_t> ids;
         for (const auto& entry : store.entries())
-            ids.push_back(entry.report.app.appId);
+            ids.push_back(entry.outline.app.appId);
         return ids;
+    }
+    // The whole entries, as their pages get them.
+    std::vector<TreasureHistoryEntry> whole(const TreasureHistoryStore& store) const {
+        std::vector<TreasureHistoryEntry> entries;
+        for (const auto& entry : store.entries())
+            entries.push_back(test::runTask(store.entry(entry.id, {})).value());
+        return entries;
     }
 
     test::ScopedManualClock manual;
@@ -58,6 +76,14 @@ TEST_F(TreasureHistoryStoreTest, KeepsTheTwelveNewestOnePerApp) {
 
     TreasureHistoryStore reloaded(defaults);
     EXPECT_EQ(reloaded.entries(), store.entries());
+    // The list keeps outlines; a whole report is decoded when it is asked for.
+    const auto& outline = reloaded.entries().front().outline;
+    EXPECT_TRUE(outline.reviews.empty());
+    EXPECT_TRUE(outline.tags.front().matchedReviewIDs.empty());
+    EXPECT_EQ(outline.tags.front().displayTerm, u"crash");
+    EXPECT_EQ(outline.reviewCount, 1);
+    EXPECT_EQ(test::runTask(reloaded.entry(reloaded.entries().front().id, {}))->report, reportFor(8));
+    EXPECT_EQ(test::runTask(reloaded.entry(oldId, {})), std::nullopt) << "a replaced entry is gone";
 }
 
 TEST_F(TreasureHistoryStoreTest, LoadsStoredEntriesNewestFirstAndCutsAtTheNextSaveWritingTheWholeHistory) {
@@ -74,10 +100,10 @@ TEST_F(TreasureHistoryStoreTest, LoadsStoredEntriesNewestFirstAndCutsAtTheNextSa
     store.save(reportFor(99));
     EXPECT_EQ(store.entries().size(), 12u);
     // Written from the kept entries' JSON: the same bytes as encoding the whole history.
-    EXPECT_EQ(defaults.bytes(TreasureHistoryStore::defaultsKey), json::encode(store.entries()));
+    EXPECT_EQ(defaults.bytes(TreasureHistoryStore::defaultsKey), json::encode(whole(store)));
     store.remove(store.entries()[3].id);
     store.save(reportFor(5));
-    EXPECT_EQ(defaults.bytes(TreasureHistoryStore::defaultsKey), json::encode(store.entries()));
+    EXPECT_EQ(defaults.bytes(TreasureHistoryStore::defaultsKey), json::encode(whole(store)));
 }
 
 TEST_F(TreasureHistoryStoreTest, UnreadableDataStartsEmptyAndIsCopiedAsideBeforeTheFirstWrite) {

@@ -123,7 +123,7 @@ TEST_P(PlantedTopicsTest, AScanFindsThePlantedTopicsInTheirQuadrants) {
     EXPECT_EQ(notices[0].title, u"Treasure Report Ready");
     EXPECT_EQ(notices[0].body, app.name + u" analysis is complete. Tap to view the report."_qs);
     ASSERT_EQ(history.entries().size(), 1u);
-    EXPECT_EQ(history.entries().front().report, report);
+    EXPECT_EQ(test::runTask(history.entry(history.entries().front().id, {}))->report, report);
     const auto cached = test::runTask(cache.payload(app.id, region, TreasureScanMode::standard));
     ASSERT_TRUE(cached);
     EXPECT_EQ(cached->report, report);
@@ -243,6 +243,6 @@ TEST_F(TreasureScanCoordinatorTest, AScanStartedWhileAnotherIsAnalysedKeepsItsOw
     const std::vector<std::pair<bool, bool>> expected{{false, false}, {true, false}, {false, true}};
     EXPECT_EQ(finalizingWithReport, expected) << "only the second scan ends its own finalizing";
     ASSERT_EQ(history.entries().size(), 1u);
-    EXPECT_EQ(history.entries().front().report.app.appId, second.appId);
+    EXPECT_EQ(history.entries().front().outline.app.appId, second.appId);
     EXPECT_EQ(notices.size(), 1u);
 }

@@ -204,9 +204,9 @@ ResearchReportsView::Shown ResearchReportsView::shown() const {
     }
     for (const MissionHistoryEntry& entry : stores_.missions.entries())
         shown.missions.push_back({entry.id, entry.report.title, entry.prompt, entry.savedAt});
-    for (const TreasureHistoryEntry& entry : stores_.treasures.entries())
-        shown.treasures.push_back({entry.id, entry.report.app.name, entry.report.app.artworkURLString,
-                                   summaryLine(entry.report), dotQuadrants(entry.report), entry.savedAt});
+    for (const TreasureHistoryOutline& entry : stores_.treasures.entries())
+        shown.treasures.push_back({entry.id, entry.outline.app.name, entry.outline.app.artworkURLString,
+                                   summaryLine(entry.outline), dotQuadrants(entry.outline), entry.savedAt});
     return shown;
 }
 
@@ -229,11 +229,13 @@ void ResearchReportsView::openMission(const QUuid& id) {
         open(*found);
 }
 
+// The whole report is decoded off the GUI thread; its page owns it and lets it go when it closes.
 void ResearchReportsView::openTreasure(const QUuid& id) {
-    const auto& entries = stores_.treasures.entries();
-    const auto found = std::ranges::find(entries, id, &TreasureHistoryEntry::id);
-    if (found != entries.end())
-        open(*found);
+    opening_.stop();
+    opening_.spawn([this, id](std::stop_token token) -> Task<void> {
+        if (auto entry = co_await stores_.treasures.entry(id, token))
+            open(std::move(*entry));
+    });
 }
 
 void ResearchReportsView::clearAll() {

@@ -4,6 +4,7 @@
 // and follows every change of either at once. Rows can be removed one by one, or everything at once from
 // the header's menu, without confirmation.
 
+#include "core/TaskScope.h"
 #include "research/model/MissionHistoryEntry.h"
 
 #include <QWidget>
@@ -58,6 +59,8 @@ private:
     kit::NavigationStack* stack_;
     kit::Bound<int>* header_;
     kit::Bound<Shown>* content_;
+    // The saved report being decoded to be opened.
+    TaskScope opening_;
 };
 
 } // namespace tavlin

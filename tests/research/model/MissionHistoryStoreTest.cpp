@@ -163,4 +163,16 @@ TEST_F(MissionHistoryStoreTest, AStoredHistoryIsCountedAtOnceAndDecodedInTheBack
     early.save(mission(u"c"_s));
     EXPECT_EQ(prompts(early), (std::vector<QString>{u"c"_s, u"b"_s, u"a"_s}));
     EXPECT_EQ(MissionHistoryStore::storedEntryCount(defaults), 3);
+
+    // A save after the background decode writes the kept entries' stored JSON back as it was.
+    MissionHistoryStore later(defaults);
+    QSignalSpy laterChanged(&later, &MissionHistoryStore::entriesChanged);
+    later.loadInBackground();
+    while (!later.isLoaded() && laterChanged.wait(5000)) {
+    }
+    ASSERT_TRUE(later.isLoaded());
+    later.save(mission(u"d"_s));
+    later.remove(later.entries()[2].id);
+    EXPECT_EQ(prompts(later), (std::vector<QString>{u"d"_s, u"c"_s, u"a"_s}));
+    EXPECT_EQ(MissionHistoryStore(defaults).entries(), later.entries());
 }

@@ -265,10 +265,10 @@ TEST_F(ReportLibraryTest, RowsOpenTheirReportsOverTheLibraryAndBackReturns) {
     QWidget* scan = treasureRow(0);
     Q_EMIT scan->customContextMenuRequested(QPoint(4, 4));
     action(*openMenu(*scan), u"Open Report"_s)->trigger();
-    ASSERT_EQ(view->stack().depth(), 1);
+    ASSERT_TRUE(test::spinUntil([&] { return view->stack().depth() == 1; })) << "decoded off the GUI thread";
     auto* report = view->stack().top()->findChild<TreasureReportView*>();
     ASSERT_TRUE(report);
-    EXPECT_EQ(report->entry(), treasures.entries().front());
+    EXPECT_EQ(report->entry(), test::runTask(treasures.entry(treasures.entries().front().id, {})));
     auto* back = shownChild<QAbstractButton>(*view->stack().top(), u"navigationBack"_s);
     ASSERT_TRUE(back);
     back->click();

@@ -88,9 +88,9 @@ std::optional<TreasureReport> AppAIInsightsContent::latestReport(const RankingAp
     // Saved reports count once they are decoded in the background (the content follows that).
     if (!history.isLoaded())
         return std::nullopt;
-    for (const TreasureHistoryEntry& entry : history.entries())
-        if (entry.report.app.appId == *id)
-            return entry.report;
+    for (const TreasureHistoryOutline& entry : history.entries())
+        if (entry.outline.app.appId == *id)
+            return entry.outline;
     return std::nullopt;
 }
 
@@ -194,17 +194,28 @@ AppAIInsightsContent::AppAIInsightsContent(RankingApp app, StoreRegion region, M
     refresh();
 }
 
-// The saved entry of the app's latest report when there is one, else the report as it came from the scan.
+// The saved entry of the app's latest report when there is one, decoded off the GUI thread, else the
+// report as it came from the scan.
 void AppAIInsightsContent::openReport() {
     const auto report = latestReport(app_, coordinator_, history_);
-    NavigationStack* stack = enclosingStack(this);
-    if (!report || !stack)
+    if (!report || !enclosingStack(this))
         return;
     const auto& entries = history_.entries();
-    const auto saved = std::ranges::find(entries, *report, &TreasureHistoryEntry::report);
-    stack->push(new TreasureReportView(
-        saved != entries.end() ? *saved
-                               : TreasureHistoryEntry{QUuid::createUuid(), Clock::shared().now(), *report}));
+    const auto saved = std::ranges::find_if(entries, [&](const TreasureHistoryOutline& entry) {
+        return entry.outline.app.appId == report->app.appId &&
+               entry.outline.generatedAt == report->generatedAt;
+    });
+    if (saved == entries.end()) {
+        enclosingStack(this)->push(new TreasureReportView(
+            TreasureHistoryEntry{QUuid::createUuid(), Clock::shared().now(), *report}));
+        return;
+    }
+    opening_.stop();
+    opening_.spawn([this, id = saved->id](std::stop_token token) -> Task<void> {
+        auto entry = co_await history_.entry(id, token);
+        if (NavigationStack* stack = enclosingStack(this); entry && stack)
+            stack->push(new TreasureReportView(std::move(*entry)));
+    });
 }
 
 AppAIInsightsContent::~AppAIInsightsContent() = default;

@@ -11,6 +11,7 @@
 //   },
 //                            scans, history);
 
+#include "core/TaskScope.h"
 #include "store/RankingApp.h"
 #include "store/StoreRegion.h"
 #include "treasure/TreasureReport.h"
@@ -42,8 +43,8 @@ public:
                          QWidget* parent = nullptr);
     ~AppAIInsightsContent() override;
 
-    // The app's latest report: the coordinator's last one when it is this app's, else the newest saved one
-    // of this app; none for an app without a numeric id.
+    // The app's latest report: the coordinator's last one when it is this app's, else the outline of the
+    // newest saved one of this app (without its reviews); none for an app without a numeric id.
     static std::optional<TreasureReport> latestReport(const RankingApp& app,
                                                       const TreasureScanCoordinator& coordinator,
                                                       const TreasureHistoryStore& history);
@@ -71,6 +72,8 @@ private:
     TreasureScanCoordinator& coordinator_;
     TreasureHistoryStore& history_;
     kit::Bound<Shown>* body_;
+    // The saved report being decoded to be opened.
+    TaskScope opening_;
 };
 
 } // namespace tavlin

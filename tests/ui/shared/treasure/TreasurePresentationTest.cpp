@@ -187,8 +187,11 @@ TEST(AppAIInsights, AFinishedReportOpensFromItsTilesAndItsButton) {
     auto* open = tab->findChild<QAbstractButton*>(u"openTreasureReport"_s);
     ASSERT_NE(open, nullptr);
     open->click();
-    EXPECT_EQ(stack->depth(), 1);
-    EXPECT_NE(qobject_cast<TreasureReportView*>(stack->top()), nullptr);
+    ASSERT_TRUE(test::spinUntil([&] { return stack->depth() == 1; })) << "the saved report, decoded";
+    auto* opened = qobject_cast<TreasureReportView*>(stack->top());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->entry().id, history.entries().front().id);
+    EXPECT_EQ(opened->entry().report, report);
     stack->pop();
     test::drainEvents();
     kit::PressableBase* moat = nullptr;
@@ -197,5 +200,6 @@ TEST(AppAIInsights, AFinishedReportOpensFromItsTilesAndItsButton) {
             moat = pressable;
     ASSERT_NE(moat, nullptr);
     moat->click();
-    EXPECT_EQ(stack->depth(), 1) << "a quadrant tile opens the report too";
+    EXPECT_TRUE(test::spinUntil([&] { return stack->depth() == 1; }))
+        << "a quadrant tile opens the report too";
 }
