@@ -180,6 +180,7 @@ TEST(AppAIInsights, AFinishedReportOpensFromItsTilesAndItsButton) {
 
     TreasureReport report;
     report.app.appId = 42;
+    report.generatedAt = QDateTime(QDate(2026, 12, 1), QTime(9, 30), Qt::UTC); // as a scan stamps it
     report.tags = {tag(u"sync"_s, u"Sync"_s, TreasureQuadrant::bleeding, 0.3)};
     history.save(report);
     test::drainEvents();
