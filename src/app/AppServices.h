@@ -37,6 +37,19 @@ public:
     // What an app's detail uses, wherever it opens.
     AppDetailServices appDetail();
 
+    // The desktop and the disk: the database and the user defaults in it, file writes, HTTP and hosts,
+    // links, the appearance and the image cache.
+
+    // The store: its client, chart service and caches, the storefront history, the rank scanner and the
+    // rank history.
+
+    // Reading text and reviews: the text engine, the review analysis, crawl and cache, translation, and
+    // the launch feeds.
+
+    // Accounts and the backend: LLM accounts and keys, the keychain, the signed link and uploads, the
+    // planning helpers a mission's discovery is built from, the tip store and the desktop's notifier,
+    // login item, colour scheme and rating prompt.
+
     // How often the chart cache refreshes, the saved apps, and the saved missions.
     CacheSettingsStore cacheSettings;
     FavoritesStore favorites;
