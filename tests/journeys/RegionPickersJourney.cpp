@@ -32,11 +32,12 @@ protected:
     RegionBinding home() {
         return {[this] { return homeCode; }, [this](const QString& code) { homeCode = code; }};
     }
-    kit::PressableArea* rowNamed(const QString& name) {
-        return journey.window().findChild<kit::PressableArea*>(name);
+    // A row of the open picker (`sheet` names the sheet), "<section>.<code>".
+    kit::PressableArea* rowNamed(const QString& name, const QString& sheet = u"regionPicker"_s) {
+        return journey.window().findChild<kit::PressableArea*>(sheet + u'.' + name);
     }
     void search(const QString& text) {
-        auto* field = journey.find<kit::SearchFieldView>(u"regionSearch"_s);
+        auto* field = journey.find<kit::SearchFieldView>(u"regionPicker.search"_s);
         ASSERT_NE(field, nullptr);
         field->setFocus();
         field->clear();
@@ -63,6 +64,7 @@ protected:
         EXPECT_TRUE(menu.grab().save(path, "PNG")) << path.toStdString();
     }
 
+    const QString portalName = u"storeRegionList"_s;
     Journey journey;
     QString homeCode = u"us"_s;
 };
@@ -115,7 +117,9 @@ TEST_F(RegionPickersJourney, PicksSearchesAndOpensStorefronts) {
 
         QPointer<kit::Sheet> portal = CountriesView::present(
             &journey.window(), home(), CountriesView::Mode::storefront, CountriesView::sharedServices());
-        ASSERT_TRUE(spinUntil([&] { return rowNamed(u"history.de"_s) == nullptr && rowNamed(u"all.jp"_s); }));
+        ASSERT_TRUE(spinUntil([&] {
+            return rowNamed(u"history.de"_s, portalName) == nullptr && rowNamed(u"all.jp"_s, portalName);
+        }));
         shootAtBothSizes(u"regions-portal"_s);
         QTest::mouseClick(journey.find<QWidget>(u"storeRegionDone"_s), Qt::LeftButton);
         EXPECT_TRUE(spinUntil([&] { return portal.isNull() || !portal->isVisible(); }));
@@ -124,7 +128,7 @@ TEST_F(RegionPickersJourney, PicksSearchesAndOpensStorefronts) {
         QPointer<kit::Sheet> data =
             CountriesView::present(&journey.window(), home(), CountriesView::Mode::dataRegion,
                                    CountriesView::sharedServices([&] { ++tipJar; }));
-        ASSERT_TRUE(spinUntil([&] { return rowNamed(u"current.de"_s) != nullptr; }));
+        ASSERT_TRUE(spinUntil([&] { return rowNamed(u"current.de"_s, portalName) != nullptr; }));
         shootAtBothSizes(u"regions-data"_s);
         data->close();
         test::drainEvents();
