@@ -1,7 +1,6 @@
 // The region picker, the storefront menu and the store region list over the real window: searching by
 // English and Chinese names, picking, and both list modes, in both appearances, two sizes and Arabic.
 
-#include "language/LanguageStore.h"
 #include "store/RegionHistoryStore.h"
 #include "tests/journeys/Journey.h"
 #include "ui/kit/Pressable.h"
@@ -137,22 +136,24 @@ TEST_F(RegionPickersJourney, PicksSearchesAndOpensStorefronts) {
 }
 
 TEST_F(RegionPickersJourney, MirrorsForArabic) {
-    LanguageStore language;
-    language.select(u"ar"_s);
+    // The window's own language, so that the header and sidebar behind the sheets are made again in Arabic.
+    journey.language().select(u"ar"_s);
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     for (const auto appearance : {Appearance::light, Appearance::dark}) {
         kit::installTheme(appearance);
+        journey.settle();
         QPointer<kit::Sheet> picker = RegionPickerView::present(&journey.window(), home());
         ASSERT_TRUE(spinUntil([&] { return rowNamed(u"all.de"_s) != nullptr; }));
         shootAtBothSizes(u"regions-picker-arabic"_s);
         picker->close();
         QPointer<kit::Sheet> data = CountriesView::present(
             &journey.window(), home(), CountriesView::Mode::dataRegion, CountriesView::sharedServices());
+        ASSERT_TRUE(spinUntil([&] { return rowNamed(u"current.us"_s, portalName) != nullptr; }));
         shootAtBothSizes(u"regions-data-arabic"_s);
         data->close();
         test::drainEvents();
     }
-    language.select(u"en"_s);
+    journey.language().select(u"en"_s);
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     kit::applyAppearance(Appearance::light);
 }
