@@ -5,6 +5,7 @@
 // from here.
 
 #include "backend/RegionScanScheduler.h"
+#include "core/TaskScope.h"
 #include "favorites/FavoritesStore.h"
 #include "radar/DailyRadarFeedbackStore.h"
 #include "radar/DailyRadarMissionSeed.h"
@@ -74,6 +75,10 @@ public:
     CompetitorPreferenceStore competitorPreferences;
     OfficeMissionBoard missionBoard;
     MissionPipeline missionPipeline;
+
+    // What the user asked for on a page that ends even when the page has gone: an export, a cache
+    // clearing. Quitting stops it.
+    TaskScope userWork;
 
     // What runs without the user: the storefront scanner and the radar's schedule.
     RegionScanScheduler regionScanner;

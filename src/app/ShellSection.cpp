@@ -72,7 +72,8 @@ QWidget* research(const PageContext& context) {
     return new AIProductManagerView({.pipeline = context.services.missionPipeline,
                                      .preferences = context.services.competitorPreferences,
                                      .defaults = Defaults::shared(),
-                                     .seeds = context.services.missionSeeds});
+                                     .seeds = context.services.missionSeeds,
+                                     .exports = context.services.userWork});
 }
 
 QWidget* favorites(const PageContext& context) {
@@ -93,7 +94,7 @@ QWidget* settings(const PageContext& context) {
     HomeRegionSetting& homeRegion = context.homeRegion;
     return new SettingsView(
         context.language, context.commands, homeRegion, services.cacheSettings, services.missionHistory,
-        versionAndBuild(),
+        services.userWork, versionAndBuild(),
         {.section = [&services](std::function<void()> openAutoRadar) -> QWidget* {
              return new RadarSettingsSection(services.radarStore, std::move(openAutoRadar));
          },

@@ -2,7 +2,6 @@
 // English and Chinese names, picking, and both list modes, in both appearances, two sizes and Arabic.
 
 #include "app/ShellSection.h"
-#include "language/LanguageStore.h"
 #include "store/RegionHistoryStore.h"
 #include "tests/journeys/Journey.h"
 #include "ui/kit/Pressable.h"
@@ -35,11 +34,12 @@ protected:
     }
     RegionPickerView::Services pickerServices() { return regionPickerServices(journey.appServices()); }
     CountriesView::Services storefronts() { return storefrontServices(journey.appServices()); }
-    kit::PressableArea* rowNamed(const QString& name) {
-        return journey.window().findChild<kit::PressableArea*>(name);
+    // A row of the open picker (`sheet` names the sheet), "<section>.<code>".
+    kit::PressableArea* rowNamed(const QString& name, const QString& sheet = u"regionPicker"_s) {
+        return journey.window().findChild<kit::PressableArea*>(sheet + u'.' + name);
     }
     void search(const QString& text) {
-        auto* field = journey.find<kit::SearchFieldView>(u"regionSearch"_s);
+        auto* field = journey.find<kit::SearchFieldView>(u"regionPicker.search"_s);
         ASSERT_NE(field, nullptr);
         field->setFocus();
         field->clear();
@@ -66,6 +66,7 @@ protected:
         EXPECT_TRUE(menu.grab().save(path, "PNG")) << path.toStdString();
     }
 
+    const QString portalName = u"storeRegionList"_s;
     Journey journey;
     QString homeCode = u"us"_s;
 };
@@ -97,9 +98,9 @@ TEST_F(RegionPickersJourney, PicksSearchesAndOpensStorefronts) {
         // The menu lists the new pick first, then the popular storefronts without it.
         QList<QString> opened;
         int allRegions = 0;
-        auto* menu =
-            new StorefrontMenu([&](const StoreRegion& region) { opened << region.code(); },
-                               [&] { ++allRegions; }, journey.appServices().regionHistory, &journey.window());
+        auto* menu = new StorefrontMenu([&](const StoreRegion& region) { opened << region.code(); },
+                                        [&] { ++allRegions; },
+                                        journey.appServices().regionHistory, &journey.window());
         menu->setGeometry(
             QRect(QPoint(journey.window().width() - menu->sizeHint().width() - 16, 12), menu->sizeHint()));
         menu->show();
@@ -117,9 +118,11 @@ TEST_F(RegionPickersJourney, PicksSearchesAndOpensStorefronts) {
         EXPECT_TRUE(opened.isEmpty());
         delete menu;
 
-        QPointer<kit::Sheet> portal =
-            CountriesView::present(&journey.window(), home(), CountriesView::Mode::storefront, storefronts());
-        ASSERT_TRUE(spinUntil([&] { return rowNamed(u"history.de"_s) == nullptr && rowNamed(u"all.jp"_s); }));
+        QPointer<kit::Sheet> portal = CountriesView::present(
+            &journey.window(), home(), CountriesView::Mode::storefront, storefronts());
+        ASSERT_TRUE(spinUntil([&] {
+            return rowNamed(u"history.de"_s, portalName) == nullptr && rowNamed(u"all.jp"_s, portalName);
+        }));
         shootAtBothSizes(u"regions-portal"_s);
         QTest::mouseClick(journey.find<QWidget>(u"storeRegionDone"_s), Qt::LeftButton);
         EXPECT_TRUE(spinUntil([&] { return portal.isNull() || !portal->isVisible(); }));
@@ -130,7 +133,7 @@ TEST_F(RegionPickersJourney, PicksSearchesAndOpensStorefronts) {
                                    {.history = journey.appServices().regionHistory,
                                     .opener = storefronts().opener,
                                     .openTipJar = [&] { ++tipJar; }});
-        ASSERT_TRUE(spinUntil([&] { return rowNamed(u"current.de"_s) != nullptr; }));
+        ASSERT_TRUE(spinUntil([&] { return rowNamed(u"current.de"_s, portalName) != nullptr; }));
         shootAtBothSizes(u"regions-data"_s);
         data->close();
         test::drainEvents();
@@ -139,22 +142,24 @@ TEST_F(RegionPickersJourney, PicksSearchesAndOpensStorefronts) {
 }
 
 TEST_F(RegionPickersJourney, MirrorsForArabic) {
-    LanguageStore language;
-    language.select(u"ar"_s);
+    // The window's own language, so that the header and sidebar behind the sheets are made again in Arabic.
+    journey.language().select(u"ar"_s);
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     for (const auto appearance : {Appearance::light, Appearance::dark}) {
         kit::installTheme(appearance);
+        journey.settle();
         QPointer<kit::Sheet> picker = RegionPickerView::present(&journey.window(), home(), pickerServices());
         ASSERT_TRUE(spinUntil([&] { return rowNamed(u"all.de"_s) != nullptr; }));
         shootAtBothSizes(u"regions-picker-arabic"_s);
         picker->close();
-        QPointer<kit::Sheet> data =
-            CountriesView::present(&journey.window(), home(), CountriesView::Mode::dataRegion, storefronts());
+        QPointer<kit::Sheet> data = CountriesView::present(
+            &journey.window(), home(), CountriesView::Mode::dataRegion, storefronts());
+        ASSERT_TRUE(spinUntil([&] { return rowNamed(u"current.us"_s, portalName) != nullptr; }));
         shootAtBothSizes(u"regions-data-arabic"_s);
         data->close();
         test::drainEvents();
     }
-    language.select(u"en"_s);
+    journey.language().select(u"en"_s);
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     kit::applyAppearance(Appearance::light);
 }

@@ -40,7 +40,7 @@ RegionPickerView::RegionPickerView(RegionBinding selectedCode, Services services
             Button{localized("Close"), [this] { Q_EMIT dismissRequested(); }, ButtonKind::secondary}.name(
                 QStringLiteral("regionPickerClose"))}
             .build();
-    QWidget* field = regionSearchField(localized("Search by name or code"), search_);
+    QWidget* field = regionSearchField(objectName(), localized("Search by name or code"), search_);
     // Return takes the first region the typed text finds; Down moves into the list.
     auto* searchField = static_cast<SearchFieldView*>(field);
     connect(searchField, &QLineEdit::returnPressed, this, [this, searchField] {
@@ -89,7 +89,7 @@ void RegionPickerView::refresh() {
 QWidget* RegionPickerView::content(const Shown& shown) {
     if (search_->allRegions().empty())
         return noRegionsView();
-    RegionSections sections(RegionRowStyle::picker, shown.selected,
+    RegionSections sections(objectName(), RegionRowStyle::picker, shown.selected,
                             [this](const StoreRegion& region) { select(region); });
     const bool searching = !shown.query.isEmpty();
     if (!searching) {

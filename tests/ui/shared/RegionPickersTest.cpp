@@ -47,17 +47,18 @@ QStringList popularExcept(const QStringList& left) {
     return codes;
 }
 
-// The region codes of the rows of one section ("history", "popular", "all", "results", "current").
-QStringList section(const QWidget& list, const QString& key) {
+// The region codes of the rows of one section ("history", "popular", "all", "results", "current") of a
+// sheet, whose rows are named "<sheet>.<section>.<code>".
+QStringList section(const QWidget& sheet, const QString& key) {
     QStringList codes;
-    for (const auto* row : list.findChildren<kit::PressableArea*>())
-        if (row->objectName().startsWith(key + u'.'))
-            codes << row->objectName().section(u'.', 1);
+    for (const auto* row : sheet.findChildren<kit::PressableArea*>())
+        if (row->objectName().startsWith(sheet.objectName() + u'.' + key + u'.'))
+            codes << row->objectName().section(u'.', 2);
     return codes;
 }
 
-kit::PressableArea* row(const QWidget& list, const QString& name) {
-    return list.findChild<kit::PressableArea*>(name);
+kit::PressableArea* row(const QWidget& sheet, const QString& name) {
+    return sheet.findChild<kit::PressableArea*>(sheet.objectName() + u'.' + name);
 }
 
 bool marked(const QWidget& list, const QString& name) {
@@ -246,7 +247,7 @@ TEST_F(RegionPickersTest, PickingBindsRecordsClosesAndAsksForARatingLater) {
 TEST_F(RegionPickersTest, ReturnInTheFieldPicksTheFirstRegionTheTextFinds) {
     RegionPickerView picker(binding(), {history, prompts});
     QSignalSpy dismissed(&picker, &RegionPickerView::dismissRequested);
-    auto* field = picker.findChild<QLineEdit*>(u"regionSearch"_s);
+    auto* field = picker.findChild<QLineEdit*>(u"regionPicker.search"_s);
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(dismissed.count(), 0) << "an empty field picks nothing";
     QTest::keyClicks(field, u"saint lu"_s);
