@@ -80,7 +80,8 @@ MissionPipeline::Services missionServices(AppServices& services) {
 } // namespace
 
 AppServices::AppServices()
-    : cacheSettings(Defaults::shared())
+    : regionHistory(Defaults::shared())
+    , cacheSettings(Defaults::shared())
     , favorites(Database::shared())
     , missionHistory(Defaults::shared())
     , treasureHistory(Defaults::shared())

@@ -19,6 +19,7 @@
 #include "research/pipeline/OfficeMissionBoard.h"
 #include "research/planning/CompetitorPreferenceStore.h"
 #include "store/CacheSettingsStore.h"
+#include "store/RegionHistoryStore.h"
 #include "treasure/TreasureHistoryStore.h"
 #include "treasure/TreasureScanCoordinator.h"
 #include "ui/detail/AppDetailServices.h"
@@ -43,6 +44,7 @@ public:
 
     // The store: its client, chart service and caches, the storefront history, the rank scanner and the
     // rank history.
+    RegionHistoryStore regionHistory;
 
     // Reading text and reviews: the text engine, the review analysis, crawl and cache, translation, and
     // the launch feeds.

@@ -23,10 +23,6 @@ constexpr int sheetContentHeight = 520;
 
 } // namespace
 
-CountriesView::Services CountriesView::sharedServices(std::function<void()> openTipJar) {
-    return {RegionHistoryStore::shared(), LinkOpener::shared(), std::move(openTipJar)};
-}
-
 CountriesView::CountriesView(RegionBinding regionCode, Mode mode, Services services, QWidget* parent)
     : QWidget(parent)
     , regionCode_(std::move(regionCode))

@@ -189,7 +189,7 @@ TEST_F(RegionPickersTest, SearchAppliesTheTrimmedQueryOnceAfterTheLastKeystroke)
 
 TEST_F(RegionPickersTest, PickerShowsHistoryPopularAndAllAndFilters) {
     recordHistory({"jp", "us", "ZZ"});
-    RegionPickerView picker(binding(), history, prompts);
+    RegionPickerView picker(binding(), {history, prompts});
     EXPECT_EQ(section(picker, u"history"_s), QStringList{u"jp"_s});
     EXPECT_EQ(section(picker, u"popular"_s).size(), 16);
     EXPECT_EQ(section(picker, u"all"_s).size(), 175);
@@ -214,14 +214,14 @@ TEST_F(RegionPickersTest, PickerMarksOnlyAnExactlyBoundCode) {
     recordHistory({"us", "jp"});
     for (const QString& code : {u"US"_s, u"zz"_s}) {
         bound = code;
-        RegionPickerView picker(binding(), history, prompts);
+        RegionPickerView picker(binding(), {history, prompts});
         EXPECT_EQ(checkMarks(picker), 0) << code.toStdString();
         EXPECT_EQ(section(picker, u"history"_s), (QStringList{u"jp"_s, u"us"_s})) << code.toStdString();
     }
 }
 
 TEST_F(RegionPickersTest, PickingBindsRecordsClosesAndAsksForARatingLater) {
-    RegionPickerView picker(binding(), history, prompts);
+    RegionPickerView picker(binding(), {history, prompts});
     QSignalSpy dismissed(&picker, &RegionPickerView::dismissRequested);
     row(picker, u"all.de"_s)->click();
     EXPECT_EQ(bound, u"de"_s);
@@ -245,7 +245,7 @@ TEST_F(RegionPickersTest, PickingBindsRecordsClosesAndAsksForARatingLater) {
 }
 
 TEST_F(RegionPickersTest, ReturnInTheFieldPicksTheFirstRegionTheTextFinds) {
-    RegionPickerView picker(binding(), history, prompts);
+    RegionPickerView picker(binding(), {history, prompts});
     QSignalSpy dismissed(&picker, &RegionPickerView::dismissRequested);
     auto* field = picker.findChild<QLineEdit*>(u"regionPicker.search"_s);
     QTest::keyClick(field, Qt::Key_Return);
@@ -257,7 +257,7 @@ TEST_F(RegionPickersTest, ReturnInTheFieldPicksTheFirstRegionTheTextFinds) {
 }
 
 TEST_F(RegionPickersTest, QuittingBeforeTheRatingRequestDropsIt) {
-    RegionPickerView picker(binding(), history, prompts);
+    RegionPickerView picker(binding(), {history, prompts});
     row(picker, u"all.de"_s)->click();
     TaskScope::stopAllForQuit();
     test::drainEvents();
