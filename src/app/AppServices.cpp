@@ -9,9 +9,7 @@
 #include "nlp/LocalNLPEngine.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
-#include "platform/DesktopNotifier.h"
 #include "platform/HttpClient.h"
-#include "platform/LoginItem.h"
 #include "ranks/RankSnapshotStore.h"
 #include "research/discovery/CompetitorAnchorResolver.h"
 #include "research/discovery/CompetitorScanner.h"
@@ -29,8 +27,8 @@ namespace tavlin {
 
 namespace {
 
-void notifyOnDesktop(const QString& title, const QString& body) {
-    DesktopNotifier::shared().notify(title, body);
+std::function<void(const QString&, const QString&)> notifyOnDesktop(DesktopNotifier& notifier) {
+    return [&notifier](const QString& title, const QString& body) { notifier.notify(title, body); };
 }
 
 TreasureScanCoordinator::Services treasureScanServices(AppServices& services) {
@@ -38,7 +36,7 @@ TreasureScanCoordinator::Services treasureScanServices(AppServices& services) {
             .cache = ReviewTreasureCache::shared(),
             .history = services.treasureHistory,
             .analyzer = TreasureAnalyzer::shared(),
-            .notice = notifyOnDesktop,
+            .notice = notifyOnDesktop(services.notifier),
             .clock = Clock::shared(),
             .random = Random::shared()};
 }
@@ -54,7 +52,7 @@ DailyRadarServiceParts radarParts(AppServices& services) {
             LLMAccountStore::shared(),
             HttpClient::shared(),
             DailyRadarService::launchDigestOf(services.launchRadar),
-            notifyOnDesktop};
+            notifyOnDesktop(services.notifier)};
 }
 
 MissionPipeline::Services missionServices(AppServices& services) {
@@ -95,7 +93,7 @@ AppServices::AppServices()
     , missionPipeline(missionBoard, missionServices(*this))
     , regionScanner(Defaults::shared(), SnapshotConfigStore::shared(), ChartService::shared(),
                     RankSnapshotStore::shared(), SnapshotSyncService::shared(), Random::shared())
-    , radarScheduler(radarStore, radar, Defaults::shared(), LoginItem::shared()) {}
+    , radarScheduler(radarStore, radar, Defaults::shared(), loginItem) {}
 
 AppServices::~AppServices() = default;
 

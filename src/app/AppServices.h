@@ -6,6 +6,8 @@
 
 #include "backend/RegionScanScheduler.h"
 #include "favorites/FavoritesStore.h"
+#include "platform/DesktopNotifier.h"
+#include "platform/LoginItem.h"
 #include "radar/DailyRadarFeedbackStore.h"
 #include "radar/DailyRadarMissionSeed.h"
 #include "radar/DailyRadarScheduler.h"
@@ -18,6 +20,7 @@
 #include "research/pipeline/OfficeMissionBoard.h"
 #include "research/planning/CompetitorPreferenceStore.h"
 #include "store/CacheSettingsStore.h"
+#include "tips/InAppStore.h"
 #include "treasure/TreasureHistoryStore.h"
 #include "treasure/TreasureScanCoordinator.h"
 #include "ui/detail/AppDetailServices.h"
@@ -49,6 +52,9 @@ public:
     // Accounts and the backend: LLM accounts and keys, the keychain, the signed link and uploads, the
     // planning helpers a mission's discovery is built from, the tip store and the desktop's notifier,
     // login item, colour scheme and rating prompt.
+    UnavailableInAppStore tipStore;
+    DesktopNotifier notifier;
+    LoginItem loginItem;
 
     // How often the chart cache refreshes, the saved apps, and the saved missions.
     CacheSettingsStore cacheSettings;
