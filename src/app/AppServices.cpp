@@ -1,14 +1,12 @@
 #include "app/AppServices.h"
 
-#include "backend/DeviceSignedTransport.h"
-#include "backend/SnapshotConfigStore.h"
-#include "backend/SnapshotSyncService.h"
 #include "core/Clock.h"
 #include "core/Random.h"
 #include "llm/LLMAccountStore.h"
 #include "nlp/LocalNLPEngine.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
+#include "platform/Hosts.h"
 #include "platform/HttpClient.h"
 #include "ranks/RankSnapshotStore.h"
 #include "research/discovery/CompetitorAnchorResolver.h"
@@ -17,6 +15,7 @@
 #include "research/planning/CompetitorPreferenceStore.h"
 #include "research/planning/MissionDirectionBuilder.h"
 #include "store/ChartService.h"
+#include "store/LookupMetadataStore.h"
 #include "store/RankingCache.h"
 #include "store/TavlinOnlineAPIService.h"
 #include "treasure/ReviewTreasureCache.h"
@@ -78,7 +77,11 @@ MissionPipeline::Services missionServices(AppServices& services) {
 } // namespace
 
 AppServices::AppServices()
-    : cacheSettings(Defaults::shared())
+    : backendKeychain(backendSecrets)
+    , signedTransport(HttpClient::shared(), Hosts::shared(), backendKeychain, Defaults::shared())
+    , snapshotConfig(HttpClient::shared(), Hosts::shared())
+    , snapshotSync(Defaults::shared(), LookupMetadataStore::shared(), backendKeychain, signedTransport)
+    , cacheSettings(Defaults::shared())
     , favorites(Database::shared())
     , missionHistory(Defaults::shared())
     , treasureHistory(Defaults::shared())
@@ -86,13 +89,13 @@ AppServices::AppServices()
     , radarStore(Defaults::shared())
     , radarFeedback(Defaults::shared())
     , launchRadar(TavlinOnlineAPIService::shared(), Clock::shared())
-    , radarSync(Defaults::shared(), DeviceSignedTransport::shared())
+    , radarSync(Defaults::shared(), signedTransport)
     , radar(radarParts(*this))
     , competitorPreferences(Defaults::shared())
     , missionBoard(OfficePreview::agents())
     , missionPipeline(missionBoard, missionServices(*this))
-    , regionScanner(Defaults::shared(), SnapshotConfigStore::shared(), ChartService::shared(),
-                    RankSnapshotStore::shared(), SnapshotSyncService::shared(), Random::shared())
+    , regionScanner(Defaults::shared(), snapshotConfig, ChartService::shared(), RankSnapshotStore::shared(),
+                    snapshotSync, Random::shared())
     , radarScheduler(radarStore, radar, Defaults::shared(), loginItem) {}
 
 AppServices::~AppServices() = default;

@@ -4,7 +4,11 @@
 // the reverse order when the program ends. Every window, page and background loop is handed what it uses
 // from here.
 
+#include "backend/DeviceSignedTransport.h"
+#include "backend/KeychainStore.h"
 #include "backend/RegionScanScheduler.h"
+#include "backend/SnapshotConfigStore.h"
+#include "backend/SnapshotSyncService.h"
 #include "favorites/FavoritesStore.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/LoginItem.h"
@@ -52,6 +56,11 @@ public:
     // Accounts and the backend: LLM accounts and keys, the keychain, the signed link and uploads, the
     // planning helpers a mission's discovery is built from, the tip store and the desktop's notifier,
     // login item, colour scheme and rating prompt.
+    KeyringSecretItems backendSecrets;
+    KeychainStore backendKeychain;
+    DeviceSignedTransport signedTransport;
+    SnapshotConfigStore snapshotConfig;
+    SnapshotSyncService snapshotSync;
     UnavailableInAppStore tipStore;
     DesktopNotifier notifier;
     LoginItem loginItem;
