@@ -1,17 +1,13 @@
 #include "app/AppServices.h"
 
-#include "backend/DeviceSignedTransport.h"
-#include "backend/SnapshotConfigStore.h"
-#include "backend/SnapshotSyncService.h"
 #include "core/Clock.h"
 #include "core/Random.h"
 #include "llm/LLMAccountStore.h"
 #include "nlp/LocalNLPEngine.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
-#include "platform/DesktopNotifier.h"
+#include "platform/Hosts.h"
 #include "platform/HttpClient.h"
-#include "platform/LoginItem.h"
 #include "ranks/RankSnapshotStore.h"
 #include "research/discovery/CompetitorAnchorResolver.h"
 #include "research/discovery/CompetitorScanner.h"
@@ -19,6 +15,7 @@
 #include "research/planning/CompetitorPreferenceStore.h"
 #include "research/planning/MissionDirectionBuilder.h"
 #include "store/ChartService.h"
+#include "store/LookupMetadataStore.h"
 #include "store/RankingCache.h"
 #include "store/TavlinOnlineAPIService.h"
 #include "treasure/ReviewTreasureCache.h"
@@ -29,8 +26,8 @@ namespace tavlin {
 
 namespace {
 
-void notifyOnDesktop(const QString& title, const QString& body) {
-    DesktopNotifier::shared().notify(title, body);
+std::function<void(const QString&, const QString&)> notifyOnDesktop(DesktopNotifier& notifier) {
+    return [&notifier](const QString& title, const QString& body) { notifier.notify(title, body); };
 }
 
 TreasureScanCoordinator::Services treasureScanServices(AppServices& services) {
@@ -38,7 +35,7 @@ TreasureScanCoordinator::Services treasureScanServices(AppServices& services) {
             .cache = ReviewTreasureCache::shared(),
             .history = services.treasureHistory,
             .analyzer = TreasureAnalyzer::shared(),
-            .notice = notifyOnDesktop,
+            .notice = notifyOnDesktop(services.notifier),
             .clock = Clock::shared(),
             .random = Random::shared()};
 }
@@ -54,7 +51,7 @@ DailyRadarServiceParts radarParts(AppServices& services) {
             LLMAccountStore::shared(),
             HttpClient::shared(),
             DailyRadarService::launchDigestOf(services.launchRadar),
-            notifyOnDesktop};
+            notifyOnDesktop(services.notifier)};
 }
 
 MissionPipeline::Services missionServices(AppServices& services) {
@@ -81,6 +78,10 @@ MissionPipeline::Services missionServices(AppServices& services) {
 
 AppServices::AppServices()
     : regionHistory(Defaults::shared())
+    , backendKeychain(backendSecrets)
+    , signedTransport(HttpClient::shared(), Hosts::shared(), backendKeychain, Defaults::shared())
+    , snapshotConfig(HttpClient::shared(), Hosts::shared())
+    , snapshotSync(Defaults::shared(), LookupMetadataStore::shared(), backendKeychain, signedTransport)
     , cacheSettings(Defaults::shared())
     , favorites(Database::shared())
     , missionHistory(Defaults::shared())
@@ -89,14 +90,14 @@ AppServices::AppServices()
     , radarStore(Defaults::shared())
     , radarFeedback(Defaults::shared())
     , launchRadar(TavlinOnlineAPIService::shared(), Clock::shared())
-    , radarSync(Defaults::shared(), DeviceSignedTransport::shared())
+    , radarSync(Defaults::shared(), signedTransport)
     , radar(radarParts(*this))
     , competitorPreferences(Defaults::shared())
     , missionBoard(OfficePreview::agents())
     , missionPipeline(missionBoard, missionServices(*this))
-    , regionScanner(Defaults::shared(), SnapshotConfigStore::shared(), ChartService::shared(),
-                    RankSnapshotStore::shared(), SnapshotSyncService::shared(), Random::shared())
-    , radarScheduler(radarStore, radar, Defaults::shared(), LoginItem::shared()) {}
+    , regionScanner(Defaults::shared(), snapshotConfig, ChartService::shared(), RankSnapshotStore::shared(),
+                    snapshotSync, Random::shared())
+    , radarScheduler(radarStore, radar, Defaults::shared(), loginItem) {}
 
 AppServices::~AppServices() = default;
 

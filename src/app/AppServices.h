@@ -4,9 +4,15 @@
 // the reverse order when the program ends. Every window, page and background loop is handed what it uses
 // from here.
 
+#include "backend/DeviceSignedTransport.h"
+#include "backend/KeychainStore.h"
 #include "backend/RegionScanScheduler.h"
+#include "backend/SnapshotConfigStore.h"
+#include "backend/SnapshotSyncService.h"
 #include "core/TaskScope.h"
 #include "favorites/FavoritesStore.h"
+#include "platform/DesktopNotifier.h"
+#include "platform/LoginItem.h"
 #include "radar/DailyRadarFeedbackStore.h"
 #include "radar/DailyRadarMissionSeed.h"
 #include "radar/DailyRadarScheduler.h"
@@ -20,6 +26,7 @@
 #include "research/planning/CompetitorPreferenceStore.h"
 #include "store/CacheSettingsStore.h"
 #include "store/RegionHistoryStore.h"
+#include "tips/InAppStore.h"
 #include "treasure/TreasureHistoryStore.h"
 #include "treasure/TreasureScanCoordinator.h"
 #include "ui/detail/AppDetailServices.h"
@@ -52,6 +59,14 @@ public:
     // Accounts and the backend: LLM accounts and keys, the keychain, the signed link and uploads, the
     // planning helpers a mission's discovery is built from, the tip store and the desktop's notifier,
     // login item, colour scheme and rating prompt.
+    KeyringSecretItems backendSecrets;
+    KeychainStore backendKeychain;
+    DeviceSignedTransport signedTransport;
+    SnapshotConfigStore snapshotConfig;
+    SnapshotSyncService snapshotSync;
+    UnavailableInAppStore tipStore;
+    DesktopNotifier notifier;
+    LoginItem loginItem;
 
     // How often the chart cache refreshes, the saved apps, and the saved missions.
     CacheSettingsStore cacheSettings;

@@ -188,7 +188,8 @@ void RootView::buildChrome() {
     auto* sidebar =
         new SidebarView(std::move(tabs), commands_,
                         {services_.favorites, services_.treasureHistory, services_.missionHistory});
-    connect(sidebar, &SidebarView::supportRequested, this, [this] { TipJarView::present(this); });
+    connect(sidebar, &SidebarView::supportRequested, this,
+            [this] { TipJarView::present(this, services_.tipStore); });
     body_->insertWidget(0, sidebar);
     sidebar->setHidden(!sidebarShown_);
     sidebar_ = sidebar;
