@@ -10,6 +10,8 @@
 #include "platform/Database.h"
 #include "platform/Defaults.h"
 #include "platform/DesktopNotifier.h"
+#include "platform/FileWriter.h"
+#include "platform/Hosts.h"
 #include "platform/HttpClient.h"
 #include "platform/LoginItem.h"
 #include "ranks/RankSnapshotStore.h"
@@ -80,7 +82,10 @@ MissionPipeline::Services missionServices(AppServices& services) {
 } // namespace
 
 AppServices::AppServices()
-    : cacheSettings(Defaults::shared())
+    : launchCache(ProductHuntCache::defaultDirectory(), FileWriter::shared())
+    , launchFeed(HttpClient::shared(), Hosts::shared())
+    , launches(HttpClient::shared(), Hosts::shared(), launchFeed)
+    , cacheSettings(Defaults::shared())
     , favorites(Database::shared())
     , missionHistory(Defaults::shared())
     , treasureHistory(Defaults::shared())

@@ -13,9 +13,6 @@ NewLaunchesViewModel::NewLaunchesViewModel(ProductHuntCache& cache, ProductHuntL
     , cache_(cache)
     , launches_(launches) {}
 
-NewLaunchesViewModel::NewLaunchesViewModel(QObject* parent)
-    : NewLaunchesViewModel(ProductHuntCache::shared(), ProductHuntLaunchService::shared(), parent) {}
-
 Task<void> NewLaunchesViewModel::load(LaunchPeriod period, bool force, std::stop_token token) {
     latestPeriod_ = period;
     try {

@@ -127,11 +127,11 @@ QWidget* RequestSafetySettingsSection::build() const {
         .build();
 }
 
-CacheSettingsSection::CacheSettingsSection(CacheSettingsStore& settings, MissionHistoryStore& missions,
+CacheSettingsSection::CacheSettingsSection(CacheSettingsStore& settings, CacheStores stores,
                                            std::function<void(const QString&)> showToast, QWidget* parent)
     : QWidget(parent)
     , settings_(settings)
-    , missions_(missions)
+    , stores_(stores)
     , showToast_(std::move(showToast)) {
     setObjectName(QStringLiteral("cacheSection"));
     auto* layout = new QVBoxLayout(this);
@@ -240,7 +240,7 @@ void CacheSettingsSection::hideEvent(QHideEvent* event) {
 void CacheSettingsSection::refreshUsage() {
     measuring_.stop();
     measuring_.spawn([this](std::stop_token token) -> Task<void> {
-        shown_.usages = co_await CacheMaintenance::categoryUsages(token);
+        shown_.usages = co_await CacheMaintenance::categoryUsages(stores_, token);
         shown_.isLoading = false;
         apply();
         Q_EMIT measured();
@@ -259,12 +259,12 @@ void CacheSettingsSection::clear(std::optional<CacheCategory> target) {
     shown_.isClearing = true;
     apply();
     clearingWork().spawn(
-        [page = QPointer(this), target, &missions = missions_](std::stop_token token) -> Task<void> {
+        [page = QPointer(this), target, stores = stores_](std::stop_token token) -> Task<void> {
             if (target) {
-                co_await CacheMaintenance::clear(*target, missions, token);
+                co_await CacheMaintenance::clear(*target, stores, token);
             } else {
                 for (const CacheCategory category : allCacheCategories)
-                    co_await CacheMaintenance::clear(category, missions, token);
+                    co_await CacheMaintenance::clear(category, stores, token);
             }
             if (!page)
                 co_return;

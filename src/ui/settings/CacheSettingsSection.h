@@ -13,7 +13,6 @@
 namespace tavlin {
 
 class CacheSettingsStore;
-class MissionHistoryStore;
 class Defaults;
 namespace kit {
 template <class T>
@@ -35,8 +34,8 @@ class CacheSettingsSection : public QWidget {
     Q_OBJECT
 public:
     // `showToast` shows "Cache cleared" on the settings page.
-    // `missions` are the saved missions, which clearing the research reports empties.
-    CacheSettingsSection(CacheSettingsStore& settings, MissionHistoryStore& missions,
+    // `stores` are measured and cleared with the files of the categories.
+    CacheSettingsSection(CacheSettingsStore& settings, CacheStores stores,
                          std::function<void(const QString&)> showToast, QWidget* parent = nullptr);
 
     static QString title(CacheCategory category);
@@ -66,7 +65,7 @@ private:
     void apply();
 
     CacheSettingsStore& settings_;
-    MissionHistoryStore& missions_;
+    CacheStores stores_;
     std::function<void(const QString&)> showToast_;
     kit::Bound<Shown>* view_;
     Shown shown_;

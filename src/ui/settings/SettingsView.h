@@ -3,6 +3,7 @@
 // rate), the version and a word about the program, in one column at most 720 wide. The page stores nothing
 // itself; its sections do. The Auto Radar screen is pushed over it.
 
+#include "maintenance/CacheMaintenance.h"
 #include "ui/kit/Page.h"
 
 #include <QUrl>
@@ -16,7 +17,6 @@ class AppCommandCenter;
 class HomeRegionSetting;
 class CacheSettingsStore;
 class LanguageStore;
-class MissionHistoryStore;
 namespace kit {
 class NavigationStack;
 class Sheet;
@@ -37,8 +37,8 @@ public:
     // `cacheSettings` and `missions` are the chart cache's refresh setting and the saved missions, which the
     // cache section clears with the research reports.
     SettingsView(LanguageStore& language, AppCommandCenter& commands, HomeRegionSetting& homeRegion,
-                 CacheSettingsStore& cacheSettings, MissionHistoryStore& missions, QString versionText,
-                 RadarParts radar, QWidget* parent = nullptr);
+                 CacheSettingsStore& cacheSettings, CacheStores caches, QString versionText, RadarParts radar,
+                 QWidget* parent = nullptr);
 
     enum class LegalDestination { privacy, terms };
     static QUrl legalAddress(LegalDestination destination);
@@ -55,7 +55,7 @@ private:
     AppCommandCenter& commands_;
     HomeRegionSetting& homeRegion_;
     CacheSettingsStore& cacheSettings_;
-    MissionHistoryStore& missions_;
+    CacheStores caches_;
     QString versionText_;
     RadarParts radar_;
     kit::NavigationStack* stack_;

@@ -2,13 +2,16 @@
 
 #include "ui/settings/CacheSettingsSection.h"
 
+#include "launches/ProductHuntCache.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
+#include "platform/FileWriter.h"
 #include "research/model/MissionHistoryStore.h"
 #include "store/AppReview.h"
 #include "store/CacheSettingsStore.h"
 #include "store/ReviewsCache.h"
 #include "tests/support/RunTask.h"
+#include "treasure/ReviewTreasureCache.h"
 #include "ui/kit/Button.h"
 
 #include <QAbstractButton>
@@ -29,11 +32,14 @@ TEST(CacheSettingsSection, ClearAllRunsToItsEndWhenThePageGoesMeanwhile) {
     Database database(folder.path() + QStringLiteral("/tavlin.sqlite"));
     Defaults defaults(database);
     CacheSettingsStore settings(defaults);
-    // The saved missions are the program's, which outlive the page and the clearing it started.
+    // The stores are the program's, which outlive the page and the clearing it started.
     static MissionHistoryStore missions(Defaults::shared());
+    static ReviewTreasureCache treasure(ReviewTreasureCache::defaultFolder(), FileWriter::shared());
+    static ProductHuntCache launches(ProductHuntCache::defaultDirectory(), FileWriter::shared());
     QWidget window;
     window.resize(700, 700);
-    auto* section = new CacheSettingsSection(settings, missions, [](const QString&) {}, &window);
+    auto* section =
+        new CacheSettingsSection(settings, {missions, treasure, launches}, [](const QString&) {}, &window);
     section->resize(700, 700);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
