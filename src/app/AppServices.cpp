@@ -6,6 +6,8 @@
 #include "nlp/LocalNLPEngine.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
+#include "platform/DesktopNotifier.h"
+#include "platform/FileWriter.h"
 #include "platform/Hosts.h"
 #include "platform/HttpClient.h"
 #include "ranks/RankSnapshotStore.h"
@@ -78,6 +80,9 @@ MissionPipeline::Services missionServices(AppServices& services) {
 
 AppServices::AppServices()
     : regionHistory(Defaults::shared())
+    , launchCache(ProductHuntCache::defaultDirectory(), FileWriter::shared())
+    , launchFeed(HttpClient::shared(), Hosts::shared())
+    , launches(HttpClient::shared(), Hosts::shared(), launchFeed)
     , backendKeychain(backendSecrets)
     , signedTransport(HttpClient::shared(), Hosts::shared(), backendKeychain, Defaults::shared())
     , snapshotConfig(HttpClient::shared(), Hosts::shared())

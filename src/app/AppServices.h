@@ -11,6 +11,9 @@
 #include "backend/SnapshotSyncService.h"
 #include "core/TaskScope.h"
 #include "favorites/FavoritesStore.h"
+#include "launches/ProductHuntCache.h"
+#include "launches/ProductHuntFeedService.h"
+#include "launches/ProductHuntLaunchService.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/LoginItem.h"
 #include "radar/DailyRadarFeedbackStore.h"
@@ -55,6 +58,11 @@ public:
 
     // Reading text and reviews: the text engine, the review analysis, crawl and cache, translation, and
     // the launch feeds.
+
+    // The launch list of each period, kept for a day, and the feeds it is fetched from.
+    ProductHuntCache launchCache;
+    ProductHuntFeedService launchFeed;
+    ProductHuntLaunchService launches;
 
     // Accounts and the backend: LLM accounts and keys, the keychain, the signed link and uploads, the
     // planning helpers a mission's discovery is built from, the tip store and the desktop's notifier,
