@@ -9,11 +9,8 @@
 #include "platform/Hosts.h"
 #include "platform/HttpClient.h"
 #include "ranks/RankSnapshotStore.h"
-#include "research/discovery/CompetitorAnchorResolver.h"
-#include "research/discovery/CompetitorScanner.h"
 #include "research/pipeline/TavlinCloneAgent.h"
 #include "research/planning/CompetitorPreferenceStore.h"
-#include "research/planning/MissionDirectionBuilder.h"
 #include "store/ChartService.h"
 #include "store/LookupMetadataStore.h"
 #include "store/RankingCache.h"
@@ -57,8 +54,8 @@ DailyRadarServiceParts radarParts(AppServices& services) {
 MissionPipeline::Services missionServices(AppServices& services) {
     constexpr int concurrency = MissionPipeline::evidenceConcurrency;
     MissionDiscoveryService discovery(IntentPlannerService(), MissionTermExtractor(LocalNLPEngine::shared()),
-                                      CompetitorScanner::shared(), CompetitorAnchorResolver::shared(),
-                                      CompetitorFitJudge(), MissionDirectionBuilder::shared(),
+                                      services.competitorScanner, services.anchorResolver,
+                                      CompetitorFitJudge(), services.directionBuilder,
                                       services.competitorPreferences);
     return {std::move(discovery),
             services.competitorPreferences,
@@ -81,6 +78,11 @@ AppServices::AppServices()
     , signedTransport(HttpClient::shared(), Hosts::shared(), backendKeychain, Defaults::shared())
     , snapshotConfig(HttpClient::shared(), Hosts::shared())
     , snapshotSync(Defaults::shared(), LookupMetadataStore::shared(), backendKeychain, signedTransport)
+    , competitorScanner(TavlinOnlineAPIService::shared(), ChartService::shared())
+    , productTypeSources{&TavlinOnlineAPIService::shared(), &LookupMetadataStore::shared(),
+                         [] { return LLMAccountStore::shared().nextConfiguration(); }, &HttpClient::shared()}
+    , anchorResolver(TavlinOnlineAPIService::shared(), ChartService::shared(), productTypeSources)
+    , directionBuilder(ChartService::shared(), MissionMetadataProfiler(4))
     , cacheSettings(Defaults::shared())
     , favorites(Database::shared())
     , missionHistory(Defaults::shared())

@@ -18,11 +18,15 @@
 #include "radar/DailyRadarService.h"
 #include "radar/DailyRadarStore.h"
 #include "radar/DailyRadarSyncService.h"
+#include "research/discovery/CompetitorAnchorResolver.h"
+#include "research/discovery/CompetitorScanner.h"
+#include "research/discovery/MissionProductTypeTool.h"
 #include "research/evidence/MissionLaunchRadarService.h"
 #include "research/model/MissionHistoryStore.h"
 #include "research/pipeline/MissionPipeline.h"
 #include "research/pipeline/OfficeMissionBoard.h"
 #include "research/planning/CompetitorPreferenceStore.h"
+#include "research/planning/MissionDirectionBuilder.h"
 #include "store/CacheSettingsStore.h"
 #include "tips/InAppStore.h"
 #include "treasure/TreasureHistoryStore.h"
@@ -61,6 +65,10 @@ public:
     DeviceSignedTransport signedTransport;
     SnapshotConfigStore snapshotConfig;
     SnapshotSyncService snapshotSync;
+    CompetitorScanner competitorScanner;
+    MissionProductTypeSources productTypeSources;
+    CompetitorAnchorResolver anchorResolver;
+    MissionDirectionBuilder directionBuilder;
     UnavailableInAppStore tipStore;
     DesktopNotifier notifier;
     LoginItem loginItem;
