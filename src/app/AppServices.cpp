@@ -74,7 +74,8 @@ MissionPipeline::Services missionServices(AppServices& services) {
 } // namespace
 
 AppServices::AppServices()
-    : backendKeychain(backendSecrets)
+    : regionHistory(Defaults::shared())
+    , backendKeychain(backendSecrets)
     , signedTransport(HttpClient::shared(), Hosts::shared(), backendKeychain, Defaults::shared())
     , snapshotConfig(HttpClient::shared(), Hosts::shared())
     , snapshotSync(Defaults::shared(), LookupMetadataStore::shared(), backendKeychain, signedTransport)

@@ -9,6 +9,7 @@
 #include "backend/RegionScanScheduler.h"
 #include "backend/SnapshotConfigStore.h"
 #include "backend/SnapshotSyncService.h"
+#include "core/TaskScope.h"
 #include "favorites/FavoritesStore.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/LoginItem.h"
@@ -28,6 +29,7 @@
 #include "research/planning/CompetitorPreferenceStore.h"
 #include "research/planning/MissionDirectionBuilder.h"
 #include "store/CacheSettingsStore.h"
+#include "store/RegionHistoryStore.h"
 #include "tips/InAppStore.h"
 #include "treasure/TreasureHistoryStore.h"
 #include "treasure/TreasureScanCoordinator.h"
@@ -53,6 +55,7 @@ public:
 
     // The store: its client, chart service and caches, the storefront history, the rank scanner and the
     // rank history.
+    RegionHistoryStore regionHistory;
 
     // Reading text and reviews: the text engine, the review analysis, crawl and cache, translation, and
     // the launch feeds.
@@ -95,6 +98,10 @@ public:
     CompetitorPreferenceStore competitorPreferences;
     OfficeMissionBoard missionBoard;
     MissionPipeline missionPipeline;
+
+    // What the user asked for on a page that ends even when the page has gone: an export, a cache
+    // clearing. Quitting stops it.
+    TaskScope userWork;
 
     // What runs without the user: the storefront scanner and the radar's schedule.
     RegionScanScheduler regionScanner;

@@ -162,11 +162,12 @@ void RootView::buildChrome() {
     if (sidebar_)
         sidebar_->deleteLater();
 
-    auto* toolbar = new GlobalToolbar(appearance_, *homeRegion_, shellOffers());
+    auto* toolbar =
+        new GlobalToolbar(appearance_, *homeRegion_, storefrontServices(services_), shellOffers());
     connect(toolbar, &GlobalToolbar::searchRequested, &commands_, &AppCommandCenter::requestSearch);
     connect(toolbar, &GlobalToolbar::refreshRequested, &commands_, &AppCommandCenter::requestRefresh);
     connect(toolbar, &GlobalToolbar::regionPickerRequested, this, [this] {
-        RegionPickerView::present(this, homeRegion_->binding());
+        RegionPickerView::present(this, homeRegion_->binding(), regionPickerServices(services_));
         Q_EMIT regionPickerRequested();
     });
     connect(toolbar, &GlobalToolbar::sidebarToggleRequested, this, &RootView::toggleSidebar);

@@ -128,11 +128,13 @@ QWidget* RequestSafetySettingsSection::build() const {
 }
 
 CacheSettingsSection::CacheSettingsSection(CacheSettingsStore& settings, MissionHistoryStore& missions,
-                                           std::function<void(const QString&)> showToast, QWidget* parent)
+                                           TaskScope& clearing, std::function<void(const QString&)> showToast,
+                                           QWidget* parent)
     : QWidget(parent)
     , settings_(settings)
     , missions_(missions)
-    , showToast_(std::move(showToast)) {
+    , showToast_(std::move(showToast))
+    , clearing_(clearing) {
     setObjectName(QStringLiteral("cacheSection"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
@@ -258,13 +260,15 @@ void CacheSettingsSection::confirmClear(std::optional<CacheCategory> target) {
 void CacheSettingsSection::clear(std::optional<CacheCategory> target) {
     shown_.isClearing = true;
     apply();
-    clearingWork().spawn(
+    clearing_.spawn(
         [page = QPointer(this), target, &missions = missions_](std::stop_token token) -> Task<void> {
             if (target) {
                 co_await CacheMaintenance::clear(*target, missions, token);
             } else {
-                for (const CacheCategory category : allCacheCategories)
+                for (const CacheCategory category : allCacheCategories) {
+                    throwIfStopped(token); // not every category's clearing looks at the token
                     co_await CacheMaintenance::clear(category, missions, token);
+                }
             }
             if (!page)
                 co_return;
@@ -273,11 +277,6 @@ void CacheSettingsSection::clear(std::optional<CacheCategory> target) {
             page->apply();
             page->refreshUsage();
         });
-}
-
-TaskScope& CacheSettingsSection::clearingWork() {
-    static TaskScope scope;
-    return scope;
 }
 
 void CacheSettingsSection::apply() {

@@ -36,7 +36,8 @@ class CacheSettingsSection : public QWidget {
 public:
     // `showToast` shows "Cache cleared" on the settings page.
     // `missions` are the saved missions, which clearing the research reports empties.
-    CacheSettingsSection(CacheSettingsStore& settings, MissionHistoryStore& missions,
+    // `clearing` runs a clearing, which ends even when the page has gone.
+    CacheSettingsSection(CacheSettingsStore& settings, MissionHistoryStore& missions, TaskScope& clearing,
                          std::function<void(const QString&)> showToast, QWidget* parent = nullptr);
 
     static QString title(CacheCategory category);
@@ -70,9 +71,8 @@ private:
     std::function<void(const QString&)> showToast_;
     kit::Bound<Shown>* view_;
     Shown shown_;
+    TaskScope& clearing_;
     TaskScope measuring_;
-    // Clearing belongs to no page: one started here ends even when the page has gone.
-    static TaskScope& clearingWork();
 };
 
 } // namespace tavlin

@@ -81,13 +81,14 @@ std::vector<View> linkRows() {
 
 SettingsView::SettingsView(LanguageStore& language, AppCommandCenter& commands, HomeRegionSetting& homeRegion,
                            CacheSettingsStore& cacheSettings, MissionHistoryStore& missions,
-                           QString versionText, RadarParts radar, QWidget* parent)
+                           TaskScope& clearing, QString versionText, RadarParts radar, QWidget* parent)
     : Page(parent)
     , language_(language)
     , commands_(commands)
     , homeRegion_(homeRegion)
     , cacheSettings_(cacheSettings)
     , missions_(missions)
+    , clearing_(clearing)
     , versionText_(std::move(versionText))
     , radar_(std::move(radar)) {
     setObjectName(QStringLiteral("settingsPage"));
@@ -139,7 +140,7 @@ QWidget* SettingsView::content() {
         View(new AIEngineSettingsSection),
         View(radar_.section([this] { openAutoRadar(); })),
         RequestSafetySettingsSection{},
-        View(new CacheSettingsSection(cacheSettings_, missions_,
+        View(new CacheSettingsSection(cacheSettings_, missions_, clearing_,
                                       [this](const QString& message) { showToast(message); })),
         FormSection{{}, linkRows()},
         FormSection{{},

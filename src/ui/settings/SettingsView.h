@@ -17,6 +17,7 @@ class HomeRegionSetting;
 class CacheSettingsStore;
 class LanguageStore;
 class MissionHistoryStore;
+class TaskScope;
 namespace kit {
 class NavigationStack;
 class Sheet;
@@ -35,10 +36,10 @@ public:
 
     // `versionText` is the program's version and build, "1.0 (1)".
     // `cacheSettings` and `missions` are the chart cache's refresh setting and the saved missions, which the
-    // cache section clears with the research reports.
+    // cache section clears with the research reports, in `clearing`, which outlives the page.
     SettingsView(LanguageStore& language, AppCommandCenter& commands, HomeRegionSetting& homeRegion,
-                 CacheSettingsStore& cacheSettings, MissionHistoryStore& missions, QString versionText,
-                 RadarParts radar, QWidget* parent = nullptr);
+                 CacheSettingsStore& cacheSettings, MissionHistoryStore& missions, TaskScope& clearing,
+                 QString versionText, RadarParts radar, QWidget* parent = nullptr);
 
     enum class LegalDestination { privacy, terms };
     static QUrl legalAddress(LegalDestination destination);
@@ -56,6 +57,7 @@ private:
     HomeRegionSetting& homeRegion_;
     CacheSettingsStore& cacheSettings_;
     MissionHistoryStore& missions_;
+    TaskScope& clearing_;
     QString versionText_;
     RadarParts radar_;
     kit::NavigationStack* stack_;

@@ -29,11 +29,12 @@ TEST(CacheSettingsSection, ClearAllRunsToItsEndWhenThePageGoesMeanwhile) {
     Database database(folder.path() + QStringLiteral("/tavlin.sqlite"));
     Defaults defaults(database);
     CacheSettingsStore settings(defaults);
-    // The saved missions are the program's, which outlive the page and the clearing it started.
-    static MissionHistoryStore missions(Defaults::shared());
+    // The saved missions and the clearing's scope are the program's, which outlive the page.
+    MissionHistoryStore missions(Defaults::shared());
+    TaskScope clearing;
     QWidget window;
     window.resize(700, 700);
-    auto* section = new CacheSettingsSection(settings, missions, [](const QString&) {}, &window);
+    auto* section = new CacheSettingsSection(settings, missions, clearing, [](const QString&) {}, &window);
     section->resize(700, 700);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
