@@ -8,6 +8,7 @@
 #include "platform/Defaults.h"
 #include "platform/Hosts.h"
 #include "platform/HttpClient.h"
+#include "platform/LinkOpener.h"
 #include "ranks/RankSnapshotStore.h"
 #include "research/pipeline/TavlinCloneAgent.h"
 #include "research/planning/CompetitorPreferenceStore.h"
@@ -84,6 +85,7 @@ AppServices::AppServices()
                          [] { return LLMAccountStore::shared().nextConfiguration(); }, &HttpClient::shared()}
     , anchorResolver(TavlinOnlineAPIService::shared(), ChartService::shared(), productTypeSources)
     , directionBuilder(ChartService::shared(), MissionMetadataProfiler(4))
+    , reviewPrompts(Defaults::shared(), LinkOpener::shared(), Clock::shared())
     , cacheSettings(Defaults::shared())
     , favorites(Database::shared())
     , missionHistory(Defaults::shared())
@@ -104,7 +106,7 @@ AppServices::AppServices()
 AppServices::~AppServices() = default;
 
 AppDetailServices AppServices::appDetail() {
-    return {favorites, treasureScans, treasureHistory};
+    return {favorites, treasureScans, treasureHistory, reviewPrompts};
 }
 
 void AppServices::stop() {

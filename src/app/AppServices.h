@@ -13,6 +13,7 @@
 #include "favorites/FavoritesStore.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/LoginItem.h"
+#include "platform/ReviewPromptService.h"
 #include "radar/DailyRadarFeedbackStore.h"
 #include "radar/DailyRadarMissionSeed.h"
 #include "radar/DailyRadarScheduler.h"
@@ -75,6 +76,7 @@ public:
     UnavailableInAppStore tipStore;
     DesktopNotifier notifier;
     LoginItem loginItem;
+    ReviewPromptService reviewPrompts;
 
     // How often the chart cache refreshes, the saved apps, and the saved missions.
     CacheSettingsStore cacheSettings;

@@ -94,7 +94,7 @@ QWidget* settings(const PageContext& context) {
     HomeRegionSetting& homeRegion = context.homeRegion;
     return new SettingsView(
         context.language, context.commands, homeRegion, services.cacheSettings, services.missionHistory,
-        services.userWork, versionAndBuild(),
+        services.userWork, versionAndBuild(), {.reviewPrompts = services.reviewPrompts},
         {.section = [&services](std::function<void()> openAutoRadar) -> QWidget* {
              return new RadarSettingsSection(services.radarStore, std::move(openAutoRadar));
          },
@@ -106,7 +106,7 @@ QWidget* settings(const PageContext& context) {
 } // namespace
 
 RegionPickerView::Services regionPickerServices(AppServices& services) {
-    return {services.regionHistory, ReviewPromptService::shared()};
+    return {services.regionHistory, services.reviewPrompts};
 }
 
 CountriesView::Services storefrontServices(AppServices& services) {

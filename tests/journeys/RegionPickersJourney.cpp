@@ -98,9 +98,9 @@ TEST_F(RegionPickersJourney, PicksSearchesAndOpensStorefronts) {
         // The menu lists the new pick first, then the popular storefronts without it.
         QList<QString> opened;
         int allRegions = 0;
-        auto* menu = new StorefrontMenu([&](const StoreRegion& region) { opened << region.code(); },
-                                        [&] { ++allRegions; },
-                                        journey.appServices().regionHistory, &journey.window());
+        auto* menu =
+            new StorefrontMenu([&](const StoreRegion& region) { opened << region.code(); },
+                               [&] { ++allRegions; }, journey.appServices().regionHistory, &journey.window());
         menu->setGeometry(
             QRect(QPoint(journey.window().width() - menu->sizeHint().width() - 16, 12), menu->sizeHint()));
         menu->show();
@@ -118,8 +118,8 @@ TEST_F(RegionPickersJourney, PicksSearchesAndOpensStorefronts) {
         EXPECT_TRUE(opened.isEmpty());
         delete menu;
 
-        QPointer<kit::Sheet> portal = CountriesView::present(
-            &journey.window(), home(), CountriesView::Mode::storefront, storefronts());
+        QPointer<kit::Sheet> portal =
+            CountriesView::present(&journey.window(), home(), CountriesView::Mode::storefront, storefronts());
         ASSERT_TRUE(spinUntil([&] {
             return rowNamed(u"history.de"_s, portalName) == nullptr && rowNamed(u"all.jp"_s, portalName);
         }));
@@ -152,8 +152,8 @@ TEST_F(RegionPickersJourney, MirrorsForArabic) {
         ASSERT_TRUE(spinUntil([&] { return rowNamed(u"all.de"_s) != nullptr; }));
         shootAtBothSizes(u"regions-picker-arabic"_s);
         picker->close();
-        QPointer<kit::Sheet> data = CountriesView::present(
-            &journey.window(), home(), CountriesView::Mode::dataRegion, storefronts());
+        QPointer<kit::Sheet> data =
+            CountriesView::present(&journey.window(), home(), CountriesView::Mode::dataRegion, storefronts());
         ASSERT_TRUE(spinUntil([&] { return rowNamed(u"current.us"_s, portalName) != nullptr; }));
         shootAtBothSizes(u"regions-data-arabic"_s);
         data->close();

@@ -17,6 +17,7 @@ class HomeRegionSetting;
 class CacheSettingsStore;
 class LanguageStore;
 class MissionHistoryStore;
+class ReviewPromptService;
 class TaskScope;
 namespace kit {
 class NavigationStack;
@@ -27,6 +28,11 @@ class ToastModifier;
 class SettingsView : public kit::Page {
     Q_OBJECT
 public:
+    // What the page's own rows reach: the rating request of "Rate App".
+    struct Services {
+        ReviewPromptService& reviewPrompts;
+    };
+
     // The radar's own parts the page shows, made where the program is put together: the settings section,
     // given what opens the Auto Radar screen, and that screen.
     struct RadarParts {
@@ -39,7 +45,7 @@ public:
     // cache section clears with the research reports, in `clearing`, which outlives the page.
     SettingsView(LanguageStore& language, AppCommandCenter& commands, HomeRegionSetting& homeRegion,
                  CacheSettingsStore& cacheSettings, MissionHistoryStore& missions, TaskScope& clearing,
-                 QString versionText, RadarParts radar, QWidget* parent = nullptr);
+                 QString versionText, Services services, RadarParts radar, QWidget* parent = nullptr);
 
     enum class LegalDestination { privacy, terms };
     static QUrl legalAddress(LegalDestination destination);
@@ -59,6 +65,7 @@ private:
     MissionHistoryStore& missions_;
     TaskScope& clearing_;
     QString versionText_;
+    Services services_;
     RadarParts radar_;
     kit::NavigationStack* stack_;
 };
