@@ -2,7 +2,6 @@
 
 #include "core/Clock.h"
 #include "core/Random.h"
-#include "llm/LLMAccountStore.h"
 #include "nlp/LocalNLPEngine.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
@@ -46,7 +45,7 @@ DailyRadarServiceParts radarParts(AppServices& services) {
             RankingCache::shared(),
             RankSnapshotStore::shared(),
             ReviewTreasureService::shared(),
-            LLMAccountStore::shared(),
+            services.llmAccounts,
             HttpClient::shared(),
             DailyRadarService::launchDigestOf(services.launchRadar),
             notifyOnDesktop(services.notifier)};
@@ -54,10 +53,11 @@ DailyRadarServiceParts radarParts(AppServices& services) {
 
 MissionPipeline::Services missionServices(AppServices& services) {
     constexpr int concurrency = MissionPipeline::evidenceConcurrency;
-    MissionDiscoveryService discovery(IntentPlannerService(), MissionTermExtractor(LocalNLPEngine::shared()),
-                                      services.competitorScanner, services.anchorResolver,
-                                      CompetitorFitJudge(), services.directionBuilder,
-                                      services.competitorPreferences);
+    MissionDiscoveryService discovery(
+        IntentPlannerService(services.llmAccounts, HttpClient::shared(), MissionMarketProbeTool()),
+        MissionTermExtractor(LocalNLPEngine::shared()), services.competitorScanner, services.anchorResolver,
+        CompetitorFitJudge(services.llmAccounts, HttpClient::shared()), services.directionBuilder,
+        services.competitorPreferences);
     return {std::move(discovery),
             services.competitorPreferences,
             services.missionHistory,
@@ -67,8 +67,8 @@ MissionPipeline::Services missionServices(AppServices& services) {
             MissionMetadataProfiler(concurrency),
             services.launchRadar,
             MissionForensicsService(concurrency),
-            MissionReportRunner(MissionDraftService(LLMAccountStore::shared(), HttpClient::shared()),
-                                MissionAuditService(LLMAccountStore::shared(), HttpClient::shared())),
+            MissionReportRunner(MissionDraftService(services.llmAccounts, HttpClient::shared()),
+                                MissionAuditService(services.llmAccounts, HttpClient::shared())),
             Clock::shared()};
 }
 
@@ -76,13 +76,14 @@ MissionPipeline::Services missionServices(AppServices& services) {
 
 AppServices::AppServices()
     : regionHistory(Defaults::shared())
+    , llmAccounts(Defaults::shared(), llmKeys)
     , backendKeychain(backendSecrets)
     , signedTransport(HttpClient::shared(), Hosts::shared(), backendKeychain, Defaults::shared())
     , snapshotConfig(HttpClient::shared(), Hosts::shared())
     , snapshotSync(Defaults::shared(), LookupMetadataStore::shared(), backendKeychain, signedTransport)
     , competitorScanner(TavlinOnlineAPIService::shared(), ChartService::shared())
     , productTypeSources{&TavlinOnlineAPIService::shared(), &LookupMetadataStore::shared(),
-                         [] { return LLMAccountStore::shared().nextConfiguration(); }, &HttpClient::shared()}
+                         [this] { return llmAccounts.nextConfiguration(); }, &HttpClient::shared()}
     , anchorResolver(TavlinOnlineAPIService::shared(), ChartService::shared(), productTypeSources)
     , directionBuilder(ChartService::shared(), MissionMetadataProfiler(4))
     , reviewPrompts(Defaults::shared(), LinkOpener::shared(), Clock::shared())

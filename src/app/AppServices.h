@@ -11,6 +11,8 @@
 #include "backend/SnapshotSyncService.h"
 #include "core/TaskScope.h"
 #include "favorites/FavoritesStore.h"
+#include "llm/LLMAccountStore.h"
+#include "llm/LLMKeychainStore.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/LoginItem.h"
 #include "platform/ReviewPromptService.h"
@@ -64,6 +66,8 @@ public:
     // Accounts and the backend: LLM accounts and keys, the keychain, the signed link and uploads, the
     // planning helpers a mission's discovery is built from, the tip store and the desktop's notifier,
     // login item, colour scheme and rating prompt.
+    LLMKeychainStore llmKeys;
+    LLMAccountStore llmAccounts;
     KeyringSecretItems backendSecrets;
     KeychainStore backendKeychain;
     DeviceSignedTransport signedTransport;

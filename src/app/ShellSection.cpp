@@ -94,7 +94,10 @@ QWidget* settings(const PageContext& context) {
     HomeRegionSetting& homeRegion = context.homeRegion;
     return new SettingsView(
         context.language, context.commands, homeRegion, services.cacheSettings, services.missionHistory,
-        services.userWork, versionAndBuild(), {.reviewPrompts = services.reviewPrompts},
+        services.userWork, versionAndBuild(),
+        {.llmAccounts = services.llmAccounts,
+         .llmKeys = services.llmKeys,
+         .reviewPrompts = services.reviewPrompts},
         {.section = [&services](std::function<void()> openAutoRadar) -> QWidget* {
              return new RadarSettingsSection(services.radarStore, std::move(openAutoRadar));
          },

@@ -3,6 +3,7 @@
 #include "language/AppLanguage.h"
 #include "language/LanguageStore.h"
 #include "language/Localized.h"
+#include "platform/Defaults.h"
 #include "platform/LinkOpener.h"
 #include "platform/ReviewPromptService.h"
 #include "platform/TavlinOnlineLinks.h"
@@ -138,7 +139,7 @@ QWidget* SettingsView::content() {
                    {.subtitle = localized("Language, chart cache, legal and app info.")}},
         FormSection{{}, {View(languageRow)}},
         CrowdshareSettingsSection{},
-        View(new AIEngineSettingsSection),
+        View(new AIEngineSettingsSection(services_.llmAccounts, services_.llmKeys, Defaults::shared())),
         View(radar_.section([this] { openAutoRadar(); })),
         RequestSafetySettingsSection{},
         View(new CacheSettingsSection(cacheSettings_, missions_, clearing_,

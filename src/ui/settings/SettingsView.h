@@ -16,6 +16,8 @@ class AppCommandCenter;
 class HomeRegionSetting;
 class CacheSettingsStore;
 class LanguageStore;
+class LLMAccountStore;
+class LLMKeychainStore;
 class MissionHistoryStore;
 class ReviewPromptService;
 class TaskScope;
@@ -28,8 +30,11 @@ class ToastModifier;
 class SettingsView : public kit::Page {
     Q_OBJECT
 public:
-    // What the page's own rows reach: the rating request of "Rate App".
+    // What the page's own sections reach: the AI engine's accounts and their keys, and the rating request
+    // of "Rate App".
     struct Services {
+        LLMAccountStore& llmAccounts;
+        const LLMKeychainStore& llmKeys;
         ReviewPromptService& reviewPrompts;
     };
 
