@@ -3,6 +3,7 @@
 #include "llm/LLMAccountStore.h"
 #include "llm/LLMKeychainStore.h"
 #include "nlp/LanguageRecognizer.h"
+#include "platform/Defaults.h"
 #include "platform/HttpClient.h"
 #include "translation/TranslationError.h"
 
@@ -14,10 +15,13 @@ TranslationService::TranslationService(ApertiumTranslator apertium, LocalLLMTran
     : apertium_(std::move(apertium))
     , llm_(llm) {}
 
+// An account store of its own on the program's defaults and keyring: the store keeps nothing in memory, so
+// it sees the accounts and takes turns exactly as the program's does.
 TranslationService& TranslationService::shared() {
-    static TranslationService service(
-        ApertiumTranslator{},
-        LocalLLMTranslator(LLMAccountStore::shared(), LLMKeychainStore::shared(), HttpClient::shared()));
+    static const LLMKeychainStore keys;
+    static LLMAccountStore accounts(Defaults::shared(), keys);
+    static TranslationService service(ApertiumTranslator{},
+                                      LocalLLMTranslator(accounts, keys, HttpClient::shared()));
     return service;
 }
 
