@@ -6,6 +6,7 @@
 #include "core/Clock.h"
 #include "core/Random.h"
 #include "llm/LLMAccountStore.h"
+#include "llm/LLMKeychainStore.h"
 #include "nlp/LocalNLPEngine.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
@@ -82,7 +83,9 @@ MissionPipeline::Services missionServices(AppServices& services) {
 } // namespace
 
 AppServices::AppServices()
-    : launchCache(ProductHuntCache::defaultDirectory(), FileWriter::shared())
+    : translation(ApertiumTranslator{}, LocalLLMTranslator(LLMAccountStore::shared(),
+                                                           LLMKeychainStore::shared(), HttpClient::shared()))
+    , launchCache(ProductHuntCache::defaultDirectory(), FileWriter::shared())
     , launchFeed(HttpClient::shared(), Hosts::shared())
     , launches(HttpClient::shared(), Hosts::shared(), launchFeed)
     , cacheSettings(Defaults::shared())
@@ -105,7 +108,11 @@ AppServices::AppServices()
 AppServices::~AppServices() = default;
 
 AppDetailServices AppServices::appDetail() {
-    return {favorites, treasureScans, treasureHistory};
+    return {favorites, treasureScans, treasureHistory, translating()};
+}
+
+Translating AppServices::translating() {
+    return {translation.engine(), translations};
 }
 
 void AppServices::stop() {

@@ -21,6 +21,9 @@
 #include "research/pipeline/OfficeMissionBoard.h"
 #include "research/planning/CompetitorPreferenceStore.h"
 #include "store/CacheSettingsStore.h"
+#include "translation/Translating.h"
+#include "translation/TranslationService.h"
+#include "translation/TranslationStore.h"
 #include "treasure/TreasureHistoryStore.h"
 #include "treasure/TreasureScanCoordinator.h"
 #include "ui/detail/AppDetailServices.h"
@@ -39,6 +42,8 @@ public:
 
     // What an app's detail uses, wherever it opens.
     AppDetailServices appDetail();
+    // What a translatable text on screen uses.
+    Translating translating();
 
     // The desktop and the disk: the database and the user defaults in it, file writes, HTTP and hosts,
     // links, the appearance and the image cache.
@@ -48,6 +53,10 @@ public:
 
     // Reading text and reviews: the text engine, the review analysis, crawl and cache, translation, and
     // the launch feeds.
+
+    // The translations made in this run, and the translator on this computer.
+    TranslationStore translations;
+    TranslationService translation;
 
     // The launch list of each period, kept for a day, and the feeds it is fetched from.
     ProductHuntCache launchCache;

@@ -1,9 +1,6 @@
 #include "translation/TranslationService.h"
 
-#include "llm/LLMAccountStore.h"
-#include "llm/LLMKeychainStore.h"
 #include "nlp/LanguageRecognizer.h"
-#include "platform/HttpClient.h"
 #include "translation/TranslationError.h"
 
 #include <QRegularExpression>
@@ -13,13 +10,6 @@ namespace tavlin {
 TranslationService::TranslationService(ApertiumTranslator apertium, LocalLLMTranslator llm)
     : apertium_(std::move(apertium))
     , llm_(llm) {}
-
-TranslationService& TranslationService::shared() {
-    static TranslationService service(
-        ApertiumTranslator{},
-        LocalLLMTranslator(LLMAccountStore::shared(), LLMKeychainStore::shared(), HttpClient::shared()));
-    return service;
-}
 
 QString TranslationService::baseLanguage(const QString& code) {
     if (code.startsWith(QLatin1String("zh")))
