@@ -5,7 +5,6 @@
 #include "graphics/appearance/AppearanceSetting.h"
 #include "language/Localized.h"
 #include "store/HomeRegionSetting.h"
-#include "store/RegionHistoryStore.h"
 #include "ui/kit/Badge.h"
 #include "ui/kit/Pressable.h"
 #include "ui/kit/Stack.h"
@@ -183,11 +182,12 @@ Symbol appearanceSymbol(Appearance appearance) {
 
 } // namespace
 
-GlobalToolbar::GlobalToolbar(AppearanceSetting& appearance, HomeRegionSetting& homeRegion, ShellOffers offers,
-                             QWidget* parent)
+GlobalToolbar::GlobalToolbar(AppearanceSetting& appearance, HomeRegionSetting& homeRegion,
+                             CountriesView::Services storefronts, ShellOffers offers, QWidget* parent)
     : QWidget(parent)
     , appearance_(appearance)
     , homeRegion_(homeRegion)
+    , storefronts_(std::move(storefronts))
     , offers_(offers) {
     setObjectName(QStringLiteral("toolbar"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -235,12 +235,14 @@ QWidget* GlobalToolbar::trailingGroup() {
     trailing->setSpacing(8);
     trailing->addWidget(new RegionMenuButton(homeRegion_, [this] { Q_EMIT regionPickerRequested(); }));
     auto* storefronts = new StorefrontMenu(
-        [](const StoreRegion& region) { StorefrontMenu::recordAndOpen(region); },
+        [this](const StoreRegion& region) {
+            StorefrontMenu::recordAndOpen(region, storefronts_.history, storefronts_.opener);
+        },
         [this] {
             CountriesView::present(this, homeRegion_.binding(), CountriesView::Mode::storefront,
-                                   CountriesView::sharedServices());
+                                   storefronts_);
         },
-        RegionHistoryStore::shared());
+        storefronts_.history);
     storefronts->setObjectName(QStringLiteral("toolbar.storefronts"));
     trailing->addWidget(storefronts);
 

@@ -5,6 +5,7 @@
 // reports every other action.
 
 #include "app/ShellSection.h"
+#include "ui/shared/CountriesView.h"
 
 #include <QWidget>
 
@@ -16,8 +17,9 @@ class HomeRegionSetting;
 class GlobalToolbar : public QWidget {
     Q_OBJECT
 public:
-    GlobalToolbar(AppearanceSetting& appearance, HomeRegionSetting& homeRegion, ShellOffers offers,
-                  QWidget* parent = nullptr);
+    // `storefronts` records and opens what the storefront menu and its region list pick.
+    GlobalToolbar(AppearanceSetting& appearance, HomeRegionSetting& homeRegion,
+                  CountriesView::Services storefronts, ShellOffers offers, QWidget* parent = nullptr);
 
 Q_SIGNALS:
     void regionPickerRequested();
@@ -36,6 +38,7 @@ private:
 
     AppearanceSetting& appearance_;
     HomeRegionSetting& homeRegion_;
+    CountriesView::Services storefronts_;
     ShellOffers offers_;
 };
 

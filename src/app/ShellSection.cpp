@@ -5,6 +5,7 @@
 #include "favorites/FavoritesStore.h"
 #include "platform/Defaults.h"
 #include "platform/LinkOpener.h"
+#include "platform/ReviewPromptService.h"
 #include "research/model/MissionHistoryStore.h"
 #include "store/HomeRegionSetting.h"
 #include "treasure/ReviewTreasureCache.h"
@@ -29,8 +30,8 @@ namespace {
 
 DailyRadarEnvironment radarEnvironment(const PageContext& context) {
     AppServices& services = context.services;
-    return {context.commands, services.radarStore, services.radarFeedback, services.missionSeeds,
-            LinkOpener::shared()};
+    return {context.commands,      services.radarStore,  services.radarFeedback,
+            services.missionSeeds, LinkOpener::shared(), regionPickerServices(services)};
 }
 
 QWidget* todaysRadar(const PageContext& context) {
@@ -75,7 +76,8 @@ QWidget* research(const PageContext& context) {
     return new AIProductManagerView({.pipeline = context.services.missionPipeline,
                                      .preferences = context.services.competitorPreferences,
                                      .defaults = Defaults::shared(),
-                                     .seeds = context.services.missionSeeds});
+                                     .seeds = context.services.missionSeeds,
+                                     .exports = context.services.userWork});
 }
 
 QWidget* favorites(const PageContext& context) {
@@ -83,7 +85,8 @@ QWidget* favorites(const PageContext& context) {
                               .viewModel = context.favorites,
                               .commands = context.commands,
                               .inspector = context.inspector,
-                              .homeRegion = context.homeRegion});
+                              .homeRegion = context.homeRegion,
+                              .regionPicker = regionPickerServices(context.services)});
 }
 
 QWidget* reports(const PageContext& context) {
@@ -100,7 +103,7 @@ QWidget* settings(const PageContext& context) {
         {.missions = services.missionHistory,
          .treasure = ReviewTreasureCache::shared(),
          .launches = services.launchCache},
-        versionAndBuild(),
+        services.userWork, versionAndBuild(),
         {.section = [&services](std::function<void()> openAutoRadar) -> QWidget* {
              return new RadarSettingsSection(services.radarStore, std::move(openAutoRadar));
          },
@@ -110,6 +113,14 @@ QWidget* settings(const PageContext& context) {
 }
 
 } // namespace
+
+RegionPickerView::Services regionPickerServices(AppServices& services) {
+    return {services.regionHistory, ReviewPromptService::shared()};
+}
+
+CountriesView::Services storefrontServices(AppServices& services) {
+    return {services.regionHistory, LinkOpener::shared()};
+}
 
 AutoRadarHomeServices autoRadarServices(const PageContext& context) {
     AppServices& services = context.services;

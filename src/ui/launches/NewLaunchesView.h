@@ -4,7 +4,6 @@
 // list of the chosen period loads when the page is shown and whenever the period changes; the refresh
 // button, the error's Retry and the app's Refresh command reload it, skipping the fresh cached copy.
 
-#include "core/TaskScope.h"
 #include "launches/LaunchPost.h"
 #include "ui/kit/Page.h"
 #include "ui/launches/NewLaunchesViewModel.h"
@@ -56,8 +55,6 @@ private:
     kit::Bound<Header>* header_ = nullptr;
     kit::Bound<Content>* content_ = nullptr;
     kit::Page* root_ = nullptr;
-    TaskScope periodLoad_;
-    TaskScope refreshes_;
 };
 
 } // namespace tavlin

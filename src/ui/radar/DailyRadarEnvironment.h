@@ -1,7 +1,9 @@
 #pragma once
 // What the radar's screens reach outside themselves: the sidebar, the radar's history and verdicts, the
-// inbox of the AI product manager and the desktop's link handler. The program passes its own; tests pass
-// theirs.
+// inbox of the AI product manager, the desktop's link handler and where a picked region is recorded. The
+// program passes its own; tests pass theirs.
+
+#include "ui/shared/RegionPickerView.h"
 
 namespace tavlin {
 
@@ -17,6 +19,7 @@ struct DailyRadarEnvironment {
     DailyRadarFeedbackStore& feedback;
     MissionSeedInbox& inbox;
     const LinkOpener& links;
+    RegionPickerView::Services regionPicker;
 };
 
 } // namespace tavlin

@@ -26,6 +26,7 @@ class CompetitorPreferenceStore;
 class Defaults;
 class MissionPipeline;
 class MissionSeedInbox;
+class TaskScope;
 struct MissionCluster;
 struct MissionCompetitor;
 struct MissionLandscape;
@@ -45,6 +46,8 @@ public:
         CompetitorPreferenceStore& preferences;
         Defaults& defaults;
         MissionSeedInbox& seeds;
+        // Where an export runs: it still ends and is offered when the page has gone.
+        TaskScope& exports;
     };
 
     explicit AIProductManagerView(Services services, QWidget* parent = nullptr);

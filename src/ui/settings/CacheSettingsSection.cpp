@@ -128,11 +128,13 @@ QWidget* RequestSafetySettingsSection::build() const {
 }
 
 CacheSettingsSection::CacheSettingsSection(CacheSettingsStore& settings, CacheStores stores,
-                                           std::function<void(const QString&)> showToast, QWidget* parent)
+                                           TaskScope& clearing, std::function<void(const QString&)> showToast,
+                                           QWidget* parent)
     : QWidget(parent)
     , settings_(settings)
     , stores_(stores)
-    , showToast_(std::move(showToast)) {
+    , showToast_(std::move(showToast))
+    , clearing_(clearing) {
     setObjectName(QStringLiteral("cacheSection"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
@@ -258,26 +260,22 @@ void CacheSettingsSection::confirmClear(std::optional<CacheCategory> target) {
 void CacheSettingsSection::clear(std::optional<CacheCategory> target) {
     shown_.isClearing = true;
     apply();
-    clearingWork().spawn(
-        [page = QPointer(this), target, stores = stores_](std::stop_token token) -> Task<void> {
-            if (target) {
-                co_await CacheMaintenance::clear(*target, stores, token);
-            } else {
-                for (const CacheCategory category : allCacheCategories)
-                    co_await CacheMaintenance::clear(category, stores, token);
+    clearing_.spawn([page = QPointer(this), target, stores = stores_](std::stop_token token) -> Task<void> {
+        if (target) {
+            co_await CacheMaintenance::clear(*target, stores, token);
+        } else {
+            for (const CacheCategory category : allCacheCategories) {
+                throwIfStopped(token); // not every category's clearing looks at the token
+                co_await CacheMaintenance::clear(category, stores, token);
             }
-            if (!page)
-                co_return;
-            page->shown_.isClearing = false;
-            page->showToast_(localized("Cache cleared"));
-            page->apply();
-            page->refreshUsage();
-        });
-}
-
-TaskScope& CacheSettingsSection::clearingWork() {
-    static TaskScope scope;
-    return scope;
+        }
+        if (!page)
+            co_return;
+        page->shown_.isClearing = false;
+        page->showToast_(localized("Cache cleared"));
+        page->apply();
+        page->refreshUsage();
+    });
 }
 
 void CacheSettingsSection::apply() {

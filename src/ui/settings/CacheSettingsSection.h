@@ -35,7 +35,8 @@ class CacheSettingsSection : public QWidget {
 public:
     // `showToast` shows "Cache cleared" on the settings page.
     // `stores` are measured and cleared with the files of the categories.
-    CacheSettingsSection(CacheSettingsStore& settings, CacheStores stores,
+    // `clearing` runs a clearing, which ends even when the page has gone.
+    CacheSettingsSection(CacheSettingsStore& settings, CacheStores stores, TaskScope& clearing,
                          std::function<void(const QString&)> showToast, QWidget* parent = nullptr);
 
     static QString title(CacheCategory category);
@@ -69,9 +70,8 @@ private:
     std::function<void(const QString&)> showToast_;
     kit::Bound<Shown>* view_;
     Shown shown_;
+    TaskScope& clearing_;
     TaskScope measuring_;
-    // Clearing belongs to no page: one started here ends even when the page has gone.
-    static TaskScope& clearingWork();
 };
 
 } // namespace tavlin

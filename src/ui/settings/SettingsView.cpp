@@ -80,14 +80,15 @@ std::vector<View> linkRows() {
 } // namespace
 
 SettingsView::SettingsView(LanguageStore& language, AppCommandCenter& commands, HomeRegionSetting& homeRegion,
-                           CacheSettingsStore& cacheSettings, CacheStores caches, QString versionText,
-                           RadarParts radar, QWidget* parent)
+                           CacheSettingsStore& cacheSettings, CacheStores caches, TaskScope& clearing,
+                           QString versionText, RadarParts radar, QWidget* parent)
     : Page(parent)
     , language_(language)
     , commands_(commands)
     , homeRegion_(homeRegion)
     , cacheSettings_(cacheSettings)
     , caches_(caches)
+    , clearing_(clearing)
     , versionText_(std::move(versionText))
     , radar_(std::move(radar)) {
     setObjectName(QStringLiteral("settingsPage"));
@@ -139,7 +140,7 @@ QWidget* SettingsView::content() {
         View(new AIEngineSettingsSection),
         View(radar_.section([this] { openAutoRadar(); })),
         RequestSafetySettingsSection{},
-        View(new CacheSettingsSection(cacheSettings_, caches_,
+        View(new CacheSettingsSection(cacheSettings_, caches_, clearing_,
                                       [this](const QString& message) { showToast(message); })),
         FormSection{{}, linkRows()},
         FormSection{{},

@@ -17,6 +17,7 @@ class AppCommandCenter;
 class HomeRegionSetting;
 class CacheSettingsStore;
 class LanguageStore;
+class TaskScope;
 namespace kit {
 class NavigationStack;
 class Sheet;
@@ -34,11 +35,11 @@ public:
     };
 
     // `versionText` is the program's version and build, "1.0 (1)".
-    // `cacheSettings` and `missions` are the chart cache's refresh setting and the saved missions, which the
-    // cache section clears with the research reports.
+    // `cacheSettings` is the chart cache's refresh setting; `caches` are the stores the cache section
+    // measures and clears, in `clearing`, which outlives the page.
     SettingsView(LanguageStore& language, AppCommandCenter& commands, HomeRegionSetting& homeRegion,
-                 CacheSettingsStore& cacheSettings, CacheStores caches, QString versionText, RadarParts radar,
-                 QWidget* parent = nullptr);
+                 CacheSettingsStore& cacheSettings, CacheStores caches, TaskScope& clearing,
+                 QString versionText, RadarParts radar, QWidget* parent = nullptr);
 
     enum class LegalDestination { privacy, terms };
     static QUrl legalAddress(LegalDestination destination);
@@ -56,6 +57,7 @@ private:
     HomeRegionSetting& homeRegion_;
     CacheSettingsStore& cacheSettings_;
     CacheStores caches_;
+    TaskScope& clearing_;
     QString versionText_;
     RadarParts radar_;
     kit::NavigationStack* stack_;

@@ -5,9 +5,11 @@
 #include "platform/Database.h"
 #include "platform/Defaults.h"
 #include "platform/LinkOpener.h"
+#include "platform/ReviewPromptService.h"
 #include "radar/DailyRadarFeedbackStore.h"
-#include "radar/DailyRadarMissionSeed.h"
 #include "radar/DailyRadarStore.h"
+#include "research/model/MissionSeedInbox.h"
+#include "store/RegionHistoryStore.h"
 #include "tests/support/ManualClock.h"
 #include "ui/radar/DailyRadarEnvironment.h"
 #include "ui/shared/AppCommandCenter.h"
@@ -42,7 +44,9 @@ protected:
         return run;
     }
 
-    DailyRadarEnvironment environment() { return {commands, store, feedback, inbox, links}; }
+    DailyRadarEnvironment environment() {
+        return {commands, store, feedback, inbox, links, {regionHistory, prompts}};
+    }
 
     ScopedManualClock manual;
     QTemporaryDir folder;
@@ -57,6 +61,8 @@ protected:
         opened.push_back(url);
         return true;
     }};
+    RegionHistoryStore regionHistory{defaults};
+    ReviewPromptService prompts{defaults, links, manual.clock};
 };
 
 } // namespace tavlin::test

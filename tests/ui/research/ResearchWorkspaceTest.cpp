@@ -186,7 +186,8 @@ struct PageFixture {
     AIProductManagerView page{{.pipeline = pipeline,
                                .preferences = services.competitorPreferences,
                                .defaults = Defaults::shared(),
-                               .seeds = services.missionSeeds}};
+                               .seeds = services.missionSeeds,
+                               .exports = services.userWork}};
     QPlainTextEdit* editor = page.findChild<QPlainTextEdit*>(QStringLiteral("researchPrompt"));
 
     PageFixture() {

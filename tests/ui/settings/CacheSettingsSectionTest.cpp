@@ -32,14 +32,15 @@ TEST(CacheSettingsSection, ClearAllRunsToItsEndWhenThePageGoesMeanwhile) {
     Database database(folder.path() + QStringLiteral("/tavlin.sqlite"));
     Defaults defaults(database);
     CacheSettingsStore settings(defaults);
-    // The stores are the program's, which outlive the page and the clearing it started.
-    static MissionHistoryStore missions(Defaults::shared());
-    static ReviewTreasureCache treasure(ReviewTreasureCache::defaultFolder(), FileWriter::shared());
-    static ProductHuntCache launches(ProductHuntCache::defaultDirectory(), FileWriter::shared());
+    // The stores and the clearing's scope are the program's, which outlive the page.
+    MissionHistoryStore missions(Defaults::shared());
+    ReviewTreasureCache treasure(ReviewTreasureCache::defaultFolder(), FileWriter::shared());
+    ProductHuntCache launches(ProductHuntCache::defaultDirectory(), FileWriter::shared());
+    TaskScope clearing;
     QWidget window;
     window.resize(700, 700);
-    auto* section =
-        new CacheSettingsSection(settings, {missions, treasure, launches}, [](const QString&) {}, &window);
+    auto* section = new CacheSettingsSection(
+        settings, {missions, treasure, launches}, clearing, [](const QString&) {}, &window);
     section->resize(700, 700);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
