@@ -37,6 +37,9 @@
 #include "store/CacheSettingsStore.h"
 #include "store/RegionHistoryStore.h"
 #include "tips/InAppStore.h"
+#include "translation/Translating.h"
+#include "translation/TranslationService.h"
+#include "translation/TranslationStore.h"
 #include "treasure/TreasureHistoryStore.h"
 #include "treasure/TreasureScanCoordinator.h"
 #include "ui/detail/AppDetailServices.h"
@@ -55,6 +58,8 @@ public:
 
     // What an app's detail uses, wherever it opens.
     AppDetailServices appDetail();
+    // What a translatable text on screen uses.
+    Translating translating();
 
     // The desktop and the disk: the database and the user defaults in it, file writes, HTTP and hosts,
     // links, the appearance and the image cache.
@@ -63,19 +68,24 @@ public:
     // rank history.
     RegionHistoryStore regionHistory;
 
+    // The AI engine: the LLM accounts and their keys.
+    LLMKeychainStore llmKeys;
+    LLMAccountStore llmAccounts;
+
     // Reading text and reviews: the text engine, the review analysis, crawl and cache, translation, and
     // the launch feeds.
+
+    // The translations made in this run, and the translator on this computer.
+    TranslationStore translations;
+    TranslationService translation;
 
     // The launch list of each period, kept for a day, and the feeds it is fetched from.
     ProductHuntCache launchCache;
     ProductHuntFeedService launchFeed;
     ProductHuntLaunchService launches;
 
-    // Accounts and the backend: LLM accounts and keys, the keychain, the signed link and uploads, the
-    // planning helpers a mission's discovery is built from, the tip store and the desktop's notifier,
-    // login item, colour scheme and rating prompt.
-    LLMKeychainStore llmKeys;
-    LLMAccountStore llmAccounts;
+    // The backend: the keychain, the signed link and uploads; the planning helpers a mission's discovery
+    // is built from; the tip store and the desktop's notifier, login item, colour scheme and rating prompt.
     KeyringSecretItems backendSecrets;
     KeychainStore backendKeychain;
     DeviceSignedTransport signedTransport;

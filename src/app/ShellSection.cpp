@@ -90,7 +90,9 @@ QWidget* favorites(const PageContext& context) {
 }
 
 QWidget* reports(const PageContext& context) {
-    return new ResearchReportsView({context.services.missionHistory, context.services.treasureHistory});
+    AppServices& services = context.services;
+    return new ResearchReportsView(
+        {services.missionHistory, services.treasureHistory, TreasureReportServices{services.translating()}});
 }
 
 QWidget* settings(const PageContext& context) {
