@@ -9,7 +9,9 @@
 #include "nlp/LocalNLPEngine.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
+#include "platform/DesktopColorScheme.h"
 #include "platform/DesktopNotifier.h"
+#include "platform/FileWriter.h"
 #include "platform/HttpClient.h"
 #include "platform/LoginItem.h"
 #include "ranks/RankSnapshotStore.h"
@@ -80,7 +82,14 @@ MissionPipeline::Services missionServices(AppServices& services) {
 } // namespace
 
 AppServices::AppServices()
-    : cacheSettings(Defaults::shared())
+    : database(Database::shared())
+    , defaults(Defaults::shared())
+    , files(FileWriter::shared())
+    , http(HttpClient::shared())
+    , share(links, files)
+    , appearance(defaults, DesktopColorScheme::shared())
+    , images(http)
+    , cacheSettings(Defaults::shared())
     , favorites(Database::shared())
     , missionHistory(Defaults::shared())
     , treasureHistory(Defaults::shared())
@@ -100,7 +109,11 @@ AppServices::AppServices()
 AppServices::~AppServices() = default;
 
 AppDetailServices AppServices::appDetail() {
-    return {favorites, treasureScans, treasureHistory};
+    return {favorites, treasureScans, treasureHistory, desktop()};
+}
+
+DesktopServices AppServices::desktop() {
+    return {links, share, images};
 }
 
 void AppServices::stop() {

@@ -6,6 +6,9 @@
 
 #include "backend/RegionScanScheduler.h"
 #include "favorites/FavoritesStore.h"
+#include "graphics/appearance/AppearanceSetting.h"
+#include "graphics/images/ImageMemoryCache.h"
+#include "platform/LinkOpener.h"
 #include "radar/DailyRadarFeedbackStore.h"
 #include "radar/DailyRadarMissionSeed.h"
 #include "radar/DailyRadarScheduler.h"
@@ -21,8 +24,15 @@
 #include "treasure/TreasureHistoryStore.h"
 #include "treasure/TreasureScanCoordinator.h"
 #include "ui/detail/AppDetailServices.h"
+#include "ui/kit/ShareService.h"
+#include "ui/shared/DesktopServices.h"
 
 namespace tavlin {
+
+class Database;
+class Defaults;
+class FileWriter;
+class HttpClient;
 
 class AppServices {
 public:
@@ -36,9 +46,20 @@ public:
 
     // What an app's detail uses, wherever it opens.
     AppDetailServices appDetail();
+    // What every screen reaches on the desktop.
+    DesktopServices desktop();
 
     // The desktop and the disk: the database and the user defaults in it, file writes, HTTP and hosts,
-    // links, the appearance and the image cache.
+    // links, the appearance and the image cache. The first four are the process-wide ones for as long as
+    // services built elsewhere still reach them by themselves.
+    Database& database;
+    Defaults& defaults;
+    FileWriter& files;
+    HttpClient& http;
+    const LinkOpener links;
+    const kit::ShareService share;
+    AppearanceSetting appearance;
+    ImageMemoryCache images;
 
     // The store: its client, chart service and caches, the storefront history, the rank scanner and the
     // rank history.

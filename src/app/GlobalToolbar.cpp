@@ -183,11 +183,12 @@ Symbol appearanceSymbol(Appearance appearance) {
 
 } // namespace
 
-GlobalToolbar::GlobalToolbar(AppearanceSetting& appearance, HomeRegionSetting& homeRegion, ShellOffers offers,
-                             QWidget* parent)
+GlobalToolbar::GlobalToolbar(AppearanceSetting& appearance, HomeRegionSetting& homeRegion,
+                             const LinkOpener& links, ShellOffers offers, QWidget* parent)
     : QWidget(parent)
     , appearance_(appearance)
     , homeRegion_(homeRegion)
+    , links_(links)
     , offers_(offers) {
     setObjectName(QStringLiteral("toolbar"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -235,10 +236,10 @@ QWidget* GlobalToolbar::trailingGroup() {
     trailing->setSpacing(8);
     trailing->addWidget(new RegionMenuButton(homeRegion_, [this] { Q_EMIT regionPickerRequested(); }));
     auto* storefronts = new StorefrontMenu(
-        [](const StoreRegion& region) { StorefrontMenu::recordAndOpen(region); },
+        [this](const StoreRegion& region) { StorefrontMenu::recordAndOpen(region, links_); },
         [this] {
             CountriesView::present(this, homeRegion_.binding(), CountriesView::Mode::storefront,
-                                   CountriesView::sharedServices());
+                                   CountriesView::sharedServices(links_));
         },
         RegionHistoryStore::shared());
     storefronts->setObjectName(QStringLiteral("toolbar.storefronts"));

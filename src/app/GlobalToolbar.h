@@ -12,12 +12,13 @@ namespace tavlin {
 
 class AppearanceSetting;
 class HomeRegionSetting;
+class LinkOpener;
 
 class GlobalToolbar : public QWidget {
     Q_OBJECT
 public:
-    GlobalToolbar(AppearanceSetting& appearance, HomeRegionSetting& homeRegion, ShellOffers offers,
-                  QWidget* parent = nullptr);
+    GlobalToolbar(AppearanceSetting& appearance, HomeRegionSetting& homeRegion, const LinkOpener& links,
+                  ShellOffers offers, QWidget* parent = nullptr);
 
 Q_SIGNALS:
     void regionPickerRequested();
@@ -36,6 +37,7 @@ private:
 
     AppearanceSetting& appearance_;
     HomeRegionSetting& homeRegion_;
+    const LinkOpener& links_;
     ShellOffers offers_;
 };
 

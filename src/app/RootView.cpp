@@ -71,7 +71,7 @@ RootView::RootView(AppServices& services, LanguageStore& language, AppCommandCen
     , favorites_(std::make_unique<FavoritesViewModel>(TavlinOnlineAPIService::shared(),
                                                       ChartService::shared(), RankingCache::shared(),
                                                       RankSnapshotStore::shared(), services.favorites))
-    , appearance_(AppearanceSetting::shared())
+    , appearance_(services.appearance)
     , column_(new QVBoxLayout(this))
     , body_(new QHBoxLayout)
     , detail_(new DetailArea) {
@@ -162,7 +162,7 @@ void RootView::buildChrome() {
     if (sidebar_)
         sidebar_->deleteLater();
 
-    auto* toolbar = new GlobalToolbar(appearance_, *homeRegion_, shellOffers());
+    auto* toolbar = new GlobalToolbar(appearance_, *homeRegion_, services_.links, shellOffers());
     connect(toolbar, &GlobalToolbar::searchRequested, &commands_, &AppCommandCenter::requestSearch);
     connect(toolbar, &GlobalToolbar::refreshRequested, &commands_, &AppCommandCenter::requestRefresh);
     connect(toolbar, &GlobalToolbar::regionPickerRequested, this, [this] {

@@ -4,7 +4,6 @@
 #include "app/AppVersion.h"
 #include "favorites/FavoritesStore.h"
 #include "platform/Defaults.h"
-#include "platform/LinkOpener.h"
 #include "research/model/MissionHistoryStore.h"
 #include "store/HomeRegionSetting.h"
 #include "ui/detail/AppDetailScreen.h"
@@ -27,14 +26,15 @@ namespace {
 
 DailyRadarEnvironment radarEnvironment(const PageContext& context) {
     AppServices& services = context.services;
-    return {context.commands, services.radarStore, services.radarFeedback, services.missionSeeds,
-            LinkOpener::shared()};
+    return {context.commands,      services.radarStore, services.radarFeedback,
+            services.missionSeeds, services.links,      services.images};
 }
 
 QWidget* todaysRadar(const PageContext& context) {
     auto* page =
         new RadarView({.commands = context.commands,
                        .inspector = context.inspector,
+                       .desktop = context.services.desktop(),
                        .autoRadarSection = [services = autoRadarServices(
                                                 context)] { return new AutoRadarHomeSection(services); }},
                       context.homeRegion.code());
@@ -47,7 +47,8 @@ QWidget* todaysRadar(const PageContext& context) {
 QWidget* topCharts(const PageContext& context) {
     auto* page = new RankingsView({.favorites = context.services.favorites,
                                    .commands = context.commands,
-                                   .inspector = context.inspector},
+                                   .inspector = context.inspector,
+                                   .images = context.services.images},
                                   context.homeRegion.code());
     QObject::connect(&context.homeRegion, &HomeRegionSetting::codeChanged, page,
                      &RankingsView::setRegionCode);
@@ -64,14 +65,15 @@ QWidget* topCharts(const PageContext& context) {
 }
 
 QWidget* newLaunches(const PageContext& context) {
-    return new NewLaunchesView(context.commands);
+    return new NewLaunchesView(context.commands, context.services.desktop());
 }
 
 QWidget* research(const PageContext& context) {
     return new AIProductManagerView({.pipeline = context.services.missionPipeline,
                                      .preferences = context.services.competitorPreferences,
                                      .defaults = Defaults::shared(),
-                                     .seeds = context.services.missionSeeds});
+                                     .seeds = context.services.missionSeeds,
+                                     .desktop = context.services.desktop()});
 }
 
 QWidget* favorites(const PageContext& context) {
@@ -79,11 +81,13 @@ QWidget* favorites(const PageContext& context) {
                               .viewModel = context.favorites,
                               .commands = context.commands,
                               .inspector = context.inspector,
-                              .homeRegion = context.homeRegion});
+                              .homeRegion = context.homeRegion,
+                              .images = context.services.images});
 }
 
 QWidget* reports(const PageContext& context) {
-    return new ResearchReportsView({context.services.missionHistory, context.services.treasureHistory});
+    return new ResearchReportsView(
+        {context.services.missionHistory, context.services.treasureHistory, context.services.desktop()});
 }
 
 QWidget* settings(const PageContext& context) {
@@ -91,7 +95,7 @@ QWidget* settings(const PageContext& context) {
     HomeRegionSetting& homeRegion = context.homeRegion;
     return new SettingsView(
         context.language, context.commands, homeRegion, services.cacheSettings, services.missionHistory,
-        versionAndBuild(),
+        versionAndBuild(), services.desktop(),
         {.section = [&services](std::function<void()> openAutoRadar) -> QWidget* {
              return new RadarSettingsSection(services.radarStore, std::move(openAutoRadar));
          },

@@ -157,14 +157,15 @@ Task<CacheUsage> usage(CacheCategory category, std::stop_token token) {
     co_return CacheUsage{};
 }
 
-Task<void> clear(CacheCategory category, MissionHistoryStore& missions, std::stop_token token) {
+Task<void> clear(CacheCategory category, MissionHistoryStore& missions, ImageMemoryCache& images,
+                 std::stop_token token) {
     switch (category) {
     case CacheCategory::icons:
         co_await offload(token, [] { AppIconCache::clear(); });
         break;
     case CacheCategory::descriptions:
         co_await LookupMetadataStore::shared().clear(token);
-        ImageMemoryCache::shared().clear();
+        images.clear();
         break;
     case CacheCategory::charts:
         co_await RankingCache::shared().clear(token);

@@ -13,6 +13,7 @@
 
 namespace tavlin {
 
+class ImageMemoryCache;
 class MissionHistoryStore;
 
 enum class CacheCategory {
@@ -48,9 +49,10 @@ namespace CacheMaintenance {
 // All eight categories, measured at once.
 Task<QHash<CacheCategory, CacheUsage>> categoryUsages(std::stop_token token = {});
 Task<CacheUsage> usage(CacheCategory category, std::stop_token token = {});
-// Returns once the category is empty. Clearing "descriptions" also empties the images held in memory;
-// clearing the research reports empties `missions`, the saved missions, too.
-Task<void> clear(CacheCategory category, MissionHistoryStore& missions, std::stop_token token = {});
+// Returns once the category is empty. Clearing "descriptions" also empties `images`, the pictures held in
+// memory; clearing the research reports empties `missions`, the saved missions, too.
+Task<void> clear(CacheCategory category, MissionHistoryStore& missions, ImageMemoryCache& images,
+                 std::stop_token token = {});
 
 // The exported research reports: the PDFs in "MissionReports" of the temporary folder, then the drafts
 // "Tavlin-AI-Research-*" in the temporary folder itself; hidden files are left out.

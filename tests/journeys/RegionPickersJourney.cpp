@@ -113,17 +113,18 @@ TEST_F(RegionPickersJourney, PicksSearchesAndOpensStorefronts) {
         EXPECT_TRUE(opened.isEmpty());
         delete menu;
 
-        QPointer<kit::Sheet> portal = CountriesView::present(
-            &journey.window(), home(), CountriesView::Mode::storefront, CountriesView::sharedServices());
+        QPointer<kit::Sheet> portal =
+            CountriesView::present(&journey.window(), home(), CountriesView::Mode::storefront,
+                                   CountriesView::sharedServices(journey.appServices().links));
         ASSERT_TRUE(spinUntil([&] { return rowNamed(u"history.de"_s) == nullptr && rowNamed(u"all.jp"_s); }));
         shootAtBothSizes(u"regions-portal"_s);
         QTest::mouseClick(journey.find<QWidget>(u"storeRegionDone"_s), Qt::LeftButton);
         EXPECT_TRUE(spinUntil([&] { return portal.isNull() || !portal->isVisible(); }));
 
         int tipJar = 0;
-        QPointer<kit::Sheet> data =
-            CountriesView::present(&journey.window(), home(), CountriesView::Mode::dataRegion,
-                                   CountriesView::sharedServices([&] { ++tipJar; }));
+        QPointer<kit::Sheet> data = CountriesView::present(
+            &journey.window(), home(), CountriesView::Mode::dataRegion,
+            CountriesView::sharedServices(journey.appServices().links, [&] { ++tipJar; }));
         ASSERT_TRUE(spinUntil([&] { return rowNamed(u"current.de"_s) != nullptr; }));
         shootAtBothSizes(u"regions-data"_s);
         data->close();
@@ -142,8 +143,9 @@ TEST_F(RegionPickersJourney, MirrorsForArabic) {
         ASSERT_TRUE(spinUntil([&] { return rowNamed(u"all.de"_s) != nullptr; }));
         shootAtBothSizes(u"regions-picker-arabic"_s);
         picker->close();
-        QPointer<kit::Sheet> data = CountriesView::present(
-            &journey.window(), home(), CountriesView::Mode::dataRegion, CountriesView::sharedServices());
+        QPointer<kit::Sheet> data =
+            CountriesView::present(&journey.window(), home(), CountriesView::Mode::dataRegion,
+                                   CountriesView::sharedServices(journey.appServices().links));
         shootAtBothSizes(u"regions-data-arabic"_s);
         data->close();
         test::drainEvents();

@@ -182,7 +182,8 @@ TEST(ReportLibraryJourney, OpensExportsRemovesAndClearsSavedReports) {
     ResearchReportsView* library = nullptr;
     Journey journey({ShellSection{AppTab::reports, [&](const PageContext& context) {
                                       library = new ResearchReportsView({context.services.missionHistory,
-                                                                         context.services.treasureHistory});
+                                                                         context.services.treasureHistory,
+                                                                         context.services.desktop()});
                                       return library;
                                   }}});
     auto& missions = journey.appServices().missionHistory;

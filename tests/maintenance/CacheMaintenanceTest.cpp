@@ -1,8 +1,10 @@
 #include "maintenance/CacheMaintenance.h"
 
+#include "graphics/images/ImageMemoryCache.h"
 #include "platform/AppPaths.h"
 #include "platform/Defaults.h"
 #include "platform/FileWriter.h"
+#include "platform/HttpClient.h"
 #include "research/model/MissionHistoryStore.h"
 #include "store/AppIconCache.h"
 #include "store/RankingCache.h"
@@ -85,7 +87,9 @@ TEST(CacheMaintenance, MeasuresEveryCategoryAndClearsOnlyTheOneAsked) {
     EXPECT_EQ(before[CacheCategory::researchReports].entries, 2);
 
     MissionHistoryStore missions(Defaults::shared());
-    runTask(CacheMaintenance::clear(CacheCategory::charts, missions));
+    HttpClient http;
+    ImageMemoryCache images(http);
+    runTask(CacheMaintenance::clear(CacheCategory::charts, missions, images));
     const QHash<CacheCategory, CacheUsage> after = measure();
     EXPECT_EQ(after[CacheCategory::charts], CacheUsage{});
     for (const CacheCategory untouched :
@@ -93,11 +97,11 @@ TEST(CacheMaintenance, MeasuresEveryCategoryAndClearsOnlyTheOneAsked) {
         EXPECT_EQ(after[untouched], before[untouched]) << rawValue(untouched).toStdString();
 
     // The emptied mission history is kept as an empty list: two bytes, no entries.
-    runTask(CacheMaintenance::clear(CacheCategory::researchReports, missions));
+    runTask(CacheMaintenance::clear(CacheCategory::researchReports, missions, images));
     EXPECT_EQ(measure()[CacheCategory::researchReports], (CacheUsage{2, 0}));
 
     for (const CacheCategory category : allCacheCategories)
-        runTask(CacheMaintenance::clear(category, missions));
+        runTask(CacheMaintenance::clear(category, missions, images));
     const QHash<CacheCategory, CacheUsage> empty = measure();
     // Stores kept in one file keep an empty one.
     for (const CacheCategory category : allCacheCategories) {

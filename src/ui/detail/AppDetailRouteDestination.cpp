@@ -70,10 +70,10 @@ QWidget* AppDetailRouteDestination::screenFor(const AppDetailRoute& route) const
                 return new AppReviewsView(place.appId, place.regionCode, TavlinOnlineAPIService::shared());
             } else if constexpr (std::is_same_v<Place, AppDetailRoute::DeveloperApps>) {
                 return new DeveloperAppsView(place.artistId, place.regionCode, place.currentAppId,
-                                             TavlinOnlineAPIService::shared());
+                                             TavlinOnlineAPIService::shared(), services_.desktop.images);
             } else if constexpr (std::is_same_v<Place, AppDetailRoute::Screenshots>) {
                 auto* gallery =
-                    new ScreenshotGalleryView(place.urls, place.startIndex, ImageMemoryCache::shared());
+                    new ScreenshotGalleryView(place.urls, place.startIndex, services_.desktop.images);
                 auto* page = kit::Column{{.spacing = 0},
                                          kit::NavigationBar{localized("Screenshots")},
                                          kit::View(gallery)}

@@ -1,6 +1,8 @@
 #pragma once
-// What an app's detail reaches outside itself, wherever it is shown: the saved favourites, and the review
-// scans with their saved reports.
+// What an app's detail reaches outside itself, wherever it is shown: the saved favourites, the review
+// scans with their saved reports, and the desktop.
+
+#include "ui/shared/DesktopServices.h"
 
 namespace tavlin {
 
@@ -12,6 +14,7 @@ struct AppDetailServices {
     FavoritesStore& favorites;
     TreasureScanCoordinator& treasureScans;
     TreasureHistoryStore& treasureHistory;
+    DesktopServices desktop;
 };
 
 } // namespace tavlin

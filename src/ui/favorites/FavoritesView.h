@@ -27,6 +27,7 @@ class FavoritesListView;
 class FavoritesStore;
 class FavoritesViewModel;
 class HomeRegionSetting;
+class ImageMemoryCache;
 class InspectorStore;
 namespace kit {
 template <class T>
@@ -40,6 +41,7 @@ struct FavoritesPageServices {
     AppCommandCenter& commands;
     InspectorStore& inspector;
     HomeRegionSetting& homeRegion;
+    ImageMemoryCache& images;
     AppSearchViewModel* search = nullptr; // none: a model of the page's own on the shared store client
 };
 

@@ -8,6 +8,7 @@
 #include "launches/LaunchPost.h"
 #include "ui/kit/Page.h"
 #include "ui/launches/NewLaunchesViewModel.h"
+#include "ui/shared/DesktopServices.h"
 
 #include <QWidget>
 #include <memory>
@@ -25,8 +26,8 @@ class NewLaunchesView : public QWidget {
     Q_OBJECT
 public:
     // `viewModel` none: a model of the page's own on the shared launch services.
-    explicit NewLaunchesView(AppCommandCenter& commands, std::unique_ptr<NewLaunchesViewModel> viewModel = {},
-                             QWidget* parent = nullptr);
+    NewLaunchesView(AppCommandCenter& commands, DesktopServices desktop,
+                    std::unique_ptr<NewLaunchesViewModel> viewModel = {}, QWidget* parent = nullptr);
     ~NewLaunchesView() override;
 
     LaunchPeriod period() const { return period_; }
@@ -51,6 +52,7 @@ private:
     kit::Page* buildRoot();
 
     AppCommandCenter& commands_;
+    DesktopServices desktop_;
     std::unique_ptr<NewLaunchesViewModel> viewModel_;
     LaunchPeriod period_ = LaunchPeriod::today;
     kit::NavigationStack* stack_ = nullptr;

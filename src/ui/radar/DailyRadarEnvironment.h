@@ -1,13 +1,14 @@
 #pragma once
 // What the radar's screens reach outside themselves: the sidebar, the radar's history and verdicts, the
-// inbox of the AI product manager and the desktop's link handler. The program passes its own; tests pass
-// theirs.
+// inbox of the AI product manager, the desktop's link handler and the pictures kept in memory. The
+// program passes its own; tests pass theirs.
 
 namespace tavlin {
 
 class AppCommandCenter;
 class DailyRadarFeedbackStore;
 class DailyRadarStore;
+class ImageMemoryCache;
 class LinkOpener;
 class MissionSeedInbox;
 
@@ -17,6 +18,7 @@ struct DailyRadarEnvironment {
     DailyRadarFeedbackStore& feedback;
     MissionSeedInbox& inbox;
     const LinkOpener& links;
+    ImageMemoryCache& images;
 };
 
 } // namespace tavlin

@@ -128,10 +128,12 @@ QWidget* RequestSafetySettingsSection::build() const {
 }
 
 CacheSettingsSection::CacheSettingsSection(CacheSettingsStore& settings, MissionHistoryStore& missions,
+                                           ImageMemoryCache& images,
                                            std::function<void(const QString&)> showToast, QWidget* parent)
     : QWidget(parent)
     , settings_(settings)
     , missions_(missions)
+    , images_(images)
     , showToast_(std::move(showToast)) {
     setObjectName(QStringLiteral("cacheSection"));
     auto* layout = new QVBoxLayout(this);
@@ -258,21 +260,21 @@ void CacheSettingsSection::confirmClear(std::optional<CacheCategory> target) {
 void CacheSettingsSection::clear(std::optional<CacheCategory> target) {
     shown_.isClearing = true;
     apply();
-    clearingWork().spawn(
-        [page = QPointer(this), target, &missions = missions_](std::stop_token token) -> Task<void> {
-            if (target) {
-                co_await CacheMaintenance::clear(*target, missions, token);
-            } else {
-                for (const CacheCategory category : allCacheCategories)
-                    co_await CacheMaintenance::clear(category, missions, token);
-            }
-            if (!page)
-                co_return;
-            page->shown_.isClearing = false;
-            page->showToast_(localized("Cache cleared"));
-            page->apply();
-            page->refreshUsage();
-        });
+    clearingWork().spawn([page = QPointer(this), target, &missions = missions_,
+                          &images = images_](std::stop_token token) -> Task<void> {
+        if (target) {
+            co_await CacheMaintenance::clear(*target, missions, images, token);
+        } else {
+            for (const CacheCategory category : allCacheCategories)
+                co_await CacheMaintenance::clear(category, missions, images, token);
+        }
+        if (!page)
+            co_return;
+        page->shown_.isClearing = false;
+        page->showToast_(localized("Cache cleared"));
+        page->apply();
+        page->refreshUsage();
+    });
 }
 
 TaskScope& CacheSettingsSection::clearingWork() {

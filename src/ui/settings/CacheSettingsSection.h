@@ -13,6 +13,7 @@
 namespace tavlin {
 
 class CacheSettingsStore;
+class ImageMemoryCache;
 class MissionHistoryStore;
 class Defaults;
 namespace kit {
@@ -37,7 +38,8 @@ public:
     // `showToast` shows "Cache cleared" on the settings page.
     // `missions` are the saved missions, which clearing the research reports empties.
     CacheSettingsSection(CacheSettingsStore& settings, MissionHistoryStore& missions,
-                         std::function<void(const QString&)> showToast, QWidget* parent = nullptr);
+                         ImageMemoryCache& images, std::function<void(const QString&)> showToast,
+                         QWidget* parent = nullptr);
 
     static QString title(CacheCategory category);
 
@@ -67,6 +69,7 @@ private:
 
     CacheSettingsStore& settings_;
     MissionHistoryStore& missions_;
+    ImageMemoryCache& images_;
     std::function<void(const QString&)> showToast_;
     kit::Bound<Shown>* view_;
     Shown shown_;

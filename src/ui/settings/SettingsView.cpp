@@ -48,10 +48,9 @@ View linkRow(const QString& title, Symbol symbol, std::function<void()> action, 
 }
 
 // The rows that lead to the program's own pages are left out of a build that has no address for them.
-std::vector<View> linkRows() {
-    const auto openLegal = [](SettingsView::LegalDestination destination) {
-        return
-            [destination] { LinkOpener::shared().openWebAddress(SettingsView::legalAddress(destination)); };
+std::vector<View> linkRows(const DesktopServices& desktop) {
+    const auto openLegal = [&links = desktop.links](SettingsView::LegalDestination destination) {
+        return [&links, destination] { links.openWebAddress(SettingsView::legalAddress(destination)); };
     };
     std::vector<View> rows;
     if (!TavlinOnlineLinks::website().isEmpty())
@@ -64,8 +63,8 @@ std::vector<View> linkRows() {
         return rows;
     rows.push_back(linkRow(
         localized("Share with Friends"), "square.and.arrow.up",
-        [] {
-            ShareService::present(
+        [&share = desktop.share] {
+            share.present(
                 {ShareItem::text(localized("Try Tavlin Online — live App Store charts for 175 regions.")),
                  ShareItem::link(TavlinOnlineLinks::appStore().toString())});
         },
@@ -81,7 +80,7 @@ std::vector<View> linkRows() {
 
 SettingsView::SettingsView(LanguageStore& language, AppCommandCenter& commands, HomeRegionSetting& homeRegion,
                            CacheSettingsStore& cacheSettings, MissionHistoryStore& missions,
-                           QString versionText, RadarParts radar, QWidget* parent)
+                           QString versionText, DesktopServices desktop, RadarParts radar, QWidget* parent)
     : Page(parent)
     , language_(language)
     , commands_(commands)
@@ -89,6 +88,7 @@ SettingsView::SettingsView(LanguageStore& language, AppCommandCenter& commands, 
     , cacheSettings_(cacheSettings)
     , missions_(missions)
     , versionText_(std::move(versionText))
+    , desktop_(desktop)
     , radar_(std::move(radar)) {
     setObjectName(QStringLiteral("settingsPage"));
     stack_ = new NavigationStack(content());
@@ -139,9 +139,9 @@ QWidget* SettingsView::content() {
         View(new AIEngineSettingsSection),
         View(radar_.section([this] { openAutoRadar(); })),
         RequestSafetySettingsSection{},
-        View(new CacheSettingsSection(cacheSettings_, missions_,
+        View(new CacheSettingsSection(cacheSettings_, missions_, desktop_.images,
                                       [this](const QString& message) { showToast(message); })),
-        FormSection{{}, linkRows()},
+        FormSection{{}, linkRows(desktop_)},
         FormSection{{},
                     {FormRow{localized("App Version"),
                              Text{versionText_, Font::body.digits(), Color::textSecondary}.lines(1)}

@@ -4,6 +4,7 @@
 // itself; its sections do. The Auto Radar screen is pushed over it.
 
 #include "ui/kit/Page.h"
+#include "ui/shared/DesktopServices.h"
 
 #include <QUrl>
 #include <QWidget>
@@ -38,7 +39,7 @@ public:
     // cache section clears with the research reports.
     SettingsView(LanguageStore& language, AppCommandCenter& commands, HomeRegionSetting& homeRegion,
                  CacheSettingsStore& cacheSettings, MissionHistoryStore& missions, QString versionText,
-                 RadarParts radar, QWidget* parent = nullptr);
+                 DesktopServices desktop, RadarParts radar, QWidget* parent = nullptr);
 
     enum class LegalDestination { privacy, terms };
     static QUrl legalAddress(LegalDestination destination);
@@ -57,6 +58,7 @@ private:
     CacheSettingsStore& cacheSettings_;
     MissionHistoryStore& missions_;
     QString versionText_;
+    DesktopServices desktop_;
     RadarParts radar_;
     kit::NavigationStack* stack_;
 };

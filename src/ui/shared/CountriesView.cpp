@@ -23,8 +23,9 @@ constexpr int sheetContentHeight = 520;
 
 } // namespace
 
-CountriesView::Services CountriesView::sharedServices(std::function<void()> openTipJar) {
-    return {RegionHistoryStore::shared(), LinkOpener::shared(), std::move(openTipJar)};
+CountriesView::Services CountriesView::sharedServices(const LinkOpener& opener,
+                                                      std::function<void()> openTipJar) {
+    return {RegionHistoryStore::shared(), opener, std::move(openTipJar)};
 }
 
 CountriesView::CountriesView(RegionBinding regionCode, Mode mode, Services services, QWidget* parent)

@@ -67,8 +67,8 @@ std::vector<StorefrontMenuEntry> StorefrontMenu::entries(const QStringList& hist
     return entries;
 }
 
-void StorefrontMenu::recordAndOpen(const StoreRegion& region) {
-    recordAndOpen(region, RegionHistoryStore::shared(), LinkOpener::shared());
+void StorefrontMenu::recordAndOpen(const StoreRegion& region, const LinkOpener& opener) {
+    recordAndOpen(region, RegionHistoryStore::shared(), opener);
 }
 
 void StorefrontMenu::recordAndOpen(const StoreRegion& region, RegionHistoryStore& history,

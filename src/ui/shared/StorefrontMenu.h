@@ -38,7 +38,7 @@ public:
 
     // What the toolbar does with a pick, as the store region list does: records the storefront in the
     // history and opens it.
-    static void recordAndOpen(const StoreRegion& region);
+    static void recordAndOpen(const StoreRegion& region, const LinkOpener& opener);
     static void recordAndOpen(const StoreRegion& region, RegionHistoryStore& history,
                               const LinkOpener& opener);
 

@@ -264,7 +264,7 @@ TEST_F(AppDetailModelsTest, AFavouriteWhoseSaveFailsGoesBackToWhatIsStored) {
                                          {{"storeAPI", ""}}));
     AppServices services;
     AppDetailScreen screen(app("42"), us, new FavoriteState(store, app("42"), QStringLiteral("us")), false,
-                           {store, services.treasureScans, services.treasureHistory});
+                           {store, services.treasureScans, services.treasureHistory, services.desktop()});
     screen.resize(720, 600);
     screen.show();
     screen.findChild<QAbstractButton*>(QStringLiteral("detailFavorite"))->click();
@@ -281,7 +281,8 @@ TEST_F(AppDetailModelsTest, ANewLanguageRetranslatesTheInspectorInPlaceKeepingIt
     AppServices services;
     InspectorStore inspector;
     HomeRegionSetting home(defaults);
-    AppInspectorView view(inspector, home, {favorites, services.treasureScans, services.treasureHistory});
+    AppInspectorView view(inspector, home,
+                          {favorites, services.treasureScans, services.treasureHistory, services.desktop()});
     view.resize(AppInspectorView::idealWidth, 700);
     view.show();
     inspector.inspect(app("42"));

@@ -35,7 +35,8 @@ TEST(AppSearchView, ASearchStoppedWithItsSheetTouchesNothing) {
     Database database(folder.path() + QStringLiteral("/tavlin.sqlite"));
     FavoritesStore favorites(database);
     AppServices services;
-    const AppDetailServices detail{favorites, services.treasureScans, services.treasureHistory};
+    const AppDetailServices detail{favorites, services.treasureScans, services.treasureHistory,
+                                   services.desktop()};
 
     auto* view = new AppSearchView(StoreRegion(QStringLiteral("us")), detail);
     auto* field = view->findChild<QLineEdit*>();
@@ -66,7 +67,8 @@ TEST(AppSearchView, OneSheetAtATimeAndTheKeyboardWalksFromTheFieldIntoTheResults
     Database database(folder.path() + QStringLiteral("/tavlin.sqlite"));
     FavoritesStore favorites(database);
     AppServices services;
-    const AppDetailServices detail{favorites, services.treasureScans, services.treasureHistory};
+    const AppDetailServices detail{favorites, services.treasureScans, services.treasureHistory,
+                                   services.desktop()};
     QWidget window;
     window.resize(900, 700);
     window.show();

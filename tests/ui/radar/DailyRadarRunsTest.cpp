@@ -2,7 +2,6 @@
 
 #include "app/AppServices.h"
 #include "platform/Defaults.h"
-#include "platform/LinkOpener.h"
 #include "radar/DailyRadarMissionSeed.h"
 #include "radar/DailyRadarStore.h"
 #include "store/HomeRegionSetting.h"
@@ -62,8 +61,9 @@ QStringList titles(const std::vector<kit::MenuItem>& items) {
 struct RadarWiring {
     AppServices services;
     AppCommandCenter commands;
-    DailyRadarEnvironment environment{commands, services.radarStore, services.radarFeedback,
-                                      services.missionSeeds, LinkOpener::shared()};
+    DailyRadarEnvironment environment{
+        commands,       services.radarStore, services.radarFeedback, services.missionSeeds,
+        services.links, services.images};
 };
 
 // Stores a finished run with these findings and errors at the head of the history.

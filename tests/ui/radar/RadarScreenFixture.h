@@ -2,8 +2,10 @@
 // The radar's screens over a store, verdicts and an inbox of their own in a temporary folder, on the test
 // clock, with links recorded instead of opened; runs are put into the history as a scan would leave them.
 
+#include "graphics/images/ImageMemoryCache.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
+#include "platform/HttpClient.h"
 #include "platform/LinkOpener.h"
 #include "radar/DailyRadarFeedbackStore.h"
 #include "radar/DailyRadarMissionSeed.h"
@@ -42,7 +44,7 @@ protected:
         return run;
     }
 
-    DailyRadarEnvironment environment() { return {commands, store, feedback, inbox, links}; }
+    DailyRadarEnvironment environment() { return {commands, store, feedback, inbox, links, images}; }
 
     ScopedManualClock manual;
     QTemporaryDir folder;
@@ -57,6 +59,8 @@ protected:
         opened.push_back(url);
         return true;
     }};
+    HttpClient http;
+    ImageMemoryCache images{http};
 };
 
 } // namespace tavlin::test

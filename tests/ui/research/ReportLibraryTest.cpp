@@ -4,6 +4,7 @@
 #include "research/model/MissionHistoryStore.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
+#include "tests/ui/DesktopFixture.h"
 #include "treasure/TreasureHistoryStore.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/NavigationStack.h"
@@ -87,6 +88,13 @@ QAction* action(QMenu& menu, const QString& title) {
     return nullptr;
 }
 
+// A saved report's export outlives its page, and the share picker it ends in with it: the desktop handed to
+// these screens outlives every test.
+DesktopServices lastingDesktop() {
+    static auto* desktop = new test::TestDesktop;
+    return desktop->services();
+}
+
 class ReportLibraryTest : public testing::Test {
 protected:
     ReportLibraryTest() {
@@ -96,7 +104,7 @@ protected:
     ~ReportLibraryTest() override { QLocale::setDefault(QLocale::c()); }
 
     ResearchReportsView& show() {
-        view = new ResearchReportsView({missions, treasures}, &window);
+        view = new ResearchReportsView({missions, treasures, lastingDesktop()}, &window);
         view->resize(window.size());
         window.show();
         test::drainEvents();
@@ -346,8 +354,8 @@ QStringList savedPdfs() {
 
 TEST(SavedReportDetail, MarkdownCarriesTheSavedRivalsAndClustersAndAFailureSaysSo) {
     QWidget window; // never shown, so no share picker opens
-    auto* page =
-        new MissionReportDetailView(mission(u"Habit report"_s, u"Habit tracker for nurses"_s), &window);
+    auto* page = new MissionReportDetailView(mission(u"Habit report"_s, u"Habit tracker for nurses"_s),
+                                             lastingDesktop(), &window);
     QSignalSpy exported(page, &MissionReportDetailView::exported);
     page->exportReport(MissionReportExportFormat::markdown);
     ASSERT_TRUE(test::spinUntil([&] { return exported.size() == 1; })) << "written off the GUI thread";
@@ -371,7 +379,8 @@ TEST(SavedReportDetail, MarkdownCarriesTheSavedRivalsAndClustersAndAFailureSaysS
 
 TEST(SavedReportDetail, PdfFailureShowsTheAlertAndAnExportOutlivesItsPage) {
     QWidget window;
-    auto* page = new MissionReportDetailView(mission(u"Habit report"_s, u"Habit tracker"_s), &window);
+    auto* page = new MissionReportDetailView(mission(u"Habit report"_s, u"Habit tracker"_s), lastingDesktop(),
+                                             &window);
     QSignalSpy exported(page, &MissionReportDetailView::exported);
     {
         RefusedExports refused;
@@ -395,7 +404,7 @@ TEST(SavedReportDetail, EvidenceCardsAppearOnlyWithWhatWasSaved) {
     const auto cardsOf = [](const MissionHistoryEntry& entry) {
         QWidget window;
         window.resize(900, 700);
-        auto* page = new MissionReportDetailView(entry, &window);
+        auto* page = new MissionReportDetailView(entry, lastingDesktop(), &window);
         page->resize(window.size());
         window.show();
         test::drainEvents();
@@ -433,7 +442,8 @@ TEST(SavedReportDetail, EvidenceCardsAppearOnlyWithWhatWasSaved) {
 TEST(SavedReportDetail, TheReportCardsExportMenuExportsTheSavedMission) {
     QWidget window;
     window.resize(900, 700);
-    auto* page = new MissionReportDetailView(mission(u"Habit report"_s, u"Habit tracker"_s), &window);
+    auto* page = new MissionReportDetailView(mission(u"Habit report"_s, u"Habit tracker"_s), lastingDesktop(),
+                                             &window);
     page->resize(window.size());
     QSignalSpy exported(page, &MissionReportDetailView::exported);
     auto* button = page->findChild<QAbstractButton*>(u"reportExport"_s);

@@ -2,8 +2,10 @@
 
 #include "ui/settings/CacheSettingsSection.h"
 
+#include "graphics/images/ImageMemoryCache.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
+#include "platform/HttpClient.h"
 #include "research/model/MissionHistoryStore.h"
 #include "store/AppReview.h"
 #include "store/CacheSettingsStore.h"
@@ -31,9 +33,11 @@ TEST(CacheSettingsSection, ClearAllRunsToItsEndWhenThePageGoesMeanwhile) {
     CacheSettingsStore settings(defaults);
     // The saved missions are the program's, which outlive the page and the clearing it started.
     static MissionHistoryStore missions(Defaults::shared());
+    static HttpClient http;
+    static ImageMemoryCache images(http);
     QWidget window;
     window.resize(700, 700);
-    auto* section = new CacheSettingsSection(settings, missions, [](const QString&) {}, &window);
+    auto* section = new CacheSettingsSection(settings, missions, images, [](const QString&) {}, &window);
     section->resize(700, 700);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

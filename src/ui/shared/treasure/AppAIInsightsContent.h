@@ -9,12 +9,13 @@
 //
 //   new AppAIInsightsContent(app, region, [](const QuadrantTerms& terms) { return new QuadrantMiniMap(terms);
 //   },
-//                            scans, history);
+//                            scans, history, desktop);
 
 #include "core/TaskScope.h"
 #include "store/RankingApp.h"
 #include "store/StoreRegion.h"
 #include "treasure/TreasureReport.h"
+#include "ui/shared/DesktopServices.h"
 
 #include <QWidget>
 #include <functional>
@@ -40,7 +41,7 @@ public:
 
     AppAIInsightsContent(RankingApp app, StoreRegion region, MiniMapFactory miniMap,
                          TreasureScanCoordinator& coordinator, TreasureHistoryStore& history,
-                         QWidget* parent = nullptr);
+                         DesktopServices desktop, QWidget* parent = nullptr);
     ~AppAIInsightsContent() override;
 
     // The app's latest report: the coordinator's last one when it is this app's, else the outline of the
@@ -71,6 +72,7 @@ private:
     MiniMapFactory miniMap_;
     TreasureScanCoordinator& coordinator_;
     TreasureHistoryStore& history_;
+    DesktopServices desktop_;
     kit::Bound<Shown>* body_;
     // The saved report being decoded to be opened.
     TaskScope opening_;

@@ -13,10 +13,10 @@ namespace tavlin {
 
 using namespace kit;
 
-TreasureReportView::TreasureReportView(TreasureHistoryEntry entry, QWidget* parent)
-    : TreasureReportView(std::move(entry), std::make_unique<ReviewTreasureViewModel>(), parent) {}
+TreasureReportView::TreasureReportView(TreasureHistoryEntry entry, DesktopServices desktop, QWidget* parent)
+    : TreasureReportView(std::move(entry), desktop, std::make_unique<ReviewTreasureViewModel>(), parent) {}
 
-TreasureReportView::TreasureReportView(TreasureHistoryEntry entry,
+TreasureReportView::TreasureReportView(TreasureHistoryEntry entry, DesktopServices desktop,
                                        std::unique_ptr<ReviewTreasureViewModel> model, QWidget* parent)
     : QWidget(parent)
     , entry_(std::move(entry))
@@ -27,7 +27,7 @@ TreasureReportView::TreasureReportView(TreasureHistoryEntry entry,
         ScrollPage{{.maxWidth = 720, .padding = {8, 0, 32, 0}, .name = QStringLiteral("treasureReportPage")},
                    Column{{.spacing = 0, .padding = {0, 16, 0, 16}},
                           PageHeader{entry_.report.app.name,
-                                     {.trailing = View(new TreasureExportButton(entry_.report))}}},
+                                     {.trailing = View(new TreasureExportButton(entry_.report, desktop))}}},
                    View(content_)}
             .build();
     auto* layout = new QVBoxLayout(this);

@@ -4,6 +4,7 @@
 // fetches reviews and never starts a scan.
 
 #include "treasure/TreasureReport.h"
+#include "ui/shared/DesktopServices.h"
 
 #include <QWidget>
 #include <memory>
@@ -16,10 +17,10 @@ class TreasureReportContent;
 class TreasureReportView : public QWidget {
     Q_OBJECT
 public:
-    explicit TreasureReportView(TreasureHistoryEntry entry, QWidget* parent = nullptr);
+    TreasureReportView(TreasureHistoryEntry entry, DesktopServices desktop, QWidget* parent = nullptr);
     // With a model made elsewhere (tests hand in their own analysis).
-    TreasureReportView(TreasureHistoryEntry entry, std::unique_ptr<ReviewTreasureViewModel> model,
-                       QWidget* parent = nullptr);
+    TreasureReportView(TreasureHistoryEntry entry, DesktopServices desktop,
+                       std::unique_ptr<ReviewTreasureViewModel> model, QWidget* parent = nullptr);
     ~TreasureReportView() override;
 
     const TreasureHistoryEntry& entry() const { return entry_; }

@@ -2,6 +2,7 @@
 // word, a bubble or a card opens, and two screens of one saved entry that keep their filters apart.
 #include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
+#include "tests/ui/DesktopFixture.h"
 #include "ui/kit/FilterChip.h"
 #include "ui/kit/Sheet.h"
 #include "ui/kit/Text.h"
@@ -71,9 +72,10 @@ QWidget* shownNamed(QWidget& root, const QString& name) {
 } // namespace
 
 TEST(TreasureReportScreen, AReportWithoutTagsShowsItsEmptyStates) {
+    test::TestDesktop desktop;
     QWidget window;
     window.resize(900, 700);
-    auto* view = new TreasureReportView(entry(false), model(), &window);
+    auto* view = new TreasureReportView(entry(false), desktop.services(), model(), &window);
     view->resize(window.size());
     window.show();
     test::drainEvents();
@@ -90,9 +92,10 @@ TEST(TreasureReportScreen, AReportWithoutTagsShowsItsEmptyStates) {
 }
 
 TEST(TreasureReportScreen, TabsSheetsAndSelectionFollowTheModel) {
+    test::TestDesktop desktop;
     QWidget window;
     window.resize(900, 700);
-    auto* view = new TreasureReportView(entry(true), model(), &window);
+    auto* view = new TreasureReportView(entry(true), desktop.services(), model(), &window);
     view->resize(window.size());
     window.show();
     test::drainEvents();
@@ -151,8 +154,9 @@ TEST(TreasureReportScreen, TabsSheetsAndSelectionFollowTheModel) {
 
 TEST(TreasureReportScreen, TwoScreensOfOneEntryKeepTheirFiltersAndShowingAgainStartsOver) {
     const TreasureHistoryEntry saved = entry(true);
-    TreasureReportView first(saved, model());
-    TreasureReportView second(saved, model());
+    test::TestDesktop desktop;
+    TreasureReportView first(saved, desktop.services(), model());
+    TreasureReportView second(saved, desktop.services(), model());
     first.show();
     second.show();
     test::drainEvents();
@@ -168,7 +172,8 @@ TEST(TreasureReportScreen, TwoScreensOfOneEntryKeepTheirFiltersAndShowingAgainSt
 TEST(TreasureExportButton, ExportsOnceAtATimeAndKeepsOnlyItsLastFile) {
     test::ScopedManualClock manual;
     const TreasureReport report = entry(true).report;
-    TreasureExportButton button(report);
+    test::TestDesktop desktop;
+    TreasureExportButton button(report, desktop.services());
     QStringList shared;
     QObject::connect(&button, &TreasureExportButton::exported, [&](const QString& path) { shared << path; });
     button.exportReport();
