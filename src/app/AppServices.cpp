@@ -1,8 +1,5 @@
 #include "app/AppServices.h"
 
-#include "backend/DeviceSignedTransport.h"
-#include "backend/SnapshotConfigStore.h"
-#include "backend/SnapshotSyncService.h"
 #include "core/Clock.h"
 #include "core/Random.h"
 #include "llm/LLMAccountStore.h"
@@ -12,8 +9,8 @@
 #include "platform/DesktopColorScheme.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/FileWriter.h"
+#include "platform/Hosts.h"
 #include "platform/HttpClient.h"
-#include "platform/LoginItem.h"
 #include "ranks/RankSnapshotStore.h"
 #include "research/discovery/CompetitorAnchorResolver.h"
 #include "research/discovery/CompetitorScanner.h"
@@ -21,6 +18,7 @@
 #include "research/planning/CompetitorPreferenceStore.h"
 #include "research/planning/MissionDirectionBuilder.h"
 #include "store/ChartService.h"
+#include "store/LookupMetadataStore.h"
 #include "store/RankingCache.h"
 #include "store/TavlinOnlineAPIService.h"
 #include "treasure/ReviewTreasureCache.h"
@@ -31,8 +29,8 @@ namespace tavlin {
 
 namespace {
 
-void notifyOnDesktop(const QString& title, const QString& body) {
-    DesktopNotifier::shared().notify(title, body);
+std::function<void(const QString&, const QString&)> notifyOnDesktop(DesktopNotifier& notifier) {
+    return [&notifier](const QString& title, const QString& body) { notifier.notify(title, body); };
 }
 
 TreasureScanCoordinator::Services treasureScanServices(AppServices& services) {
@@ -40,7 +38,7 @@ TreasureScanCoordinator::Services treasureScanServices(AppServices& services) {
             .cache = ReviewTreasureCache::shared(),
             .history = services.treasureHistory,
             .analyzer = TreasureAnalyzer::shared(),
-            .notice = notifyOnDesktop,
+            .notice = notifyOnDesktop(services.notifier),
             .clock = Clock::shared(),
             .random = Random::shared()};
 }
@@ -56,7 +54,7 @@ DailyRadarServiceParts radarParts(AppServices& services) {
             LLMAccountStore::shared(),
             HttpClient::shared(),
             DailyRadarService::launchDigestOf(services.launchRadar),
-            notifyOnDesktop};
+            notifyOnDesktop(services.notifier)};
 }
 
 MissionPipeline::Services missionServices(AppServices& services) {
@@ -89,6 +87,14 @@ AppServices::AppServices()
     , share(links, files)
     , appearance(defaults, DesktopColorScheme::shared())
     , images(http)
+    , regionHistory(Defaults::shared())
+    , launchCache(ProductHuntCache::defaultDirectory(), FileWriter::shared())
+    , launchFeed(HttpClient::shared(), Hosts::shared())
+    , launches(HttpClient::shared(), Hosts::shared(), launchFeed)
+    , backendKeychain(backendSecrets)
+    , signedTransport(HttpClient::shared(), Hosts::shared(), backendKeychain, Defaults::shared())
+    , snapshotConfig(HttpClient::shared(), Hosts::shared())
+    , snapshotSync(Defaults::shared(), LookupMetadataStore::shared(), backendKeychain, signedTransport)
     , cacheSettings(Defaults::shared())
     , favorites(Database::shared())
     , missionHistory(Defaults::shared())
@@ -97,14 +103,14 @@ AppServices::AppServices()
     , radarStore(Defaults::shared())
     , radarFeedback(Defaults::shared())
     , launchRadar(TavlinOnlineAPIService::shared(), Clock::shared())
-    , radarSync(Defaults::shared(), DeviceSignedTransport::shared())
+    , radarSync(Defaults::shared(), signedTransport)
     , radar(radarParts(*this))
     , competitorPreferences(Defaults::shared())
     , missionBoard(OfficePreview::agents())
     , missionPipeline(missionBoard, missionServices(*this))
-    , regionScanner(Defaults::shared(), SnapshotConfigStore::shared(), ChartService::shared(),
-                    RankSnapshotStore::shared(), SnapshotSyncService::shared(), Random::shared())
-    , radarScheduler(radarStore, radar, Defaults::shared(), LoginItem::shared()) {}
+    , regionScanner(Defaults::shared(), snapshotConfig, ChartService::shared(), RankSnapshotStore::shared(),
+                    snapshotSync, Random::shared())
+    , radarScheduler(radarStore, radar, Defaults::shared(), loginItem) {}
 
 AppServices::~AppServices() = default;
 

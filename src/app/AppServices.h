@@ -4,23 +4,35 @@
 // the reverse order when the program ends. Every window, page and background loop is handed what it uses
 // from here.
 
+#include "backend/DeviceSignedTransport.h"
+#include "backend/KeychainStore.h"
 #include "backend/RegionScanScheduler.h"
+#include "backend/SnapshotConfigStore.h"
+#include "backend/SnapshotSyncService.h"
+#include "core/TaskScope.h"
 #include "favorites/FavoritesStore.h"
 #include "graphics/appearance/AppearanceSetting.h"
 #include "graphics/images/ImageMemoryCache.h"
+#include "launches/ProductHuntCache.h"
+#include "launches/ProductHuntFeedService.h"
+#include "launches/ProductHuntLaunchService.h"
+#include "platform/DesktopNotifier.h"
 #include "platform/LinkOpener.h"
+#include "platform/LoginItem.h"
 #include "radar/DailyRadarFeedbackStore.h"
-#include "radar/DailyRadarMissionSeed.h"
 #include "radar/DailyRadarScheduler.h"
 #include "radar/DailyRadarService.h"
 #include "radar/DailyRadarStore.h"
 #include "radar/DailyRadarSyncService.h"
 #include "research/evidence/MissionLaunchRadarService.h"
 #include "research/model/MissionHistoryStore.h"
+#include "research/model/MissionSeedInbox.h"
 #include "research/pipeline/MissionPipeline.h"
 #include "research/pipeline/OfficeMissionBoard.h"
 #include "research/planning/CompetitorPreferenceStore.h"
 #include "store/CacheSettingsStore.h"
+#include "store/RegionHistoryStore.h"
+#include "tips/InAppStore.h"
 #include "treasure/TreasureHistoryStore.h"
 #include "treasure/TreasureScanCoordinator.h"
 #include "ui/detail/AppDetailServices.h"
@@ -63,13 +75,27 @@ public:
 
     // The store: its client, chart service and caches, the storefront history, the rank scanner and the
     // rank history.
+    RegionHistoryStore regionHistory;
 
     // Reading text and reviews: the text engine, the review analysis, crawl and cache, translation, and
     // the launch feeds.
 
+    // The launch list of each period, kept for a day, and the feeds it is fetched from.
+    ProductHuntCache launchCache;
+    ProductHuntFeedService launchFeed;
+    ProductHuntLaunchService launches;
+
     // Accounts and the backend: LLM accounts and keys, the keychain, the signed link and uploads, the
     // planning helpers a mission's discovery is built from, the tip store and the desktop's notifier,
     // login item, colour scheme and rating prompt.
+    KeyringSecretItems backendSecrets;
+    KeychainStore backendKeychain;
+    DeviceSignedTransport signedTransport;
+    SnapshotConfigStore snapshotConfig;
+    SnapshotSyncService snapshotSync;
+    UnavailableInAppStore tipStore;
+    DesktopNotifier notifier;
+    LoginItem loginItem;
 
     // How often the chart cache refreshes, the saved apps, and the saved missions.
     CacheSettingsStore cacheSettings;
@@ -93,6 +119,10 @@ public:
     CompetitorPreferenceStore competitorPreferences;
     OfficeMissionBoard missionBoard;
     MissionPipeline missionPipeline;
+
+    // What the user asked for on a page that ends even when the page has gone: an export, a cache
+    // clearing. Quitting stops it.
+    TaskScope userWork;
 
     // What runs without the user: the storefront scanner and the radar's schedule.
     RegionScanScheduler regionScanner;

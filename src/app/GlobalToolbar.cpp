@@ -5,7 +5,6 @@
 #include "graphics/appearance/AppearanceSetting.h"
 #include "language/Localized.h"
 #include "store/HomeRegionSetting.h"
-#include "store/RegionHistoryStore.h"
 #include "ui/kit/Badge.h"
 #include "ui/kit/Pressable.h"
 #include "ui/kit/Stack.h"
@@ -184,11 +183,11 @@ Symbol appearanceSymbol(Appearance appearance) {
 } // namespace
 
 GlobalToolbar::GlobalToolbar(AppearanceSetting& appearance, HomeRegionSetting& homeRegion,
-                             const LinkOpener& links, ShellOffers offers, QWidget* parent)
+                             CountriesView::Services storefronts, ShellOffers offers, QWidget* parent)
     : QWidget(parent)
     , appearance_(appearance)
     , homeRegion_(homeRegion)
-    , links_(links)
+    , storefronts_(std::move(storefronts))
     , offers_(offers) {
     setObjectName(QStringLiteral("toolbar"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -236,12 +235,14 @@ QWidget* GlobalToolbar::trailingGroup() {
     trailing->setSpacing(8);
     trailing->addWidget(new RegionMenuButton(homeRegion_, [this] { Q_EMIT regionPickerRequested(); }));
     auto* storefronts = new StorefrontMenu(
-        [this](const StoreRegion& region) { StorefrontMenu::recordAndOpen(region, links_); },
+        [this](const StoreRegion& region) {
+            StorefrontMenu::recordAndOpen(region, storefronts_.history, storefronts_.opener);
+        },
         [this] {
             CountriesView::present(this, homeRegion_.binding(), CountriesView::Mode::storefront,
-                                   CountriesView::sharedServices(links_));
+                                   storefronts_);
         },
-        RegionHistoryStore::shared());
+        storefronts_.history);
     storefronts->setObjectName(QStringLiteral("toolbar.storefronts"));
     trailing->addWidget(storefronts);
 

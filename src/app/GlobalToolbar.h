@@ -5,6 +5,7 @@
 // reports every other action.
 
 #include "app/ShellSection.h"
+#include "ui/shared/CountriesView.h"
 
 #include <QWidget>
 
@@ -12,13 +13,13 @@ namespace tavlin {
 
 class AppearanceSetting;
 class HomeRegionSetting;
-class LinkOpener;
 
 class GlobalToolbar : public QWidget {
     Q_OBJECT
 public:
-    GlobalToolbar(AppearanceSetting& appearance, HomeRegionSetting& homeRegion, const LinkOpener& links,
-                  ShellOffers offers, QWidget* parent = nullptr);
+    // `storefronts` records and opens what the storefront menu and its region list pick.
+    GlobalToolbar(AppearanceSetting& appearance, HomeRegionSetting& homeRegion,
+                  CountriesView::Services storefronts, ShellOffers offers, QWidget* parent = nullptr);
 
 Q_SIGNALS:
     void regionPickerRequested();
@@ -37,7 +38,7 @@ private:
 
     AppearanceSetting& appearance_;
     HomeRegionSetting& homeRegion_;
-    const LinkOpener& links_;
+    CountriesView::Services storefronts_;
     ShellOffers offers_;
 };
 

@@ -162,11 +162,12 @@ void RootView::buildChrome() {
     if (sidebar_)
         sidebar_->deleteLater();
 
-    auto* toolbar = new GlobalToolbar(appearance_, *homeRegion_, services_.links, shellOffers());
+    auto* toolbar =
+        new GlobalToolbar(appearance_, *homeRegion_, storefrontServices(services_), shellOffers());
     connect(toolbar, &GlobalToolbar::searchRequested, &commands_, &AppCommandCenter::requestSearch);
     connect(toolbar, &GlobalToolbar::refreshRequested, &commands_, &AppCommandCenter::requestRefresh);
     connect(toolbar, &GlobalToolbar::regionPickerRequested, this, [this] {
-        RegionPickerView::present(this, homeRegion_->binding());
+        RegionPickerView::present(this, homeRegion_->binding(), regionPickerServices(services_));
         Q_EMIT regionPickerRequested();
     });
     connect(toolbar, &GlobalToolbar::sidebarToggleRequested, this, &RootView::toggleSidebar);
@@ -187,7 +188,8 @@ void RootView::buildChrome() {
     auto* sidebar =
         new SidebarView(std::move(tabs), commands_,
                         {services_.favorites, services_.treasureHistory, services_.missionHistory});
-    connect(sidebar, &SidebarView::supportRequested, this, [this] { TipJarView::present(this); });
+    connect(sidebar, &SidebarView::supportRequested, this,
+            [this] { TipJarView::present(this, services_.tipStore); });
     body_->insertWidget(0, sidebar);
     sidebar->setHidden(!sidebarShown_);
     sidebar_ = sidebar;

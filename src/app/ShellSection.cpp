@@ -4,13 +4,16 @@
 #include "app/AppVersion.h"
 #include "favorites/FavoritesStore.h"
 #include "platform/Defaults.h"
+#include "platform/ReviewPromptService.h"
 #include "research/model/MissionHistoryStore.h"
 #include "store/HomeRegionSetting.h"
+#include "treasure/ReviewTreasureCache.h"
 #include "ui/detail/AppDetailScreen.h"
 #include "ui/detail/FavoriteState.h"
 #include "ui/favorites/FavoritesView.h"
 #include "ui/kit/NavigationStack.h"
 #include "ui/launches/NewLaunchesView.h"
+#include "ui/launches/NewLaunchesViewModel.h"
 #include "ui/radar/AutoRadarHomeSection.h"
 #include "ui/radar/DailyRadarView.h"
 #include "ui/radar/RadarSettingsSection.h"
@@ -26,8 +29,8 @@ namespace {
 
 DailyRadarEnvironment radarEnvironment(const PageContext& context) {
     AppServices& services = context.services;
-    return {context.commands,      services.radarStore, services.radarFeedback,
-            services.missionSeeds, services.links,      services.images};
+    return {context.commands, services.radarStore, services.radarFeedback,        services.missionSeeds,
+            services.links,   services.images,     regionPickerServices(services)};
 }
 
 QWidget* todaysRadar(const PageContext& context) {
@@ -65,7 +68,10 @@ QWidget* topCharts(const PageContext& context) {
 }
 
 QWidget* newLaunches(const PageContext& context) {
-    return new NewLaunchesView(context.commands, context.services.desktop());
+    AppServices& services = context.services;
+    return new NewLaunchesView(
+        context.commands, services.desktop(),
+        std::make_unique<NewLaunchesViewModel>(services.launchCache, services.launches));
 }
 
 QWidget* research(const PageContext& context) {
@@ -73,6 +79,7 @@ QWidget* research(const PageContext& context) {
                                      .preferences = context.services.competitorPreferences,
                                      .defaults = Defaults::shared(),
                                      .seeds = context.services.missionSeeds,
+                                     .exports = context.services.userWork,
                                      .desktop = context.services.desktop()});
 }
 
@@ -82,6 +89,7 @@ QWidget* favorites(const PageContext& context) {
                               .commands = context.commands,
                               .inspector = context.inspector,
                               .homeRegion = context.homeRegion,
+                              .regionPicker = regionPickerServices(context.services),
                               .images = context.services.images});
 }
 
@@ -94,8 +102,12 @@ QWidget* settings(const PageContext& context) {
     AppServices& services = context.services;
     HomeRegionSetting& homeRegion = context.homeRegion;
     return new SettingsView(
-        context.language, context.commands, homeRegion, services.cacheSettings, services.missionHistory,
-        versionAndBuild(), services.desktop(),
+        context.language, context.commands, homeRegion, services.cacheSettings,
+        {.missions = services.missionHistory,
+         .treasure = ReviewTreasureCache::shared(),
+         .launches = services.launchCache,
+         .images = services.images},
+        services.userWork, versionAndBuild(), services.desktop(),
         {.section = [&services](std::function<void()> openAutoRadar) -> QWidget* {
              return new RadarSettingsSection(services.radarStore, std::move(openAutoRadar));
          },
@@ -105,6 +117,14 @@ QWidget* settings(const PageContext& context) {
 }
 
 } // namespace
+
+RegionPickerView::Services regionPickerServices(AppServices& services) {
+    return {services.regionHistory, ReviewPromptService::shared()};
+}
+
+CountriesView::Services storefrontServices(AppServices& services) {
+    return {services.regionHistory, services.links};
+}
 
 AutoRadarHomeServices autoRadarServices(const PageContext& context) {
     AppServices& services = context.services;

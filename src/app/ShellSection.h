@@ -4,6 +4,8 @@
 
 #include "ui/radar/AutoRadarHomeSection.h"
 #include "ui/shared/AppTab.h"
+#include "ui/shared/CountriesView.h"
+#include "ui/shared/RegionPickerView.h"
 
 #include <functional>
 #include <vector>
@@ -33,6 +35,10 @@ struct ShellSection {
     // Builds the section's page; none leaves the detail area empty.
     std::function<QWidget*(const PageContext&)> makePage;
 };
+
+// Where the region pickers and the storefront list record a choice, in the program.
+RegionPickerView::Services regionPickerServices(AppServices& services);
+CountriesView::Services storefrontServices(AppServices& services);
 
 // What the radar's section on Today's Radar works with in the program.
 AutoRadarHomeServices autoRadarServices(const PageContext& context);

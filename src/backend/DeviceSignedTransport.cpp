@@ -64,12 +64,6 @@ DeviceSignedTransport::DeviceSignedTransport(HttpClient& http, const Hosts& host
     , keychain_(keychain)
     , settings_(settings) {}
 
-DeviceSignedTransport& DeviceSignedTransport::shared() {
-    static DeviceSignedTransport* transport = new DeviceSignedTransport(
-        HttpClient::shared(), Hosts::shared(), KeychainStore::shared(), Defaults::shared());
-    return *transport;
-}
-
 QString DeviceSignedTransport::sha256Hex(QByteArrayView bytes) {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }

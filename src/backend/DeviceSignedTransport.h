@@ -25,7 +25,6 @@ struct DeviceCredential;
 class DeviceSignedTransport {
 public:
     DeviceSignedTransport(HttpClient& http, const Hosts& hosts, KeychainStore& keychain, Defaults& settings);
-    static DeviceSignedTransport& shared();
 
     // `path` begins with "/" and has no query; `label` serves the log only. Returns once the backend
     // answered 2xx. Throws SnapshotSyncError or Cancelled.

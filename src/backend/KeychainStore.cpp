@@ -36,12 +36,6 @@ Task<void> KeyringSecretItems::remove(QString account, std::stop_token token) {
 KeychainStore::KeychainStore(SecretItems& items)
     : items_(items) {}
 
-KeychainStore& KeychainStore::shared() {
-    static KeyringSecretItems* items = new KeyringSecretItems;
-    static KeychainStore* store = new KeychainStore(*items);
-    return *store;
-}
-
 Task<std::optional<DeviceCredential>> KeychainStore::loadCredential(std::stop_token token) {
     const auto stored = co_await items_.load(credentialAccount, token);
     if (!stored)

@@ -49,7 +49,6 @@ public:
     static inline const QString deviceIdAccount = QStringLiteral("device-id");
 
     explicit KeychainStore(SecretItems& items);
-    static KeychainStore& shared();
 
     // Absent when nothing is stored, the item does not decode, or the credential is not usable.
     Task<std::optional<DeviceCredential>> loadCredential(std::stop_token token = {});

@@ -36,11 +36,6 @@ SnapshotConfigStore::SnapshotConfigStore(HttpClient& http, const Hosts& hosts)
     : http_(http)
     , hosts_(hosts) {}
 
-SnapshotConfigStore& SnapshotConfigStore::shared() {
-    static SnapshotConfigStore* store = new SnapshotConfigStore(HttpClient::shared(), Hosts::shared());
-    return *store;
-}
-
 Task<SnapshotConfig> SnapshotConfigStore::current(std::stop_token token) {
     if (cached_ && fetchedAt_ && fetchedAt_->secsTo(Clock::shared().now()) < timeToLiveSeconds)
         co_return SnapshotConfig(*cached_); // a copy: co_return moves from what it is given

@@ -38,7 +38,6 @@ public:
     static constexpr qint64 timeToLiveSeconds = 21'600;
 
     SnapshotConfigStore(HttpClient& http, const Hosts& hosts);
-    static SnapshotConfigStore& shared();
 
     Task<SnapshotConfig> current(std::stop_token token = {});
 

@@ -103,13 +103,6 @@ SnapshotSyncService::SnapshotSyncService(Defaults& defaults, LookupMetadataStore
     , keychain_(keychain)
     , transport_(transport) {}
 
-SnapshotSyncService& SnapshotSyncService::shared() {
-    static SnapshotSyncService* service =
-        new SnapshotSyncService(Defaults::shared(), LookupMetadataStore::shared(), KeychainStore::shared(),
-                                DeviceSignedTransport::shared());
-    return *service;
-}
-
 QString SnapshotSyncService::dayString(const QDateTime& date) {
     return date.toUTC().date().toString(QStringLiteral("yyyy-MM-dd"));
 }

@@ -36,7 +36,6 @@ class SnapshotSyncService {
 public:
     SnapshotSyncService(Defaults& defaults, LookupMetadataStore& metadata, KeychainStore& keychain,
                         DeviceSignedTransport& transport);
-    static SnapshotSyncService& shared();
 
     // True when sent; false when this storefront and board were already sent on the capture's UTC day
     // (and `force` is false). Throws SnapshotSyncError (notEnabled while crowd sharing is off) or Cancelled.

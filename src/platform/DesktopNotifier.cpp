@@ -19,11 +19,6 @@ DesktopNotifier::DesktopNotifier(QDBusConnection bus, QString appName)
     : bus_(std::move(bus))
     , appName_(std::move(appName)) {}
 
-DesktopNotifier& DesktopNotifier::shared() {
-    static DesktopNotifier notifier;
-    return notifier;
-}
-
 void DesktopNotifier::notify(const QString& title, const QString& body) {
     if (!bus_.isConnected()) {
         qCWarning(logDesktop, "✕ notification not shown: no session bus");

@@ -13,8 +13,6 @@ public:
     explicit DesktopNotifier(QDBusConnection bus = QDBusConnection::sessionBus(),
                              QString appName = QStringLiteral("Tavlin Online"));
 
-    static DesktopNotifier& shared();
-
     void notify(const QString& title, const QString& body);
 
 private:

@@ -62,11 +62,6 @@ LoginItem::LoginItem(QString autostartDir, QString executable)
     : autostartDir_(std::move(autostartDir))
     , executable_(executable.isEmpty() ? QCoreApplication::applicationFilePath() : std::move(executable)) {}
 
-LoginItem& LoginItem::shared() {
-    static LoginItem item;
-    return item;
-}
-
 QString LoginItem::defaultAutostartDir() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/autostart");

@@ -13,7 +13,6 @@ public:
     // `autostartDir` and `executable` default to the user's autostart folder and this program.
     explicit LoginItem(QString autostartDir = defaultAutostartDir(), QString executable = {});
 
-    static LoginItem& shared();
     static QString defaultAutostartDir();
 
     Expected<void, QString> registerAtLogin();

@@ -57,11 +57,6 @@ RegionHistoryStore::RegionHistoryStore(Defaults& defaults, QObject* parent)
     , defaults_(defaults)
     , codes_(codesOf(orderedEntries(defaults))) {}
 
-RegionHistoryStore& RegionHistoryStore::shared() {
-    static auto* store = new RegionHistoryStore(Defaults::shared());
-    return *store;
-}
-
 void RegionHistoryStore::record(const QString& code) {
     const auto region = StoreRegion::of(code);
     if (!region)

@@ -18,7 +18,6 @@ public:
     static inline const QString defaultsKey = QStringLiteral("tavlin.regionHistory");
 
     explicit RegionHistoryStore(Defaults& defaults, QObject* parent = nullptr);
-    static RegionHistoryStore& shared();
 
     // Best first.
     const QStringList& codes() const { return codes_; }

@@ -18,11 +18,6 @@ QString PriceFormat::text(const DecimalAmount& amount) const {
     return locale.toCurrencyString(double(amount.minorUnits) / divisor, currencySymbol, digits);
 }
 
-UnavailableInAppStore& UnavailableInAppStore::shared() {
-    static UnavailableInAppStore store;
-    return store;
-}
-
 Task<std::vector<InAppProduct>> UnavailableInAppStore::products(QStringList, std::stop_token) {
     co_return std::vector<InAppProduct>{};
 }

@@ -82,7 +82,6 @@ public:
 
 class UnavailableInAppStore final : public InAppStore {
 public:
-    static UnavailableInAppStore& shared();
     Task<std::vector<InAppProduct>> products(QStringList ids, std::stop_token token) override;
     Task<PurchaseResult> purchase(InAppProduct product, int quantity, std::stop_token token) override;
     Task<void> finish(StoreTransaction transaction) override;

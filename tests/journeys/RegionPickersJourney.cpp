@@ -1,7 +1,7 @@
 // The region picker, the storefront menu and the store region list over the real window: searching by
 // English and Chinese names, picking, and both list modes, in both appearances, two sizes and Arabic.
 
-#include "language/LanguageStore.h"
+#include "app/ShellSection.h"
 #include "store/RegionHistoryStore.h"
 #include "tests/journeys/Journey.h"
 #include "ui/kit/Pressable.h"
@@ -32,11 +32,14 @@ protected:
     RegionBinding home() {
         return {[this] { return homeCode; }, [this](const QString& code) { homeCode = code; }};
     }
-    kit::PressableArea* rowNamed(const QString& name) {
-        return journey.window().findChild<kit::PressableArea*>(name);
+    RegionPickerView::Services pickerServices() { return regionPickerServices(journey.appServices()); }
+    CountriesView::Services storefronts() { return storefrontServices(journey.appServices()); }
+    // A row of the open picker (`sheet` names the sheet), "<section>.<code>".
+    kit::PressableArea* rowNamed(const QString& name, const QString& sheet = u"regionPicker"_s) {
+        return journey.window().findChild<kit::PressableArea*>(sheet + u'.' + name);
     }
     void search(const QString& text) {
-        auto* field = journey.find<kit::SearchFieldView>(u"regionSearch"_s);
+        auto* field = journey.find<kit::SearchFieldView>(u"regionPicker.search"_s);
         ASSERT_NE(field, nullptr);
         field->setFocus();
         field->clear();
@@ -63,6 +66,7 @@ protected:
         EXPECT_TRUE(menu.grab().save(path, "PNG")) << path.toStdString();
     }
 
+    const QString portalName = u"storeRegionList"_s;
     Journey journey;
     QString homeCode = u"us"_s;
 };
@@ -73,7 +77,7 @@ TEST_F(RegionPickersJourney, PicksSearchesAndOpensStorefronts) {
         kit::installTheme(appearance);
         homeCode = u"us"_s;
 
-        QPointer<kit::Sheet> picker = RegionPickerView::present(&journey.window(), home());
+        QPointer<kit::Sheet> picker = RegionPickerView::present(&journey.window(), home(), pickerServices());
         ASSERT_TRUE(spinUntil([&] { return rowNamed(u"all.de"_s) != nullptr; }));
         EXPECT_NE(rowNamed(u"popular.us"_s), nullptr);
         shootAtBothSizes(u"regions-picker"_s);
@@ -88,14 +92,15 @@ TEST_F(RegionPickersJourney, PicksSearchesAndOpensStorefronts) {
 
         QTest::mouseClick(rowNamed(u"results.de"_s), Qt::LeftButton);
         EXPECT_EQ(homeCode, u"de"_s);
-        EXPECT_TRUE(RegionHistoryStore::shared().codes().contains(u"de"_s));
+        EXPECT_TRUE(journey.appServices().regionHistory.codes().contains(u"de"_s));
         EXPECT_TRUE(spinUntil([&] { return picker.isNull() || !picker->isVisible(); }));
 
         // The menu lists the new pick first, then the popular storefronts without it.
         QList<QString> opened;
         int allRegions = 0;
-        auto* menu = new StorefrontMenu([&](const StoreRegion& region) { opened << region.code(); },
-                                        [&] { ++allRegions; }, &journey.window());
+        auto* menu =
+            new StorefrontMenu([&](const StoreRegion& region) { opened << region.code(); },
+                               [&] { ++allRegions; }, journey.appServices().regionHistory, &journey.window());
         menu->setGeometry(
             QRect(QPoint(journey.window().width() - menu->sizeHint().width() - 16, 12), menu->sizeHint()));
         menu->show();
@@ -114,18 +119,21 @@ TEST_F(RegionPickersJourney, PicksSearchesAndOpensStorefronts) {
         delete menu;
 
         QPointer<kit::Sheet> portal =
-            CountriesView::present(&journey.window(), home(), CountriesView::Mode::storefront,
-                                   CountriesView::sharedServices(journey.appServices().links));
-        ASSERT_TRUE(spinUntil([&] { return rowNamed(u"history.de"_s) == nullptr && rowNamed(u"all.jp"_s); }));
+            CountriesView::present(&journey.window(), home(), CountriesView::Mode::storefront, storefronts());
+        ASSERT_TRUE(spinUntil([&] {
+            return rowNamed(u"history.de"_s, portalName) == nullptr && rowNamed(u"all.jp"_s, portalName);
+        }));
         shootAtBothSizes(u"regions-portal"_s);
         QTest::mouseClick(journey.find<QWidget>(u"storeRegionDone"_s), Qt::LeftButton);
         EXPECT_TRUE(spinUntil([&] { return portal.isNull() || !portal->isVisible(); }));
 
         int tipJar = 0;
-        QPointer<kit::Sheet> data = CountriesView::present(
-            &journey.window(), home(), CountriesView::Mode::dataRegion,
-            CountriesView::sharedServices(journey.appServices().links, [&] { ++tipJar; }));
-        ASSERT_TRUE(spinUntil([&] { return rowNamed(u"current.de"_s) != nullptr; }));
+        QPointer<kit::Sheet> data =
+            CountriesView::present(&journey.window(), home(), CountriesView::Mode::dataRegion,
+                                   {.history = journey.appServices().regionHistory,
+                                    .opener = storefronts().opener,
+                                    .openTipJar = [&] { ++tipJar; }});
+        ASSERT_TRUE(spinUntil([&] { return rowNamed(u"current.de"_s, portalName) != nullptr; }));
         shootAtBothSizes(u"regions-data"_s);
         data->close();
         test::drainEvents();
@@ -134,23 +142,24 @@ TEST_F(RegionPickersJourney, PicksSearchesAndOpensStorefronts) {
 }
 
 TEST_F(RegionPickersJourney, MirrorsForArabic) {
-    LanguageStore language;
-    language.select(u"ar"_s);
+    // The window's own language, so that the header and sidebar behind the sheets are made again in Arabic.
+    journey.language().select(u"ar"_s);
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     for (const auto appearance : {Appearance::light, Appearance::dark}) {
         kit::installTheme(appearance);
-        QPointer<kit::Sheet> picker = RegionPickerView::present(&journey.window(), home());
+        journey.settle();
+        QPointer<kit::Sheet> picker = RegionPickerView::present(&journey.window(), home(), pickerServices());
         ASSERT_TRUE(spinUntil([&] { return rowNamed(u"all.de"_s) != nullptr; }));
         shootAtBothSizes(u"regions-picker-arabic"_s);
         picker->close();
         QPointer<kit::Sheet> data =
-            CountriesView::present(&journey.window(), home(), CountriesView::Mode::dataRegion,
-                                   CountriesView::sharedServices(journey.appServices().links));
+            CountriesView::present(&journey.window(), home(), CountriesView::Mode::dataRegion, storefronts());
+        ASSERT_TRUE(spinUntil([&] { return rowNamed(u"current.us"_s, portalName) != nullptr; }));
         shootAtBothSizes(u"regions-data-arabic"_s);
         data->close();
         test::drainEvents();
     }
-    language.select(u"en"_s);
+    journey.language().select(u"en"_s);
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     kit::applyAppearance(Appearance::light);
 }

@@ -14,6 +14,7 @@
 #include "ui/kit/Sheet.h"
 #include "ui/kit/Switch.h"
 #include "ui/kit/Text.h"
+#include "ui/kit/Toast.h"
 #include "ui/settings/AIEngineSettingsSection.h"
 #include "ui/settings/CacheSettingsSection.h"
 #include "ui/settings/SettingsView.h"
@@ -162,7 +163,14 @@ TEST(SettingsJourney, CachesRequestsSharingAndTheTipJar) {
     EXPECT_EQ(Defaults::shared().boolean(CrowdshareSettingsSection::enabledKey), true);
     sharing->click();
 
-    // This computer has no store: the tip jar says so and offers to try again.
+    // This computer has no store: the tip jar says so and offers to try again. Its pictures are taken once
+    // the "Cache cleared" toast has gone, not while it slides.
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            const auto* toast = window.findChild<kit::ToastModifier*>();
+            return !toast || !toast->isVisible();
+        },
+        10000));
     journey.find<QAbstractButton>(QStringLiteral("sidebar.support"))->click();
     EXPECT_EQ(journey.commands().selectedTab(), AppTab::settings);
     auto* jar = window.findChild<TipJarView*>();

@@ -131,7 +131,7 @@ AppInspectorStoreOverview::AppInspectorStoreOverview(RankingApp app, StoreRegion
     connect(rankModel_.get(), &AppDetailRankViewModel::boardChanged, this,
             &AppInspectorStoreOverview::refresh);
 
-    lookupLoad_.spawn([this](std::stop_token token) { return model_->loadIfNeeded(app_, region_, token); });
+    model_->start(app_, region_);
     const auto runRankLoad = [this] {
         rankLoad_.stop();
         rankLoad_.spawn([this](std::stop_token token) { return rankModel_->performLoad(token); });
@@ -141,10 +141,8 @@ AppInspectorStoreOverview::AppInspectorStoreOverview(RankingApp app, StoreRegion
 }
 
 AppInspectorStoreOverview::~AppInspectorStoreOverview() {
-    // The loads stop before the models they write go.
-    retries_.stop();
+    // The rank load stops before the model it writes goes.
     rankLoad_.stop();
-    lookupLoad_.stop();
 }
 
 void AppInspectorStoreOverview::setApp(const RankingApp& app) {
@@ -163,7 +161,7 @@ void AppInspectorStoreOverview::openInStore(const StoreRegion& region) const {
 }
 
 void AppInspectorStoreOverview::retry() {
-    retries_.spawn([this](std::stop_token token) { return model_->reload(app_, region_, token); });
+    model_->retry(app_, region_);
 }
 
 void AppInspectorStoreOverview::refresh() {

@@ -57,9 +57,7 @@ private:
     std::unique_ptr<AppInspectorViewModel> model_;
     std::unique_ptr<AppDetailRankViewModel> rankModel_;
     std::vector<std::function<void()>> refreshers_;
-    TaskScope lookupLoad_;
     TaskScope rankLoad_;
-    TaskScope retries_;
 };
 
 } // namespace tavlin

@@ -78,6 +78,18 @@ Task<void> AppInspectorViewModel::loadIfNeeded(RankingApp app, StoreRegion regio
     setLoading(false);
 }
 
+void AppInspectorViewModel::start(RankingApp app, StoreRegion region) {
+    load_.spawn([this, app = std::move(app), region = std::move(region)](std::stop_token token) {
+        return loadIfNeeded(app, region, std::move(token));
+    });
+}
+
+void AppInspectorViewModel::retry(RankingApp app, StoreRegion region) {
+    retries_.spawn([this, app = std::move(app), region = std::move(region)](std::stop_token token) {
+        return reload(app, region, std::move(token));
+    });
+}
+
 Task<void> AppInspectorViewModel::reload(RankingApp app, StoreRegion region, std::stop_token token) {
     loadedKey_.reset();
     setLoadError(std::nullopt);

@@ -37,6 +37,10 @@ public:
     Task<void> loadIfNeeded(RankingApp app, StoreRegion region, std::stop_token token);
     // Retry: forgets the key and the message, then loads again.
     Task<void> reload(RankingApp app, StoreRegion region, std::stop_token token);
+    // The screen's load and the retries the user asks for, run in the model's own scopes: a retry leaves
+    // the load running, and the model's going stops both.
+    void start(RankingApp app, StoreRegion region);
+    void retry(RankingApp app, StoreRegion region);
 
     static QString failureText();
 
@@ -60,6 +64,8 @@ private:
     std::optional<QString> loadedKey_;
     // Stopped when the model goes: a load resuming after that touches nothing.
     TaskScope lifetime_;
+    TaskScope load_;
+    TaskScope retries_;
 };
 
 } // namespace tavlin

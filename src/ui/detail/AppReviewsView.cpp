@@ -193,13 +193,10 @@ AppReviewsView::AppReviewsView(QString appId, QString regionCode, TavlinOnlineAP
     layout->addWidget(NavigationBar{localized("Ratings & Reviews")}.build());
     layout->addWidget(content, 1);
     refresh();
-    load_.spawn([this](std::stop_token token) { return model_->load(appId_, region_, token); });
+    model_->start(appId_, region_);
 }
 
-AppReviewsView::~AppReviewsView() {
-    retries_.stop();
-    load_.stop();
-}
+AppReviewsView::~AppReviewsView() = default;
 
 void AppReviewsView::setRatingFilter(std::optional<std::int64_t> stars) {
     if (ratingFilter_ == stars)
@@ -271,7 +268,7 @@ void AppReviewsView::refresh() {
 }
 
 void AppReviewsView::reload() {
-    retries_.spawn([this](std::stop_token token) { return model_->reload(appId_, region_, token); });
+    model_->retry(appId_, region_);
 }
 
 } // namespace tavlin

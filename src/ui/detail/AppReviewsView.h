@@ -2,7 +2,6 @@
 // "Ratings & Reviews" of one app in one storefront: the store's rating summary, a star filter over the
 // first page of reviews, and one card per review.
 
-#include "core/TaskScope.h"
 #include "store/StoreRegion.h"
 
 #include <QPointer>
@@ -61,8 +60,6 @@ private:
     QPointer<QWidget> filteredEmpty_;
     QPointer<QWidget> translateAll_;
     std::function<void()> refresh_;
-    TaskScope load_;
-    TaskScope retries_;
 };
 
 } // namespace tavlin

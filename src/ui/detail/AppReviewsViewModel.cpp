@@ -85,6 +85,18 @@ Task<void> AppReviewsViewModel::load(QString appId, StoreRegion region, std::sto
     forgetIfStopped();
 }
 
+void AppReviewsViewModel::start(QString appId, StoreRegion region) {
+    load_.spawn([this, appId = std::move(appId), region = std::move(region)](std::stop_token token) {
+        return load(appId, region, std::move(token));
+    });
+}
+
+void AppReviewsViewModel::retry(QString appId, StoreRegion region) {
+    retries_.spawn([this, appId = std::move(appId), region = std::move(region)](std::stop_token token) {
+        return reload(appId, region, std::move(token));
+    });
+}
+
 Task<void> AppReviewsViewModel::reload(QString appId, StoreRegion region, std::stop_token token) {
     loadedKey_.reset();
     co_await load(std::move(appId), std::move(region), std::move(token));

@@ -34,6 +34,10 @@ public:
 
     Task<void> load(QString appId, StoreRegion region, std::stop_token token);
     Task<void> reload(QString appId, StoreRegion region, std::stop_token token);
+    // The screen's load and the retries the user asks for, run in the model's own scopes: a retry leaves
+    // the load running, and the model's going stops both.
+    void start(QString appId, StoreRegion region);
+    void retry(QString appId, StoreRegion region);
 
 Q_SIGNALS:
     void changed();
@@ -51,6 +55,8 @@ private:
     std::optional<QString> loadedKey_;
     // Stopped when the model goes: a load resuming after that touches nothing.
     TaskScope lifetime_;
+    TaskScope load_;
+    TaskScope retries_;
 };
 
 } // namespace tavlin

@@ -52,18 +52,13 @@ DeveloperAppsView::DeveloperAppsView(std::int64_t artistId, QString regionCode, 
     layout->addWidget(body, 1);
     connect(model_.get(), &DeveloperAppsViewModel::changed, this, &DeveloperAppsView::refresh);
     refresh();
-    load_.spawn(
-        [this](std::stop_token token) { return model_->load(artistId_, region_, currentAppId_, token); });
+    model_->start(artistId_, region_, currentAppId_);
 }
 
-DeveloperAppsView::~DeveloperAppsView() {
-    retries_.stop();
-    load_.stop();
-}
+DeveloperAppsView::~DeveloperAppsView() = default;
 
 void DeveloperAppsView::reload() {
-    retries_.spawn(
-        [this](std::stop_token token) { return model_->reload(artistId_, region_, currentAppId_, token); });
+    model_->retry(artistId_, region_, currentAppId_);
 }
 
 void DeveloperAppsView::refresh() {

@@ -2,7 +2,6 @@
 // "More by This Developer": the developer's other apps in one storefront; a row opens that app's detail
 // on the same stack.
 
-#include "core/TaskScope.h"
 #include "store/StoreRegion.h"
 
 #include <QWidget>
@@ -37,8 +36,6 @@ private:
     QStackedLayout* pages_;
     QWidget* state_ = nullptr;
     AppRowList* list_;
-    TaskScope load_;
-    TaskScope retries_;
 };
 
 } // namespace tavlin

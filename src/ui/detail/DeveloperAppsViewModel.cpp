@@ -37,6 +37,20 @@ Task<void> DeveloperAppsViewModel::load(std::int64_t artistId, StoreRegion regio
         loadedKey_.reset();
 }
 
+void DeveloperAppsViewModel::start(std::int64_t artistId, StoreRegion region, QString currentAppId) {
+    load_.spawn([this, artistId, region = std::move(region),
+                 currentAppId = std::move(currentAppId)](std::stop_token token) {
+        return load(artistId, region, currentAppId, std::move(token));
+    });
+}
+
+void DeveloperAppsViewModel::retry(std::int64_t artistId, StoreRegion region, QString currentAppId) {
+    retries_.spawn([this, artistId, region = std::move(region),
+                    currentAppId = std::move(currentAppId)](std::stop_token token) {
+        return reload(artistId, region, currentAppId, std::move(token));
+    });
+}
+
 Task<void> DeveloperAppsViewModel::reload(std::int64_t artistId, StoreRegion region, QString currentAppId,
                                           std::stop_token token) {
     loadedKey_.reset();

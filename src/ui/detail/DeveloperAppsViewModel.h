@@ -29,6 +29,10 @@ public:
 
     Task<void> load(std::int64_t artistId, StoreRegion region, QString currentAppId, std::stop_token token);
     Task<void> reload(std::int64_t artistId, StoreRegion region, QString currentAppId, std::stop_token token);
+    // The screen's load and the retries the user asks for, run in the model's own scopes: a retry leaves
+    // the load running, and the model's going stops both.
+    void start(std::int64_t artistId, StoreRegion region, QString currentAppId);
+    void retry(std::int64_t artistId, StoreRegion region, QString currentAppId);
 
 Q_SIGNALS:
     void changed();
@@ -42,6 +46,8 @@ private:
     std::optional<QString> loadedKey_;
     // Stopped when the model goes: a load resuming after that touches nothing.
     TaskScope lifetime_;
+    TaskScope load_;
+    TaskScope retries_;
 };
 
 } // namespace tavlin

@@ -114,7 +114,8 @@ FavoritesView::FavoritesView(FavoritesPageServices services, QWidget* parent)
     connect(bar_, &FavoritesAddBar::allRegionsRequested, this, [this] {
         RegionPickerView::present(this,
                                   RegionBinding{[this] { return addRegionCode_; },
-                                                [this](const QString& code) { setAddRegionCode(code); }});
+                                                [this](const QString& code) { setAddRegionCode(code); }},
+                                  services_.regionPicker);
     });
     connect(&services_.favorites, &FavoritesStore::changed, this, [this] {
         buildHeader();

@@ -8,6 +8,7 @@
 #include "store/RankingApp.h"
 #include "store/StoreRegion.h"
 #include "ui/kit/Page.h"
+#include "ui/shared/RegionPickerView.h"
 
 #include <QSet>
 #include <QWidget>
@@ -41,6 +42,7 @@ struct FavoritesPageServices {
     AppCommandCenter& commands;
     InspectorStore& inspector;
     HomeRegionSetting& homeRegion;
+    RegionPickerView::Services regionPicker;
     ImageMemoryCache& images;
     AppSearchViewModel* search = nullptr; // none: a model of the page's own on the shared store client
 };

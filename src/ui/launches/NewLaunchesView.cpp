@@ -64,7 +64,7 @@ NewLaunchesView::NewLaunchesView(AppCommandCenter& commands, DesktopServices des
     : QWidget(parent)
     , commands_(commands)
     , desktop_(desktop)
-    , viewModel_(viewModel ? std::move(viewModel) : std::make_unique<NewLaunchesViewModel>()) {
+    , viewModel_(std::move(viewModel)) {
     setObjectName(QStringLiteral("newLaunchesPage"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
@@ -88,11 +88,7 @@ NewLaunchesView::NewLaunchesView(AppCommandCenter& commands, DesktopServices des
     loadPeriod();
 }
 
-NewLaunchesView::~NewLaunchesView() {
-    // The loads go before the model they write to.
-    periodLoad_.stop();
-    refreshes_.stop();
-}
+NewLaunchesView::~NewLaunchesView() = default;
 
 QString NewLaunchesView::subtitle(const std::optional<QDateTime>& lastSyncedAt) {
     if (!lastSyncedAt)
@@ -129,19 +125,12 @@ void NewLaunchesView::open(const LaunchPost& post) {
     stack_->push(detail);
 }
 
-// The load of the period shown; choosing another period stops it.
 void NewLaunchesView::loadPeriod() {
-    periodLoad_.stop();
-    periodLoad_.spawn([this, period = period_](std::stop_token token) {
-        return viewModel_->load(period, false, std::move(token));
-    });
+    viewModel_->show(period_);
 }
 
-// A reload the user asked for; a later change of period leaves it running.
 void NewLaunchesView::refresh() {
-    refreshes_.spawn([this, period = period_](std::stop_token token) {
-        return viewModel_->load(period, true, std::move(token));
-    });
+    viewModel_->refresh(period_);
 }
 
 Page* NewLaunchesView::buildRoot() {

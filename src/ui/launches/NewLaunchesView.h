@@ -4,7 +4,6 @@
 // list of the chosen period loads when the page is shown and whenever the period changes; the refresh
 // button, the error's Retry and the app's Refresh command reload it, skipping the fresh cached copy.
 
-#include "core/TaskScope.h"
 #include "launches/LaunchPost.h"
 #include "ui/kit/Page.h"
 #include "ui/launches/NewLaunchesViewModel.h"
@@ -25,9 +24,8 @@ class NavigationStack;
 class NewLaunchesView : public QWidget {
     Q_OBJECT
 public:
-    // `viewModel` none: a model of the page's own on the shared launch services.
     NewLaunchesView(AppCommandCenter& commands, DesktopServices desktop,
-                    std::unique_ptr<NewLaunchesViewModel> viewModel = {}, QWidget* parent = nullptr);
+                    std::unique_ptr<NewLaunchesViewModel> viewModel, QWidget* parent = nullptr);
     ~NewLaunchesView() override;
 
     LaunchPeriod period() const { return period_; }
@@ -59,8 +57,6 @@ private:
     kit::Bound<Header>* header_ = nullptr;
     kit::Bound<Content>* content_ = nullptr;
     kit::Page* root_ = nullptr;
-    TaskScope periodLoad_;
-    TaskScope refreshes_;
 };
 
 } // namespace tavlin

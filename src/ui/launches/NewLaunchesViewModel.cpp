@@ -13,8 +13,15 @@ NewLaunchesViewModel::NewLaunchesViewModel(ProductHuntCache& cache, ProductHuntL
     , cache_(cache)
     , launches_(launches) {}
 
-NewLaunchesViewModel::NewLaunchesViewModel(QObject* parent)
-    : NewLaunchesViewModel(ProductHuntCache::shared(), ProductHuntLaunchService::shared(), parent) {}
+void NewLaunchesViewModel::show(LaunchPeriod period) {
+    periodLoad_.stop();
+    periodLoad_.spawn(
+        [this, period](std::stop_token token) { return load(period, false, std::move(token)); });
+}
+
+void NewLaunchesViewModel::refresh(LaunchPeriod period) {
+    refreshes_.spawn([this, period](std::stop_token token) { return load(period, true, std::move(token)); });
+}
 
 Task<void> NewLaunchesViewModel::load(LaunchPeriod period, bool force, std::stop_token token) {
     latestPeriod_ = period;

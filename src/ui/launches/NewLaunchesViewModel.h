@@ -7,6 +7,7 @@
 // changes.
 
 #include "core/Task.h"
+#include "core/TaskScope.h"
 #include "launches/LaunchPost.h"
 #include "ui/kit/LoadState.h"
 
@@ -26,7 +27,6 @@ class NewLaunchesViewModel : public QObject {
 public:
     NewLaunchesViewModel(ProductHuntCache& cache, ProductHuntLaunchService& launches,
                          QObject* parent = nullptr);
-    explicit NewLaunchesViewModel(QObject* parent = nullptr); // the shared services
 
     const kit::LoadState& state() const { return state_; }
     const std::vector<LaunchPost>& posts() const { return posts_; }
@@ -34,6 +34,10 @@ public:
 
     // `force`: the user asked, so a fresh cached copy does not end the load. Never throws.
     Task<void> load(LaunchPeriod period, bool force, std::stop_token token);
+    // Loads the period shown, in the model's own scope; showing another period stops it.
+    void show(LaunchPeriod period);
+    // A reload the user asked for; a later change of period leaves it running.
+    void refresh(LaunchPeriod period);
 
 Q_SIGNALS:
     void stateChanged();
@@ -54,6 +58,8 @@ private:
     std::vector<LaunchPost> posts_;
     std::optional<QDateTime> lastSyncedAt_;
     std::optional<LaunchPeriod> latestPeriod_;
+    TaskScope periodLoad_;
+    TaskScope refreshes_;
 };
 
 } // namespace tavlin

@@ -90,10 +90,11 @@ DailyRadarConfig withAllRegions(DailyRadarConfig config, bool on, const QString&
 }
 
 DailyRadarConfigSection::DailyRadarConfigSection(DailyRadarStore& store, HomeRegionSetting& homeRegion,
-                                                 QWidget* parent)
+                                                 RegionPickerView::Services regionPicker, QWidget* parent)
     : QWidget(parent)
     , store_(store)
-    , homeRegion_(homeRegion) {
+    , homeRegion_(homeRegion)
+    , regionPicker_(regionPicker) {
     setObjectName(QStringLiteral("radarConfigSection"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
@@ -213,11 +214,13 @@ QWidget* DailyRadarConfigSection::intelligenceCard(const DailyRadarConfig& confi
 
 void DailyRadarConfigSection::presentRegionPicker() {
     RegionPickerView::present(
-        this, RegionBinding{[this] {
-                                const auto& codes = store_.config().regionCodes;
-                                return codes.empty() ? homeRegion_.code() : codes.front();
-                            },
-                            [this](const QString& code) { edit([&](auto& c) { c.regionCodes = {code}; }); }});
+        this,
+        RegionBinding{[this] {
+                          const auto& codes = store_.config().regionCodes;
+                          return codes.empty() ? homeRegion_.code() : codes.front();
+                      },
+                      [this](const QString& code) { edit([&](auto& c) { c.regionCodes = {code}; }); }},
+        regionPicker_);
 }
 
 } // namespace tavlin

@@ -4,6 +4,7 @@
 
 #include "radar/DailyRadarModels.h"
 #include "store/ChartFeed.h"
+#include "ui/shared/RegionPickerView.h"
 
 #include <QWidget>
 
@@ -30,7 +31,8 @@ DailyRadarConfig withAllRegions(DailyRadarConfig config, bool on, const QString&
 class DailyRadarConfigSection : public QWidget {
     Q_OBJECT
 public:
-    DailyRadarConfigSection(DailyRadarStore& store, HomeRegionSetting& homeRegion, QWidget* parent = nullptr);
+    DailyRadarConfigSection(DailyRadarStore& store, HomeRegionSetting& homeRegion,
+                            RegionPickerView::Services regionPicker, QWidget* parent = nullptr);
 
 private:
     void edit(const std::function<void(DailyRadarConfig&)>& change);
@@ -41,6 +43,7 @@ private:
 
     DailyRadarStore& store_;
     HomeRegionSetting& homeRegion_;
+    RegionPickerView::Services regionPicker_;
     kit::Bound<DailyRadarConfig>* cards_;
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 // What the radar's screens reach outside themselves: the sidebar, the radar's history and verdicts, the
-// inbox of the AI product manager, the desktop's link handler and the pictures kept in memory. The
-// program passes its own; tests pass theirs.
+// inbox of the AI product manager, the desktop's link handler, the pictures kept in memory and where a
+// picked region is recorded. The program passes its own; tests pass theirs.
+
+#include "ui/shared/RegionPickerView.h"
 
 namespace tavlin {
 
@@ -19,6 +21,7 @@ struct DailyRadarEnvironment {
     MissionSeedInbox& inbox;
     const LinkOpener& links;
     ImageMemoryCache& images;
+    RegionPickerView::Services regionPicker;
 };
 
 } // namespace tavlin

@@ -142,14 +142,15 @@ DailyRadarView::DailyRadarView(const DailyRadarEnvironment& environment, DailyRa
     layout->setContentsMargins({});
     layout->setSpacing(0);
     layout->addWidget(NavigationBar{localized("Auto Radar"), {View(menu)}}.build());
-    layout->addWidget(ScrollPage{{.maxWidth = 720,
-                                  .padding = {16, 16, 32, 16},
-                                  .spacing = 16,
-                                  .name = QStringLiteral("autoRadarPage")},
-                                 View(overview),
-                                 View(new DailyRadarConfigSection(store_, homeRegion))}
-                          .build(),
-                      1);
+    layout->addWidget(
+        ScrollPage{{.maxWidth = 720,
+                    .padding = {16, 16, 32, 16},
+                    .spacing = 16,
+                    .name = QStringLiteral("autoRadarPage")},
+                   View(overview),
+                   View(new DailyRadarConfigSection(store_, homeRegion, environment_.regionPicker))}
+            .build(),
+        1);
 }
 
 void DailyRadarView::openRun(const DailyRadarRun& run) {

@@ -5,8 +5,8 @@
 #include "export/research/ResearchReportPdf.h"
 #include "language/Localized.h"
 #include "platform/Defaults.h"
-#include "radar/DailyRadarMissionSeed.h"
 #include "research/model/AIResearchPreview.h"
+#include "research/model/MissionSeedInbox.h"
 #include "research/pipeline/MissionPipeline.h"
 #include "research/planning/CompetitorPreferenceStore.h"
 #include "ui/kit/Bound.h"
@@ -44,16 +44,6 @@ struct AIProductManagerView::DeckShown {
     std::int64_t retryCount = 0;
     friend bool operator==(const DeckShown&, const DeckShown&) = default;
 };
-
-namespace {
-
-// Exports belong to no page: one started on the page still ends and is offered when the page has gone.
-TaskScope& exportWork() {
-    static TaskScope scope;
-    return scope;
-}
-
-} // namespace
 
 AIProductManagerView::AIProductManagerView(Services services, QWidget* parent)
     : QWidget(parent)
@@ -322,8 +312,8 @@ void AIProductManagerView::exportDraft(MissionReportExportFormat format) {
             finishExport(Expected<QString, QString>(Unexpected{draft.error()}));
             return;
         }
-        exportWork().spawn([page = QPointer(this), &share = services_.desktop.share,
-                            draft = std::move(draft).value()](std::stop_token token) -> Task<void> {
+        services_.exports.spawn([page = QPointer(this), &share = services_.desktop.share,
+                                 draft = std::move(draft).value()](std::stop_token token) -> Task<void> {
             const Expected<QString, QString> written = co_await AIResearchDraftExporter::write(token, draft);
             throwIfStopped(token);
             settleExport(page, share, written);
@@ -334,9 +324,9 @@ void AIProductManagerView::exportDraft(MissionReportExportFormat format) {
         finishExport(Expected<QString, QString>(Unexpected{QStringLiteral("no report yet")}));
         return;
     }
-    exportWork().spawn([page = QPointer(this), &share = services_.desktop.share, prompt = exportPrompt(),
-                        region = pipeline.scanRegionCode(),
-                        report = *pipeline.report()](std::stop_token token) -> Task<void> {
+    services_.exports.spawn([page = QPointer(this), &share = services_.desktop.share, prompt = exportPrompt(),
+                             region = pipeline.scanRegionCode(),
+                             report = *pipeline.report()](std::stop_token token) -> Task<void> {
         const Expected<QString, QString> written =
             co_await ResearchReportPdf::write(token, prompt, region, report);
         throwIfStopped(token);

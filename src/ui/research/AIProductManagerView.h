@@ -27,6 +27,7 @@ class CompetitorPreferenceStore;
 class Defaults;
 class MissionPipeline;
 class MissionSeedInbox;
+class TaskScope;
 struct MissionCluster;
 struct MissionCompetitor;
 struct MissionLandscape;
@@ -46,6 +47,8 @@ public:
         CompetitorPreferenceStore& preferences;
         Defaults& defaults;
         MissionSeedInbox& seeds;
+        // Where an export runs: it still ends and is offered when the page has gone.
+        TaskScope& exports;
         DesktopServices desktop;
     };
 

@@ -127,14 +127,14 @@ QWidget* RequestSafetySettingsSection::build() const {
         .build();
 }
 
-CacheSettingsSection::CacheSettingsSection(CacheSettingsStore& settings, MissionHistoryStore& missions,
-                                           ImageMemoryCache& images,
-                                           std::function<void(const QString&)> showToast, QWidget* parent)
+CacheSettingsSection::CacheSettingsSection(CacheSettingsStore& settings, CacheStores stores,
+                                           TaskScope& clearing, std::function<void(const QString&)> showToast,
+                                           QWidget* parent)
     : QWidget(parent)
     , settings_(settings)
-    , missions_(missions)
-    , images_(images)
-    , showToast_(std::move(showToast)) {
+    , stores_(stores)
+    , showToast_(std::move(showToast))
+    , clearing_(clearing) {
     setObjectName(QStringLiteral("cacheSection"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
@@ -242,7 +242,7 @@ void CacheSettingsSection::hideEvent(QHideEvent* event) {
 void CacheSettingsSection::refreshUsage() {
     measuring_.stop();
     measuring_.spawn([this](std::stop_token token) -> Task<void> {
-        shown_.usages = co_await CacheMaintenance::categoryUsages(token);
+        shown_.usages = co_await CacheMaintenance::categoryUsages(stores_, token);
         shown_.isLoading = false;
         apply();
         Q_EMIT measured();
@@ -260,13 +260,14 @@ void CacheSettingsSection::confirmClear(std::optional<CacheCategory> target) {
 void CacheSettingsSection::clear(std::optional<CacheCategory> target) {
     shown_.isClearing = true;
     apply();
-    clearingWork().spawn([page = QPointer(this), target, &missions = missions_,
-                          &images = images_](std::stop_token token) -> Task<void> {
+    clearing_.spawn([page = QPointer(this), target, stores = stores_](std::stop_token token) -> Task<void> {
         if (target) {
-            co_await CacheMaintenance::clear(*target, missions, images, token);
+            co_await CacheMaintenance::clear(*target, stores, token);
         } else {
-            for (const CacheCategory category : allCacheCategories)
-                co_await CacheMaintenance::clear(category, missions, images, token);
+            for (const CacheCategory category : allCacheCategories) {
+                throwIfStopped(token); // not every category's clearing looks at the token
+                co_await CacheMaintenance::clear(category, stores, token);
+            }
         }
         if (!page)
             co_return;
@@ -275,11 +276,6 @@ void CacheSettingsSection::clear(std::optional<CacheCategory> target) {
         page->apply();
         page->refreshUsage();
     });
-}
-
-TaskScope& CacheSettingsSection::clearingWork() {
-    static TaskScope scope;
-    return scope;
 }
 
 void CacheSettingsSection::apply() {

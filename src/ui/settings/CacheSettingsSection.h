@@ -13,8 +13,6 @@
 namespace tavlin {
 
 class CacheSettingsStore;
-class ImageMemoryCache;
-class MissionHistoryStore;
 class Defaults;
 namespace kit {
 template <class T>
@@ -36,10 +34,10 @@ class CacheSettingsSection : public QWidget {
     Q_OBJECT
 public:
     // `showToast` shows "Cache cleared" on the settings page.
-    // `missions` are the saved missions, which clearing the research reports empties.
-    CacheSettingsSection(CacheSettingsStore& settings, MissionHistoryStore& missions,
-                         ImageMemoryCache& images, std::function<void(const QString&)> showToast,
-                         QWidget* parent = nullptr);
+    // `stores` are measured and cleared with the files of the categories.
+    // `clearing` runs a clearing, which ends even when the page has gone.
+    CacheSettingsSection(CacheSettingsStore& settings, CacheStores stores, TaskScope& clearing,
+                         std::function<void(const QString&)> showToast, QWidget* parent = nullptr);
 
     static QString title(CacheCategory category);
 
@@ -68,14 +66,12 @@ private:
     void apply();
 
     CacheSettingsStore& settings_;
-    MissionHistoryStore& missions_;
-    ImageMemoryCache& images_;
+    CacheStores stores_;
     std::function<void(const QString&)> showToast_;
     kit::Bound<Shown>* view_;
     Shown shown_;
+    TaskScope& clearing_;
     TaskScope measuring_;
-    // Clearing belongs to no page: one started here ends even when the page has gone.
-    static TaskScope& clearingWork();
 };
 
 } // namespace tavlin

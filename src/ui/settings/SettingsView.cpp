@@ -79,14 +79,15 @@ std::vector<View> linkRows(const DesktopServices& desktop) {
 } // namespace
 
 SettingsView::SettingsView(LanguageStore& language, AppCommandCenter& commands, HomeRegionSetting& homeRegion,
-                           CacheSettingsStore& cacheSettings, MissionHistoryStore& missions,
+                           CacheSettingsStore& cacheSettings, CacheStores caches, TaskScope& clearing,
                            QString versionText, DesktopServices desktop, RadarParts radar, QWidget* parent)
     : Page(parent)
     , language_(language)
     , commands_(commands)
     , homeRegion_(homeRegion)
     , cacheSettings_(cacheSettings)
-    , missions_(missions)
+    , caches_(caches)
+    , clearing_(clearing)
     , versionText_(std::move(versionText))
     , desktop_(desktop)
     , radar_(std::move(radar)) {
@@ -139,7 +140,7 @@ QWidget* SettingsView::content() {
         View(new AIEngineSettingsSection),
         View(radar_.section([this] { openAutoRadar(); })),
         RequestSafetySettingsSection{},
-        View(new CacheSettingsSection(cacheSettings_, missions_, desktop_.images,
+        View(new CacheSettingsSection(cacheSettings_, caches_, clearing_,
                                       [this](const QString& message) { showToast(message); })),
         FormSection{{}, linkRows(desktop_)},
         FormSection{{},

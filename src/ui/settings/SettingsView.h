@@ -3,6 +3,7 @@
 // rate), the version and a word about the program, in one column at most 720 wide. The page stores nothing
 // itself; its sections do. The Auto Radar screen is pushed over it.
 
+#include "maintenance/CacheMaintenance.h"
 #include "ui/kit/Page.h"
 #include "ui/shared/DesktopServices.h"
 
@@ -17,7 +18,7 @@ class AppCommandCenter;
 class HomeRegionSetting;
 class CacheSettingsStore;
 class LanguageStore;
-class MissionHistoryStore;
+class TaskScope;
 namespace kit {
 class NavigationStack;
 class Sheet;
@@ -35,11 +36,11 @@ public:
     };
 
     // `versionText` is the program's version and build, "1.0 (1)".
-    // `cacheSettings` and `missions` are the chart cache's refresh setting and the saved missions, which the
-    // cache section clears with the research reports.
+    // `cacheSettings` is the chart cache's refresh setting; `caches` are the stores the cache section
+    // measures and clears, in `clearing`, which outlives the page.
     SettingsView(LanguageStore& language, AppCommandCenter& commands, HomeRegionSetting& homeRegion,
-                 CacheSettingsStore& cacheSettings, MissionHistoryStore& missions, QString versionText,
-                 DesktopServices desktop, RadarParts radar, QWidget* parent = nullptr);
+                 CacheSettingsStore& cacheSettings, CacheStores caches, TaskScope& clearing,
+                 QString versionText, DesktopServices desktop, RadarParts radar, QWidget* parent = nullptr);
 
     enum class LegalDestination { privacy, terms };
     static QUrl legalAddress(LegalDestination destination);
@@ -56,7 +57,8 @@ private:
     AppCommandCenter& commands_;
     HomeRegionSetting& homeRegion_;
     CacheSettingsStore& cacheSettings_;
-    MissionHistoryStore& missions_;
+    CacheStores caches_;
+    TaskScope& clearing_;
     QString versionText_;
     DesktopServices desktop_;
     RadarParts radar_;

@@ -172,10 +172,6 @@ TipJarView::TipJarView(InAppStore& store, QWidget* parent)
 
 TipJarView::~TipJarView() = default;
 
-kit::Sheet* TipJarView::present(QWidget* anchor) {
-    return present(anchor, UnavailableInAppStore::shared());
-}
-
 kit::Sheet* TipJarView::present(QWidget* anchor, InAppStore& store) {
     auto* jar = new TipJarView(store);
     Sheet* sheet =

@@ -24,8 +24,7 @@ class TipJarView : public QWidget {
 public:
     explicit TipJarView(InAppStore& store, QWidget* parent = nullptr);
     ~TipJarView() override;
-    // Over the window of `anchor`, on the store of this platform (none: "Tips Unavailable").
-    static kit::Sheet* present(QWidget* anchor);
+    // Over the window of `anchor`, on `store` (the program's: "Tips Unavailable").
     static kit::Sheet* present(QWidget* anchor, InAppStore& store);
 
     TipStore& store() { return *store_; }

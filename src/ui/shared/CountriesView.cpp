@@ -23,11 +23,6 @@ constexpr int sheetContentHeight = 520;
 
 } // namespace
 
-CountriesView::Services CountriesView::sharedServices(const LinkOpener& opener,
-                                                      std::function<void()> openTipJar) {
-    return {RegionHistoryStore::shared(), opener, std::move(openTipJar)};
-}
-
 CountriesView::CountriesView(RegionBinding regionCode, Mode mode, Services services, QWidget* parent)
     : QWidget(parent)
     , regionCode_(std::move(regionCode))
@@ -40,7 +35,8 @@ CountriesView::CountriesView(RegionBinding regionCode, Mode mode, Services servi
     auto* list = new Bound<Shown>([this](const Shown& shown) { return View(content(shown)); });
     list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     list_ = list;
-    layOutRegionSheet(*this, top, regionSearchField(localized("Search region or code"), search_), list,
+    layOutRegionSheet(*this, top,
+                      regionSearchField(objectName(), localized("Search region or code"), search_), list,
                       sheetContentHeight);
     connect(search_, &RegionSearch::applied, this, &CountriesView::refresh);
     connect(&services_.history, &RegionHistoryStore::codesChanged, this, &CountriesView::refresh);
@@ -101,7 +97,7 @@ QWidget* CountriesView::content(const Shown& shown) {
     if (search_->allRegions().empty())
         return noRegionsView();
     const bool picksData = mode_ == Mode::dataRegion;
-    RegionSections sections(RegionRowStyle::portal, picksData ? shown.current : QString(),
+    RegionSections sections(objectName(), RegionRowStyle::portal, picksData ? shown.current : QString(),
                             [this](const StoreRegion& region) { select(region); });
     const bool searching = !shown.query.isEmpty();
     if (!searching) {

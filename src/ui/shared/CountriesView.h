@@ -35,7 +35,6 @@ public:
         // Shows the tip jar; the heart button is offered only when there is one.
         std::function<void()> openTipJar = {};
     };
-    static Services sharedServices(const LinkOpener& opener, std::function<void()> openTipJar = {});
 
     CountriesView(RegionBinding regionCode, Mode mode, Services services, QWidget* parent = nullptr);
 

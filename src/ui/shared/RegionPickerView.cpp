@@ -23,16 +23,11 @@ constexpr int sheetContentHeight = 480; // the sheet is 520 high with its paddin
 
 } // namespace
 
-RegionPickerView::RegionPickerView(RegionBinding selectedCode, QWidget* parent)
-    : RegionPickerView(std::move(selectedCode), RegionHistoryStore::shared(), ReviewPromptService::shared(),
-                       parent) {}
-
-RegionPickerView::RegionPickerView(RegionBinding selectedCode, RegionHistoryStore& history,
-                                   ReviewPromptService& prompts, QWidget* parent)
+RegionPickerView::RegionPickerView(RegionBinding selectedCode, Services services, QWidget* parent)
     : QWidget(parent)
     , selectedCode_(std::move(selectedCode))
-    , history_(history)
-    , prompts_(prompts)
+    , history_(services.history)
+    , prompts_(services.prompts)
     , search_(new RegionSearch(this)) {
     setObjectName(QStringLiteral("regionPicker"));
     auto* list = new Bound<Shown>([this](const Shown& shown) { return View(content(shown)); });
@@ -45,7 +40,7 @@ RegionPickerView::RegionPickerView(RegionBinding selectedCode, RegionHistoryStor
             Button{localized("Close"), [this] { Q_EMIT dismissRequested(); }, ButtonKind::secondary}.name(
                 QStringLiteral("regionPickerClose"))}
             .build();
-    QWidget* field = regionSearchField(localized("Search by name or code"), search_);
+    QWidget* field = regionSearchField(objectName(), localized("Search by name or code"), search_);
     // Return takes the first region the typed text finds; Down moves into the list.
     auto* searchField = static_cast<SearchFieldView*>(field);
     connect(searchField, &QLineEdit::returnPressed, this, [this, searchField] {
@@ -68,14 +63,8 @@ RegionPickerView::RegionPickerView(RegionBinding selectedCode, RegionHistoryStor
     refresh();
 }
 
-Sheet* RegionPickerView::present(QWidget* anchor, RegionBinding selectedCode) {
-    return present(anchor, std::move(selectedCode), RegionHistoryStore::shared(),
-                   ReviewPromptService::shared());
-}
-
-Sheet* RegionPickerView::present(QWidget* anchor, RegionBinding selectedCode, RegionHistoryStore& history,
-                                 ReviewPromptService& prompts) {
-    auto* picker = new RegionPickerView(std::move(selectedCode), history, prompts);
+Sheet* RegionPickerView::present(QWidget* anchor, RegionBinding selectedCode, Services services) {
+    auto* picker = new RegionPickerView(std::move(selectedCode), services);
     Sheet* sheet = Sheet::present(anchor, {.width = sheetWidth, .name = QStringLiteral("regionPickerSheet")},
                                   View(picker));
     if (sheet)
@@ -100,7 +89,7 @@ void RegionPickerView::refresh() {
 QWidget* RegionPickerView::content(const Shown& shown) {
     if (search_->allRegions().empty())
         return noRegionsView();
-    RegionSections sections(RegionRowStyle::picker, shown.selected,
+    RegionSections sections(objectName(), RegionRowStyle::picker, shown.selected,
                             [this](const StoreRegion& region) { select(region); });
     const bool searching = !shown.query.isEmpty();
     if (!searching) {

@@ -4,7 +4,7 @@
 // A choice is recorded in the region history, closes the sheet and, a little later, may ask for a rating.
 //
 //   RegionPickerView::present(this, RegionBinding{[=] { return home(); }, [=](auto& code) { setHome(code);
-//   }});
+//   }}, services);
 
 #include "store/RegionBinding.h"
 #include "store/StoreRegion.h"
@@ -29,14 +29,16 @@ class RegionPickerView : public QWidget {
 public:
     static constexpr std::chrono::milliseconds ratingDelay{800};
 
-    RegionPickerView(RegionBinding selectedCode, RegionHistoryStore& history, ReviewPromptService& prompts,
-                     QWidget* parent = nullptr);
-    explicit RegionPickerView(RegionBinding selectedCode, QWidget* parent = nullptr);
+    // Where a choice is recorded, and who may ask for a rating after it.
+    struct Services {
+        RegionHistoryStore& history;
+        ReviewPromptService& prompts;
+    };
+
+    RegionPickerView(RegionBinding selectedCode, Services services, QWidget* parent = nullptr);
 
     // Shows a fresh picker as a sheet over the window of `anchor`.
-    static kit::Sheet* present(QWidget* anchor, RegionBinding selectedCode);
-    static kit::Sheet* present(QWidget* anchor, RegionBinding selectedCode, RegionHistoryStore& history,
-                               ReviewPromptService& prompts);
+    static kit::Sheet* present(QWidget* anchor, RegionBinding selectedCode, Services services);
 
     void select(const StoreRegion& region);
 

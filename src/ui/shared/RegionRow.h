@@ -2,7 +2,7 @@
 // One storefront in a region list: its flag, its name, its code and a trailing mark; the whole width
 // chooses it.
 //
-//   RegionRow{region, RegionRowStyle::picker, isBound, [=] { select(region); }, "popular.us"}
+//   RegionRow{region, RegionRowStyle::picker, isBound, [=] { select(region); }, "regionPicker.popular.us"}
 
 #include "store/StoreRegion.h"
 

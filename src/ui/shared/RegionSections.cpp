@@ -11,10 +11,12 @@
 namespace tavlin {
 
 using namespace kit;
+using namespace Qt::StringLiterals;
 
-RegionSections::RegionSections(RegionRowStyle style, QString marked,
+RegionSections::RegionSections(QString sheet, RegionRowStyle style, QString marked,
                                std::function<void(const StoreRegion&)> choose)
-    : style_(style)
+    : sheet_(std::move(sheet))
+    , style_(style)
     , marked_(std::move(marked))
     , choose_(std::move(choose)) {}
 
@@ -23,7 +25,7 @@ void RegionSections::add(const QString& title, const char* key, const std::vecto
     for (const StoreRegion& region : regions)
         rows_.emplace_back(RegionRow{region, style_, !marked_.isEmpty() && region.code() == marked_,
                                      [choose = choose_, region] { choose(region); },
-                                     QString::fromLatin1(key) + u'.' + region.code()});
+                                     sheet_ + u'.' + QLatin1StringView(key) + u'.' + region.code()});
     rows_.emplace_back(Spacer{8});
 }
 
@@ -35,7 +37,7 @@ QWidget* RegionSections::build() {
     return ScrollPage{{.maxWidth = QWIDGETSIZE_MAX,
                        .padding = Insets::symmetric(0, 2),
                        .spacing = 2,
-                       .name = QStringLiteral("regionList")},
+                       .name = sheet_ + u".list"_s},
                       std::move(rows_)}
         .build();
 }
@@ -46,9 +48,9 @@ QWidget* noRegionsView() {
         .build();
 }
 
-QWidget* regionSearchField(const QString& prompt, RegionSearch* search) {
+QWidget* regionSearchField(const QString& sheet, const QString& prompt, RegionSearch* search) {
     return SearchField{prompt, [search](const QString& text) { search->setQuery(text); }}
-        .name(QStringLiteral("regionSearch"))
+        .name(sheet + u".search"_s)
         .build();
 }
 

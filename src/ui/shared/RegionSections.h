@@ -19,10 +19,13 @@ class RegionSearch;
 
 class RegionSections {
 public:
-    // Rows of `style`; the one of `marked` (none when empty) carries the check mark.
-    RegionSections(RegionRowStyle style, QString marked, std::function<void(const StoreRegion&)> choose);
+    // Rows of `style` in the sheet named `sheet`, whose name begins each row's and the list's; the row of
+    // `marked` (none when empty) carries the check mark.
+    RegionSections(QString sheet, RegionRowStyle style, QString marked,
+                   std::function<void(const StoreRegion&)> choose);
 
-    // A captioned section; `key` names its rows apart from the same storefront's rows in other sections.
+    // A captioned section; `key` names its rows ("<sheet>.<key>.<code>") apart from the same storefront's
+    // rows in other sections.
     void add(const QString& title, const char* key, const std::vector<StoreRegion>& regions);
     // Every storefront, or the results of an applied search.
     void addCatalogue(const std::vector<StoreRegion>& regions, bool searching);
@@ -31,6 +34,7 @@ public:
     QWidget* build();
 
 private:
+    QString sheet_;
     RegionRowStyle style_;
     QString marked_;
     std::function<void(const StoreRegion&)> choose_;
@@ -40,8 +44,8 @@ private:
 // What a region list shows when the catalogue has no storefront.
 QWidget* noRegionsView();
 
-// The search field of a region sheet, feeding `search`.
-QWidget* regionSearchField(const QString& prompt, RegionSearch* search);
+// The search field of the region sheet named `sheet` ("<sheet>.search"), feeding `search`.
+QWidget* regionSearchField(const QString& sheet, const QString& prompt, RegionSearch* search);
 
 // Lays `sheet` out as `header` above `field` above `list`, which takes the height left.
 void layOutRegionSheet(QWidget& sheet, QWidget* header, QWidget* field, QWidget* list, int minimumHeight);

@@ -33,11 +33,6 @@ QWidget* label() {
 } // namespace
 
 StorefrontMenu::StorefrontMenu(std::function<void(const StoreRegion&)> onSelect,
-                               std::function<void()> onOpenAllRegions, QWidget* parent)
-    : StorefrontMenu(std::move(onSelect), std::move(onOpenAllRegions), RegionHistoryStore::shared(), parent) {
-}
-
-StorefrontMenu::StorefrontMenu(std::function<void(const StoreRegion&)> onSelect,
                                std::function<void()> onOpenAllRegions, RegionHistoryStore& history,
                                QWidget* parent)
     : PressableArea(label(), localized("Store Portal"), parent)
@@ -65,10 +60,6 @@ std::vector<StorefrontMenuEntry> StorefrontMenu::entries(const QStringList& hist
     entries.push_back({Kind::separator});
     entries.push_back({Kind::allRegions});
     return entries;
-}
-
-void StorefrontMenu::recordAndOpen(const StoreRegion& region, const LinkOpener& opener) {
-    recordAndOpen(region, RegionHistoryStore::shared(), opener);
 }
 
 void StorefrontMenu::recordAndOpen(const StoreRegion& region, RegionHistoryStore& history,

@@ -2,7 +2,7 @@
 // "Store Portal": the toolbar's menu of storefronts. Recent ones first, then the popular ones not among
 // them, then "All Regions". It only reports the pick; what a pick does is its host's business.
 //
-//   new StorefrontMenu([](const StoreRegion& region) { ... }, [=] { openRegionList(); });
+//   new StorefrontMenu([](const StoreRegion& region) { ... }, [=] { openRegionList(); }, history);
 
 #include "store/StoreRegion.h"
 #include "ui/kit/Pressable.h"
@@ -28,8 +28,6 @@ class StorefrontMenu : public kit::PressableArea {
 public:
     StorefrontMenu(std::function<void(const StoreRegion&)> onSelect, std::function<void()> onOpenAllRegions,
                    RegionHistoryStore& history, QWidget* parent = nullptr);
-    StorefrontMenu(std::function<void(const StoreRegion&)> onSelect, std::function<void()> onOpenAllRegions,
-                   QWidget* parent = nullptr);
 
     // The menu's entries for a region history, top to bottom.
     static std::vector<StorefrontMenuEntry> entries(const QStringList& historyCodes);
@@ -38,7 +36,6 @@ public:
 
     // What the toolbar does with a pick, as the store region list does: records the storefront in the
     // history and opens it.
-    static void recordAndOpen(const StoreRegion& region, const LinkOpener& opener);
     static void recordAndOpen(const StoreRegion& region, RegionHistoryStore& history,
                               const LinkOpener& opener);
 

@@ -4,9 +4,12 @@
 
 #include "platform/Database.h"
 #include "platform/Defaults.h"
+#include "platform/LinkOpener.h"
+#include "platform/ReviewPromptService.h"
 #include "radar/DailyRadarModels.h"
 #include "radar/DailyRadarStore.h"
 #include "store/HomeRegionSetting.h"
+#include "store/RegionHistoryStore.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
 #include "ui/kit/Switch.h"
@@ -75,7 +78,10 @@ TEST(DailyRadarConfigSection, SwitchingOffTheOnlyFeedTurnsItsSwitchBackOn) {
     Defaults defaults{database};
     DailyRadarStore store{defaults};
     HomeRegionSetting home{defaults};
-    DailyRadarConfigSection section(store, home);
+    RegionHistoryStore regionHistory{defaults};
+    LinkOpener links{[](const QUrl&) { return true; }};
+    ReviewPromptService prompts{defaults, links, manual.clock};
+    DailyRadarConfigSection section(store, home, {regionHistory, prompts});
     section.resize(600, 1200);
     section.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&section));

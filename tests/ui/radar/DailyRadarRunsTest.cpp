@@ -1,8 +1,9 @@
 // Finding rows, run rows, the run detail and the Auto Radar screen over the program's radar store.
 
 #include "app/AppServices.h"
+#include "app/ShellSection.h"
 #include "platform/Defaults.h"
-#include "radar/DailyRadarMissionSeed.h"
+#include "radar/DailyRadarHandoff.h"
 #include "radar/DailyRadarStore.h"
 #include "store/HomeRegionSetting.h"
 #include "tests/support/RunTask.h"
@@ -62,8 +63,8 @@ struct RadarWiring {
     AppServices services;
     AppCommandCenter commands;
     DailyRadarEnvironment environment{
-        commands,       services.radarStore, services.radarFeedback, services.missionSeeds,
-        services.links, services.images};
+        commands,       services.radarStore, services.radarFeedback,        services.missionSeeds,
+        services.links, services.images,     regionPickerServices(services)};
 };
 
 // Stores a finished run with these findings and errors at the head of the history.

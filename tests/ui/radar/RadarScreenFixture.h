@@ -7,9 +7,11 @@
 #include "platform/Defaults.h"
 #include "platform/HttpClient.h"
 #include "platform/LinkOpener.h"
+#include "platform/ReviewPromptService.h"
 #include "radar/DailyRadarFeedbackStore.h"
-#include "radar/DailyRadarMissionSeed.h"
 #include "radar/DailyRadarStore.h"
+#include "research/model/MissionSeedInbox.h"
+#include "store/RegionHistoryStore.h"
 #include "tests/support/ManualClock.h"
 #include "ui/radar/DailyRadarEnvironment.h"
 #include "ui/shared/AppCommandCenter.h"
@@ -44,7 +46,9 @@ protected:
         return run;
     }
 
-    DailyRadarEnvironment environment() { return {commands, store, feedback, inbox, links, images}; }
+    DailyRadarEnvironment environment() {
+        return {commands, store, feedback, inbox, links, images, {regionHistory, prompts}};
+    }
 
     ScopedManualClock manual;
     QTemporaryDir folder;
@@ -61,6 +65,8 @@ protected:
     }};
     HttpClient http;
     ImageMemoryCache images{http};
+    RegionHistoryStore regionHistory{defaults};
+    ReviewPromptService prompts{defaults, links, manual.clock};
 };
 
 } // namespace tavlin::test

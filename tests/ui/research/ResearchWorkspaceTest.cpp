@@ -190,6 +190,7 @@ struct PageFixture {
                                .preferences = services.competitorPreferences,
                                .defaults = Defaults::shared(),
                                .seeds = services.missionSeeds,
+                               .exports = services.userWork,
                                .desktop = services.desktop()}};
     QPlainTextEdit* editor = page.findChild<QPlainTextEdit*>(QStringLiteral("researchPrompt"));
 

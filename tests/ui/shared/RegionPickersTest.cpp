@@ -47,17 +47,18 @@ QStringList popularExcept(const QStringList& left) {
     return codes;
 }
 
-// The region codes of the rows of one section ("history", "popular", "all", "results", "current").
-QStringList section(const QWidget& list, const QString& key) {
+// The region codes of the rows of one section ("history", "popular", "all", "results", "current") of a
+// sheet, whose rows are named "<sheet>.<section>.<code>".
+QStringList section(const QWidget& sheet, const QString& key) {
     QStringList codes;
-    for (const auto* row : list.findChildren<kit::PressableArea*>())
-        if (row->objectName().startsWith(key + u'.'))
-            codes << row->objectName().section(u'.', 1);
+    for (const auto* row : sheet.findChildren<kit::PressableArea*>())
+        if (row->objectName().startsWith(sheet.objectName() + u'.' + key + u'.'))
+            codes << row->objectName().section(u'.', 2);
     return codes;
 }
 
-kit::PressableArea* row(const QWidget& list, const QString& name) {
-    return list.findChild<kit::PressableArea*>(name);
+kit::PressableArea* row(const QWidget& sheet, const QString& name) {
+    return sheet.findChild<kit::PressableArea*>(sheet.objectName() + u'.' + name);
 }
 
 bool marked(const QWidget& list, const QString& name) {
@@ -188,7 +189,7 @@ TEST_F(RegionPickersTest, SearchAppliesTheTrimmedQueryOnceAfterTheLastKeystroke)
 
 TEST_F(RegionPickersTest, PickerShowsHistoryPopularAndAllAndFilters) {
     recordHistory({"jp", "us", "ZZ"});
-    RegionPickerView picker(binding(), history, prompts);
+    RegionPickerView picker(binding(), {history, prompts});
     EXPECT_EQ(section(picker, u"history"_s), QStringList{u"jp"_s});
     EXPECT_EQ(section(picker, u"popular"_s).size(), 16);
     EXPECT_EQ(section(picker, u"all"_s).size(), 175);
@@ -213,14 +214,14 @@ TEST_F(RegionPickersTest, PickerMarksOnlyAnExactlyBoundCode) {
     recordHistory({"us", "jp"});
     for (const QString& code : {u"US"_s, u"zz"_s}) {
         bound = code;
-        RegionPickerView picker(binding(), history, prompts);
+        RegionPickerView picker(binding(), {history, prompts});
         EXPECT_EQ(checkMarks(picker), 0) << code.toStdString();
         EXPECT_EQ(section(picker, u"history"_s), (QStringList{u"jp"_s, u"us"_s})) << code.toStdString();
     }
 }
 
 TEST_F(RegionPickersTest, PickingBindsRecordsClosesAndAsksForARatingLater) {
-    RegionPickerView picker(binding(), history, prompts);
+    RegionPickerView picker(binding(), {history, prompts});
     QSignalSpy dismissed(&picker, &RegionPickerView::dismissRequested);
     row(picker, u"all.de"_s)->click();
     EXPECT_EQ(bound, u"de"_s);
@@ -244,9 +245,9 @@ TEST_F(RegionPickersTest, PickingBindsRecordsClosesAndAsksForARatingLater) {
 }
 
 TEST_F(RegionPickersTest, ReturnInTheFieldPicksTheFirstRegionTheTextFinds) {
-    RegionPickerView picker(binding(), history, prompts);
+    RegionPickerView picker(binding(), {history, prompts});
     QSignalSpy dismissed(&picker, &RegionPickerView::dismissRequested);
-    auto* field = picker.findChild<QLineEdit*>(u"regionSearch"_s);
+    auto* field = picker.findChild<QLineEdit*>(u"regionPicker.search"_s);
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(dismissed.count(), 0) << "an empty field picks nothing";
     QTest::keyClicks(field, u"saint lu"_s);
@@ -256,7 +257,7 @@ TEST_F(RegionPickersTest, ReturnInTheFieldPicksTheFirstRegionTheTextFinds) {
 }
 
 TEST_F(RegionPickersTest, QuittingBeforeTheRatingRequestDropsIt) {
-    RegionPickerView picker(binding(), history, prompts);
+    RegionPickerView picker(binding(), {history, prompts});
     row(picker, u"all.de"_s)->click();
     TaskScope::stopAllForQuit();
     test::drainEvents();
