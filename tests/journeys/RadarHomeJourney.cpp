@@ -121,10 +121,10 @@ test::ScopedManualClock& sharedTime() {
 
 TEST(RadarHomeJourney, RefreshesReadsGivesFeedbackAndHandsAFindingOn) {
     test::ScopedManualClock& time = sharedTime();
-    HomeRegionSetting(Defaults::shared()).setCode(QStringLiteral("us"));
     Journey journey(
         {ShellSection{AppTab::radar, radarPage}, ShellSection{AppTab::aiProductManager, productManagerPage}},
         [](AppServices& services) {
+            HomeRegionSetting(services.defaults).setCode(QStringLiteral("us"));
             DailyRadarStore& store = services.radarStore;
             DailyRadarConfig config = store.config();
             config.regionCodes = {QStringLiteral("us")};
@@ -269,7 +269,7 @@ TEST(RadarHomeJourney, RefreshesReadsGivesFeedbackAndHandsAFindingOn) {
     // The status card fades in.
     EXPECT_TRUE(spinUntil([&] { return section->findChildren<QGraphicsOpacityEffect*>().isEmpty(); }, 3000));
     EXPECT_FALSE(section->isExpanded());
-    EXPECT_EQ(Defaults::shared().boolean(AutoRadarHomeSection::expandedKey), false);
+    EXPECT_EQ(journey.appServices().defaults.boolean(AutoRadarHomeSection::expandedKey), false);
     EXPECT_TRUE(shows(section, QStringLiteral("Runs 5 scans a day, spread across the day.")));
     if (!run.conclusion.headline.isEmpty())
         EXPECT_TRUE(shows(section, run.conclusion.headline));
@@ -291,15 +291,16 @@ TEST(RadarHomeJourney, RefreshesReadsGivesFeedbackAndHandsAFindingOn) {
     EXPECT_TRUE(std::ranges::any_of(store.runs().front().findings, [&](const DailyRadarFinding& f) {
         return f.id() == top.id() && f.isHandedOff();
     }));
-    Defaults::shared().setBoolean(AutoRadarHomeSection::expandedKey, true);
+    journey.appServices().defaults.setBoolean(AutoRadarHomeSection::expandedKey, true);
 }
 
 TEST(RadarHomeJourney, AFoldedSectionFetchesNoMediaUntilItOpens) {
     test::ScopedManualClock& time = sharedTime();
     // Past the launch radar's cache of the other journey.
     time.clock.advance(16min);
-    Defaults::shared().setBoolean(AutoRadarHomeSection::expandedKey, false);
-    Journey journey({ShellSection{AppTab::radar, radarPage}});
+    Journey journey({ShellSection{AppTab::radar, radarPage}}, [](AppServices& services) {
+        services.defaults.setBoolean(AutoRadarHomeSection::expandedKey, false);
+    });
     auto* section = journey.window().findChild<AutoRadarHomeSection*>();
     ASSERT_NE(section, nullptr);
     test::drainEvents();
