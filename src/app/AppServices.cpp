@@ -2,9 +2,13 @@
 
 #include "core/Clock.h"
 #include "core/Random.h"
+#include "llm/LLMAccountStore.h"
+#include "llm/LLMKeychainStore.h"
 #include "nlp/LocalNLPEngine.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
+#include "platform/DesktopNotifier.h"
+#include "platform/FileWriter.h"
 #include "platform/Hosts.h"
 #include "platform/HttpClient.h"
 #include "platform/LinkOpener.h"
@@ -77,6 +81,10 @@ MissionPipeline::Services missionServices(AppServices& services) {
 AppServices::AppServices()
     : regionHistory(Defaults::shared())
     , llmAccounts(Defaults::shared(), llmKeys)
+    , translation(ApertiumTranslator{}, LocalLLMTranslator(llmAccounts, llmKeys, HttpClient::shared()))
+    , launchCache(ProductHuntCache::defaultDirectory(), FileWriter::shared())
+    , launchFeed(HttpClient::shared(), Hosts::shared())
+    , launches(HttpClient::shared(), Hosts::shared(), launchFeed)
     , backendKeychain(backendSecrets)
     , signedTransport(HttpClient::shared(), Hosts::shared(), backendKeychain, Defaults::shared())
     , snapshotConfig(HttpClient::shared(), Hosts::shared())
@@ -107,7 +115,11 @@ AppServices::AppServices()
 AppServices::~AppServices() = default;
 
 AppDetailServices AppServices::appDetail() {
-    return {favorites, treasureScans, treasureHistory, reviewPrompts};
+    return {favorites, treasureScans, treasureHistory, reviewPrompts, translating()};
+}
+
+Translating AppServices::translating() {
+    return {translation.engine(), translations};
 }
 
 void AppServices::stop() {

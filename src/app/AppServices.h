@@ -11,13 +11,15 @@
 #include "backend/SnapshotSyncService.h"
 #include "core/TaskScope.h"
 #include "favorites/FavoritesStore.h"
+#include "launches/ProductHuntCache.h"
+#include "launches/ProductHuntFeedService.h"
+#include "launches/ProductHuntLaunchService.h"
 #include "llm/LLMAccountStore.h"
 #include "llm/LLMKeychainStore.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/LoginItem.h"
 #include "platform/ReviewPromptService.h"
 #include "radar/DailyRadarFeedbackStore.h"
-#include "radar/DailyRadarMissionSeed.h"
 #include "radar/DailyRadarScheduler.h"
 #include "radar/DailyRadarService.h"
 #include "radar/DailyRadarStore.h"
@@ -27,6 +29,7 @@
 #include "research/discovery/MissionProductTypeTool.h"
 #include "research/evidence/MissionLaunchRadarService.h"
 #include "research/model/MissionHistoryStore.h"
+#include "research/model/MissionSeedInbox.h"
 #include "research/pipeline/MissionPipeline.h"
 #include "research/pipeline/OfficeMissionBoard.h"
 #include "research/planning/CompetitorPreferenceStore.h"
@@ -34,6 +37,9 @@
 #include "store/CacheSettingsStore.h"
 #include "store/RegionHistoryStore.h"
 #include "tips/InAppStore.h"
+#include "translation/Translating.h"
+#include "translation/TranslationService.h"
+#include "translation/TranslationStore.h"
 #include "treasure/TreasureHistoryStore.h"
 #include "treasure/TreasureScanCoordinator.h"
 #include "ui/detail/AppDetailServices.h"
@@ -52,6 +58,8 @@ public:
 
     // What an app's detail uses, wherever it opens.
     AppDetailServices appDetail();
+    // What a translatable text on screen uses.
+    Translating translating();
 
     // The desktop and the disk: the database and the user defaults in it, file writes, HTTP and hosts,
     // links, the appearance and the image cache.
@@ -60,14 +68,24 @@ public:
     // rank history.
     RegionHistoryStore regionHistory;
 
+    // The AI engine: the LLM accounts and their keys.
+    LLMKeychainStore llmKeys;
+    LLMAccountStore llmAccounts;
+
     // Reading text and reviews: the text engine, the review analysis, crawl and cache, translation, and
     // the launch feeds.
 
-    // Accounts and the backend: LLM accounts and keys, the keychain, the signed link and uploads, the
-    // planning helpers a mission's discovery is built from, the tip store and the desktop's notifier,
-    // login item, colour scheme and rating prompt.
-    LLMKeychainStore llmKeys;
-    LLMAccountStore llmAccounts;
+    // The translations made in this run, and the translator on this computer.
+    TranslationStore translations;
+    TranslationService translation;
+
+    // The launch list of each period, kept for a day, and the feeds it is fetched from.
+    ProductHuntCache launchCache;
+    ProductHuntFeedService launchFeed;
+    ProductHuntLaunchService launches;
+
+    // The backend: the keychain, the signed link and uploads; the planning helpers a mission's discovery
+    // is built from; the tip store and the desktop's notifier, login item, colour scheme and rating prompt.
     KeyringSecretItems backendSecrets;
     KeychainStore backendKeychain;
     DeviceSignedTransport signedTransport;

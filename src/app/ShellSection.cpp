@@ -8,11 +8,13 @@
 #include "platform/ReviewPromptService.h"
 #include "research/model/MissionHistoryStore.h"
 #include "store/HomeRegionSetting.h"
+#include "treasure/ReviewTreasureCache.h"
 #include "ui/detail/AppDetailScreen.h"
 #include "ui/detail/FavoriteState.h"
 #include "ui/favorites/FavoritesView.h"
 #include "ui/kit/NavigationStack.h"
 #include "ui/launches/NewLaunchesView.h"
+#include "ui/launches/NewLaunchesViewModel.h"
 #include "ui/radar/AutoRadarHomeSection.h"
 #include "ui/radar/DailyRadarView.h"
 #include "ui/radar/RadarSettingsSection.h"
@@ -65,7 +67,9 @@ QWidget* topCharts(const PageContext& context) {
 }
 
 QWidget* newLaunches(const PageContext& context) {
-    return new NewLaunchesView(context.commands);
+    AppServices& services = context.services;
+    return new NewLaunchesView(
+        context.commands, std::make_unique<NewLaunchesViewModel>(services.launchCache, services.launches));
 }
 
 QWidget* research(const PageContext& context) {
@@ -86,14 +90,19 @@ QWidget* favorites(const PageContext& context) {
 }
 
 QWidget* reports(const PageContext& context) {
-    return new ResearchReportsView({context.services.missionHistory, context.services.treasureHistory});
+    AppServices& services = context.services;
+    return new ResearchReportsView(
+        {services.missionHistory, services.treasureHistory, TreasureReportServices{services.translating()}});
 }
 
 QWidget* settings(const PageContext& context) {
     AppServices& services = context.services;
     HomeRegionSetting& homeRegion = context.homeRegion;
     return new SettingsView(
-        context.language, context.commands, homeRegion, services.cacheSettings, services.missionHistory,
+        context.language, context.commands, homeRegion, services.cacheSettings,
+        {.missions = services.missionHistory,
+         .treasure = ReviewTreasureCache::shared(),
+         .launches = services.launchCache},
         services.userWork, versionAndBuild(),
         {.llmAccounts = services.llmAccounts,
          .llmKeys = services.llmKeys,

@@ -42,9 +42,6 @@ TavlinOnlineApp::TavlinOnlineApp(std::optional<AppServices>& services, Launched 
     connect(&appearance, &AppearanceSetting::effectiveChanged, this, &kit::applyAppearance);
     connect(language_.get(), &LanguageStore::codeChanged, this,
             [this] { QGuiApplication::setLayoutDirection(language_->layoutDirection()); });
-    // Translations shown are for the interface language; a new one makes them look again.
-    connect(language_.get(), &LanguageStore::codeChanged, &TranslationStore::shared(),
-            &TranslationStore::languageChanged);
     connect(instance_.get(), &SingleInstance::activationRequested, this, &TavlinOnlineApp::showMainWindow);
 }
 
@@ -62,6 +59,9 @@ Task<void> TavlinOnlineApp::launch(std::stop_token token) {
     }
     Symbol::readFilesAhead();
     AppServices& services = services_.emplace();
+    // Translations shown are for the interface language; a new one makes them look again.
+    connect(language_.get(), &LanguageStore::codeChanged, &services.translations,
+            &TranslationStore::languageChanged);
     if (launched_)
         launched_(services);
     window_ = std::make_unique<MainWindow>(services, *language_, *commands_);

@@ -30,11 +30,6 @@ ProductHuntCache::ProductHuntCache(std::optional<QString> directory, FileWriter&
     pruneExpiredFiles(directory_);
 }
 
-ProductHuntCache& ProductHuntCache::shared() {
-    static ProductHuntCache* cache = new ProductHuntCache(defaultDirectory(), FileWriter::shared());
-    return *cache;
-}
-
 QString ProductHuntCache::defaultDirectory() {
     return AppPaths::dataDir() + QStringLiteral("/TavlinOnlineLaunches");
 }

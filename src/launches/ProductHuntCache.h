@@ -34,7 +34,6 @@ public:
 
     // `directory` absent: memory only. Creating the cache prunes files older than a week.
     ProductHuntCache(std::optional<QString> directory, FileWriter& writer);
-    static ProductHuntCache& shared();
     // "TavlinOnlineLaunches" in the data folder.
     static QString defaultDirectory();
 

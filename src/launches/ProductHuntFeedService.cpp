@@ -156,12 +156,6 @@ ProductHuntFeedService::ProductHuntFeedService(HttpClient& http, const Hosts& ho
     : http_(http)
     , hosts_(hosts) {}
 
-ProductHuntFeedService& ProductHuntFeedService::shared() {
-    static ProductHuntFeedService* service =
-        new ProductHuntFeedService(HttpClient::shared(), Hosts::shared());
-    return *service;
-}
-
 Task<std::vector<LaunchPost>> ProductHuntFeedService::fetchPosts(std::stop_token token) {
     const double pause = Random::shared().uniform(1.0, 4.0);
     co_await sleepFor(std::chrono::milliseconds(qint64(pause * 1000)), token);

@@ -20,7 +20,6 @@ class HttpClient;
 class ProductHuntFeedService {
 public:
     ProductHuntFeedService(HttpClient& http, const Hosts& hosts);
-    static ProductHuntFeedService& shared();
 
     // A non-empty list, after a pause of 1 to 4 seconds that keeps bursts off the feed. Throws
     // ProductHuntFeedError, or Cancelled when `token` stops.

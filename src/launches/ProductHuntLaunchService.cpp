@@ -83,12 +83,6 @@ ProductHuntLaunchService::ProductHuntLaunchService(HttpClient& http, const Hosts
     , hosts_(hosts)
     , feed_(feed) {}
 
-ProductHuntLaunchService& ProductHuntLaunchService::shared() {
-    static ProductHuntLaunchService* service =
-        new ProductHuntLaunchService(HttpClient::shared(), Hosts::shared(), ProductHuntFeedService::shared());
-    return *service;
-}
-
 std::optional<QDateTime> ProductHuntLaunchService::parseDate(const QString& text) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())

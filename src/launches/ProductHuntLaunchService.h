@@ -23,7 +23,6 @@ class ProductHuntFeedService;
 class ProductHuntLaunchService {
 public:
     ProductHuntLaunchService(HttpClient& http, const Hosts& hosts, ProductHuntFeedService& feed);
-    static ProductHuntLaunchService& shared();
 
     // Never empty. Throws ProductHuntFeedError (for today, the feed's), or Cancelled.
     Task<std::vector<LaunchPost>> fetchPosts(LaunchPeriod period, std::stop_token token);

@@ -95,18 +95,18 @@ QStringList reportFiles(const QString& temporaryFolder) {
     return files;
 }
 
-Task<QHash<CacheCategory, CacheUsage>> categoryUsages(std::stop_token token) {
+Task<QHash<CacheCategory, CacheUsage>> categoryUsages(CacheStores stores, std::stop_token token) {
     std::vector<CacheCategory> categories(allCacheCategories.begin(), allCacheCategories.end());
     const std::vector<CacheUsage> usages = co_await boundedMap(
         categories, int(categories.size()), token,
-        [](CacheCategory category, std::stop_token stop) { return usage(category, stop); });
+        [stores](CacheCategory category, std::stop_token stop) { return usage(category, stores, stop); });
     QHash<CacheCategory, CacheUsage> byCategory;
     for (std::size_t i = 0; i < categories.size(); ++i)
         byCategory.insert(categories[i], usages[i]);
     co_return byCategory;
 }
 
-Task<CacheUsage> usage(CacheCategory category, std::stop_token token) {
+Task<CacheUsage> usage(CacheCategory category, CacheStores stores, std::stop_token token) {
     switch (category) {
     case CacheCategory::icons:
         co_return co_await offload(
@@ -132,7 +132,7 @@ Task<CacheUsage> usage(CacheCategory category, std::stop_token token) {
                                    [&reviews] { return usageOf(reviews.byteSize(), reviews.entryCount()); });
     }
     case CacheCategory::treasure: {
-        auto& treasure = ReviewTreasureCache::shared();
+        ReviewTreasureCache& treasure = stores.treasure;
         co_return co_await offload(
             token, [&treasure] { return usageOf(treasure.byteSize(), treasure.entryCount()); });
     }
@@ -150,14 +150,14 @@ Task<CacheUsage> usage(CacheCategory category, std::stop_token token) {
         });
     }
     case CacheCategory::launches: {
-        const int entries = co_await ProductHuntCache::shared().entryCount(token);
+        const int entries = co_await stores.launches.entryCount(token);
         co_return usageOf(co_await offload(token, [] { return launchFolderBytes(); }), entries);
     }
     }
     co_return CacheUsage{};
 }
 
-Task<void> clear(CacheCategory category, MissionHistoryStore& missions, std::stop_token token) {
+Task<void> clear(CacheCategory category, CacheStores stores, std::stop_token token) {
     switch (category) {
     case CacheCategory::icons:
         co_await offload(token, [] { AppIconCache::clear(); });
@@ -176,17 +176,17 @@ Task<void> clear(CacheCategory category, MissionHistoryStore& missions, std::sto
         co_await ReviewsCache::shared().clear();
         break;
     case CacheCategory::treasure:
-        co_await ReviewTreasureCache::shared().clearAll();
+        co_await stores.treasure.clearAll();
         break;
     case CacheCategory::researchReports:
-        missions.clearAll();
+        stores.missions.clearAll();
         co_await offload(token, [folder = temporaryFolder()] {
             for (const QString& path : reportFiles(folder))
                 QFile::remove(path);
         });
         break;
     case CacheCategory::launches:
-        co_await ProductHuntCache::shared().clear(token);
+        co_await stores.launches.clear(token);
         break;
     }
 }

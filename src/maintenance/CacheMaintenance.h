@@ -14,6 +14,8 @@
 namespace tavlin {
 
 class MissionHistoryStore;
+class ProductHuntCache;
+class ReviewTreasureCache;
 
 enum class CacheCategory {
     icons,
@@ -43,14 +45,22 @@ inline size_t qHash(CacheCategory category, size_t seed = 0) {
     return ::qHash(int(category), seed);
 }
 
+// The stores behind the categories that are handed in: the saved missions, the review scans' cache and the
+// launch lists.
+struct CacheStores {
+    MissionHistoryStore& missions;
+    ReviewTreasureCache& treasure;
+    ProductHuntCache& launches;
+};
+
 namespace CacheMaintenance {
 
 // All eight categories, measured at once.
-Task<QHash<CacheCategory, CacheUsage>> categoryUsages(std::stop_token token = {});
-Task<CacheUsage> usage(CacheCategory category, std::stop_token token = {});
+Task<QHash<CacheCategory, CacheUsage>> categoryUsages(CacheStores stores, std::stop_token token = {});
+Task<CacheUsage> usage(CacheCategory category, CacheStores stores, std::stop_token token = {});
 // Returns once the category is empty. Clearing "descriptions" also empties the images held in memory;
-// clearing the research reports empties `missions`, the saved missions, too.
-Task<void> clear(CacheCategory category, MissionHistoryStore& missions, std::stop_token token = {});
+// clearing the research reports empties the saved missions too.
+Task<void> clear(CacheCategory category, CacheStores stores, std::stop_token token = {});
 
 // The exported research reports: the PDFs in "MissionReports" of the temporary folder, then the drafts
 // "Tavlin-AI-Research-*" in the temporary folder itself; hidden files are left out.

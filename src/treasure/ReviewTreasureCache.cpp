@@ -31,9 +31,12 @@ ReviewTreasureCache::ReviewTreasureCache(std::optional<QString> folder, FileWrit
 }
 
 ReviewTreasureCache& ReviewTreasureCache::shared() {
-    static ReviewTreasureCache cache(AppPaths::cacheDir() + QStringLiteral("/TavlinOnlineTreasure"),
-                                     FileWriter::shared());
+    static ReviewTreasureCache cache(defaultFolder(), FileWriter::shared());
     return cache;
+}
+
+QString ReviewTreasureCache::defaultFolder() {
+    return AppPaths::cacheDir() + QStringLiteral("/TavlinOnlineTreasure");
 }
 
 QString ReviewTreasureCache::key(const QString& regionCode, std::int64_t appId, TreasureScanMode mode) {

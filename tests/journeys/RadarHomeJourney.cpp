@@ -7,7 +7,7 @@
 #include "platform/Defaults.h"
 #include "platform/HttpClient.h"
 #include "radar/DailyRadarFeedbackStore.h"
-#include "radar/DailyRadarMissionSeed.h"
+#include "radar/DailyRadarHandoff.h"
 #include "radar/DailyRadarService.h"
 #include "radar/DailyRadarStore.h"
 #include "ranks/RankSnapshotStore.h"

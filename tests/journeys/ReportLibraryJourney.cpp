@@ -181,8 +181,10 @@ std::size_t storedScans() {
 TEST(ReportLibraryJourney, OpensExportsRemovesAndClearsSavedReports) {
     ResearchReportsView* library = nullptr;
     Journey journey({ShellSection{AppTab::reports, [&](const PageContext& context) {
-                                      library = new ResearchReportsView({context.services.missionHistory,
-                                                                         context.services.treasureHistory});
+                                      AppServices& services = context.services;
+                                      library = new ResearchReportsView(
+                                          {services.missionHistory, services.treasureHistory,
+                                           TreasureReportServices{services.translating()}});
                                       return library;
                                   }}});
     auto& missions = journey.appServices().missionHistory;

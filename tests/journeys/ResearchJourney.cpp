@@ -11,9 +11,9 @@
 #include "platform/Database.h"
 #include "platform/Defaults.h"
 #include "platform/Hosts.h"
-#include "radar/DailyRadarMissionSeed.h"
 #include "research/model/MissionFailure.h"
 #include "research/model/MissionHistoryStore.h"
+#include "research/model/MissionSeedInbox.h"
 #include "research/pipeline/MissionPipeline.h"
 #include "research/pipeline/OfficeMissionBoard.h"
 #include "store/AppNameFormatter.h"
@@ -288,8 +288,8 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
     ASSERT_FALSE(afterRestart.entries().empty());
     EXPECT_EQ(afterRestart.entries().front().prompt,
               QStringLiteral("A budget planner for students who share a flat"));
-    ResearchReportsView library(
-        {journey.appServices().missionHistory, journey.appServices().treasureHistory});
+    ResearchReportsView library({journey.appServices().missionHistory, journey.appServices().treasureHistory,
+                                 TreasureReportServices{journey.appServices().translating()}});
     library.resize(1180, 800);
     library.show();
     test::drainEvents();

@@ -87,7 +87,8 @@ TEST(TreasureJourney, ScansStopsEarlyAndExploresTheReport) {
     Journey journey({ShellSection{AppTab::rankings, [&](const PageContext& context) {
                                       stack = new kit::NavigationStack(new AppAIInsightsContent(
                                           app, StoreRegion(QStringLiteral("mx")), nullptr,
-                                          context.services.treasureScans, context.services.treasureHistory));
+                                          context.services.treasureScans, context.services.treasureHistory,
+                                          TreasureReportServices{context.services.translating()}));
                                       return stack;
                                   }}});
     journey.commands().setSelectedTab(AppTab::rankings);
@@ -135,7 +136,7 @@ TEST(TreasureJourney, ScansStopsEarlyAndExploresTheReport) {
     const auto& history = journey.appServices().treasureHistory;
     const TreasureHistoryEntry entry = test::runTask(history.entry(history.entries().front().id, {})).value();
     EXPECT_EQ(entry.report, report);
-    auto* view = new TreasureReportView(entry);
+    auto* view = new TreasureReportView(entry, {journey.appServices().translating()});
     stack->push(view);
     ASSERT_TRUE(spinUntil([&] { return view->model().report() == report; }));
     auto* cloud = shown<TreasureWordCloud>(journey, QStringLiteral("treasureWordCloud"));
@@ -266,7 +267,8 @@ TEST(TreasureJourney, FrenchAndBrazilianReviewsGiveTopicsOfContentWords) {
     ASSERT_FALSE(journey.appServices().treasureHistory.entries().empty());
     const auto& history = journey.appServices().treasureHistory;
     auto* view =
-        new TreasureReportView(test::runTask(history.entry(history.entries().front().id, {})).value());
+        new TreasureReportView(test::runTask(history.entry(history.entries().front().id, {})).value(),
+                               {journey.appServices().translating()});
     stack->push(view);
 
     const QStringList functionWords{QStringLiteral("depuis"), QStringLiteral("mon"),  QStringLiteral("pour"),

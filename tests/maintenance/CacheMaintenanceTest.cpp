@@ -1,5 +1,6 @@
 #include "maintenance/CacheMaintenance.h"
 
+#include "launches/ProductHuntCache.h"
 #include "platform/AppPaths.h"
 #include "platform/Defaults.h"
 #include "platform/FileWriter.h"
@@ -8,6 +9,7 @@
 #include "store/RankingCache.h"
 #include "store/ReviewsCache.h"
 #include "tests/support/RunTask.h"
+#include "treasure/ReviewTreasureCache.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -31,9 +33,9 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-QHash<CacheCategory, CacheUsage> measure() {
+QHash<CacheCategory, CacheUsage> measure(const CacheStores& stores) {
     FileWriter::shared().flush();
-    return runTask(CacheMaintenance::categoryUsages());
+    return runTask(CacheMaintenance::categoryUsages(stores));
 }
 
 void fillSomeCaches() {
@@ -75,30 +77,33 @@ TEST(CacheMaintenance, ReportFilesAreTheExportedPdfsAndDraftsOnly) {
 }
 
 TEST(CacheMaintenance, MeasuresEveryCategoryAndClearsOnlyTheOneAsked) {
-    QHash<CacheCategory, CacheUsage> before = measure();
+    MissionHistoryStore missions(Defaults::shared());
+    ReviewTreasureCache treasure(ReviewTreasureCache::defaultFolder(), FileWriter::shared());
+    ProductHuntCache launches(ProductHuntCache::defaultDirectory(), FileWriter::shared());
+    const CacheStores stores{missions, treasure, launches};
+    QHash<CacheCategory, CacheUsage> before = measure(stores);
     ASSERT_EQ(before.size(), 8);
     fillSomeCaches();
-    before = measure();
+    before = measure(stores);
     for (const CacheCategory filled : {CacheCategory::icons, CacheCategory::charts, CacheCategory::reviews,
                                        CacheCategory::researchReports})
         EXPECT_GT(before[filled].bytes, 0) << rawValue(filled).toStdString();
     EXPECT_EQ(before[CacheCategory::researchReports].entries, 2);
 
-    MissionHistoryStore missions(Defaults::shared());
-    runTask(CacheMaintenance::clear(CacheCategory::charts, missions));
-    const QHash<CacheCategory, CacheUsage> after = measure();
+    runTask(CacheMaintenance::clear(CacheCategory::charts, stores));
+    const QHash<CacheCategory, CacheUsage> after = measure(stores);
     EXPECT_EQ(after[CacheCategory::charts], CacheUsage{});
     for (const CacheCategory untouched :
          {CacheCategory::icons, CacheCategory::reviews, CacheCategory::researchReports})
         EXPECT_EQ(after[untouched], before[untouched]) << rawValue(untouched).toStdString();
 
     // The emptied mission history is kept as an empty list: two bytes, no entries.
-    runTask(CacheMaintenance::clear(CacheCategory::researchReports, missions));
-    EXPECT_EQ(measure()[CacheCategory::researchReports], (CacheUsage{2, 0}));
+    runTask(CacheMaintenance::clear(CacheCategory::researchReports, stores));
+    EXPECT_EQ(measure(stores)[CacheCategory::researchReports], (CacheUsage{2, 0}));
 
     for (const CacheCategory category : allCacheCategories)
-        runTask(CacheMaintenance::clear(category, missions));
-    const QHash<CacheCategory, CacheUsage> empty = measure();
+        runTask(CacheMaintenance::clear(category, stores));
+    const QHash<CacheCategory, CacheUsage> empty = measure(stores);
     // Stores kept in one file keep an empty one.
     for (const CacheCategory category : allCacheCategories) {
         EXPECT_EQ(empty[category].entries, 0) << rawValue(category).toStdString();

@@ -1,6 +1,9 @@
 #pragma once
 // What an app's detail reaches outside itself, wherever it is shown: the saved favourites, the review
-// scans with their saved reports, and the rating request a search may make.
+// scans with their saved reports, the rating request a search may make, and the translation of its
+// texts.
+
+#include "translation/Translating.h"
 
 namespace tavlin {
 
@@ -14,6 +17,7 @@ struct AppDetailServices {
     TreasureScanCoordinator& treasureScans;
     TreasureHistoryStore& treasureHistory;
     ReviewPromptService& reviewPrompts;
+    Translating translating;
 };
 
 } // namespace tavlin

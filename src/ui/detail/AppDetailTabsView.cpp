@@ -38,7 +38,7 @@ AppDetailTabsView::AppDetailTabsView(RankingApp app, StoreRegion region, AppDeta
 
     auto* body = new QWidget;
     pages_ = new QStackedLayout(body);
-    overview_ = new AppInspectorStoreOverview(app_, region_, 175);
+    overview_ = new AppInspectorStoreOverview(app_, region_, 175, services_.translating);
     pages_->addWidget(overview_);
 
     headerSlot(pickerMargins)->addWidget(picker_);
@@ -69,7 +69,7 @@ void AppDetailTabsView::setApp(const RankingApp& app) {
 QWidget* AppDetailTabsView::insightsContent() const {
     auto* insights = new AppAIInsightsContent(
         app_, region_, [](const QuadrantTerms& terms) -> QWidget* { return new QuadrantMiniMap(terms); },
-        services_.treasureScans, services_.treasureHistory);
+        services_.treasureScans, services_.treasureHistory, TreasureReportServices{services_.translating});
     insights->setObjectName(QStringLiteral("aiInsights"));
     return insights;
 }

@@ -114,11 +114,12 @@ QString currentRankTile(std::int64_t rank) {
 }
 
 AppInspectorStoreOverview::AppInspectorStoreOverview(RankingApp app, StoreRegion region, int totalCount,
-                                                     QWidget* parent)
+                                                     Translating translating, QWidget* parent)
     : QWidget(parent)
     , app_(std::move(app))
     , region_(std::move(region))
     , totalCount_(totalCount)
+    , translating_(std::move(translating))
     , model_(std::make_unique<AppInspectorViewModel>(TavlinOnlineAPIService::shared()))
     , rankModel_(std::make_unique<AppDetailRankViewModel>(AppRankScanner::shared(), app_, region_)) {
     setObjectName(QStringLiteral("storeOverview"));
@@ -237,8 +238,9 @@ void AppInspectorStoreOverview::build() {
     auto* about = new Bound<QString>([this](const QString& text) {
         if (text.isEmpty())
             return nothing();
-        auto* body = new TranslationTextView(text, app_.appId, QStringLiteral("app_detail"),
-                                             {.font = Font::caption, .color = Color::textSecondary});
+        auto* body =
+            new TranslationTextView(text, app_.appId, QStringLiteral("app_detail"),
+                                    {.font = Font::caption, .color = Color::textSecondary}, translating_);
         body->setObjectName(QStringLiteral("aboutText"));
         return View(InspectorSectionCard{
             {Text{localized("About"), Font::micro, Color::textPrimary}.lines(1), View(body)},

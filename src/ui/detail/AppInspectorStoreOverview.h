@@ -8,6 +8,7 @@
 #include "core/TaskScope.h"
 #include "store/RankingApp.h"
 #include "store/StoreRegion.h"
+#include "translation/Translating.h"
 
 #include <QWidget>
 #include <memory>
@@ -31,7 +32,8 @@ QString currentRankTile(std::int64_t rank);
 class AppInspectorStoreOverview : public QWidget {
     Q_OBJECT
 public:
-    AppInspectorStoreOverview(RankingApp app, StoreRegion region, int totalCount, QWidget* parent = nullptr);
+    AppInspectorStoreOverview(RankingApp app, StoreRegion region, int totalCount, Translating translating,
+                              QWidget* parent = nullptr);
     ~AppInspectorStoreOverview() override;
 
     // The same app with other listed values (a new rank): only what shows them changes.
@@ -51,6 +53,7 @@ private:
     RankingApp app_;
     StoreRegion region_;
     int totalCount_;
+    Translating translating_;
     std::unique_ptr<AppInspectorViewModel> model_;
     std::unique_ptr<AppDetailRankViewModel> rankModel_;
     std::vector<std::function<void()>> refreshers_;

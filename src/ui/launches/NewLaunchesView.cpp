@@ -63,7 +63,7 @@ NewLaunchesView::NewLaunchesView(AppCommandCenter& commands, std::unique_ptr<New
                                  QWidget* parent)
     : QWidget(parent)
     , commands_(commands)
-    , viewModel_(viewModel ? std::move(viewModel) : std::make_unique<NewLaunchesViewModel>()) {
+    , viewModel_(std::move(viewModel)) {
     setObjectName(QStringLiteral("newLaunchesPage"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});

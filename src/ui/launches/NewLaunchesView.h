@@ -23,9 +23,8 @@ class NavigationStack;
 class NewLaunchesView : public QWidget {
     Q_OBJECT
 public:
-    // `viewModel` none: a model of the page's own on the shared launch services.
-    explicit NewLaunchesView(AppCommandCenter& commands, std::unique_ptr<NewLaunchesViewModel> viewModel = {},
-                             QWidget* parent = nullptr);
+    NewLaunchesView(AppCommandCenter& commands, std::unique_ptr<NewLaunchesViewModel> viewModel,
+                    QWidget* parent = nullptr);
     ~NewLaunchesView() override;
 
     LaunchPeriod period() const { return period_; }

@@ -13,9 +13,6 @@ NewLaunchesViewModel::NewLaunchesViewModel(ProductHuntCache& cache, ProductHuntL
     , cache_(cache)
     , launches_(launches) {}
 
-NewLaunchesViewModel::NewLaunchesViewModel(QObject* parent)
-    : NewLaunchesViewModel(ProductHuntCache::shared(), ProductHuntLaunchService::shared(), parent) {}
-
 void NewLaunchesViewModel::show(LaunchPeriod period) {
     periodLoad_.stop();
     periodLoad_.spawn(

@@ -27,7 +27,6 @@ class NewLaunchesViewModel : public QObject {
 public:
     NewLaunchesViewModel(ProductHuntCache& cache, ProductHuntLaunchService& launches,
                          QObject* parent = nullptr);
-    explicit NewLaunchesViewModel(QObject* parent = nullptr); // the shared services
 
     const kit::LoadState& state() const { return state_; }
     const std::vector<LaunchPost>& posts() const { return posts_; }

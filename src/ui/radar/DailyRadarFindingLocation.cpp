@@ -2,7 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/Text.h"
-#include "radar/DailyRadarMissionSeed.h"
+#include "radar/DailyRadarHandoff.h"
 #include "ui/shared/AppCommandCenter.h"
 
 #include <algorithm>

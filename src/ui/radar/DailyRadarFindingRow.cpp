@@ -5,7 +5,7 @@
 #include "core/WebAddress.h"
 #include "language/Localized.h"
 #include "platform/LinkOpener.h"
-#include "radar/DailyRadarMissionSeed.h"
+#include "radar/DailyRadarHandoff.h"
 #include "store/AppIconCache.h"
 #include "store/StoreRegion.h"
 #include "ui/kit/Pressable.h"

@@ -66,14 +66,14 @@ private:
 };
 
 // A saved Treasure report over the library, with the way back above it.
-QWidget* savedTreasurePage(const TreasureHistoryEntry& entry) {
+QWidget* savedTreasurePage(const TreasureHistoryEntry& entry, const TreasureReportServices& services) {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("savedTreasurePage"));
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins({});
     layout->setSpacing(0);
     layout->addWidget(NavigationBar{QString()}.build());
-    auto* report = new TreasureReportView(entry);
+    auto* report = new TreasureReportView(entry, services);
     layout->addWidget(report, 1);
     page->setFocusProxy(report);
     return page;
@@ -219,7 +219,7 @@ void ResearchReportsView::open(const ReportLibraryRoute& route) {
     if (const auto* mission = std::get_if<MissionHistoryEntry>(&route))
         stack_->push(new MissionReportDetailView(*mission));
     else
-        stack_->push(savedTreasurePage(std::get<TreasureHistoryEntry>(route)));
+        stack_->push(savedTreasurePage(std::get<TreasureHistoryEntry>(route), stores_.treasureReports));
 }
 
 void ResearchReportsView::openMission(const QUuid& id) {

@@ -6,6 +6,7 @@
 
 #include "core/TaskScope.h"
 #include "research/model/MissionHistoryEntry.h"
+#include "ui/shared/treasure/TreasureReportView.h"
 
 #include <QWidget>
 #include <vector>
@@ -26,6 +27,7 @@ public:
     struct Stores {
         MissionHistoryStore& missions;
         TreasureHistoryStore& treasures;
+        TreasureReportServices treasureReports;
     };
 
     explicit ResearchReportsView(Stores stores, QWidget* parent = nullptr);

@@ -127,12 +127,12 @@ QWidget* RequestSafetySettingsSection::build() const {
         .build();
 }
 
-CacheSettingsSection::CacheSettingsSection(CacheSettingsStore& settings, MissionHistoryStore& missions,
+CacheSettingsSection::CacheSettingsSection(CacheSettingsStore& settings, CacheStores stores,
                                            TaskScope& clearing, std::function<void(const QString&)> showToast,
                                            QWidget* parent)
     : QWidget(parent)
     , settings_(settings)
-    , missions_(missions)
+    , stores_(stores)
     , showToast_(std::move(showToast))
     , clearing_(clearing) {
     setObjectName(QStringLiteral("cacheSection"));
@@ -242,7 +242,7 @@ void CacheSettingsSection::hideEvent(QHideEvent* event) {
 void CacheSettingsSection::refreshUsage() {
     measuring_.stop();
     measuring_.spawn([this](std::stop_token token) -> Task<void> {
-        shown_.usages = co_await CacheMaintenance::categoryUsages(token);
+        shown_.usages = co_await CacheMaintenance::categoryUsages(stores_, token);
         shown_.isLoading = false;
         apply();
         Q_EMIT measured();
@@ -260,23 +260,22 @@ void CacheSettingsSection::confirmClear(std::optional<CacheCategory> target) {
 void CacheSettingsSection::clear(std::optional<CacheCategory> target) {
     shown_.isClearing = true;
     apply();
-    clearing_.spawn(
-        [page = QPointer(this), target, &missions = missions_](std::stop_token token) -> Task<void> {
-            if (target) {
-                co_await CacheMaintenance::clear(*target, missions, token);
-            } else {
-                for (const CacheCategory category : allCacheCategories) {
-                    throwIfStopped(token); // not every category's clearing looks at the token
-                    co_await CacheMaintenance::clear(category, missions, token);
-                }
+    clearing_.spawn([page = QPointer(this), target, stores = stores_](std::stop_token token) -> Task<void> {
+        if (target) {
+            co_await CacheMaintenance::clear(*target, stores, token);
+        } else {
+            for (const CacheCategory category : allCacheCategories) {
+                throwIfStopped(token); // not every category's clearing looks at the token
+                co_await CacheMaintenance::clear(category, stores, token);
             }
-            if (!page)
-                co_return;
-            page->shown_.isClearing = false;
-            page->showToast_(localized("Cache cleared"));
-            page->apply();
-            page->refreshUsage();
-        });
+        }
+        if (!page)
+            co_return;
+        page->shown_.isClearing = false;
+        page->showToast_(localized("Cache cleared"));
+        page->apply();
+        page->refreshUsage();
+    });
 }
 
 void CacheSettingsSection::apply() {

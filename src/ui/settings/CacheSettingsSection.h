@@ -13,7 +13,6 @@
 namespace tavlin {
 
 class CacheSettingsStore;
-class MissionHistoryStore;
 class Defaults;
 namespace kit {
 template <class T>
@@ -35,9 +34,9 @@ class CacheSettingsSection : public QWidget {
     Q_OBJECT
 public:
     // `showToast` shows "Cache cleared" on the settings page.
-    // `missions` are the saved missions, which clearing the research reports empties.
+    // `stores` are measured and cleared with the files of the categories.
     // `clearing` runs a clearing, which ends even when the page has gone.
-    CacheSettingsSection(CacheSettingsStore& settings, MissionHistoryStore& missions, TaskScope& clearing,
+    CacheSettingsSection(CacheSettingsStore& settings, CacheStores stores, TaskScope& clearing,
                          std::function<void(const QString&)> showToast, QWidget* parent = nullptr);
 
     static QString title(CacheCategory category);
@@ -67,7 +66,7 @@ private:
     void apply();
 
     CacheSettingsStore& settings_;
-    MissionHistoryStore& missions_;
+    CacheStores stores_;
     std::function<void(const QString&)> showToast_;
     kit::Bound<Shown>* view_;
     Shown shown_;

@@ -80,15 +80,14 @@ std::vector<View> linkRows(ReviewPromptService& reviewPrompts) {
 } // namespace
 
 SettingsView::SettingsView(LanguageStore& language, AppCommandCenter& commands, HomeRegionSetting& homeRegion,
-                           CacheSettingsStore& cacheSettings, MissionHistoryStore& missions,
-                           TaskScope& clearing, QString versionText, Services services, RadarParts radar,
-                           QWidget* parent)
+                           CacheSettingsStore& cacheSettings, CacheStores caches, TaskScope& clearing,
+                           QString versionText, Services services, RadarParts radar, QWidget* parent)
     : Page(parent)
     , language_(language)
     , commands_(commands)
     , homeRegion_(homeRegion)
     , cacheSettings_(cacheSettings)
-    , missions_(missions)
+    , caches_(caches)
     , clearing_(clearing)
     , versionText_(std::move(versionText))
     , services_(services)
@@ -142,7 +141,7 @@ QWidget* SettingsView::content() {
         View(new AIEngineSettingsSection(services_.llmAccounts, services_.llmKeys, Defaults::shared())),
         View(radar_.section([this] { openAutoRadar(); })),
         RequestSafetySettingsSection{},
-        View(new CacheSettingsSection(cacheSettings_, missions_, clearing_,
+        View(new CacheSettingsSection(cacheSettings_, caches_, clearing_,
                                       [this](const QString& message) { showToast(message); })),
         FormSection{{}, linkRows(services_.reviewPrompts)},
         FormSection{{},

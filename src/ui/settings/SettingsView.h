@@ -3,6 +3,7 @@
 // rate), the version and a word about the program, in one column at most 720 wide. The page stores nothing
 // itself; its sections do. The Auto Radar screen is pushed over it.
 
+#include "maintenance/CacheMaintenance.h"
 #include "ui/kit/Page.h"
 
 #include <QUrl>
@@ -18,7 +19,6 @@ class CacheSettingsStore;
 class LanguageStore;
 class LLMAccountStore;
 class LLMKeychainStore;
-class MissionHistoryStore;
 class ReviewPromptService;
 class TaskScope;
 namespace kit {
@@ -46,10 +46,10 @@ public:
     };
 
     // `versionText` is the program's version and build, "1.0 (1)".
-    // `cacheSettings` and `missions` are the chart cache's refresh setting and the saved missions, which the
-    // cache section clears with the research reports, in `clearing`, which outlives the page.
+    // `cacheSettings` is the chart cache's refresh setting; `caches` are the stores the cache section
+    // measures and clears, in `clearing`, which outlives the page.
     SettingsView(LanguageStore& language, AppCommandCenter& commands, HomeRegionSetting& homeRegion,
-                 CacheSettingsStore& cacheSettings, MissionHistoryStore& missions, TaskScope& clearing,
+                 CacheSettingsStore& cacheSettings, CacheStores caches, TaskScope& clearing,
                  QString versionText, Services services, RadarParts radar, QWidget* parent = nullptr);
 
     enum class LegalDestination { privacy, terms };
@@ -67,7 +67,7 @@ private:
     AppCommandCenter& commands_;
     HomeRegionSetting& homeRegion_;
     CacheSettingsStore& cacheSettings_;
-    MissionHistoryStore& missions_;
+    CacheStores caches_;
     TaskScope& clearing_;
     QString versionText_;
     Services services_;

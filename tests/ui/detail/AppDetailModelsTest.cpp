@@ -5,6 +5,7 @@
 #include "store/HomeRegionSetting.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RefusingTable.h"
+#include "tests/translation/FakeEngine.h"
 #include "tests/ui/ChartFixture.h"
 #include "ui/detail/AppDetailRankViewModel.h"
 #include "ui/detail/AppDetailRouteDestination.h"
@@ -213,7 +214,9 @@ TEST_F(AppDetailModelsTest, AStarFilterKeepsEachReviewRowAndTheTranslateAllBar) 
         bodies.insert(
             QStringLiteral("/us/rss/customerreviews/page=1/id=42/sortby=%1/json").arg(QLatin1String(sort)),
             "{\"feed\":{\"entry\":[" + entries.join(',') + "]}}");
-    AppReviewsView view(QStringLiteral("42"), QStringLiteral("US"), api);
+    TranslationStore translations;
+    test::FakeEngine translator;
+    AppReviewsView view(QStringLiteral("42"), QStringLiteral("US"), api, {translator.engine(), translations});
     ASSERT_TRUE(test::spinUntil([&] { return view.model().state() == kit::LoadState::loaded(); }, 5000));
     test::drainEvents();
     ASSERT_EQ(view.model().reviews().size(), 3u);
@@ -264,7 +267,8 @@ TEST_F(AppDetailModelsTest, AFavouriteWhoseSaveFailsGoesBackToWhatIsStored) {
                                          {{"storeAPI", ""}}));
     AppServices services;
     AppDetailScreen screen(app("42"), us, new FavoriteState(store, app("42"), QStringLiteral("us")), false,
-                           {store, services.treasureScans, services.treasureHistory, services.reviewPrompts});
+                           {store, services.treasureScans, services.treasureHistory, services.reviewPrompts,
+                            services.translating()});
     screen.resize(720, 600);
     screen.show();
     screen.findChild<QAbstractButton*>(QStringLiteral("detailFavorite"))->click();
@@ -281,9 +285,9 @@ TEST_F(AppDetailModelsTest, ANewLanguageRetranslatesTheInspectorInPlaceKeepingIt
     AppServices services;
     InspectorStore inspector;
     HomeRegionSetting home(defaults);
-    AppInspectorView view(
-        inspector, home,
-        {favorites, services.treasureScans, services.treasureHistory, services.reviewPrompts});
+    AppInspectorView view(inspector, home,
+                          {favorites, services.treasureScans, services.treasureHistory,
+                           services.reviewPrompts, services.translating()});
     view.resize(AppInspectorView::idealWidth, 700);
     view.show();
     inspector.inspect(app("42"));

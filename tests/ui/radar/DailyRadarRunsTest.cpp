@@ -4,7 +4,7 @@
 #include "app/ShellSection.h"
 #include "platform/Defaults.h"
 #include "platform/LinkOpener.h"
-#include "radar/DailyRadarMissionSeed.h"
+#include "radar/DailyRadarHandoff.h"
 #include "radar/DailyRadarStore.h"
 #include "store/HomeRegionSetting.h"
 #include "tests/support/RunTask.h"

@@ -4,6 +4,8 @@
 #include "research/model/MissionHistoryStore.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
+#include "tests/translation/FakeEngine.h"
+#include "translation/TranslationStore.h"
 #include "treasure/TreasureHistoryStore.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/NavigationStack.h"
@@ -96,7 +98,7 @@ protected:
     ~ReportLibraryTest() override { QLocale::setDefault(QLocale::c()); }
 
     ResearchReportsView& show() {
-        view = new ResearchReportsView({missions, treasures}, &window);
+        view = new ResearchReportsView({missions, treasures, {{translator.engine(), translations}}}, &window);
         view->resize(window.size());
         window.show();
         test::drainEvents();
@@ -135,6 +137,8 @@ protected:
     Defaults defaults{database};
     MissionHistoryStore missions{defaults};
     TreasureHistoryStore treasures{defaults};
+    TranslationStore translations;
+    test::FakeEngine translator;
     QWidget window;
     ResearchReportsView* view = nullptr;
 };

@@ -2,13 +2,16 @@
 
 #include "ui/settings/CacheSettingsSection.h"
 
+#include "launches/ProductHuntCache.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
+#include "platform/FileWriter.h"
 #include "research/model/MissionHistoryStore.h"
 #include "store/AppReview.h"
 #include "store/CacheSettingsStore.h"
 #include "store/ReviewsCache.h"
 #include "tests/support/RunTask.h"
+#include "treasure/ReviewTreasureCache.h"
 #include "ui/kit/Button.h"
 
 #include <QAbstractButton>
@@ -29,12 +32,15 @@ TEST(CacheSettingsSection, ClearAllRunsToItsEndWhenThePageGoesMeanwhile) {
     Database database(folder.path() + QStringLiteral("/tavlin.sqlite"));
     Defaults defaults(database);
     CacheSettingsStore settings(defaults);
-    // The saved missions and the clearing's scope are the program's, which outlive the page.
+    // The stores and the clearing's scope are the program's, which outlive the page.
     MissionHistoryStore missions(Defaults::shared());
+    ReviewTreasureCache treasure(ReviewTreasureCache::defaultFolder(), FileWriter::shared());
+    ProductHuntCache launches(ProductHuntCache::defaultDirectory(), FileWriter::shared());
     TaskScope clearing;
     QWidget window;
     window.resize(700, 700);
-    auto* section = new CacheSettingsSection(settings, missions, clearing, [](const QString&) {}, &window);
+    auto* section = new CacheSettingsSection(
+        settings, {missions, treasure, launches}, clearing, [](const QString&) {}, &window);
     section->resize(700, 700);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

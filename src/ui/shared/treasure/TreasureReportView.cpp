@@ -13,16 +13,18 @@ namespace tavlin {
 
 using namespace kit;
 
-TreasureReportView::TreasureReportView(TreasureHistoryEntry entry, QWidget* parent)
-    : TreasureReportView(std::move(entry), std::make_unique<ReviewTreasureViewModel>(), parent) {}
+TreasureReportView::TreasureReportView(TreasureHistoryEntry entry, const TreasureReportServices& services,
+                                       QWidget* parent)
+    : TreasureReportView(std::move(entry), std::make_unique<ReviewTreasureViewModel>(), services, parent) {}
 
 TreasureReportView::TreasureReportView(TreasureHistoryEntry entry,
-                                       std::unique_ptr<ReviewTreasureViewModel> model, QWidget* parent)
+                                       std::unique_ptr<ReviewTreasureViewModel> model,
+                                       const TreasureReportServices& services, QWidget* parent)
     : QWidget(parent)
     , entry_(std::move(entry))
     , model_(std::move(model)) {
     setObjectName(QStringLiteral("treasureReportView"));
-    content_ = new TreasureReportContent(*model_);
+    content_ = new TreasureReportContent(*model_, services.translating);
     QWidget* page =
         ScrollPage{{.maxWidth = 720, .padding = {8, 0, 32, 0}, .name = QStringLiteral("treasureReportPage")},
                    Column{{.spacing = 0, .padding = {0, 16, 0, 16}},

@@ -3,6 +3,7 @@
 // its own, loaded as a pinned snapshot each time the screen is shown, so the filters start over. It never
 // fetches reviews and never starts a scan.
 
+#include "translation/Translating.h"
 #include "treasure/TreasureReport.h"
 
 #include <QWidget>
@@ -13,13 +14,19 @@ namespace tavlin {
 class ReviewTreasureViewModel;
 class TreasureReportContent;
 
+// What a report's screen reads its reviews with.
+struct TreasureReportServices {
+    Translating translating;
+};
+
 class TreasureReportView : public QWidget {
     Q_OBJECT
 public:
-    explicit TreasureReportView(TreasureHistoryEntry entry, QWidget* parent = nullptr);
+    TreasureReportView(TreasureHistoryEntry entry, const TreasureReportServices& services,
+                       QWidget* parent = nullptr);
     // With a model made elsewhere (tests hand in their own analysis).
     TreasureReportView(TreasureHistoryEntry entry, std::unique_ptr<ReviewTreasureViewModel> model,
-                       QWidget* parent = nullptr);
+                       const TreasureReportServices& services, QWidget* parent = nullptr);
     ~TreasureReportView() override;
 
     const TreasureHistoryEntry& entry() const { return entry_; }

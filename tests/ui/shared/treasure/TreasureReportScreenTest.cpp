@@ -2,6 +2,8 @@
 // word, a bubble or a card opens, and two screens of one saved entry that keep their filters apart.
 #include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
+#include "tests/translation/FakeEngine.h"
+#include "translation/TranslationStore.h"
 #include "ui/kit/FilterChip.h"
 #include "ui/kit/Sheet.h"
 #include "ui/kit/Text.h"
@@ -71,9 +73,12 @@ QWidget* shownNamed(QWidget& root, const QString& name) {
 } // namespace
 
 TEST(TreasureReportScreen, AReportWithoutTagsShowsItsEmptyStates) {
+    TranslationStore translations;
+    test::FakeEngine translator;
     QWidget window;
     window.resize(900, 700);
-    auto* view = new TreasureReportView(entry(false), model(), &window);
+    auto* view =
+        new TreasureReportView(entry(false), model(), {{translator.engine(), translations}}, &window);
     view->resize(window.size());
     window.show();
     test::drainEvents();
@@ -90,9 +95,11 @@ TEST(TreasureReportScreen, AReportWithoutTagsShowsItsEmptyStates) {
 }
 
 TEST(TreasureReportScreen, TabsSheetsAndSelectionFollowTheModel) {
+    TranslationStore translations;
+    test::FakeEngine translator;
     QWidget window;
     window.resize(900, 700);
-    auto* view = new TreasureReportView(entry(true), model(), &window);
+    auto* view = new TreasureReportView(entry(true), model(), {{translator.engine(), translations}}, &window);
     view->resize(window.size());
     window.show();
     test::drainEvents();
@@ -151,8 +158,11 @@ TEST(TreasureReportScreen, TabsSheetsAndSelectionFollowTheModel) {
 
 TEST(TreasureReportScreen, TwoScreensOfOneEntryKeepTheirFiltersAndShowingAgainStartsOver) {
     const TreasureHistoryEntry saved = entry(true);
-    TreasureReportView first(saved, model());
-    TreasureReportView second(saved, model());
+    TranslationStore translations;
+    test::FakeEngine translator;
+    const TreasureReportServices services{{translator.engine(), translations}};
+    TreasureReportView first(saved, model(), services);
+    TreasureReportView second(saved, model(), services);
     first.show();
     second.show();
     test::drainEvents();

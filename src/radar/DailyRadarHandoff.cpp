@@ -1,4 +1,4 @@
-#include "radar/DailyRadarMissionSeed.h"
+#include "radar/DailyRadarHandoff.h"
 
 #include "radar/DailyRadarStore.h"
 #include "research/discovery/MissionGenreVocabulary.h"
@@ -36,25 +36,29 @@ QStringList wordsOf(const QString& text) {
 
 } // namespace
 
-DailyRadarMissionSeed::DailyRadarMissionSeed(const DailyRadarFinding& finding, const QDateTime& generated)
-    : findingId(finding.id())
-    , appId(finding.appId)
-    , appName(finding.name)
-    , developer(finding.developer)
-    , category(finding.category)
-    , regionFocus(finding.regionCode)
-    , regionName(regionNameOf(finding.regionCode))
-    , terms(termsOf(finding))
-    , evidenceDigest(describe(finding, regionName))
-    , sourceFindings{finding.id()}
-    , score(finding.score)
-    , rank(finding.rank)
-    , generatedAt(generated) {
+namespace DailyRadarHandoff {
+
+DailyRadarMissionSeed seedOf(const DailyRadarFinding& finding, const QDateTime& generatedAt) {
+    DailyRadarMissionSeed seed;
+    seed.findingId = finding.id();
+    seed.appId = finding.appId;
+    seed.appName = finding.name;
+    seed.developer = finding.developer;
+    seed.category = finding.category;
     if (const auto genre = MissionGenreVocabulary::genreID(finding.category))
-        categoryId = *genre;
+        seed.categoryId = *genre;
+    seed.regionFocus = finding.regionCode;
+    seed.regionName = regionNameOf(finding.regionCode);
+    seed.terms = termsOf(finding);
+    seed.evidenceDigest = describe(finding, seed.regionName);
+    seed.sourceFindings = {finding.id()};
+    seed.score = finding.score;
+    seed.rank = finding.rank;
+    seed.generatedAt = generatedAt;
+    return seed;
 }
 
-std::vector<QString> DailyRadarMissionSeed::termsOf(const DailyRadarFinding& finding) {
+std::vector<QString> termsOf(const DailyRadarFinding& finding) {
     std::vector<QString> result;
     for (const QString& text : {finding.name, finding.category, finding.detail.value_or(QString())}) {
         for (const QString& word : wordsOf(text)) {
@@ -69,7 +73,7 @@ std::vector<QString> DailyRadarMissionSeed::termsOf(const DailyRadarFinding& fin
     return result;
 }
 
-QString DailyRadarMissionSeed::describe(const DailyRadarFinding& finding, const QString& regionName) {
+QString describe(const DailyRadarFinding& finding, const QString& regionName) {
     QStringList parts;
     parts << QString::fromUtf8(rawValue(finding.kind)) + QStringLiteral(" signal in ") + regionName +
                  QLatin1Char(' ') + finding.category;
@@ -87,41 +91,6 @@ QString DailyRadarMissionSeed::describe(const DailyRadarFinding& finding, const 
         parts << QStringLiteral("note: ") + *finding.detail;
     return parts.join(QStringLiteral(", ")) + QLatin1Char('.');
 }
-
-QString DailyRadarMissionSeed::preferredPrompt() const {
-    QStringList sentences;
-    sentences << QStringLiteral("Find a differentiated product direction in the ") +
-                     (category.isEmpty() ? QStringLiteral("mobile app") : category) +
-                     QStringLiteral(" market for ") + regionName + QLatin1Char('.');
-    sentences << QStringLiteral("Radar evidence: ") + evidenceDigest;
-    sentences << QStringLiteral("Reference app: ") + appName + QStringLiteral(" by ") + developer +
-                     QLatin1Char('.');
-    if (priceModelHint && !priceModelHint->isEmpty())
-        sentences << QStringLiteral("Monetization hint: ") + *priceModelHint + QLatin1Char('.');
-    sentences << QStringLiteral(
-        "Prefer a niche that avoids a head-on clone of the reference app, and keep the first "
-        "version small enough for a solo developer to ship.");
-    return sentences.join(QLatin1Char(' '));
-}
-
-void MissionSeedInbox::deliver(const DailyRadarMissionSeed& seed) {
-    const bool changed = pending_ != seed;
-    pending_ = seed;
-    ++revision_;
-    if (changed)
-        Q_EMIT pendingChanged();
-    Q_EMIT revisionChanged(revision_);
-}
-
-std::optional<DailyRadarMissionSeed> MissionSeedInbox::take() {
-    std::optional<DailyRadarMissionSeed> seed = std::move(pending_);
-    pending_.reset();
-    if (seed)
-        Q_EMIT pendingChanged();
-    return seed;
-}
-
-namespace DailyRadarHandoff {
 
 Outcome deliver(const QString& findingId, std::optional<QUuid> runId, const QDateTime& at,
                 std::optional<std::size_t> findingIndex, DailyRadarStore& store, MissionSeedInbox& inbox) {
@@ -144,7 +113,7 @@ Outcome deliver(const QString& findingId, std::optional<QUuid> runId, const QDat
         return AlreadyHandedOff{};
     if (!store.markHandedOff(findingId, run->id, at, index))
         return MissingFinding{};
-    DailyRadarMissionSeed seed(finding, at);
+    DailyRadarMissionSeed seed = seedOf(finding, at);
     inbox.deliver(seed);
     return Delivered{std::move(seed)};
 }

@@ -1,15 +1,16 @@
 #pragma once
-// A radar finding handed to the AI product manager as the seed of a research mission, the inbox the
-// research screen takes it from, and the hand-off that marks the finding and drops the seed there.
+// The seed of a research mission that a radar finding becomes, and the inbox the research screen takes it
+// from. The radar fills the seed (`DailyRadarHandoff`); the research page turns it into its prompt.
 
-#include "radar/DailyRadarModels.h"
-
+#include <QDateTime>
 #include <QObject>
-#include <variant>
+#include <QString>
+#include <boost/describe/class.hpp>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace tavlin {
-
-class DailyRadarStore;
 
 struct DailyRadarMissionSeed {
     QString findingId;
@@ -28,13 +29,7 @@ struct DailyRadarMissionSeed {
     std::optional<std::int64_t> rank;
     QDateTime generatedAt;
 
-    DailyRadarMissionSeed() = default;
-    DailyRadarMissionSeed(const DailyRadarFinding& finding, const QDateTime& generatedAt);
-
     QString preferredPrompt() const;
-
-    static std::vector<QString> termsOf(const DailyRadarFinding& finding);
-    static QString describe(const DailyRadarFinding& finding, const QString& regionName);
 
     friend bool operator==(const DailyRadarMissionSeed&, const DailyRadarMissionSeed&) = default;
 };
@@ -63,21 +58,5 @@ private:
     std::optional<DailyRadarMissionSeed> pending_;
     std::int64_t revision_ = 0;
 };
-
-namespace DailyRadarHandoff {
-
-struct Delivered {
-    DailyRadarMissionSeed seed;
-};
-struct MissingFinding {};
-struct AlreadyHandedOff {};
-using Outcome = std::variant<Delivered, MissingFinding, AlreadyHandedOff>;
-
-// `runId` names the run the finding was shown in; without it (or when it is gone) the newest run is used.
-// Finding ids repeat within a run, so `findingIndex`, the finding's position in that run, picks the one.
-Outcome deliver(const QString& findingId, std::optional<QUuid> runId, const QDateTime& at,
-                std::optional<std::size_t> findingIndex, DailyRadarStore& store, MissionSeedInbox& inbox);
-
-} // namespace DailyRadarHandoff
 
 } // namespace tavlin
