@@ -7,6 +7,7 @@
 #include "nlp/LocalNLPEngine.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
+#include "platform/DesktopColorScheme.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/FileWriter.h"
 #include "platform/Hosts.h"
@@ -79,7 +80,14 @@ MissionPipeline::Services missionServices(AppServices& services) {
 } // namespace
 
 AppServices::AppServices()
-    : regionHistory(Defaults::shared())
+    : database(Database::shared())
+    , defaults(Defaults::shared())
+    , files(FileWriter::shared())
+    , http(HttpClient::shared())
+    , share(links, files)
+    , appearance(defaults, DesktopColorScheme::shared())
+    , images(http)
+    , regionHistory(Defaults::shared())
     , llmAccounts(Defaults::shared(), llmKeys)
     , translation(ApertiumTranslator{}, LocalLLMTranslator(llmAccounts, llmKeys, HttpClient::shared()))
     , launchCache(ProductHuntCache::defaultDirectory(), FileWriter::shared())
@@ -115,11 +123,15 @@ AppServices::AppServices()
 AppServices::~AppServices() = default;
 
 AppDetailServices AppServices::appDetail() {
-    return {favorites, treasureScans, treasureHistory, reviewPrompts, translating()};
+    return {favorites, treasureScans, treasureHistory, reviewPrompts, translating(), desktop()};
 }
 
 Translating AppServices::translating() {
     return {translation.engine(), translations};
+}
+
+DesktopServices AppServices::desktop() {
+    return {links, share, images};
 }
 
 void AppServices::stop() {

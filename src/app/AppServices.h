@@ -11,12 +11,15 @@
 #include "backend/SnapshotSyncService.h"
 #include "core/TaskScope.h"
 #include "favorites/FavoritesStore.h"
+#include "graphics/appearance/AppearanceSetting.h"
+#include "graphics/images/ImageMemoryCache.h"
 #include "launches/ProductHuntCache.h"
 #include "launches/ProductHuntFeedService.h"
 #include "launches/ProductHuntLaunchService.h"
 #include "llm/LLMAccountStore.h"
 #include "llm/LLMKeychainStore.h"
 #include "platform/DesktopNotifier.h"
+#include "platform/LinkOpener.h"
 #include "platform/LoginItem.h"
 #include "platform/ReviewPromptService.h"
 #include "radar/DailyRadarFeedbackStore.h"
@@ -43,8 +46,15 @@
 #include "treasure/TreasureHistoryStore.h"
 #include "treasure/TreasureScanCoordinator.h"
 #include "ui/detail/AppDetailServices.h"
+#include "ui/kit/ShareService.h"
+#include "ui/shared/DesktopServices.h"
 
 namespace tavlin {
+
+class Database;
+class Defaults;
+class FileWriter;
+class HttpClient;
 
 class AppServices {
 public:
@@ -60,9 +70,20 @@ public:
     AppDetailServices appDetail();
     // What a translatable text on screen uses.
     Translating translating();
+    // What every screen reaches on the desktop.
+    DesktopServices desktop();
 
     // The desktop and the disk: the database and the user defaults in it, file writes, HTTP and hosts,
-    // links, the appearance and the image cache.
+    // links, the appearance and the image cache. The first four are the process-wide ones for as long as
+    // services built elsewhere still reach them by themselves.
+    Database& database;
+    Defaults& defaults;
+    FileWriter& files;
+    HttpClient& http;
+    const LinkOpener links;
+    const kit::ShareService share;
+    AppearanceSetting appearance;
+    ImageMemoryCache images;
 
     // The store: its client, chart service and caches, the storefront history, the rank scanner and the
     // rank history.

@@ -4,7 +4,6 @@
 #include "app/AppVersion.h"
 #include "favorites/FavoritesStore.h"
 #include "platform/Defaults.h"
-#include "platform/LinkOpener.h"
 #include "platform/ReviewPromptService.h"
 #include "research/model/MissionHistoryStore.h"
 #include "store/HomeRegionSetting.h"
@@ -30,14 +29,15 @@ namespace {
 
 DailyRadarEnvironment radarEnvironment(const PageContext& context) {
     AppServices& services = context.services;
-    return {context.commands,      services.radarStore,  services.radarFeedback,
-            services.missionSeeds, LinkOpener::shared(), regionPickerServices(services)};
+    return {context.commands, services.radarStore, services.radarFeedback,        services.missionSeeds,
+            services.links,   services.images,     regionPickerServices(services)};
 }
 
 QWidget* todaysRadar(const PageContext& context) {
     auto* page =
         new RadarView({.commands = context.commands,
                        .inspector = context.inspector,
+                       .desktop = context.services.desktop(),
                        .autoRadarSection = [services = autoRadarServices(
                                                 context)] { return new AutoRadarHomeSection(services); }},
                       context.homeRegion.code());
@@ -50,7 +50,8 @@ QWidget* todaysRadar(const PageContext& context) {
 QWidget* topCharts(const PageContext& context) {
     auto* page = new RankingsView({.favorites = context.services.favorites,
                                    .commands = context.commands,
-                                   .inspector = context.inspector},
+                                   .inspector = context.inspector,
+                                   .images = context.services.images},
                                   context.homeRegion.code());
     QObject::connect(&context.homeRegion, &HomeRegionSetting::codeChanged, page,
                      &RankingsView::setRegionCode);
@@ -69,7 +70,8 @@ QWidget* topCharts(const PageContext& context) {
 QWidget* newLaunches(const PageContext& context) {
     AppServices& services = context.services;
     return new NewLaunchesView(
-        context.commands, std::make_unique<NewLaunchesViewModel>(services.launchCache, services.launches));
+        context.commands, services.desktop(),
+        std::make_unique<NewLaunchesViewModel>(services.launchCache, services.launches));
 }
 
 QWidget* research(const PageContext& context) {
@@ -77,7 +79,8 @@ QWidget* research(const PageContext& context) {
                                      .preferences = context.services.competitorPreferences,
                                      .defaults = Defaults::shared(),
                                      .seeds = context.services.missionSeeds,
-                                     .exports = context.services.userWork});
+                                     .exports = context.services.userWork,
+                                     .desktop = context.services.desktop()});
 }
 
 QWidget* favorites(const PageContext& context) {
@@ -86,13 +89,14 @@ QWidget* favorites(const PageContext& context) {
                               .commands = context.commands,
                               .inspector = context.inspector,
                               .homeRegion = context.homeRegion,
-                              .regionPicker = regionPickerServices(context.services)});
+                              .regionPicker = regionPickerServices(context.services),
+                              .images = context.services.images});
 }
 
 QWidget* reports(const PageContext& context) {
     AppServices& services = context.services;
-    return new ResearchReportsView(
-        {services.missionHistory, services.treasureHistory, TreasureReportServices{services.translating()}});
+    return new ResearchReportsView({services.missionHistory, services.treasureHistory,
+                                    TreasureReportServices{services.translating(), services.desktop()}});
 }
 
 QWidget* settings(const PageContext& context) {
@@ -102,11 +106,13 @@ QWidget* settings(const PageContext& context) {
         context.language, context.commands, homeRegion, services.cacheSettings,
         {.missions = services.missionHistory,
          .treasure = ReviewTreasureCache::shared(),
-         .launches = services.launchCache},
+         .launches = services.launchCache,
+         .images = services.images},
         services.userWork, versionAndBuild(),
         {.llmAccounts = services.llmAccounts,
          .llmKeys = services.llmKeys,
-         .reviewPrompts = services.reviewPrompts},
+         .reviewPrompts = services.reviewPrompts,
+         .desktop = services.desktop()},
         {.section = [&services](std::function<void()> openAutoRadar) -> QWidget* {
              return new RadarSettingsSection(services.radarStore, std::move(openAutoRadar));
          },
@@ -122,7 +128,7 @@ RegionPickerView::Services regionPickerServices(AppServices& services) {
 }
 
 CountriesView::Services storefrontServices(AppServices& services) {
-    return {services.regionHistory, LinkOpener::shared()};
+    return {services.regionHistory, services.links};
 }
 
 AutoRadarHomeServices autoRadarServices(const PageContext& context) {

@@ -288,8 +288,9 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
     ASSERT_FALSE(afterRestart.entries().empty());
     EXPECT_EQ(afterRestart.entries().front().prompt,
               QStringLiteral("A budget planner for students who share a flat"));
-    ResearchReportsView library({journey.appServices().missionHistory, journey.appServices().treasureHistory,
-                                 TreasureReportServices{journey.appServices().translating()}});
+    ResearchReportsView library(
+        {journey.appServices().missionHistory, journey.appServices().treasureHistory,
+         TreasureReportServices{journey.appServices().translating(), journey.appServices().desktop()}});
     library.resize(1180, 800);
     library.show();
     test::drainEvents();

@@ -88,7 +88,8 @@ TEST(TreasureJourney, ScansStopsEarlyAndExploresTheReport) {
                                       stack = new kit::NavigationStack(new AppAIInsightsContent(
                                           app, StoreRegion(QStringLiteral("mx")), nullptr,
                                           context.services.treasureScans, context.services.treasureHistory,
-                                          TreasureReportServices{context.services.translating()}));
+                                          TreasureReportServices{context.services.translating(),
+                                                                 context.services.desktop()}));
                                       return stack;
                                   }}});
     journey.commands().setSelectedTab(AppTab::rankings);
@@ -136,7 +137,8 @@ TEST(TreasureJourney, ScansStopsEarlyAndExploresTheReport) {
     const auto& history = journey.appServices().treasureHistory;
     const TreasureHistoryEntry entry = test::runTask(history.entry(history.entries().front().id, {})).value();
     EXPECT_EQ(entry.report, report);
-    auto* view = new TreasureReportView(entry, {journey.appServices().translating()});
+    auto* view =
+        new TreasureReportView(entry, {journey.appServices().translating(), journey.appServices().desktop()});
     stack->push(view);
     ASSERT_TRUE(spinUntil([&] { return view->model().report() == report; }));
     auto* cloud = shown<TreasureWordCloud>(journey, QStringLiteral("treasureWordCloud"));
@@ -239,7 +241,7 @@ TEST(TreasureJourney, ScansStopsEarlyAndExploresTheReport) {
     // The cover's icon was asked for at 200 pixels from the report's artwork.
     const auto artwork = artworkUrl(view->model().report()->app.artworkURLString);
     ASSERT_TRUE(artwork);
-    EXPECT_TRUE(ImageMemoryCache::shared().cachedImage(ImageMemoryCache::key(*artwork, 200)));
+    EXPECT_TRUE(journey.appServices().images.cachedImage(ImageMemoryCache::key(*artwork, 200)));
     journey.screenshot(QStringLiteral("treasure-export-share"));
     if (auto* menu = QApplication::activePopupWidget())
         menu->close();
@@ -268,7 +270,7 @@ TEST(TreasureJourney, FrenchAndBrazilianReviewsGiveTopicsOfContentWords) {
     const auto& history = journey.appServices().treasureHistory;
     auto* view =
         new TreasureReportView(test::runTask(history.entry(history.entries().front().id, {})).value(),
-                               {journey.appServices().translating()});
+                               {journey.appServices().translating(), journey.appServices().desktop()});
     stack->push(view);
 
     const QStringList functionWords{QStringLiteral("depuis"), QStringLiteral("mon"),  QStringLiteral("pour"),

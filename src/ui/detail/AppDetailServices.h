@@ -1,9 +1,10 @@
 #pragma once
 // What an app's detail reaches outside itself, wherever it is shown: the saved favourites, the review
-// scans with their saved reports, the rating request a search may make, and the translation of its
-// texts.
+// scans with their saved reports, the rating request a search may make, the translation of its texts,
+// and the desktop.
 
 #include "translation/Translating.h"
+#include "ui/shared/DesktopServices.h"
 
 namespace tavlin {
 
@@ -18,6 +19,7 @@ struct AppDetailServices {
     TreasureHistoryStore& treasureHistory;
     ReviewPromptService& reviewPrompts;
     Translating translating;
+    DesktopServices desktop;
 };
 
 } // namespace tavlin

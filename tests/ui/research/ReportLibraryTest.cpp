@@ -5,6 +5,7 @@
 #include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
 #include "tests/translation/FakeEngine.h"
+#include "tests/ui/DesktopFixture.h"
 #include "translation/TranslationStore.h"
 #include "treasure/TreasureHistoryStore.h"
 #include "ui/kit/Button.h"
@@ -89,6 +90,13 @@ QAction* action(QMenu& menu, const QString& title) {
     return nullptr;
 }
 
+// A saved report's export outlives its page, and the share picker it ends in with it: the desktop handed to
+// these screens outlives every test.
+DesktopServices lastingDesktop() {
+    static auto* desktop = new test::TestDesktop;
+    return desktop->services();
+}
+
 class ReportLibraryTest : public testing::Test {
 protected:
     ReportLibraryTest() {
@@ -98,7 +106,8 @@ protected:
     ~ReportLibraryTest() override { QLocale::setDefault(QLocale::c()); }
 
     ResearchReportsView& show() {
-        view = new ResearchReportsView({missions, treasures, {{translator.engine(), translations}}}, &window);
+        view = new ResearchReportsView(
+            {missions, treasures, {{translator.engine(), translations}, lastingDesktop()}}, &window);
         view->resize(window.size());
         window.show();
         test::drainEvents();
@@ -350,8 +359,8 @@ QStringList savedPdfs() {
 
 TEST(SavedReportDetail, MarkdownCarriesTheSavedRivalsAndClustersAndAFailureSaysSo) {
     QWidget window; // never shown, so no share picker opens
-    auto* page =
-        new MissionReportDetailView(mission(u"Habit report"_s, u"Habit tracker for nurses"_s), &window);
+    auto* page = new MissionReportDetailView(mission(u"Habit report"_s, u"Habit tracker for nurses"_s),
+                                             lastingDesktop(), &window);
     QSignalSpy exported(page, &MissionReportDetailView::exported);
     page->exportReport(MissionReportExportFormat::markdown);
     ASSERT_TRUE(test::spinUntil([&] { return exported.size() == 1; })) << "written off the GUI thread";
@@ -375,7 +384,8 @@ TEST(SavedReportDetail, MarkdownCarriesTheSavedRivalsAndClustersAndAFailureSaysS
 
 TEST(SavedReportDetail, PdfFailureShowsTheAlertAndAnExportOutlivesItsPage) {
     QWidget window;
-    auto* page = new MissionReportDetailView(mission(u"Habit report"_s, u"Habit tracker"_s), &window);
+    auto* page = new MissionReportDetailView(mission(u"Habit report"_s, u"Habit tracker"_s), lastingDesktop(),
+                                             &window);
     QSignalSpy exported(page, &MissionReportDetailView::exported);
     {
         RefusedExports refused;
@@ -399,7 +409,7 @@ TEST(SavedReportDetail, EvidenceCardsAppearOnlyWithWhatWasSaved) {
     const auto cardsOf = [](const MissionHistoryEntry& entry) {
         QWidget window;
         window.resize(900, 700);
-        auto* page = new MissionReportDetailView(entry, &window);
+        auto* page = new MissionReportDetailView(entry, lastingDesktop(), &window);
         page->resize(window.size());
         window.show();
         test::drainEvents();
@@ -437,7 +447,8 @@ TEST(SavedReportDetail, EvidenceCardsAppearOnlyWithWhatWasSaved) {
 TEST(SavedReportDetail, TheReportCardsExportMenuExportsTheSavedMission) {
     QWidget window;
     window.resize(900, 700);
-    auto* page = new MissionReportDetailView(mission(u"Habit report"_s, u"Habit tracker"_s), &window);
+    auto* page = new MissionReportDetailView(mission(u"Habit report"_s, u"Habit tracker"_s), lastingDesktop(),
+                                             &window);
     page->resize(window.size());
     QSignalSpy exported(page, &MissionReportDetailView::exported);
     auto* button = page->findChild<QAbstractButton*>(u"reportExport"_s);

@@ -26,11 +26,12 @@ TreasureReportView::TreasureReportView(TreasureHistoryEntry entry,
     setObjectName(QStringLiteral("treasureReportView"));
     content_ = new TreasureReportContent(*model_, services.translating);
     QWidget* page =
-        ScrollPage{{.maxWidth = 720, .padding = {8, 0, 32, 0}, .name = QStringLiteral("treasureReportPage")},
-                   Column{{.spacing = 0, .padding = {0, 16, 0, 16}},
-                          PageHeader{entry_.report.app.name,
-                                     {.trailing = View(new TreasureExportButton(entry_.report))}}},
-                   View(content_)}
+        ScrollPage{
+            {.maxWidth = 720, .padding = {8, 0, 32, 0}, .name = QStringLiteral("treasureReportPage")},
+            Column{{.spacing = 0, .padding = {0, 16, 0, 16}},
+                   PageHeader{entry_.report.app.name,
+                              {.trailing = View(new TreasureExportButton(entry_.report, services.desktop))}}},
+            View(content_)}
             .build();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});

@@ -5,6 +5,7 @@
 
 #include "translation/Translating.h"
 #include "treasure/TreasureReport.h"
+#include "ui/shared/DesktopServices.h"
 
 #include <QWidget>
 #include <memory>
@@ -14,9 +15,10 @@ namespace tavlin {
 class ReviewTreasureViewModel;
 class TreasureReportContent;
 
-// What a report's screen reads its reviews with.
+// What a report's screen reads its reviews with, and the desktop it shares and opens links on.
 struct TreasureReportServices {
     Translating translating;
+    DesktopServices desktop;
 };
 
 class TreasureReportView : public QWidget {
