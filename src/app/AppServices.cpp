@@ -2,8 +2,6 @@
 
 #include "core/Clock.h"
 #include "core/Random.h"
-#include "llm/LLMAccountStore.h"
-#include "llm/LLMKeychainStore.h"
 #include "nlp/LocalNLPEngine.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
@@ -11,12 +9,10 @@
 #include "platform/FileWriter.h"
 #include "platform/Hosts.h"
 #include "platform/HttpClient.h"
+#include "platform/LinkOpener.h"
 #include "ranks/RankSnapshotStore.h"
-#include "research/discovery/CompetitorAnchorResolver.h"
-#include "research/discovery/CompetitorScanner.h"
 #include "research/pipeline/TavlinCloneAgent.h"
 #include "research/planning/CompetitorPreferenceStore.h"
-#include "research/planning/MissionDirectionBuilder.h"
 #include "store/ChartService.h"
 #include "store/LookupMetadataStore.h"
 #include "store/RankingCache.h"
@@ -51,7 +47,7 @@ DailyRadarServiceParts radarParts(AppServices& services) {
             RankingCache::shared(),
             RankSnapshotStore::shared(),
             ReviewTreasureService::shared(),
-            LLMAccountStore::shared(),
+            services.llmAccounts,
             HttpClient::shared(),
             DailyRadarService::launchDigestOf(services.launchRadar),
             notifyOnDesktop(services.notifier)};
@@ -59,10 +55,11 @@ DailyRadarServiceParts radarParts(AppServices& services) {
 
 MissionPipeline::Services missionServices(AppServices& services) {
     constexpr int concurrency = MissionPipeline::evidenceConcurrency;
-    MissionDiscoveryService discovery(IntentPlannerService(), MissionTermExtractor(LocalNLPEngine::shared()),
-                                      CompetitorScanner::shared(), CompetitorAnchorResolver::shared(),
-                                      CompetitorFitJudge(), MissionDirectionBuilder::shared(),
-                                      services.competitorPreferences);
+    MissionDiscoveryService discovery(
+        IntentPlannerService(services.llmAccounts, HttpClient::shared(), MissionMarketProbeTool()),
+        MissionTermExtractor(LocalNLPEngine::shared()), services.competitorScanner, services.anchorResolver,
+        CompetitorFitJudge(services.llmAccounts, HttpClient::shared()), services.directionBuilder,
+        services.competitorPreferences);
     return {std::move(discovery),
             services.competitorPreferences,
             services.missionHistory,
@@ -72,8 +69,8 @@ MissionPipeline::Services missionServices(AppServices& services) {
             MissionMetadataProfiler(concurrency),
             services.launchRadar,
             MissionForensicsService(concurrency),
-            MissionReportRunner(MissionDraftService(LLMAccountStore::shared(), HttpClient::shared()),
-                                MissionAuditService(LLMAccountStore::shared(), HttpClient::shared())),
+            MissionReportRunner(MissionDraftService(services.llmAccounts, HttpClient::shared()),
+                                MissionAuditService(services.llmAccounts, HttpClient::shared())),
             Clock::shared()};
 }
 
@@ -81,15 +78,21 @@ MissionPipeline::Services missionServices(AppServices& services) {
 
 AppServices::AppServices()
     : regionHistory(Defaults::shared())
-    , translation(ApertiumTranslator{}, LocalLLMTranslator(LLMAccountStore::shared(),
-                                                           LLMKeychainStore::shared(), HttpClient::shared()))
     , launchCache(ProductHuntCache::defaultDirectory(), FileWriter::shared())
     , launchFeed(HttpClient::shared(), Hosts::shared())
     , launches(HttpClient::shared(), Hosts::shared(), launchFeed)
+    , llmAccounts(Defaults::shared(), llmKeys)
     , backendKeychain(backendSecrets)
     , signedTransport(HttpClient::shared(), Hosts::shared(), backendKeychain, Defaults::shared())
     , snapshotConfig(HttpClient::shared(), Hosts::shared())
     , snapshotSync(Defaults::shared(), LookupMetadataStore::shared(), backendKeychain, signedTransport)
+    , competitorScanner(TavlinOnlineAPIService::shared(), ChartService::shared())
+    , productTypeSources{&TavlinOnlineAPIService::shared(), &LookupMetadataStore::shared(),
+                         [this] { return llmAccounts.nextConfiguration(); }, &HttpClient::shared()}
+    , anchorResolver(TavlinOnlineAPIService::shared(), ChartService::shared(), productTypeSources)
+    , directionBuilder(ChartService::shared(), MissionMetadataProfiler(4))
+    , reviewPrompts(Defaults::shared(), LinkOpener::shared(), Clock::shared())
+    , translation(ApertiumTranslator{}, LocalLLMTranslator(llmAccounts, llmKeys, HttpClient::shared()))
     , cacheSettings(Defaults::shared())
     , favorites(Database::shared())
     , missionHistory(Defaults::shared())
@@ -110,7 +113,7 @@ AppServices::AppServices()
 AppServices::~AppServices() = default;
 
 AppDetailServices AppServices::appDetail() {
-    return {favorites, treasureScans, treasureHistory, translating()};
+    return {favorites, treasureScans, treasureHistory, reviewPrompts, translating()};
 }
 
 Translating AppServices::translating() {

@@ -14,19 +14,26 @@
 #include "launches/ProductHuntCache.h"
 #include "launches/ProductHuntFeedService.h"
 #include "launches/ProductHuntLaunchService.h"
+#include "llm/LLMAccountStore.h"
+#include "llm/LLMKeychainStore.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/LoginItem.h"
+#include "platform/ReviewPromptService.h"
 #include "radar/DailyRadarFeedbackStore.h"
 #include "radar/DailyRadarScheduler.h"
 #include "radar/DailyRadarService.h"
 #include "radar/DailyRadarStore.h"
 #include "radar/DailyRadarSyncService.h"
+#include "research/discovery/CompetitorAnchorResolver.h"
+#include "research/discovery/CompetitorScanner.h"
+#include "research/discovery/MissionProductTypeTool.h"
 #include "research/evidence/MissionLaunchRadarService.h"
 #include "research/model/MissionHistoryStore.h"
 #include "research/model/MissionSeedInbox.h"
 #include "research/pipeline/MissionPipeline.h"
 #include "research/pipeline/OfficeMissionBoard.h"
 #include "research/planning/CompetitorPreferenceStore.h"
+#include "research/planning/MissionDirectionBuilder.h"
 #include "store/CacheSettingsStore.h"
 #include "store/RegionHistoryStore.h"
 #include "tips/InAppStore.h"
@@ -64,10 +71,6 @@ public:
     // Reading text and reviews: the text engine, the review analysis, crawl and cache, translation, and
     // the launch feeds.
 
-    // The translations made in this run, and the translator on this computer.
-    TranslationStore translations;
-    TranslationService translation;
-
     // The launch list of each period, kept for a day, and the feeds it is fetched from.
     ProductHuntCache launchCache;
     ProductHuntFeedService launchFeed;
@@ -76,14 +79,26 @@ public:
     // Accounts and the backend: LLM accounts and keys, the keychain, the signed link and uploads, the
     // planning helpers a mission's discovery is built from, the tip store and the desktop's notifier,
     // login item, colour scheme and rating prompt.
+    LLMKeychainStore llmKeys;
+    LLMAccountStore llmAccounts;
     KeyringSecretItems backendSecrets;
     KeychainStore backendKeychain;
     DeviceSignedTransport signedTransport;
     SnapshotConfigStore snapshotConfig;
     SnapshotSyncService snapshotSync;
+    CompetitorScanner competitorScanner;
+    MissionProductTypeSources productTypeSources;
+    CompetitorAnchorResolver anchorResolver;
+    MissionDirectionBuilder directionBuilder;
     UnavailableInAppStore tipStore;
     DesktopNotifier notifier;
     LoginItem loginItem;
+    ReviewPromptService reviewPrompts;
+
+    // The translations made in this run, and the translator on this computer, which takes the LLM accounts
+    // above.
+    TranslationStore translations;
+    TranslationService translation;
 
     // How often the chart cache refreshes, the saved apps, and the saved missions.
     CacheSettingsStore cacheSettings;

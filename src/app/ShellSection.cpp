@@ -104,6 +104,9 @@ QWidget* settings(const PageContext& context) {
          .treasure = ReviewTreasureCache::shared(),
          .launches = services.launchCache},
         services.userWork, versionAndBuild(),
+        {.llmAccounts = services.llmAccounts,
+         .llmKeys = services.llmKeys,
+         .reviewPrompts = services.reviewPrompts},
         {.section = [&services](std::function<void()> openAutoRadar) -> QWidget* {
              return new RadarSettingsSection(services.radarStore, std::move(openAutoRadar));
          },
@@ -115,7 +118,7 @@ QWidget* settings(const PageContext& context) {
 } // namespace
 
 RegionPickerView::Services regionPickerServices(AppServices& services) {
-    return {services.regionHistory, ReviewPromptService::shared()};
+    return {services.regionHistory, services.reviewPrompts};
 }
 
 CountriesView::Services storefrontServices(AppServices& services) {

@@ -15,11 +15,6 @@ LLMAccountStore::LLMAccountStore(Defaults& defaults, const LLMKeychainStore& key
     , stored_(defaults, accountsKey)
     , keychain_(keychain) {}
 
-LLMAccountStore& LLMAccountStore::shared() {
-    static auto* store = new LLMAccountStore(Defaults::shared(), LLMKeychainStore::shared());
-    return *store;
-}
-
 std::vector<LLMAccount> LLMAccountStore::readAccounts() {
     std::vector<LLMAccount> accounts = stored_.read().value_or(std::vector<LLMAccount>{});
     std::stable_sort(accounts.begin(), accounts.end(),

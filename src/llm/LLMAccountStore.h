@@ -26,7 +26,6 @@ public:
     static inline const QString cursorKey = QStringLiteral("tavlin.aiEngine.accountCursor");
 
     LLMAccountStore(Defaults& defaults, const LLMKeychainStore& keychain);
-    static LLMAccountStore& shared();
 
     // Oldest first.
     Task<std::vector<LLMAccount>> accounts();

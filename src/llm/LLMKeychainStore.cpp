@@ -2,11 +2,6 @@
 
 namespace tavlin {
 
-LLMKeychainStore& LLMKeychainStore::shared() {
-    static LLMKeychainStore store;
-    return store;
-}
-
 Task<std::optional<QString>> LLMKeychainStore::read(QString account) const {
     const auto read = backend_.read;
     auto stored = co_await read(service, std::move(account), {});

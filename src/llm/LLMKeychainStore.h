@@ -26,7 +26,6 @@ public:
 
     explicit LLMKeychainStore(Backend backend = {})
         : backend_(backend) {}
-    static LLMKeychainStore& shared();
 
     // Nothing when no item is stored, it is empty, or the keyring can't be asked.
     Task<std::optional<QString>> read(QString account) const;

@@ -16,11 +16,6 @@ ReviewPromptService::ReviewPromptService(Defaults& defaults, LinkOpener& opener,
     , opener_(opener)
     , clock_(clock) {}
 
-ReviewPromptService& ReviewPromptService::shared() {
-    static ReviewPromptService service(Defaults::shared(), LinkOpener::shared(), Clock::shared());
-    return service;
-}
-
 void ReviewPromptService::requestIfEligibleAfter(std::chrono::milliseconds delay, QString source) {
     later_.spawn([this, delay, source = std::move(source)](std::stop_token token) -> Task<void> {
         co_await sleepFor(delay, token);

@@ -17,7 +17,6 @@ class LinkOpener;
 class ReviewPromptService {
 public:
     ReviewPromptService(Defaults& defaults, LinkOpener& opener, Clock& clock);
-    static ReviewPromptService& shared();
 
     // `source` names the trigger: "app_search", "region_change".
     void requestIfEligible(const QString& source);

@@ -111,7 +111,7 @@ ShellSection researchSection(AIProductManagerView*& page) {
     return {AppTab::aiProductManager, {}};
 }
 
-void addStandInAccount() {
+void addStandInAccount(LLMAccountStore& accounts) {
     QString llm = Hosts::shared().base(Host::storeAPI)->toString();
     llm.replace(QStringLiteral("/store"), QStringLiteral("/llm/v1"));
     LLMAccount account;
@@ -120,7 +120,7 @@ void addStandInAccount() {
     account.baseURL = llm;
     account.model = QStringLiteral("stand-in");
     account.createdAt = QDateTime::currentDateTimeUtc();
-    ASSERT_TRUE(test::runTask(LLMAccountStore::shared().save(account, QString())).hasValue());
+    ASSERT_TRUE(test::runTask(accounts.save(account, QString())).hasValue());
 }
 
 } // namespace
@@ -129,7 +129,7 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
     manualClock();
     AIProductManagerView* page = nullptr;
     Journey journey({researchSection(page)});
-    addStandInAccount();
+    addStandInAccount(journey.appServices().llmAccounts);
     ASSERT_TRUE(spinUntil([&] { return page && page->isVisible(); }));
     MissionPipeline& pipeline = journey.appServices().missionPipeline;
     auto* start = journey.find<QAbstractButton>(QStringLiteral("startResearch"));
@@ -327,8 +327,9 @@ TEST(ResearchJourney, AFailureIsRetriedAfterThePageWasLeftAndEveryStageCanBeLeft
     }
 
     // Without a language model, a request of punctuation gives nothing to search for.
-    for (const LLMAccount& account : test::runTask(LLMAccountStore::shared().accounts()))
-        ASSERT_TRUE(test::runTask(LLMAccountStore::shared().remove(account.id)).hasValue());
+    LLMAccountStore& accounts = journey.appServices().llmAccounts;
+    for (const LLMAccount& account : test::runTask(accounts.accounts()))
+        ASSERT_TRUE(test::runTask(accounts.remove(account.id)).hasValue());
     auto* editor = journey.find<QPlainTextEdit>(QStringLiteral("researchPrompt"));
     QTest::keyClicks(editor, QStringLiteral("?!?"));
     journey.find<QAbstractButton>(QStringLiteral("startResearch"))->click();
@@ -343,7 +344,7 @@ TEST(ResearchJourney, AFailureIsRetriedAfterThePageWasLeftAndEveryStageCanBeLeft
     comeBack();
     EXPECT_TRUE(journey.find<QPlainTextEdit>(QStringLiteral("researchPrompt"))->toPlainText().isEmpty());
     EXPECT_TRUE(shows(page, sentence)) << "the failure outlives the page";
-    addStandInAccount();
+    addStandInAccount(journey.appServices().llmAccounts);
     journey.find<QAbstractButton>(QStringLiteral("retry"))->click();
     EXPECT_EQ(pipeline.board().prompt(), QStringLiteral("?!?"));
     EXPECT_FALSE(pipeline.failure());

@@ -125,11 +125,6 @@ CompetitorAnchorResolver::CompetitorAnchorResolver(TavlinOnlineAPIService& api, 
     , charts_(&charts)
     , productTypes_(std::move(productTypes)) {}
 
-CompetitorAnchorResolver CompetitorAnchorResolver::shared() {
-    return CompetitorAnchorResolver(TavlinOnlineAPIService::shared(), ChartService::shared(),
-                                    MissionProductTypeSources::shared());
-}
-
 std::vector<StoreRegion> CompetitorAnchorResolver::candidateRegions(const QString& preferring) {
     std::vector<StoreRegion> regions;
     for (const QString& raw : {preferring, QStringLiteral("us"), QStringLiteral("cn")}) {

@@ -32,7 +32,6 @@ class CompetitorAnchorResolver {
 public:
     CompetitorAnchorResolver(TavlinOnlineAPIService& api, ChartService& charts,
                              MissionProductTypeSources productTypes);
-    static CompetitorAnchorResolver shared();
 
     // Throws StoreError(notFound) when the app is found in no candidate storefront; Cancelled when the token
     // stops. Nothing else: failing requests of the recall count as empty.

@@ -121,10 +121,6 @@ CompetitorScanner::CompetitorScanner(TavlinOnlineAPIService& api, ChartService& 
     : api_(&api)
     , charts_(&charts) {}
 
-CompetitorScanner CompetitorScanner::shared() {
-    return CompetitorScanner(TavlinOnlineAPIService::shared(), ChartService::shared());
-}
-
 Task<CompetitorScanResult> CompetitorScanner::scan(MissionTerms terms, std::stop_token token) const {
     const auto found =
         StoreRegion::of(terms.suggestedRegions.empty() ? StoreRegionCatalog::systemDefaultCode()

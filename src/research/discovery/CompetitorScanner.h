@@ -27,7 +27,6 @@ struct CompetitorScanResult {
 class CompetitorScanner {
 public:
     CompetitorScanner(TavlinOnlineAPIService& api, ChartService& charts);
-    static CompetitorScanner shared();
 
     // Throws StoreError(notFound) for a storefront that is not supported, for terms without any search
     // term and when no app survives; Cancelled when the token stops. Nothing else.

@@ -2,7 +2,6 @@
 
 #include "core/JsonCodec.h"
 #include "core/Text.h"
-#include "llm/LLMAccountStore.h"
 #include "llm/LLMClient.h"
 #include "research/discovery/MissionGenreVocabulary.h"
 #include "research/discovery/MissionProductWordLists.h"
@@ -98,11 +97,6 @@ Task<QString> storeDescription(RankingApp app, QString regionCode, MissionProduc
 }
 
 } // namespace
-
-MissionProductTypeSources MissionProductTypeSources::shared() {
-    return {&TavlinOnlineAPIService::shared(), &LookupMetadataStore::shared(),
-            [] { return LLMAccountStore::shared().nextConfiguration(); }, &HttpClient::shared()};
-}
 
 Task<MissionProductProfile> MissionProductTypeTool::infer(RankingApp anchor, QString regionCode,
                                                           MissionProductTypeSources sources,

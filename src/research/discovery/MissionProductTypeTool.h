@@ -34,8 +34,6 @@ struct MissionProductTypeSources {
     LookupMetadataStore* lookupMetadata;
     std::function<Task<LLMConfiguration>()> configuration; // the next account's configuration
     HttpClient* http;
-
-    static MissionProductTypeSources shared();
 };
 
 namespace MissionProductTypeTool {

@@ -58,9 +58,6 @@ QString candidateLine(const MissionCompetitor& competitor) {
 
 } // namespace
 
-CompetitorFitJudge::CompetitorFitJudge()
-    : CompetitorFitJudge(LLMAccountStore::shared(), HttpClient::shared()) {}
-
 CompetitorFitJudge::CompetitorFitJudge(LLMAccountStore& accounts, HttpClient& http)
     : accounts_(&accounts)
     , http_(&http) {}

@@ -28,7 +28,6 @@ public:
     static constexpr int maxTokens = 1200;
     static constexpr double minimumFit = 0.4;
 
-    CompetitorFitJudge();
     CompetitorFitJudge(LLMAccountStore& accounts, HttpClient& http);
 
     Task<std::vector<MissionCompetitor>> filter(QString goal, std::vector<MissionCompetitor> competitors,

@@ -45,9 +45,6 @@ std::vector<QString> constraintNames() {
 
 } // namespace
 
-IntentPlannerService::IntentPlannerService()
-    : IntentPlannerService(LLMAccountStore::shared(), HttpClient::shared(), MissionMarketProbeTool()) {}
-
 IntentPlannerService::IntentPlannerService(LLMAccountStore& accounts, HttpClient& http,
                                            MissionMarketProbeTool probe)
     : accounts_(&accounts)

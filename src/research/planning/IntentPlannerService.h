@@ -33,7 +33,6 @@ public:
     static constexpr int maxTokens = 900;
     static constexpr double temperature = 0.2;
 
-    IntentPlannerService();
     IntentPlannerService(LLMAccountStore& accounts, HttpClient& http, MissionMarketProbeTool probe);
 
     Task<IntentPlanningResult> plan(QString prompt, QString homeRegionCode, std::stop_token token = {}) const;

@@ -45,11 +45,6 @@ MissionDirectionBuilder::MissionDirectionBuilder(ChartService& charts, MissionMe
     : charts_(&charts)
     , profiler_(profiler) {}
 
-const MissionDirectionBuilder& MissionDirectionBuilder::shared() {
-    static const MissionDirectionBuilder builder(ChartService::shared(), MissionMetadataProfiler(4));
-    return builder;
-}
-
 Task<std::vector<MissionDirection>> MissionDirectionBuilder::build(ResearchExecutionPlan plan, QString prompt,
                                                                    QString regionCode,
                                                                    std::stop_token token) const {

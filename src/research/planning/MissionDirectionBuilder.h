@@ -28,7 +28,6 @@ public:
     static inline const std::vector<int> fallbackGenreIDs{6002, 6007, 6026};
 
     MissionDirectionBuilder(ChartService& charts, MissionMetadataProfiler profiler);
-    static const MissionDirectionBuilder& shared();
 
     // Never fails; empty when no genre's chart gives picks.
     Task<std::vector<MissionDirection>> build(ResearchExecutionPlan plan, QString prompt, QString regionCode,

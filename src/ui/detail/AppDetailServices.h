@@ -1,12 +1,13 @@
 #pragma once
 // What an app's detail reaches outside itself, wherever it is shown: the saved favourites, the review
-// scans with their saved reports, and the translation of its texts.
+// scans with their saved reports, the rating request a search may make, and the translation of its texts.
 
 #include "translation/Translating.h"
 
 namespace tavlin {
 
 class FavoritesStore;
+class ReviewPromptService;
 class TreasureHistoryStore;
 class TreasureScanCoordinator;
 
@@ -14,6 +15,7 @@ struct AppDetailServices {
     FavoritesStore& favorites;
     TreasureScanCoordinator& treasureScans;
     TreasureHistoryStore& treasureHistory;
+    ReviewPromptService& reviewPrompts;
     Translating translating;
 };
 

@@ -154,7 +154,7 @@ void AppSearchView::runSearch() {
             co_return;
         if (!term.isEmpty() && model_->state() == LoadState::loaded() && !model_->results().empty())
             // The rating request outlives the sheet; the service asks at most once in 30 days.
-            ReviewPromptService::shared().requestIfEligibleAfter(600ms, QStringLiteral("app_search"));
+            services_.reviewPrompts.requestIfEligibleAfter(600ms, QStringLiteral("app_search"));
     });
 }
 

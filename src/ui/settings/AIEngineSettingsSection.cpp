@@ -108,10 +108,6 @@ AIEngineSettingsSection::AIEngineSettingsSection(LLMAccountStore& store, const L
     list_->set(shown_);
 }
 
-AIEngineSettingsSection::AIEngineSettingsSection(QWidget* parent)
-    : AIEngineSettingsSection(LLMAccountStore::shared(), LLMKeychainStore::shared(), Defaults::shared(),
-                              parent) {}
-
 // The last four characters say which key it is; a key that short would be shown whole, so it is not.
 QString AIEngineSettingsSection::keyPreview(const QString& key) {
     const QString tail = graphemeSuffix(key, 4);
@@ -143,9 +139,11 @@ void AIEngineSettingsSection::reload() {
 
 void AIEngineSettingsSection::openEditor(std::optional<LLMAccount> account) {
     LLMAccountEditorSheet::present(
-        this, std::move(account), [this](const LLMAccount& saved, const std::optional<QString>& key) {
+        this, std::move(account),
+        [this](const LLMAccount& saved, const std::optional<QString>& key) {
             runThenReload([this, saved, key]() { return store_.save(saved, key); });
-        });
+        },
+        keychain_);
 }
 
 void AIEngineSettingsSection::runThenReload(std::function<Task<void>()> change) {

@@ -28,7 +28,6 @@ public:
 
     AIEngineSettingsSection(LLMAccountStore& store, const LLMKeychainStore& keychain, Defaults& defaults,
                             QWidget* parent = nullptr);
-    explicit AIEngineSettingsSection(QWidget* parent = nullptr); // the shared stores
 
     // "••••" and the key's last four characters.
     static QString keyPreview(const QString& key);

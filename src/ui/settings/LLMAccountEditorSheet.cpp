@@ -84,11 +84,7 @@ QLineEdit* field(const QString& name, const QString& accessibleName) {
 } // namespace
 
 LLMAccountEditorSheet::LLMAccountEditorSheet(std::optional<LLMAccount> account, OnSave onSave,
-                                             QWidget* parent)
-    : LLMAccountEditorSheet(std::move(account), std::move(onSave), LLMKeychainStore::shared(), parent) {}
-
-LLMAccountEditorSheet::LLMAccountEditorSheet(std::optional<LLMAccount> account, OnSave onSave,
-                                             LLMKeychainStore& keychain, QWidget* parent)
+                                             const LLMKeychainStore& keychain, QWidget* parent)
     : QWidget(parent)
     , account_(std::move(account))
     , onSave_(std::move(onSave))
@@ -166,8 +162,9 @@ LLMAccountEditorSheet::LLMAccountEditorSheet(std::optional<LLMAccount> account, 
 
 LLMAccountEditorSheet::~LLMAccountEditorSheet() = default;
 
-Sheet* LLMAccountEditorSheet::present(QWidget* anchor, std::optional<LLMAccount> account, OnSave onSave) {
-    auto* editor = new LLMAccountEditorSheet(std::move(account), std::move(onSave));
+Sheet* LLMAccountEditorSheet::present(QWidget* anchor, std::optional<LLMAccount> account, OnSave onSave,
+                                      const LLMKeychainStore& keychain) {
+    auto* editor = new LLMAccountEditorSheet(std::move(account), std::move(onSave), keychain);
     Sheet* sheet = Sheet::present(anchor, {.width = sheetWidth, .name = QStringLiteral("llmAccountSheet")},
                                   View(editor));
     if (sheet)

@@ -31,12 +31,12 @@ public:
     // No key: the one stored for the account stays as it is (the field was never edited).
     using OnSave = std::function<void(const LLMAccount&, const std::optional<QString>& apiKey)>;
 
-    LLMAccountEditorSheet(std::optional<LLMAccount> account, OnSave onSave, QWidget* parent = nullptr);
-    LLMAccountEditorSheet(std::optional<LLMAccount> account, OnSave onSave, LLMKeychainStore& keychain,
+    LLMAccountEditorSheet(std::optional<LLMAccount> account, OnSave onSave, const LLMKeychainStore& keychain,
                           QWidget* parent = nullptr);
     ~LLMAccountEditorSheet() override;
     // Shows a fresh editor as a sheet over the window of `anchor`.
-    static kit::Sheet* present(QWidget* anchor, std::optional<LLMAccount> account, OnSave onSave);
+    static kit::Sheet* present(QWidget* anchor, std::optional<LLMAccount> account, OnSave onSave,
+                               const LLMKeychainStore& keychain);
 
     // Save and Test need an address and a model, and a key unless the provider runs without one: a typed
     // key, or the stored one when the keyring could not give it back.

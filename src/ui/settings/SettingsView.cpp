@@ -3,6 +3,7 @@
 #include "language/AppLanguage.h"
 #include "language/LanguageStore.h"
 #include "language/Localized.h"
+#include "platform/Defaults.h"
 #include "platform/LinkOpener.h"
 #include "platform/ReviewPromptService.h"
 #include "platform/TavlinOnlineLinks.h"
@@ -48,7 +49,7 @@ View linkRow(const QString& title, Symbol symbol, std::function<void()> action, 
 }
 
 // The rows that lead to the program's own pages are left out of a build that has no address for them.
-std::vector<View> linkRows() {
+std::vector<View> linkRows(ReviewPromptService& reviewPrompts) {
     const auto openLegal = [](SettingsView::LegalDestination destination) {
         return
             [destination] { LinkOpener::shared().openWebAddress(SettingsView::legalAddress(destination)); };
@@ -72,8 +73,7 @@ std::vector<View> linkRows() {
         QStringLiteral("shareApp")));
     rows.push_back(linkRow(
         localized("Rate App"), "star",
-        [] { ReviewPromptService::shared().present(QStringLiteral("settings")); },
-        QStringLiteral("rateApp")));
+        [&reviewPrompts] { reviewPrompts.present(QStringLiteral("settings")); }, QStringLiteral("rateApp")));
     return rows;
 }
 
@@ -81,7 +81,7 @@ std::vector<View> linkRows() {
 
 SettingsView::SettingsView(LanguageStore& language, AppCommandCenter& commands, HomeRegionSetting& homeRegion,
                            CacheSettingsStore& cacheSettings, CacheStores caches, TaskScope& clearing,
-                           QString versionText, RadarParts radar, QWidget* parent)
+                           QString versionText, Services services, RadarParts radar, QWidget* parent)
     : Page(parent)
     , language_(language)
     , commands_(commands)
@@ -90,6 +90,7 @@ SettingsView::SettingsView(LanguageStore& language, AppCommandCenter& commands, 
     , caches_(caches)
     , clearing_(clearing)
     , versionText_(std::move(versionText))
+    , services_(services)
     , radar_(std::move(radar)) {
     setObjectName(QStringLiteral("settingsPage"));
     stack_ = new NavigationStack(content());
@@ -137,12 +138,12 @@ QWidget* SettingsView::content() {
                    {.subtitle = localized("Language, chart cache, legal and app info.")}},
         FormSection{{}, {View(languageRow)}},
         CrowdshareSettingsSection{},
-        View(new AIEngineSettingsSection),
+        View(new AIEngineSettingsSection(services_.llmAccounts, services_.llmKeys, Defaults::shared())),
         View(radar_.section([this] { openAutoRadar(); })),
         RequestSafetySettingsSection{},
         View(new CacheSettingsSection(cacheSettings_, caches_, clearing_,
                                       [this](const QString& message) { showToast(message); })),
-        FormSection{{}, linkRows()},
+        FormSection{{}, linkRows(services_.reviewPrompts)},
         FormSection{{},
                     {FormRow{localized("App Version"),
                              Text{versionText_, Font::body.digits(), Color::textSecondary}.lines(1)}

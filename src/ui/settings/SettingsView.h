@@ -17,6 +17,9 @@ class AppCommandCenter;
 class HomeRegionSetting;
 class CacheSettingsStore;
 class LanguageStore;
+class LLMAccountStore;
+class LLMKeychainStore;
+class ReviewPromptService;
 class TaskScope;
 namespace kit {
 class NavigationStack;
@@ -27,6 +30,14 @@ class ToastModifier;
 class SettingsView : public kit::Page {
     Q_OBJECT
 public:
+    // What the page's own sections reach: the AI engine's accounts and their keys, and the rating request
+    // of "Rate App".
+    struct Services {
+        LLMAccountStore& llmAccounts;
+        const LLMKeychainStore& llmKeys;
+        ReviewPromptService& reviewPrompts;
+    };
+
     // The radar's own parts the page shows, made where the program is put together: the settings section,
     // given what opens the Auto Radar screen, and that screen.
     struct RadarParts {
@@ -39,7 +50,7 @@ public:
     // measures and clears, in `clearing`, which outlives the page.
     SettingsView(LanguageStore& language, AppCommandCenter& commands, HomeRegionSetting& homeRegion,
                  CacheSettingsStore& cacheSettings, CacheStores caches, TaskScope& clearing,
-                 QString versionText, RadarParts radar, QWidget* parent = nullptr);
+                 QString versionText, Services services, RadarParts radar, QWidget* parent = nullptr);
 
     enum class LegalDestination { privacy, terms };
     static QUrl legalAddress(LegalDestination destination);
@@ -59,6 +70,7 @@ private:
     CacheStores caches_;
     TaskScope& clearing_;
     QString versionText_;
+    Services services_;
     RadarParts radar_;
     kit::NavigationStack* stack_;
 };

@@ -267,7 +267,8 @@ TEST_F(AppDetailModelsTest, AFavouriteWhoseSaveFailsGoesBackToWhatIsStored) {
                                          {{"storeAPI", ""}}));
     AppServices services;
     AppDetailScreen screen(app("42"), us, new FavoriteState(store, app("42"), QStringLiteral("us")), false,
-                           {store, services.treasureScans, services.treasureHistory, services.translating()});
+                           {store, services.treasureScans, services.treasureHistory, services.reviewPrompts,
+                            services.translating()});
     screen.resize(720, 600);
     screen.show();
     screen.findChild<QAbstractButton*>(QStringLiteral("detailFavorite"))->click();
@@ -284,9 +285,9 @@ TEST_F(AppDetailModelsTest, ANewLanguageRetranslatesTheInspectorInPlaceKeepingIt
     AppServices services;
     InspectorStore inspector;
     HomeRegionSetting home(defaults);
-    AppInspectorView view(
-        inspector, home,
-        {favorites, services.treasureScans, services.treasureHistory, services.translating()});
+    AppInspectorView view(inspector, home,
+                          {favorites, services.treasureScans, services.treasureHistory,
+                           services.reviewPrompts, services.translating()});
     view.resize(AppInspectorView::idealWidth, 700);
     view.show();
     inspector.inspect(app("42"));

@@ -36,7 +36,7 @@ TEST(AppSearchView, ASearchStoppedWithItsSheetTouchesNothing) {
     FavoritesStore favorites(database);
     AppServices services;
     const AppDetailServices detail{favorites, services.treasureScans, services.treasureHistory,
-                                   services.translating()};
+                                   services.reviewPrompts, services.translating()};
 
     auto* view = new AppSearchView(StoreRegion(QStringLiteral("us")), detail);
     auto* field = view->findChild<QLineEdit*>();
@@ -68,7 +68,7 @@ TEST(AppSearchView, OneSheetAtATimeAndTheKeyboardWalksFromTheFieldIntoTheResults
     FavoritesStore favorites(database);
     AppServices services;
     const AppDetailServices detail{favorites, services.treasureScans, services.treasureHistory,
-                                   services.translating()};
+                                   services.reviewPrompts, services.translating()};
     QWidget window;
     window.resize(900, 700);
     window.show();
