@@ -31,9 +31,9 @@ std::function<void(const QString&, const QString&)> notifyOnDesktop(DesktopNotif
 
 TreasureScanCoordinator::Services treasureScanServices(AppServices& services) {
     return {.store = TavlinOnlineAPIService::shared(),
-            .cache = ReviewTreasureCache::shared(),
+            .cache = services.treasureCache,
             .history = services.treasureHistory,
-            .analyzer = TreasureAnalyzer::shared(),
+            .analyzer = services.treasureAnalyzer,
             .notice = notifyOnDesktop(services.notifier),
             .clock = Clock::shared(),
             .random = Random::shared()};
@@ -46,7 +46,7 @@ DailyRadarServiceParts radarParts(AppServices& services) {
             ChartService::shared(),
             RankingCache::shared(),
             RankSnapshotStore::shared(),
-            ReviewTreasureService::shared(),
+            services.reviewTreasure,
             services.llmAccounts,
             HttpClient::shared(),
             DailyRadarService::launchDigestOf(services.launchRadar),
@@ -57,7 +57,7 @@ MissionPipeline::Services missionServices(AppServices& services) {
     constexpr int concurrency = MissionPipeline::evidenceConcurrency;
     MissionDiscoveryService discovery(
         IntentPlannerService(services.llmAccounts, HttpClient::shared(), MissionMarketProbeTool()),
-        MissionTermExtractor(LocalNLPEngine::shared()), services.competitorScanner, services.anchorResolver,
+        MissionTermExtractor(services.textEngine), services.competitorScanner, services.anchorResolver,
         CompetitorFitJudge(services.llmAccounts, HttpClient::shared()), services.directionBuilder,
         services.competitorPreferences);
     return {std::move(discovery),
@@ -66,9 +66,9 @@ MissionPipeline::Services missionServices(AppServices& services) {
             TavlinOnlineAPIService::shared(),
             Defaults::shared(),
             MissionLandscapeService(concurrency),
-            MissionMetadataProfiler(concurrency),
+            MissionMetadataProfiler(concurrency, services.textEngine),
             services.launchRadar,
-            MissionForensicsService(concurrency),
+            MissionForensicsService(concurrency, services.reviewTreasure, TavlinOnlineAPIService::shared()),
             MissionReportRunner(MissionDraftService(services.llmAccounts, HttpClient::shared()),
                                 MissionAuditService(services.llmAccounts, HttpClient::shared())),
             Clock::shared()};
@@ -78,6 +78,14 @@ MissionPipeline::Services missionServices(AppServices& services) {
 
 AppServices::AppServices()
     : regionHistory(Defaults::shared())
+    , englishTagger(EnglishTagger::systemFolder())
+    , chineseSegmenter(ChineseSegmenter::systemDictionary, englishTagger)
+    , wordVectors(NLPEmbeddingStore::systemFiles())
+    , textEngine(Tagger(englishTagger, chineseSegmenter), wordVectors)
+    , treasureAnalyzer(textEngine, treasureFeatures, Clock::shared())
+    , treasureCache(ReviewTreasureCache::defaultFolder(), FileWriter::shared())
+    , reviewTreasure(TavlinOnlineAPIService::shared(), treasureCache, treasureAnalyzer, Clock::shared(),
+                     Random::shared())
     , launchCache(ProductHuntCache::defaultDirectory(), FileWriter::shared())
     , launchFeed(HttpClient::shared(), Hosts::shared())
     , launches(HttpClient::shared(), Hosts::shared(), launchFeed)
@@ -90,7 +98,7 @@ AppServices::AppServices()
     , productTypeSources{&TavlinOnlineAPIService::shared(), &LookupMetadataStore::shared(),
                          [this] { return llmAccounts.nextConfiguration(); }, &HttpClient::shared()}
     , anchorResolver(TavlinOnlineAPIService::shared(), ChartService::shared(), productTypeSources)
-    , directionBuilder(ChartService::shared(), MissionMetadataProfiler(4))
+    , directionBuilder(ChartService::shared(), MissionMetadataProfiler(4, textEngine))
     , reviewPrompts(Defaults::shared(), LinkOpener::shared(), Clock::shared())
     , translation(ApertiumTranslator{}, LocalLLMTranslator(llmAccounts, llmKeys, HttpClient::shared()))
     , cacheSettings(Defaults::shared())
@@ -113,11 +121,15 @@ AppServices::AppServices()
 AppServices::~AppServices() = default;
 
 AppDetailServices AppServices::appDetail() {
-    return {favorites, treasureScans, treasureHistory, reviewPrompts, translating()};
+    return {favorites, treasureScans, treasureHistory, reviewPrompts, treasureAnalyzer, translating()};
 }
 
 Translating AppServices::translating() {
     return {translation.engine(), translations};
+}
+
+TreasureReportServices AppServices::treasureReports() {
+    return {treasureAnalyzer, translating()};
 }
 
 void AppServices::stop() {

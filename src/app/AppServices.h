@@ -16,6 +16,10 @@
 #include "launches/ProductHuntLaunchService.h"
 #include "llm/LLMAccountStore.h"
 #include "llm/LLMKeychainStore.h"
+#include "nlp/ChineseSegmenter.h"
+#include "nlp/EnglishTagger.h"
+#include "nlp/LocalNLPEngine.h"
+#include "nlp/NLPEmbeddingStore.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/LoginItem.h"
 #include "platform/ReviewPromptService.h"
@@ -40,9 +44,14 @@
 #include "translation/Translating.h"
 #include "translation/TranslationService.h"
 #include "translation/TranslationStore.h"
+#include "treasure/ReviewTreasureCache.h"
+#include "treasure/ReviewTreasureService.h"
+#include "treasure/TreasureAnalyzer.h"
+#include "treasure/TreasureFeatureStore.h"
 #include "treasure/TreasureHistoryStore.h"
 #include "treasure/TreasureScanCoordinator.h"
 #include "ui/detail/AppDetailServices.h"
+#include "ui/shared/treasure/TreasureReportView.h"
 
 namespace tavlin {
 
@@ -60,6 +69,8 @@ public:
     AppDetailServices appDetail();
     // What a translatable text on screen uses.
     Translating translating();
+    // What a saved review report's screen uses.
+    TreasureReportServices treasureReports();
 
     // The desktop and the disk: the database and the user defaults in it, file writes, HTTP and hosts,
     // links, the appearance and the image cache.
@@ -70,6 +81,20 @@ public:
 
     // Reading text and reviews: the text engine, the review analysis, crawl and cache, translation, and
     // the launch feeds.
+
+    // The text engine, which reads English by WordNet and Chinese by its dictionary (both loaded on first
+    // use) and compares words by their vectors.
+    EnglishTagger englishTagger;
+    ChineseSegmenter chineseSegmenter;
+    NLPEmbeddingStore wordVectors;
+    LocalNLPEngine textEngine;
+
+    // The review analysis with its memo of analysed reviews, the crawled reviews and reports kept for a
+    // while, and the crawl.
+    TreasureFeatureStore treasureFeatures;
+    TreasureAnalyzer treasureAnalyzer;
+    ReviewTreasureCache treasureCache;
+    ReviewTreasureService reviewTreasure;
 
     // The launch list of each period, kept for a day, and the feeds it is fetched from.
     ProductHuntCache launchCache;

@@ -8,7 +8,6 @@
 #include "platform/ReviewPromptService.h"
 #include "research/model/MissionHistoryStore.h"
 #include "store/HomeRegionSetting.h"
-#include "treasure/ReviewTreasureCache.h"
 #include "ui/detail/AppDetailScreen.h"
 #include "ui/detail/FavoriteState.h"
 #include "ui/favorites/FavoritesView.h"
@@ -92,7 +91,7 @@ QWidget* favorites(const PageContext& context) {
 QWidget* reports(const PageContext& context) {
     AppServices& services = context.services;
     return new ResearchReportsView(
-        {services.missionHistory, services.treasureHistory, TreasureReportServices{services.translating()}});
+        {services.missionHistory, services.treasureHistory, services.treasureReports()});
 }
 
 QWidget* settings(const PageContext& context) {
@@ -101,7 +100,7 @@ QWidget* settings(const PageContext& context) {
     return new SettingsView(
         context.language, context.commands, homeRegion, services.cacheSettings,
         {.missions = services.missionHistory,
-         .treasure = ReviewTreasureCache::shared(),
+         .treasure = services.treasureCache,
          .launches = services.launchCache},
         services.userWork, versionAndBuild(),
         {.llmAccounts = services.llmAccounts,

@@ -19,8 +19,8 @@ public:
     using PathOfLanguage = std::function<QString(const QString& languageCode)>;
 
     explicit NLPEmbeddingStore(PathOfLanguage pathOfLanguage);
-    // English vectors from the file the set-up converts (see TAVLIN_ENGLISH_VECTORS).
-    static NLPEmbeddingStore& shared();
+    // English vectors from the file the set-up converts (see TAVLIN_ENGLISH_VECTORS), no others.
+    static PathOfLanguage systemFiles();
 
     std::shared_ptr<const WordVectors> embedding(const QString& languageCode);
 

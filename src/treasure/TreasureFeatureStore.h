@@ -18,7 +18,6 @@ public:
     static constexpr qsizetype limit = 20000;
 
     TreasureFeatureStore() = default;
-    static TreasureFeatureStore& shared();
 
     // The canonical terms of the review's topic phrases, each once, in first-seen order. The key is the
     // review id alone: a later call with other text or tools returns what was stored first.

@@ -182,9 +182,9 @@ TEST(ReportLibraryJourney, OpensExportsRemovesAndClearsSavedReports) {
     ResearchReportsView* library = nullptr;
     Journey journey({ShellSection{AppTab::reports, [&](const PageContext& context) {
                                       AppServices& services = context.services;
-                                      library = new ResearchReportsView(
-                                          {services.missionHistory, services.treasureHistory,
-                                           TreasureReportServices{services.translating()}});
+                                      library = new ResearchReportsView({services.missionHistory,
+                                                                         services.treasureHistory,
+                                                                         services.treasureReports()});
                                       return library;
                                   }}});
     auto& missions = journey.appServices().missionHistory;

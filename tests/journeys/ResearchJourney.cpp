@@ -289,7 +289,7 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
     EXPECT_EQ(afterRestart.entries().front().prompt,
               QStringLiteral("A budget planner for students who share a flat"));
     ResearchReportsView library({journey.appServices().missionHistory, journey.appServices().treasureHistory,
-                                 TreasureReportServices{journey.appServices().translating()}});
+                                 journey.appServices().treasureReports()});
     library.resize(1180, 800);
     library.show();
     test::drainEvents();

@@ -1,6 +1,7 @@
 #pragma once
 // What an app's detail reaches outside itself, wherever it is shown: the saved favourites, the review
-// scans with their saved reports, the rating request a search may make, and the translation of its texts.
+// scans with their saved reports and the analysis that reads them again, the rating request a search may
+// make, and the translation of its texts.
 
 #include "translation/Translating.h"
 
@@ -8,6 +9,7 @@ namespace tavlin {
 
 class FavoritesStore;
 class ReviewPromptService;
+class TreasureAnalyzer;
 class TreasureHistoryStore;
 class TreasureScanCoordinator;
 
@@ -16,6 +18,7 @@ struct AppDetailServices {
     TreasureScanCoordinator& treasureScans;
     TreasureHistoryStore& treasureHistory;
     ReviewPromptService& reviewPrompts;
+    const TreasureAnalyzer& treasureAnalyzer;
     Translating translating;
 };
 

@@ -69,7 +69,8 @@ void AppDetailTabsView::setApp(const RankingApp& app) {
 QWidget* AppDetailTabsView::insightsContent() const {
     auto* insights = new AppAIInsightsContent(
         app_, region_, [](const QuadrantTerms& terms) -> QWidget* { return new QuadrantMiniMap(terms); },
-        services_.treasureScans, services_.treasureHistory, TreasureReportServices{services_.translating});
+        services_.treasureScans, services_.treasureHistory,
+        TreasureReportServices{services_.treasureAnalyzer, services_.translating});
     insights->setObjectName(QStringLiteral("aiInsights"));
     return insights;
 }

@@ -4,8 +4,11 @@
 #include "research/model/MissionHistoryStore.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
+#include "tests/support/TextEngine.h"
 #include "tests/translation/FakeEngine.h"
 #include "translation/TranslationStore.h"
+#include "treasure/TreasureAnalyzer.h"
+#include "treasure/TreasureFeatureStore.h"
 #include "treasure/TreasureHistoryStore.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/NavigationStack.h"
@@ -98,7 +101,8 @@ protected:
     ~ReportLibraryTest() override { QLocale::setDefault(QLocale::c()); }
 
     ResearchReportsView& show() {
-        view = new ResearchReportsView({missions, treasures, {{translator.engine(), translations}}}, &window);
+        view = new ResearchReportsView({missions, treasures, {analyzer, {translator.engine(), translations}}},
+                                       &window);
         view->resize(window.size());
         window.show();
         test::drainEvents();
@@ -137,6 +141,8 @@ protected:
     Defaults defaults{database};
     MissionHistoryStore missions{defaults};
     TreasureHistoryStore treasures{defaults};
+    TreasureFeatureStore features;
+    TreasureAnalyzer analyzer{test::textEngine(), features, manual.clock};
     TranslationStore translations;
     test::FakeEngine translator;
     QWidget window;

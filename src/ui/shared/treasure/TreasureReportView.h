@@ -14,8 +14,12 @@ namespace tavlin {
 class ReviewTreasureViewModel;
 class TreasureReportContent;
 
-// What a report's screen reads its reviews with.
+class TreasureAnalyzer;
+
+// What a report's screen reads its reviews with: the analysis that sorts them into tags again, and the
+// translation of those shown.
 struct TreasureReportServices {
+    const TreasureAnalyzer& analyzer;
     Translating translating;
 };
 
@@ -26,7 +30,7 @@ public:
                        QWidget* parent = nullptr);
     // With a model made elsewhere (tests hand in their own analysis).
     TreasureReportView(TreasureHistoryEntry entry, std::unique_ptr<ReviewTreasureViewModel> model,
-                       const TreasureReportServices& services, QWidget* parent = nullptr);
+                       Translating translating, QWidget* parent = nullptr);
     ~TreasureReportView() override;
 
     const TreasureHistoryEntry& entry() const { return entry_; }

@@ -77,8 +77,7 @@ TEST(TreasureReportScreen, AReportWithoutTagsShowsItsEmptyStates) {
     test::FakeEngine translator;
     QWidget window;
     window.resize(900, 700);
-    auto* view =
-        new TreasureReportView(entry(false), model(), {{translator.engine(), translations}}, &window);
+    auto* view = new TreasureReportView(entry(false), model(), {translator.engine(), translations}, &window);
     view->resize(window.size());
     window.show();
     test::drainEvents();
@@ -99,7 +98,7 @@ TEST(TreasureReportScreen, TabsSheetsAndSelectionFollowTheModel) {
     test::FakeEngine translator;
     QWidget window;
     window.resize(900, 700);
-    auto* view = new TreasureReportView(entry(true), model(), {{translator.engine(), translations}}, &window);
+    auto* view = new TreasureReportView(entry(true), model(), {translator.engine(), translations}, &window);
     view->resize(window.size());
     window.show();
     test::drainEvents();
@@ -160,9 +159,9 @@ TEST(TreasureReportScreen, TwoScreensOfOneEntryKeepTheirFiltersAndShowingAgainSt
     const TreasureHistoryEntry saved = entry(true);
     TranslationStore translations;
     test::FakeEngine translator;
-    const TreasureReportServices services{{translator.engine(), translations}};
-    TreasureReportView first(saved, model(), services);
-    TreasureReportView second(saved, model(), services);
+    const Translating translating{translator.engine(), translations};
+    TreasureReportView first(saved, model(), translating);
+    TreasureReportView second(saved, model(), translating);
     first.show();
     second.show();
     test::drainEvents();
