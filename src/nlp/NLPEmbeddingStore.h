@@ -1,5 +1,5 @@
 #pragma once
-// Word vectors by language, loaded on first use and kept for the life of the process. Only English has a
+// Word vectors by language, loaded on first use and kept while the store lives. Only English has a
 // vector file; a language whose vectors are not there leaves nothing behind, so a later call looks again.
 // The lock guards the map only; it is never held while a file loads.
 

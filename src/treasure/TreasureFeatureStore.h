@@ -1,5 +1,5 @@
 #pragma once
-// The memo of each review's topic terms and lexicon sentiment, by review id, for the life of the process:
+// The memo of each review's topic terms and lexicon sentiment, by review id, for the life of the store:
 // the same reviews come back in later scans, and each is analysed once. Safe from any thread; the lock is
 // held only to look up or store, never while a review is analysed. A map that reaches its limit is
 // emptied whole before the next entry goes in.
