@@ -34,9 +34,9 @@ std::function<void(const QString&, const QString&)> notifyOnDesktop(DesktopNotif
 
 TreasureScanCoordinator::Services treasureScanServices(AppServices& services) {
     return {.store = TavlinOnlineAPIService::shared(),
-            .cache = ReviewTreasureCache::shared(),
+            .cache = services.treasureCache,
             .history = services.treasureHistory,
-            .analyzer = TreasureAnalyzer::shared(),
+            .analyzer = services.treasureAnalyzer,
             .notice = notifyOnDesktop(services.notifier),
             .clock = Clock::shared(),
             .random = Random::shared()};
@@ -49,7 +49,7 @@ DailyRadarServiceParts radarParts(AppServices& services) {
             ChartService::shared(),
             RankingCache::shared(),
             RankSnapshotStore::shared(),
-            ReviewTreasureService::shared(),
+            services.reviewTreasure,
             services.llmAccounts,
             services.http,
             DailyRadarService::launchDigestOf(services.launchRadar),
@@ -60,7 +60,7 @@ MissionPipeline::Services missionServices(AppServices& services) {
     constexpr int concurrency = MissionPipeline::evidenceConcurrency;
     MissionDiscoveryService discovery(
         IntentPlannerService(services.llmAccounts, services.http, MissionMarketProbeTool()),
-        MissionTermExtractor(LocalNLPEngine::shared()), services.competitorScanner, services.anchorResolver,
+        MissionTermExtractor(services.textEngine), services.competitorScanner, services.anchorResolver,
         CompetitorFitJudge(services.llmAccounts, services.http), services.directionBuilder,
         services.competitorPreferences);
     return {std::move(discovery),
@@ -69,9 +69,9 @@ MissionPipeline::Services missionServices(AppServices& services) {
             TavlinOnlineAPIService::shared(),
             services.defaults,
             MissionLandscapeService(concurrency),
-            MissionMetadataProfiler(concurrency),
+            MissionMetadataProfiler(concurrency, services.textEngine),
             services.launchRadar,
-            MissionForensicsService(concurrency),
+            MissionForensicsService(concurrency, services.reviewTreasure, TavlinOnlineAPIService::shared()),
             MissionReportRunner(MissionDraftService(services.llmAccounts, services.http),
                                 MissionAuditService(services.llmAccounts, services.http)),
             Clock::shared()};
@@ -91,7 +91,14 @@ AppServices::AppServices()
     , images(http)
     , regionHistory(defaults)
     , llmAccounts(defaults, llmKeys)
-    , translation(ApertiumTranslator{}, LocalLLMTranslator(llmAccounts, llmKeys, http))
+    , englishTagger(EnglishTagger::systemFolder())
+    , chineseSegmenter(ChineseSegmenter::systemDictionary, englishTagger)
+    , wordVectors(NLPEmbeddingStore::systemFiles())
+    , textEngine(Tagger(englishTagger, chineseSegmenter), wordVectors)
+    , treasureAnalyzer(textEngine, treasureFeatures, Clock::shared())
+    , treasureCache(ReviewTreasureCache::defaultFolder(), files)
+    , reviewTreasure(TavlinOnlineAPIService::shared(), treasureCache, treasureAnalyzer, Clock::shared(),
+                     Random::shared())
     , launchCache(ProductHuntCache::defaultDirectory(), files)
     , launchFeed(http, hosts)
     , launches(http, hosts, launchFeed)
@@ -103,8 +110,9 @@ AppServices::AppServices()
     , productTypeSources{&TavlinOnlineAPIService::shared(), &LookupMetadataStore::shared(),
                          [this] { return llmAccounts.nextConfiguration(); }, &http}
     , anchorResolver(TavlinOnlineAPIService::shared(), ChartService::shared(), productTypeSources)
-    , directionBuilder(ChartService::shared(), MissionMetadataProfiler(4))
+    , directionBuilder(ChartService::shared(), MissionMetadataProfiler(4, textEngine))
     , reviewPrompts(defaults, links, Clock::shared())
+    , translation(ApertiumTranslator{}, LocalLLMTranslator(llmAccounts, llmKeys, http))
     , cacheSettings(defaults)
     , favorites(database)
     , missionHistory(defaults)
@@ -125,7 +133,8 @@ AppServices::AppServices()
 AppServices::~AppServices() = default;
 
 AppDetailServices AppServices::appDetail() {
-    return {favorites, treasureScans, treasureHistory, reviewPrompts, translating(), desktop()};
+    return {favorites,        treasureScans, treasureHistory, reviewPrompts,
+            treasureAnalyzer, translating(), desktop()};
 }
 
 Translating AppServices::translating() {
@@ -134,6 +143,10 @@ Translating AppServices::translating() {
 
 DesktopServices AppServices::desktop() {
     return {links, share, images, hosts};
+}
+
+TreasureReportServices AppServices::treasureReports() {
+    return {treasureAnalyzer, translating(), desktop()};
 }
 
 void AppServices::stop() {

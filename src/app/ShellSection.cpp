@@ -7,7 +7,6 @@
 #include "platform/ReviewPromptService.h"
 #include "research/model/MissionHistoryStore.h"
 #include "store/HomeRegionSetting.h"
-#include "treasure/ReviewTreasureCache.h"
 #include "ui/detail/AppDetailScreen.h"
 #include "ui/detail/FavoriteState.h"
 #include "ui/favorites/FavoritesView.h"
@@ -96,8 +95,8 @@ QWidget* favorites(const PageContext& context) {
 
 QWidget* reports(const PageContext& context) {
     AppServices& services = context.services;
-    return new ResearchReportsView({services.missionHistory, services.treasureHistory,
-                                    TreasureReportServices{services.translating(), services.desktop()}});
+    return new ResearchReportsView(
+        {services.missionHistory, services.treasureHistory, services.treasureReports()});
 }
 
 QWidget* settings(const PageContext& context) {
@@ -106,7 +105,7 @@ QWidget* settings(const PageContext& context) {
     return new SettingsView(
         context.language, context.commands, homeRegion, services.cacheSettings,
         {.missions = services.missionHistory,
-         .treasure = ReviewTreasureCache::shared(),
+         .treasure = services.treasureCache,
          .launches = services.launchCache,
          .images = services.images,
          .defaults = services.defaults},

@@ -1,7 +1,7 @@
 #pragma once
 // What an app's detail reaches outside itself, wherever it is shown: the saved favourites, the review
-// scans with their saved reports, the rating request a search may make, the translation of its texts,
-// and the desktop.
+// scans with their saved reports and the analysis that reads them again, the rating request a search may
+// make, the translation of its texts, and the desktop.
 
 #include "translation/Translating.h"
 #include "ui/shared/DesktopServices.h"
@@ -10,6 +10,7 @@ namespace tavlin {
 
 class FavoritesStore;
 class ReviewPromptService;
+class TreasureAnalyzer;
 class TreasureHistoryStore;
 class TreasureScanCoordinator;
 
@@ -18,6 +19,7 @@ struct AppDetailServices {
     TreasureScanCoordinator& treasureScans;
     TreasureHistoryStore& treasureHistory;
     ReviewPromptService& reviewPrompts;
+    const TreasureAnalyzer& treasureAnalyzer;
     Translating translating;
     DesktopServices desktop;
 };

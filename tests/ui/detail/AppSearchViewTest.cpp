@@ -39,6 +39,7 @@ TEST(AppSearchView, ASearchStoppedWithItsSheetTouchesNothing) {
                                    services.treasureScans,
                                    services.treasureHistory,
                                    services.reviewPrompts,
+                                   services.treasureAnalyzer,
                                    services.translating(),
                                    services.desktop()};
 
@@ -75,6 +76,7 @@ TEST(AppSearchView, OneSheetAtATimeAndTheKeyboardWalksFromTheFieldIntoTheResults
                                    services.treasureScans,
                                    services.treasureHistory,
                                    services.reviewPrompts,
+                                   services.treasureAnalyzer,
                                    services.translating(),
                                    services.desktop()};
     QWidget window;
