@@ -45,7 +45,7 @@ DailyRadarServiceParts radarParts(AppServices& services) {
             services.radarSync,
             ChartService::shared(),
             RankingCache::shared(),
-            RankSnapshotStore::shared(),
+            services.rankHistory,
             ReviewTreasureService::shared(),
             services.llmAccounts,
             HttpClient::shared(),
@@ -56,7 +56,9 @@ DailyRadarServiceParts radarParts(AppServices& services) {
 MissionPipeline::Services missionServices(AppServices& services) {
     constexpr int concurrency = MissionPipeline::evidenceConcurrency;
     MissionDiscoveryService discovery(
-        IntentPlannerService(services.llmAccounts, HttpClient::shared(), MissionMarketProbeTool()),
+        IntentPlannerService(
+            services.llmAccounts, HttpClient::shared(),
+            MissionMarketProbeTool(ChartService::shared(), TavlinOnlineAPIService::shared())),
         MissionTermExtractor(LocalNLPEngine::shared()), services.competitorScanner, services.anchorResolver,
         CompetitorFitJudge(services.llmAccounts, HttpClient::shared()), services.directionBuilder,
         services.competitorPreferences);
@@ -65,10 +67,12 @@ MissionPipeline::Services missionServices(AppServices& services) {
             services.missionHistory,
             TavlinOnlineAPIService::shared(),
             Defaults::shared(),
-            MissionLandscapeService(concurrency),
+            MissionLandscapeService(concurrency, TavlinOnlineAPIService::shared(),
+                                    LookupMetadataStore::shared(), Clock::shared(), Random::shared()),
             MissionMetadataProfiler(concurrency),
             services.launchRadar,
-            MissionForensicsService(concurrency),
+            MissionForensicsService(concurrency, ReviewTreasureService::shared(),
+                                    TavlinOnlineAPIService::shared()),
             MissionReportRunner(MissionDraftService(services.llmAccounts, HttpClient::shared()),
                                 MissionAuditService(services.llmAccounts, HttpClient::shared())),
             Clock::shared()};
@@ -78,6 +82,8 @@ MissionPipeline::Services missionServices(AppServices& services) {
 
 AppServices::AppServices()
     : regionHistory(Defaults::shared())
+    , rankScanner(ChartService::shared(), TavlinOnlineAPIService::shared(), Clock::shared(), Random::shared())
+    , rankHistory(Database::shared(), Defaults::shared(), RankSnapshotStore::defaultDirectory())
     , launchCache(ProductHuntCache::defaultDirectory(), FileWriter::shared())
     , launchFeed(HttpClient::shared(), Hosts::shared())
     , launches(HttpClient::shared(), Hosts::shared(), launchFeed)
@@ -105,14 +111,15 @@ AppServices::AppServices()
     , competitorPreferences(Defaults::shared())
     , missionBoard(OfficePreview::agents())
     , missionPipeline(missionBoard, missionServices(*this))
-    , regionScanner(Defaults::shared(), snapshotConfig, ChartService::shared(), RankSnapshotStore::shared(),
-                    snapshotSync, Random::shared())
+    , regionScanner(Defaults::shared(), snapshotConfig, ChartService::shared(), rankHistory, snapshotSync,
+                    Random::shared())
     , radarScheduler(radarStore, radar, Defaults::shared(), loginItem) {}
 
 AppServices::~AppServices() = default;
 
 AppDetailServices AppServices::appDetail() {
-    return {favorites, treasureScans, treasureHistory, reviewPrompts};
+    return {favorites,  treasureScans, treasureHistory, reviewPrompts, TavlinOnlineAPIService::shared(),
+            rankScanner};
 }
 
 void AppServices::stop() {

@@ -24,6 +24,7 @@
 #include "radar/DailyRadarService.h"
 #include "radar/DailyRadarStore.h"
 #include "radar/DailyRadarSyncService.h"
+#include "ranks/RankSnapshotStore.h"
 #include "research/discovery/CompetitorAnchorResolver.h"
 #include "research/discovery/CompetitorScanner.h"
 #include "research/discovery/MissionProductTypeTool.h"
@@ -34,6 +35,7 @@
 #include "research/pipeline/OfficeMissionBoard.h"
 #include "research/planning/CompetitorPreferenceStore.h"
 #include "research/planning/MissionDirectionBuilder.h"
+#include "store/AppRankScanner.h"
 #include "store/CacheSettingsStore.h"
 #include "store/RegionHistoryStore.h"
 #include "tips/InAppStore.h"
@@ -62,6 +64,8 @@ public:
     // The store: its client, chart service and caches, the storefront history, the rank scanner and the
     // rank history.
     RegionHistoryStore regionHistory;
+    AppRankScanner rankScanner;
+    RankSnapshotStore rankHistory;
 
     // Reading text and reviews: the text engine, the review analysis, crawl and cache, translation, and
     // the launch feeds.

@@ -7,7 +7,12 @@
 #include "platform/LinkOpener.h"
 #include "platform/ReviewPromptService.h"
 #include "research/model/MissionHistoryStore.h"
+#include "store/ChartService.h"
 #include "store/HomeRegionSetting.h"
+#include "store/LookupMetadataStore.h"
+#include "store/RankingCache.h"
+#include "store/ReviewsCache.h"
+#include "store/TavlinOnlineAPIService.h"
 #include "treasure/ReviewTreasureCache.h"
 #include "ui/detail/AppDetailScreen.h"
 #include "ui/detail/FavoriteState.h"
@@ -28,6 +33,10 @@ namespace tavlin {
 
 namespace {
 
+ChartSources chartSources(AppServices& services) {
+    return {ChartService::shared(), RankingCache::shared(), services.rankHistory};
+}
+
 DailyRadarEnvironment radarEnvironment(const PageContext& context) {
     AppServices& services = context.services;
     return {context.commands,      services.radarStore,  services.radarFeedback,
@@ -38,6 +47,7 @@ QWidget* todaysRadar(const PageContext& context) {
     auto* page =
         new RadarView({.commands = context.commands,
                        .inspector = context.inspector,
+                       .charts = chartSources(context.services),
                        .autoRadarSection = [services = autoRadarServices(
                                                 context)] { return new AutoRadarHomeSection(services); }},
                       context.homeRegion.code());
@@ -50,7 +60,8 @@ QWidget* todaysRadar(const PageContext& context) {
 QWidget* topCharts(const PageContext& context) {
     auto* page = new RankingsView({.favorites = context.services.favorites,
                                    .commands = context.commands,
-                                   .inspector = context.inspector},
+                                   .inspector = context.inspector,
+                                   .charts = chartSources(context.services)},
                                   context.homeRegion.code());
     QObject::connect(&context.homeRegion, &HomeRegionSetting::codeChanged, page,
                      &RankingsView::setRegionCode);
@@ -86,7 +97,8 @@ QWidget* favorites(const PageContext& context) {
                               .commands = context.commands,
                               .inspector = context.inspector,
                               .homeRegion = context.homeRegion,
-                              .regionPicker = regionPickerServices(context.services)});
+                              .regionPicker = regionPickerServices(context.services),
+                              .storeClient = TavlinOnlineAPIService::shared()});
 }
 
 QWidget* reports(const PageContext& context) {
@@ -100,7 +112,11 @@ QWidget* settings(const PageContext& context) {
         context.language, context.commands, homeRegion, services.cacheSettings,
         {.missions = services.missionHistory,
          .treasure = ReviewTreasureCache::shared(),
-         .launches = services.launchCache},
+         .launches = services.launchCache,
+         .descriptions = LookupMetadataStore::shared(),
+         .charts = RankingCache::shared(),
+         .history = services.rankHistory,
+         .reviews = ReviewsCache::shared()},
         services.userWork, versionAndBuild(),
         {.llmAccounts = services.llmAccounts,
          .llmKeys = services.llmKeys,

@@ -13,9 +13,13 @@
 
 namespace tavlin {
 
+class LookupMetadataStore;
 class MissionHistoryStore;
 class ProductHuntCache;
+class RankSnapshotStore;
+class RankingCache;
 class ReviewTreasureCache;
+class ReviewsCache;
 
 enum class CacheCategory {
     icons,
@@ -45,12 +49,16 @@ inline size_t qHash(CacheCategory category, size_t seed = 0) {
     return ::qHash(int(category), seed);
 }
 
-// The stores behind the categories that are handed in: the saved missions, the review scans' cache and the
-// launch lists.
+// The stores behind the categories that are handed in: the saved missions, the review scans' cache, the
+// launch lists, the lookup metadata, the chart cache, the rank history and the review pages.
 struct CacheStores {
     MissionHistoryStore& missions;
     ReviewTreasureCache& treasure;
     ProductHuntCache& launches;
+    LookupMetadataStore& descriptions;
+    RankingCache& charts;
+    RankSnapshotStore& history;
+    ReviewsCache& reviews;
 };
 
 namespace CacheMaintenance {

@@ -67,10 +67,10 @@ QWidget* AppDetailRouteDestination::screenFor(const AppDetailRoute& route) const
         [this](const auto& place) -> QWidget* {
             using Place = std::decay_t<decltype(place)>;
             if constexpr (std::is_same_v<Place, AppDetailRoute::Reviews>) {
-                return new AppReviewsView(place.appId, place.regionCode, TavlinOnlineAPIService::shared());
+                return new AppReviewsView(place.appId, place.regionCode, services_.storeClient);
             } else if constexpr (std::is_same_v<Place, AppDetailRoute::DeveloperApps>) {
                 return new DeveloperAppsView(place.artistId, place.regionCode, place.currentAppId,
-                                             TavlinOnlineAPIService::shared());
+                                             services_.storeClient);
             } else if constexpr (std::is_same_v<Place, AppDetailRoute::Screenshots>) {
                 auto* gallery =
                     new ScreenshotGalleryView(place.urls, place.startIndex, ImageMemoryCache::shared());

@@ -114,13 +114,13 @@ QString currentRankTile(std::int64_t rank) {
 }
 
 AppInspectorStoreOverview::AppInspectorStoreOverview(RankingApp app, StoreRegion region, int totalCount,
-                                                     QWidget* parent)
+                                                     const AppDetailServices& services, QWidget* parent)
     : QWidget(parent)
     , app_(std::move(app))
     , region_(std::move(region))
     , totalCount_(totalCount)
-    , model_(std::make_unique<AppInspectorViewModel>(TavlinOnlineAPIService::shared()))
-    , rankModel_(std::make_unique<AppDetailRankViewModel>(AppRankScanner::shared(), app_, region_)) {
+    , model_(std::make_unique<AppInspectorViewModel>(services.storeClient))
+    , rankModel_(std::make_unique<AppDetailRankViewModel>(services.rankScanner, app_, region_)) {
     setObjectName(QStringLiteral("storeOverview"));
     build();
     for (auto signal :

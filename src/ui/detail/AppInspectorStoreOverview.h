@@ -8,6 +8,7 @@
 #include "core/TaskScope.h"
 #include "store/RankingApp.h"
 #include "store/StoreRegion.h"
+#include "ui/detail/AppDetailServices.h"
 
 #include <QWidget>
 #include <memory>
@@ -31,7 +32,8 @@ QString currentRankTile(std::int64_t rank);
 class AppInspectorStoreOverview : public QWidget {
     Q_OBJECT
 public:
-    AppInspectorStoreOverview(RankingApp app, StoreRegion region, int totalCount, QWidget* parent = nullptr);
+    AppInspectorStoreOverview(RankingApp app, StoreRegion region, int totalCount,
+                              const AppDetailServices& services, QWidget* parent = nullptr);
     ~AppInspectorStoreOverview() override;
 
     // The same app with other listed values (a new rank): only what shows them changes.

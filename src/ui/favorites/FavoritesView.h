@@ -29,6 +29,7 @@ class FavoritesStore;
 class FavoritesViewModel;
 class HomeRegionSetting;
 class InspectorStore;
+class TavlinOnlineAPIService;
 namespace kit {
 template <class T>
 class Bound;
@@ -42,7 +43,8 @@ struct FavoritesPageServices {
     InspectorStore& inspector;
     HomeRegionSetting& homeRegion;
     RegionPickerView::Services regionPicker;
-    AppSearchViewModel* search = nullptr; // none: a model of the page's own on the shared store client
+    TavlinOnlineAPIService& storeClient;
+    AppSearchViewModel* search = nullptr; // none: a model of the page's own on `storeClient`
 };
 
 class FavoritesView : public kit::Page {

@@ -264,7 +264,8 @@ TEST_F(AppDetailModelsTest, AFavouriteWhoseSaveFailsGoesBackToWhatIsStored) {
                                          {{"storeAPI", ""}}));
     AppServices services;
     AppDetailScreen screen(app("42"), us, new FavoriteState(store, app("42"), QStringLiteral("us")), false,
-                           {store, services.treasureScans, services.treasureHistory, services.reviewPrompts});
+                           {store, services.treasureScans, services.treasureHistory, services.reviewPrompts,
+                            services.appDetail().storeClient, services.rankScanner});
     screen.resize(720, 600);
     screen.show();
     screen.findChild<QAbstractButton*>(QStringLiteral("detailFavorite"))->click();
@@ -281,9 +282,9 @@ TEST_F(AppDetailModelsTest, ANewLanguageRetranslatesTheInspectorInPlaceKeepingIt
     AppServices services;
     InspectorStore inspector;
     HomeRegionSetting home(defaults);
-    AppInspectorView view(
-        inspector, home,
-        {favorites, services.treasureScans, services.treasureHistory, services.reviewPrompts});
+    AppInspectorView view(inspector, home,
+                          {favorites, services.treasureScans, services.treasureHistory,
+                           services.reviewPrompts, services.appDetail().storeClient, services.rankScanner});
     view.resize(AppInspectorView::idealWidth, 700);
     view.show();
     inspector.inspect(app("42"));

@@ -35,8 +35,12 @@ TEST(AppSearchView, ASearchStoppedWithItsSheetTouchesNothing) {
     Database database(folder.path() + QStringLiteral("/tavlin.sqlite"));
     FavoritesStore favorites(database);
     AppServices services;
-    const AppDetailServices detail{favorites, services.treasureScans, services.treasureHistory,
-                                   services.reviewPrompts};
+    const AppDetailServices detail{favorites,
+                                   services.treasureScans,
+                                   services.treasureHistory,
+                                   services.reviewPrompts,
+                                   services.appDetail().storeClient,
+                                   services.rankScanner};
 
     auto* view = new AppSearchView(StoreRegion(QStringLiteral("us")), detail);
     auto* field = view->findChild<QLineEdit*>();
@@ -67,8 +71,12 @@ TEST(AppSearchView, OneSheetAtATimeAndTheKeyboardWalksFromTheFieldIntoTheResults
     Database database(folder.path() + QStringLiteral("/tavlin.sqlite"));
     FavoritesStore favorites(database);
     AppServices services;
-    const AppDetailServices detail{favorites, services.treasureScans, services.treasureHistory,
-                                   services.reviewPrompts};
+    const AppDetailServices detail{favorites,
+                                   services.treasureScans,
+                                   services.treasureHistory,
+                                   services.reviewPrompts,
+                                   services.appDetail().storeClient,
+                                   services.rankScanner};
     QWidget window;
     window.resize(900, 700);
     window.show();

@@ -70,9 +70,11 @@ protected:
     }
 
     RadarView& open(const QString& region = QStringLiteral("US")) {
-        page = std::make_unique<RadarView>(
-            RadarPageServices{.commands = commands, .inspector = inspector, .viewModel = owned.get()},
-            region);
+        page = std::make_unique<RadarView>(RadarPageServices{.commands = commands,
+                                                             .inspector = inspector,
+                                                             .charts = {charts, cache, history},
+                                                             .viewModel = owned.get()},
+                                           region);
         page->resize(1100, 900);
         page->show();
         EXPECT_TRUE(test::spinUntil(

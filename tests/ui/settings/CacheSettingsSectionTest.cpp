@@ -6,9 +6,12 @@
 #include "platform/Database.h"
 #include "platform/Defaults.h"
 #include "platform/FileWriter.h"
+#include "ranks/RankSnapshotStore.h"
 #include "research/model/MissionHistoryStore.h"
 #include "store/AppReview.h"
 #include "store/CacheSettingsStore.h"
+#include "store/LookupMetadataStore.h"
+#include "store/RankingCache.h"
 #include "store/ReviewsCache.h"
 #include "tests/support/RunTask.h"
 #include "treasure/ReviewTreasureCache.h"
@@ -22,12 +25,6 @@
 using namespace tavlin;
 
 TEST(CacheSettingsSection, ClearAllRunsToItsEndWhenThePageGoesMeanwhile) {
-    AppReview review;
-    review.id = QStringLiteral("r1");
-    review.content = QStringLiteral("Kept until cleared");
-    ReviewsCache::shared().store({review}, QStringLiteral("reviews_us_42_1"));
-    ASSERT_TRUE(test::spinUntil([] { return ReviewsCache::shared().entryCount() > 0; }, 5000));
-
     QTemporaryDir folder;
     Database database(folder.path() + QStringLiteral("/tavlin.sqlite"));
     Defaults defaults(database);
@@ -36,11 +33,23 @@ TEST(CacheSettingsSection, ClearAllRunsToItsEndWhenThePageGoesMeanwhile) {
     MissionHistoryStore missions(Defaults::shared());
     ReviewTreasureCache treasure(ReviewTreasureCache::defaultFolder(), FileWriter::shared());
     ProductHuntCache launches(ProductHuntCache::defaultDirectory(), FileWriter::shared());
+    LookupMetadataStore descriptions(LookupMetadataStore::defaultFilePath(), FileWriter::shared());
+    RankingCache charts(RankingCache::defaultDirectory(), Defaults::shared(), FileWriter::shared());
+    RankSnapshotStore history(Database::shared(), Defaults::shared());
+    ReviewsCache reviews(ReviewsCache::defaultFolder(), FileWriter::shared());
     TaskScope clearing;
+
+    AppReview review;
+    review.id = QStringLiteral("r1");
+    review.content = QStringLiteral("Kept until cleared");
+    reviews.store({review}, QStringLiteral("reviews_us_42_1"));
+    ASSERT_TRUE(test::spinUntil([&] { return reviews.entryCount() > 0; }, 5000));
+
     QWidget window;
     window.resize(700, 700);
     auto* section = new CacheSettingsSection(
-        settings, {missions, treasure, launches}, clearing, [](const QString&) {}, &window);
+        settings, {missions, treasure, launches, descriptions, charts, history, reviews}, clearing,
+        [](const QString&) {}, &window);
     section->resize(700, 700);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -60,5 +69,5 @@ TEST(CacheSettingsSection, ClearAllRunsToItsEndWhenThePageGoesMeanwhile) {
     ASSERT_NE(confirm, nullptr);
     QTest::mouseClick(confirm, Qt::LeftButton);
     delete section; // the page goes while the categories are being cleared
-    EXPECT_TRUE(test::spinUntil([] { return ReviewsCache::shared().entryCount() == 0; }, 10000));
+    EXPECT_TRUE(test::spinUntil([&] { return reviews.entryCount() == 0; }, 10000));
 }

@@ -11,6 +11,7 @@
 #include "core/TaskScope.h"
 #include "store/StoreRegion.h"
 #include "ui/radar/today/RadarMovementFilter.h"
+#include "ui/shared/RankingsViewModel.h"
 
 #include <QWidget>
 #include <functional>
@@ -22,7 +23,6 @@ namespace tavlin {
 
 class AppCommandCenter;
 class InspectorStore;
-class RankingsViewModel;
 namespace kit {
 template <class T>
 class Bound;
@@ -31,7 +31,8 @@ class Bound;
 struct RadarPageServices {
     AppCommandCenter& commands;
     InspectorStore& inspector;
-    RankingsViewModel* viewModel = nullptr; // the page makes its own over the shared services when none
+    ChartSources charts;
+    RankingsViewModel* viewModel = nullptr; // the page makes its own over `charts` when none
     // Builds the Auto Radar section shown under the office each time the board appears; none shows none.
     std::function<QWidget*()> autoRadarSection = {};
 };
