@@ -48,7 +48,7 @@ DailyRadarServiceParts radarParts(AppServices& services) {
             services.radarSync,
             ChartService::shared(),
             RankingCache::shared(),
-            RankSnapshotStore::shared(),
+            services.rankHistory,
             services.reviewTreasure,
             services.llmAccounts,
             services.http,
@@ -59,7 +59,9 @@ DailyRadarServiceParts radarParts(AppServices& services) {
 MissionPipeline::Services missionServices(AppServices& services) {
     constexpr int concurrency = MissionPipeline::evidenceConcurrency;
     MissionDiscoveryService discovery(
-        IntentPlannerService(services.llmAccounts, services.http, MissionMarketProbeTool()),
+        IntentPlannerService(
+            services.llmAccounts, services.http,
+            MissionMarketProbeTool(ChartService::shared(), TavlinOnlineAPIService::shared())),
         MissionTermExtractor(services.textEngine), services.competitorScanner, services.anchorResolver,
         CompetitorFitJudge(services.llmAccounts, services.http), services.directionBuilder,
         services.competitorPreferences);
@@ -68,7 +70,8 @@ MissionPipeline::Services missionServices(AppServices& services) {
             services.missionHistory,
             TavlinOnlineAPIService::shared(),
             services.defaults,
-            MissionLandscapeService(concurrency),
+            MissionLandscapeService(concurrency, TavlinOnlineAPIService::shared(),
+                                    LookupMetadataStore::shared(), Clock::shared(), Random::shared()),
             MissionMetadataProfiler(concurrency, services.textEngine),
             services.launchRadar,
             MissionForensicsService(concurrency, services.reviewTreasure, TavlinOnlineAPIService::shared()),
@@ -90,6 +93,8 @@ AppServices::AppServices()
     , appearance(defaults, DesktopColorScheme::shared())
     , images(http)
     , regionHistory(defaults)
+    , rankScanner(ChartService::shared(), TavlinOnlineAPIService::shared(), Clock::shared(), Random::shared())
+    , rankHistory(database, defaults, RankSnapshotStore::defaultDirectory())
     , llmAccounts(defaults, llmKeys)
     , englishTagger(EnglishTagger::systemFolder())
     , chineseSegmenter(ChineseSegmenter::systemDictionary, englishTagger)
@@ -126,15 +131,16 @@ AppServices::AppServices()
     , competitorPreferences(defaults)
     , missionBoard(OfficePreview::agents())
     , missionPipeline(missionBoard, missionServices(*this))
-    , regionScanner(defaults, snapshotConfig, ChartService::shared(), RankSnapshotStore::shared(),
-                    snapshotSync, Random::shared())
+    , regionScanner(defaults, snapshotConfig, ChartService::shared(), rankHistory, snapshotSync,
+                    Random::shared())
     , radarScheduler(radarStore, radar, defaults, loginItem) {}
 
 AppServices::~AppServices() = default;
 
 AppDetailServices AppServices::appDetail() {
     return {favorites,        treasureScans, treasureHistory, reviewPrompts,
-            treasureAnalyzer, translating(), desktop()};
+            treasureAnalyzer, translating(), desktop(),       TavlinOnlineAPIService::shared(),
+            rankScanner};
 }
 
 Translating AppServices::translating() {

@@ -31,6 +31,7 @@
 #include "radar/DailyRadarService.h"
 #include "radar/DailyRadarStore.h"
 #include "radar/DailyRadarSyncService.h"
+#include "ranks/RankSnapshotStore.h"
 #include "research/discovery/CompetitorAnchorResolver.h"
 #include "research/discovery/CompetitorScanner.h"
 #include "research/discovery/MissionProductTypeTool.h"
@@ -41,6 +42,7 @@
 #include "research/pipeline/OfficeMissionBoard.h"
 #include "research/planning/CompetitorPreferenceStore.h"
 #include "research/planning/MissionDirectionBuilder.h"
+#include "store/AppRankScanner.h"
 #include "store/CacheSettingsStore.h"
 #include "store/RegionHistoryStore.h"
 #include "tips/InAppStore.h"
@@ -103,6 +105,8 @@ public:
     // The store: its client, chart service and caches, the storefront history, the rank scanner and the
     // rank history.
     RegionHistoryStore regionHistory;
+    AppRankScanner rankScanner;
+    RankSnapshotStore rankHistory;
 
     // The AI engine: the LLM accounts and their keys.
     LLMKeychainStore llmKeys;
