@@ -2,9 +2,12 @@
 
 #include "core/Clock.h"
 #include "core/Random.h"
+#include "llm/LLMAccountStore.h"
+#include "llm/LLMKeychainStore.h"
 #include "nlp/LocalNLPEngine.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
+#include "platform/DesktopColorScheme.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/FileWriter.h"
 #include "platform/Hosts.h"
@@ -77,19 +80,27 @@ MissionPipeline::Services missionServices(AppServices& services) {
 } // namespace
 
 AppServices::AppServices()
-    : regionHistory(Defaults::shared())
+    : database(Database::shared())
+    , defaults(Defaults::shared())
+    , files(FileWriter::shared())
+    , http(HttpClient::shared())
+    , share(links, files)
+    , appearance(defaults, DesktopColorScheme::shared())
+    , images(http)
+    , regionHistory(Defaults::shared())
+    , llmAccounts(Defaults::shared(), llmKeys)
     , englishTagger(EnglishTagger::systemFolder())
     , chineseSegmenter(ChineseSegmenter::systemDictionary, englishTagger)
     , wordVectors(NLPEmbeddingStore::systemFiles())
     , textEngine(Tagger(englishTagger, chineseSegmenter), wordVectors)
     , treasureAnalyzer(textEngine, treasureFeatures, Clock::shared())
-    , treasureCache(ReviewTreasureCache::defaultFolder(), FileWriter::shared())
+    , treasureCache(ReviewTreasureCache::defaultFolder(), files)
     , reviewTreasure(TavlinOnlineAPIService::shared(), treasureCache, treasureAnalyzer, Clock::shared(),
                      Random::shared())
-    , launchCache(ProductHuntCache::defaultDirectory(), FileWriter::shared())
-    , launchFeed(HttpClient::shared(), Hosts::shared())
-    , launches(HttpClient::shared(), Hosts::shared(), launchFeed)
-    , llmAccounts(Defaults::shared(), llmKeys)
+    , translation(ApertiumTranslator{}, LocalLLMTranslator(llmAccounts, llmKeys, http))
+    , launchCache(ProductHuntCache::defaultDirectory(), files)
+    , launchFeed(http, Hosts::shared())
+    , launches(http, Hosts::shared(), launchFeed)
     , backendKeychain(backendSecrets)
     , signedTransport(HttpClient::shared(), Hosts::shared(), backendKeychain, Defaults::shared())
     , snapshotConfig(HttpClient::shared(), Hosts::shared())
@@ -100,7 +111,6 @@ AppServices::AppServices()
     , anchorResolver(TavlinOnlineAPIService::shared(), ChartService::shared(), productTypeSources)
     , directionBuilder(ChartService::shared(), MissionMetadataProfiler(4, textEngine))
     , reviewPrompts(Defaults::shared(), LinkOpener::shared(), Clock::shared())
-    , translation(ApertiumTranslator{}, LocalLLMTranslator(llmAccounts, llmKeys, HttpClient::shared()))
     , cacheSettings(Defaults::shared())
     , favorites(Database::shared())
     , missionHistory(Defaults::shared())
@@ -121,15 +131,20 @@ AppServices::AppServices()
 AppServices::~AppServices() = default;
 
 AppDetailServices AppServices::appDetail() {
-    return {favorites, treasureScans, treasureHistory, reviewPrompts, treasureAnalyzer, translating()};
+    return {favorites,        treasureScans, treasureHistory, reviewPrompts,
+            treasureAnalyzer, translating(), desktop()};
 }
 
 Translating AppServices::translating() {
     return {translation.engine(), translations};
 }
 
+DesktopServices AppServices::desktop() {
+    return {links, share, images};
+}
+
 TreasureReportServices AppServices::treasureReports() {
-    return {treasureAnalyzer, translating()};
+    return {treasureAnalyzer, translating(), desktop()};
 }
 
 void AppServices::stop() {

@@ -11,6 +11,8 @@
 #include "backend/SnapshotSyncService.h"
 #include "core/TaskScope.h"
 #include "favorites/FavoritesStore.h"
+#include "graphics/appearance/AppearanceSetting.h"
+#include "graphics/images/ImageMemoryCache.h"
 #include "launches/ProductHuntCache.h"
 #include "launches/ProductHuntFeedService.h"
 #include "launches/ProductHuntLaunchService.h"
@@ -21,6 +23,7 @@
 #include "nlp/LocalNLPEngine.h"
 #include "nlp/NLPEmbeddingStore.h"
 #include "platform/DesktopNotifier.h"
+#include "platform/LinkOpener.h"
 #include "platform/LoginItem.h"
 #include "platform/ReviewPromptService.h"
 #include "radar/DailyRadarFeedbackStore.h"
@@ -51,9 +54,16 @@
 #include "treasure/TreasureHistoryStore.h"
 #include "treasure/TreasureScanCoordinator.h"
 #include "ui/detail/AppDetailServices.h"
+#include "ui/kit/ShareService.h"
+#include "ui/shared/DesktopServices.h"
 #include "ui/shared/treasure/TreasureReportView.h"
 
 namespace tavlin {
+
+class Database;
+class Defaults;
+class FileWriter;
+class HttpClient;
 
 class AppServices {
 public:
@@ -69,15 +79,30 @@ public:
     AppDetailServices appDetail();
     // What a translatable text on screen uses.
     Translating translating();
+    // What every screen reaches on the desktop.
+    DesktopServices desktop();
     // What a saved review report's screen uses.
     TreasureReportServices treasureReports();
 
     // The desktop and the disk: the database and the user defaults in it, file writes, HTTP and hosts,
-    // links, the appearance and the image cache.
+    // links, the appearance and the image cache. The first four are the process-wide ones for as long as
+    // services built elsewhere still reach them by themselves.
+    Database& database;
+    Defaults& defaults;
+    FileWriter& files;
+    HttpClient& http;
+    const LinkOpener links;
+    const kit::ShareService share;
+    AppearanceSetting appearance;
+    ImageMemoryCache images;
 
     // The store: its client, chart service and caches, the storefront history, the rank scanner and the
     // rank history.
     RegionHistoryStore regionHistory;
+
+    // The AI engine: the LLM accounts and their keys.
+    LLMKeychainStore llmKeys;
+    LLMAccountStore llmAccounts;
 
     // Reading text and reviews: the text engine, the review analysis, crawl and cache, translation, and
     // the launch feeds.
@@ -96,16 +121,17 @@ public:
     ReviewTreasureCache treasureCache;
     ReviewTreasureService reviewTreasure;
 
+    // The translations made in this run, and the translator on this computer.
+    TranslationStore translations;
+    TranslationService translation;
+
     // The launch list of each period, kept for a day, and the feeds it is fetched from.
     ProductHuntCache launchCache;
     ProductHuntFeedService launchFeed;
     ProductHuntLaunchService launches;
 
-    // Accounts and the backend: LLM accounts and keys, the keychain, the signed link and uploads, the
-    // planning helpers a mission's discovery is built from, the tip store and the desktop's notifier,
-    // login item, colour scheme and rating prompt.
-    LLMKeychainStore llmKeys;
-    LLMAccountStore llmAccounts;
+    // The backend: the keychain, the signed link and uploads; the planning helpers a mission's discovery
+    // is built from; the tip store and the desktop's notifier, login item, colour scheme and rating prompt.
     KeyringSecretItems backendSecrets;
     KeychainStore backendKeychain;
     DeviceSignedTransport signedTransport;
@@ -119,11 +145,6 @@ public:
     DesktopNotifier notifier;
     LoginItem loginItem;
     ReviewPromptService reviewPrompts;
-
-    // The translations made in this run, and the translator on this computer, which takes the LLM accounts
-    // above.
-    TranslationStore translations;
-    TranslationService translation;
 
     // How often the chart cache refreshes, the saved apps, and the saved missions.
     CacheSettingsStore cacheSettings;

@@ -71,7 +71,7 @@ RootView::RootView(AppServices& services, LanguageStore& language, AppCommandCen
     , favorites_(std::make_unique<FavoritesViewModel>(TavlinOnlineAPIService::shared(),
                                                       ChartService::shared(), RankingCache::shared(),
                                                       RankSnapshotStore::shared(), services.favorites))
-    , appearance_(AppearanceSetting::shared())
+    , appearance_(services.appearance)
     , column_(new QVBoxLayout(this))
     , body_(new QHBoxLayout)
     , detail_(new DetailArea) {

@@ -4,7 +4,6 @@
 #include "app/AppVersion.h"
 #include "favorites/FavoritesStore.h"
 #include "platform/Defaults.h"
-#include "platform/LinkOpener.h"
 #include "platform/ReviewPromptService.h"
 #include "research/model/MissionHistoryStore.h"
 #include "store/HomeRegionSetting.h"
@@ -29,14 +28,15 @@ namespace {
 
 DailyRadarEnvironment radarEnvironment(const PageContext& context) {
     AppServices& services = context.services;
-    return {context.commands,      services.radarStore,  services.radarFeedback,
-            services.missionSeeds, LinkOpener::shared(), regionPickerServices(services)};
+    return {context.commands, services.radarStore, services.radarFeedback,        services.missionSeeds,
+            services.links,   services.images,     regionPickerServices(services)};
 }
 
 QWidget* todaysRadar(const PageContext& context) {
     auto* page =
         new RadarView({.commands = context.commands,
                        .inspector = context.inspector,
+                       .desktop = context.services.desktop(),
                        .autoRadarSection = [services = autoRadarServices(
                                                 context)] { return new AutoRadarHomeSection(services); }},
                       context.homeRegion.code());
@@ -49,7 +49,8 @@ QWidget* todaysRadar(const PageContext& context) {
 QWidget* topCharts(const PageContext& context) {
     auto* page = new RankingsView({.favorites = context.services.favorites,
                                    .commands = context.commands,
-                                   .inspector = context.inspector},
+                                   .inspector = context.inspector,
+                                   .images = context.services.images},
                                   context.homeRegion.code());
     QObject::connect(&context.homeRegion, &HomeRegionSetting::codeChanged, page,
                      &RankingsView::setRegionCode);
@@ -68,7 +69,8 @@ QWidget* topCharts(const PageContext& context) {
 QWidget* newLaunches(const PageContext& context) {
     AppServices& services = context.services;
     return new NewLaunchesView(
-        context.commands, std::make_unique<NewLaunchesViewModel>(services.launchCache, services.launches));
+        context.commands, services.desktop(),
+        std::make_unique<NewLaunchesViewModel>(services.launchCache, services.launches));
 }
 
 QWidget* research(const PageContext& context) {
@@ -76,7 +78,8 @@ QWidget* research(const PageContext& context) {
                                      .preferences = context.services.competitorPreferences,
                                      .defaults = Defaults::shared(),
                                      .seeds = context.services.missionSeeds,
-                                     .exports = context.services.userWork});
+                                     .exports = context.services.userWork,
+                                     .desktop = context.services.desktop()});
 }
 
 QWidget* favorites(const PageContext& context) {
@@ -85,7 +88,8 @@ QWidget* favorites(const PageContext& context) {
                               .commands = context.commands,
                               .inspector = context.inspector,
                               .homeRegion = context.homeRegion,
-                              .regionPicker = regionPickerServices(context.services)});
+                              .regionPicker = regionPickerServices(context.services),
+                              .images = context.services.images});
 }
 
 QWidget* reports(const PageContext& context) {
@@ -101,11 +105,13 @@ QWidget* settings(const PageContext& context) {
         context.language, context.commands, homeRegion, services.cacheSettings,
         {.missions = services.missionHistory,
          .treasure = services.treasureCache,
-         .launches = services.launchCache},
+         .launches = services.launchCache,
+         .images = services.images},
         services.userWork, versionAndBuild(),
         {.llmAccounts = services.llmAccounts,
          .llmKeys = services.llmKeys,
-         .reviewPrompts = services.reviewPrompts},
+         .reviewPrompts = services.reviewPrompts,
+         .desktop = services.desktop()},
         {.section = [&services](std::function<void()> openAutoRadar) -> QWidget* {
              return new RadarSettingsSection(services.radarStore, std::move(openAutoRadar));
          },
@@ -121,7 +127,7 @@ RegionPickerView::Services regionPickerServices(AppServices& services) {
 }
 
 CountriesView::Services storefrontServices(AppServices& services) {
-    return {services.regionHistory, LinkOpener::shared()};
+    return {services.regionHistory, services.links};
 }
 
 AutoRadarHomeServices autoRadarServices(const PageContext& context) {

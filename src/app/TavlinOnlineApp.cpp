@@ -37,9 +37,6 @@ TavlinOnlineApp::TavlinOnlineApp(std::optional<AppServices>& services, Launched 
     , instance_(std::make_unique<SingleInstance>()) {
     QGuiApplication::setLayoutDirection(language_->layoutDirection());
     QGuiApplication::setWindowIcon(BrandArtwork::appIcon());
-    auto& appearance = AppearanceSetting::shared();
-    kit::installTheme(appearance.effective());
-    connect(&appearance, &AppearanceSetting::effectiveChanged, this, &kit::applyAppearance);
     connect(language_.get(), &LanguageStore::codeChanged, this,
             [this] { QGuiApplication::setLayoutDirection(language_->layoutDirection()); });
     connect(instance_.get(), &SingleInstance::activationRequested, this, &TavlinOnlineApp::showMainWindow);
@@ -62,6 +59,8 @@ Task<void> TavlinOnlineApp::launch(std::stop_token token) {
     // Translations shown are for the interface language; a new one makes them look again.
     connect(language_.get(), &LanguageStore::codeChanged, &services.translations,
             &TranslationStore::languageChanged);
+    kit::installTheme(services.appearance.effective());
+    connect(&services.appearance, &AppearanceSetting::effectiveChanged, this, &kit::applyAppearance);
     if (launched_)
         launched_(services);
     window_ = std::make_unique<MainWindow>(services, *language_, *commands_);

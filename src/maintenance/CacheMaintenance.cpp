@@ -164,7 +164,7 @@ Task<void> clear(CacheCategory category, CacheStores stores, std::stop_token tok
         break;
     case CacheCategory::descriptions:
         co_await LookupMetadataStore::shared().clear(token);
-        ImageMemoryCache::shared().clear();
+        stores.images.clear();
         break;
     case CacheCategory::charts:
         co_await RankingCache::shared().clear(token);

@@ -13,6 +13,7 @@
 
 namespace tavlin {
 
+class ImageMemoryCache;
 class MissionHistoryStore;
 class ProductHuntCache;
 class ReviewTreasureCache;
@@ -45,12 +46,13 @@ inline size_t qHash(CacheCategory category, size_t seed = 0) {
     return ::qHash(int(category), seed);
 }
 
-// The stores behind the categories that are handed in: the saved missions, the review scans' cache and the
-// launch lists.
+// The stores behind the categories that are handed in: the saved missions, the review scans' cache, the
+// launch lists and the pictures held in memory.
 struct CacheStores {
     MissionHistoryStore& missions;
     ReviewTreasureCache& treasure;
     ProductHuntCache& launches;
+    ImageMemoryCache& images;
 };
 
 namespace CacheMaintenance {

@@ -57,7 +57,7 @@ protected:
         page = new RankingsView({.favorites = favorites,
                                  .commands = commands,
                                  .inspector = inspector,
-                                 .images = &images,
+                                 .images = images,
                                  .viewModel = model.get()},
                                 QStringLiteral("US"));
         layout->addWidget(page);

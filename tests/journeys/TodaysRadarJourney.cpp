@@ -116,7 +116,7 @@ TEST_F(TodaysRadarJourney, TheBoardShowsMoversRefreshesAndExportsTheBrief) {
     auto* board = journey.find<QScrollArea>(QStringLiteral("radarBoard"));
     for (const QSize size : {QSize(1180, 800), QSize(960, 620)})
         for (const char* look : {"light", "dark"}) {
-            AppearanceSetting::shared().setRaw(QString::fromLatin1(look));
+            journey.appServices().appearance.setRaw(QString::fromLatin1(look));
             window.resize(size);
             test::drainEvents();
             for (auto* card : window.findChildren<QWidget*>(QStringLiteral("radarMovementCard")))
@@ -129,7 +129,7 @@ TEST_F(TodaysRadarJourney, TheBoardShowsMoversRefreshesAndExportsTheBrief) {
             });
             journey.screenshot(QStringLiteral("radar-today-dropping"));
         }
-    AppearanceSetting::shared().setRaw(QStringLiteral("light"));
+    journey.appServices().appearance.setRaw(QStringLiteral("light"));
     window.resize(1180, 800);
     test::drainEvents();
     kit::PressableArea* mover = shownMovers(window).front();

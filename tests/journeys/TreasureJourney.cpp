@@ -239,7 +239,7 @@ TEST(TreasureJourney, ScansStopsEarlyAndExploresTheReport) {
     // The cover's icon was asked for at 200 pixels from the report's artwork.
     const auto artwork = artworkUrl(view->model().report()->app.artworkURLString);
     ASSERT_TRUE(artwork);
-    EXPECT_TRUE(ImageMemoryCache::shared().cachedImage(ImageMemoryCache::key(*artwork, 200)));
+    EXPECT_TRUE(journey.appServices().images.cachedImage(ImageMemoryCache::key(*artwork, 200)));
     journey.screenshot(QStringLiteral("treasure-export-share"));
     if (auto* menu = QApplication::activePopupWidget())
         menu->close();

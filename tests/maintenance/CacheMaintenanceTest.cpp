@@ -1,9 +1,11 @@
 #include "maintenance/CacheMaintenance.h"
 
+#include "graphics/images/ImageMemoryCache.h"
 #include "launches/ProductHuntCache.h"
 #include "platform/AppPaths.h"
 #include "platform/Defaults.h"
 #include "platform/FileWriter.h"
+#include "platform/HttpClient.h"
 #include "research/model/MissionHistoryStore.h"
 #include "store/AppIconCache.h"
 #include "store/RankingCache.h"
@@ -80,7 +82,9 @@ TEST(CacheMaintenance, MeasuresEveryCategoryAndClearsOnlyTheOneAsked) {
     MissionHistoryStore missions(Defaults::shared());
     ReviewTreasureCache treasure(ReviewTreasureCache::defaultFolder(), FileWriter::shared());
     ProductHuntCache launches(ProductHuntCache::defaultDirectory(), FileWriter::shared());
-    const CacheStores stores{missions, treasure, launches};
+    HttpClient http;
+    ImageMemoryCache images(http);
+    const CacheStores stores{missions, treasure, launches, images};
     QHash<CacheCategory, CacheUsage> before = measure(stores);
     ASSERT_EQ(before.size(), 8);
     fillSomeCaches();

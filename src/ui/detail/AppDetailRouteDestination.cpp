@@ -71,10 +71,10 @@ QWidget* AppDetailRouteDestination::screenFor(const AppDetailRoute& route) const
                                           services_.translating);
             } else if constexpr (std::is_same_v<Place, AppDetailRoute::DeveloperApps>) {
                 return new DeveloperAppsView(place.artistId, place.regionCode, place.currentAppId,
-                                             TavlinOnlineAPIService::shared());
+                                             TavlinOnlineAPIService::shared(), services_.desktop.images);
             } else if constexpr (std::is_same_v<Place, AppDetailRoute::Screenshots>) {
                 auto* gallery =
-                    new ScreenshotGalleryView(place.urls, place.startIndex, ImageMemoryCache::shared());
+                    new ScreenshotGalleryView(place.urls, place.startIndex, services_.desktop.images);
                 auto* page = kit::Column{{.spacing = 0},
                                          kit::NavigationBar{localized("Screenshots")},
                                          kit::View(gallery)}

@@ -1,9 +1,10 @@
 #pragma once
 // What an app's detail reaches outside itself, wherever it is shown: the saved favourites, the review
 // scans with their saved reports and the analysis that reads them again, the rating request a search may
-// make, and the translation of its texts.
+// make, the translation of its texts, and the desktop.
 
 #include "translation/Translating.h"
+#include "ui/shared/DesktopServices.h"
 
 namespace tavlin {
 
@@ -20,6 +21,7 @@ struct AppDetailServices {
     ReviewPromptService& reviewPrompts;
     const TreasureAnalyzer& treasureAnalyzer;
     Translating translating;
+    DesktopServices desktop;
 };
 
 } // namespace tavlin

@@ -38,7 +38,7 @@ AppDetailTabsView::AppDetailTabsView(RankingApp app, StoreRegion region, AppDeta
 
     auto* body = new QWidget;
     pages_ = new QStackedLayout(body);
-    overview_ = new AppInspectorStoreOverview(app_, region_, 175, services_.translating);
+    overview_ = new AppInspectorStoreOverview(app_, region_, 175, services_.translating, services_.desktop);
     pages_->addWidget(overview_);
 
     headerSlot(pickerMargins)->addWidget(picker_);
@@ -70,7 +70,7 @@ QWidget* AppDetailTabsView::insightsContent() const {
     auto* insights = new AppAIInsightsContent(
         app_, region_, [](const QuadrantTerms& terms) -> QWidget* { return new QuadrantMiniMap(terms); },
         services_.treasureScans, services_.treasureHistory,
-        TreasureReportServices{services_.treasureAnalyzer, services_.translating});
+        TreasureReportServices{services_.treasureAnalyzer, services_.translating, services_.desktop});
     insights->setObjectName(QStringLiteral("aiInsights"));
     return insights;
 }
@@ -99,8 +99,9 @@ void AppDetailTabsView::showTab() {
     }
     if (bar_)
         bar_->deleteLater();
-    auto* bar = new AppDetailActionBar(app_, region_, treasure, services_.treasureScans,
-                                       [this](const QString& message) { showToast(message); });
+    auto* bar =
+        new AppDetailActionBar(app_, region_, treasure, services_.treasureScans, services_.desktop.share,
+                               [this](const QString& message) { showToast(message); });
     barSlot_->addWidget(bar);
     bar_ = bar;
 }

@@ -114,12 +114,14 @@ QString currentRankTile(std::int64_t rank) {
 }
 
 AppInspectorStoreOverview::AppInspectorStoreOverview(RankingApp app, StoreRegion region, int totalCount,
-                                                     Translating translating, QWidget* parent)
+                                                     Translating translating, DesktopServices desktop,
+                                                     QWidget* parent)
     : QWidget(parent)
     , app_(std::move(app))
     , region_(std::move(region))
     , totalCount_(totalCount)
     , translating_(std::move(translating))
+    , desktop_(desktop)
     , model_(std::make_unique<AppInspectorViewModel>(TavlinOnlineAPIService::shared()))
     , rankModel_(std::make_unique<AppDetailRankViewModel>(AppRankScanner::shared(), app_, region_)) {
     setObjectName(QStringLiteral("storeOverview"));
@@ -157,7 +159,7 @@ void AppInspectorStoreOverview::openInStore(const StoreRegion& region) const {
     if (!id)
         return;
     if (const auto url = AppStoreLinks::app(*id, region))
-        LinkOpener::shared().openWebAddress(*url);
+        desktop_.links.openWebAddress(*url);
 }
 
 void AppInspectorStoreOverview::retry() {
@@ -170,7 +172,7 @@ void AppInspectorStoreOverview::refresh() {
 }
 
 void AppInspectorStoreOverview::build() {
-    auto* header = new Bound<Header>([](const Header& state) {
+    auto* header = new Bound<Header>([&images = desktop_.images](const Header& state) {
         std::vector<View> line;
         // Rank 0 means the app holds no rank: no badge then.
         if (state.app.rank > 0)
@@ -182,7 +184,7 @@ void AppInspectorStoreOverview::build() {
         line.emplace_back(Stretch{});
         return View(
             Row{{.spacing = 12, .align = Align::leading},
-                AppIcon{state.app.artworkURLString, 48, 12},
+                AppIcon{images, state.app.artworkURLString, 48, 12},
                 Column{{.spacing = 4},
                        Text{AppNameFormatter::displayName(state.app.name), Font::headline, Color::textPrimary}
                            .lines(2)
@@ -204,7 +206,7 @@ void AppInspectorStoreOverview::build() {
     auto* heatMap = new AppInspectorHeatMap(
         *rankModel_, totalCount_, [this] { rankModel_->expand(); },
         [this](const StoreRegion& region) { openInStore(region); });
-    auto* screenshots = new Bound<QStringList>([](const QStringList& urls) {
+    auto* screenshots = new Bound<QStringList>([&images = desktop_.images](const QStringList& urls) {
         if (urls.isEmpty())
             return nothing();
         auto* strip = new QWidget;
@@ -212,7 +214,7 @@ void AppInspectorStoreOverview::build() {
         row->setContentsMargins(0, 2, 0, 2);
         row->setSpacing(8);
         for (int index = 0; index < urls.size(); ++index) {
-            auto* thumbnail = new ScreenshotThumbnail(urls[index], 168, ImageMemoryCache::shared());
+            auto* thumbnail = new ScreenshotThumbnail(urls[index], 168, images);
             thumbnail->setObjectName(QStringLiteral("screenshot-") + QString::number(index));
             connect(thumbnail, &ScreenshotThumbnail::pressed, thumbnail, [thumbnail, urls, index] {
                 AppDetailRouteDestination::push(thumbnail, {AppDetailRoute::Screenshots{urls, index}});

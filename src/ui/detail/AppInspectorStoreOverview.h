@@ -9,6 +9,7 @@
 #include "store/RankingApp.h"
 #include "store/StoreRegion.h"
 #include "translation/Translating.h"
+#include "ui/shared/DesktopServices.h"
 
 #include <QWidget>
 #include <memory>
@@ -33,7 +34,7 @@ class AppInspectorStoreOverview : public QWidget {
     Q_OBJECT
 public:
     AppInspectorStoreOverview(RankingApp app, StoreRegion region, int totalCount, Translating translating,
-                              QWidget* parent = nullptr);
+                              DesktopServices desktop, QWidget* parent = nullptr);
     ~AppInspectorStoreOverview() override;
 
     // The same app with other listed values (a new rank): only what shows them changes.
@@ -54,6 +55,7 @@ private:
     StoreRegion region_;
     int totalCount_;
     Translating translating_;
+    DesktopServices desktop_;
     std::unique_ptr<AppInspectorViewModel> model_;
     std::unique_ptr<AppDetailRankViewModel> rankModel_;
     std::vector<std::function<void()>> refreshers_;

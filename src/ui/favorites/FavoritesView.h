@@ -28,6 +28,7 @@ class FavoritesListView;
 class FavoritesStore;
 class FavoritesViewModel;
 class HomeRegionSetting;
+class ImageMemoryCache;
 class InspectorStore;
 namespace kit {
 template <class T>
@@ -42,6 +43,7 @@ struct FavoritesPageServices {
     InspectorStore& inspector;
     HomeRegionSetting& homeRegion;
     RegionPickerView::Services regionPicker;
+    ImageMemoryCache& images;
     AppSearchViewModel* search = nullptr; // none: a model of the page's own on the shared store client
 };
 

@@ -38,7 +38,7 @@ struct RankingsPageServices {
     FavoritesStore& favorites;
     AppCommandCenter& commands;
     InspectorStore& inspector;
-    ImageMemoryCache* images = nullptr;     // the shared cache when none
+    ImageMemoryCache& images;
     RankingsViewModel* viewModel = nullptr; // the page makes its own over the shared services when none
 };
 

@@ -27,7 +27,8 @@ public:
     struct Stores {
         MissionHistoryStore& missions;
         TreasureHistoryStore& treasures;
-        TreasureReportServices treasureReports;
+        // What a saved report's screen reads and shares with.
+        TreasureReportServices reports;
     };
 
     explicit ResearchReportsView(Stores stores, QWidget* parent = nullptr);

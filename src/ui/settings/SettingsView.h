@@ -5,6 +5,7 @@
 
 #include "maintenance/CacheMaintenance.h"
 #include "ui/kit/Page.h"
+#include "ui/shared/DesktopServices.h"
 
 #include <QUrl>
 #include <QWidget>
@@ -30,12 +31,13 @@ class ToastModifier;
 class SettingsView : public kit::Page {
     Q_OBJECT
 public:
-    // What the page's own sections reach: the AI engine's accounts and their keys, and the rating request
-    // of "Rate App".
+    // What the page's own sections reach: the AI engine's accounts and their keys, the rating request
+    // of "Rate App", and the links and share menu of its link rows.
     struct Services {
         LLMAccountStore& llmAccounts;
         const LLMKeychainStore& llmKeys;
         ReviewPromptService& reviewPrompts;
+        DesktopServices desktop;
     };
 
     // The radar's own parts the page shows, made where the program is put together: the settings section,

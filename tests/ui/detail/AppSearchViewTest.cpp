@@ -40,7 +40,8 @@ TEST(AppSearchView, ASearchStoppedWithItsSheetTouchesNothing) {
                                    services.treasureHistory,
                                    services.reviewPrompts,
                                    services.treasureAnalyzer,
-                                   services.translating()};
+                                   services.translating(),
+                                   services.desktop()};
 
     auto* view = new AppSearchView(StoreRegion(QStringLiteral("us")), detail);
     auto* field = view->findChild<QLineEdit*>();
@@ -76,7 +77,8 @@ TEST(AppSearchView, OneSheetAtATimeAndTheKeyboardWalksFromTheFieldIntoTheResults
                                    services.treasureHistory,
                                    services.reviewPrompts,
                                    services.treasureAnalyzer,
-                                   services.translating()};
+                                   services.translating(),
+                                   services.desktop()};
     QWidget window;
     window.resize(900, 700);
     window.show();

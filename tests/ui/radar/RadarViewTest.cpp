@@ -6,6 +6,7 @@
 #include "platform/AppPaths.h"
 #include "tests/support/ManualClock.h"
 #include "tests/ui/ChartFixture.h"
+#include "tests/ui/DesktopFixture.h"
 #include "ui/kit/Pressable.h"
 #include "ui/kit/SegmentedControl.h"
 #include "ui/kit/Sheet.h"
@@ -70,9 +71,11 @@ protected:
     }
 
     RadarView& open(const QString& region = QStringLiteral("US")) {
-        page = std::make_unique<RadarView>(
-            RadarPageServices{.commands = commands, .inspector = inspector, .viewModel = owned.get()},
-            region);
+        page = std::make_unique<RadarView>(RadarPageServices{.commands = commands,
+                                                             .inspector = inspector,
+                                                             .desktop = desktop.services(),
+                                                             .viewModel = owned.get()},
+                                           region);
         page->resize(1100, 900);
         page->show();
         EXPECT_TRUE(test::spinUntil(
@@ -110,6 +113,7 @@ protected:
     test::ScopedManualClock time;
     AppCommandCenter commands;
     InspectorStore inspector;
+    test::TestDesktop desktop;
     std::unique_ptr<RankingsViewModel> owned = std::make_unique<RankingsViewModel>(charts, cache, history);
     std::unique_ptr<RadarView> page;
 };
@@ -226,8 +230,9 @@ TEST(RadarMovementCard, ShowsSixRowsAndPutsThePickerUnderTheTitleWhenNarrow) {
         changes.push_back(change);
     }
     int selected = 0;
+    test::TestDesktop desktop;
     std::unique_ptr<QWidget> card(RadarMovementCard{
-        RadarMovementFilter::rising, [](RadarMovementFilter) {}, changes,
+        desktop.images, RadarMovementFilter::rising, [](RadarMovementFilter) {}, changes,
         [&](const RankingApp& app) {
             selected = app.appId.toInt();
         }}.build());

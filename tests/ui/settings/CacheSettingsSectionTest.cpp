@@ -2,10 +2,12 @@
 
 #include "ui/settings/CacheSettingsSection.h"
 
+#include "graphics/images/ImageMemoryCache.h"
 #include "launches/ProductHuntCache.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
 #include "platform/FileWriter.h"
+#include "platform/HttpClient.h"
 #include "research/model/MissionHistoryStore.h"
 #include "store/AppReview.h"
 #include "store/CacheSettingsStore.h"
@@ -36,11 +38,13 @@ TEST(CacheSettingsSection, ClearAllRunsToItsEndWhenThePageGoesMeanwhile) {
     MissionHistoryStore missions(Defaults::shared());
     ReviewTreasureCache treasure(ReviewTreasureCache::defaultFolder(), FileWriter::shared());
     ProductHuntCache launches(ProductHuntCache::defaultDirectory(), FileWriter::shared());
+    HttpClient http;
+    ImageMemoryCache images(http);
     TaskScope clearing;
     QWidget window;
     window.resize(700, 700);
     auto* section = new CacheSettingsSection(
-        settings, {missions, treasure, launches}, clearing, [](const QString&) {}, &window);
+        settings, {missions, treasure, launches, images}, clearing, [](const QString&) {}, &window);
     section->resize(700, 700);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

@@ -16,11 +16,11 @@ using namespace kit;
 TreasureReportView::TreasureReportView(TreasureHistoryEntry entry, const TreasureReportServices& services,
                                        QWidget* parent)
     : TreasureReportView(std::move(entry), std::make_unique<ReviewTreasureViewModel>(services.analyzer),
-                         services.translating, parent) {}
+                         services.translating, services.desktop, parent) {}
 
 TreasureReportView::TreasureReportView(TreasureHistoryEntry entry,
                                        std::unique_ptr<ReviewTreasureViewModel> model,
-                                       Translating translating, QWidget* parent)
+                                       Translating translating, DesktopServices desktop, QWidget* parent)
     : QWidget(parent)
     , entry_(std::move(entry))
     , model_(std::move(model)) {
@@ -30,7 +30,7 @@ TreasureReportView::TreasureReportView(TreasureHistoryEntry entry,
         ScrollPage{{.maxWidth = 720, .padding = {8, 0, 32, 0}, .name = QStringLiteral("treasureReportPage")},
                    Column{{.spacing = 0, .padding = {0, 16, 0, 16}},
                           PageHeader{entry_.report.app.name,
-                                     {.trailing = View(new TreasureExportButton(entry_.report))}}},
+                                     {.trailing = View(new TreasureExportButton(entry_.report, desktop))}}},
                    View(content_)}
             .build();
     auto* layout = new QVBoxLayout(this);

@@ -5,6 +5,7 @@
 
 #include "translation/Translating.h"
 #include "treasure/TreasureReport.h"
+#include "ui/shared/DesktopServices.h"
 
 #include <QWidget>
 #include <memory>
@@ -16,11 +17,12 @@ class TreasureReportContent;
 
 class TreasureAnalyzer;
 
-// What a report's screen reads its reviews with: the analysis that sorts them into tags again, and the
-// translation of those shown.
+// What a report's screen reads its reviews with (the analysis that sorts them into tags again, and the
+// translation of those shown), and the desktop it shares and opens links on.
 struct TreasureReportServices {
     const TreasureAnalyzer& analyzer;
     Translating translating;
+    DesktopServices desktop;
 };
 
 class TreasureReportView : public QWidget {
@@ -30,7 +32,7 @@ public:
                        QWidget* parent = nullptr);
     // With a model made elsewhere (tests hand in their own analysis).
     TreasureReportView(TreasureHistoryEntry entry, std::unique_ptr<ReviewTreasureViewModel> model,
-                       Translating translating, QWidget* parent = nullptr);
+                       Translating translating, DesktopServices desktop, QWidget* parent = nullptr);
     ~TreasureReportView() override;
 
     const TreasureHistoryEntry& entry() const { return entry_; }

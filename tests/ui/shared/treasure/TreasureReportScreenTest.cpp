@@ -3,6 +3,7 @@
 #include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
 #include "tests/translation/FakeEngine.h"
+#include "tests/ui/DesktopFixture.h"
 #include "translation/TranslationStore.h"
 #include "ui/kit/FilterChip.h"
 #include "ui/kit/Sheet.h"
@@ -75,9 +76,11 @@ QWidget* shownNamed(QWidget& root, const QString& name) {
 TEST(TreasureReportScreen, AReportWithoutTagsShowsItsEmptyStates) {
     TranslationStore translations;
     test::FakeEngine translator;
+    test::TestDesktop desktop;
     QWidget window;
     window.resize(900, 700);
-    auto* view = new TreasureReportView(entry(false), model(), {translator.engine(), translations}, &window);
+    auto* view = new TreasureReportView(entry(false), model(), {translator.engine(), translations},
+                                        desktop.services(), &window);
     view->resize(window.size());
     window.show();
     test::drainEvents();
@@ -96,9 +99,11 @@ TEST(TreasureReportScreen, AReportWithoutTagsShowsItsEmptyStates) {
 TEST(TreasureReportScreen, TabsSheetsAndSelectionFollowTheModel) {
     TranslationStore translations;
     test::FakeEngine translator;
+    test::TestDesktop desktop;
     QWidget window;
     window.resize(900, 700);
-    auto* view = new TreasureReportView(entry(true), model(), {translator.engine(), translations}, &window);
+    auto* view = new TreasureReportView(entry(true), model(), {translator.engine(), translations},
+                                        desktop.services(), &window);
     view->resize(window.size());
     window.show();
     test::drainEvents();
@@ -159,9 +164,10 @@ TEST(TreasureReportScreen, TwoScreensOfOneEntryKeepTheirFiltersAndShowingAgainSt
     const TreasureHistoryEntry saved = entry(true);
     TranslationStore translations;
     test::FakeEngine translator;
+    test::TestDesktop desktop;
     const Translating translating{translator.engine(), translations};
-    TreasureReportView first(saved, model(), translating);
-    TreasureReportView second(saved, model(), translating);
+    TreasureReportView first(saved, model(), translating, desktop.services());
+    TreasureReportView second(saved, model(), translating, desktop.services());
     first.show();
     second.show();
     test::drainEvents();
@@ -177,7 +183,8 @@ TEST(TreasureReportScreen, TwoScreensOfOneEntryKeepTheirFiltersAndShowingAgainSt
 TEST(TreasureExportButton, ExportsOnceAtATimeAndKeepsOnlyItsLastFile) {
     test::ScopedManualClock manual;
     const TreasureReport report = entry(true).report;
-    TreasureExportButton button(report);
+    test::TestDesktop desktop;
+    TreasureExportButton button(report, desktop.services());
     QStringList shared;
     QObject::connect(&button, &TreasureExportButton::exported, [&](const QString& path) { shared << path; });
     button.exportReport();
