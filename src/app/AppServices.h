@@ -129,6 +129,10 @@ public:
     ReviewTreasureCache treasureCache;
     ReviewTreasureService reviewTreasure;
 
+    // The translations made in this run, and the translator on this computer.
+    TranslationStore translations;
+    TranslationService translation;
+
     // The launch list of each period, kept for a day, and the feeds it is fetched from.
     ProductHuntCache launchCache;
     ProductHuntFeedService launchFeed;
@@ -149,11 +153,6 @@ public:
     DesktopNotifier notifier;
     LoginItem loginItem;
     ReviewPromptService reviewPrompts;
-
-    // The translations made in this run, and the translator on this computer, which takes the LLM accounts
-    // above.
-    TranslationStore translations;
-    TranslationService translation;
 
     // How often the chart cache refreshes, the saved apps, and the saved missions.
     CacheSettingsStore cacheSettings;
