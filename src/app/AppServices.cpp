@@ -7,12 +7,10 @@
 #include "nlp/LocalNLPEngine.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
-#include "platform/DesktopColorScheme.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/FileWriter.h"
 #include "platform/Hosts.h"
 #include "platform/HttpClient.h"
-#include "platform/LinkOpener.h"
 #include "ranks/RankSnapshotStore.h"
 #include "research/pipeline/TavlinCloneAgent.h"
 #include "research/planning/CompetitorPreferenceStore.h"
@@ -85,24 +83,24 @@ AppServices::AppServices()
     , files(FileWriter::shared())
     , http(HttpClient::shared())
     , share(links, files)
-    , appearance(defaults, DesktopColorScheme::shared())
+    , appearance(defaults, colorScheme)
     , images(http)
     , regionHistory(Defaults::shared())
-    , llmAccounts(Defaults::shared(), llmKeys)
+    , llmAccounts(defaults, llmKeys)
     , translation(ApertiumTranslator{}, LocalLLMTranslator(llmAccounts, llmKeys, HttpClient::shared()))
     , launchCache(ProductHuntCache::defaultDirectory(), FileWriter::shared())
     , launchFeed(HttpClient::shared(), Hosts::shared())
     , launches(HttpClient::shared(), Hosts::shared(), launchFeed)
     , backendKeychain(backendSecrets)
-    , signedTransport(HttpClient::shared(), Hosts::shared(), backendKeychain, Defaults::shared())
-    , snapshotConfig(HttpClient::shared(), Hosts::shared())
-    , snapshotSync(Defaults::shared(), LookupMetadataStore::shared(), backendKeychain, signedTransport)
+    , signedTransport(http, Hosts::shared(), backendKeychain, defaults)
+    , snapshotConfig(http, Hosts::shared())
+    , snapshotSync(defaults, LookupMetadataStore::shared(), backendKeychain, signedTransport)
     , competitorScanner(TavlinOnlineAPIService::shared(), ChartService::shared())
     , productTypeSources{&TavlinOnlineAPIService::shared(), &LookupMetadataStore::shared(),
-                         [this] { return llmAccounts.nextConfiguration(); }, &HttpClient::shared()}
+                         [this] { return llmAccounts.nextConfiguration(); }, &http}
     , anchorResolver(TavlinOnlineAPIService::shared(), ChartService::shared(), productTypeSources)
     , directionBuilder(ChartService::shared(), MissionMetadataProfiler(4))
-    , reviewPrompts(Defaults::shared(), LinkOpener::shared(), Clock::shared())
+    , reviewPrompts(defaults, links, Clock::shared())
     , cacheSettings(Defaults::shared())
     , favorites(Database::shared())
     , missionHistory(Defaults::shared())

@@ -18,6 +18,7 @@
 #include "launches/ProductHuntLaunchService.h"
 #include "llm/LLMAccountStore.h"
 #include "llm/LLMKeychainStore.h"
+#include "platform/DesktopColorScheme.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/LinkOpener.h"
 #include "platform/LoginItem.h"
@@ -74,14 +75,15 @@ public:
     DesktopServices desktop();
 
     // The desktop and the disk: the database and the user defaults in it, file writes, HTTP and hosts,
-    // links, the appearance and the image cache. The first four are the process-wide ones for as long as
-    // services built elsewhere still reach them by themselves.
+    // links, the desktop's colour scheme and the appearance that follows it, and the image cache. The first
+    // four are the process-wide ones for as long as services built elsewhere still reach them by themselves.
     Database& database;
     Defaults& defaults;
     FileWriter& files;
     HttpClient& http;
     const LinkOpener links;
     const kit::ShareService share;
+    DesktopColorScheme colorScheme;
     AppearanceSetting appearance;
     ImageMemoryCache images;
 
@@ -106,7 +108,7 @@ public:
     ProductHuntLaunchService launches;
 
     // The backend: the keychain, the signed link and uploads; the planning helpers a mission's discovery
-    // is built from; the tip store and the desktop's notifier, login item, colour scheme and rating prompt.
+    // is built from; the tip store and the desktop's notifier, login item and rating prompt.
     KeyringSecretItems backendSecrets;
     KeychainStore backendKeychain;
     DeviceSignedTransport signedTransport;
