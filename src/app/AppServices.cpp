@@ -11,6 +11,7 @@
 #include "platform/FileWriter.h"
 #include "platform/Hosts.h"
 #include "platform/HttpClient.h"
+#include "platform/StorageStatus.h"
 #include "ranks/RankSnapshotStore.h"
 #include "research/pipeline/TavlinCloneAgent.h"
 #include "research/planning/CompetitorPreferenceStore.h"
@@ -49,7 +50,7 @@ DailyRadarServiceParts radarParts(AppServices& services) {
             RankSnapshotStore::shared(),
             ReviewTreasureService::shared(),
             services.llmAccounts,
-            HttpClient::shared(),
+            services.http,
             DailyRadarService::launchDigestOf(services.launchRadar),
             notifyOnDesktop(services.notifier)};
 }
@@ -57,43 +58,45 @@ DailyRadarServiceParts radarParts(AppServices& services) {
 MissionPipeline::Services missionServices(AppServices& services) {
     constexpr int concurrency = MissionPipeline::evidenceConcurrency;
     MissionDiscoveryService discovery(
-        IntentPlannerService(services.llmAccounts, HttpClient::shared(), MissionMarketProbeTool()),
+        IntentPlannerService(services.llmAccounts, services.http, MissionMarketProbeTool()),
         MissionTermExtractor(LocalNLPEngine::shared()), services.competitorScanner, services.anchorResolver,
-        CompetitorFitJudge(services.llmAccounts, HttpClient::shared()), services.directionBuilder,
+        CompetitorFitJudge(services.llmAccounts, services.http), services.directionBuilder,
         services.competitorPreferences);
     return {std::move(discovery),
             services.competitorPreferences,
             services.missionHistory,
             TavlinOnlineAPIService::shared(),
-            Defaults::shared(),
+            services.defaults,
             MissionLandscapeService(concurrency),
             MissionMetadataProfiler(concurrency),
             services.launchRadar,
             MissionForensicsService(concurrency),
-            MissionReportRunner(MissionDraftService(services.llmAccounts, HttpClient::shared()),
-                                MissionAuditService(services.llmAccounts, HttpClient::shared())),
+            MissionReportRunner(MissionDraftService(services.llmAccounts, services.http),
+                                MissionAuditService(services.llmAccounts, services.http)),
             Clock::shared()};
 }
 
 } // namespace
 
 AppServices::AppServices()
-    : database(Database::shared())
+    : storage(StorageStatus::shared())
+    , database(Database::shared())
     , defaults(Defaults::shared())
     , files(FileWriter::shared())
     , http(HttpClient::shared())
+    , hosts(Hosts::shared())
     , share(links, files)
     , appearance(defaults, colorScheme)
     , images(http)
-    , regionHistory(Defaults::shared())
+    , regionHistory(defaults)
     , llmAccounts(defaults, llmKeys)
-    , translation(ApertiumTranslator{}, LocalLLMTranslator(llmAccounts, llmKeys, HttpClient::shared()))
-    , launchCache(ProductHuntCache::defaultDirectory(), FileWriter::shared())
-    , launchFeed(HttpClient::shared(), Hosts::shared())
-    , launches(HttpClient::shared(), Hosts::shared(), launchFeed)
+    , translation(ApertiumTranslator{}, LocalLLMTranslator(llmAccounts, llmKeys, http))
+    , launchCache(ProductHuntCache::defaultDirectory(), files)
+    , launchFeed(http, hosts)
+    , launches(http, hosts, launchFeed)
     , backendKeychain(backendSecrets)
-    , signedTransport(http, Hosts::shared(), backendKeychain, defaults)
-    , snapshotConfig(http, Hosts::shared())
+    , signedTransport(http, hosts, backendKeychain, defaults)
+    , snapshotConfig(http, hosts)
     , snapshotSync(defaults, LookupMetadataStore::shared(), backendKeychain, signedTransport)
     , competitorScanner(TavlinOnlineAPIService::shared(), ChartService::shared())
     , productTypeSources{&TavlinOnlineAPIService::shared(), &LookupMetadataStore::shared(),
@@ -101,22 +104,22 @@ AppServices::AppServices()
     , anchorResolver(TavlinOnlineAPIService::shared(), ChartService::shared(), productTypeSources)
     , directionBuilder(ChartService::shared(), MissionMetadataProfiler(4))
     , reviewPrompts(defaults, links, Clock::shared())
-    , cacheSettings(Defaults::shared())
-    , favorites(Database::shared())
-    , missionHistory(Defaults::shared())
-    , treasureHistory(Defaults::shared())
+    , cacheSettings(defaults)
+    , favorites(database)
+    , missionHistory(defaults)
+    , treasureHistory(defaults)
     , treasureScans(treasureScanServices(*this))
-    , radarStore(Defaults::shared())
-    , radarFeedback(Defaults::shared())
+    , radarStore(defaults)
+    , radarFeedback(defaults)
     , launchRadar(TavlinOnlineAPIService::shared(), Clock::shared())
-    , radarSync(Defaults::shared(), signedTransport)
+    , radarSync(defaults, signedTransport)
     , radar(radarParts(*this))
-    , competitorPreferences(Defaults::shared())
+    , competitorPreferences(defaults)
     , missionBoard(OfficePreview::agents())
     , missionPipeline(missionBoard, missionServices(*this))
-    , regionScanner(Defaults::shared(), snapshotConfig, ChartService::shared(), RankSnapshotStore::shared(),
+    , regionScanner(defaults, snapshotConfig, ChartService::shared(), RankSnapshotStore::shared(),
                     snapshotSync, Random::shared())
-    , radarScheduler(radarStore, radar, Defaults::shared(), loginItem) {}
+    , radarScheduler(radarStore, radar, defaults, loginItem) {}
 
 AppServices::~AppServices() = default;
 
@@ -129,7 +132,7 @@ Translating AppServices::translating() {
 }
 
 DesktopServices AppServices::desktop() {
-    return {links, share, images};
+    return {links, share, images, hosts};
 }
 
 void AppServices::stop() {

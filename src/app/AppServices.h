@@ -55,7 +55,9 @@ namespace tavlin {
 class Database;
 class Defaults;
 class FileWriter;
+class Hosts;
 class HttpClient;
+class StorageStatus;
 
 class AppServices {
 public:
@@ -76,11 +78,13 @@ public:
 
     // The desktop and the disk: the database and the user defaults in it, file writes, HTTP and hosts,
     // links, the desktop's colour scheme and the appearance that follows it, and the image cache. The first
-    // four are the process-wide ones for as long as services built elsewhere still reach them by themselves.
+    // six are the process-wide ones for as long as services built elsewhere still reach them by themselves.
+    StorageStatus& storage;
     Database& database;
     Defaults& defaults;
     FileWriter& files;
     HttpClient& http;
+    const Hosts& hosts;
     const LinkOpener links;
     const kit::ShareService share;
     DesktopColorScheme colorScheme;

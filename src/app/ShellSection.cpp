@@ -77,7 +77,7 @@ QWidget* newLaunches(const PageContext& context) {
 QWidget* research(const PageContext& context) {
     return new AIProductManagerView({.pipeline = context.services.missionPipeline,
                                      .preferences = context.services.competitorPreferences,
-                                     .defaults = Defaults::shared(),
+                                     .defaults = context.services.defaults,
                                      .seeds = context.services.missionSeeds,
                                      .exports = context.services.userWork,
                                      .desktop = context.services.desktop()});
@@ -90,7 +90,8 @@ QWidget* favorites(const PageContext& context) {
                               .inspector = context.inspector,
                               .homeRegion = context.homeRegion,
                               .regionPicker = regionPickerServices(context.services),
-                              .images = context.services.images});
+                              .images = context.services.images,
+                              .hosts = context.services.hosts});
 }
 
 QWidget* reports(const PageContext& context) {
@@ -107,12 +108,14 @@ QWidget* settings(const PageContext& context) {
         {.missions = services.missionHistory,
          .treasure = ReviewTreasureCache::shared(),
          .launches = services.launchCache,
-         .images = services.images},
+         .images = services.images,
+         .defaults = services.defaults},
         services.userWork, versionAndBuild(),
         {.llmAccounts = services.llmAccounts,
          .llmKeys = services.llmKeys,
          .reviewPrompts = services.reviewPrompts,
-         .desktop = services.desktop()},
+         .desktop = services.desktop(),
+         .defaults = services.defaults},
         {.section = [&services](std::function<void()> openAutoRadar) -> QWidget* {
              return new RadarSettingsSection(services.radarStore, std::move(openAutoRadar));
          },
@@ -136,7 +139,7 @@ AutoRadarHomeServices autoRadarServices(const PageContext& context) {
     return {.environment = radarEnvironment(context),
             .service = services.radar,
             .favorites = context.services.favorites,
-            .defaults = Defaults::shared(),
+            .defaults = services.defaults,
             .mediaDigest = [&launchRadar = services.launchRadar](std::stop_token token) {
                 return launchRadar.raw(std::move(token));
             }};

@@ -138,7 +138,7 @@ Task<CacheUsage> usage(CacheCategory category, CacheStores stores, std::stop_tok
     }
     case CacheCategory::researchReports: {
         // The saved missions are decoded to be counted: on the worker pool, not the GUI thread.
-        const std::optional<QByteArray> missions = Defaults::shared().bytes(MissionHistoryStore::defaultsKey);
+        const std::optional<QByteArray> missions = stores.defaults.bytes(MissionHistoryStore::defaultsKey);
         co_return co_await offload(token, [folder = temporaryFolder(), missions] {
             CacheUsage files = reportFileUsage(folder);
             if (missions) {

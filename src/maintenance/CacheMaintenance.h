@@ -13,6 +13,7 @@
 
 namespace tavlin {
 
+class Defaults;
 class ImageMemoryCache;
 class MissionHistoryStore;
 class ProductHuntCache;
@@ -47,12 +48,13 @@ inline size_t qHash(CacheCategory category, size_t seed = 0) {
 }
 
 // The stores behind the categories that are handed in: the saved missions, the review scans' cache, the
-// launch lists and the pictures held in memory.
+// launch lists, the pictures held in memory and the user defaults the saved missions are kept in.
 struct CacheStores {
     MissionHistoryStore& missions;
     ReviewTreasureCache& treasure;
     ProductHuntCache& launches;
     ImageMemoryCache& images;
+    Defaults& defaults;
 };
 
 namespace CacheMaintenance {

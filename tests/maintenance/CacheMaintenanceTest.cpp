@@ -84,7 +84,7 @@ TEST(CacheMaintenance, MeasuresEveryCategoryAndClearsOnlyTheOneAsked) {
     ProductHuntCache launches(ProductHuntCache::defaultDirectory(), FileWriter::shared());
     HttpClient http;
     ImageMemoryCache images(http);
-    const CacheStores stores{missions, treasure, launches, images};
+    const CacheStores stores{missions, treasure, launches, images, Defaults::shared()};
     QHash<CacheCategory, CacheUsage> before = measure(stores);
     ASSERT_EQ(before.size(), 8);
     fillSomeCaches();

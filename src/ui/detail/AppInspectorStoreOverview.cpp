@@ -158,7 +158,7 @@ void AppInspectorStoreOverview::openInStore(const StoreRegion& region) const {
     const auto id = app_.numericAppId();
     if (!id)
         return;
-    if (const auto url = AppStoreLinks::app(*id, region))
+    if (const auto url = AppStoreLinks::app(*id, region, desktop_.hosts))
         desktop_.links.openWebAddress(*url);
 }
 

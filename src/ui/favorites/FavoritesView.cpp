@@ -166,7 +166,7 @@ RankingApp FavoritesView::rankedApp(const FavoriteApp& favorite, const StoreRegi
     app.developer = favorite.developer;
     app.category = favorite.genreName;
     app.artworkURLString = favorite.artworkURLString;
-    if (const auto url = AppStoreLinks::app(favorite.appId, region))
+    if (const auto url = AppStoreLinks::app(favorite.appId, region, services_.hosts))
         app.storeURLString = url->toString();
     return app;
 }

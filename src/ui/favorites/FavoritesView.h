@@ -28,6 +28,7 @@ class FavoritesListView;
 class FavoritesStore;
 class FavoritesViewModel;
 class HomeRegionSetting;
+class Hosts;
 class ImageMemoryCache;
 class InspectorStore;
 namespace kit {
@@ -44,6 +45,7 @@ struct FavoritesPageServices {
     HomeRegionSetting& homeRegion;
     RegionPickerView::Services regionPicker;
     ImageMemoryCache& images;
+    const Hosts& hosts;                   // the store's pages a favourite links to
     AppSearchViewModel* search = nullptr; // none: a model of the page's own on the shared store client
 };
 

@@ -44,7 +44,8 @@ TEST(CacheSettingsSection, ClearAllRunsToItsEndWhenThePageGoesMeanwhile) {
     QWidget window;
     window.resize(700, 700);
     auto* section = new CacheSettingsSection(
-        settings, {missions, treasure, launches, images}, clearing, [](const QString&) {}, &window);
+        settings, {missions, treasure, launches, images, Defaults::shared()}, clearing, [](const QString&) {},
+        &window);
     section->resize(700, 700);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
