@@ -33,9 +33,9 @@ std::function<void(const QString&, const QString&)> notifyOnDesktop(DesktopNotif
 
 TreasureScanCoordinator::Services treasureScanServices(AppServices& services) {
     return {.store = TavlinOnlineAPIService::shared(),
-            .cache = ReviewTreasureCache::shared(),
+            .cache = services.treasureCache,
             .history = services.treasureHistory,
-            .analyzer = TreasureAnalyzer::shared(),
+            .analyzer = services.treasureAnalyzer,
             .notice = notifyOnDesktop(services.notifier),
             .clock = Clock::shared(),
             .random = Random::shared()};
@@ -47,8 +47,8 @@ DailyRadarServiceParts radarParts(AppServices& services) {
             services.radarSync,
             ChartService::shared(),
             RankingCache::shared(),
-            RankSnapshotStore::shared(),
-            ReviewTreasureService::shared(),
+            services.rankHistory,
+            services.reviewTreasure,
             services.llmAccounts,
             services.http,
             DailyRadarService::launchDigestOf(services.launchRadar),
@@ -58,8 +58,10 @@ DailyRadarServiceParts radarParts(AppServices& services) {
 MissionPipeline::Services missionServices(AppServices& services) {
     constexpr int concurrency = MissionPipeline::evidenceConcurrency;
     MissionDiscoveryService discovery(
-        IntentPlannerService(services.llmAccounts, services.http, MissionMarketProbeTool()),
-        MissionTermExtractor(LocalNLPEngine::shared()), services.competitorScanner, services.anchorResolver,
+        IntentPlannerService(
+            services.llmAccounts, services.http,
+            MissionMarketProbeTool(ChartService::shared(), TavlinOnlineAPIService::shared())),
+        MissionTermExtractor(services.textEngine), services.competitorScanner, services.anchorResolver,
         CompetitorFitJudge(services.llmAccounts, services.http), services.directionBuilder,
         services.competitorPreferences);
     return {std::move(discovery),
@@ -67,10 +69,11 @@ MissionPipeline::Services missionServices(AppServices& services) {
             services.missionHistory,
             TavlinOnlineAPIService::shared(),
             services.defaults,
-            MissionLandscapeService(concurrency),
-            MissionMetadataProfiler(concurrency),
+            MissionLandscapeService(concurrency, TavlinOnlineAPIService::shared(),
+                                    LookupMetadataStore::shared(), Clock::shared(), Random::shared()),
+            MissionMetadataProfiler(concurrency, services.textEngine),
             services.launchRadar,
-            MissionForensicsService(concurrency),
+            MissionForensicsService(concurrency, services.reviewTreasure, TavlinOnlineAPIService::shared()),
             MissionReportRunner(MissionDraftService(services.llmAccounts, services.http),
                                 MissionAuditService(services.llmAccounts, services.http)),
             Clock::shared()};
@@ -89,8 +92,17 @@ AppServices::AppServices()
     , appearance(defaults, colorScheme)
     , images(http)
     , regionHistory(defaults)
+    , rankScanner(ChartService::shared(), TavlinOnlineAPIService::shared(), Clock::shared(), Random::shared())
+    , rankHistory(database, defaults, RankSnapshotStore::defaultDirectory())
     , llmAccounts(defaults, llmKeys)
-    , translation(ApertiumTranslator{}, LocalLLMTranslator(llmAccounts, llmKeys, http))
+    , englishTagger(EnglishTagger::systemFolder())
+    , chineseSegmenter(ChineseSegmenter::systemDictionary, englishTagger)
+    , wordVectors(NLPEmbeddingStore::systemFiles())
+    , textEngine(Tagger(englishTagger, chineseSegmenter), wordVectors)
+    , treasureAnalyzer(textEngine, treasureFeatures, Clock::shared())
+    , treasureCache(ReviewTreasureCache::defaultFolder(), files)
+    , reviewTreasure(TavlinOnlineAPIService::shared(), treasureCache, treasureAnalyzer, Clock::shared(),
+                     Random::shared())
     , launchCache(ProductHuntCache::defaultDirectory(), files)
     , launchFeed(http, hosts)
     , launches(http, hosts, launchFeed)
@@ -102,8 +114,9 @@ AppServices::AppServices()
     , productTypeSources{&TavlinOnlineAPIService::shared(), &LookupMetadataStore::shared(),
                          [this] { return llmAccounts.nextConfiguration(); }, &http}
     , anchorResolver(TavlinOnlineAPIService::shared(), ChartService::shared(), productTypeSources)
-    , directionBuilder(ChartService::shared(), MissionMetadataProfiler(4))
+    , directionBuilder(ChartService::shared(), MissionMetadataProfiler(4, textEngine))
     , reviewPrompts(defaults, links, Clock::shared())
+    , translation(ApertiumTranslator{}, LocalLLMTranslator(llmAccounts, llmKeys, http))
     , cacheSettings(defaults)
     , favorites(database)
     , missionHistory(defaults)
@@ -117,14 +130,16 @@ AppServices::AppServices()
     , competitorPreferences(defaults)
     , missionBoard(OfficePreview::agents())
     , missionPipeline(missionBoard, missionServices(*this))
-    , regionScanner(defaults, snapshotConfig, ChartService::shared(), RankSnapshotStore::shared(),
-                    snapshotSync, Random::shared())
+    , regionScanner(defaults, snapshotConfig, ChartService::shared(), rankHistory, snapshotSync,
+                    Random::shared())
     , radarScheduler(radarStore, radar, defaults, loginItem) {}
 
 AppServices::~AppServices() = default;
 
 AppDetailServices AppServices::appDetail() {
-    return {favorites, treasureScans, treasureHistory, reviewPrompts, translating(), desktop()};
+    return {favorites,        treasureScans, treasureHistory, reviewPrompts,
+            treasureAnalyzer, translating(), desktop(),       TavlinOnlineAPIService::shared(),
+            rankScanner};
 }
 
 Translating AppServices::translating() {
@@ -133,6 +148,10 @@ Translating AppServices::translating() {
 
 DesktopServices AppServices::desktop() {
     return {links, share, images, hosts};
+}
+
+TreasureReportServices AppServices::treasureReports() {
+    return {treasureAnalyzer, translating(), desktop()};
 }
 
 void AppServices::stop() {

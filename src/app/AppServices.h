@@ -18,6 +18,10 @@
 #include "launches/ProductHuntLaunchService.h"
 #include "llm/LLMAccountStore.h"
 #include "llm/LLMKeychainStore.h"
+#include "nlp/ChineseSegmenter.h"
+#include "nlp/EnglishTagger.h"
+#include "nlp/LocalNLPEngine.h"
+#include "nlp/NLPEmbeddingStore.h"
 #include "platform/DesktopColorScheme.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/LinkOpener.h"
@@ -28,6 +32,7 @@
 #include "radar/DailyRadarService.h"
 #include "radar/DailyRadarStore.h"
 #include "radar/DailyRadarSyncService.h"
+#include "ranks/RankSnapshotStore.h"
 #include "research/discovery/CompetitorAnchorResolver.h"
 #include "research/discovery/CompetitorScanner.h"
 #include "research/discovery/MissionProductTypeTool.h"
@@ -38,17 +43,23 @@
 #include "research/pipeline/OfficeMissionBoard.h"
 #include "research/planning/CompetitorPreferenceStore.h"
 #include "research/planning/MissionDirectionBuilder.h"
+#include "store/AppRankScanner.h"
 #include "store/CacheSettingsStore.h"
 #include "store/RegionHistoryStore.h"
 #include "tips/InAppStore.h"
 #include "translation/Translating.h"
 #include "translation/TranslationService.h"
 #include "translation/TranslationStore.h"
+#include "treasure/ReviewTreasureCache.h"
+#include "treasure/ReviewTreasureService.h"
+#include "treasure/TreasureAnalyzer.h"
+#include "treasure/TreasureFeatureStore.h"
 #include "treasure/TreasureHistoryStore.h"
 #include "treasure/TreasureScanCoordinator.h"
 #include "ui/detail/AppDetailServices.h"
 #include "ui/kit/ShareService.h"
 #include "ui/shared/DesktopServices.h"
+#include "ui/shared/treasure/TreasureReportView.h"
 
 namespace tavlin {
 
@@ -75,6 +86,8 @@ public:
     Translating translating();
     // What every screen reaches on the desktop.
     DesktopServices desktop();
+    // What a saved review report's screen uses.
+    TreasureReportServices treasureReports();
 
     // The desktop and the disk: the database and the user defaults in it, file writes, HTTP and hosts,
     // links, the desktop's colour scheme and the appearance that follows it, and the image cache. The first
@@ -94,6 +107,8 @@ public:
     // The store: its client, chart service and caches, the storefront history, the rank scanner and the
     // rank history.
     RegionHistoryStore regionHistory;
+    AppRankScanner rankScanner;
+    RankSnapshotStore rankHistory;
 
     // The AI engine: the LLM accounts and their keys.
     LLMKeychainStore llmKeys;
@@ -102,9 +117,19 @@ public:
     // Reading text and reviews: the text engine, the review analysis, crawl and cache, translation, and
     // the launch feeds.
 
-    // The translations made in this run, and the translator on this computer.
-    TranslationStore translations;
-    TranslationService translation;
+    // The text engine, which reads English by WordNet and Chinese by its dictionary (both loaded on first
+    // use) and compares words by their vectors.
+    EnglishTagger englishTagger;
+    ChineseSegmenter chineseSegmenter;
+    NLPEmbeddingStore wordVectors;
+    LocalNLPEngine textEngine;
+
+    // The review analysis with its memo of analysed reviews, the crawled reviews and reports kept for a
+    // while, and the crawl.
+    TreasureFeatureStore treasureFeatures;
+    TreasureAnalyzer treasureAnalyzer;
+    ReviewTreasureCache treasureCache;
+    ReviewTreasureService reviewTreasure;
 
     // The launch list of each period, kept for a day, and the feeds it is fetched from.
     ProductHuntCache launchCache;
@@ -126,6 +151,11 @@ public:
     DesktopNotifier notifier;
     LoginItem loginItem;
     ReviewPromptService reviewPrompts;
+
+    // The translations made in this run, and the translator on this computer, which takes the LLM accounts
+    // above.
+    TranslationStore translations;
+    TranslationService translation;
 
     // How often the chart cache refreshes, the saved apps, and the saved missions.
     CacheSettingsStore cacheSettings;

@@ -70,7 +70,7 @@ RootView::RootView(AppServices& services, LanguageStore& language, AppCommandCen
     , homeRegion_(std::make_unique<HomeRegionSetting>(services.defaults))
     , favorites_(std::make_unique<FavoritesViewModel>(TavlinOnlineAPIService::shared(),
                                                       ChartService::shared(), RankingCache::shared(),
-                                                      RankSnapshotStore::shared(), services.favorites))
+                                                      services.rankHistory, services.favorites))
     , appearance_(services.appearance)
     , column_(new QVBoxLayout(this))
     , body_(new QHBoxLayout)

@@ -6,7 +6,12 @@
 #include "platform/Defaults.h"
 #include "platform/ReviewPromptService.h"
 #include "research/model/MissionHistoryStore.h"
+#include "store/ChartService.h"
 #include "store/HomeRegionSetting.h"
+#include "store/LookupMetadataStore.h"
+#include "store/RankingCache.h"
+#include "store/ReviewsCache.h"
+#include "store/TavlinOnlineAPIService.h"
 #include "treasure/ReviewTreasureCache.h"
 #include "ui/detail/AppDetailScreen.h"
 #include "ui/detail/FavoriteState.h"
@@ -27,6 +32,10 @@ namespace tavlin {
 
 namespace {
 
+ChartSources chartSources(AppServices& services) {
+    return {ChartService::shared(), RankingCache::shared(), services.rankHistory};
+}
+
 DailyRadarEnvironment radarEnvironment(const PageContext& context) {
     AppServices& services = context.services;
     return {context.commands, services.radarStore, services.radarFeedback,        services.missionSeeds,
@@ -38,6 +47,7 @@ QWidget* todaysRadar(const PageContext& context) {
         new RadarView({.commands = context.commands,
                        .inspector = context.inspector,
                        .desktop = context.services.desktop(),
+                       .charts = chartSources(context.services),
                        .autoRadarSection = [services = autoRadarServices(
                                                 context)] { return new AutoRadarHomeSection(services); }},
                       context.homeRegion.code());
@@ -51,6 +61,7 @@ QWidget* topCharts(const PageContext& context) {
     auto* page = new RankingsView({.favorites = context.services.favorites,
                                    .commands = context.commands,
                                    .inspector = context.inspector,
+                                   .charts = chartSources(context.services),
                                    .images = context.services.images},
                                   context.homeRegion.code());
     QObject::connect(&context.homeRegion, &HomeRegionSetting::codeChanged, page,
@@ -91,13 +102,14 @@ QWidget* favorites(const PageContext& context) {
                               .homeRegion = context.homeRegion,
                               .regionPicker = regionPickerServices(context.services),
                               .images = context.services.images,
-                              .hosts = context.services.hosts});
+                              .hosts = context.services.hosts,
+                              .storeClient = TavlinOnlineAPIService::shared()});
 }
 
 QWidget* reports(const PageContext& context) {
     AppServices& services = context.services;
-    return new ResearchReportsView({services.missionHistory, services.treasureHistory,
-                                    TreasureReportServices{services.translating(), services.desktop()}});
+    return new ResearchReportsView(
+        {services.missionHistory, services.treasureHistory, services.treasureReports()});
 }
 
 QWidget* settings(const PageContext& context) {
@@ -106,10 +118,14 @@ QWidget* settings(const PageContext& context) {
     return new SettingsView(
         context.language, context.commands, homeRegion, services.cacheSettings,
         {.missions = services.missionHistory,
-         .treasure = ReviewTreasureCache::shared(),
+         .treasure = services.treasureCache,
          .launches = services.launchCache,
          .images = services.images,
-         .defaults = services.defaults},
+         .defaults = services.defaults,
+         .descriptions = LookupMetadataStore::shared(),
+         .charts = RankingCache::shared(),
+         .history = services.rankHistory,
+         .reviews = ReviewsCache::shared()},
         services.userWork, versionAndBuild(),
         {.llmAccounts = services.llmAccounts,
          .llmKeys = services.llmKeys,

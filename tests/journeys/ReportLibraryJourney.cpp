@@ -180,14 +180,13 @@ std::size_t storedScans() {
 
 TEST(ReportLibraryJourney, OpensExportsRemovesAndClearsSavedReports) {
     ResearchReportsView* library = nullptr;
-    Journey journey(
-        {ShellSection{AppTab::reports, [&](const PageContext& context) {
-                          AppServices& services = context.services;
-                          library = new ResearchReportsView(
-                              {services.missionHistory, services.treasureHistory,
-                               TreasureReportServices{services.translating(), services.desktop()}});
-                          return library;
-                      }}});
+    Journey journey({ShellSection{AppTab::reports, [&](const PageContext& context) {
+                                      AppServices& services = context.services;
+                                      library = new ResearchReportsView({services.missionHistory,
+                                                                         services.treasureHistory,
+                                                                         services.treasureReports()});
+                                      return library;
+                                  }}});
     auto& missions = journey.appServices().missionHistory;
     auto& scans = journey.appServices().treasureHistory;
     missions.save(menuBarMission());

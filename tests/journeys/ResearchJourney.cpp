@@ -288,9 +288,8 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
     ASSERT_FALSE(afterRestart.entries().empty());
     EXPECT_EQ(afterRestart.entries().front().prompt,
               QStringLiteral("A budget planner for students who share a flat"));
-    ResearchReportsView library(
-        {journey.appServices().missionHistory, journey.appServices().treasureHistory,
-         TreasureReportServices{journey.appServices().translating(), journey.appServices().desktop()}});
+    ResearchReportsView library({journey.appServices().missionHistory, journey.appServices().treasureHistory,
+                                 journey.appServices().treasureReports()});
     library.resize(1180, 800);
     library.show();
     test::drainEvents();

@@ -88,8 +88,7 @@ TEST(TreasureJourney, ScansStopsEarlyAndExploresTheReport) {
                                       stack = new kit::NavigationStack(new AppAIInsightsContent(
                                           app, StoreRegion(QStringLiteral("mx")), nullptr,
                                           context.services.treasureScans, context.services.treasureHistory,
-                                          TreasureReportServices{context.services.translating(),
-                                                                 context.services.desktop()}));
+                                          context.services.treasureReports()));
                                       return stack;
                                   }}});
     journey.commands().setSelectedTab(AppTab::rankings);
@@ -137,8 +136,7 @@ TEST(TreasureJourney, ScansStopsEarlyAndExploresTheReport) {
     const auto& history = journey.appServices().treasureHistory;
     const TreasureHistoryEntry entry = test::runTask(history.entry(history.entries().front().id, {})).value();
     EXPECT_EQ(entry.report, report);
-    auto* view =
-        new TreasureReportView(entry, {journey.appServices().translating(), journey.appServices().desktop()});
+    auto* view = new TreasureReportView(entry, journey.appServices().treasureReports());
     stack->push(view);
     ASSERT_TRUE(spinUntil([&] { return view->model().report() == report; }));
     auto* cloud = shown<TreasureWordCloud>(journey, QStringLiteral("treasureWordCloud"));
@@ -270,7 +268,7 @@ TEST(TreasureJourney, FrenchAndBrazilianReviewsGiveTopicsOfContentWords) {
     const auto& history = journey.appServices().treasureHistory;
     auto* view =
         new TreasureReportView(test::runTask(history.entry(history.entries().front().id, {})).value(),
-                               {journey.appServices().translating(), journey.appServices().desktop()});
+                               journey.appServices().treasureReports());
     stack->push(view);
 
     const QStringList functionWords{QStringLiteral("depuis"), QStringLiteral("mon"),  QStringLiteral("pour"),

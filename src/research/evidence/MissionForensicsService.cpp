@@ -95,10 +95,6 @@ MissionForensicsService::MissionForensicsService(int maxConcurrent, ReviewTreasu
     , treasure_(&treasure)
     , store_(&store) {}
 
-MissionForensicsService::MissionForensicsService(int maxConcurrent)
-    : MissionForensicsService(maxConcurrent, ReviewTreasureService::shared(),
-                              TavlinOnlineAPIService::shared()) {}
-
 std::vector<MissionCluster> MissionForensicsService::aggregate(const std::vector<TreasureReport>& reports) {
     std::int64_t total = 0;
     for (const auto& report : reports)

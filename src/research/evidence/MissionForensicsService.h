@@ -34,7 +34,6 @@ public:
 
     MissionForensicsService(int maxConcurrent, ReviewTreasureService& treasure,
                             TavlinOnlineAPIService& store);
-    explicit MissionForensicsService(int maxConcurrent = 4);
 
     // Never fails but for Cancelled. `onProgress` hears the share of the rivals whose reviews are mined.
     Task<MissionForensicsResult> forensics(std::vector<MissionCompetitor> competitors, QString regionCode,

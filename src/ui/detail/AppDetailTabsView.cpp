@@ -38,7 +38,7 @@ AppDetailTabsView::AppDetailTabsView(RankingApp app, StoreRegion region, AppDeta
 
     auto* body = new QWidget;
     pages_ = new QStackedLayout(body);
-    overview_ = new AppInspectorStoreOverview(app_, region_, 175, services_.translating, services_.desktop);
+    overview_ = new AppInspectorStoreOverview(app_, region_, 175, services_);
     pages_->addWidget(overview_);
 
     headerSlot(pickerMargins)->addWidget(picker_);
@@ -70,7 +70,7 @@ QWidget* AppDetailTabsView::insightsContent() const {
     auto* insights = new AppAIInsightsContent(
         app_, region_, [](const QuadrantTerms& terms) -> QWidget* { return new QuadrantMiniMap(terms); },
         services_.treasureScans, services_.treasureHistory,
-        TreasureReportServices{services_.translating, services_.desktop});
+        TreasureReportServices{services_.treasureAnalyzer, services_.translating, services_.desktop});
     insights->setObjectName(QStringLiteral("aiInsights"));
     return insights;
 }

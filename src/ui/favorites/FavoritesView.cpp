@@ -62,7 +62,7 @@ struct FavoritesView::Shown {
 FavoritesView::FavoritesView(FavoritesPageServices services, QWidget* parent)
     : Page(parent)
     , services_(services)
-    , ownedSearch_(services.search ? nullptr : std::make_unique<AppSearchViewModel>())
+    , ownedSearch_(services.search ? nullptr : std::make_unique<AppSearchViewModel>(services.storeClient))
     , search_(services.search ? services.search : ownedSearch_.get())
     , bar_(new FavoritesAddBar(this)) {
     setObjectName(QStringLiteral("favoritesPage"));

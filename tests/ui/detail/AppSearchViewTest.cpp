@@ -39,8 +39,11 @@ TEST(AppSearchView, ASearchStoppedWithItsSheetTouchesNothing) {
                                    services.treasureScans,
                                    services.treasureHistory,
                                    services.reviewPrompts,
+                                   services.treasureAnalyzer,
                                    services.translating(),
-                                   services.desktop()};
+                                   services.desktop(),
+                                   services.appDetail().storeClient,
+                                   services.rankScanner};
 
     auto* view = new AppSearchView(StoreRegion(QStringLiteral("us")), detail);
     auto* field = view->findChild<QLineEdit*>();
@@ -75,8 +78,11 @@ TEST(AppSearchView, OneSheetAtATimeAndTheKeyboardWalksFromTheFieldIntoTheResults
                                    services.treasureScans,
                                    services.treasureHistory,
                                    services.reviewPrompts,
+                                   services.treasureAnalyzer,
                                    services.translating(),
-                                   services.desktop()};
+                                   services.desktop(),
+                                   services.appDetail().storeClient,
+                                   services.rankScanner};
     QWidget window;
     window.resize(900, 700);
     window.show();

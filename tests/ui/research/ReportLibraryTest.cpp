@@ -4,9 +4,12 @@
 #include "research/model/MissionHistoryStore.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
+#include "tests/support/TextEngine.h"
 #include "tests/translation/FakeEngine.h"
 #include "tests/ui/DesktopFixture.h"
 #include "translation/TranslationStore.h"
+#include "treasure/TreasureAnalyzer.h"
+#include "treasure/TreasureFeatureStore.h"
 #include "treasure/TreasureHistoryStore.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/NavigationStack.h"
@@ -107,7 +110,8 @@ protected:
 
     ResearchReportsView& show() {
         view = new ResearchReportsView(
-            {missions, treasures, {{translator.engine(), translations}, lastingDesktop()}}, &window);
+            {missions, treasures, {analyzer, {translator.engine(), translations}, lastingDesktop()}},
+            &window);
         view->resize(window.size());
         window.show();
         test::drainEvents();
@@ -146,6 +150,8 @@ protected:
     Defaults defaults{database};
     MissionHistoryStore missions{defaults};
     TreasureHistoryStore treasures{defaults};
+    TreasureFeatureStore features;
+    TreasureAnalyzer analyzer{test::textEngine(), features, manual.clock};
     TranslationStore translations;
     test::FakeEngine translator;
     QWidget window;

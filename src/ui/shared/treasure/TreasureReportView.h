@@ -15,8 +15,12 @@ namespace tavlin {
 class ReviewTreasureViewModel;
 class TreasureReportContent;
 
-// What a report's screen reads its reviews with, and the desktop it shares and opens links on.
+class TreasureAnalyzer;
+
+// What a report's screen reads its reviews with: the analysis that sorts them into tags again, and the
+// translation of those shown; and the desktop it shares and opens links on.
 struct TreasureReportServices {
+    const TreasureAnalyzer& analyzer;
     Translating translating;
     DesktopServices desktop;
 };
@@ -28,7 +32,7 @@ public:
                        QWidget* parent = nullptr);
     // With a model made elsewhere (tests hand in their own analysis).
     TreasureReportView(TreasureHistoryEntry entry, std::unique_ptr<ReviewTreasureViewModel> model,
-                       const TreasureReportServices& services, QWidget* parent = nullptr);
+                       Translating translating, DesktopServices desktop, QWidget* parent = nullptr);
     ~TreasureReportView() override;
 
     const TreasureHistoryEntry& entry() const { return entry_; }

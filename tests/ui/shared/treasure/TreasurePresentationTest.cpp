@@ -172,7 +172,7 @@ TEST(AppAIInsights, AFinishedReportOpensFromItsTilesAndItsButton) {
     app.name = u"Notes"_s;
     const auto tabFor = [&](QWidget*& tab) {
         tab = new AppAIInsightsContent(app, StoreRegion(u"us"_s), {}, services.treasureScans, history,
-                                       TreasureReportServices{services.translating(), services.desktop()});
+                                       services.treasureReports());
         return std::make_unique<kit::NavigationStack>(tab);
     };
     QWidget* tab = nullptr;

@@ -79,8 +79,8 @@ TEST(TreasureReportScreen, AReportWithoutTagsShowsItsEmptyStates) {
     test::TestDesktop desktop;
     QWidget window;
     window.resize(900, 700);
-    auto* view = new TreasureReportView(entry(false), model(),
-                                        {{translator.engine(), translations}, desktop.services()}, &window);
+    auto* view = new TreasureReportView(entry(false), model(), {translator.engine(), translations},
+                                        desktop.services(), &window);
     view->resize(window.size());
     window.show();
     test::drainEvents();
@@ -102,8 +102,8 @@ TEST(TreasureReportScreen, TabsSheetsAndSelectionFollowTheModel) {
     test::TestDesktop desktop;
     QWidget window;
     window.resize(900, 700);
-    auto* view = new TreasureReportView(entry(true), model(),
-                                        {{translator.engine(), translations}, desktop.services()}, &window);
+    auto* view = new TreasureReportView(entry(true), model(), {translator.engine(), translations},
+                                        desktop.services(), &window);
     view->resize(window.size());
     window.show();
     test::drainEvents();
@@ -165,9 +165,9 @@ TEST(TreasureReportScreen, TwoScreensOfOneEntryKeepTheirFiltersAndShowingAgainSt
     TranslationStore translations;
     test::FakeEngine translator;
     test::TestDesktop desktop;
-    const TreasureReportServices services{{translator.engine(), translations}, desktop.services()};
-    TreasureReportView first(saved, model(), services);
-    TreasureReportView second(saved, model(), services);
+    const Translating translating{translator.engine(), translations};
+    TreasureReportView first(saved, model(), translating, desktop.services());
+    TreasureReportView second(saved, model(), translating, desktop.services());
     first.show();
     second.show();
     test::drainEvents();
