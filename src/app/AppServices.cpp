@@ -7,7 +7,6 @@
 #include "nlp/LocalNLPEngine.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
-#include "platform/DesktopColorScheme.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/FileWriter.h"
 #include "platform/Hosts.h"
@@ -90,7 +89,7 @@ AppServices::AppServices()
     , http(HttpClient::shared())
     , hosts(Hosts::shared())
     , share(links, files)
-    , appearance(defaults, DesktopColorScheme::shared())
+    , appearance(defaults, colorScheme)
     , images(http)
     , regionHistory(defaults)
     , rankScanner(ChartService::shared(), TavlinOnlineAPIService::shared(), Clock::shared(), Random::shared())

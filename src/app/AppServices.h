@@ -22,6 +22,7 @@
 #include "nlp/EnglishTagger.h"
 #include "nlp/LocalNLPEngine.h"
 #include "nlp/NLPEmbeddingStore.h"
+#include "platform/DesktopColorScheme.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/LinkOpener.h"
 #include "platform/LoginItem.h"
@@ -89,8 +90,8 @@ public:
     TreasureReportServices treasureReports();
 
     // The desktop and the disk: the database and the user defaults in it, file writes, HTTP and hosts,
-    // links, the appearance and the image cache. The first six are the process-wide ones for as long as
-    // services built elsewhere still reach them by themselves.
+    // links, the desktop's colour scheme and the appearance that follows it, and the image cache. The first
+    // six are the process-wide ones for as long as services built elsewhere still reach them by themselves.
     StorageStatus& storage;
     Database& database;
     Defaults& defaults;
@@ -99,6 +100,7 @@ public:
     const Hosts& hosts;
     const LinkOpener links;
     const kit::ShareService share;
+    DesktopColorScheme colorScheme;
     AppearanceSetting appearance;
     ImageMemoryCache images;
 
@@ -139,7 +141,7 @@ public:
     ProductHuntLaunchService launches;
 
     // The backend: the keychain, the signed link and uploads; the planning helpers a mission's discovery
-    // is built from; the tip store and the desktop's notifier, login item, colour scheme and rating prompt.
+    // is built from; the tip store and the desktop's notifier, login item and rating prompt.
     KeyringSecretItems backendSecrets;
     KeychainStore backendKeychain;
     DeviceSignedTransport signedTransport;
