@@ -85,6 +85,7 @@ AppServices::AppServices()
     : storage(StorageStatus::shared())
     , database(Database::shared())
     , defaults(Defaults::shared())
+    , language(defaults)
     , files(FileWriter::shared())
     , http(HttpClient::shared())
     , hosts(Hosts::shared())
@@ -139,7 +140,7 @@ AppServices::~AppServices() = default;
 AppDetailServices AppServices::appDetail() {
     return {favorites,        treasureScans, treasureHistory, reviewPrompts,
             treasureAnalyzer, translating(), desktop(),       TavlinOnlineAPIService::shared(),
-            rankScanner};
+            rankScanner,      defaults};
 }
 
 Translating AppServices::translating() {
@@ -151,7 +152,7 @@ DesktopServices AppServices::desktop() {
 }
 
 TreasureReportServices AppServices::treasureReports() {
-    return {treasureAnalyzer, translating(), desktop()};
+    return {treasureAnalyzer, translating(), desktop(), defaults};
 }
 
 void AppServices::stop() {

@@ -13,6 +13,7 @@
 #include "favorites/FavoritesStore.h"
 #include "graphics/appearance/AppearanceSetting.h"
 #include "graphics/images/ImageMemoryCache.h"
+#include "language/LanguageStore.h"
 #include "launches/ProductHuntCache.h"
 #include "launches/ProductHuntFeedService.h"
 #include "launches/ProductHuntLaunchService.h"
@@ -89,12 +90,15 @@ public:
     // What a saved review report's screen uses.
     TreasureReportServices treasureReports();
 
-    // The desktop and the disk: the database and the user defaults in it, file writes, HTTP and hosts,
-    // links, the desktop's colour scheme and the appearance that follows it, and the image cache. The first
-    // six are the process-wide ones for as long as services built elsewhere still reach them by themselves.
+    // The desktop and the disk: the database and the user defaults in it, the interface language chosen
+    // there (applied before any later service is built), file writes, HTTP and hosts, links, the desktop's
+    // colour scheme and the appearance that follows it, and the image cache. The storage status, database,
+    // defaults, file writer, HTTP client and hosts are the process-wide ones for as long as services built
+    // elsewhere still reach them by themselves.
     StorageStatus& storage;
     Database& database;
     Defaults& defaults;
+    LanguageStore language;
     FileWriter& files;
     HttpClient& http;
     const Hosts& hosts;

@@ -236,7 +236,8 @@ QWidget* GlobalToolbar::trailingGroup() {
     trailing->addWidget(new RegionMenuButton(homeRegion_, [this] { Q_EMIT regionPickerRequested(); }));
     auto* storefronts = new StorefrontMenu(
         [this](const StoreRegion& region) {
-            StorefrontMenu::recordAndOpen(region, storefronts_.history, storefronts_.opener);
+            StorefrontMenu::recordAndOpen(region, storefronts_.history, storefronts_.hosts,
+                                          storefronts_.opener);
         },
         [this] {
             CountriesView::present(this, homeRegion_.binding(), CountriesView::Mode::storefront,

@@ -129,6 +129,7 @@ QWidget* settings(const PageContext& context) {
         services.userWork, versionAndBuild(),
         {.llmAccounts = services.llmAccounts,
          .llmKeys = services.llmKeys,
+         .http = services.http,
          .reviewPrompts = services.reviewPrompts,
          .desktop = services.desktop(),
          .defaults = services.defaults},
@@ -147,7 +148,7 @@ RegionPickerView::Services regionPickerServices(AppServices& services) {
 }
 
 CountriesView::Services storefrontServices(AppServices& services) {
-    return {services.regionHistory, services.links};
+    return {services.regionHistory, services.links, services.hosts};
 }
 
 AutoRadarHomeServices autoRadarServices(const PageContext& context) {

@@ -32,13 +32,9 @@ namespace tavlin {
 TavlinOnlineApp::TavlinOnlineApp(std::optional<AppServices>& services, Launched launched)
     : services_(services)
     , launched_(std::move(launched))
-    , language_(std::make_unique<LanguageStore>())
     , commands_(std::make_unique<AppCommandCenter>())
     , instance_(std::make_unique<SingleInstance>()) {
-    QGuiApplication::setLayoutDirection(language_->layoutDirection());
     QGuiApplication::setWindowIcon(BrandArtwork::appIcon());
-    connect(language_.get(), &LanguageStore::codeChanged, this,
-            [this] { QGuiApplication::setLayoutDirection(language_->layoutDirection()); });
     connect(instance_.get(), &SingleInstance::activationRequested, this, &TavlinOnlineApp::showMainWindow);
 }
 
@@ -56,20 +52,24 @@ Task<void> TavlinOnlineApp::launch(std::stop_token token) {
     }
     Symbol::readFilesAhead();
     AppServices& services = services_.emplace();
+    LanguageStore& language = services.language;
+    QGuiApplication::setLayoutDirection(language.layoutDirection());
+    connect(&language, &LanguageStore::codeChanged, this,
+            [&language] { QGuiApplication::setLayoutDirection(language.layoutDirection()); });
     // Translations shown are for the interface language; a new one makes them look again.
-    connect(language_.get(), &LanguageStore::codeChanged, &services.translations,
+    connect(&language, &LanguageStore::codeChanged, &services.translations,
             &TranslationStore::languageChanged);
     kit::installTheme(services.appearance.effective());
     connect(&services.appearance, &AppearanceSetting::effectiveChanged, this, &kit::applyAppearance);
     if (launched_)
         launched_(services);
-    window_ = std::make_unique<MainWindow>(services, *language_, *commands_);
+    window_ = std::make_unique<MainWindow>(services, language, *commands_);
     startLoops();
     tray_ =
         std::make_unique<MenuBarPanel>(MenuBarPanel::Inputs{.store = services.radarStore,
                                                             .service = services.radar,
                                                             .commands = *commands_,
-                                                            .language = *language_,
+                                                            .language = language,
                                                             .openMainWindow = [this] { showMainWindow(); }});
     delegate_ = std::make_unique<AppDelegate>(services.radarStore, services.radarScheduler);
     delegate_->applicationDidFinishLaunching();

@@ -16,7 +16,6 @@ class AppCommandCenter;
 class AppDelegate;
 class AppServices;
 class BackgroundLoops;
-class LanguageStore;
 class MainWindow;
 class MenuBarPanel;
 class SingleInstance;
@@ -45,7 +44,6 @@ private:
 
     std::optional<AppServices>& services_;
     Launched launched_;
-    std::unique_ptr<LanguageStore> language_;
     std::unique_ptr<AppCommandCenter> commands_;
     std::unique_ptr<SingleInstance> instance_;
     std::unique_ptr<MainWindow> window_;

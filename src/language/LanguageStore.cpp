@@ -11,8 +11,8 @@ const QString choiceKey = QStringLiteral("tavlin.language");
 const QString preferredKey = QStringLiteral("AppleLanguages");
 } // namespace
 
-LanguageStore::LanguageStore(QObject* parent)
-    : LanguageStore(Defaults::shared(), LanguageBundle::shared(), QLocale::system().uiLanguages(), parent) {}
+LanguageStore::LanguageStore(Defaults& defaults, QObject* parent)
+    : LanguageStore(defaults, LanguageBundle::shared(), QLocale::system().uiLanguages(), parent) {}
 
 LanguageStore::LanguageStore(Defaults& defaults, LanguageBundle& bundle,
                              const QStringList& preferredLanguages, QObject* parent)

@@ -17,8 +17,8 @@ class LanguageStore : public QObject {
     Q_OBJECT
 
 public:
-    // The default wiring: the shared defaults and bundle, and the system's preferred languages.
-    explicit LanguageStore(QObject* parent = nullptr);
+    // The choice kept in `defaults`, the shared bundle, and the system's preferred languages.
+    explicit LanguageStore(Defaults& defaults, QObject* parent = nullptr);
     LanguageStore(Defaults& defaults, LanguageBundle& bundle, const QStringList& preferredLanguages,
                   QObject* parent = nullptr);
 

@@ -23,7 +23,7 @@ public:
     static constexpr std::chrono::milliseconds defaultTimeout = std::chrono::seconds(60);
 
     // `timeout` bounds the whole call, from sending to the last byte of the answer.
-    explicit LLMClient(LLMConfiguration configuration, HttpClient& http = HttpClient::shared(),
+    explicit LLMClient(LLMConfiguration configuration, HttpClient& http,
                        std::chrono::milliseconds timeout = defaultTimeout);
 
     const LLMConfiguration& configuration() const { return configuration_; }

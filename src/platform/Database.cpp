@@ -28,8 +28,9 @@ QString uniqueConnectionName() {
 
 } // namespace
 
-Database::Database(QString path)
+Database::Database(QString path, StorageStatus& storage)
     : path_(std::move(path))
+    , storage_(storage)
     , connectionName_(uniqueConnectionName())
     , queue_(std::make_unique<SerialQueue>(QStringLiteral("tavlin-database"))) {
     queue_->post([this] { open(); });
@@ -56,7 +57,8 @@ void closeSharedDatabase() {
 
 Database& Database::shared() {
     static Database* database = [] {
-        sharedDatabase = new Database(AppPaths::dataDir() + QStringLiteral("/tavlin.sqlite"));
+        sharedDatabase =
+            new Database(AppPaths::dataDir() + QStringLiteral("/tavlin.sqlite"), StorageStatus::shared());
         if (auto* app = QCoreApplication::instance()) {
             QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { sharedDatabase->flush(); });
             qAddPostRoutine(closeSharedDatabase);
@@ -194,7 +196,7 @@ void Database::replaceDamaged(const QString& reason) {
         closeToOthers(path_);
         open_ = true;
     }
-    StorageStatus::shared().reportDatabaseSetAside(copy);
+    storage_.reportDatabaseSetAside(copy);
 }
 
 bool Database::openReadOnly() {
@@ -230,9 +232,9 @@ void Database::close() {
 
 bool Database::tell(bool saved, FailureShown shown) const {
     if (saved)
-        StorageStatus::shared().reportSaved(path_);
+        storage_.reportSaved(path_);
     else
-        StorageStatus::shared().reportFailure(path_, shown);
+        storage_.reportFailure(path_, shown);
     return saved;
 }
 

@@ -29,7 +29,8 @@ class Database {
 public:
     using Job = std::function<void(QSqlDatabase&)>;
 
-    explicit Database(QString path);
+    // How its writes go is told to `storage`, which outlives the database.
+    Database(QString path, StorageStatus& storage);
     ~Database(); // runs the statements still queued, then closes the file
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -38,6 +39,7 @@ public:
     static Database& shared();
 
     const QString& path() const { return path_; }
+    StorageStatus& storage() const { return storage_; }
     // Whether statements run at all; a database opened read-only is open, and its writes fail.
     bool isOpen() const { return open_; }
     // Where a damaged file is kept.
@@ -65,6 +67,7 @@ private:
     void close();
 
     QString path_;
+    StorageStatus& storage_;
     QString connectionName_;
     bool open_ = false;
     std::unique_ptr<QSqlDatabase> connection_; // used on the writer thread only

@@ -10,14 +10,15 @@
 
 namespace tavlin {
 
-FileWriter::FileWriter()
-    : queue_(std::make_unique<SerialQueue>(QStringLiteral("tavlin-files"))) {}
+FileWriter::FileWriter(StorageStatus& storage)
+    : storage_(storage)
+    , queue_(std::make_unique<SerialQueue>(QStringLiteral("tavlin-files"))) {}
 
 FileWriter::~FileWriter() = default;
 
 FileWriter& FileWriter::shared() {
     static FileWriter* writer = [] {
-        auto* created = new FileWriter;
+        auto* created = new FileWriter(StorageStatus::shared());
         if (auto* app = QCoreApplication::instance())
             QObject::connect(app, &QCoreApplication::aboutToQuit, app, [created] { created->flush(); });
         return created;
@@ -28,16 +29,16 @@ FileWriter& FileWriter::shared() {
 namespace {
 
 // A copy the user placed somewhere is theirs: its screen says how it went.
-Expected<void, QString> writeAndTell(const QString& path, const QByteArray& bytes,
+Expected<void, QString> writeAndTell(StorageStatus& storage, const QString& path, const QByteArray& bytes,
                                      AtomicFile::Access access) {
     auto written = AtomicFile::write(path, bytes, access);
     if (access == AtomicFile::Access::userDefault)
         return written;
     if (written) {
-        StorageStatus::shared().reportSaved(path);
+        storage.reportSaved(path);
     } else {
         qCWarning(logStorage, "✕ %s", qPrintable(written.error()));
-        StorageStatus::shared().reportFailure(path);
+        storage.reportFailure(path);
     }
     return written;
 }
@@ -47,28 +48,28 @@ Expected<void, QString> writeAndTell(const QString& path, const QByteArray& byte
 Task<Expected<void, QString>> FileWriter::write(QString path, QByteArray bytes, std::stop_token token,
                                                 AtomicFile::Access access) {
     Completion<Expected<void, QString>> completion(std::move(token));
-    queue_->post([resolver = completion.resolver(), path = std::move(path), bytes = std::move(bytes),
-                  access] { resolver.resolve(writeAndTell(path, bytes, access)); });
+    queue_->post([resolver = completion.resolver(), path = std::move(path), bytes = std::move(bytes), access,
+                  &storage = storage_] { resolver.resolve(writeAndTell(storage, path, bytes, access)); });
     co_return co_await completion;
 }
 
 void FileWriter::writeLater(QString path, QByteArray bytes) {
-    queue_->post([path = std::move(path), bytes = std::move(bytes)] {
-        (void)writeAndTell(path, bytes, AtomicFile::Access::ownerOnly);
+    queue_->post([&storage = storage_, path = std::move(path), bytes = std::move(bytes)] {
+        (void)writeAndTell(storage, path, bytes, AtomicFile::Access::ownerOnly);
     });
 }
 
 void FileWriter::writeLater(QString path, std::function<QByteArray()> encode) {
-    queue_->post([path = std::move(path), encode = std::move(encode)] {
-        (void)writeAndTell(path, encode(), AtomicFile::Access::ownerOnly);
+    queue_->post([&storage = storage_, path = std::move(path), encode = std::move(encode)] {
+        (void)writeAndTell(storage, path, encode(), AtomicFile::Access::ownerOnly);
     });
 }
 
 void FileWriter::removeLater(QString path) {
-    queue_->post([path = std::move(path)] {
+    queue_->post([&storage = storage_, path = std::move(path)] {
         if (QFile file(path); file.exists() && !file.remove()) {
             qCWarning(logStorage, "✕ %s: %s", qPrintable(path), qPrintable(file.errorString()));
-            StorageStatus::shared().reportFailure(path);
+            storage.reportFailure(path);
         }
     });
 }

@@ -17,10 +17,12 @@
 namespace tavlin {
 
 class SerialQueue;
+class StorageStatus;
 
 class FileWriter {
 public:
-    FileWriter();
+    // Every outcome of a write of the program's own files is told to `storage`, which outlives the writer.
+    explicit FileWriter(StorageStatus& storage);
     ~FileWriter(); // runs the writes still queued
     FileWriter(const FileWriter&) = delete;
     FileWriter& operator=(const FileWriter&) = delete;
@@ -41,6 +43,7 @@ public:
     void flush();
 
 private:
+    StorageStatus& storage_;
     std::unique_ptr<SerialQueue> queue_;
 };
 

@@ -276,7 +276,7 @@ RankSnapshotStore::RankSnapshotStore(Database& database, Defaults& defaults, QSt
     , defaults_(defaults)
     , retentionDays_(clampedDays(defaults.integer(retentionKey).value_or(defaultRetentionDays))) {
     if (!database.isOpen())
-        ownDatabase_ = std::make_unique<Database>(QStringLiteral(":memory:"));
+        ownDatabase_ = std::make_unique<Database>(QStringLiteral(":memory:"), database.storage());
     if (!legacyDirectory.isEmpty())
         legacyFile_ = legacyDirectory + QStringLiteral("/snapshots.json");
     this->database().write([](QSqlDatabase& db) {

@@ -13,7 +13,7 @@ namespace tavlin::AnalyticsService {
 QString appVersion();
 
 // "region", "link", "app_id" or "name".
-QString queryType(const QString& text, bool isRegionSearch, const Hosts& hosts = Hosts::shared());
+QString queryType(const QString& text, bool isRegionSearch, const Hosts& hosts);
 
 // "offline", "timeout", "network", "decoding" or "unknown".
 QString errorKind(std::exception_ptr error);

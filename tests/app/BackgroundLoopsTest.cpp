@@ -4,6 +4,7 @@
 #include "favorites/FavoritesStore.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
+#include "platform/StorageStatus.h"
 #include "store/CacheSettingsStore.h"
 #include "store/HomeRegionSetting.h"
 #include "tests/support/ManualClock.h"
@@ -92,7 +93,8 @@ protected:
 
     test::ScopedManualClock clock;
     QTemporaryDir dir;
-    Database database{dir.path() + QStringLiteral("/tavlin.sqlite")};
+    StorageStatus storage;
+    Database database{dir.path() + QStringLiteral("/tavlin.sqlite"), storage};
     Defaults defaults{database};
     FavoritesStore favorites{database};
     HomeRegionSetting homeRegion{defaults};

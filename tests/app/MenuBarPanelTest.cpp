@@ -9,6 +9,7 @@
 #include "platform/Database.h"
 #include "platform/Defaults.h"
 #include "platform/LoginItem.h"
+#include "platform/StorageStatus.h"
 #include "radar/DailyRadarScheduler.h"
 #include "radar/DailyRadarService.h"
 #include "radar/DailyRadarStore.h"
@@ -49,12 +50,13 @@ protected:
 
     test::ScopedManualClock time;
     QTemporaryDir dir;
-    Database database{dir.path() + QStringLiteral("/tavlin.sqlite")};
+    StorageStatus storage;
+    Database database{dir.path() + QStringLiteral("/tavlin.sqlite"), storage};
     Defaults defaults{database};
     DailyRadarStore store{defaults};
     AppServices services; // the program's radar service, which stays idle here
     AppCommandCenter commands;
-    LanguageStore language;
+    LanguageStore language{defaults};
     int opened = 0;
     MenuBarPanel panel{{.store = store,
                         .service = services.radar,

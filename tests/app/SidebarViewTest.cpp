@@ -3,6 +3,7 @@
 #include "favorites/FavoritesStore.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
+#include "platform/StorageStatus.h"
 #include "research/model/MissionHistoryStore.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
@@ -49,7 +50,8 @@ protected:
 
     test::ScopedManualClock manual;
     QTemporaryDir folder;
-    Database database{folder.path() + u"/tavlin.sqlite"_s};
+    StorageStatus storage;
+    Database database{folder.path() + u"/tavlin.sqlite"_s, storage};
     Defaults defaults{database};
     FavoritesStore favorites{database};
     TreasureHistoryStore treasures{defaults};

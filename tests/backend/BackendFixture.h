@@ -9,6 +9,7 @@
 #include "platform/Defaults.h"
 #include "platform/Hosts.h"
 #include "platform/HttpClient.h"
+#include "platform/StorageStatus.h"
 #include "tests/support/RunTask.h"
 #include "tests/support/standins/BackendStandIn.h"
 #include "tests/support/standins/HostsFile.h"
@@ -60,7 +61,8 @@ protected:
     QTemporaryDir folder;
     Hosts hosts;
     HttpClient http;
-    Database database{folder.path() + QStringLiteral("/tavlin.sqlite")};
+    StorageStatus storage;
+    Database database{folder.path() + QStringLiteral("/tavlin.sqlite"), storage};
     Defaults defaults{database};
     MemorySecretItems secrets;
     KeychainStore keychain{secrets};

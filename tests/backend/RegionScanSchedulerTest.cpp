@@ -8,6 +8,7 @@
 #include "core/Random.h"
 #include "core/TaskScope.h"
 #include "platform/FileWriter.h"
+#include "platform/StorageStatus.h"
 #include "ranks/RankSnapshotStore.h"
 #include "store/ChartService.h"
 #include "store/LookupMetadata.h"
@@ -83,7 +84,8 @@ protected:
 
     test::ScopedManualClock manual; // 2026-12-01 09:00 UTC
     LowestRandom random;
-    FileWriter writer;
+    StorageStatus storage;
+    FileWriter writer{storage};
     LookupMetadataStore metadata{std::nullopt, writer};
     ReviewsCache reviews{folder.path() + QStringLiteral("/reviews"), writer};
     StorePageGate pageGate;

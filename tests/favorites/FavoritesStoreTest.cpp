@@ -1,6 +1,7 @@
 #include "favorites/FavoritesStore.h"
 
 #include "platform/Database.h"
+#include "platform/StorageStatus.h"
 #include "store/RankingApp.h"
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/RefusingTable.h"
@@ -48,7 +49,8 @@ protected:
 
 TEST_F(FavoritesStoreTest, AFavouriteSurvivesARestartWithAllItsFields) {
     {
-        Database database(path);
+        StorageStatus storage;
+        Database database(path, storage);
         FavoritesStore store(database);
         QSignalSpy changes(&store, &FavoritesStore::changed);
         const FavoriteApp saved = test::runTask(store.insert(favorite(1234, "us", 7)));
@@ -56,7 +58,8 @@ TEST_F(FavoritesStoreTest, AFavouriteSurvivesARestartWithAllItsFields) {
         EXPECT_GT(saved.recordId, 0);
         EXPECT_EQ(changes.count(), 2);
     }
-    Database reopened(path);
+    StorageStatus storage;
+    Database reopened(path, storage);
     FavoritesStore store(reopened);
     ASSERT_EQ(store.favorites().size(), 2u);
     const FavoriteApp& first = store.favorites()[0];
@@ -73,7 +76,8 @@ TEST_F(FavoritesStoreTest, AFavouriteSurvivesARestartWithAllItsFields) {
 }
 
 TEST_F(FavoritesStoreTest, AFailedSaveOrRemovalThrowsAndChangesNothing) {
-    Database database(path);
+    StorageStatus storage;
+    Database database(path, storage);
     FavoritesStore store(database);
     const FavoriteApp kept = test::runTask(store.insert(favorite(1, "us")));
     test::refuseWrites(path);
@@ -90,11 +94,13 @@ TEST_F(FavoritesStoreTest, AFailedSaveOrRemovalThrowsAndChangesNothing) {
 TEST_F(FavoritesStoreTest, AReadOnlyDatabaseShowsItsFavouritesAndRefusesChanges) {
     std::int64_t keptId = 0;
     {
-        Database database(path);
+        StorageStatus storage;
+        Database database(path, storage);
         keptId = test::runTask(FavoritesStore(database).insert(favorite(1, "us"))).recordId;
     }
     test::ReadOnlyFolder locked(dir.path());
-    Database database(path);
+    StorageStatus storage;
+    Database database(path, storage);
     FavoritesStore store(database);
     EXPECT_EQ(store.identityKeys(), QSet<QString>{QStringLiteral("1-us")});
     EXPECT_THROW(test::runTask(store.insert(favorite(2, "us"))), FavoritesSaveError);
@@ -105,7 +111,8 @@ TEST_F(FavoritesStoreTest, AReadOnlyDatabaseShowsItsFavouritesAndRefusesChanges)
 // Without a database a favourite is not kept anywhere, so it is not shown as saved.
 TEST_F(FavoritesStoreTest, WithoutADatabaseNoFavouriteIsTakenForSaved) {
     QDir().mkpath(path); // the database's name taken by a folder
-    Database database(path);
+    StorageStatus storage;
+    Database database(path, storage);
     ASSERT_FALSE(database.isOpen());
     FavoritesStore store(database);
     EXPECT_THROW(test::runTask(store.insert(favorite(1, "us"))), FavoritesSaveError);
@@ -114,7 +121,8 @@ TEST_F(FavoritesStoreTest, WithoutADatabaseNoFavouriteIsTakenForSaved) {
 }
 
 TEST_F(FavoritesStoreTest, ToggleAddsInThePageRegionAndRemovesOnlyTheFirstMatch) {
-    Database database(path);
+    StorageStatus storage;
+    Database database(path, storage);
     FavoritesStore store(database);
     test::runTask(store.insert(favorite(42, "gb")));
 

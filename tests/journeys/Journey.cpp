@@ -60,7 +60,7 @@ Journey::Journey(std::vector<ShellSection> sections)
 
 Journey::Journey(std::vector<ShellSection> sections, const std::function<void(AppServices&)>& prepare)
     : appServices_((useStandInServices(), AppServices()))
-    , window_((prepare(appServices_), appServices_), language_, commands_, std::move(sections)) {
+    , window_((prepare(appServices_), appServices_), appServices_.language, commands_, std::move(sections)) {
     // The look the program wears, following the setting as the running program does.
     auto& appearance = appServices_.appearance;
     kit::installTheme(appearance.effective());

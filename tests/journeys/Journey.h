@@ -31,7 +31,7 @@ public:
     MainWindow& window() { return window_; }
     // The program's services behind the window, built for this journey.
     AppServices& appServices() { return appServices_; }
-    LanguageStore& language() { return language_; }
+    LanguageStore& language() { return appServices_.language; }
     AppCommandCenter& commands() { return commands_; }
     // The stand-in services every journey's window talks to, for scripting a failure.
     static standins::StandInServer& services();
@@ -60,7 +60,6 @@ public:
 
 private:
     QMetaObject::Connection appearanceFollower_;
-    LanguageStore language_;
     AppCommandCenter commands_;
     AppServices appServices_; // after the stand-ins are in hosts.ini, which the services read
     MainWindow window_;

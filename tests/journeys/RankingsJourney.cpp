@@ -10,6 +10,7 @@
 #include "platform/FileWriter.h"
 #include "platform/Hosts.h"
 #include "platform/HttpClient.h"
+#include "platform/StorageStatus.h"
 #include "ranks/RankSnapshotStore.h"
 #include "store/ChartService.h"
 #include "store/RankingCache.h"
@@ -170,9 +171,10 @@ protected:
     Hosts hosts;
     HttpClient http;
     std::unique_ptr<TavlinOnlineAPIService> api;
-    Database database{dir.path() + QStringLiteral("/tavlin.sqlite")};
+    StorageStatus storage;
+    Database database{dir.path() + QStringLiteral("/tavlin.sqlite"), storage};
     Defaults defaults{database};
-    FileWriter writer;
+    FileWriter writer{storage};
     RankingCache cache{dir.path() + QStringLiteral("/charts"), defaults, writer};
     RankSnapshotStore history{database, defaults};
     std::unique_ptr<ChartService> charts;

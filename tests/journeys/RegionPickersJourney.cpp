@@ -132,6 +132,7 @@ TEST_F(RegionPickersJourney, PicksSearchesAndOpensStorefronts) {
             CountriesView::present(&journey.window(), home(), CountriesView::Mode::dataRegion,
                                    {.history = journey.appServices().regionHistory,
                                     .opener = storefronts().opener,
+                                    .hosts = journey.appServices().hosts,
                                     .openTipJar = [&] { ++tipJar; }});
         ASSERT_TRUE(spinUntil([&] { return rowNamed(u"current.de"_s, portalName) != nullptr; }));
         shootAtBothSizes(u"regions-data"_s);

@@ -6,6 +6,7 @@
 #include "platform/Database.h"
 #include "platform/Defaults.h"
 #include "platform/Hosts.h"
+#include "platform/StorageStatus.h"
 #include "research/model/MissionHistoryStore.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/standins/InventedApp.h"
@@ -31,8 +32,8 @@ using tavlin::test::spinUntil;
 
 namespace {
 
-QString storeIcon(std::int64_t appId) {
-    const auto web = Hosts::shared().base(Host::storeWeb);
+QString storeIcon(const Hosts& hosts, std::int64_t appId) {
+    const auto web = hosts.base(Host::storeWeb);
     return web ? web->toString() + u"/image/%1/icon/100x100bb.png"_s.arg(appId) : QString();
 }
 
@@ -112,11 +113,12 @@ MissionHistoryEntry menuBarMission() {
 }
 
 // A scan of an app the stand-in store knows, so that its icon loads.
-TreasureReport scan(const standins::InventedApp& app, std::vector<TreasureQuadrant> quadrants) {
+TreasureReport scan(const Hosts& hosts, const standins::InventedApp& app,
+                    std::vector<TreasureQuadrant> quadrants) {
     TreasureReport report;
     report.app.appId = app.id;
     report.app.name = app.name;
-    report.app.artworkURLString = storeIcon(app.id);
+    report.app.artworkURLString = storeIcon(hosts, app.id);
     report.generatedAt = QDateTime(QDate(2026, 12, 20), QTime(10, 30), QTimeZone::utc());
     report.reviewCount = 1234;
     report.regionCount = 12;
@@ -164,14 +166,16 @@ void closeShareMenu(Journey& journey) {
 
 std::size_t storedMissions(AppServices& services) {
     services.defaults.flush();
-    Database database(services.database.path());
+    StorageStatus storage;
+    Database database(services.database.path(), storage);
     Defaults reread(database);
     return MissionHistoryStore(reread).entries().size();
 }
 
 std::size_t storedScans(AppServices& services) {
     services.defaults.flush();
-    Database database(services.database.path());
+    StorageStatus storage;
+    Database database(services.database.path(), storage);
     Defaults reread(database);
     return TreasureHistoryStore(reread).entries().size();
 }
@@ -195,13 +199,13 @@ TEST(ReportLibraryJourney, OpensExportsRemovesAndClearsSavedReports) {
     const auto apps = standins::inventedChart(*standins::Storefront::named(u"us"_s),
                                               standins::ChartKind::topFree, 6013, 2, 0);
     ASSERT_EQ(apps.size(), 2u);
-    scans.save(scan(apps[0], {Q::moat, Q::bleeding, Q::gem, Q::noise}));
+    scans.save(scan(journey.appServices().hosts, apps[0], {Q::moat, Q::bleeding, Q::gem, Q::noise}));
     standins::InventedApp longNamed = apps[1];
     // As long as some store names are: about 190 characters.
     longNamed.name +=
         u" — Habit Tracker & Daily Planner for Focus, Goals and Routines, with Reminders, Streaks, "
         u"Widgets, Journal and Mood Log for iPhone, iPad and Apple Watch"_s;
-    scans.save(scan(longNamed, {Q::bleeding, Q::noise}));
+    scans.save(scan(journey.appServices().hosts, longNamed, {Q::bleeding, Q::noise}));
 
     journey.commands().setSelectedTab(AppTab::reports);
     ASSERT_TRUE(spinUntil([&] { return shown(journey, u"reportsList"_s) != nullptr; }));

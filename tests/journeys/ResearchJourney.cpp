@@ -11,6 +11,7 @@
 #include "platform/Database.h"
 #include "platform/Defaults.h"
 #include "platform/Hosts.h"
+#include "platform/StorageStatus.h"
 #include "research/model/MissionFailure.h"
 #include "research/model/MissionHistoryStore.h"
 #include "research/model/MissionSeedInbox.h"
@@ -111,8 +112,9 @@ ShellSection researchSection(AIProductManagerView*& page) {
     return {AppTab::aiProductManager, {}};
 }
 
-void addStandInAccount(LLMAccountStore& accounts) {
-    QString llm = Hosts::shared().base(Host::storeAPI)->toString();
+void addStandInAccount(AppServices& services) {
+    LLMAccountStore& accounts = services.llmAccounts;
+    QString llm = services.hosts.base(Host::storeAPI)->toString();
     llm.replace(QStringLiteral("/store"), QStringLiteral("/llm/v1"));
     LLMAccount account;
     account.id = QUuid::createUuid();
@@ -129,7 +131,7 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
     manualClock();
     AIProductManagerView* page = nullptr;
     Journey journey({researchSection(page)});
-    addStandInAccount(journey.appServices().llmAccounts);
+    addStandInAccount(journey.appServices());
     ASSERT_TRUE(spinUntil([&] { return page && page->isVisible(); }));
     MissionPipeline& pipeline = journey.appServices().missionPipeline;
     auto* start = journey.find<QAbstractButton>(QStringLiteral("startResearch"));
@@ -282,7 +284,8 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
 
     // The finished mission is in the library as the next start reads it: the same file, opened afresh.
     journey.appServices().defaults.flush();
-    Database reopened(journey.appServices().database.path());
+    StorageStatus storage;
+    Database reopened(journey.appServices().database.path(), storage);
     Defaults reread(reopened);
     MissionHistoryStore afterRestart(reread);
     ASSERT_FALSE(afterRestart.entries().empty());
@@ -344,7 +347,7 @@ TEST(ResearchJourney, AFailureIsRetriedAfterThePageWasLeftAndEveryStageCanBeLeft
     comeBack();
     EXPECT_TRUE(journey.find<QPlainTextEdit>(QStringLiteral("researchPrompt"))->toPlainText().isEmpty());
     EXPECT_TRUE(shows(page, sentence)) << "the failure outlives the page";
-    addStandInAccount(journey.appServices().llmAccounts);
+    addStandInAccount(journey.appServices());
     journey.find<QAbstractButton>(QStringLiteral("retry"))->click();
     EXPECT_EQ(pipeline.board().prompt(), QStringLiteral("?!?"));
     EXPECT_FALSE(pipeline.failure());

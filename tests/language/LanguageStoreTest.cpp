@@ -3,6 +3,7 @@
 #include "language/LanguageBundle.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
+#include "platform/StorageStatus.h"
 #include "tests/support/TestHome.h"
 
 #include <QSignalSpy>
@@ -17,8 +18,10 @@ namespace {
 const QString choiceKey = QStringLiteral("tavlin.language");
 
 struct Fixture {
+    StorageStatus storage;
     Database database{test::TestHome::root() + QStringLiteral("/lang-") +
-                      QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral("/tavlin.sqlite")};
+                          QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral("/tavlin.sqlite"),
+                      storage};
     Defaults defaults{database};
     LanguageBundle bundle{QStringLiteral(TAVLIN_TEST_TABLES)};
 };

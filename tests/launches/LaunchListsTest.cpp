@@ -3,6 +3,7 @@
 #include "launches/ProductHuntCache.h"
 #include "launches/ProductHuntFeedError.h"
 #include "platform/FileWriter.h"
+#include "platform/StorageStatus.h"
 #include "tests/launches/LaunchServicesFixture.h"
 #include "tests/support/PacedRun.h"
 #include "tests/support/RunTask.h"
@@ -160,7 +161,8 @@ TEST(LaunchRecords, StoredFormNeedsItsListsAndLeavesAbsentCountsOut) {
 TEST(LaunchCache, FreshForADayThenStaleAndFoundAgainAfterARestart) {
     test::ScopedManualClock manual;
     QTemporaryDir folder;
-    FileWriter writer;
+    StorageStatus storage;
+    FileWriter writer{storage};
     const QString directory = folder.path() + QStringLiteral("/TavlinOnlineLaunches");
     const QDateTime stored = manual.clock.now();
     {
@@ -188,7 +190,8 @@ TEST(LaunchCache, FreshForADayThenStaleAndFoundAgainAfterARestart) {
 TEST(LaunchCache, AFileThatDoesNotDecodeIsNoneAndStays) {
     test::ScopedManualClock manual;
     QTemporaryDir folder;
-    FileWriter writer;
+    StorageStatus storage;
+    FileWriter writer{storage};
     QFile file(folder.path() + QStringLiteral("/week.json"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("{\"storedAt\":1}");
@@ -199,7 +202,8 @@ TEST(LaunchCache, AFileThatDoesNotDecodeIsNoneAndStays) {
 }
 
 TEST(LaunchCache, WithoutAFolderItKeepsListsInMemory) {
-    FileWriter writer;
+    StorageStatus storage;
+    FileWriter writer{storage};
     ProductHuntCache cache(std::nullopt, writer);
     run(cache.store({launch(QStringLiteral("2"))}, LaunchPeriod::year, QDateTime::currentDateTimeUtc()));
     EXPECT_TRUE(run(cache.cached(LaunchPeriod::year)));

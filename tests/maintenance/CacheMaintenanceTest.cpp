@@ -7,6 +7,7 @@
 #include "platform/Defaults.h"
 #include "platform/FileWriter.h"
 #include "platform/HttpClient.h"
+#include "platform/StorageStatus.h"
 #include "ranks/RankSnapshotStore.h"
 #include "research/model/MissionHistoryStore.h"
 #include "store/AppIconCache.h"
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace tavlin;
@@ -82,16 +84,20 @@ TEST(CacheMaintenance, ReportFilesAreTheExportedPdfsAndDraftsOnly) {
 }
 
 TEST(CacheMaintenance, MeasuresEveryCategoryAndClearsOnlyTheOneAsked) {
-    MissionHistoryStore missions(Defaults::shared());
+    QTemporaryDir folder;
+    StorageStatus storage;
+    Database database(folder.path() + QStringLiteral("/tavlin.sqlite"), storage);
+    Defaults defaults(database);
+    MissionHistoryStore missions(defaults);
     ReviewTreasureCache treasure(ReviewTreasureCache::defaultFolder(), FileWriter::shared());
     ProductHuntCache launches(ProductHuntCache::defaultDirectory(), FileWriter::shared());
     HttpClient http;
     ImageMemoryCache images(http);
     LookupMetadataStore descriptions(LookupMetadataStore::defaultFilePath(), FileWriter::shared());
-    RankingCache charts(RankingCache::defaultDirectory(), Defaults::shared(), FileWriter::shared());
-    RankSnapshotStore history(Database::shared(), Defaults::shared());
+    RankingCache charts(RankingCache::defaultDirectory(), defaults, FileWriter::shared());
+    RankSnapshotStore history(database, defaults);
     ReviewsCache reviews(ReviewsCache::defaultFolder(), FileWriter::shared());
-    const CacheStores stores{missions,     treasure, launches, images, Defaults::shared(),
+    const CacheStores stores{missions,     treasure, launches, images, defaults,
                              descriptions, charts,   history,  reviews};
     QHash<CacheCategory, CacheUsage> before = measure(stores);
     ASSERT_EQ(before.size(), 8);

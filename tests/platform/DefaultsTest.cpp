@@ -49,7 +49,8 @@ TEST(Defaults, EveryTypeSurvivesARestart) {
     const QByteArray record("{\"a\":1}\0tail", 12);
     const QStringList list{QStringLiteral("de"), QString(), QStringLiteral("简体 \"quoted\"")};
     {
-        Database database(path);
+        StorageStatus storage;
+        Database database(path, storage);
         Defaults defaults(database);
         defaults.setText(QStringLiteral("t"), QStringLiteral("Tiếng Việt"));
         defaults.setText(QStringLiteral("empty"), QString());
@@ -63,7 +64,8 @@ TEST(Defaults, EveryTypeSurvivesARestart) {
         defaults.setBytes(QStringLiteral("record"), record);
         defaults.flush();
     }
-    Database database(path);
+    StorageStatus storage;
+    Database database(path, storage);
     ASSERT_TRUE(database.isOpen());
     Defaults defaults(database);
     EXPECT_EQ(defaults.text(QStringLiteral("t")), QStringLiteral("Tiếng Việt"));
@@ -80,7 +82,8 @@ TEST(Defaults, EveryTypeSurvivesARestart) {
 }
 
 TEST(Defaults, ReadsAreStrictAboutTheStoredType) {
-    Database database(freshPath());
+    StorageStatus storage;
+    Database database(freshPath(), storage);
     Defaults defaults(database);
     defaults.setText(QStringLiteral("k"), QStringLiteral("3"));
     EXPECT_FALSE(defaults.integer(QStringLiteral("k")));
@@ -94,7 +97,8 @@ TEST(Defaults, ReadsAreStrictAboutTheStoredType) {
 }
 
 TEST(Defaults, SignalsOnlyRealChanges) {
-    Database database(freshPath());
+    StorageStatus storage;
+    Database database(freshPath(), storage);
     Defaults defaults(database);
     QSignalSpy spy(&defaults, &Defaults::changed);
     defaults.setText(QStringLiteral("k"), QStringLiteral("1"));
@@ -113,14 +117,16 @@ TEST(Defaults, SignalsOnlyRealChanges) {
 TEST(Defaults, WritesLandInTheOrderAsked) {
     const QString path = freshPath();
     {
-        Database database(path);
+        StorageStatus storage;
+        Database database(path, storage);
         Defaults defaults(database);
         for (int i = 0; i < 200; ++i)
             defaults.setInteger(QStringLiteral("counter"), i);
         defaults.setText(QStringLiteral("gone"), QStringLiteral("x"));
         defaults.remove(QStringLiteral("gone"));
     } // no flush: closing the database runs what is queued
-    Database database(path);
+    StorageStatus storage;
+    Database database(path, storage);
     Defaults defaults(database);
     EXPECT_EQ(defaults.integer(QStringLiteral("counter")), 199);
     EXPECT_FALSE(defaults.contains(QStringLiteral("gone")));
@@ -129,7 +135,8 @@ TEST(Defaults, WritesLandInTheOrderAsked) {
 TEST(Defaults, UndecodableValuesReadAsAbsentAndCanBeCopiedAside) {
     const QString path = freshPath();
     {
-        Database database(path);
+        StorageStatus storage;
+        Database database(path, storage);
         Defaults defaults(database);
     }
     insertRaw(path, QStringLiteral("list"), QStringLiteral("list"), QStringLiteral("[1, 2"));
@@ -137,7 +144,8 @@ TEST(Defaults, UndecodableValuesReadAsAbsentAndCanBeCopiedAside) {
     insertRaw(path, QStringLiteral("flag"), QStringLiteral("bool"), QVariant(qint64{7}));
     insertRaw(path, QStringLiteral("future"), QStringLiteral("someNewKind"), QStringLiteral("?"));
     {
-        Database database(path);
+        StorageStatus storage;
+        Database database(path, storage);
         Defaults defaults(database);
         EXPECT_FALSE(defaults.textList(QStringLiteral("list")));
         EXPECT_FALSE(defaults.date(QStringLiteral("date")));
@@ -162,7 +170,8 @@ TEST(Defaults, UndecodableValuesReadAsAbsentAndCanBeCopiedAside) {
     db.close();
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("check"));
-    Database database(path);
+    StorageStatus storage;
+    Database database(path, storage);
     Defaults defaults(database);
     EXPECT_EQ(defaults.textList(QStringLiteral("list")), QStringList{QStringLiteral("fresh")});
 }
@@ -176,7 +185,8 @@ QByteArray contents(const QString& path) {
 
 // A database worth damaging: a few pages of settings, closed so that all of it is in the one file.
 void fillDatabase(const QString& path) {
-    Database database(path);
+    StorageStatus storage;
+    Database database(path, storage);
     Defaults defaults(database);
     for (int i = 0; i < 20; ++i)
         defaults.setText(QStringLiteral("key.%1").arg(i), QString(3000, QLatin1Char('x')));
@@ -204,14 +214,15 @@ TEST(Database, ADamagedFileIsKeptAsideAndANewDatabaseStarts) {
     for (const bool truncate : {false, true}) {
         SCOPED_TRACE(truncate ? "truncated" : "random bytes");
         const QString path = freshPath();
-        QSignalSpy setAside(&StorageStatus::shared(), &StorageStatus::databaseSetAside);
+        StorageStatus storage;
+        QSignalSpy setAside(&storage, &StorageStatus::databaseSetAside);
         QByteArray earlierCopy;
         for (int round = 0; round < 2; ++round) {
             fillDatabase(path);
             damage(path, truncate);
             const QByteArray damaged = contents(path);
             {
-                Database database(path);
+                Database database(path, storage);
                 ASSERT_TRUE(database.isOpen());
                 EXPECT_EQ(contents(database.setAsidePath()), damaged);
                 if (round == 1)
@@ -220,9 +231,9 @@ TEST(Database, ADamagedFileIsKeptAsideAndANewDatabaseStarts) {
                 EXPECT_FALSE(defaults.contains(QStringLiteral("key.0")));
                 defaults.setText(QStringLiteral("tavlin.language"), QStringLiteral("de"));
                 defaults.flush();
-                EXPECT_EQ(StorageStatus::shared().takeDatabaseNotice(), database.setAsidePath());
+                EXPECT_EQ(storage.takeDatabaseNotice(), database.setAsidePath());
             }
-            Database reopened(path);
+            Database reopened(path, storage);
             EXPECT_EQ(Defaults(reopened).text(QStringLiteral("tavlin.language")), QStringLiteral("de"));
             earlierCopy = damaged;
         }
@@ -237,17 +248,18 @@ TEST(Database, ADamagedFileIsKeptAsideAndANewDatabaseStarts) {
 TEST(Database, WhileNoneCanBeOpenedEverySaveIsReportedAsFailed) {
     const QString folderInstead = freshPath();
     QDir().mkpath(folderInstead); // the database's name taken by a folder
-    Database database(folderInstead);
+    StorageStatus storage;
+    Database database(folderInstead, storage);
     EXPECT_FALSE(database.isOpen());
     Defaults defaults(database);
-    QSignalSpy failed(&StorageStatus::shared(), &StorageStatus::saveFailed);
+    QSignalSpy failed(&storage, &StorageStatus::saveFailed);
     defaults.setText(QStringLiteral("tavlin.language"), QStringLiteral("de"));
     defaults.remove(QStringLiteral("tavlin.language"));
     ASSERT_TRUE(failed.wait(2000) || failed.count() > 0);
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(failed.count(), 2);
     EXPECT_EQ(failed.first().at(1).toInt(), failed.last().at(1).toInt() - 1);
-    EXPECT_TRUE(StorageStatus::shared().isFailing());
+    EXPECT_TRUE(storage.isFailing());
     EXPECT_FALSE(test::runTask(defaults.setBytesWhenSaved(QStringLiteral("k"), "v")));
     EXPECT_FALSE(defaults.contains(QStringLiteral("k")));
 }

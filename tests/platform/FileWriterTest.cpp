@@ -1,6 +1,7 @@
 #include "platform/FileWriter.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/StorageStatus.h"
 #include "tests/support/RunTask.h"
 #include "tests/support/TestHome.h"
 
@@ -91,7 +92,8 @@ TEST(AtomicFile, OwnFilesAndTheFoldersMadeForThemAreTheOwnersAlone) {
 }
 
 TEST(FileWriter, WritesCreateFoldersAndLandInOrder) {
-    FileWriter writer;
+    StorageStatus storage;
+    FileWriter writer{storage};
     const QString path = freshFolder() + QStringLiteral("/a/b/cache.json");
     for (int i = 0; i < 100; ++i)
         writer.writeLater(path, QByteArray::number(i));
@@ -107,7 +109,8 @@ TEST(FileWriter, WritesCreateFoldersAndLandInOrder) {
 }
 
 TEST(FileWriter, AFailedWriteSaysWhyAndReadsTellMissingFromUnreadable) {
-    FileWriter writer;
+    StorageStatus storage;
+    FileWriter writer{storage};
     const QString folder = freshFolder();
     QDir().mkpath(folder);
     QFile blocker(folder + QStringLiteral("/blocker"));
@@ -126,7 +129,8 @@ TEST(FileWriter, AFailedWriteSaysWhyAndReadsTellMissingFromUnreadable) {
 }
 
 TEST(FileWriter, AStoppedCallerStopsWaitingButTheWriteStillHappens) {
-    FileWriter writer;
+    StorageStatus storage;
+    FileWriter writer{storage};
     const QString path = freshFolder() + QStringLiteral("/report.json");
     std::stop_source stop;
     auto task = writer.write(path, "kept", stop.get_token());

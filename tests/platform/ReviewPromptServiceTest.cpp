@@ -3,6 +3,7 @@
 #include "platform/Database.h"
 #include "platform/Defaults.h"
 #include "platform/LinkOpener.h"
+#include "platform/StorageStatus.h"
 #include "platform/TavlinOnlineLinks.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
@@ -17,7 +18,8 @@ namespace {
 
 struct ReviewPromptFixture : testing::Test {
     QTemporaryDir folder;
-    Database database{folder.filePath(QStringLiteral("prompt.sqlite"))};
+    StorageStatus storage;
+    Database database{folder.filePath(QStringLiteral("prompt.sqlite")), storage};
     Defaults defaults{database};
     std::vector<QUrl> opened;
     LinkOpener opener{[this](const QUrl& url) {

@@ -2,6 +2,7 @@
 
 #include "core/JsonCodec.h"
 #include "platform/Database.h"
+#include "platform/StorageStatus.h"
 #include "tests/support/TestHome.h"
 
 #include <QUuid>
@@ -21,9 +22,10 @@ struct Case {
     bool setsAside;
 };
 
-Database freshDatabase() {
+Database freshDatabase(StorageStatus& storage) {
     return Database(test::TestHome::root() + u'/' + QUuid::createUuid().toString(QUuid::Id128) +
-                    QStringLiteral("/tavlin.sqlite"));
+                        QStringLiteral("/tavlin.sqlite"),
+                    storage);
 }
 
 } // namespace
@@ -39,7 +41,8 @@ TEST(StoredRecord, WhatCannotBeReadIsSetAsideOnceBeforeAWriteReplacesIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Database database = freshDatabase();
+        StorageStatus storage;
+        Database database = freshDatabase(storage);
         Defaults defaults(database);
         c.store(defaults);
         const auto storedBytes = defaults.bytes(key);
@@ -59,7 +62,8 @@ TEST(StoredRecord, WhatCannotBeReadIsSetAsideOnceBeforeAWriteReplacesIt) {
 }
 
 TEST(StoredRecord, SettingAsideEarlyLeavesTheCopyAlone) {
-    Database database = freshDatabase();
+    StorageStatus storage;
+    Database database = freshDatabase(storage);
     Defaults defaults(database);
     defaults.setBytes(key, "nonsense");
     StoredRecord<std::vector<qint64>> record(defaults, key);

@@ -3,6 +3,7 @@
 #include "core/Json.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
+#include "platform/StorageStatus.h"
 #include "radar/DailyRadarCrossValidator.h"
 #include "radar/DailyRadarDeduplicator.h"
 #include "radar/DailyRadarFeedbackStore.h"
@@ -190,7 +191,8 @@ class DailyRadarStores : public testing::Test {
 protected:
     test::ScopedManualClock manual;
     QTemporaryDir folder;
-    Database database{folder.path() + QStringLiteral("/tavlin.sqlite")};
+    StorageStatus storage;
+    Database database{folder.path() + QStringLiteral("/tavlin.sqlite"), storage};
     Defaults defaults{database};
 };
 

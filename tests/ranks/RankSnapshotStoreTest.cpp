@@ -3,6 +3,7 @@
 #include "core/Dates.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
+#include "platform/StorageStatus.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
 
@@ -49,7 +50,7 @@ protected:
     // The same database file opened again, as at the next start.
     void reopenDatabase() {
         database.reset();
-        database = std::make_unique<Database>(dir.path() + QStringLiteral("/tavlin.sqlite"));
+        database = std::make_unique<Database>(dir.path() + QStringLiteral("/tavlin.sqlite"), storage);
     }
     std::optional<Ranks> record(RankSnapshotStore& store, const std::vector<RankingApp>& rows, QDateTime at,
                                 ChartFeed feed = ChartFeed::free) {
@@ -66,9 +67,10 @@ protected:
     void TearDown() override { test::drainEvents(); }
 
     QTemporaryDir dir;
+    StorageStatus storage;
     std::unique_ptr<Database> database =
-        std::make_unique<Database>(dir.path() + QStringLiteral("/tavlin.sqlite"));
-    Database defaultsDatabase{dir.path() + QStringLiteral("/defaults.sqlite")};
+        std::make_unique<Database>(dir.path() + QStringLiteral("/tavlin.sqlite"), storage);
+    Database defaultsDatabase{dir.path() + QStringLiteral("/defaults.sqlite"), storage};
     Defaults defaults{defaultsDatabase};
     test::ScopedManualClock clock;
     QDateTime start = clock.clock.now();
@@ -220,7 +222,7 @@ TEST_F(RankSnapshotStoreTest, AnUndecodableFileIsMovedAsideAndClearLeavesNothing
 }
 
 TEST_F(RankSnapshotStoreTest, AClosedDatabaseKeepsTheHistoryInMemory) {
-    Database closed(dir.path()); // a folder is no database
+    Database closed(dir.path(), storage); // a folder is no database
     ASSERT_FALSE(closed.isOpen());
     RankSnapshotStore store(closed, defaults);
     record(store, chart({"a", "b"}), start);

@@ -3,6 +3,7 @@
 #include "core/Random.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
+#include "platform/StorageStatus.h"
 #include "store/ChartService.h"
 #include "store/RankingCache.h"
 #include "tests/store/StoreFixture.h"
@@ -53,7 +54,8 @@ protected:
     QByteArray lookupBody = R"({"resultCount":1,"results":[{"trackId":44,"trackName":"Listed"}]})";
     test::ScopedManualClock manual;
     Random random{7};
-    Database database{folder.path() + QStringLiteral("/defaults.sqlite")};
+    StorageStatus storage;
+    Database database{folder.path() + QStringLiteral("/defaults.sqlite"), storage};
     Defaults defaults{database};
     RankingCache cache{folder.path() + QStringLiteral("/charts"), defaults, writer};
     std::unique_ptr<ChartService> charts;

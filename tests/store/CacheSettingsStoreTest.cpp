@@ -2,6 +2,7 @@
 
 #include "platform/Database.h"
 #include "platform/Defaults.h"
+#include "platform/StorageStatus.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -12,7 +13,8 @@ using Interval = CacheSettingsStore::RefreshInterval;
 
 TEST(CacheSettingsStore, OnlyTheFiveChoicesAreReadAndSelectingStoresOnce) {
     QTemporaryDir dir;
-    Database database(dir.path() + QStringLiteral("/defaults.sqlite"));
+    StorageStatus storage;
+    Database database(dir.path() + QStringLiteral("/defaults.sqlite"), storage);
     Defaults defaults(database);
     EXPECT_EQ(CacheSettingsStore(defaults).interval(), 1800);
 

@@ -7,6 +7,7 @@
 #include "platform/FileWriter.h"
 #include "platform/Hosts.h"
 #include "platform/HttpClient.h"
+#include "platform/StorageStatus.h"
 #include "store/ChartService.h"
 #include "store/RankingCache.h"
 #include "store/TavlinOnlineAPIService.h"
@@ -35,9 +36,10 @@ protected:
     Hosts hosts;
     HttpClient http;
     TavlinOnlineAPIService api{http, hosts};
-    Database database{dir.path() + QStringLiteral("/tavlin.sqlite")};
+    StorageStatus storage;
+    Database database{dir.path() + QStringLiteral("/tavlin.sqlite"), storage};
     Defaults defaults{database};
-    FileWriter writer;
+    FileWriter writer{storage};
     RankingCache cache{dir.path() + QStringLiteral("/charts"), defaults, writer};
     ChartService charts{api, cache};
 };

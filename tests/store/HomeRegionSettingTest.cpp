@@ -1,13 +1,20 @@
 #include "store/HomeRegionSetting.h"
 
+#include "platform/Database.h"
 #include "platform/Defaults.h"
+#include "platform/StorageStatus.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace tavlin;
 
 TEST(HomeRegionSetting, KeepsTheStoredTextAndResolvesOnlyCatalogueCodes) {
-    HomeRegionSetting home(Defaults::shared());
+    QTemporaryDir folder;
+    StorageStatus storage;
+    Database database(folder.path() + QStringLiteral("/tavlin.sqlite"), storage);
+    Defaults defaults(database);
+    HomeRegionSetting home(defaults);
     const QString fallback = StoreRegionCatalog::systemDefaultCode();
     EXPECT_EQ(home.code(), fallback);
     int changes = 0;

@@ -2,6 +2,7 @@
 
 #include "core/JsonCodec.h"
 #include "platform/FileWriter.h"
+#include "platform/StorageStatus.h"
 #include "store/AppLookup.h"
 #include "store/RankingApp.h"
 #include "tests/support/ManualClock.h"
@@ -56,7 +57,8 @@ protected:
     }
 
     ScopedManualClock time;
-    FileWriter writer;
+    StorageStatus storage;
+    FileWriter writer{storage};
     QString path;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/Database.h"
 #include "platform/Defaults.h"
 #include "platform/FileWriter.h"
+#include "platform/StorageStatus.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
 
@@ -47,9 +48,10 @@ protected:
     }
 
     QTemporaryDir dir;
-    Database database{dir.path() + QStringLiteral("/defaults.sqlite")};
+    StorageStatus storage;
+    Database database{dir.path() + QStringLiteral("/defaults.sqlite"), storage};
     Defaults defaults{database};
-    FileWriter writer;
+    FileWriter writer{storage};
     test::ScopedManualClock clock;
     QDateTime start = clock.clock.now();
 };

@@ -2,6 +2,7 @@
 
 #include "platform/Database.h"
 #include "platform/Defaults.h"
+#include "platform/StorageStatus.h"
 #include "tests/support/ManualClock.h"
 
 #include <QSignalSpy>
@@ -26,7 +27,8 @@ protected:
 
     test::ScopedManualClock clock;
     QTemporaryDir folder;
-    Database database{folder.path() + u"/defaults.sqlite"_s};
+    StorageStatus storage;
+    Database database{folder.path() + u"/defaults.sqlite"_s, storage};
     Defaults defaults{database};
 };
 

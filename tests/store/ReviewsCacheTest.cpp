@@ -1,6 +1,7 @@
 #include "store/ReviewsCache.h"
 
 #include "platform/FileWriter.h"
+#include "platform/StorageStatus.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
 
@@ -38,7 +39,8 @@ protected:
 
     test::ScopedManualClock clock;
     QTemporaryDir folder;
-    FileWriter writer;
+    StorageStatus storage;
+    FileWriter writer{storage};
     const QString key = ReviewsCache::key(u"us"_s, 42, 1);
 };
 

@@ -3,6 +3,7 @@
 #include "core/Random.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
+#include "platform/StorageStatus.h"
 #include "store/AppLookup.h"
 #include "store/ChartService.h"
 #include "store/InAppPurchase.h"
@@ -35,7 +36,8 @@ protected:
     }
 
     test::ScopedManualClock manual;
-    Database database{folder.path() + QStringLiteral("/defaults.sqlite")};
+    StorageStatus storage;
+    Database database{folder.path() + QStringLiteral("/defaults.sqlite"), storage};
     Defaults defaults{database};
     RankingCache cache{folder.path() + QStringLiteral("/charts"), defaults, writer};
     std::unique_ptr<ChartService> charts;

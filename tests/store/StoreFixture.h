@@ -6,6 +6,7 @@
 #include "platform/FileWriter.h"
 #include "platform/Hosts.h"
 #include "platform/HttpClient.h"
+#include "platform/StorageStatus.h"
 #include "store/LookupMetadataStore.h"
 #include "store/ReviewsCache.h"
 #include "store/StorePageGate.h"
@@ -48,7 +49,8 @@ protected:
     Hosts hosts;
     LookupMetadataStore metadata{std::nullopt};
     QTemporaryDir folder;
-    FileWriter writer;
+    StorageStatus storage;
+    FileWriter writer{storage};
     ReviewsCache reviewsCache{folder.path() + QStringLiteral("/reviews"), writer};
     StorePageGate pageGate;
     std::unique_ptr<TavlinOnlineAPIService> service;

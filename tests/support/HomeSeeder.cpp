@@ -7,8 +7,10 @@
 #include "favorites/FavoritesStore.h"
 #include "llm/LLMAccount.h"
 #include "llm/LLMAccountStore.h"
+#include "platform/AppPaths.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
+#include "platform/StorageStatus.h"
 #include "research/model/MissionHistoryStore.h"
 #include "treasure/TreasureHistoryStore.h"
 
@@ -101,33 +103,33 @@ TreasureReport treasure(int index) {
     return report;
 }
 
-int seed(const QString& llmBaseUrl) {
-    FavoritesStore favorites(Database::shared());
+int seed(Database& database, Defaults& defaults, const QString& llmBaseUrl) {
+    FavoritesStore favorites(database);
     if (!runToEnd(insertFavorites(favorites))) {
         std::fputs("the favourites could not be saved\n", stderr);
         return 1;
     }
     const std::vector<LLMAccount> accounts{
         {accountId, u"custom"_s, llmBaseUrl, u"stand-in"_s, true, seededTime(0)}};
-    Defaults::shared().setBytes(LLMAccountStore::accountsKey, json::encode(accounts));
-    MissionHistoryStore missions(Defaults::shared());
+    defaults.setBytes(LLMAccountStore::accountsKey, json::encode(accounts));
+    MissionHistoryStore missions(defaults);
     for (int index = 0; index < missionCount; ++index)
         missions.save(mission(index));
-    TreasureHistoryStore treasures(Defaults::shared());
+    TreasureHistoryStore treasures(defaults);
     for (int index = 0; index < treasureCount; ++index)
         treasures.save(treasure(index));
-    Defaults::shared().flush();
-    Database::shared().flush();
+    defaults.flush();
+    database.flush();
     return 0;
 }
 
 // What is wrong with the home, one line each; empty when every seeded record is there.
-QStringList problems() {
+QStringList problems(Database& database, Defaults& defaults) {
     QStringList found;
     QString integrity;
     int storedFavorites = 0;
     QStringList corruptKeys;
-    Database::shared().runNow([&](QSqlDatabase& db) {
+    database.runNow([&](QSqlDatabase& db) {
         QSqlQuery query(db);
         if (query.exec(u"PRAGMA integrity_check"_s) && query.next())
             integrity = query.value(0).toString();
@@ -137,14 +139,14 @@ QStringList problems() {
             while (query.next())
                 corruptKeys << query.value(0).toString();
     });
-    if (!Database::shared().isOpen())
+    if (!database.isOpen())
         return {u"the database does not open"_s};
     if (integrity != u"ok"_s)
         found << u"integrity check: %1"_s.arg(integrity);
     if (!corruptKeys.isEmpty())
         found << u"values were set aside as undecodable: %1"_s.arg(corruptKeys.join(u", "_s));
 
-    const FavoritesStore favoriteStore(Database::shared());
+    const FavoritesStore favoriteStore(database);
     const auto& favorites = favoriteStore.favorites();
     if (int(favorites.size()) != storedFavorites)
         found << u"%1 of %2 stored favourites decode"_s.arg(favorites.size()).arg(storedFavorites);
@@ -154,18 +156,18 @@ QStringList problems() {
             found << u"favourite %1 is missing"_s.arg(firstFavoriteId + index);
 
     const auto accounts = json::decode<std::vector<LLMAccount>>(
-        Defaults::shared().bytes(LLMAccountStore::accountsKey).value_or(QByteArray()));
+        defaults.bytes(LLMAccountStore::accountsKey).value_or(QByteArray()));
     if (!accounts)
         found << u"the LLM accounts do not decode"_s;
     else if (std::ranges::none_of(*accounts, [](const LLMAccount& a) { return a.id == accountId; }))
         found << u"the seeded LLM account is missing"_s;
 
-    const MissionHistoryStore missionHistory(Defaults::shared());
+    const MissionHistoryStore missionHistory(defaults);
     const auto& missions = missionHistory.entries();
     for (int index = 0; index < missionCount; ++index)
         if (std::ranges::none_of(missions, [&](const auto& e) { return e.prompt == missionPrompt(index); }))
             found << u"saved mission %1 is missing"_s.arg(index);
-    const TreasureHistoryStore treasureHistory(Defaults::shared());
+    const TreasureHistoryStore treasureHistory(defaults);
     const auto& treasures = treasureHistory.entries();
     for (int index = 0; index < treasureCount; ++index)
         if (std::ranges::none_of(treasures,
@@ -174,8 +176,8 @@ QStringList problems() {
     return found;
 }
 
-int check() {
-    const QStringList found = problems();
+int check(Database& database, Defaults& defaults) {
+    const QStringList found = problems(database, defaults);
     for (const QString& problem : found)
         std::fprintf(stderr, "%s\n", qPrintable(problem));
     return found.isEmpty() ? 0 : 1;
@@ -187,13 +189,17 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(u"TavlinOnline"_s);
     const QStringList arguments = QCoreApplication::arguments();
+    StorageStatus storage;
+    Database database(AppPaths::dataDir() + u"/tavlin.sqlite"_s, storage);
+    Defaults defaults(database);
     int status = 2;
     if (arguments.size() == 3 && arguments[1] == u"seed"_s)
-        status = seed(arguments[2]);
+        status = seed(database, defaults, arguments[2]);
     else if (arguments.size() == 2 && arguments[1] == u"check"_s)
-        status = check();
+        status = check(database, defaults);
     else
         std::fputs("usage: tavlin-home-seeder seed LLM_BASE_URL | check\n", stderr);
-    Database::shared().flush();
+    defaults.flush();
+    database.flush();
     return status;
 }

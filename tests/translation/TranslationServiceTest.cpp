@@ -8,6 +8,7 @@
 #include "platform/Database.h"
 #include "platform/Defaults.h"
 #include "platform/HttpClient.h"
+#include "platform/StorageStatus.h"
 #include "tests/support/RunTask.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/standins/StandInLlm.h"
@@ -59,8 +60,9 @@ protected:
 
     standins::StandInServer server;
     standins::StandInLlm llm{server};
-    Database database{test::TestHome::root() + u"/"_s + QUuid::createUuid().toString(QUuid::Id128) +
-                      u".sqlite"_s};
+    StorageStatus storage;
+    Database database{
+        test::TestHome::root() + u"/"_s + QUuid::createUuid().toString(QUuid::Id128) + u".sqlite"_s, storage};
     Defaults defaults{database};
     LLMKeychainStore keychain{LLMKeyringBackend{.read = &noKey, .remove = &nothingToRemove}};
     LLMAccountStore accounts{defaults, keychain};

@@ -1,6 +1,7 @@
 #include "treasure/ReviewTreasureCache.h"
 
 #include "platform/FileWriter.h"
+#include "platform/StorageStatus.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
 
@@ -33,7 +34,8 @@ protected:
 
     test::ScopedManualClock manual;
     QTemporaryDir folder;
-    FileWriter writer;
+    StorageStatus storage;
+    FileWriter writer{storage};
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/Json.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
+#include "platform/StorageStatus.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
 
@@ -51,7 +52,8 @@ protected:
 
     test::ScopedManualClock manual;
     QTemporaryDir folder;
-    Database database{folder.path() + QStringLiteral("/defaults.sqlite")};
+    StorageStatus storage;
+    Database database{folder.path() + QStringLiteral("/defaults.sqlite"), storage};
     Defaults defaults{database};
 };
 

@@ -7,6 +7,7 @@
 #include "core/Random.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
+#include "platform/StorageStatus.h"
 #include "tests/store/StoreFixture.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/standins/InventedApp.h"
@@ -76,7 +77,8 @@ protected:
     Random random{7};
     QTemporaryDir home;
     ReviewTreasureCache cache{home.path() + QStringLiteral("/treasure"), writer};
-    Database database{home.path() + QStringLiteral("/defaults.sqlite")};
+    StorageStatus storage;
+    Database database{home.path() + QStringLiteral("/defaults.sqlite"), storage};
     Defaults defaults{database};
     TreasureHistoryStore history{defaults};
 };

@@ -8,6 +8,7 @@
 #include "platform/Hosts.h"
 #include "platform/HttpClient.h"
 #include "platform/LinkOpener.h"
+#include "platform/StorageStatus.h"
 #include "ui/kit/ShareService.h"
 #include "ui/shared/DesktopServices.h"
 
@@ -22,7 +23,8 @@ struct TestDesktop {
         opened.push_back(url);
         return true;
     }};
-    FileWriter files;
+    StorageStatus storage;
+    FileWriter files{storage};
     kit::ShareService share{links, files};
     HttpClient http;
     ImageMemoryCache images{http};

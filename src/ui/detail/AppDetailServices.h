@@ -2,7 +2,7 @@
 // What an app's detail reaches outside itself, wherever it is shown: the saved favourites, the review
 // scans with their saved reports and the analysis that reads them again, the rating request a search may
 // make, the translation of its texts, the desktop, and the store client with the scanner of the app's
-// ranks.
+// ranks, and the user defaults.
 
 #include "translation/Translating.h"
 #include "ui/shared/DesktopServices.h"
@@ -10,6 +10,7 @@
 namespace tavlin {
 
 class AppRankScanner;
+class Defaults;
 class FavoritesStore;
 class ReviewPromptService;
 class TavlinOnlineAPIService;
@@ -27,6 +28,7 @@ struct AppDetailServices {
     DesktopServices desktop;
     TavlinOnlineAPIService& storeClient;
     AppRankScanner& rankScanner;
+    Defaults& defaults; // where a saved review report reads the home storefront
 };
 
 } // namespace tavlin

@@ -70,7 +70,8 @@ QWidget* AppDetailTabsView::insightsContent() const {
     auto* insights = new AppAIInsightsContent(
         app_, region_, [](const QuadrantTerms& terms) -> QWidget* { return new QuadrantMiniMap(terms); },
         services_.treasureScans, services_.treasureHistory,
-        TreasureReportServices{services_.treasureAnalyzer, services_.translating, services_.desktop});
+        TreasureReportServices{services_.treasureAnalyzer, services_.translating, services_.desktop,
+                               services_.defaults});
     insights->setObjectName(QStringLiteral("aiInsights"));
     return insights;
 }

@@ -25,10 +25,11 @@ namespace tavlin {
 using namespace kit;
 
 AIEngineSettingsSection::AIEngineSettingsSection(LLMAccountStore& store, const LLMKeychainStore& keychain,
-                                                 Defaults& defaults, QWidget* parent)
+                                                 HttpClient& http, Defaults& defaults, QWidget* parent)
     : QWidget(parent)
     , store_(store)
     , keychain_(keychain)
+    , http_(http)
     , defaults_(defaults) {
     setObjectName(QStringLiteral("aiEngineSection"));
     auto* layout = new QVBoxLayout(this);
@@ -143,7 +144,7 @@ void AIEngineSettingsSection::openEditor(std::optional<LLMAccount> account) {
         [this](const LLMAccount& saved, const std::optional<QString>& key) {
             runThenReload([this, saved, key]() { return store_.save(saved, key); });
         },
-        keychain_);
+        keychain_, http_);
 }
 
 void AIEngineSettingsSection::runThenReload(std::function<Task<void>()> change) {

@@ -18,6 +18,7 @@ class Bound;
 }
 
 class Defaults;
+class HttpClient;
 class LLMAccountStore;
 class LLMKeychainStore;
 
@@ -26,8 +27,8 @@ class AIEngineSettingsSection : public QWidget {
 public:
     static inline const QString autoAuditKey = QStringLiteral("tavlin.ai.autoAudit");
 
-    AIEngineSettingsSection(LLMAccountStore& store, const LLMKeychainStore& keychain, Defaults& defaults,
-                            QWidget* parent = nullptr);
+    AIEngineSettingsSection(LLMAccountStore& store, const LLMKeychainStore& keychain, HttpClient& http,
+                            Defaults& defaults, QWidget* parent = nullptr);
 
     // "••••" and the key's last four characters.
     static QString keyPreview(const QString& key);
@@ -54,6 +55,7 @@ private:
 
     LLMAccountStore& store_;
     const LLMKeychainStore& keychain_;
+    HttpClient& http_;
     Defaults& defaults_;
     kit::Bound<Shown>* list_;
     Shown shown_;

@@ -84,10 +84,12 @@ QLineEdit* field(const QString& name, const QString& accessibleName) {
 } // namespace
 
 LLMAccountEditorSheet::LLMAccountEditorSheet(std::optional<LLMAccount> account, OnSave onSave,
-                                             const LLMKeychainStore& keychain, QWidget* parent)
+                                             const LLMKeychainStore& keychain, HttpClient& http,
+                                             QWidget* parent)
     : QWidget(parent)
     , account_(std::move(account))
     , onSave_(std::move(onSave))
+    , http_(http)
     , provider_(account_ ? llmProvider::fromStoredId(account_->providerRaw) : LLMProvider::openAI)
     , providerPicker_(providerPicker())
     , baseURL_(field(QStringLiteral("baseURL"), localized("API Base URL")))
@@ -163,8 +165,8 @@ LLMAccountEditorSheet::LLMAccountEditorSheet(std::optional<LLMAccount> account, 
 LLMAccountEditorSheet::~LLMAccountEditorSheet() = default;
 
 Sheet* LLMAccountEditorSheet::present(QWidget* anchor, std::optional<LLMAccount> account, OnSave onSave,
-                                      const LLMKeychainStore& keychain) {
-    auto* editor = new LLMAccountEditorSheet(std::move(account), std::move(onSave), keychain);
+                                      const LLMKeychainStore& keychain, HttpClient& http) {
+    auto* editor = new LLMAccountEditorSheet(std::move(account), std::move(onSave), keychain, http);
     Sheet* sheet = Sheet::present(anchor, {.width = sheetWidth, .name = QStringLiteral("llmAccountSheet")},
                                   View(editor));
     if (sheet)
@@ -260,7 +262,7 @@ void LLMAccountEditorSheet::testConnection() {
     work_.spawn([this, configuration, generation](std::stop_token token) -> Task<void> {
         Connection outcome{Connection::Kind::success, {}};
         try {
-            co_await LLMClient(configuration).ping(token);
+            co_await LLMClient(configuration, http_).ping(token);
         } catch (const LLMClientError& error) {
             outcome = {Connection::Kind::failure, error.description()};
         }

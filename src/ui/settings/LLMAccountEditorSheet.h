@@ -15,6 +15,7 @@ class QLineEdit;
 
 namespace tavlin {
 
+class HttpClient;
 class LLMKeychainStore;
 
 namespace kit {
@@ -31,12 +32,13 @@ public:
     // No key: the one stored for the account stays as it is (the field was never edited).
     using OnSave = std::function<void(const LLMAccount&, const std::optional<QString>& apiKey)>;
 
+    // "Test Connection" reaches the account's engine through `http`.
     LLMAccountEditorSheet(std::optional<LLMAccount> account, OnSave onSave, const LLMKeychainStore& keychain,
-                          QWidget* parent = nullptr);
+                          HttpClient& http, QWidget* parent = nullptr);
     ~LLMAccountEditorSheet() override;
     // Shows a fresh editor as a sheet over the window of `anchor`.
     static kit::Sheet* present(QWidget* anchor, std::optional<LLMAccount> account, OnSave onSave,
-                               const LLMKeychainStore& keychain);
+                               const LLMKeychainStore& keychain, HttpClient& http);
 
     // Save and Test need an address and a model, and a key unless the provider runs without one: a typed
     // key, or the stored one when the keyring could not give it back.
@@ -64,6 +66,7 @@ private:
 
     std::optional<LLMAccount> account_;
     OnSave onSave_;
+    HttpClient& http_;
     LLMProvider provider_;
     QComboBox* providerPicker_;
     QLineEdit* baseURL_;

@@ -18,6 +18,7 @@ class AppCommandCenter;
 class HomeRegionSetting;
 class CacheSettingsStore;
 class Defaults;
+class HttpClient;
 class LanguageStore;
 class LLMAccountStore;
 class LLMKeychainStore;
@@ -37,6 +38,7 @@ public:
     struct Services {
         LLMAccountStore& llmAccounts;
         const LLMKeychainStore& llmKeys;
+        HttpClient& http; // what "Test Connection" of an account reaches its engine through
         ReviewPromptService& reviewPrompts;
         DesktopServices desktop;
         Defaults& defaults;

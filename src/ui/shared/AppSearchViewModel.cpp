@@ -24,7 +24,8 @@ Task<void> AppSearchViewModel::search(QString term, StoreRegion region, QString 
         setResults({});
         setState(kit::LoadState::loading());
     }
-    qCDebug(logApp).noquote() << "search from" << surface << "by" << AnalyticsService::queryType(term, false);
+    qCDebug(logApp).noquote() << "search from" << surface << "by"
+                              << AnalyticsService::queryType(term, false, service_.hosts());
     std::optional<QString> failure;
     std::vector<RankingApp> found;
     try {

@@ -61,7 +61,7 @@ QString CountriesView::currentCode(const QString& regionCode) {
 void CountriesView::select(const StoreRegion& region) {
     if (mode_ == Mode::dataRegion)
         regionCode_.set(region.code());
-    StorefrontMenu::recordAndOpen(region, services_.history, services_.opener);
+    StorefrontMenu::recordAndOpen(region, services_.history, services_.hosts, services_.opener);
     refresh();
 }
 

@@ -14,6 +14,7 @@
 
 namespace tavlin {
 
+class Hosts;
 class LinkOpener;
 class RegionHistoryStore;
 class RegionSearch;
@@ -32,6 +33,7 @@ public:
     struct Services {
         RegionHistoryStore& history;
         const LinkOpener& opener;
+        const Hosts& hosts;
         // Shows the tip jar; the heart button is offered only when there is one.
         std::function<void()> openTipJar = {};
     };

@@ -62,10 +62,10 @@ std::vector<StorefrontMenuEntry> StorefrontMenu::entries(const QStringList& hist
     return entries;
 }
 
-void StorefrontMenu::recordAndOpen(const StoreRegion& region, RegionHistoryStore& history,
+void StorefrontMenu::recordAndOpen(const StoreRegion& region, RegionHistoryStore& history, const Hosts& hosts,
                                    const LinkOpener& opener) {
     history.record(region.code());
-    AppStoreLinks::openStorefront(region, opener);
+    AppStoreLinks::openStorefront(region, opener, hosts);
 }
 
 QString StorefrontMenu::itemText(const StoreRegion& region) {

@@ -13,6 +13,7 @@ class QMenu;
 
 namespace tavlin {
 
+class Hosts;
 class LinkOpener;
 class RegionHistoryStore;
 
@@ -36,7 +37,7 @@ public:
 
     // What the toolbar does with a pick, as the store region list does: records the storefront in the
     // history and opens it.
-    static void recordAndOpen(const StoreRegion& region, RegionHistoryStore& history,
+    static void recordAndOpen(const StoreRegion& region, RegionHistoryStore& history, const Hosts& hosts,
                               const LinkOpener& opener);
 
     // The open menu, built afresh from the history each time it opens.

@@ -3,6 +3,7 @@
 #include "platform/Database.h"
 #include "platform/Defaults.h"
 #include "platform/DesktopColorScheme.h"
+#include "platform/StorageStatus.h"
 #include "tests/support/TestHome.h"
 
 #include <QSignalSpy>
@@ -30,8 +31,10 @@ TEST(AppAppearance, OnlyExactRawValuesChooseALook) {
 }
 
 TEST(AppearanceSetting, ToggleLeavesAnExplicitChoiceAndSignalsRealChangesOnly) {
+    StorageStatus storage;
     Database database(test::TestHome::root() + QStringLiteral("/appearance-") +
-                      QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral("/tavlin.sqlite"));
+                          QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral("/tavlin.sqlite"),
+                      storage);
     Defaults defaults(database);
     DesktopColorScheme desktop(QDBusConnection(QStringLiteral("never-connected"))); // light
     AppearanceSetting setting(defaults, desktop);

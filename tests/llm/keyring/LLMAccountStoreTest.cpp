@@ -4,6 +4,7 @@
 #include "llm/LLMKeychainStore.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
+#include "platform/StorageStatus.h"
 #include "tests/support/RefusingTable.h"
 #include "tests/support/RunTask.h"
 #include "tests/support/TestHome.h"
@@ -48,8 +49,10 @@ protected:
         ASSERT_TRUE(test::runTask(store.save(saved, key)).hasValue());
     }
 
+    StorageStatus storage;
     Database database{test::TestHome::root() + QStringLiteral("/") +
-                      QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".sqlite")};
+                          QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".sqlite"),
+                      storage};
     Defaults defaults{database};
     LLMKeychainStore keychain;
     LLMAccountStore store{defaults, keychain};
@@ -81,7 +84,8 @@ TEST_F(LLMAccounts, TheLegacyConfigurationBecomesOneAccountOnce) {
     EXPECT_EQ(accounts().size(), 1u);
 
     // A legacy id of the wrong case, and a blank base URL used as it stands.
-    Database other{test::TestHome::root() + QStringLiteral("/other.sqlite")};
+    StorageStatus storage;
+    Database other{test::TestHome::root() + QStringLiteral("/other.sqlite"), storage};
     Defaults legacy{other};
     legacy.setText(LLMConfiguration::legacyProviderKey, QStringLiteral("Gemini"));
     legacy.setText(LLMConfiguration::legacyBaseURLKey, QStringLiteral(" "));

@@ -7,6 +7,7 @@
 #include "platform/FileWriter.h"
 #include "platform/Hosts.h"
 #include "platform/HttpClient.h"
+#include "platform/StorageStatus.h"
 #include "store/ChartService.h"
 #include "store/LookupMetadataStore.h"
 #include "store/RankingCache.h"
@@ -145,9 +146,10 @@ protected:
     HttpClient http;
     LookupMetadataStore metadata{std::nullopt};
     TavlinOnlineAPIService api{http, hosts, metadata};
-    Database database{dir.path() + QStringLiteral("/tavlin.sqlite")};
+    StorageStatus storage;
+    Database database{dir.path() + QStringLiteral("/tavlin.sqlite"), storage};
     Defaults defaults{database};
-    FileWriter writer;
+    FileWriter writer{storage};
     RankingCache cache{dir.path() + QStringLiteral("/charts"), defaults, writer};
     ChartService chartService{api, cache};
     int pauses = 0;

@@ -3,6 +3,7 @@
 #include "core/Json.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
+#include "platform/StorageStatus.h"
 #include "tests/support/ManualClock.h"
 
 #include <QSignalSpy>
@@ -39,7 +40,8 @@ protected:
 
     test::ScopedManualClock manual;
     QTemporaryDir folder;
-    Database database{folder.path() + u"/defaults.sqlite"_s};
+    StorageStatus storage;
+    Database database{folder.path() + u"/defaults.sqlite"_s, storage};
     Defaults defaults{database};
 };
 

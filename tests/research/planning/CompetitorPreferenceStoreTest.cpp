@@ -2,6 +2,7 @@
 
 #include "platform/Database.h"
 #include "platform/Defaults.h"
+#include "platform/StorageStatus.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/TestHome.h"
 
@@ -35,8 +36,9 @@ protected:
     void advance() { clock.clock.advance(std::chrono::seconds(1)); }
 
     test::ScopedManualClock clock;
-    Database database{test::TestHome::root() + u'/' + QUuid::createUuid().toString(QUuid::Id128) +
-                      u".sqlite"_s};
+    StorageStatus storage;
+    Database database{
+        test::TestHome::root() + u'/' + QUuid::createUuid().toString(QUuid::Id128) + u".sqlite"_s, storage};
     Defaults defaults{database};
 };
 

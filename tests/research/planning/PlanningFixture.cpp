@@ -33,7 +33,7 @@ bool startServer(standins::StandInServer& server) {
 PlanningFixture::PlanningFixture()
     : dir(TestHome::root() + QStringLiteral("/planning-XXXXXX"))
     , hosts((startServer(server), Hosts::fromFile(hostsFile(dir, server))))
-    , database(dir.path() + QStringLiteral("/defaults.sqlite"))
+    , database(dir.path() + QStringLiteral("/defaults.sqlite"), storage)
     , defaults(database)
     , api(http, hosts, lookups)
     , cache(dir.path() + QStringLiteral("/charts"), defaults, writer)

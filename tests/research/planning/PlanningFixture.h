@@ -9,6 +9,7 @@
 #include "platform/FileWriter.h"
 #include "platform/Hosts.h"
 #include "platform/HttpClient.h"
+#include "platform/StorageStatus.h"
 #include "store/ChartService.h"
 #include "store/LookupMetadataStore.h"
 #include "store/RankingCache.h"
@@ -44,9 +45,10 @@ protected:
     std::unique_ptr<standins::StandInLlm> llm;
     Hosts hosts;
     HttpClient http;
+    StorageStatus storage;
     Database database;
     Defaults defaults;
-    FileWriter writer;
+    FileWriter writer{storage};
     LookupMetadataStore lookups{std::nullopt, writer};
     TavlinOnlineAPIService api;
     RankingCache cache;

@@ -269,7 +269,7 @@ TEST_F(AppDetailModelsTest, AFavouriteWhoseSaveFailsGoesBackToWhatIsStored) {
     AppDetailScreen screen(app("42"), us, new FavoriteState(store, app("42"), QStringLiteral("us")), false,
                            {store, services.treasureScans, services.treasureHistory, services.reviewPrompts,
                             services.treasureAnalyzer, services.translating(), services.desktop(),
-                            services.appDetail().storeClient, services.rankScanner});
+                            services.appDetail().storeClient, services.rankScanner, services.defaults});
     screen.resize(720, 600);
     screen.show();
     screen.findChild<QAbstractButton*>(QStringLiteral("detailFavorite"))->click();
@@ -289,7 +289,8 @@ TEST_F(AppDetailModelsTest, ANewLanguageRetranslatesTheInspectorInPlaceKeepingIt
     AppInspectorView view(inspector, home,
                           {favorites, services.treasureScans, services.treasureHistory,
                            services.reviewPrompts, services.treasureAnalyzer, services.translating(),
-                           services.desktop(), services.appDetail().storeClient, services.rankScanner});
+                           services.desktop(), services.appDetail().storeClient, services.rankScanner,
+                           services.defaults});
     view.resize(AppInspectorView::idealWidth, 700);
     view.show();
     inspector.inspect(app("42"));

@@ -4,6 +4,7 @@
 #include "favorites/FavoritesStore.h"
 #include "platform/AppPaths.h"
 #include "platform/Database.h"
+#include "platform/StorageStatus.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
 #include "tests/support/standins/HostsFile.h"
@@ -32,7 +33,8 @@ TEST(AppSearchView, ASearchStoppedWithItsSheetTouchesNothing) {
                                          {{"storeAPI", ""}}));
     test::ScopedManualClock manual;
     QTemporaryDir folder;
-    Database database(folder.path() + QStringLiteral("/tavlin.sqlite"));
+    StorageStatus storage;
+    Database database(folder.path() + QStringLiteral("/tavlin.sqlite"), storage);
     FavoritesStore favorites(database);
     AppServices services;
     const AppDetailServices detail{favorites,
@@ -43,7 +45,8 @@ TEST(AppSearchView, ASearchStoppedWithItsSheetTouchesNothing) {
                                    services.translating(),
                                    services.desktop(),
                                    services.appDetail().storeClient,
-                                   services.rankScanner};
+                                   services.rankScanner,
+                                   services.defaults};
 
     auto* view = new AppSearchView(StoreRegion(QStringLiteral("us")), detail);
     auto* field = view->findChild<QLineEdit*>();
@@ -71,7 +74,8 @@ TEST(AppSearchView, OneSheetAtATimeAndTheKeyboardWalksFromTheFieldIntoTheResults
                                          {{"storeAPI", ""}}));
     test::ScopedManualClock manual;
     QTemporaryDir folder;
-    Database database(folder.path() + QStringLiteral("/tavlin.sqlite"));
+    StorageStatus storage;
+    Database database(folder.path() + QStringLiteral("/tavlin.sqlite"), storage);
     FavoritesStore favorites(database);
     AppServices services;
     const AppDetailServices detail{favorites,
@@ -82,7 +86,8 @@ TEST(AppSearchView, OneSheetAtATimeAndTheKeyboardWalksFromTheFieldIntoTheResults
                                    services.translating(),
                                    services.desktop(),
                                    services.appDetail().storeClient,
-                                   services.rankScanner};
+                                   services.rankScanner,
+                                   services.defaults};
     QWidget window;
     window.resize(900, 700);
     window.show();

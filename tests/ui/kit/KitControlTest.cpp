@@ -1,5 +1,6 @@
 #include "platform/FileWriter.h"
 #include "platform/LinkOpener.h"
+#include "platform/StorageStatus.h"
 #include "tests/support/RunTask.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/ContextMenu.h"
@@ -237,7 +238,8 @@ TEST(Alert, AButtonClosesTheAlertThenActs) {
 
 TEST(ShareService, OffersWhatSuitsEachKindOfItem) {
     const LinkOpener links;
-    FileWriter files;
+    StorageStatus storage;
+    FileWriter files{storage};
     const ShareService share(links, files);
     QWidget window;
     const auto titles = [&](const std::vector<ShareItem>& items) {
@@ -263,7 +265,8 @@ TEST(ShareService, OffersWhatSuitsEachKindOfItem) {
 
 TEST(ShareService, NamesTheFileConfirmsACopyAndSaysWhenNothingCouldOpenIt) {
     const LinkOpener links;
-    FileWriter files;
+    StorageStatus storage;
+    FileWriter files{storage};
     const ShareService share(links, files);
     QWidget window;
     window.resize(600, 400);
@@ -293,7 +296,8 @@ TEST(ShareService, NamesTheFileConfirmsACopyAndSaysWhenNothingCouldOpenIt) {
 
 TEST(ShareService, SaveAsCopiesWholeOrLeavesTheOldFileAndSaysWhy) {
     const LinkOpener links;
-    FileWriter files;
+    StorageStatus storage;
+    FileWriter files{storage};
     const ShareService share(links, files);
     const QString folder = QDir::tempPath() + QStringLiteral("/kit-share-") +
                            QString::number(QCoreApplication::applicationPid());

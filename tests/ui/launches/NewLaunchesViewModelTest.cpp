@@ -3,6 +3,7 @@
 
 #include "launches/ProductHuntCache.h"
 #include "platform/FileWriter.h"
+#include "platform/StorageStatus.h"
 #include "tests/launches/LaunchServicesFixture.h"
 #include "tests/support/RunTask.h"
 
@@ -38,7 +39,9 @@ protected:
         return test::runTask(cache.cached(period));
     }
 
-    ProductHuntCache cache{std::nullopt, FileWriter::shared()};
+    StorageStatus storage;
+    FileWriter files{storage};
+    ProductHuntCache cache{std::nullopt, files};
     NewLaunchesViewModel model{cache, launches};
     std::vector<Kind> states;
 };

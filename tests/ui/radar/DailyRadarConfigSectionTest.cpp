@@ -6,6 +6,7 @@
 #include "platform/Defaults.h"
 #include "platform/LinkOpener.h"
 #include "platform/ReviewPromptService.h"
+#include "platform/StorageStatus.h"
 #include "radar/DailyRadarModels.h"
 #include "radar/DailyRadarStore.h"
 #include "store/HomeRegionSetting.h"
@@ -74,7 +75,8 @@ TEST(DailyRadarConfigSection, LeavingAllRegionsScansTheHomeRegionAndAnUnknownCod
 TEST(DailyRadarConfigSection, SwitchingOffTheOnlyFeedTurnsItsSwitchBackOn) {
     test::ScopedManualClock manual;
     QTemporaryDir folder;
-    Database database{folder.path() + QStringLiteral("/tavlin.sqlite")};
+    StorageStatus storage;
+    Database database{folder.path() + QStringLiteral("/tavlin.sqlite"), storage};
     Defaults defaults{database};
     DailyRadarStore store{defaults};
     HomeRegionSetting home{defaults};

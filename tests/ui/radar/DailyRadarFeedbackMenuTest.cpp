@@ -5,6 +5,7 @@
 
 #include "platform/Database.h"
 #include "platform/Defaults.h"
+#include "platform/StorageStatus.h"
 #include "tests/support/ManualClock.h"
 
 #include <QMenu>
@@ -36,7 +37,8 @@ protected:
 
     test::ScopedManualClock manual;
     QTemporaryDir folder;
-    Database database{folder.path() + QStringLiteral("/tavlin.sqlite")};
+    StorageStatus storage;
+    Database database{folder.path() + QStringLiteral("/tavlin.sqlite"), storage};
     Defaults defaults{database};
     DailyRadarFeedbackStore store{defaults};
 };

@@ -8,6 +8,7 @@
 #include "platform/HttpClient.h"
 #include "platform/LinkOpener.h"
 #include "platform/ReviewPromptService.h"
+#include "platform/StorageStatus.h"
 #include "radar/DailyRadarFeedbackStore.h"
 #include "radar/DailyRadarStore.h"
 #include "research/model/MissionSeedInbox.h"
@@ -52,7 +53,8 @@ protected:
 
     ScopedManualClock manual;
     QTemporaryDir folder;
-    Database database{folder.path() + QStringLiteral("/tavlin.sqlite")};
+    StorageStatus storage;
+    Database database{folder.path() + QStringLiteral("/tavlin.sqlite"), storage};
     Defaults defaults{database};
     DailyRadarStore store{defaults};
     DailyRadarFeedbackStore feedback{defaults};

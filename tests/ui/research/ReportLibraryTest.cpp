@@ -1,6 +1,7 @@
 #include "platform/AppPaths.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
+#include "platform/StorageStatus.h"
 #include "research/model/MissionHistoryStore.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
@@ -110,7 +111,9 @@ protected:
 
     ResearchReportsView& show() {
         view = new ResearchReportsView(
-            {missions, treasures, {analyzer, {translator.engine(), translations}, lastingDesktop()}},
+            {missions,
+             treasures,
+             {analyzer, {translator.engine(), translations}, lastingDesktop(), defaults}},
             &window);
         view->resize(window.size());
         window.show();
@@ -146,7 +149,8 @@ protected:
 
     test::ScopedManualClock manual;
     QTemporaryDir folder;
-    Database database{folder.path() + u"/defaults.sqlite"_s};
+    StorageStatus storage;
+    Database database{folder.path() + u"/defaults.sqlite"_s, storage};
     Defaults defaults{database};
     MissionHistoryStore missions{defaults};
     TreasureHistoryStore treasures{defaults};

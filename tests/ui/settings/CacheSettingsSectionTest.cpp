@@ -8,6 +8,7 @@
 #include "platform/Defaults.h"
 #include "platform/FileWriter.h"
 #include "platform/HttpClient.h"
+#include "platform/StorageStatus.h"
 #include "ranks/RankSnapshotStore.h"
 #include "research/model/MissionHistoryStore.h"
 #include "store/AppReview.h"
@@ -28,19 +29,21 @@ using namespace tavlin;
 
 TEST(CacheSettingsSection, ClearAllRunsToItsEndWhenThePageGoesMeanwhile) {
     QTemporaryDir folder;
-    Database database(folder.path() + QStringLiteral("/tavlin.sqlite"));
+    StorageStatus storage;
+    Database database(folder.path() + QStringLiteral("/tavlin.sqlite"), storage);
     Defaults defaults(database);
     CacheSettingsStore settings(defaults);
     // The stores and the clearing's scope are the program's, which outlive the page.
-    MissionHistoryStore missions(Defaults::shared());
-    ReviewTreasureCache treasure(ReviewTreasureCache::defaultFolder(), FileWriter::shared());
-    ProductHuntCache launches(ProductHuntCache::defaultDirectory(), FileWriter::shared());
+    MissionHistoryStore missions(defaults);
+    FileWriter files(storage);
+    ReviewTreasureCache treasure(ReviewTreasureCache::defaultFolder(), files);
+    ProductHuntCache launches(ProductHuntCache::defaultDirectory(), files);
     HttpClient http;
     ImageMemoryCache images(http);
-    LookupMetadataStore descriptions(LookupMetadataStore::defaultFilePath(), FileWriter::shared());
-    RankingCache charts(RankingCache::defaultDirectory(), Defaults::shared(), FileWriter::shared());
-    RankSnapshotStore history(Database::shared(), Defaults::shared());
-    ReviewsCache reviews(ReviewsCache::defaultFolder(), FileWriter::shared());
+    LookupMetadataStore descriptions(LookupMetadataStore::defaultFilePath(), files);
+    RankingCache charts(RankingCache::defaultDirectory(), defaults, files);
+    RankSnapshotStore history(database, defaults);
+    ReviewsCache reviews(ReviewsCache::defaultFolder(), files);
     TaskScope clearing;
 
     AppReview review;
@@ -52,8 +55,7 @@ TEST(CacheSettingsSection, ClearAllRunsToItsEndWhenThePageGoesMeanwhile) {
     QWidget window;
     window.resize(700, 700);
     auto* section = new CacheSettingsSection(
-        settings,
-        {missions, treasure, launches, images, Defaults::shared(), descriptions, charts, history, reviews},
+        settings, {missions, treasure, launches, images, defaults, descriptions, charts, history, reviews},
         clearing, [](const QString&) {}, &window);
     section->resize(700, 700);
     window.show();

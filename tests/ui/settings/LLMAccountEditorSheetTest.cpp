@@ -4,6 +4,7 @@
 #include "ui/settings/LLMAccountEditorSheet.h"
 
 #include "llm/LLMKeychainStore.h"
+#include "platform/HttpClient.h"
 #include "tests/support/RunTask.h"
 
 #include <QAbstractButton>
@@ -33,6 +34,7 @@ struct Saved {
 
 TEST(LLMAccountEditorSheet, SaveAndTestWaitForAKeyAndKeepOnlyAKeyThatCouldNotBeRead) {
     LLMKeychainStore keychain{LLMKeyringBackend{.read = &readKey}};
+    HttpClient http;
     LLMAccount account;
     account.id = QUuid::createUuid();
     account.providerRaw = llmProvider::rawValue(LLMProvider::openAI);
@@ -59,7 +61,7 @@ TEST(LLMAccountEditorSheet, SaveAndTestWaitForAKeyAndKeepOnlyAKeyThatCouldNotBeR
                 saved.called = true;
                 saved.key = key;
             },
-            keychain);
+            keychain, http);
         auto* save = editor.findChild<QAbstractButton*>(QStringLiteral("saveAccount"));
         auto* test = editor.findChild<QAbstractButton*>(QStringLiteral("testConnection"));
         test::drainEvents();

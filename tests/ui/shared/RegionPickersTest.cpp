@@ -1,8 +1,10 @@
 #include "core/TaskScope.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
+#include "platform/Hosts.h"
 #include "platform/LinkOpener.h"
 #include "platform/ReviewPromptService.h"
+#include "platform/StorageStatus.h"
 #include "store/RegionHistoryStore.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
@@ -104,7 +106,8 @@ protected:
 
     test::ScopedManualClock clock;
     QTemporaryDir folder;
-    Database database{folder.path() + u"/defaults.sqlite"_s};
+    StorageStatus storage;
+    Database database{folder.path() + u"/defaults.sqlite"_s, storage};
     Defaults defaults{database};
     RegionHistoryStore history{defaults};
     QList<QUrl> opened;
@@ -112,6 +115,7 @@ protected:
         opened << url;
         return true;
     }};
+    const Hosts hosts;
     ReviewPromptService prompts{defaults, opener, clock.clock};
     QString bound = u"us"_s;
 };
@@ -269,7 +273,7 @@ TEST_F(RegionPickersTest, QuittingBeforeTheRatingRequestDropsIt) {
 
 TEST_F(RegionPickersTest, StorefrontListOpensWithoutChangingTheHomeRegion) {
     recordHistory({"us", "jp"});
-    CountriesView list(binding(), CountriesView::Mode::storefront, {history, opener});
+    CountriesView list(binding(), CountriesView::Mode::storefront, {history, opener, hosts});
     EXPECT_EQ(section(list, u"history"_s), QStringList{u"jp"_s});
     EXPECT_EQ(section(list, u"popular"_s).size(), 16);
     EXPECT_EQ(section(list, u"all"_s).size(), 175);
@@ -290,7 +294,8 @@ TEST_F(RegionPickersTest, StorefrontListOpensWithoutChangingTheHomeRegion) {
 
 TEST_F(RegionPickersTest, DataRegionListFollowsTheBoundRegion) {
     int tipJar = 0;
-    CountriesView list(binding(), CountriesView::Mode::dataRegion, {history, opener, [&] { ++tipJar; }});
+    CountriesView list(binding(), CountriesView::Mode::dataRegion,
+                       {history, opener, hosts, [&] { ++tipJar; }});
     EXPECT_EQ(section(list, u"current"_s), QStringList{u"us"_s});
     EXPECT_EQ(section(list, u"popular"_s), popularExcept({u"us"_s}));
     EXPECT_TRUE(marked(list, u"current.us"_s));
@@ -307,7 +312,7 @@ TEST_F(RegionPickersTest, DataRegionListFollowsTheBoundRegion) {
     // An upper-case or unknown bound code counts as its storefront or the system default.
     for (const QString& code : {u"JP"_s, u"zz"_s}) {
         bound = code;
-        CountriesView again(binding(), CountriesView::Mode::dataRegion, {history, opener});
+        CountriesView again(binding(), CountriesView::Mode::dataRegion, {history, opener, hosts});
         EXPECT_EQ(section(again, u"current"_s), QStringList{CountriesView::currentCode(code)});
         EXPECT_EQ(again.findChild<QWidget*>(u"supportButton"_s), nullptr);
     }

@@ -31,8 +31,9 @@ ReviewTreasureViewModel::ReviewTreasureViewModel(QString homeRegionCode, Analyze
     , customRegionCode_(homeRegionCode)
     , scanRegionCode_(std::move(homeRegionCode)) {}
 
-ReviewTreasureViewModel::ReviewTreasureViewModel(const TreasureAnalyzer& analyzer, QObject* parent)
-    : ReviewTreasureViewModel(HomeRegionSetting(Defaults::shared()).code(), analysisBy(analyzer), parent) {}
+ReviewTreasureViewModel::ReviewTreasureViewModel(const TreasureAnalyzer& analyzer, Defaults& defaults,
+                                                 QObject* parent)
+    : ReviewTreasureViewModel(HomeRegionSetting(defaults).code(), analysisBy(analyzer), parent) {}
 
 ReviewTreasureViewModel::~ReviewTreasureViewModel() = default;
 

@@ -18,6 +18,7 @@
 
 namespace tavlin {
 
+class Defaults;
 class TreasureAnalyzer;
 
 class ReviewTreasureViewModel : public QObject {
@@ -30,8 +31,8 @@ public:
 
     // `homeRegionCode` is the stored home storefront text, unchecked.
     ReviewTreasureViewModel(QString homeRegionCode, Analyze analyze, QObject* parent = nullptr);
-    // The stored home storefront, and reports by `analyzer`.
-    explicit ReviewTreasureViewModel(const TreasureAnalyzer& analyzer, QObject* parent = nullptr);
+    // The home storefront stored in `defaults`, and reports by `analyzer`.
+    ReviewTreasureViewModel(const TreasureAnalyzer& analyzer, Defaults& defaults, QObject* parent = nullptr);
     ~ReviewTreasureViewModel() override;
 
     const std::optional<TreasureApp>& app() const { return app_; }

@@ -15,7 +15,8 @@ using namespace kit;
 
 TreasureReportView::TreasureReportView(TreasureHistoryEntry entry, const TreasureReportServices& services,
                                        QWidget* parent)
-    : TreasureReportView(std::move(entry), std::make_unique<ReviewTreasureViewModel>(services.analyzer),
+    : TreasureReportView(std::move(entry),
+                         std::make_unique<ReviewTreasureViewModel>(services.analyzer, services.defaults),
                          services.translating, services.desktop, parent) {}
 
 TreasureReportView::TreasureReportView(TreasureHistoryEntry entry,

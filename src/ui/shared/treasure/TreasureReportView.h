@@ -15,14 +15,17 @@ namespace tavlin {
 class ReviewTreasureViewModel;
 class TreasureReportContent;
 
+class Defaults;
 class TreasureAnalyzer;
 
 // What a report's screen reads its reviews with (the analysis that sorts them into tags again, and the
-// translation of those shown), and the desktop it shares and opens links on.
+// translation of those shown), the desktop it shares and opens links on, and the user defaults that hold
+// the home storefront.
 struct TreasureReportServices {
     const TreasureAnalyzer& analyzer;
     Translating translating;
     DesktopServices desktop;
+    Defaults& defaults;
 };
 
 class TreasureReportView : public QWidget {

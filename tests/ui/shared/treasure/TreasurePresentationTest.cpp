@@ -5,6 +5,7 @@
 #include "app/AppServices.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
+#include "platform/StorageStatus.h"
 #include "tests/support/RunTask.h"
 #include "treasure/TreasureHistoryStore.h"
 #include "treasure/TreasureReport.h"
@@ -163,7 +164,8 @@ TEST(AppAIInsights, QuadrantTermsSummaryAndRankLine) {
 
 TEST(AppAIInsights, AFinishedReportOpensFromItsTilesAndItsButton) {
     QTemporaryDir folder;
-    Database database(folder.path() + u"/tavlin.sqlite"_s);
+    StorageStatus storage;
+    Database database(folder.path() + u"/tavlin.sqlite"_s, storage);
     Defaults defaults(database);
     TreasureHistoryStore history(defaults);
     AppServices services; // the program's scan coordinator, which stays idle here
