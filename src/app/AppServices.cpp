@@ -12,7 +12,7 @@
 #include "platform/FileWriter.h"
 #include "platform/Hosts.h"
 #include "platform/HttpClient.h"
-#include "platform/LinkOpener.h"
+#include "platform/StorageStatus.h"
 #include "ranks/RankSnapshotStore.h"
 #include "research/pipeline/TavlinCloneAgent.h"
 #include "research/planning/CompetitorPreferenceStore.h"
@@ -48,10 +48,10 @@ DailyRadarServiceParts radarParts(AppServices& services) {
             services.radarSync,
             ChartService::shared(),
             RankingCache::shared(),
-            RankSnapshotStore::shared(),
+            services.rankHistory,
             services.reviewTreasure,
             services.llmAccounts,
-            HttpClient::shared(),
+            services.http,
             DailyRadarService::launchDigestOf(services.launchRadar),
             notifyOnDesktop(services.notifier)};
 }
@@ -59,36 +59,43 @@ DailyRadarServiceParts radarParts(AppServices& services) {
 MissionPipeline::Services missionServices(AppServices& services) {
     constexpr int concurrency = MissionPipeline::evidenceConcurrency;
     MissionDiscoveryService discovery(
-        IntentPlannerService(services.llmAccounts, HttpClient::shared(), MissionMarketProbeTool()),
+        IntentPlannerService(
+            services.llmAccounts, services.http,
+            MissionMarketProbeTool(ChartService::shared(), TavlinOnlineAPIService::shared())),
         MissionTermExtractor(services.textEngine), services.competitorScanner, services.anchorResolver,
-        CompetitorFitJudge(services.llmAccounts, HttpClient::shared()), services.directionBuilder,
+        CompetitorFitJudge(services.llmAccounts, services.http), services.directionBuilder,
         services.competitorPreferences);
     return {std::move(discovery),
             services.competitorPreferences,
             services.missionHistory,
             TavlinOnlineAPIService::shared(),
-            Defaults::shared(),
-            MissionLandscapeService(concurrency),
+            services.defaults,
+            MissionLandscapeService(concurrency, TavlinOnlineAPIService::shared(),
+                                    LookupMetadataStore::shared(), Clock::shared(), Random::shared()),
             MissionMetadataProfiler(concurrency, services.textEngine),
             services.launchRadar,
             MissionForensicsService(concurrency, services.reviewTreasure, TavlinOnlineAPIService::shared()),
-            MissionReportRunner(MissionDraftService(services.llmAccounts, HttpClient::shared()),
-                                MissionAuditService(services.llmAccounts, HttpClient::shared())),
+            MissionReportRunner(MissionDraftService(services.llmAccounts, services.http),
+                                MissionAuditService(services.llmAccounts, services.http)),
             Clock::shared()};
 }
 
 } // namespace
 
 AppServices::AppServices()
-    : database(Database::shared())
+    : storage(StorageStatus::shared())
+    , database(Database::shared())
     , defaults(Defaults::shared())
     , files(FileWriter::shared())
     , http(HttpClient::shared())
+    , hosts(Hosts::shared())
     , share(links, files)
     , appearance(defaults, DesktopColorScheme::shared())
     , images(http)
-    , regionHistory(Defaults::shared())
-    , llmAccounts(Defaults::shared(), llmKeys)
+    , regionHistory(defaults)
+    , rankScanner(ChartService::shared(), TavlinOnlineAPIService::shared(), Clock::shared(), Random::shared())
+    , rankHistory(database, defaults, RankSnapshotStore::defaultDirectory())
+    , llmAccounts(defaults, llmKeys)
     , englishTagger(EnglishTagger::systemFolder())
     , chineseSegmenter(ChineseSegmenter::systemDictionary, englishTagger)
     , wordVectors(NLPEmbeddingStore::systemFiles())
@@ -99,40 +106,41 @@ AppServices::AppServices()
                      Random::shared())
     , translation(ApertiumTranslator{}, LocalLLMTranslator(llmAccounts, llmKeys, http))
     , launchCache(ProductHuntCache::defaultDirectory(), files)
-    , launchFeed(http, Hosts::shared())
-    , launches(http, Hosts::shared(), launchFeed)
+    , launchFeed(http, hosts)
+    , launches(http, hosts, launchFeed)
     , backendKeychain(backendSecrets)
-    , signedTransport(HttpClient::shared(), Hosts::shared(), backendKeychain, Defaults::shared())
-    , snapshotConfig(HttpClient::shared(), Hosts::shared())
-    , snapshotSync(Defaults::shared(), LookupMetadataStore::shared(), backendKeychain, signedTransport)
+    , signedTransport(http, hosts, backendKeychain, defaults)
+    , snapshotConfig(http, hosts)
+    , snapshotSync(defaults, LookupMetadataStore::shared(), backendKeychain, signedTransport)
     , competitorScanner(TavlinOnlineAPIService::shared(), ChartService::shared())
     , productTypeSources{&TavlinOnlineAPIService::shared(), &LookupMetadataStore::shared(),
-                         [this] { return llmAccounts.nextConfiguration(); }, &HttpClient::shared()}
+                         [this] { return llmAccounts.nextConfiguration(); }, &http}
     , anchorResolver(TavlinOnlineAPIService::shared(), ChartService::shared(), productTypeSources)
     , directionBuilder(ChartService::shared(), MissionMetadataProfiler(4, textEngine))
-    , reviewPrompts(Defaults::shared(), LinkOpener::shared(), Clock::shared())
-    , cacheSettings(Defaults::shared())
-    , favorites(Database::shared())
-    , missionHistory(Defaults::shared())
-    , treasureHistory(Defaults::shared())
+    , reviewPrompts(defaults, links, Clock::shared())
+    , cacheSettings(defaults)
+    , favorites(database)
+    , missionHistory(defaults)
+    , treasureHistory(defaults)
     , treasureScans(treasureScanServices(*this))
-    , radarStore(Defaults::shared())
-    , radarFeedback(Defaults::shared())
+    , radarStore(defaults)
+    , radarFeedback(defaults)
     , launchRadar(TavlinOnlineAPIService::shared(), Clock::shared())
-    , radarSync(Defaults::shared(), signedTransport)
+    , radarSync(defaults, signedTransport)
     , radar(radarParts(*this))
-    , competitorPreferences(Defaults::shared())
+    , competitorPreferences(defaults)
     , missionBoard(OfficePreview::agents())
     , missionPipeline(missionBoard, missionServices(*this))
-    , regionScanner(Defaults::shared(), snapshotConfig, ChartService::shared(), RankSnapshotStore::shared(),
-                    snapshotSync, Random::shared())
-    , radarScheduler(radarStore, radar, Defaults::shared(), loginItem) {}
+    , regionScanner(defaults, snapshotConfig, ChartService::shared(), rankHistory, snapshotSync,
+                    Random::shared())
+    , radarScheduler(radarStore, radar, defaults, loginItem) {}
 
 AppServices::~AppServices() = default;
 
 AppDetailServices AppServices::appDetail() {
     return {favorites,        treasureScans, treasureHistory, reviewPrompts,
-            treasureAnalyzer, translating(), desktop()};
+            treasureAnalyzer, translating(), desktop(),       TavlinOnlineAPIService::shared(),
+            rankScanner};
 }
 
 Translating AppServices::translating() {
@@ -140,7 +148,7 @@ Translating AppServices::translating() {
 }
 
 DesktopServices AppServices::desktop() {
-    return {links, share, images};
+    return {links, share, images, hosts};
 }
 
 TreasureReportServices AppServices::treasureReports() {

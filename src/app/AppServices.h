@@ -31,6 +31,7 @@
 #include "radar/DailyRadarService.h"
 #include "radar/DailyRadarStore.h"
 #include "radar/DailyRadarSyncService.h"
+#include "ranks/RankSnapshotStore.h"
 #include "research/discovery/CompetitorAnchorResolver.h"
 #include "research/discovery/CompetitorScanner.h"
 #include "research/discovery/MissionProductTypeTool.h"
@@ -41,6 +42,7 @@
 #include "research/pipeline/OfficeMissionBoard.h"
 #include "research/planning/CompetitorPreferenceStore.h"
 #include "research/planning/MissionDirectionBuilder.h"
+#include "store/AppRankScanner.h"
 #include "store/CacheSettingsStore.h"
 #include "store/RegionHistoryStore.h"
 #include "tips/InAppStore.h"
@@ -63,7 +65,9 @@ namespace tavlin {
 class Database;
 class Defaults;
 class FileWriter;
+class Hosts;
 class HttpClient;
+class StorageStatus;
 
 class AppServices {
 public:
@@ -85,12 +89,14 @@ public:
     TreasureReportServices treasureReports();
 
     // The desktop and the disk: the database and the user defaults in it, file writes, HTTP and hosts,
-    // links, the appearance and the image cache. The first four are the process-wide ones for as long as
+    // links, the appearance and the image cache. The first six are the process-wide ones for as long as
     // services built elsewhere still reach them by themselves.
+    StorageStatus& storage;
     Database& database;
     Defaults& defaults;
     FileWriter& files;
     HttpClient& http;
+    const Hosts& hosts;
     const LinkOpener links;
     const kit::ShareService share;
     AppearanceSetting appearance;
@@ -99,6 +105,8 @@ public:
     // The store: its client, chart service and caches, the storefront history, the rank scanner and the
     // rank history.
     RegionHistoryStore regionHistory;
+    AppRankScanner rankScanner;
+    RankSnapshotStore rankHistory;
 
     // The AI engine: the LLM accounts and their keys.
     LLMKeychainStore llmKeys;

@@ -6,7 +6,13 @@
 #include "platform/Defaults.h"
 #include "platform/ReviewPromptService.h"
 #include "research/model/MissionHistoryStore.h"
+#include "store/ChartService.h"
 #include "store/HomeRegionSetting.h"
+#include "store/LookupMetadataStore.h"
+#include "store/RankingCache.h"
+#include "store/ReviewsCache.h"
+#include "store/TavlinOnlineAPIService.h"
+#include "treasure/ReviewTreasureCache.h"
 #include "ui/detail/AppDetailScreen.h"
 #include "ui/detail/FavoriteState.h"
 #include "ui/favorites/FavoritesView.h"
@@ -26,6 +32,10 @@ namespace tavlin {
 
 namespace {
 
+ChartSources chartSources(AppServices& services) {
+    return {ChartService::shared(), RankingCache::shared(), services.rankHistory};
+}
+
 DailyRadarEnvironment radarEnvironment(const PageContext& context) {
     AppServices& services = context.services;
     return {context.commands, services.radarStore, services.radarFeedback,        services.missionSeeds,
@@ -37,6 +47,7 @@ QWidget* todaysRadar(const PageContext& context) {
         new RadarView({.commands = context.commands,
                        .inspector = context.inspector,
                        .desktop = context.services.desktop(),
+                       .charts = chartSources(context.services),
                        .autoRadarSection = [services = autoRadarServices(
                                                 context)] { return new AutoRadarHomeSection(services); }},
                       context.homeRegion.code());
@@ -50,6 +61,7 @@ QWidget* topCharts(const PageContext& context) {
     auto* page = new RankingsView({.favorites = context.services.favorites,
                                    .commands = context.commands,
                                    .inspector = context.inspector,
+                                   .charts = chartSources(context.services),
                                    .images = context.services.images},
                                   context.homeRegion.code());
     QObject::connect(&context.homeRegion, &HomeRegionSetting::codeChanged, page,
@@ -76,7 +88,7 @@ QWidget* newLaunches(const PageContext& context) {
 QWidget* research(const PageContext& context) {
     return new AIProductManagerView({.pipeline = context.services.missionPipeline,
                                      .preferences = context.services.competitorPreferences,
-                                     .defaults = Defaults::shared(),
+                                     .defaults = context.services.defaults,
                                      .seeds = context.services.missionSeeds,
                                      .exports = context.services.userWork,
                                      .desktop = context.services.desktop()});
@@ -89,7 +101,9 @@ QWidget* favorites(const PageContext& context) {
                               .inspector = context.inspector,
                               .homeRegion = context.homeRegion,
                               .regionPicker = regionPickerServices(context.services),
-                              .images = context.services.images});
+                              .images = context.services.images,
+                              .hosts = context.services.hosts,
+                              .storeClient = TavlinOnlineAPIService::shared()});
 }
 
 QWidget* reports(const PageContext& context) {
@@ -106,12 +120,18 @@ QWidget* settings(const PageContext& context) {
         {.missions = services.missionHistory,
          .treasure = services.treasureCache,
          .launches = services.launchCache,
-         .images = services.images},
+         .images = services.images,
+         .defaults = services.defaults,
+         .descriptions = LookupMetadataStore::shared(),
+         .charts = RankingCache::shared(),
+         .history = services.rankHistory,
+         .reviews = ReviewsCache::shared()},
         services.userWork, versionAndBuild(),
         {.llmAccounts = services.llmAccounts,
          .llmKeys = services.llmKeys,
          .reviewPrompts = services.reviewPrompts,
-         .desktop = services.desktop()},
+         .desktop = services.desktop(),
+         .defaults = services.defaults},
         {.section = [&services](std::function<void()> openAutoRadar) -> QWidget* {
              return new RadarSettingsSection(services.radarStore, std::move(openAutoRadar));
          },
@@ -135,7 +155,7 @@ AutoRadarHomeServices autoRadarServices(const PageContext& context) {
     return {.environment = radarEnvironment(context),
             .service = services.radar,
             .favorites = context.services.favorites,
-            .defaults = Defaults::shared(),
+            .defaults = services.defaults,
             .mediaDigest = [&launchRadar = services.launchRadar](std::stop_token token) {
                 return launchRadar.raw(std::move(token));
             }};

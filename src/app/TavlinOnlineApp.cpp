@@ -90,7 +90,7 @@ void TavlinOnlineApp::startLoops() {
         BackgroundLoops::Inputs{.favorites = services_->favorites,
                                 .homeRegion = root.homeRegion(),
                                 .cacheSettings = services_->cacheSettings,
-                                .defaults = Defaults::shared(),
+                                .defaults = services_->defaults,
                                 .commands = *commands_},
         BackgroundLoops::Work{.refreshFavorites = std::move(refresh),
                               .scan = [&scanner = services_->regionScanner](std::stop_token token) {

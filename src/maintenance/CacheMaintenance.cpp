@@ -112,22 +112,22 @@ Task<CacheUsage> usage(CacheCategory category, CacheStores stores, std::stop_tok
         co_return co_await offload(
             token, [] { return usageOf(AppIconCache::byteSize(), AppIconCache::entryCount()); });
     case CacheCategory::descriptions: {
-        auto& store = LookupMetadataStore::shared();
+        auto& store = stores.descriptions;
         const qint64 bytes = co_await store.byteSize(token);
         co_return usageOf(bytes, co_await store.entryCount(token));
     }
     case CacheCategory::charts: {
-        auto& cache = RankingCache::shared();
+        auto& cache = stores.charts;
         const qint64 bytes = co_await cache.byteSize(token);
         co_return usageOf(bytes, co_await cache.entryCount(token));
     }
     case CacheCategory::history: {
-        auto& history = RankSnapshotStore::shared();
+        auto& history = stores.history;
         const qint64 bytes = co_await history.byteSize(token);
         co_return usageOf(bytes, co_await history.entryCount(token));
     }
     case CacheCategory::reviews: {
-        auto& reviews = ReviewsCache::shared();
+        auto& reviews = stores.reviews;
         co_return co_await offload(token,
                                    [&reviews] { return usageOf(reviews.byteSize(), reviews.entryCount()); });
     }
@@ -138,7 +138,7 @@ Task<CacheUsage> usage(CacheCategory category, CacheStores stores, std::stop_tok
     }
     case CacheCategory::researchReports: {
         // The saved missions are decoded to be counted: on the worker pool, not the GUI thread.
-        const std::optional<QByteArray> missions = Defaults::shared().bytes(MissionHistoryStore::defaultsKey);
+        const std::optional<QByteArray> missions = stores.defaults.bytes(MissionHistoryStore::defaultsKey);
         co_return co_await offload(token, [folder = temporaryFolder(), missions] {
             CacheUsage files = reportFileUsage(folder);
             if (missions) {
@@ -163,17 +163,17 @@ Task<void> clear(CacheCategory category, CacheStores stores, std::stop_token tok
         co_await offload(token, [] { AppIconCache::clear(); });
         break;
     case CacheCategory::descriptions:
-        co_await LookupMetadataStore::shared().clear(token);
+        co_await stores.descriptions.clear(token);
         stores.images.clear();
         break;
     case CacheCategory::charts:
-        co_await RankingCache::shared().clear(token);
+        co_await stores.charts.clear(token);
         break;
     case CacheCategory::history:
-        co_await RankSnapshotStore::shared().clear(token);
+        co_await stores.history.clear(token);
         break;
     case CacheCategory::reviews:
-        co_await ReviewsCache::shared().clear();
+        co_await stores.reviews.clear();
         break;
     case CacheCategory::treasure:
         co_await stores.treasure.clearAll();

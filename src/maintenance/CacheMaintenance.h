@@ -13,10 +13,15 @@
 
 namespace tavlin {
 
+class Defaults;
 class ImageMemoryCache;
+class LookupMetadataStore;
 class MissionHistoryStore;
 class ProductHuntCache;
+class RankSnapshotStore;
+class RankingCache;
 class ReviewTreasureCache;
+class ReviewsCache;
 
 enum class CacheCategory {
     icons,
@@ -47,12 +52,18 @@ inline size_t qHash(CacheCategory category, size_t seed = 0) {
 }
 
 // The stores behind the categories that are handed in: the saved missions, the review scans' cache, the
-// launch lists and the pictures held in memory.
+// launch lists, the pictures held in memory, the user defaults the saved missions are kept in, the lookup
+// metadata, the chart cache, the rank history and the review pages.
 struct CacheStores {
     MissionHistoryStore& missions;
     ReviewTreasureCache& treasure;
     ProductHuntCache& launches;
     ImageMemoryCache& images;
+    Defaults& defaults;
+    LookupMetadataStore& descriptions;
+    RankingCache& charts;
+    RankSnapshotStore& history;
+    ReviewsCache& reviews;
 };
 
 namespace CacheMaintenance {

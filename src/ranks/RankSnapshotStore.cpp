@@ -298,11 +298,6 @@ QString RankSnapshotStore::defaultDirectory() {
     return AppPaths::dataDir() + QStringLiteral("/TavlinOnlineSnapshots");
 }
 
-RankSnapshotStore& RankSnapshotStore::shared() {
-    static auto* store = new RankSnapshotStore(Database::shared(), Defaults::shared(), defaultDirectory());
-    return *store;
-}
-
 template <class T, class Job>
 Task<T> RankSnapshotStore::inDatabase(T whenClosed, Job job, std::stop_token token) {
     Completion<T> done(std::move(token));

@@ -57,7 +57,6 @@ public:
     RankSnapshotStore(const RankSnapshotStore&) = delete;
     RankSnapshotStore& operator=(const RankSnapshotStore&) = delete;
 
-    static RankSnapshotStore& shared();
     static QString defaultDirectory();
 
     // Records the chart when it adds information; returns the ranks of the newest earlier batch that

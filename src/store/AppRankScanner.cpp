@@ -25,12 +25,6 @@ AppRankScanner::AppRankScanner(ChartService& charts, TavlinOnlineAPIService& api
     , clock_(clock)
     , random_(random) {}
 
-AppRankScanner& AppRankScanner::shared() {
-    static AppRankScanner scanner(ChartService::shared(), TavlinOnlineAPIService::shared(), Clock::shared(),
-                                  Random::shared());
-    return scanner;
-}
-
 Task<void> AppRankScanner::scan(QString appId, ChartFeed feed, AppGenre genre, QStringList codes,
                                 bool ignoringCache, ResultHandler onResult, std::stop_token token) {
     const std::optional<qint64> numericId = parseInteger(appId);

@@ -44,7 +44,6 @@ struct RegionRankResult {
 class AppRankScanner {
 public:
     AppRankScanner(ChartService& charts, TavlinOnlineAPIService& api, Clock& clock, Random& random);
-    static AppRankScanner& shared();
 
     using ResultHandler = std::function<void(const RegionRankResult&)>;
 

@@ -20,9 +20,12 @@ ReviewsCache::ReviewsCache(std::optional<QString> folder, FileWriter& writer)
 }
 
 ReviewsCache& ReviewsCache::shared() {
-    static ReviewsCache cache(AppPaths::cacheDir() + QStringLiteral("/TavlinOnlineReviews"),
-                              FileWriter::shared());
+    static ReviewsCache cache(defaultFolder(), FileWriter::shared());
     return cache;
+}
+
+QString ReviewsCache::defaultFolder() {
+    return AppPaths::cacheDir() + QStringLiteral("/TavlinOnlineReviews");
 }
 
 QString ReviewsCache::key(const QString& regionCode, qint64 appId, qint64 page) {

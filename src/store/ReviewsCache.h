@@ -23,8 +23,9 @@ public:
 
     // Without a folder the cache works from memory only.
     explicit ReviewsCache(std::optional<QString> folder, FileWriter& writer);
-    // The folder "TavlinOnlineReviews" in the caches folder.
     static ReviewsCache& shared();
+    // The folder "TavlinOnlineReviews" in the caches folder.
+    static QString defaultFolder();
 
     // "reviews_<region>_<app id>_<page>"
     static QString key(const QString& regionCode, qint64 appId, qint64 page);

@@ -80,7 +80,7 @@ Journey::~Journey() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // Work that outlives a page (a chart fetch and its cache write) ends before the next journey: requests,
     // jobs on the pool and file writes, each of which may start the next.
-    finishOutstandingWork(HttpClient::shared(), FileWriter::shared());
+    finishOutstandingWork(appServices_.http, appServices_.files);
     // The services' own work ends before they go, as it does when the program quits.
     appServices_.stop();
     drainEvents();
@@ -111,7 +111,7 @@ void Journey::settle() {
     };
     for (int round = 0; round < 3; ++round) {
         drainEvents();
-        EXPECT_TRUE(spinUntil([&] { return !loading() && HttpClient::shared().openRequests() == 0; }, 10000))
+        EXPECT_TRUE(spinUntil([&] { return !loading() && appServices_.http.openRequests() == 0; }, 10000))
             << "a page is still loading";
         workerPool().waitForDone();
     }

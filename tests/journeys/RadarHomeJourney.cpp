@@ -85,7 +85,7 @@ QAction* actionTitled(QMenu* menu, const QString& title) {
 }
 
 // Yesterday's chart of the home storefront with its top sixty turned round, so that today's has movers.
-void seedRankHistory(test::ManualClock& clock) {
+void seedRankHistory(AppServices& services, test::ManualClock& clock) {
     const ChartResult chart = test::runTask(
         ChartService::shared().chart(StoreRegion(QStringLiteral("us")), ChartFeed::free,
                                      AppGenre::all().front(), NewReleaseFeed::all, false, 20s, {}));
@@ -94,8 +94,8 @@ void seedRankHistory(test::ManualClock& clock) {
     std::reverse(yesterday.begin(), yesterday.begin() + std::ptrdiff_t(turned));
     for (std::size_t index = 0; index < turned; ++index)
         yesterday[index].rank = std::int64_t(index) + 1;
-    test::runTask(RankSnapshotStore::shared().record(yesterday, QStringLiteral("us"), ChartFeed::free, 0,
-                                                     clock.now().addDays(-1)));
+    test::runTask(services.rankHistory.record(yesterday, QStringLiteral("us"), ChartFeed::free, 0,
+                                              clock.now().addDays(-1)));
 }
 
 // To the end of the page, which grows as the feed builds the cards that come into view.
@@ -135,7 +135,7 @@ TEST(RadarHomeJourney, RefreshesReadsGivesFeedbackAndHandsAFindingOn) {
     DailyRadarStore& store = journey.appServices().radarStore;
     // The history is seeded with the page away, then the page is opened on it.
     journey.commands().setSelectedTab(AppTab::aiProductManager);
-    seedRankHistory(time.clock);
+    seedRankHistory(journey.appServices(), time.clock);
     // Past the launch radar's own cache, so the page's digest comes over the wire; the news search fails
     // the first time it is asked.
     time.clock.advance(16min);

@@ -57,6 +57,7 @@ protected:
         page = new RankingsView({.favorites = favorites,
                                  .commands = commands,
                                  .inspector = inspector,
+                                 .charts = {*charts, cache, history},
                                  .images = images,
                                  .viewModel = model.get()},
                                 QStringLiteral("US"));

@@ -281,8 +281,8 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
     EXPECT_EQ(journey.window().findChild<QWidget*>(QStringLiteral("alert")), nullptr);
 
     // The finished mission is in the library as the next start reads it: the same file, opened afresh.
-    Defaults::shared().flush();
-    Database reopened(Database::shared().path());
+    journey.appServices().defaults.flush();
+    Database reopened(journey.appServices().database.path());
     Defaults reread(reopened);
     MissionHistoryStore afterRestart(reread);
     ASSERT_FALSE(afterRestart.entries().empty());

@@ -3,11 +3,14 @@
 #include "graphics/images/ImageMemoryCache.h"
 #include "launches/ProductHuntCache.h"
 #include "platform/AppPaths.h"
+#include "platform/Database.h"
 #include "platform/Defaults.h"
 #include "platform/FileWriter.h"
 #include "platform/HttpClient.h"
+#include "ranks/RankSnapshotStore.h"
 #include "research/model/MissionHistoryStore.h"
 #include "store/AppIconCache.h"
+#include "store/LookupMetadataStore.h"
 #include "store/RankingCache.h"
 #include "store/ReviewsCache.h"
 #include "tests/support/RunTask.h"
@@ -40,17 +43,17 @@ QHash<CacheCategory, CacheUsage> measure(const CacheStores& stores) {
     return runTask(CacheMaintenance::categoryUsages(stores));
 }
 
-void fillSomeCaches() {
+void fillSomeCaches(const CacheStores& stores) {
     RankingApp app;
     app.appId = QStringLiteral("1001");
     app.rank = 1;
     app.name = QStringLiteral("Invented App");
-    runTask(RankingCache::shared().store({app}, QStringLiteral("v2_us_free_0"),
-                                         QDateTime::currentDateTimeUtc(), false));
+    runTask(
+        stores.charts.store({app}, QStringLiteral("v2_us_free_0"), QDateTime::currentDateTimeUtc(), false));
     AppReview review{
         QStringLiteral("r1"),  QStringLiteral("A"), QStringLiteral("Fine"), QStringLiteral("Works well"), 5,
         QStringLiteral("1.0"), std::nullopt};
-    ReviewsCache::shared().store({review}, ReviewsCache::key(QStringLiteral("us"), 1001, 1));
+    stores.reviews.store({review}, ReviewsCache::key(QStringLiteral("us"), 1001, 1));
     QImage icon(8, 8, QImage::Format_ARGB32);
     icon.fill(Qt::red);
     AppIconCache::store(icon, QStringLiteral("1001.png"));
@@ -84,10 +87,15 @@ TEST(CacheMaintenance, MeasuresEveryCategoryAndClearsOnlyTheOneAsked) {
     ProductHuntCache launches(ProductHuntCache::defaultDirectory(), FileWriter::shared());
     HttpClient http;
     ImageMemoryCache images(http);
-    const CacheStores stores{missions, treasure, launches, images};
+    LookupMetadataStore descriptions(LookupMetadataStore::defaultFilePath(), FileWriter::shared());
+    RankingCache charts(RankingCache::defaultDirectory(), Defaults::shared(), FileWriter::shared());
+    RankSnapshotStore history(Database::shared(), Defaults::shared());
+    ReviewsCache reviews(ReviewsCache::defaultFolder(), FileWriter::shared());
+    const CacheStores stores{missions,     treasure, launches, images, Defaults::shared(),
+                             descriptions, charts,   history,  reviews};
     QHash<CacheCategory, CacheUsage> before = measure(stores);
     ASSERT_EQ(before.size(), 8);
-    fillSomeCaches();
+    fillSomeCaches(stores);
     before = measure(stores);
     for (const CacheCategory filled : {CacheCategory::icons, CacheCategory::charts, CacheCategory::reviews,
                                        CacheCategory::researchReports})

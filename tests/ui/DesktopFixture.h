@@ -1,10 +1,11 @@
 #pragma once
 // The desktop a screen under test is handed: the addresses it asks to open are recorded instead of
-// opened, copies are saved by the program's file writer, and pictures come over a client of the test's
-// own into a memory cache that goes with the test.
+// opened, copies are saved by the program's file writer, pictures come over a client of the test's own
+// into a memory cache that goes with the test, and store pages are addressed on the public hosts.
 
 #include "graphics/images/ImageMemoryCache.h"
 #include "platform/FileWriter.h"
+#include "platform/Hosts.h"
 #include "platform/HttpClient.h"
 #include "platform/LinkOpener.h"
 #include "ui/kit/ShareService.h"
@@ -24,8 +25,9 @@ struct TestDesktop {
     kit::ShareService share{links, FileWriter::shared()};
     HttpClient http;
     ImageMemoryCache images{http};
+    const Hosts hosts; // the public services, never reached here
 
-    DesktopServices services() { return {links, share, images}; }
+    DesktopServices services() { return {links, share, images, hosts}; }
 };
 
 } // namespace tavlin::test

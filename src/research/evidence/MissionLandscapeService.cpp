@@ -22,10 +22,6 @@ MissionLandscapeService::MissionLandscapeService(int maxConcurrent, TavlinOnline
     , clock_(&clock)
     , random_(&random) {}
 
-MissionLandscapeService::MissionLandscapeService(int maxConcurrent)
-    : MissionLandscapeService(maxConcurrent, TavlinOnlineAPIService::shared(), LookupMetadataStore::shared(),
-                              Clock::shared(), Random::shared()) {}
-
 Task<std::vector<MissionLandscape>> MissionLandscapeService::fetch(std::vector<std::int64_t> appIds,
                                                                    QString regionCode,
                                                                    std::stop_token token) const {

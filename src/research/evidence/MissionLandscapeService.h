@@ -22,7 +22,6 @@ public:
 
     MissionLandscapeService(int maxConcurrent, TavlinOnlineAPIService& store, LookupMetadataStore& metadata,
                             Clock& clock, Random& random);
-    explicit MissionLandscapeService(int maxConcurrent = 4);
 
     // In rival order, leaving out rivals without a numeric id or a row; never fails but for Cancelled.
     Task<std::vector<MissionLandscape>> landscapes(std::vector<MissionCompetitor> competitors,

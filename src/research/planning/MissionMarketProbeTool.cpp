@@ -99,9 +99,6 @@ std::vector<MissionToolCall> MissionToolCall::decode(const QString& answer) {
     return calls;
 }
 
-MissionMarketProbeTool::MissionMarketProbeTool()
-    : MissionMarketProbeTool(ChartService::shared(), TavlinOnlineAPIService::shared()) {}
-
 MissionMarketProbeTool::MissionMarketProbeTool(ChartService& charts, TavlinOnlineAPIService& store)
     : charts_(&charts)
     , store_(&store) {}

@@ -29,7 +29,6 @@ class MissionMarketProbeTool {
 public:
     static constexpr qsizetype resultLimit = 2600;
 
-    MissionMarketProbeTool();
     MissionMarketProbeTool(ChartService& charts, TavlinOnlineAPIService& store);
 
     // The texts of the first two calls, an empty line between them, cut to `resultLimit` characters.

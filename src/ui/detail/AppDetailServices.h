@@ -1,15 +1,18 @@
 #pragma once
 // What an app's detail reaches outside itself, wherever it is shown: the saved favourites, the review
 // scans with their saved reports and the analysis that reads them again, the rating request a search may
-// make, the translation of its texts, and the desktop.
+// make, the translation of its texts, the desktop, and the store client with the scanner of the app's
+// ranks.
 
 #include "translation/Translating.h"
 #include "ui/shared/DesktopServices.h"
 
 namespace tavlin {
 
+class AppRankScanner;
 class FavoritesStore;
 class ReviewPromptService;
+class TavlinOnlineAPIService;
 class TreasureAnalyzer;
 class TreasureHistoryStore;
 class TreasureScanCoordinator;
@@ -22,6 +25,8 @@ struct AppDetailServices {
     const TreasureAnalyzer& treasureAnalyzer;
     Translating translating;
     DesktopServices desktop;
+    TavlinOnlineAPIService& storeClient;
+    AppRankScanner& rankScanner;
 };
 
 } // namespace tavlin

@@ -38,7 +38,7 @@ AppDetailTabsView::AppDetailTabsView(RankingApp app, StoreRegion region, AppDeta
 
     auto* body = new QWidget;
     pages_ = new QStackedLayout(body);
-    overview_ = new AppInspectorStoreOverview(app_, region_, 175, services_.translating, services_.desktop);
+    overview_ = new AppInspectorStoreOverview(app_, region_, 175, services_);
     pages_->addWidget(overview_);
 
     headerSlot(pickerMargins)->addWidget(picker_);

@@ -114,16 +114,15 @@ QString currentRankTile(std::int64_t rank) {
 }
 
 AppInspectorStoreOverview::AppInspectorStoreOverview(RankingApp app, StoreRegion region, int totalCount,
-                                                     Translating translating, DesktopServices desktop,
-                                                     QWidget* parent)
+                                                     const AppDetailServices& services, QWidget* parent)
     : QWidget(parent)
     , app_(std::move(app))
     , region_(std::move(region))
     , totalCount_(totalCount)
-    , translating_(std::move(translating))
-    , desktop_(desktop)
-    , model_(std::make_unique<AppInspectorViewModel>(TavlinOnlineAPIService::shared()))
-    , rankModel_(std::make_unique<AppDetailRankViewModel>(AppRankScanner::shared(), app_, region_)) {
+    , translating_(services.translating)
+    , desktop_(services.desktop)
+    , model_(std::make_unique<AppInspectorViewModel>(services.storeClient))
+    , rankModel_(std::make_unique<AppDetailRankViewModel>(services.rankScanner, app_, region_)) {
     setObjectName(QStringLiteral("storeOverview"));
     build();
     for (auto signal :
@@ -158,7 +157,7 @@ void AppInspectorStoreOverview::openInStore(const StoreRegion& region) const {
     const auto id = app_.numericAppId();
     if (!id)
         return;
-    if (const auto url = AppStoreLinks::app(*id, region))
+    if (const auto url = AppStoreLinks::app(*id, region, desktop_.hosts))
         desktop_.links.openWebAddress(*url);
 }
 

@@ -9,6 +9,7 @@
 #include "store/RankingApp.h"
 #include "store/StoreRegion.h"
 #include "translation/Translating.h"
+#include "ui/detail/AppDetailServices.h"
 #include "ui/shared/DesktopServices.h"
 
 #include <QWidget>
@@ -33,8 +34,8 @@ QString currentRankTile(std::int64_t rank);
 class AppInspectorStoreOverview : public QWidget {
     Q_OBJECT
 public:
-    AppInspectorStoreOverview(RankingApp app, StoreRegion region, int totalCount, Translating translating,
-                              DesktopServices desktop, QWidget* parent = nullptr);
+    AppInspectorStoreOverview(RankingApp app, StoreRegion region, int totalCount,
+                              const AppDetailServices& services, QWidget* parent = nullptr);
     ~AppInspectorStoreOverview() override;
 
     // The same app with other listed values (a new rank): only what shows them changes.

@@ -62,7 +62,7 @@ struct FavoritesView::Shown {
 FavoritesView::FavoritesView(FavoritesPageServices services, QWidget* parent)
     : Page(parent)
     , services_(services)
-    , ownedSearch_(services.search ? nullptr : std::make_unique<AppSearchViewModel>())
+    , ownedSearch_(services.search ? nullptr : std::make_unique<AppSearchViewModel>(services.storeClient))
     , search_(services.search ? services.search : ownedSearch_.get())
     , bar_(new FavoritesAddBar(this)) {
     setObjectName(QStringLiteral("favoritesPage"));
@@ -166,7 +166,7 @@ RankingApp FavoritesView::rankedApp(const FavoriteApp& favorite, const StoreRegi
     app.developer = favorite.developer;
     app.category = favorite.genreName;
     app.artworkURLString = favorite.artworkURLString;
-    if (const auto url = AppStoreLinks::app(favorite.appId, region))
+    if (const auto url = AppStoreLinks::app(favorite.appId, region, services_.hosts))
         app.storeURLString = url->toString();
     return app;
 }

@@ -28,8 +28,10 @@ class FavoritesListView;
 class FavoritesStore;
 class FavoritesViewModel;
 class HomeRegionSetting;
+class Hosts;
 class ImageMemoryCache;
 class InspectorStore;
+class TavlinOnlineAPIService;
 namespace kit {
 template <class T>
 class Bound;
@@ -44,7 +46,9 @@ struct FavoritesPageServices {
     HomeRegionSetting& homeRegion;
     RegionPickerView::Services regionPicker;
     ImageMemoryCache& images;
-    AppSearchViewModel* search = nullptr; // none: a model of the page's own on the shared store client
+    const Hosts& hosts; // the store's pages a favourite links to
+    TavlinOnlineAPIService& storeClient;
+    AppSearchViewModel* search = nullptr; // none: a model of the page's own on `storeClient`
 };
 
 class FavoritesView : public kit::Page {

@@ -39,7 +39,7 @@ AppGenre allCategories() {
 RankingsView::RankingsView(RankingsPageServices services, QString homeRegionCode, QWidget* parent)
     : Page(parent)
     , services_(services)
-    , ownedModel_(services.viewModel ? nullptr : std::make_unique<RankingsViewModel>())
+    , ownedModel_(services.viewModel ? nullptr : std::make_unique<RankingsViewModel>(services.charts))
     , model_(services.viewModel ? services.viewModel : ownedModel_.get())
     , images_(services.images)
     , homeRegionCode_(std::move(homeRegionCode))

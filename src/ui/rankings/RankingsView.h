@@ -12,6 +12,7 @@
 #include "store/RankingApp.h"
 #include "store/StoreRegion.h"
 #include "ui/kit/Page.h"
+#include "ui/shared/RankingsViewModel.h"
 
 #include <QWidget>
 #include <memory>
@@ -26,7 +27,6 @@ class AppCommandCenter;
 class FavoritesStore;
 class ImageMemoryCache;
 class InspectorStore;
-class RankingsViewModel;
 class RankingsWorkspace;
 class TaskScope;
 
@@ -38,8 +38,9 @@ struct RankingsPageServices {
     FavoritesStore& favorites;
     AppCommandCenter& commands;
     InspectorStore& inspector;
+    ChartSources charts;
     ImageMemoryCache& images;
-    RankingsViewModel* viewModel = nullptr; // the page makes its own over the shared services when none
+    RankingsViewModel* viewModel = nullptr; // the page makes its own over `charts` when none
 };
 
 class RankingsView : public kit::Page {

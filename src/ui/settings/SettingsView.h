@@ -17,6 +17,7 @@ namespace tavlin {
 class AppCommandCenter;
 class HomeRegionSetting;
 class CacheSettingsStore;
+class Defaults;
 class LanguageStore;
 class LLMAccountStore;
 class LLMKeychainStore;
@@ -32,12 +33,13 @@ class SettingsView : public kit::Page {
     Q_OBJECT
 public:
     // What the page's own sections reach: the AI engine's accounts and their keys, the rating request
-    // of "Rate App", and the links and share menu of its link rows.
+    // of "Rate App", the links and share menu of its link rows, and the user defaults its switches write.
     struct Services {
         LLMAccountStore& llmAccounts;
         const LLMKeychainStore& llmKeys;
         ReviewPromptService& reviewPrompts;
         DesktopServices desktop;
+        Defaults& defaults;
     };
 
     // The radar's own parts the page shows, made where the program is put together: the settings section,

@@ -10,9 +10,6 @@ AppSearchViewModel::AppSearchViewModel(TavlinOnlineAPIService& service, QObject*
     : QObject(parent)
     , service_(service) {}
 
-AppSearchViewModel::AppSearchViewModel(QObject* parent)
-    : AppSearchViewModel(TavlinOnlineAPIService::shared(), parent) {}
-
 Task<void> AppSearchViewModel::search(QString term, StoreRegion region, QString surface,
                                       std::stop_token token) {
     if (term.isEmpty()) {

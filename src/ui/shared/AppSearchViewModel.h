@@ -22,7 +22,6 @@ class AppSearchViewModel : public QObject {
     Q_OBJECT
 public:
     explicit AppSearchViewModel(TavlinOnlineAPIService& service, QObject* parent = nullptr);
-    explicit AppSearchViewModel(QObject* parent = nullptr); // the shared store client
 
     const std::vector<RankingApp>& results() const { return results_; }
     const kit::LoadState& state() const { return state_; }

@@ -38,9 +38,8 @@ RankingsViewModel::RankingsViewModel(ChartService& charts, RankingCache& cache, 
     , cache_(cache)
     , history_(history) {}
 
-RankingsViewModel::RankingsViewModel(QObject* parent)
-    : RankingsViewModel(ChartService::shared(), RankingCache::shared(), RankSnapshotStore::shared(), parent) {
-}
+RankingsViewModel::RankingsViewModel(ChartSources sources, QObject* parent)
+    : RankingsViewModel(sources.charts, sources.cache, sources.history, parent) {}
 
 void RankingsViewModel::setApps(std::vector<RankingApp> apps) {
     if (update(apps_, std::move(apps)))

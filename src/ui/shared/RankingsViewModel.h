@@ -27,6 +27,13 @@ class ChartService;
 class RankingCache;
 class RankSnapshotStore;
 
+// Where the chart pages' charts come from: the chart service, its cache and the rank history.
+struct ChartSources {
+    ChartService& charts;
+    RankingCache& cache;
+    RankSnapshotStore& history;
+};
+
 struct ChartRequest {
     StoreRegion region{QStringLiteral("us")};
     ChartFeed feed = ChartFeed::free;
@@ -48,7 +55,7 @@ public:
 
     RankingsViewModel(ChartService& charts, RankingCache& cache, RankSnapshotStore& history,
                       QObject* parent = nullptr);
-    explicit RankingsViewModel(QObject* parent = nullptr); // the shared services
+    explicit RankingsViewModel(ChartSources sources, QObject* parent = nullptr);
 
     const std::vector<RankingApp>& apps() const { return apps_; }
     const kit::LoadState& state() const { return state_; }

@@ -268,7 +268,8 @@ TEST_F(AppDetailModelsTest, AFavouriteWhoseSaveFailsGoesBackToWhatIsStored) {
     AppServices services;
     AppDetailScreen screen(app("42"), us, new FavoriteState(store, app("42"), QStringLiteral("us")), false,
                            {store, services.treasureScans, services.treasureHistory, services.reviewPrompts,
-                            services.treasureAnalyzer, services.translating(), services.desktop()});
+                            services.treasureAnalyzer, services.translating(), services.desktop(),
+                            services.appDetail().storeClient, services.rankScanner});
     screen.resize(720, 600);
     screen.show();
     screen.findChild<QAbstractButton*>(QStringLiteral("detailFavorite"))->click();
@@ -288,7 +289,7 @@ TEST_F(AppDetailModelsTest, ANewLanguageRetranslatesTheInspectorInPlaceKeepingIt
     AppInspectorView view(inspector, home,
                           {favorites, services.treasureScans, services.treasureHistory,
                            services.reviewPrompts, services.treasureAnalyzer, services.translating(),
-                           services.desktop()});
+                           services.desktop(), services.appDetail().storeClient, services.rankScanner});
     view.resize(AppInspectorView::idealWidth, 700);
     view.show();
     inspector.inspect(app("42"));

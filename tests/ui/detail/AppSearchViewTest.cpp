@@ -41,7 +41,9 @@ TEST(AppSearchView, ASearchStoppedWithItsSheetTouchesNothing) {
                                    services.reviewPrompts,
                                    services.treasureAnalyzer,
                                    services.translating(),
-                                   services.desktop()};
+                                   services.desktop(),
+                                   services.appDetail().storeClient,
+                                   services.rankScanner};
 
     auto* view = new AppSearchView(StoreRegion(QStringLiteral("us")), detail);
     auto* field = view->findChild<QLineEdit*>();
@@ -78,7 +80,9 @@ TEST(AppSearchView, OneSheetAtATimeAndTheKeyboardWalksFromTheFieldIntoTheResults
                                    services.reviewPrompts,
                                    services.treasureAnalyzer,
                                    services.translating(),
-                                   services.desktop()};
+                                   services.desktop(),
+                                   services.appDetail().storeClient,
+                                   services.rankScanner};
     QWidget window;
     window.resize(900, 700);
     window.show();

@@ -74,6 +74,7 @@ protected:
         page = std::make_unique<RadarView>(RadarPageServices{.commands = commands,
                                                              .inspector = inspector,
                                                              .desktop = desktop.services(),
+                                                             .charts = {charts, cache, history},
                                                              .viewModel = owned.get()},
                                            region);
         page->resize(1100, 900);

@@ -8,9 +8,12 @@
 #include "platform/Defaults.h"
 #include "platform/FileWriter.h"
 #include "platform/HttpClient.h"
+#include "ranks/RankSnapshotStore.h"
 #include "research/model/MissionHistoryStore.h"
 #include "store/AppReview.h"
 #include "store/CacheSettingsStore.h"
+#include "store/LookupMetadataStore.h"
+#include "store/RankingCache.h"
 #include "store/ReviewsCache.h"
 #include "tests/support/RunTask.h"
 #include "treasure/ReviewTreasureCache.h"
@@ -24,12 +27,6 @@
 using namespace tavlin;
 
 TEST(CacheSettingsSection, ClearAllRunsToItsEndWhenThePageGoesMeanwhile) {
-    AppReview review;
-    review.id = QStringLiteral("r1");
-    review.content = QStringLiteral("Kept until cleared");
-    ReviewsCache::shared().store({review}, QStringLiteral("reviews_us_42_1"));
-    ASSERT_TRUE(test::spinUntil([] { return ReviewsCache::shared().entryCount() > 0; }, 5000));
-
     QTemporaryDir folder;
     Database database(folder.path() + QStringLiteral("/tavlin.sqlite"));
     Defaults defaults(database);
@@ -40,11 +37,24 @@ TEST(CacheSettingsSection, ClearAllRunsToItsEndWhenThePageGoesMeanwhile) {
     ProductHuntCache launches(ProductHuntCache::defaultDirectory(), FileWriter::shared());
     HttpClient http;
     ImageMemoryCache images(http);
+    LookupMetadataStore descriptions(LookupMetadataStore::defaultFilePath(), FileWriter::shared());
+    RankingCache charts(RankingCache::defaultDirectory(), Defaults::shared(), FileWriter::shared());
+    RankSnapshotStore history(Database::shared(), Defaults::shared());
+    ReviewsCache reviews(ReviewsCache::defaultFolder(), FileWriter::shared());
     TaskScope clearing;
+
+    AppReview review;
+    review.id = QStringLiteral("r1");
+    review.content = QStringLiteral("Kept until cleared");
+    reviews.store({review}, QStringLiteral("reviews_us_42_1"));
+    ASSERT_TRUE(test::spinUntil([&] { return reviews.entryCount() > 0; }, 5000));
+
     QWidget window;
     window.resize(700, 700);
     auto* section = new CacheSettingsSection(
-        settings, {missions, treasure, launches, images}, clearing, [](const QString&) {}, &window);
+        settings,
+        {missions, treasure, launches, images, Defaults::shared(), descriptions, charts, history, reviews},
+        clearing, [](const QString&) {}, &window);
     section->resize(700, 700);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -64,5 +74,5 @@ TEST(CacheSettingsSection, ClearAllRunsToItsEndWhenThePageGoesMeanwhile) {
     ASSERT_NE(confirm, nullptr);
     QTest::mouseClick(confirm, Qt::LeftButton);
     delete section; // the page goes while the categories are being cleared
-    EXPECT_TRUE(test::spinUntil([] { return ReviewsCache::shared().entryCount() == 0; }, 10000));
+    EXPECT_TRUE(test::spinUntil([&] { return reviews.entryCount() == 0; }, 10000));
 }

@@ -57,7 +57,7 @@ void retire(QVBoxLayout& slot, QWidget* part) {
 RadarView::RadarView(RadarPageServices services, QString regionCode, QWidget* parent)
     : QWidget(parent)
     , services_(std::move(services))
-    , ownedModel_(services_.viewModel ? nullptr : std::make_unique<RankingsViewModel>())
+    , ownedModel_(services_.viewModel ? nullptr : std::make_unique<RankingsViewModel>(services_.charts))
     , model_(services_.viewModel ? services_.viewModel : ownedModel_.get())
     , regionCode_(std::move(regionCode)) {
     setObjectName(QStringLiteral("radarPage"));

@@ -12,6 +12,7 @@
 #include "store/StoreRegion.h"
 #include "ui/radar/today/RadarMovementFilter.h"
 #include "ui/shared/DesktopServices.h"
+#include "ui/shared/RankingsViewModel.h"
 
 #include <QWidget>
 #include <functional>
@@ -23,7 +24,6 @@ namespace tavlin {
 
 class AppCommandCenter;
 class InspectorStore;
-class RankingsViewModel;
 namespace kit {
 template <class T>
 class Bound;
@@ -33,7 +33,8 @@ struct RadarPageServices {
     AppCommandCenter& commands;
     InspectorStore& inspector;
     DesktopServices desktop;
-    RankingsViewModel* viewModel = nullptr; // the page makes its own over the shared services when none
+    ChartSources charts;
+    RankingsViewModel* viewModel = nullptr; // the page makes its own over `charts` when none
     // Builds the Auto Radar section shown under the office each time the board appears; none shows none.
     std::function<QWidget*()> autoRadarSection = {};
 };
