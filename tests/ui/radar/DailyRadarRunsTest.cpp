@@ -241,7 +241,7 @@ TEST_F(DailyRadarRuns, DetailOfARunWithoutFindingsOrErrorsSaysSo) {
 }
 
 TEST_F(DailyRadarRuns, AutoRadarScreenFollowsTheHistoryAndPushesARunsDetail) {
-    HomeRegionSetting home(Defaults::shared());
+    HomeRegionSetting home(wiring.services.defaults);
     auto* screen = new DailyRadarView(wiring.environment, wiring.services.radar, home);
     kit::NavigationStack stack(new QWidget);
     stack.push(screen);

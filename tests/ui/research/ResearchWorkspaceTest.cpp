@@ -188,7 +188,7 @@ struct PageFixture {
     MissionPipeline& pipeline = services.missionPipeline;
     AIProductManagerView page{{.pipeline = pipeline,
                                .preferences = services.competitorPreferences,
-                               .defaults = Defaults::shared(),
+                               .defaults = services.defaults,
                                .seeds = services.missionSeeds,
                                .exports = services.userWork,
                                .desktop = services.desktop()}};
