@@ -30,7 +30,7 @@ std::function<void(const QString&, const QString&)> notifyOnDesktop(DesktopNotif
 }
 
 TreasureScanCoordinator::Services treasureScanServices(AppServices& services) {
-    return {.store = TavlinOnlineAPIService::shared(),
+    return {.store = services.storeClient,
             .cache = ReviewTreasureCache::shared(),
             .history = services.treasureHistory,
             .analyzer = TreasureAnalyzer::shared(),
@@ -43,10 +43,10 @@ DailyRadarServiceParts radarParts(AppServices& services) {
     return {services.radarStore,
             services.radarFeedback,
             services.radarSync,
-            ChartService::shared(),
-            RankingCache::shared(),
+            services.charts,
+            services.rankingCache,
             services.rankHistory,
-            ReviewTreasureService::shared(),
+            services.reviewTreasure,
             services.llmAccounts,
             HttpClient::shared(),
             DailyRadarService::launchDigestOf(services.launchRadar),
@@ -56,23 +56,21 @@ DailyRadarServiceParts radarParts(AppServices& services) {
 MissionPipeline::Services missionServices(AppServices& services) {
     constexpr int concurrency = MissionPipeline::evidenceConcurrency;
     MissionDiscoveryService discovery(
-        IntentPlannerService(
-            services.llmAccounts, HttpClient::shared(),
-            MissionMarketProbeTool(ChartService::shared(), TavlinOnlineAPIService::shared())),
+        IntentPlannerService(services.llmAccounts, HttpClient::shared(),
+                             MissionMarketProbeTool(services.charts, services.storeClient)),
         MissionTermExtractor(LocalNLPEngine::shared()), services.competitorScanner, services.anchorResolver,
         CompetitorFitJudge(services.llmAccounts, HttpClient::shared()), services.directionBuilder,
         services.competitorPreferences);
     return {std::move(discovery),
             services.competitorPreferences,
             services.missionHistory,
-            TavlinOnlineAPIService::shared(),
+            services.storeClient,
             Defaults::shared(),
-            MissionLandscapeService(concurrency, TavlinOnlineAPIService::shared(),
-                                    LookupMetadataStore::shared(), Clock::shared(), Random::shared()),
-            MissionMetadataProfiler(concurrency),
+            MissionLandscapeService(concurrency, services.storeClient, services.lookupMetadata,
+                                    Clock::shared(), Random::shared()),
+            MissionMetadataProfiler(concurrency, services.storeClient, services.lookupMetadata),
             services.launchRadar,
-            MissionForensicsService(concurrency, ReviewTreasureService::shared(),
-                                    TavlinOnlineAPIService::shared()),
+            MissionForensicsService(concurrency, services.reviewTreasure, services.storeClient),
             MissionReportRunner(MissionDraftService(services.llmAccounts, HttpClient::shared()),
                                 MissionAuditService(services.llmAccounts, HttpClient::shared())),
             Clock::shared()};
@@ -81,9 +79,16 @@ MissionPipeline::Services missionServices(AppServices& services) {
 } // namespace
 
 AppServices::AppServices()
-    : regionHistory(Defaults::shared())
-    , rankScanner(ChartService::shared(), TavlinOnlineAPIService::shared(), Clock::shared(), Random::shared())
+    : lookupMetadata(LookupMetadataStore::defaultFilePath(), FileWriter::shared())
+    , reviewsCache(ReviewsCache::defaultFolder(), FileWriter::shared())
+    , storeClient(HttpClient::shared(), Hosts::shared(), lookupMetadata, reviewsCache, storePageGate)
+    , rankingCache(RankingCache::defaultDirectory(), Defaults::shared(), FileWriter::shared())
+    , charts(storeClient, rankingCache)
+    , regionHistory(Defaults::shared())
+    , rankScanner(charts, storeClient, Clock::shared(), Random::shared())
     , rankHistory(Database::shared(), Defaults::shared(), RankSnapshotStore::defaultDirectory())
+    , reviewTreasure(storeClient, ReviewTreasureCache::shared(), TreasureAnalyzer::shared(), Clock::shared(),
+                     Random::shared())
     , launchCache(ProductHuntCache::defaultDirectory(), FileWriter::shared())
     , launchFeed(HttpClient::shared(), Hosts::shared())
     , launches(HttpClient::shared(), Hosts::shared(), launchFeed)
@@ -91,12 +96,12 @@ AppServices::AppServices()
     , backendKeychain(backendSecrets)
     , signedTransport(HttpClient::shared(), Hosts::shared(), backendKeychain, Defaults::shared())
     , snapshotConfig(HttpClient::shared(), Hosts::shared())
-    , snapshotSync(Defaults::shared(), LookupMetadataStore::shared(), backendKeychain, signedTransport)
-    , competitorScanner(TavlinOnlineAPIService::shared(), ChartService::shared())
-    , productTypeSources{&TavlinOnlineAPIService::shared(), &LookupMetadataStore::shared(),
-                         [this] { return llmAccounts.nextConfiguration(); }, &HttpClient::shared()}
-    , anchorResolver(TavlinOnlineAPIService::shared(), ChartService::shared(), productTypeSources)
-    , directionBuilder(ChartService::shared(), MissionMetadataProfiler(4))
+    , snapshotSync(Defaults::shared(), lookupMetadata, backendKeychain, signedTransport)
+    , competitorScanner(storeClient, charts)
+    , productTypeSources{&storeClient, &lookupMetadata, [this] { return llmAccounts.nextConfiguration(); },
+                         &HttpClient::shared()}
+    , anchorResolver(storeClient, charts, productTypeSources)
+    , directionBuilder(charts, MissionMetadataProfiler(4, storeClient, lookupMetadata))
     , reviewPrompts(Defaults::shared(), LinkOpener::shared(), Clock::shared())
     , cacheSettings(Defaults::shared())
     , favorites(Database::shared())
@@ -105,21 +110,22 @@ AppServices::AppServices()
     , treasureScans(treasureScanServices(*this))
     , radarStore(Defaults::shared())
     , radarFeedback(Defaults::shared())
-    , launchRadar(TavlinOnlineAPIService::shared(), Clock::shared())
+    , launchRadar(storeClient, Clock::shared())
     , radarSync(Defaults::shared(), signedTransport)
     , radar(radarParts(*this))
     , competitorPreferences(Defaults::shared())
     , missionBoard(OfficePreview::agents())
     , missionPipeline(missionBoard, missionServices(*this))
-    , regionScanner(Defaults::shared(), snapshotConfig, ChartService::shared(), rankHistory, snapshotSync,
-                    Random::shared())
+    , regionScanner(Defaults::shared(), snapshotConfig, charts, rankHistory, snapshotSync, Random::shared())
     , radarScheduler(radarStore, radar, Defaults::shared(), loginItem) {}
 
-AppServices::~AppServices() = default;
+// What the lookup metadata has not yet written reaches the disk before it goes.
+AppServices::~AppServices() {
+    lookupMetadata.persistNow();
+}
 
 AppDetailServices AppServices::appDetail() {
-    return {favorites,  treasureScans, treasureHistory, reviewPrompts, TavlinOnlineAPIService::shared(),
-            rankScanner};
+    return {favorites, treasureScans, treasureHistory, reviewPrompts, storeClient, rankScanner};
 }
 
 void AppServices::stop() {

@@ -37,8 +37,15 @@
 #include "research/planning/MissionDirectionBuilder.h"
 #include "store/AppRankScanner.h"
 #include "store/CacheSettingsStore.h"
+#include "store/ChartService.h"
+#include "store/LookupMetadataStore.h"
+#include "store/RankingCache.h"
 #include "store/RegionHistoryStore.h"
+#include "store/ReviewsCache.h"
+#include "store/StorePageGate.h"
+#include "store/TavlinOnlineAPIService.h"
 #include "tips/InAppStore.h"
+#include "treasure/ReviewTreasureService.h"
 #include "treasure/TreasureHistoryStore.h"
 #include "treasure/TreasureScanCoordinator.h"
 #include "ui/detail/AppDetailServices.h"
@@ -63,12 +70,25 @@ public:
 
     // The store: its client, chart service and caches, the storefront history, the rank scanner and the
     // rank history.
+    // What the store client remembers of lookups, the review pages it fetched, and the pacer of its store
+    // page requests; then the client, the chart cache and the chart service over them.
+    LookupMetadataStore lookupMetadata;
+    ReviewsCache reviewsCache;
+    StorePageGate storePageGate;
+    TavlinOnlineAPIService storeClient;
+    RankingCache rankingCache;
+    ChartService charts;
+    // The storefronts the user picks, where an app stands across storefronts, and the device's history of
+    // chart positions.
     RegionHistoryStore regionHistory;
     AppRankScanner rankScanner;
     RankSnapshotStore rankHistory;
 
     // Reading text and reviews: the text engine, the review analysis, crawl and cache, translation, and
     // the launch feeds.
+
+    // The review analysis of one app's reviews in one storefront, over the store client.
+    ReviewTreasureService reviewTreasure;
 
     // The launch list of each period, kept for a day, and the feeds it is fetched from.
     ProductHuntCache launchCache;

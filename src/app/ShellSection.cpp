@@ -7,12 +7,7 @@
 #include "platform/LinkOpener.h"
 #include "platform/ReviewPromptService.h"
 #include "research/model/MissionHistoryStore.h"
-#include "store/ChartService.h"
 #include "store/HomeRegionSetting.h"
-#include "store/LookupMetadataStore.h"
-#include "store/RankingCache.h"
-#include "store/ReviewsCache.h"
-#include "store/TavlinOnlineAPIService.h"
 #include "treasure/ReviewTreasureCache.h"
 #include "ui/detail/AppDetailScreen.h"
 #include "ui/detail/FavoriteState.h"
@@ -34,7 +29,7 @@ namespace tavlin {
 namespace {
 
 ChartSources chartSources(AppServices& services) {
-    return {ChartService::shared(), RankingCache::shared(), services.rankHistory};
+    return {services.charts, services.rankingCache, services.rankHistory};
 }
 
 DailyRadarEnvironment radarEnvironment(const PageContext& context) {
@@ -98,7 +93,7 @@ QWidget* favorites(const PageContext& context) {
                               .inspector = context.inspector,
                               .homeRegion = context.homeRegion,
                               .regionPicker = regionPickerServices(context.services),
-                              .storeClient = TavlinOnlineAPIService::shared()});
+                              .storeClient = context.services.storeClient});
 }
 
 QWidget* reports(const PageContext& context) {
@@ -113,10 +108,10 @@ QWidget* settings(const PageContext& context) {
         {.missions = services.missionHistory,
          .treasure = ReviewTreasureCache::shared(),
          .launches = services.launchCache,
-         .descriptions = LookupMetadataStore::shared(),
-         .charts = RankingCache::shared(),
+         .descriptions = services.lookupMetadata,
+         .charts = services.rankingCache,
          .history = services.rankHistory,
-         .reviews = ReviewsCache::shared()},
+         .reviews = services.reviewsCache},
         services.userWork, versionAndBuild(),
         {.llmAccounts = services.llmAccounts,
          .llmKeys = services.llmKeys,

@@ -19,12 +19,6 @@ ReviewTreasureService::ReviewTreasureService(TavlinOnlineAPIService& store, Revi
     , clock_(clock)
     , random_(random) {}
 
-ReviewTreasureService& ReviewTreasureService::shared() {
-    static ReviewTreasureService service(TavlinOnlineAPIService::shared(), ReviewTreasureCache::shared(),
-                                         TreasureAnalyzer::shared(), Clock::shared(), Random::shared());
-    return service;
-}
-
 QString ReviewTreasureService::normalizedRegion(const QString& code) {
     return StoreRegion::orSystemDefault(code).code();
 }

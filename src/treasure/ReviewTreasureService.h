@@ -38,7 +38,6 @@ public:
 
     ReviewTreasureService(TavlinOnlineAPIService& store, ReviewTreasureCache& cache,
                           TreasureAnalyzer analyzer, Clock& clock, Random& random);
-    static ReviewTreasureService& shared();
 
     // Lower case when a storefront, else the system's default storefront.
     static QString normalizedRegion(const QString& code);

@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QtTest/QTest>
+#include <algorithm>
 
 using namespace tavlin;
 using tavlin::test::Journey;
@@ -167,8 +168,9 @@ TEST(SettingsJourney, CachesRequestsSharingAndTheTipJar) {
     // the "Cache cleared" toast has gone, not while it slides.
     ASSERT_TRUE(spinUntil(
         [&] {
-            const auto* toast = window.findChild<kit::ToastModifier*>();
-            return !toast || !toast->isVisible();
+            const auto toasts = window.findChildren<kit::ToastModifier*>();
+            return std::none_of(toasts.begin(), toasts.end(),
+                                [](const kit::ToastModifier* toast) { return toast->isVisible(); });
         },
         10000));
     journey.find<QAbstractButton>(QStringLiteral("sidebar.support"))->click();

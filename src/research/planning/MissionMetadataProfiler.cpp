@@ -101,10 +101,6 @@ void addOnce(Counter& counter, QSet<QString>& seen, const std::vector<QString>& 
 
 } // namespace
 
-MissionMetadataProfiler::MissionMetadataProfiler(int maxConcurrent)
-    : MissionMetadataProfiler(maxConcurrent, TavlinOnlineAPIService::shared(),
-                              LookupMetadataStore::shared()) {}
-
 MissionMetadataProfiler::MissionMetadataProfiler(int maxConcurrent, TavlinOnlineAPIService& service,
                                                  LookupMetadataStore& metadata)
     : maxConcurrent_(maxConcurrent)

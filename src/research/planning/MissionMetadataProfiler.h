@@ -22,7 +22,6 @@ class TavlinOnlineAPIService;
 
 class MissionMetadataProfiler {
 public:
-    explicit MissionMetadataProfiler(int maxConcurrent);
     MissionMetadataProfiler(int maxConcurrent, TavlinOnlineAPIService& service,
                             LookupMetadataStore& metadata);
 
