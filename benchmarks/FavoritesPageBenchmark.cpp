@@ -2,6 +2,7 @@
 // frame. Floor: one frame of 16.7 ms, the time a page may take to open without the window stuttering.
 #include "core/Clock.h"
 #include "favorites/FavoritesStore.h"
+#include "graphics/images/ImageMemoryCache.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
 #include "platform/FileWriter.h"
@@ -78,12 +79,21 @@ void openFavorites(benchmark::State& state) {
     LinkOpener links([](const QUrl&) { return true; });
     ReviewPromptService prompts(defaults, links, Clock::shared());
     AppSearchViewModel search(api);
+    ImageMemoryCache images(http);
     QImage frame(QSize(860, 720), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        FavoritesView page(
-            {favorites, model, commands, inspector, home, {regionHistory, prompts}, api, &search});
+        FavoritesView page({favorites,
+                            model,
+                            commands,
+                            inspector,
+                            home,
+                            {regionHistory, prompts},
+                            images,
+                            hosts,
+                            api,
+                            &search});
         page.resize(frame.size());
         page.show();
         page.render(&frame);

@@ -2,14 +2,17 @@
 
 #include "core/Clock.h"
 #include "core/Random.h"
+#include "llm/LLMAccountStore.h"
+#include "llm/LLMKeychainStore.h"
 #include "nlp/LocalNLPEngine.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
+#include "platform/DesktopColorScheme.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/FileWriter.h"
 #include "platform/Hosts.h"
 #include "platform/HttpClient.h"
-#include "platform/LinkOpener.h"
+#include "platform/StorageStatus.h"
 #include "ranks/RankSnapshotStore.h"
 #include "research/pipeline/TavlinCloneAgent.h"
 #include "research/planning/CompetitorPreferenceStore.h"
@@ -31,9 +34,9 @@ std::function<void(const QString&, const QString&)> notifyOnDesktop(DesktopNotif
 
 TreasureScanCoordinator::Services treasureScanServices(AppServices& services) {
     return {.store = services.storeClient,
-            .cache = ReviewTreasureCache::shared(),
+            .cache = services.treasureCache,
             .history = services.treasureHistory,
-            .analyzer = TreasureAnalyzer::shared(),
+            .analyzer = services.treasureAnalyzer,
             .notice = notifyOnDesktop(services.notifier),
             .clock = Clock::shared(),
             .random = Random::shared()};
@@ -48,7 +51,7 @@ DailyRadarServiceParts radarParts(AppServices& services) {
             services.rankHistory,
             services.reviewTreasure,
             services.llmAccounts,
-            HttpClient::shared(),
+            services.http,
             DailyRadarService::launchDigestOf(services.launchRadar),
             notifyOnDesktop(services.notifier)};
 }
@@ -56,68 +59,84 @@ DailyRadarServiceParts radarParts(AppServices& services) {
 MissionPipeline::Services missionServices(AppServices& services) {
     constexpr int concurrency = MissionPipeline::evidenceConcurrency;
     MissionDiscoveryService discovery(
-        IntentPlannerService(services.llmAccounts, HttpClient::shared(),
+        IntentPlannerService(services.llmAccounts, services.http,
                              MissionMarketProbeTool(services.charts, services.storeClient)),
-        MissionTermExtractor(LocalNLPEngine::shared()), services.competitorScanner, services.anchorResolver,
-        CompetitorFitJudge(services.llmAccounts, HttpClient::shared()), services.directionBuilder,
+        MissionTermExtractor(services.textEngine), services.competitorScanner, services.anchorResolver,
+        CompetitorFitJudge(services.llmAccounts, services.http), services.directionBuilder,
         services.competitorPreferences);
     return {std::move(discovery),
             services.competitorPreferences,
             services.missionHistory,
             services.storeClient,
-            Defaults::shared(),
+            services.defaults,
             MissionLandscapeService(concurrency, services.storeClient, services.lookupMetadata,
                                     Clock::shared(), Random::shared()),
-            MissionMetadataProfiler(concurrency, services.storeClient, services.lookupMetadata),
+            MissionMetadataProfiler(concurrency, services.storeClient, services.lookupMetadata,
+                                    services.textEngine),
             services.launchRadar,
             MissionForensicsService(concurrency, services.reviewTreasure, services.storeClient),
-            MissionReportRunner(MissionDraftService(services.llmAccounts, HttpClient::shared()),
-                                MissionAuditService(services.llmAccounts, HttpClient::shared())),
+            MissionReportRunner(MissionDraftService(services.llmAccounts, services.http),
+                                MissionAuditService(services.llmAccounts, services.http)),
             Clock::shared()};
 }
 
 } // namespace
 
 AppServices::AppServices()
-    : lookupMetadata(LookupMetadataStore::defaultFilePath(), FileWriter::shared())
-    , reviewsCache(ReviewsCache::defaultFolder(), FileWriter::shared())
-    , storeClient(HttpClient::shared(), Hosts::shared(), lookupMetadata, reviewsCache, storePageGate)
-    , rankingCache(RankingCache::defaultDirectory(), Defaults::shared(), FileWriter::shared())
+    : storage(StorageStatus::shared())
+    , database(Database::shared())
+    , defaults(Defaults::shared())
+    , files(FileWriter::shared())
+    , http(HttpClient::shared())
+    , hosts(Hosts::shared())
+    , share(links, files)
+    , appearance(defaults, DesktopColorScheme::shared())
+    , images(http)
+    , lookupMetadata(LookupMetadataStore::defaultFilePath(), files)
+    , reviewsCache(ReviewsCache::defaultFolder(), files)
+    , storeClient(http, hosts, lookupMetadata, reviewsCache, storePageGate)
+    , rankingCache(RankingCache::defaultDirectory(), defaults, files)
     , charts(storeClient, rankingCache)
-    , regionHistory(Defaults::shared())
+    , regionHistory(defaults)
     , rankScanner(charts, storeClient, Clock::shared(), Random::shared())
-    , rankHistory(Database::shared(), Defaults::shared(), RankSnapshotStore::defaultDirectory())
-    , reviewTreasure(storeClient, ReviewTreasureCache::shared(), TreasureAnalyzer::shared(), Clock::shared(),
-                     Random::shared())
-    , launchCache(ProductHuntCache::defaultDirectory(), FileWriter::shared())
-    , launchFeed(HttpClient::shared(), Hosts::shared())
-    , launches(HttpClient::shared(), Hosts::shared(), launchFeed)
-    , llmAccounts(Defaults::shared(), llmKeys)
+    , rankHistory(database, defaults, RankSnapshotStore::defaultDirectory())
+    , llmAccounts(defaults, llmKeys)
+    , englishTagger(EnglishTagger::systemFolder())
+    , chineseSegmenter(ChineseSegmenter::systemDictionary, englishTagger)
+    , wordVectors(NLPEmbeddingStore::systemFiles())
+    , textEngine(Tagger(englishTagger, chineseSegmenter), wordVectors)
+    , treasureAnalyzer(textEngine, treasureFeatures, Clock::shared())
+    , treasureCache(ReviewTreasureCache::defaultFolder(), files)
+    , reviewTreasure(storeClient, treasureCache, treasureAnalyzer, Clock::shared(), Random::shared())
+    , launchCache(ProductHuntCache::defaultDirectory(), files)
+    , launchFeed(http, hosts)
+    , launches(http, hosts, launchFeed)
     , backendKeychain(backendSecrets)
-    , signedTransport(HttpClient::shared(), Hosts::shared(), backendKeychain, Defaults::shared())
-    , snapshotConfig(HttpClient::shared(), Hosts::shared())
-    , snapshotSync(Defaults::shared(), lookupMetadata, backendKeychain, signedTransport)
+    , signedTransport(http, hosts, backendKeychain, defaults)
+    , snapshotConfig(http, hosts)
+    , snapshotSync(defaults, lookupMetadata, backendKeychain, signedTransport)
     , competitorScanner(storeClient, charts)
     , productTypeSources{&storeClient, &lookupMetadata, [this] { return llmAccounts.nextConfiguration(); },
-                         &HttpClient::shared()}
+                         &http}
     , anchorResolver(storeClient, charts, productTypeSources)
-    , directionBuilder(charts, MissionMetadataProfiler(4, storeClient, lookupMetadata))
-    , reviewPrompts(Defaults::shared(), LinkOpener::shared(), Clock::shared())
-    , cacheSettings(Defaults::shared())
-    , favorites(Database::shared())
-    , missionHistory(Defaults::shared())
-    , treasureHistory(Defaults::shared())
+    , directionBuilder(charts, MissionMetadataProfiler(4, storeClient, lookupMetadata, textEngine))
+    , reviewPrompts(defaults, links, Clock::shared())
+    , translation(ApertiumTranslator{}, LocalLLMTranslator(llmAccounts, llmKeys, http))
+    , cacheSettings(defaults)
+    , favorites(database)
+    , missionHistory(defaults)
+    , treasureHistory(defaults)
     , treasureScans(treasureScanServices(*this))
-    , radarStore(Defaults::shared())
-    , radarFeedback(Defaults::shared())
+    , radarStore(defaults)
+    , radarFeedback(defaults)
     , launchRadar(storeClient, Clock::shared())
-    , radarSync(Defaults::shared(), signedTransport)
+    , radarSync(defaults, signedTransport)
     , radar(radarParts(*this))
-    , competitorPreferences(Defaults::shared())
+    , competitorPreferences(defaults)
     , missionBoard(OfficePreview::agents())
     , missionPipeline(missionBoard, missionServices(*this))
-    , regionScanner(Defaults::shared(), snapshotConfig, charts, rankHistory, snapshotSync, Random::shared())
-    , radarScheduler(radarStore, radar, Defaults::shared(), loginItem) {}
+    , regionScanner(defaults, snapshotConfig, charts, rankHistory, snapshotSync, Random::shared())
+    , radarScheduler(radarStore, radar, defaults, loginItem) {}
 
 // What the lookup metadata has not yet written reaches the disk before it goes.
 AppServices::~AppServices() {
@@ -125,7 +144,20 @@ AppServices::~AppServices() {
 }
 
 AppDetailServices AppServices::appDetail() {
-    return {favorites, treasureScans, treasureHistory, reviewPrompts, storeClient, rankScanner};
+    return {favorites,     treasureScans, treasureHistory, reviewPrompts, treasureAnalyzer,
+            translating(), desktop(),     storeClient,     rankScanner};
+}
+
+Translating AppServices::translating() {
+    return {translation.engine(), translations};
+}
+
+DesktopServices AppServices::desktop() {
+    return {links, share, images, hosts};
+}
+
+TreasureReportServices AppServices::treasureReports() {
+    return {treasureAnalyzer, translating(), desktop()};
 }
 
 void AppServices::stop() {

@@ -11,12 +11,19 @@
 #include "backend/SnapshotSyncService.h"
 #include "core/TaskScope.h"
 #include "favorites/FavoritesStore.h"
+#include "graphics/appearance/AppearanceSetting.h"
+#include "graphics/images/ImageMemoryCache.h"
 #include "launches/ProductHuntCache.h"
 #include "launches/ProductHuntFeedService.h"
 #include "launches/ProductHuntLaunchService.h"
 #include "llm/LLMAccountStore.h"
 #include "llm/LLMKeychainStore.h"
+#include "nlp/ChineseSegmenter.h"
+#include "nlp/EnglishTagger.h"
+#include "nlp/LocalNLPEngine.h"
+#include "nlp/NLPEmbeddingStore.h"
 #include "platform/DesktopNotifier.h"
+#include "platform/LinkOpener.h"
 #include "platform/LoginItem.h"
 #include "platform/ReviewPromptService.h"
 #include "radar/DailyRadarFeedbackStore.h"
@@ -45,12 +52,28 @@
 #include "store/StorePageGate.h"
 #include "store/TavlinOnlineAPIService.h"
 #include "tips/InAppStore.h"
+#include "translation/Translating.h"
+#include "translation/TranslationService.h"
+#include "translation/TranslationStore.h"
+#include "treasure/ReviewTreasureCache.h"
 #include "treasure/ReviewTreasureService.h"
+#include "treasure/TreasureAnalyzer.h"
+#include "treasure/TreasureFeatureStore.h"
 #include "treasure/TreasureHistoryStore.h"
 #include "treasure/TreasureScanCoordinator.h"
 #include "ui/detail/AppDetailServices.h"
+#include "ui/kit/ShareService.h"
+#include "ui/shared/DesktopServices.h"
+#include "ui/shared/treasure/TreasureReportView.h"
 
 namespace tavlin {
+
+class Database;
+class Defaults;
+class FileWriter;
+class Hosts;
+class HttpClient;
+class StorageStatus;
 
 class AppServices {
 public:
@@ -64,30 +87,59 @@ public:
 
     // What an app's detail uses, wherever it opens.
     AppDetailServices appDetail();
+    // What a translatable text on screen uses.
+    Translating translating();
+    // What every screen reaches on the desktop.
+    DesktopServices desktop();
+    // What a saved review report's screen uses.
+    TreasureReportServices treasureReports();
 
     // The desktop and the disk: the database and the user defaults in it, file writes, HTTP and hosts,
-    // links, the appearance and the image cache.
+    // links, the appearance and the image cache. The first six are the process-wide ones for as long as
+    // services built elsewhere still reach them by themselves.
+    StorageStatus& storage;
+    Database& database;
+    Defaults& defaults;
+    FileWriter& files;
+    HttpClient& http;
+    const Hosts& hosts;
+    const LinkOpener links;
+    const kit::ShareService share;
+    AppearanceSetting appearance;
+    ImageMemoryCache images;
 
-    // The store: its client, chart service and caches, the storefront history, the rank scanner and the
-    // rank history.
-    // What the store client remembers of lookups, the review pages it fetched, and the pacer of its store
-    // page requests; then the client, the chart cache and the chart service over them.
+    // The store: what its client remembers of lookups, the review pages it fetched and the pacer of its
+    // store page requests; the client, the chart cache and the chart service over them; the storefronts the
+    // user picks, where an app stands across storefronts, and the device's history of chart positions.
     LookupMetadataStore lookupMetadata;
     ReviewsCache reviewsCache;
     StorePageGate storePageGate;
     TavlinOnlineAPIService storeClient;
     RankingCache rankingCache;
     ChartService charts;
-    // The storefronts the user picks, where an app stands across storefronts, and the device's history of
-    // chart positions.
     RegionHistoryStore regionHistory;
     AppRankScanner rankScanner;
     RankSnapshotStore rankHistory;
 
+    // The AI engine: the LLM accounts and their keys.
+    LLMKeychainStore llmKeys;
+    LLMAccountStore llmAccounts;
+
     // Reading text and reviews: the text engine, the review analysis, crawl and cache, translation, and
     // the launch feeds.
 
-    // The review analysis of one app's reviews in one storefront, over the store client.
+    // The text engine, which reads English by WordNet and Chinese by its dictionary (both loaded on first
+    // use) and compares words by their vectors.
+    EnglishTagger englishTagger;
+    ChineseSegmenter chineseSegmenter;
+    NLPEmbeddingStore wordVectors;
+    LocalNLPEngine textEngine;
+
+    // The review analysis with its memo of analysed reviews, the crawled reviews and reports kept for a
+    // while, and the crawl.
+    TreasureFeatureStore treasureFeatures;
+    TreasureAnalyzer treasureAnalyzer;
+    ReviewTreasureCache treasureCache;
     ReviewTreasureService reviewTreasure;
 
     // The launch list of each period, kept for a day, and the feeds it is fetched from.
@@ -95,11 +147,8 @@ public:
     ProductHuntFeedService launchFeed;
     ProductHuntLaunchService launches;
 
-    // Accounts and the backend: LLM accounts and keys, the keychain, the signed link and uploads, the
-    // planning helpers a mission's discovery is built from, the tip store and the desktop's notifier,
-    // login item, colour scheme and rating prompt.
-    LLMKeychainStore llmKeys;
-    LLMAccountStore llmAccounts;
+    // The backend: the keychain, the signed link and uploads; the planning helpers a mission's discovery
+    // is built from; the tip store and the desktop's notifier, login item, colour scheme and rating prompt.
     KeyringSecretItems backendSecrets;
     KeychainStore backendKeychain;
     DeviceSignedTransport signedTransport;
@@ -113,6 +162,11 @@ public:
     DesktopNotifier notifier;
     LoginItem loginItem;
     ReviewPromptService reviewPrompts;
+
+    // The translations made in this run, and the translator on this computer, which takes the LLM accounts
+    // above.
+    TranslationStore translations;
+    TranslationService translation;
 
     // How often the chart cache refreshes, the saved apps, and the saved missions.
     CacheSettingsStore cacheSettings;

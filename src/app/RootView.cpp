@@ -63,11 +63,11 @@ RootView::RootView(AppServices& services, LanguageStore& language, AppCommandCen
     , commands_(commands)
     , sections_(std::move(sections))
     , inspector_(std::make_unique<InspectorStore>())
-    , homeRegion_(std::make_unique<HomeRegionSetting>(Defaults::shared()))
+    , homeRegion_(std::make_unique<HomeRegionSetting>(services.defaults))
     , favorites_(std::make_unique<FavoritesViewModel>(services.storeClient, services.charts,
                                                       services.rankingCache, services.rankHistory,
                                                       services.favorites))
-    , appearance_(AppearanceSetting::shared())
+    , appearance_(services.appearance)
     , column_(new QVBoxLayout(this))
     , body_(new QHBoxLayout)
     , detail_(new DetailArea) {
@@ -90,7 +90,7 @@ RootView::RootView(AppServices& services, LanguageStore& language, AppCommandCen
         commands_.setSelectedTab(sections_.front().tab);
 
     buildChrome();
-    storage_ = new StorageNotices(StorageStatus::shared(), column_, 1, detail_);
+    storage_ = new StorageNotices(services_.storage, column_, 1, detail_);
     showPage();
     detail_->setFocusPolicy(Qt::ClickFocus);
     // The inspector follows what the screen shows: another section starts it empty, and an app opened from

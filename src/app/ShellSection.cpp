@@ -4,7 +4,6 @@
 #include "app/AppVersion.h"
 #include "favorites/FavoritesStore.h"
 #include "platform/Defaults.h"
-#include "platform/LinkOpener.h"
 #include "platform/ReviewPromptService.h"
 #include "research/model/MissionHistoryStore.h"
 #include "store/HomeRegionSetting.h"
@@ -34,14 +33,15 @@ ChartSources chartSources(AppServices& services) {
 
 DailyRadarEnvironment radarEnvironment(const PageContext& context) {
     AppServices& services = context.services;
-    return {context.commands,      services.radarStore,  services.radarFeedback,
-            services.missionSeeds, LinkOpener::shared(), regionPickerServices(services)};
+    return {context.commands, services.radarStore, services.radarFeedback,        services.missionSeeds,
+            services.links,   services.images,     regionPickerServices(services)};
 }
 
 QWidget* todaysRadar(const PageContext& context) {
     auto* page =
         new RadarView({.commands = context.commands,
                        .inspector = context.inspector,
+                       .desktop = context.services.desktop(),
                        .charts = chartSources(context.services),
                        .autoRadarSection = [services = autoRadarServices(
                                                 context)] { return new AutoRadarHomeSection(services); }},
@@ -56,7 +56,8 @@ QWidget* topCharts(const PageContext& context) {
     auto* page = new RankingsView({.favorites = context.services.favorites,
                                    .commands = context.commands,
                                    .inspector = context.inspector,
-                                   .charts = chartSources(context.services)},
+                                   .charts = chartSources(context.services),
+                                   .images = context.services.images},
                                   context.homeRegion.code());
     QObject::connect(&context.homeRegion, &HomeRegionSetting::codeChanged, page,
                      &RankingsView::setRegionCode);
@@ -75,15 +76,17 @@ QWidget* topCharts(const PageContext& context) {
 QWidget* newLaunches(const PageContext& context) {
     AppServices& services = context.services;
     return new NewLaunchesView(
-        context.commands, std::make_unique<NewLaunchesViewModel>(services.launchCache, services.launches));
+        context.commands, services.desktop(),
+        std::make_unique<NewLaunchesViewModel>(services.launchCache, services.launches));
 }
 
 QWidget* research(const PageContext& context) {
     return new AIProductManagerView({.pipeline = context.services.missionPipeline,
                                      .preferences = context.services.competitorPreferences,
-                                     .defaults = Defaults::shared(),
+                                     .defaults = context.services.defaults,
                                      .seeds = context.services.missionSeeds,
-                                     .exports = context.services.userWork});
+                                     .exports = context.services.userWork,
+                                     .desktop = context.services.desktop()});
 }
 
 QWidget* favorites(const PageContext& context) {
@@ -93,11 +96,15 @@ QWidget* favorites(const PageContext& context) {
                               .inspector = context.inspector,
                               .homeRegion = context.homeRegion,
                               .regionPicker = regionPickerServices(context.services),
+                              .images = context.services.images,
+                              .hosts = context.services.hosts,
                               .storeClient = context.services.storeClient});
 }
 
 QWidget* reports(const PageContext& context) {
-    return new ResearchReportsView({context.services.missionHistory, context.services.treasureHistory});
+    AppServices& services = context.services;
+    return new ResearchReportsView(
+        {services.missionHistory, services.treasureHistory, services.treasureReports()});
 }
 
 QWidget* settings(const PageContext& context) {
@@ -106,8 +113,10 @@ QWidget* settings(const PageContext& context) {
     return new SettingsView(
         context.language, context.commands, homeRegion, services.cacheSettings,
         {.missions = services.missionHistory,
-         .treasure = ReviewTreasureCache::shared(),
+         .treasure = services.treasureCache,
          .launches = services.launchCache,
+         .images = services.images,
+         .defaults = services.defaults,
          .descriptions = services.lookupMetadata,
          .charts = services.rankingCache,
          .history = services.rankHistory,
@@ -115,7 +124,9 @@ QWidget* settings(const PageContext& context) {
         services.userWork, versionAndBuild(),
         {.llmAccounts = services.llmAccounts,
          .llmKeys = services.llmKeys,
-         .reviewPrompts = services.reviewPrompts},
+         .reviewPrompts = services.reviewPrompts,
+         .desktop = services.desktop(),
+         .defaults = services.defaults},
         {.section = [&services](std::function<void()> openAutoRadar) -> QWidget* {
              return new RadarSettingsSection(services.radarStore, std::move(openAutoRadar));
          },
@@ -131,7 +142,7 @@ RegionPickerView::Services regionPickerServices(AppServices& services) {
 }
 
 CountriesView::Services storefrontServices(AppServices& services) {
-    return {services.regionHistory, LinkOpener::shared()};
+    return {services.regionHistory, services.links};
 }
 
 AutoRadarHomeServices autoRadarServices(const PageContext& context) {
@@ -139,7 +150,7 @@ AutoRadarHomeServices autoRadarServices(const PageContext& context) {
     return {.environment = radarEnvironment(context),
             .service = services.radar,
             .favorites = context.services.favorites,
-            .defaults = Defaults::shared(),
+            .defaults = services.defaults,
             .mediaDigest = [&launchRadar = services.launchRadar](std::stop_token token) {
                 return launchRadar.raw(std::move(token));
             }};

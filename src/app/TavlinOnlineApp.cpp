@@ -37,14 +37,8 @@ TavlinOnlineApp::TavlinOnlineApp(std::optional<AppServices>& services, Launched 
     , instance_(std::make_unique<SingleInstance>()) {
     QGuiApplication::setLayoutDirection(language_->layoutDirection());
     QGuiApplication::setWindowIcon(BrandArtwork::appIcon());
-    auto& appearance = AppearanceSetting::shared();
-    kit::installTheme(appearance.effective());
-    connect(&appearance, &AppearanceSetting::effectiveChanged, this, &kit::applyAppearance);
     connect(language_.get(), &LanguageStore::codeChanged, this,
             [this] { QGuiApplication::setLayoutDirection(language_->layoutDirection()); });
-    // Translations shown are for the interface language; a new one makes them look again.
-    connect(language_.get(), &LanguageStore::codeChanged, &TranslationStore::shared(),
-            &TranslationStore::languageChanged);
     connect(instance_.get(), &SingleInstance::activationRequested, this, &TavlinOnlineApp::showMainWindow);
 }
 
@@ -62,6 +56,11 @@ Task<void> TavlinOnlineApp::launch(std::stop_token token) {
     }
     Symbol::readFilesAhead();
     AppServices& services = services_.emplace();
+    // Translations shown are for the interface language; a new one makes them look again.
+    connect(language_.get(), &LanguageStore::codeChanged, &services.translations,
+            &TranslationStore::languageChanged);
+    kit::installTheme(services.appearance.effective());
+    connect(&services.appearance, &AppearanceSetting::effectiveChanged, this, &kit::applyAppearance);
     if (launched_)
         launched_(services);
     window_ = std::make_unique<MainWindow>(services, *language_, *commands_);
@@ -91,7 +90,7 @@ void TavlinOnlineApp::startLoops() {
         BackgroundLoops::Inputs{.favorites = services_->favorites,
                                 .homeRegion = root.homeRegion(),
                                 .cacheSettings = services_->cacheSettings,
-                                .defaults = Defaults::shared(),
+                                .defaults = services_->defaults,
                                 .commands = *commands_},
         BackgroundLoops::Work{.refreshFavorites = std::move(refresh),
                               .scan = [&scanner = services_->regionScanner](std::stop_token token) {

@@ -138,7 +138,7 @@ Task<CacheUsage> usage(CacheCategory category, CacheStores stores, std::stop_tok
     }
     case CacheCategory::researchReports: {
         // The saved missions are decoded to be counted: on the worker pool, not the GUI thread.
-        const std::optional<QByteArray> missions = Defaults::shared().bytes(MissionHistoryStore::defaultsKey);
+        const std::optional<QByteArray> missions = stores.defaults.bytes(MissionHistoryStore::defaultsKey);
         co_return co_await offload(token, [folder = temporaryFolder(), missions] {
             CacheUsage files = reportFileUsage(folder);
             if (missions) {
@@ -164,7 +164,7 @@ Task<void> clear(CacheCategory category, CacheStores stores, std::stop_token tok
         break;
     case CacheCategory::descriptions:
         co_await stores.descriptions.clear(token);
-        ImageMemoryCache::shared().clear();
+        stores.images.clear();
         break;
     case CacheCategory::charts:
         co_await stores.charts.clear(token);

@@ -13,6 +13,8 @@
 
 namespace tavlin {
 
+class Defaults;
+class ImageMemoryCache;
 class LookupMetadataStore;
 class MissionHistoryStore;
 class ProductHuntCache;
@@ -50,11 +52,14 @@ inline size_t qHash(CacheCategory category, size_t seed = 0) {
 }
 
 // The stores behind the categories that are handed in: the saved missions, the review scans' cache, the
-// launch lists, the lookup metadata, the chart cache, the rank history and the review pages.
+// launch lists, the pictures held in memory, the user defaults the saved missions are kept in, the lookup
+// metadata, the chart cache, the rank history and the review pages.
 struct CacheStores {
     MissionHistoryStore& missions;
     ReviewTreasureCache& treasure;
     ProductHuntCache& launches;
+    ImageMemoryCache& images;
+    Defaults& defaults;
     LookupMetadataStore& descriptions;
     RankingCache& charts;
     RankSnapshotStore& history;

@@ -39,30 +39,39 @@ bool startsWithNegation(const QString& word) {
 
 } // namespace
 
-ChineseSegmenter::ChineseSegmenter(ChineseDictionary dictionary)
-    : dictionary_(std::move(dictionary)) {
-    if (dictionary_.isEmpty())
-        qCWarning(logNLP) << "No Chinese dictionary - ideographs are read one by one";
-    else
-        addReviewVocabulary();
+ChineseSegmenter::ChineseSegmenter(DictionarySource source, const EnglishTagger& english)
+    : source_(std::move(source))
+    , english_(english) {}
+
+ChineseSegmenter::ChineseSegmenter(ChineseDictionary dictionary, const EnglishTagger& english)
+    : ChineseSegmenter([&dictionary] { return std::move(dictionary); }, english) {
+    // Loaded here, while `dictionary` is still there.
+    (void)this->dictionary();
 }
 
-ChineseSegmenter::ChineseSegmenter(const QString& dictionaryPath)
-    : ChineseSegmenter(ChineseDictionary::load({}, dictionaryPath)) {}
+ChineseSegmenter::ChineseSegmenter(const QString& dictionaryPath, const EnglishTagger& english)
+    : ChineseSegmenter([dictionaryPath] { return ChineseDictionary::load({}, dictionaryPath); }, english) {}
 
-const ChineseSegmenter& ChineseSegmenter::shared() {
-    // The table set-up builds (an installed program carries its own copy), else the text it is built from.
-    static const ChineseSegmenter segmenter([] {
-        QString table = QStringLiteral(TAVLIN_CHINESE_DICTIONARY);
-        if (table.isEmpty() || !QFileInfo::exists(table))
-            table = QCoreApplication::applicationDirPath() +
-                    QStringLiteral("/../share/tavlin-online/chinese-dictionary.bin");
-        return ChineseDictionary::load(table, QStringLiteral(TAVLIN_JIEBA_DICT));
-    }());
-    return segmenter;
+ChineseDictionary ChineseSegmenter::systemDictionary() {
+    QString table = QStringLiteral(TAVLIN_CHINESE_DICTIONARY);
+    if (table.isEmpty() || !QFileInfo::exists(table))
+        table = QCoreApplication::applicationDirPath() +
+                QStringLiteral("/../share/tavlin-online/chinese-dictionary.bin");
+    return ChineseDictionary::load(table, QStringLiteral(TAVLIN_JIEBA_DICT));
 }
 
-void ChineseSegmenter::addReviewVocabulary() {
+const ChineseDictionary& ChineseSegmenter::dictionary() const {
+    std::call_once(loading_, [this] {
+        dictionary_ = source_();
+        if (dictionary_.isEmpty())
+            qCWarning(logNLP) << "No Chinese dictionary - ideographs are read one by one";
+        else
+            addReviewVocabulary();
+    });
+    return dictionary_;
+}
+
+void ChineseSegmenter::addReviewVocabulary() const {
     const auto add = [this](const QString& word, const QString& lexicalClass) {
         if (!containsIdeograph(word) || startsWithNegation(word))
             return;
@@ -89,16 +98,17 @@ void ChineseSegmenter::addReviewVocabulary() {
 // Picks, from the end backwards, the split whose words have the highest product of probabilities; a
 // character the dictionary lacks counts as a word seen once.
 void ChineseSegmenter::segmentIdeographs(const QString& run, std::vector<TaggedWord>& into) const {
+    const ChineseDictionary& words = dictionary();
     // The conversion keeps the length, so cuts in the Simplified form are cuts in the original.
     const QString simplified = toSimplified(run);
     const qsizetype n = simplified.size();
-    const double logTotal = std::log(std::max(dictionary_.total(), 1.0));
+    const double logTotal = std::log(std::max(words.total(), 1.0));
     std::vector<double> best(size_t(n) + 1, -std::numeric_limits<double>::infinity());
     std::vector<qsizetype> cut(size_t(n) + 1, 0);
     best[size_t(n)] = 0;
     for (qsizetype i = n - 1; i >= 0; --i) {
-        for (qsizetype length = 1; length <= std::min(dictionary_.longest(), n - i); ++length) {
-            const auto found = dictionary_.find(simplified.sliced(i, length));
+        for (qsizetype length = 1; length <= std::min(words.longest(), n - i); ++length) {
+            const auto found = words.find(simplified.sliced(i, length));
             if (!found && length > 1)
                 continue;
             const double frequency = found ? found->frequency : 1.0;
@@ -111,7 +121,7 @@ void ChineseSegmenter::segmentIdeographs(const QString& run, std::vector<TaggedW
     }
     for (qsizetype i = 0; i < n; i += cut[size_t(i)]) {
         const QString lemma = simplified.mid(i, cut[size_t(i)]);
-        const auto found = dictionary_.find(lemma);
+        const auto found = words.find(lemma);
         into.push_back(
             {run.mid(i, cut[size_t(i)]), lemma, found ? found->lexicalClass : QStringLiteral("Noun"), {}});
     }
@@ -129,7 +139,7 @@ std::vector<TaggedWord> ChineseSegmenter::tag(const QString& text) const {
         if (ideographs) {
             segmentIdeographs(run, words);
         } else {
-            for (TaggedWord& word : EnglishTagger::shared().tag(run))
+            for (TaggedWord& word : english_.tag(run))
                 words.push_back(std::move(word));
         }
         start = end;

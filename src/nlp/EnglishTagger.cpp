@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <atomic>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -139,23 +140,31 @@ QString className(int pos) {
 
 } // namespace
 
-EnglishTagger::EnglishTagger(const QString& wordNetFolder) {
-    static const char* const names[] = {"noun", "verb", "adj", "adv"};
-    for (int pos = 0; pos < posCount; ++pos) {
-        loadIndex(wordNetFolder + QStringLiteral("/index.") + QLatin1String(names[pos]), Pos(pos));
-        loadExceptions(wordNetFolder + QLatin1Char('/') + QLatin1String(names[pos]) + QStringLiteral(".exc"),
-                       Pos(pos));
-    }
-    if (index_.empty())
-        qCWarning(logNLP) << "No WordNet index in" << wordNetFolder << "- English words are read as nouns";
+EnglishTagger::EnglishTagger(QString wordNetFolder)
+    : folder_(std::move(wordNetFolder)) {
+    static std::atomic<std::uint64_t> made = 0;
+    identity_ = ++made;
 }
 
-const EnglishTagger& EnglishTagger::shared() {
-    static const EnglishTagger tagger(QStringLiteral(TAVLIN_WORDNET_DIR));
-    return tagger;
+QString EnglishTagger::systemFolder() {
+    return QStringLiteral(TAVLIN_WORDNET_DIR);
 }
 
-void EnglishTagger::loadIndex(const QString& path, Pos pos) {
+const EnglishTagger::Dictionary& EnglishTagger::dictionary() const {
+    std::call_once(loading_, [this] {
+        static const char* const names[] = {"noun", "verb", "adj", "adv"};
+        for (int pos = 0; pos < posCount; ++pos) {
+            loadIndex(folder_ + QStringLiteral("/index.") + QLatin1String(names[pos]), Pos(pos), dictionary_);
+            loadExceptions(folder_ + QLatin1Char('/') + QLatin1String(names[pos]) + QStringLiteral(".exc"),
+                           Pos(pos), dictionary_);
+        }
+        if (dictionary_.index.empty())
+            qCWarning(logNLP) << "No WordNet index in" << folder_ << "- English words are read as nouns";
+    });
+    return dictionary_;
+}
+
+void EnglishTagger::loadIndex(const QString& path, Pos pos, Dictionary& into) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;
@@ -172,11 +181,11 @@ void EnglishTagger::loadIndex(const QString& path, Pos pos) {
             continue;
         // The tagged-sense count, plus a little for each sense so that untagged readings still count.
         const float weight = float(fields[tagged].toInt()) + 0.1f * float(fields[2].toInt()) + 0.01f;
-        index_[fields[0].toStdString()].weight[pos] = weight;
+        into.index[fields[0].toStdString()].weight[pos] = weight;
     }
 }
 
-void EnglishTagger::loadExceptions(const QString& path, Pos pos) {
+void EnglishTagger::loadExceptions(const QString& path, Pos pos, Dictionary& into) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;
@@ -184,13 +193,14 @@ void EnglishTagger::loadExceptions(const QString& path, Pos pos) {
     for (const QByteArray& line : all.split('\n')) {
         const QList<QByteArray> fields = line.split(' ');
         if (fields.size() >= 2 && !fields[0].contains('_'))
-            exceptions_[pos].emplace(fields[0].toStdString(), fields[1].trimmed().toStdString());
+            into.exceptions[pos].emplace(fields[0].toStdString(), fields[1].trimmed().toStdString());
     }
 }
 
 float EnglishTagger::weight(const std::string& lemma, Pos pos) const {
-    const auto found = index_.find(lemma);
-    return found == index_.end() ? 0.f : found->second.weight[pos];
+    const auto& index = dictionary().index;
+    const auto found = index.find(lemma);
+    return found == index.end() ? 0.f : found->second.weight[pos];
 }
 
 // The lemma of the word for each class it can have; empty where it has none.
@@ -210,8 +220,9 @@ std::array<std::string, EnglishTagger::posCount> EnglishTagger::lemmas(const std
         }
         return std::string();
     };
+    const auto& exceptions = dictionary().exceptions;
     for (int pos = 0; pos < posCount; ++pos) {
-        if (const auto found = exceptions_[pos].find(word); found != exceptions_[pos].end())
+        if (const auto found = exceptions[pos].find(word); found != exceptions[pos].end())
             result[pos] = found->second;
         else if (weight(word, Pos(pos)) > 0)
             result[pos] = word;
@@ -267,10 +278,10 @@ EnglishTagger::Analysis EnglishTagger::analyse(const std::string& word) const {
 const EnglishTagger::Analysis& EnglishTagger::analysis(const QString& lowerWord) const {
     constexpr qsizetype memoLimit = 200000;
     thread_local QHash<QString, Analysis> memo;
-    thread_local const EnglishTagger* memoOwner = nullptr;
-    if (memoOwner != this || memo.size() > memoLimit) {
+    thread_local std::uint64_t memoOwner = 0;
+    if (memoOwner != identity_ || memo.size() > memoLimit) {
         memo.clear();
-        memoOwner = this;
+        memoOwner = identity_;
     }
     auto found = memo.find(lowerWord);
     if (found == memo.end())

@@ -1,13 +1,16 @@
 #pragma once
 // English word classes and lemmas from WordNet's index files and exception lists, with closed-class word
 // lists for the function words WordNet leaves out and a little context from the word before. A word that
-// WordNet does not know is a noun. Immutable once loaded; safe from any thread.
+// WordNet does not know is a noun. The files are read on first use; immutable once loaded; safe from any
+// thread.
 
 #include "nlp/TaggedWord.h"
 
 #include <QString>
 #include <QStringView>
 #include <array>
+#include <cstdint>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -16,12 +19,13 @@ namespace tavlin {
 
 class EnglishTagger {
 public:
-    // Loads the WordNet files of the folder; with none readable every open-class word reads as a noun.
-    explicit EnglishTagger(const QString& wordNetFolder);
-    // The instance over the system's WordNet, loaded on first use.
-    static const EnglishTagger& shared();
+    // Reads the WordNet files of the folder when first asked; with none readable every open-class word
+    // reads as a noun.
+    explicit EnglishTagger(QString wordNetFolder);
+    // Where the system's WordNet is.
+    static QString systemFolder();
 
-    bool hasDictionary() const { return !index_.empty(); }
+    bool hasDictionary() const { return !dictionary().index.empty(); }
     std::vector<TaggedWord> tag(QStringView text) const;
 
 private:
@@ -46,17 +50,26 @@ private:
         bool isParticipleAdjective = false;
     };
 
+    struct Dictionary {
+        std::unordered_map<std::string, Reading> index;
+        std::array<std::unordered_map<std::string, std::string>, posCount> exceptions;
+    };
+
+    const Dictionary& dictionary() const;
     Analysis analyse(const std::string& word) const;
     const Analysis& analysis(const QString& lowerWord) const;
     static std::pair<QString, QString> choose(const Analysis& word, const Analysis* previous,
                                               bool previousWasAdjective);
-    void loadIndex(const QString& path, Pos pos);
-    void loadExceptions(const QString& path, Pos pos);
+    static void loadIndex(const QString& path, Pos pos, Dictionary& into);
+    static void loadExceptions(const QString& path, Pos pos, Dictionary& into);
     std::array<std::string, posCount> lemmas(const std::string& word) const;
     float weight(const std::string& lemma, Pos pos) const;
 
-    std::unordered_map<std::string, Reading> index_;
-    std::array<std::unordered_map<std::string, std::string>, posCount> exceptions_;
+    QString folder_;
+    // Tells this tagger's memo of analysed words from that of one that lived at the same address before.
+    std::uint64_t identity_;
+    mutable std::once_flag loading_;
+    mutable Dictionary dictionary_;
 };
 
 } // namespace tavlin

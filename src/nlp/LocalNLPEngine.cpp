@@ -143,14 +143,11 @@ size_t qHash(const NLPToken& token, size_t seed) {
     return qHashMulti(seed, token.text, token.lexicalClass, token.language);
 }
 
-LocalNLPEngine::LocalNLPEngine(const QSet<QString>& customStopwords, NLPEmbeddingStore* embeddings)
-    : stopwords_(NLPStopwords::all() + customStopwords)
-    , embeddings_(embeddings ? embeddings : &NLPEmbeddingStore::shared()) {}
-
-const LocalNLPEngine& LocalNLPEngine::shared() {
-    static const LocalNLPEngine engine;
-    return engine;
-}
+LocalNLPEngine::LocalNLPEngine(Tagger tagger, NLPEmbeddingStore& embeddings,
+                               const QSet<QString>& customStopwords)
+    : tagger_(tagger)
+    , embeddings_(&embeddings)
+    , stopwords_(NLPStopwords::all() + customStopwords) {}
 
 QString LocalNLPEngine::clean(const QString& text) {
     const QString lower = text.toLower();
@@ -259,7 +256,7 @@ std::vector<NLPToken> LocalNLPEngine::extractTokens(const QString& text,
         return {};
     const std::optional<QString> language = detectLanguage(cleaned);
     const QString code = language.value_or(QStringLiteral("und"));
-    const std::vector<TaggedWord> words = Tagger::tag(cleaned, code);
+    const std::vector<TaggedWord> words = tagger_.tag(cleaned, code);
     std::vector<NLPToken> tokens;
     for (const TaggedWord& word : words) {
         if (!isContentClass(word.lexicalClass))
@@ -389,7 +386,7 @@ std::vector<QStringList> LocalNLPEngine::phrasesOfEach(const QStringList& texts,
         for (const Prepared& piece : prepared)
             if (piece.language == language)
                 clauses += piece.clauses;
-        const std::vector<std::vector<TaggedWord>> tagged = Tagger::tagEach(clauses, language);
+        const std::vector<std::vector<TaggedWord>> tagged = tagger_.tagEach(clauses, language);
         size_t next = 0;
         for (size_t i = 0; i < prepared.size(); ++i) {
             if (prepared[i].language != language)

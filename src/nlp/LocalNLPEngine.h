@@ -4,6 +4,7 @@
 // immutable value; every operation is pure and may run on any thread at the same time.
 
 #include "nlp/TaggedWord.h"
+#include "nlp/Tagger.h"
 
 #include <QSet>
 #include <QString>
@@ -47,11 +48,9 @@ public:
 
 class LocalNLPEngine final : public LocalNLPProviding {
 public:
-    // Ignores the full stopword list plus `customStopwords`; vectors come from `embeddings` (the shared
-    // store when none is given).
-    explicit LocalNLPEngine(const QSet<QString>& customStopwords = {},
-                            NLPEmbeddingStore* embeddings = nullptr);
-    static const LocalNLPEngine& shared();
+    // Words and their classes come from `tagger`, vectors from `embeddings`; ignores the full stopword list
+    // plus `customStopwords`.
+    LocalNLPEngine(Tagger tagger, NLPEmbeddingStore& embeddings, const QSet<QString>& customStopwords = {});
 
     const QSet<QString>& stopwords() const { return stopwords_; }
 
@@ -82,8 +81,9 @@ private:
     QStringList singleWords(const std::vector<TaggedWord>& words, const QSet<QString>& ignored) const;
     bool isIgnored(const QString& word, const QSet<QString>& custom) const;
 
-    QSet<QString> stopwords_;
+    Tagger tagger_;
     NLPEmbeddingStore* embeddings_;
+    QSet<QString> stopwords_;
 };
 
 } // namespace tavlin

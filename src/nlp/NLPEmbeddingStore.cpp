@@ -34,10 +34,9 @@ QString englishVectorFile() {
 NLPEmbeddingStore::NLPEmbeddingStore(PathOfLanguage pathOfLanguage)
     : pathOfLanguage_(std::move(pathOfLanguage)) {}
 
-NLPEmbeddingStore& NLPEmbeddingStore::shared() {
-    static NLPEmbeddingStore store(
-        [](const QString& languageCode) { return languageCode == u"en" ? englishVectorFile() : QString(); });
-    return store;
+NLPEmbeddingStore::PathOfLanguage NLPEmbeddingStore::systemFiles() {
+    return
+        [](const QString& languageCode) { return languageCode == u"en" ? englishVectorFile() : QString(); };
 }
 
 std::shared_ptr<const WordVectors> NLPEmbeddingStore::embedding(const QString& languageCode) {

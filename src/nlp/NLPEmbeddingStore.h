@@ -1,5 +1,5 @@
 #pragma once
-// Word vectors by language, loaded on first use and kept for the life of the process. Only English has a
+// Word vectors by language, loaded on first use and kept while the store lives. Only English has a
 // vector file; a language whose vectors are not there leaves nothing behind, so a later call looks again.
 // The lock guards the map only; it is never held while a file loads.
 
@@ -19,8 +19,8 @@ public:
     using PathOfLanguage = std::function<QString(const QString& languageCode)>;
 
     explicit NLPEmbeddingStore(PathOfLanguage pathOfLanguage);
-    // English vectors from the file the set-up converts (see TAVLIN_ENGLISH_VECTORS).
-    static NLPEmbeddingStore& shared();
+    // English vectors from the file the set-up converts (see TAVLIN_ENGLISH_VECTORS), no others.
+    static PathOfLanguage systemFiles();
 
     std::shared_ptr<const WordVectors> embedding(const QString& languageCode);
 

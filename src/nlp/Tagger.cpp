@@ -7,7 +7,7 @@
 #include "nlp/LanguageRecognizer.h"
 #include "nlp/WordBreaker.h"
 
-namespace tavlin::Tagger {
+namespace tavlin {
 namespace {
 
 bool isLatinText(const QString& text) {
@@ -32,24 +32,29 @@ QString toolLanguage(const QString& text, const QString& languageCode) {
     return isLatinText(text) ? QStringLiteral("en") : QString();
 }
 
-std::vector<TaggedWord> tagOne(const QString& text, const QString& languageCode) {
+} // namespace
+
+Tagger::Tagger(const EnglishTagger& english, const ChineseSegmenter& chinese)
+    : english_(&english)
+    , chinese_(&chinese) {}
+
+std::vector<TaggedWord> Tagger::tagOne(const QString& text, const QString& languageCode) const {
     const QString language = toolLanguage(text, languageCode);
     if (language == u"en")
-        return EnglishTagger::shared().tag(text);
+        return english_->tag(text);
     if (language.startsWith(u"zh"))
-        return ChineseSegmenter::shared().tag(text);
+        return chinese_->tag(text);
     if (language == u"ja")
         return JapaneseTagger::tag(text);
     return withoutClasses(text);
 }
 
-} // namespace
-
-std::vector<TaggedWord> tag(const QString& text, const QString& languageCode) {
+std::vector<TaggedWord> Tagger::tag(const QString& text, const QString& languageCode) const {
     return std::move(tagEach(QStringList{text}, languageCode).front());
 }
 
-std::vector<std::vector<TaggedWord>> tagEach(const QStringList& texts, const QString& languageCode) {
+std::vector<std::vector<TaggedWord>> Tagger::tagEach(const QStringList& texts,
+                                                     const QString& languageCode) const {
     if (ApertiumTagger* tagger = ApertiumTagger::forLanguage(languageCode))
         if (auto tagged = tagger->tag(texts))
             return std::move(*tagged);
@@ -60,4 +65,4 @@ std::vector<std::vector<TaggedWord>> tagEach(const QStringList& texts, const QSt
     return words;
 }
 
-} // namespace tavlin::Tagger
+} // namespace tavlin

@@ -10,11 +10,25 @@
 #include <QStringList>
 #include <vector>
 
-namespace tavlin::Tagger {
+namespace tavlin {
 
-std::vector<TaggedWord> tag(const QString& text, const QString& languageCode);
-// The words of each text. Taggers that run as a separate pipeline read all the texts in one request, so
-// callers with many texts of one language hand them over together.
-std::vector<std::vector<TaggedWord>> tagEach(const QStringList& texts, const QString& languageCode);
+class ChineseSegmenter;
+class EnglishTagger;
 
-} // namespace tavlin::Tagger
+class Tagger {
+public:
+    Tagger(const EnglishTagger& english, const ChineseSegmenter& chinese);
+
+    std::vector<TaggedWord> tag(const QString& text, const QString& languageCode) const;
+    // The words of each text. Taggers that run as a separate pipeline read all the texts in one request, so
+    // callers with many texts of one language hand them over together.
+    std::vector<std::vector<TaggedWord>> tagEach(const QStringList& texts, const QString& languageCode) const;
+
+private:
+    std::vector<TaggedWord> tagOne(const QString& text, const QString& languageCode) const;
+
+    const EnglishTagger* english_;
+    const ChineseSegmenter* chinese_;
+};
+
+} // namespace tavlin

@@ -12,11 +12,6 @@ LinkOpener::LinkOpener(Launcher launcher)
     : launcher_(launcher ? std::move(launcher)
                          : Launcher([](const QUrl& url) { return QDesktopServices::openUrl(url); })) {}
 
-LinkOpener& LinkOpener::shared() {
-    static LinkOpener opener;
-    return opener;
-}
-
 bool LinkOpener::openWebAddress(const QUrl& url) const {
     if (!isWebAddress(url)) {
         qCWarning(logDesktop, "✕ refused to open an address that is not http(s) with a host");

@@ -15,8 +15,6 @@ public:
 
     explicit LinkOpener(Launcher launcher = {});
 
-    static LinkOpener& shared();
-
     // An address from outside (a store page, a launch, a news item, a link of ours).
     bool openWebAddress(const QUrl& url) const;
     bool openWebAddress(const QString& address) const;

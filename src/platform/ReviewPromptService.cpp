@@ -11,7 +11,7 @@ namespace {
 constexpr qint64 promptIntervalSeconds = 2'592'000; // 30 days
 }
 
-ReviewPromptService::ReviewPromptService(Defaults& defaults, LinkOpener& opener, Clock& clock)
+ReviewPromptService::ReviewPromptService(Defaults& defaults, const LinkOpener& opener, Clock& clock)
     : defaults_(defaults)
     , opener_(opener)
     , clock_(clock) {}

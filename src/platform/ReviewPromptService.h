@@ -16,7 +16,7 @@ class LinkOpener;
 
 class ReviewPromptService {
 public:
-    ReviewPromptService(Defaults& defaults, LinkOpener& opener, Clock& clock);
+    ReviewPromptService(Defaults& defaults, const LinkOpener& opener, Clock& clock);
 
     // `source` names the trigger: "app_search", "region_change".
     void requestIfEligible(const QString& source);
@@ -29,7 +29,7 @@ public:
 
 private:
     Defaults& defaults_;
-    LinkOpener& opener_;
+    const LinkOpener& opener_;
     Clock& clock_;
     TaskScope later_;
 };

@@ -4,7 +4,6 @@
 #include "core/Offload.h"
 #include "language/Localized.h"
 #include "llm/LLMAccountStore.h"
-#include "platform/DesktopNotifier.h"
 #include "platform/HttpClient.h"
 #include "radar/DailyRadarCrossValidator.h"
 #include "radar/DailyRadarDeduplicator.h"

@@ -35,10 +35,6 @@ void openStorefront(const StoreRegion& region, const LinkOpener& opener, const H
         opener.openWebAddress(*page);
 }
 
-void openStorefront(const StoreRegion& region) {
-    openStorefront(region, LinkOpener::shared());
-}
-
 std::optional<std::int64_t> extractAppId(const QString& text) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())

@@ -22,7 +22,6 @@ std::optional<QUrl> app(std::int64_t appId, const StoreRegion& region, const Hos
 // the storefront's web page is what opens. The outcome is not reported.
 void openStorefront(const StoreRegion& region, const LinkOpener& opener,
                     const Hosts& hosts = Hosts::shared());
-void openStorefront(const StoreRegion& region);
 
 // A whole decimal number, or the digits after the first "id" followed by six or more digits (any case).
 std::optional<std::int64_t> extractAppId(const QString& text);

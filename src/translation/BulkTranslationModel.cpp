@@ -6,9 +6,6 @@
 
 namespace tavlin {
 
-BulkTranslationModel::BulkTranslationModel(QObject* parent)
-    : BulkTranslationModel(TranslationStore::shared(), parent) {}
-
 BulkTranslationModel::BulkTranslationModel(TranslationStore& store, QObject* parent)
     : QObject(parent)
     , store_(&store) {}

@@ -24,7 +24,6 @@ class BulkTranslationModel : public QObject {
 public:
     static constexpr int batchSize = 10;
 
-    explicit BulkTranslationModel(QObject* parent = nullptr);
     explicit BulkTranslationModel(TranslationStore& store, QObject* parent = nullptr);
 
     bool isTranslating() const { return isTranslating_; }

@@ -14,10 +14,6 @@ void requestRun(std::optional<TranslationConfiguration>& configuration, const QS
     }
 }
 
-TranslationModel::TranslationModel(QString text, QString appId, QString surface, QObject* parent)
-    : TranslationModel(std::move(text), std::move(appId), std::move(surface), TranslationStore::shared(),
-                       parent) {}
-
 TranslationModel::TranslationModel(QString text, QString appId, QString surface, TranslationStore& store,
                                    QObject* parent)
     : QObject(parent)

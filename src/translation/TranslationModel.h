@@ -20,7 +20,6 @@ class TranslationModel : public QObject {
     Q_OBJECT
 
 public:
-    TranslationModel(QString text, QString appId, QString surface, QObject* parent = nullptr);
     TranslationModel(QString text, QString appId, QString surface, TranslationStore& store,
                      QObject* parent = nullptr);
 

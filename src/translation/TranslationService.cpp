@@ -1,10 +1,6 @@
 #include "translation/TranslationService.h"
 
-#include "llm/LLMAccountStore.h"
-#include "llm/LLMKeychainStore.h"
 #include "nlp/LanguageRecognizer.h"
-#include "platform/Defaults.h"
-#include "platform/HttpClient.h"
 #include "translation/TranslationError.h"
 
 #include <QRegularExpression>
@@ -14,16 +10,6 @@ namespace tavlin {
 TranslationService::TranslationService(ApertiumTranslator apertium, LocalLLMTranslator llm)
     : apertium_(std::move(apertium))
     , llm_(llm) {}
-
-// An account store of its own on the program's defaults and keyring: the store keeps nothing in memory, so
-// it sees the accounts and takes turns exactly as the program's does.
-TranslationService& TranslationService::shared() {
-    static const LLMKeychainStore keys;
-    static LLMAccountStore accounts(Defaults::shared(), keys);
-    static TranslationService service(ApertiumTranslator{},
-                                      LocalLLMTranslator(accounts, keys, HttpClient::shared()));
-    return service;
-}
 
 QString TranslationService::baseLanguage(const QString& code) {
     if (code.startsWith(QLatin1String("zh")))

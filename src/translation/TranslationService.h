@@ -21,7 +21,6 @@ public:
     using Engine = std::function<Task<QString>(QString text, QString target, std::stop_token token)>;
 
     TranslationService(ApertiumTranslator apertium, LocalLLMTranslator llm);
-    static TranslationService& shared();
 
     // Whether two language codes name one language: "pt" and "pt-BR" do; "zh-Hans" and "zh-Hant" don't.
     static bool sameLanguage(const QString& a, const QString& b);

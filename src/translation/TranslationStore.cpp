@@ -15,11 +15,6 @@ TranslationStore::TranslationStore(LanguageSource currentLanguage, QObject* pare
         };
 }
 
-TranslationStore& TranslationStore::shared() {
-    static auto* store = new TranslationStore;
-    return *store;
-}
-
 QString TranslationStore::key(const QString& appId, const QString& language, const QString& text) {
     return appId + QLatin1Char('|') + language + QLatin1Char('|') + text;
 }

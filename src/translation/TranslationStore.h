@@ -23,7 +23,6 @@ public:
 
     // The default reads the interface language from the language bundle, "en" when it has none.
     explicit TranslationStore(LanguageSource currentLanguage = {}, QObject* parent = nullptr);
-    static TranslationStore& shared();
 
     static QString key(const QString& appId, const QString& language, const QString& text);
     // The key under the interface language current now.

@@ -30,11 +30,6 @@ ReviewTreasureCache::ReviewTreasureCache(std::optional<QString> folder, FileWrit
     removeLegacyEntries(*folder_);
 }
 
-ReviewTreasureCache& ReviewTreasureCache::shared() {
-    static ReviewTreasureCache cache(defaultFolder(), FileWriter::shared());
-    return cache;
-}
-
 QString ReviewTreasureCache::defaultFolder() {
     return AppPaths::cacheDir() + QStringLiteral("/TavlinOnlineTreasure");
 }

@@ -35,7 +35,6 @@ public:
 
     // Without a folder the cache works from memory only. Files of older formats are removed at once.
     ReviewTreasureCache(std::optional<QString> folder, FileWriter& writer);
-    static ReviewTreasureCache& shared();
     // "TavlinOnlineTreasure" in the cache folder.
     static QString defaultFolder();
 

@@ -262,10 +262,6 @@ TreasureAnalyzer::TreasureAnalyzer(const LocalNLPEngine& engine, TreasureFeature
     , features_(&features)
     , clock_(&clock) {}
 
-TreasureAnalyzer TreasureAnalyzer::shared() {
-    return TreasureAnalyzer(LocalNLPEngine::shared(), TreasureFeatureStore::shared(), Clock::shared());
-}
-
 TreasureReport TreasureAnalyzer::analyze(const TreasureApp& app, const std::vector<TreasureReview>& input,
                                          TreasureVersionMode versionMode, TreasureScanMode mode,
                                          const StoreSemantics& semantics) const {

@@ -34,8 +34,6 @@ public:
 
     // The engine and the clock must outlive the analyzer; the clock only stamps `generatedAt`.
     TreasureAnalyzer(const LocalNLPEngine& engine, TreasureFeatureStore& features, const Clock& clock);
-    // The shared engine, feature store and clock.
-    static TreasureAnalyzer shared();
 
     // In `compare` mode the previous version's reviews are taken from all input reviews, so the trend
     // still has something to compare with when the analysis keeps only the latest version. Of reviews that

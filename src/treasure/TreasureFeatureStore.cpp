@@ -4,11 +4,6 @@
 
 namespace tavlin {
 
-TreasureFeatureStore& TreasureFeatureStore::shared() {
-    static TreasureFeatureStore store;
-    return store;
-}
-
 template <class Value, class Compute>
 Value TreasureFeatureStore::memoized(QHash<QString, Value>& cache, const QString& id, Compute compute) {
     {

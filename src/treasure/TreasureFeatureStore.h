@@ -1,5 +1,5 @@
 #pragma once
-// The memo of each review's topic terms and lexicon sentiment, by review id, for the life of the process:
+// The memo of each review's topic terms and lexicon sentiment, by review id, for the life of the store:
 // the same reviews come back in later scans, and each is analysed once. Safe from any thread; the lock is
 // held only to look up or store, never while a review is analysed. A map that reaches its limit is
 // emptied whole before the next entry goes in.
@@ -18,7 +18,6 @@ public:
     static constexpr qsizetype limit = 20000;
 
     TreasureFeatureStore() = default;
-    static TreasureFeatureStore& shared();
 
     // The canonical terms of the review's topic phrases, each once, in first-seen order. The key is the
     // review id alone: a later call with other text or tools returns what was stored first.

@@ -6,7 +6,6 @@
 #include "core/Offload.h"
 #include "core/Random.h"
 #include "language/Localized.h"
-#include "platform/DesktopNotifier.h"
 #include "store/TavlinOnlineAPIService.h"
 #include "treasure/ReviewTreasureCache.h"
 #include "treasure/ReviewTreasureFetcher.h"

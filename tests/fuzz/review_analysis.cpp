@@ -5,6 +5,7 @@
 #include "core/Clock.h"
 #include "nlp/LocalNLPEngine.h"
 #include "store/StoreSemantics.h"
+#include "tests/support/TextEngine.h"
 #include "treasure/TreasureAnalyzer.h"
 #include "treasure/TreasureFeatureStore.h"
 
@@ -28,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         input.kind % 2 ? TreasureVersionMode::compare : TreasureVersionMode::all;
     const TreasureScanMode mode = input.kind / 2 ? TreasureScanMode::deep : TreasureScanMode::standard;
     TreasureFeatureStore features;
-    const TreasureAnalyzer analyzer(LocalNLPEngine::shared(), features, Clock::shared());
+    const TreasureAnalyzer analyzer(test::textEngine(), features, Clock::shared());
     (void)analyzer.analyze({1, QStringLiteral("App"), {}, {}, {}, {}}, reviews, versions, mode,
                            StoreSemantics{});
     return 0;

@@ -4,6 +4,7 @@
 #include "nlp/LanguageRecognizer.h"
 #include "nlp/LocalNLPEngine.h"
 #include "nlp/NLPSentimentAnalyzer.h"
+#include "tests/support/TextEngine.h"
 
 using namespace tavlin;
 
@@ -11,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::ensureApplication();
     const auto input = fuzz::split(data, size, 3);
     const QString text = input.text();
-    const LocalNLPEngine& engine = LocalNLPEngine::shared();
+    const LocalNLPEngine& engine = test::textEngine();
     switch (input.kind) {
     case 0:
         (void)LanguageRecognizer::dominantLanguage(text);

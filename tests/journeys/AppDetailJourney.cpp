@@ -45,12 +45,12 @@ void shootAll(Journey& journey, const QString& name) {
     test::drainEvents();
     for (const QSize size : {QSize(1180, 800), QSize(960, 620)})
         for (const auto* look : {"light", "dark"}) {
-            AppearanceSetting::shared().setRaw(QString::fromLatin1(look));
+            journey.appServices().appearance.setRaw(QString::fromLatin1(look));
             journey.window().resize(size);
             test::drainEvents();
             journey.screenshot(name);
         }
-    AppearanceSetting::shared().setRaw(QStringLiteral("light"));
+    journey.appServices().appearance.setRaw(QStringLiteral("light"));
     journey.window().resize(1180, 800);
     test::drainEvents();
 }

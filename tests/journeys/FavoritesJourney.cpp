@@ -94,7 +94,7 @@ TEST(FavoritesJourney, AddsByNameAndByLinkShowsRanksAndRemoves) {
         AppIconCache::folder() + QLatin1Char('/') + QString::number(byName.id) + QStringLiteral(".png");
     ASSERT_TRUE(spinUntil(
         [&] {
-            FileWriter::shared().flush();
+            journey.appServices().files.flush();
             return QFile::exists(iconFile);
         },
         10000));

@@ -62,7 +62,7 @@ Journey::Journey(std::vector<ShellSection> sections, const std::function<void(Ap
     : appServices_((useStandInServices(), AppServices()))
     , window_((prepare(appServices_), appServices_), language_, commands_, std::move(sections)) {
     // The look the program wears, following the setting as the running program does.
-    auto& appearance = AppearanceSetting::shared();
+    auto& appearance = appServices_.appearance;
     kit::installTheme(appearance.effective());
     appearanceFollower_ =
         QObject::connect(&appearance, &AppearanceSetting::effectiveChanged, &kit::applyAppearance);
@@ -80,7 +80,7 @@ Journey::~Journey() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // Work that outlives a page (a chart fetch and its cache write) ends before the next journey: requests,
     // jobs on the pool and file writes, each of which may start the next.
-    finishOutstandingWork(HttpClient::shared(), FileWriter::shared());
+    finishOutstandingWork(appServices_.http, appServices_.files);
     // The services' own work ends before they go, as it does when the program quits.
     appServices_.stop();
     drainEvents();
@@ -111,7 +111,7 @@ void Journey::settle() {
     };
     for (int round = 0; round < 3; ++round) {
         drainEvents();
-        EXPECT_TRUE(spinUntil([&] { return !loading() && HttpClient::shared().openRequests() == 0; }, 10000))
+        EXPECT_TRUE(spinUntil([&] { return !loading() && appServices_.http.openRequests() == 0; }, 10000))
             << "a page is still loading";
         workerPool().waitForDone();
     }
@@ -129,7 +129,7 @@ void Journey::screenshotsInEveryLook(const QString& name) {
         5000);
     for (const QSize size : {QSize(1180, 800), QSize(960, 620)})
         for (const auto* look : {"light", "dark"}) {
-            AppearanceSetting::shared().setRaw(QString::fromLatin1(look));
+            appServices_.appearance.setRaw(QString::fromLatin1(look));
             window_.resize(size);
             drainEvents();
             // What is drawn off the GUI thread (the word cloud's glow) is in the picture too.
@@ -137,7 +137,7 @@ void Journey::screenshotsInEveryLook(const QString& name) {
             drainEvents();
             screenshot(name);
         }
-    AppearanceSetting::shared().setRaw(QStringLiteral("light"));
+    appServices_.appearance.setRaw(QStringLiteral("light"));
     window_.resize(1180, 800);
     drainEvents();
 }

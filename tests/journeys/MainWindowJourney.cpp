@@ -28,7 +28,7 @@ using tavlin::test::Journey;
 namespace {
 
 void showIn(Journey& journey, const QString& appearance, QSize size) {
-    AppearanceSetting::shared().setRaw(appearance);
+    journey.appServices().appearance.setRaw(appearance);
     journey.window().resize(size);
     tavlin::test::drainEvents();
 }
@@ -62,7 +62,7 @@ TEST(MainWindowJourney, ShowsSidebarToolbarAndTopChartsInBothLooksAndSizes) {
             EXPECT_EQ(shot.size(), size);
         }
     }
-    AppearanceSetting::shared().setRaw(QStringLiteral("system"));
+    journey.appServices().appearance.setRaw(QStringLiteral("system"));
 }
 
 // A damaged database found at start is told once, with where its copy is. A save that fails is told in a
@@ -122,7 +122,7 @@ TEST(MainWindowJourney, TellsWhatBecameOfTheSavedData) {
     QSqlDatabase::removeDatabase(QStringLiteral("mender"));
     journey.find<QAbstractButton>(QStringLiteral("toolbar.appearance"))->click(); // a header made anew
     EXPECT_TRUE(test::spinUntil([&] { return !failing->isVisible(); }));
-    AppearanceSetting::shared().setRaw(QStringLiteral("system"));
+    journey.appServices().appearance.setRaw(QStringLiteral("system"));
 }
 
 TEST(MainWindowJourney, KeysAndToolbarDriveTheCommandCentre) {
@@ -200,7 +200,7 @@ TEST(MainWindowJourney, KeysAndToolbarDriveTheCommandCentre) {
 
 TEST(MainWindowJourney, AppearanceButtonAlwaysStoresTheOppositeOfWhatIsShown) {
     Journey journey;
-    auto& appearance = AppearanceSetting::shared();
+    auto& appearance = journey.appServices().appearance;
     appearance.setRaw(QStringLiteral("dark"));
     journey.find<QAbstractButton>(QStringLiteral("toolbar.appearance"))->click();
     EXPECT_EQ(appearance.raw(), QStringLiteral("light"));

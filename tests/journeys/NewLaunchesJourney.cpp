@@ -45,13 +45,13 @@ void waitForPictures(Journey& journey) {
 void shootAll(Journey& journey, const QString& name) {
     for (const QSize size : {QSize(1180, 800), QSize(960, 620)})
         for (const auto* look : {"light", "dark"}) {
-            AppearanceSetting::shared().setRaw(QString::fromLatin1(look));
+            journey.appServices().appearance.setRaw(QString::fromLatin1(look));
             journey.window().resize(size);
             test::drainEvents();
             waitForPictures(journey);
             journey.screenshot(name);
         }
-    AppearanceSetting::shared().setRaw(QStringLiteral("light"));
+    journey.appServices().appearance.setRaw(QStringLiteral("light"));
     journey.window().resize(1180, 800);
     test::drainEvents();
 }

@@ -54,17 +54,16 @@ QWidget* productManagerPage(const PageContext&) {
 }
 
 // Runs the event loop until `done()`, moving the test clock only while nothing but the clock is awaited.
-bool drive(test::ManualClock& clock, const std::function<bool()>& done) {
+bool drive(test::ManualClock& clock, const HttpClient& http, const std::function<bool()>& done) {
     const QDeadlineTimer guard(60000);
     while (!done() && !guard.hasExpired()) {
         test::drainEvents();
         if (done())
             break;
-        if (clock.sleepers() > 0 && workerPool().activeThreadCount() == 0 &&
-            HttpClient::shared().openRequests() == 0)
+        if (clock.sleepers() > 0 && workerPool().activeThreadCount() == 0 && http.openRequests() == 0)
             clock.advance(250ms);
         else
-            spinUntil([&] { return done() || HttpClient::shared().openRequests() == 0; }, 50);
+            spinUntil([&] { return done() || http.openRequests() == 0; }, 50);
     }
     return done();
 }
@@ -121,10 +120,10 @@ test::ScopedManualClock& sharedTime() {
 
 TEST(RadarHomeJourney, RefreshesReadsGivesFeedbackAndHandsAFindingOn) {
     test::ScopedManualClock& time = sharedTime();
-    HomeRegionSetting(Defaults::shared()).setCode(QStringLiteral("us"));
     Journey journey(
         {ShellSection{AppTab::radar, radarPage}, ShellSection{AppTab::aiProductManager, productManagerPage}},
         [](AppServices& services) {
+            HomeRegionSetting(services.defaults).setCode(QStringLiteral("us"));
             DailyRadarStore& store = services.radarStore;
             DailyRadarConfig config = store.config();
             config.regionCodes = {QStringLiteral("us")};
@@ -165,7 +164,8 @@ TEST(RadarHomeJourney, RefreshesReadsGivesFeedbackAndHandsAFindingOn) {
     ASSERT_TRUE(spinUntil([&] { return section->isVisible(); }));
     EXPECT_TRUE(shows(section, QStringLiteral("No opportunities captured in the latest batch yet.")));
     EXPECT_TRUE(!section->isLoadingMedia() || shows(section, QString::fromUtf8("Loading media signals…")));
-    ASSERT_TRUE(drive(time.clock, [&] { return section->mediaDigest().has_value(); }));
+    ASSERT_TRUE(
+        drive(time.clock, journey.appServices().http, [&] { return section->mediaDigest().has_value(); }));
     EXPECT_FALSE(section->isLoadingMedia());
     test::drainEvents(); // the feed is built in a turn after the digest arrives
     EXPECT_TRUE(shows(section, QStringLiteral("No signals in this batch yet.")));
@@ -192,7 +192,7 @@ TEST(RadarHomeJourney, RefreshesReadsGivesFeedbackAndHandsAFindingOn) {
     ASSERT_TRUE(journey.appServices().radar.isRunning());
     test::drainEvents();
     EXPECT_FALSE(shown<QAbstractButton>(section, QStringLiteral("radarBriefRefresh"))->isEnabled());
-    ASSERT_TRUE(drive(time.clock, [&] {
+    ASSERT_TRUE(drive(time.clock, journey.appServices().http, [&] {
         return !journey.appServices().radar.isRunning() && section->mediaDigest().has_value();
     }));
     // The refresh asked the news search again.
@@ -269,7 +269,7 @@ TEST(RadarHomeJourney, RefreshesReadsGivesFeedbackAndHandsAFindingOn) {
     // The status card fades in.
     EXPECT_TRUE(spinUntil([&] { return section->findChildren<QGraphicsOpacityEffect*>().isEmpty(); }, 3000));
     EXPECT_FALSE(section->isExpanded());
-    EXPECT_EQ(Defaults::shared().boolean(AutoRadarHomeSection::expandedKey), false);
+    EXPECT_EQ(journey.appServices().defaults.boolean(AutoRadarHomeSection::expandedKey), false);
     EXPECT_TRUE(shows(section, QStringLiteral("Runs 5 scans a day, spread across the day.")));
     if (!run.conclusion.headline.isEmpty())
         EXPECT_TRUE(shows(section, run.conclusion.headline));
@@ -291,15 +291,16 @@ TEST(RadarHomeJourney, RefreshesReadsGivesFeedbackAndHandsAFindingOn) {
     EXPECT_TRUE(std::ranges::any_of(store.runs().front().findings, [&](const DailyRadarFinding& f) {
         return f.id() == top.id() && f.isHandedOff();
     }));
-    Defaults::shared().setBoolean(AutoRadarHomeSection::expandedKey, true);
+    journey.appServices().defaults.setBoolean(AutoRadarHomeSection::expandedKey, true);
 }
 
 TEST(RadarHomeJourney, AFoldedSectionFetchesNoMediaUntilItOpens) {
     test::ScopedManualClock& time = sharedTime();
     // Past the launch radar's cache of the other journey.
     time.clock.advance(16min);
-    Defaults::shared().setBoolean(AutoRadarHomeSection::expandedKey, false);
-    Journey journey({ShellSection{AppTab::radar, radarPage}});
+    Journey journey({ShellSection{AppTab::radar, radarPage}}, [](AppServices& services) {
+        services.defaults.setBoolean(AutoRadarHomeSection::expandedKey, false);
+    });
     auto* section = journey.window().findChild<AutoRadarHomeSection*>();
     ASSERT_NE(section, nullptr);
     test::drainEvents();
@@ -315,7 +316,8 @@ TEST(RadarHomeJourney, AFoldedSectionFetchesNoMediaUntilItOpens) {
     EXPECT_FALSE(section->isLoadingMedia());
     section->setFeedTab(DailyRadarFeedTab::media);
     EXPECT_TRUE(section->isLoadingMedia());
-    ASSERT_TRUE(drive(time.clock, [&] { return section->mediaDigest().has_value(); }));
+    ASSERT_TRUE(
+        drive(time.clock, journey.appServices().http, [&] { return section->mediaDigest().has_value(); }));
     section->setFeedTab(DailyRadarFeedTab::all);
     EXPECT_FALSE(section->isLoadingMedia());
 }

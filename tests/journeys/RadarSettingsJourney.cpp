@@ -74,10 +74,10 @@ DailyRadarRun runRadar(AppServices& services, test::ManualClock& clock) {
         if (finished)
             break;
         if (clock.sleepers() > 0 && workerPool().activeThreadCount() == 0 &&
-            HttpClient::shared().openRequests() == 0)
+            services.http.openRequests() == 0)
             clock.advance(250ms);
         else
-            spinUntil([&] { return finished.has_value() || HttpClient::shared().openRequests() == 0; }, 50);
+            spinUntil([&] { return finished.has_value() || services.http.openRequests() == 0; }, 50);
     }
     EXPECT_TRUE(finished) << "the run did not end";
     return finished.value_or(DailyRadarRun{});

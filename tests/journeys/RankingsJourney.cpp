@@ -61,7 +61,7 @@ protected:
                                  .commands = commands,
                                  .inspector = inspector,
                                  .charts = {*charts, cache, history},
-                                 .images = &images,
+                                 .images = images,
                                  .viewModel = model.get()},
                                 QStringLiteral("US"));
         layout->addWidget(page);

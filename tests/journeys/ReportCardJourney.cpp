@@ -117,7 +117,7 @@ TEST(ReportCardJourney, ShowsAFullReportAnUndraftedOneAndThePreview) {
 
     std::vector<MissionReportExportFormat> exported;
     const auto onExport = [&](MissionReportExportFormat format) { exported.push_back(format); };
-    page->showCard(AIReportCard{test::richMissionReport(), onExport});
+    page->showCard(AIReportCard{journey.appServices().links, test::richMissionReport(), onExport});
     test::drainEvents();
     journey.screenshotsInEveryLook(QStringLiteral("reportcard-top"));
     for (const char* part :
@@ -151,7 +151,7 @@ TEST(ReportCardJourney, ShowsAFullReportAnUndraftedOneAndThePreview) {
         return journey.find<kit::KitButton>(QStringLiteral("copyListing"))->title() == u"Copy ASO copy";
     }));
 
-    page->showCard(AIReportCard{undraftedReport(), onExport});
+    page->showCard(AIReportCard{journey.appServices().links, undraftedReport(), onExport});
     test::drainEvents();
     const QStringList undrafted = shownTexts(page);
     EXPECT_TRUE(undrafted.contains(QStringLiteral("The language model request failed.")));
@@ -159,7 +159,7 @@ TEST(ReportCardJourney, ShowsAFullReportAnUndraftedOneAndThePreview) {
     EXPECT_FALSE(undrafted.contains(QStringLiteral("Product charter & go-to-market")));
     journey.screenshotsInEveryLook(QStringLiteral("reportcard-undrafted"));
 
-    page->showCard(AIReportCard{std::nullopt, onExport});
+    page->showCard(AIReportCard{journey.appServices().links, std::nullopt, onExport});
     test::drainEvents();
     EXPECT_TRUE(shownTexts(page).contains(QStringLiteral("Ship offline-first caching")));
     journey.screenshotsInEveryLook(QStringLiteral("reportcard-preview"));

@@ -162,16 +162,16 @@ void closeShareMenu(Journey& journey) {
     test::drainEvents();
 }
 
-std::size_t storedMissions() {
-    Defaults::shared().flush();
-    Database database(Database::shared().path());
+std::size_t storedMissions(AppServices& services) {
+    services.defaults.flush();
+    Database database(services.database.path());
     Defaults reread(database);
     return MissionHistoryStore(reread).entries().size();
 }
 
-std::size_t storedScans() {
-    Defaults::shared().flush();
-    Database database(Database::shared().path());
+std::size_t storedScans(AppServices& services) {
+    services.defaults.flush();
+    Database database(services.database.path());
     Defaults reread(database);
     return TreasureHistoryStore(reread).entries().size();
 }
@@ -181,8 +181,10 @@ std::size_t storedScans() {
 TEST(ReportLibraryJourney, OpensExportsRemovesAndClearsSavedReports) {
     ResearchReportsView* library = nullptr;
     Journey journey({ShellSection{AppTab::reports, [&](const PageContext& context) {
-                                      library = new ResearchReportsView({context.services.missionHistory,
-                                                                         context.services.treasureHistory});
+                                      AppServices& services = context.services;
+                                      library = new ResearchReportsView({services.missionHistory,
+                                                                         services.treasureHistory,
+                                                                         services.treasureReports()});
                                       return library;
                                   }}});
     auto& missions = journey.appServices().missionHistory;
@@ -295,8 +297,8 @@ TEST(ReportLibraryJourney, OpensExportsRemovesAndClearsSavedReports) {
     journey.screenshotsInEveryLook(u"library-removed"_s);
 
     // A program started again over the same files lists what is left.
-    EXPECT_EQ(storedMissions(), 1u);
-    EXPECT_EQ(storedScans(), 2u);
+    EXPECT_EQ(storedMissions(journey.appServices()), 1u);
+    EXPECT_EQ(storedScans(journey.appServices()), 2u);
 
     auto* actions = qobject_cast<QAbstractButton*>(shown(journey, u"reportActions"_s));
     ASSERT_TRUE(actions);
@@ -308,6 +310,6 @@ TEST(ReportLibraryJourney, OpensExportsRemovesAndClearsSavedReports) {
     ASSERT_TRUE(spinUntil([&] { return shown(journey, u"reportsList"_s) == nullptr; }));
     EXPECT_EQ(library->totalCount(), 0);
     journey.screenshotsInEveryLook(u"library-empty"_s);
-    EXPECT_EQ(storedMissions(), 0u);
-    EXPECT_EQ(storedScans(), 0u);
+    EXPECT_EQ(storedMissions(journey.appServices()), 0u);
+    EXPECT_EQ(storedScans(journey.appServices()), 0u);
 }

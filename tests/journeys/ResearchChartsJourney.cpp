@@ -119,7 +119,7 @@ TEST(ResearchChartsJourney, TheReportChartsFitBothWindowSizesInBothLooks) {
     };
     for (const QSize size : {QSize(1180, 800), QSize(960, 620)})
         for (const auto* look : {"light", "dark"}) {
-            AppearanceSetting::shared().setRaw(QString::fromLatin1(look));
+            journey.appServices().appearance.setRaw(QString::fromLatin1(look));
             journey.window().resize(size);
             test::drainEvents();
             EXPECT_EQ(journey.window().size(), size) << "the charts widened the window";
@@ -138,5 +138,5 @@ TEST(ResearchChartsJourney, TheReportChartsFitBothWindowSizesInBothLooks) {
             }
             scroll->setValue(0);
         }
-    AppearanceSetting::shared().setRaw(QStringLiteral("light"));
+    journey.appServices().appearance.setRaw(QStringLiteral("light"));
 }

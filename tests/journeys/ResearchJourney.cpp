@@ -281,15 +281,15 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
     EXPECT_EQ(journey.window().findChild<QWidget*>(QStringLiteral("alert")), nullptr);
 
     // The finished mission is in the library as the next start reads it: the same file, opened afresh.
-    Defaults::shared().flush();
-    Database reopened(Database::shared().path());
+    journey.appServices().defaults.flush();
+    Database reopened(journey.appServices().database.path());
     Defaults reread(reopened);
     MissionHistoryStore afterRestart(reread);
     ASSERT_FALSE(afterRestart.entries().empty());
     EXPECT_EQ(afterRestart.entries().front().prompt,
               QStringLiteral("A budget planner for students who share a flat"));
-    ResearchReportsView library(
-        {journey.appServices().missionHistory, journey.appServices().treasureHistory});
+    ResearchReportsView library({journey.appServices().missionHistory, journey.appServices().treasureHistory,
+                                 journey.appServices().treasureReports()});
     library.resize(1180, 800);
     library.show();
     test::drainEvents();

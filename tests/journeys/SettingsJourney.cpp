@@ -55,7 +55,7 @@ TEST(SettingsJourney, AddsAnAccountAfterATestAndSwitchesTheLanguage) {
     const int custom = picker->findData(int(LLMProvider::custom), Qt::UserRole);
     picker->setCurrentIndex(custom);
     Q_EMIT picker->activated(custom);
-    QString llm = Hosts::shared().base(Host::storeAPI)->toString();
+    QString llm = journey.appServices().hosts.base(Host::storeAPI)->toString();
     llm.replace(QStringLiteral("/store"), QStringLiteral("/llm/v1"));
     journey.find<QLineEdit>(QStringLiteral("baseURL"))->setText(llm);
     journey.find<QLineEdit>(QStringLiteral("model"))->setText(QStringLiteral("stand-in"));
@@ -66,7 +66,7 @@ TEST(SettingsJourney, AddsAnAccountAfterATestAndSwitchesTheLanguage) {
     busy.method = "POST";
     busy.url = Journey::services().url(QStringLiteral("/control/llm"));
     busy.body = R"({"status":429,"text":"Rate limit reached for requests per min (RPM): Limit 3, Used 3."})";
-    ASSERT_EQ(test::runTask(HttpClient::shared().send(busy, {})).status, 200);
+    ASSERT_EQ(test::runTask(journey.appServices().http.send(busy, {})).status, 200);
     journey.find<QAbstractButton>(QStringLiteral("testConnection"))->click();
     ASSERT_TRUE(spinUntil(
         [&] {
@@ -156,21 +156,20 @@ TEST(SettingsJourney, CachesRequestsSharingAndTheTipJar) {
     EXPECT_EQ(concurrency->currentText(), QStringLiteral("4"));
     concurrency->setCurrentIndex(0);
     Q_EMIT concurrency->activated(0);
-    EXPECT_EQ(Defaults::shared().integer(RequestSafetySettingsSection::concurrencyKey), 2);
+    EXPECT_EQ(journey.appServices().defaults.integer(RequestSafetySettingsSection::concurrencyKey), 2);
     auto* sharing =
         window.findChild<QWidget*>(QStringLiteral("crowdshareSection"))->findChild<kit::SwitchView*>();
     ASSERT_NE(sharing, nullptr);
     sharing->click();
-    EXPECT_EQ(Defaults::shared().boolean(CrowdshareSettingsSection::enabledKey), true);
+    EXPECT_EQ(journey.appServices().defaults.boolean(CrowdshareSettingsSection::enabledKey), true);
     sharing->click();
 
     // This computer has no store: the tip jar says so and offers to try again. Its pictures are taken once
     // the "Cache cleared" toast has gone, not while it slides.
     ASSERT_TRUE(spinUntil(
         [&] {
-            const auto toasts = window.findChildren<kit::ToastModifier*>();
-            return std::none_of(toasts.begin(), toasts.end(),
-                                [](const kit::ToastModifier* toast) { return toast->isVisible(); });
+            return std::ranges::none_of(window.findChildren<kit::ToastModifier*>(),
+                                        [](const kit::ToastModifier* toast) { return toast->isVisible(); });
         },
         10000));
     journey.find<QAbstractButton>(QStringLiteral("sidebar.support"))->click();

@@ -116,7 +116,7 @@ TEST_F(TodaysRadarJourney, TheBoardShowsMoversRefreshesAndExportsTheBrief) {
     auto* board = journey.find<QScrollArea>(QStringLiteral("radarBoard"));
     for (const QSize size : {QSize(1180, 800), QSize(960, 620)})
         for (const char* look : {"light", "dark"}) {
-            AppearanceSetting::shared().setRaw(QString::fromLatin1(look));
+            journey.appServices().appearance.setRaw(QString::fromLatin1(look));
             window.resize(size);
             test::drainEvents();
             for (auto* card : window.findChildren<QWidget*>(QStringLiteral("radarMovementCard")))
@@ -129,7 +129,7 @@ TEST_F(TodaysRadarJourney, TheBoardShowsMoversRefreshesAndExportsTheBrief) {
             });
             journey.screenshot(QStringLiteral("radar-today-dropping"));
         }
-    AppearanceSetting::shared().setRaw(QStringLiteral("light"));
+    journey.appServices().appearance.setRaw(QStringLiteral("light"));
     window.resize(1180, 800);
     test::drainEvents();
     kit::PressableArea* mover = shownMovers(window).front();
@@ -184,7 +184,7 @@ TEST_F(TodaysRadarJourney, WhileTheRadarIsOnClosingTheWindowKeepsTheProgramAndCt
     store.updateConfig(off);
     QTemporaryDir autostart;
     LoginItem login(autostart.path(), QStringLiteral("/usr/bin/tavlin-online"));
-    DailyRadarScheduler scheduler(store, journey.appServices().radar, Defaults::shared(), login);
+    DailyRadarScheduler scheduler(store, journey.appServices().radar, journey.appServices().defaults, login);
     AppDelegate delegate(store, scheduler);
     delegate.applicationDidFinishLaunching();
     DailyRadarConfig on = off;

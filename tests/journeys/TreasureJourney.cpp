@@ -87,7 +87,8 @@ TEST(TreasureJourney, ScansStopsEarlyAndExploresTheReport) {
     Journey journey({ShellSection{AppTab::rankings, [&](const PageContext& context) {
                                       stack = new kit::NavigationStack(new AppAIInsightsContent(
                                           app, StoreRegion(QStringLiteral("mx")), nullptr,
-                                          context.services.treasureScans, context.services.treasureHistory));
+                                          context.services.treasureScans, context.services.treasureHistory,
+                                          context.services.treasureReports()));
                                       return stack;
                                   }}});
     journey.commands().setSelectedTab(AppTab::rankings);
@@ -135,7 +136,7 @@ TEST(TreasureJourney, ScansStopsEarlyAndExploresTheReport) {
     const auto& history = journey.appServices().treasureHistory;
     const TreasureHistoryEntry entry = test::runTask(history.entry(history.entries().front().id, {})).value();
     EXPECT_EQ(entry.report, report);
-    auto* view = new TreasureReportView(entry);
+    auto* view = new TreasureReportView(entry, journey.appServices().treasureReports());
     stack->push(view);
     ASSERT_TRUE(spinUntil([&] { return view->model().report() == report; }));
     auto* cloud = shown<TreasureWordCloud>(journey, QStringLiteral("treasureWordCloud"));
@@ -238,7 +239,7 @@ TEST(TreasureJourney, ScansStopsEarlyAndExploresTheReport) {
     // The cover's icon was asked for at 200 pixels from the report's artwork.
     const auto artwork = artworkUrl(view->model().report()->app.artworkURLString);
     ASSERT_TRUE(artwork);
-    EXPECT_TRUE(ImageMemoryCache::shared().cachedImage(ImageMemoryCache::key(*artwork, 200)));
+    EXPECT_TRUE(journey.appServices().images.cachedImage(ImageMemoryCache::key(*artwork, 200)));
     journey.screenshot(QStringLiteral("treasure-export-share"));
     if (auto* menu = QApplication::activePopupWidget())
         menu->close();
@@ -266,7 +267,8 @@ TEST(TreasureJourney, FrenchAndBrazilianReviewsGiveTopicsOfContentWords) {
     ASSERT_FALSE(journey.appServices().treasureHistory.entries().empty());
     const auto& history = journey.appServices().treasureHistory;
     auto* view =
-        new TreasureReportView(test::runTask(history.entry(history.entries().front().id, {})).value());
+        new TreasureReportView(test::runTask(history.entry(history.entries().front().id, {})).value(),
+                               journey.appServices().treasureReports());
     stack->push(view);
 
     const QStringList functionWords{QStringLiteral("depuis"), QStringLiteral("mon"),  QStringLiteral("pour"),

@@ -1,10 +1,12 @@
 #include "maintenance/CacheMaintenance.h"
 
+#include "graphics/images/ImageMemoryCache.h"
 #include "launches/ProductHuntCache.h"
 #include "platform/AppPaths.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
 #include "platform/FileWriter.h"
+#include "platform/HttpClient.h"
 #include "ranks/RankSnapshotStore.h"
 #include "research/model/MissionHistoryStore.h"
 #include "store/AppIconCache.h"
@@ -83,11 +85,14 @@ TEST(CacheMaintenance, MeasuresEveryCategoryAndClearsOnlyTheOneAsked) {
     MissionHistoryStore missions(Defaults::shared());
     ReviewTreasureCache treasure(ReviewTreasureCache::defaultFolder(), FileWriter::shared());
     ProductHuntCache launches(ProductHuntCache::defaultDirectory(), FileWriter::shared());
+    HttpClient http;
+    ImageMemoryCache images(http);
     LookupMetadataStore descriptions(LookupMetadataStore::defaultFilePath(), FileWriter::shared());
     RankingCache charts(RankingCache::defaultDirectory(), Defaults::shared(), FileWriter::shared());
     RankSnapshotStore history(Database::shared(), Defaults::shared());
     ReviewsCache reviews(ReviewsCache::defaultFolder(), FileWriter::shared());
-    const CacheStores stores{missions, treasure, launches, descriptions, charts, history, reviews};
+    const CacheStores stores{missions,     treasure, launches, images, Defaults::shared(),
+                             descriptions, charts,   history,  reviews};
     QHash<CacheCategory, CacheUsage> before = measure(stores);
     ASSERT_EQ(before.size(), 8);
     fillSomeCaches(stores);

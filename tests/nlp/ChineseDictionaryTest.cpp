@@ -1,6 +1,7 @@
 #include "nlp/ChineseDictionary.h"
 
 #include "nlp/ChineseSegmenter.h"
+#include "nlp/EnglishTagger.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -86,8 +87,9 @@ TEST(ChineseDictionary, TheFullTableSegmentsLikeTheText) {
     expectSameAnswers(*table, ChineseDictionary::fromText(text),
                       {QStringLiteral("应用"), QStringLiteral("AT&T"), QStringLiteral("C++"),
                        QStringLiteral("中华人民共和国")});
-    const ChineseSegmenter mapped(std::move(*table));
-    const ChineseSegmenter read(ChineseDictionary::fromText(text));
+    const EnglishTagger english(EnglishTagger::systemFolder());
+    const ChineseSegmenter mapped(std::move(*table), english);
+    const ChineseSegmenter read(ChineseDictionary::fromText(text), english);
     for (const QString& review :
          {QStringLiteral("这个应用很好用，但是经常闪退，同步也不好用"),
           QStringLiteral("界面漂亮，广告太多了，希望增加夜间模式"), QStringLiteral("微信。聊天功能很方便")})

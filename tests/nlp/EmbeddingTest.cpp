@@ -1,5 +1,6 @@
 #include "nlp/LocalNLPEngine.h"
 #include "nlp/NLPEmbeddingStore.h"
+#include "tests/support/TextEngine.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,7 +73,7 @@ protected:
         ++asked;
         return language == u"en" ? folder.filePath(QStringLiteral("en.bin")) : QString();
     }};
-    LocalNLPEngine engine{{}, &store};
+    LocalNLPEngine engine{test::textTagger(), store};
 };
 
 } // namespace
@@ -253,10 +254,10 @@ TEST_F(NeighbourLists, CutOrDamagedFilesAreRefused) {
 
 // The converted English vectors, when the set-up has written them on this machine.
 TEST(EnglishVectors, NeighboursOfPhotoAreRelatedInMeaning) {
-    if (!NLPEmbeddingStore::shared().embedding(QStringLiteral("en")))
+    if (!test::wordVectors().embedding(QStringLiteral("en")))
         GTEST_SKIP() << "no English vector file; run scripts/setup-data";
     const QStringList neighbours =
-        LocalNLPEngine::shared().nearestNeighbors(QStringLiteral("photo"), QStringLiteral("en"), 10);
+        test::textEngine().nearestNeighbors(QStringLiteral("photo"), QStringLiteral("en"), 10);
     const QStringList related{u"photos"_qs, u"picture"_qs,    u"pictures"_qs,    u"image"_qs,
                               u"images"_qs, u"photograph"_qs, u"photographs"_qs, u"photographer"_qs,
                               u"camera"_qs, u"snapshot"_qs};
@@ -264,7 +265,7 @@ TEST(EnglishVectors, NeighboursOfPhotoAreRelatedInMeaning) {
                                     [&](const QString& w) { return related.contains(w); });
     EXPECT_GE(hits, 3) << neighbours.join(u' ').toStdString();
     const auto similarity = [](const char16_t* a, const char16_t* b) {
-        return LocalNLPEngine::shared()
+        return test::textEngine()
             .semanticSimilarity(QString::fromUtf16(a), QString::fromUtf16(b), QStringLiteral("en"))
             .value_or(-2);
     };

@@ -3,6 +3,7 @@
 #include "nlp/EnglishTagger.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace tavlin;
 
@@ -17,10 +18,19 @@ TEST(MissingData, TaggersFallBackToPlainWords) {
     EXPECT_EQ(words[1].lexicalClass, u"Noun");
     EXPECT_EQ(words[2].lemma, u"fail");
 
-    const ChineseSegmenter chinese(QStringLiteral("/nonexistent/dict.txt"));
+    const ChineseSegmenter chinese(QStringLiteral("/nonexistent/dict.txt"), english);
     EXPECT_FALSE(chinese.hasDictionary());
     const std::vector<TaggedWord> pieces = chinese.tag(QStringLiteral("同步失败"));
     EXPECT_EQ(pieces.size(), 4u);
+}
+
+// A tagger made where an earlier one lived reads its words itself, not from the earlier one's memo.
+TEST(MissingData, ATaggerInTheStorageOfAGoneOneReadsWithItsOwnDictionary) {
+    std::optional<EnglishTagger> tagger(std::in_place, QStringLiteral("/nonexistent/wordnet"));
+    EXPECT_EQ(tagger->tag(u"geese").front().lemma, u"geese");
+    tagger.emplace(EnglishTagger::systemFolder());
+    ASSERT_TRUE(tagger->hasDictionary());
+    EXPECT_EQ(tagger->tag(u"geese").front().lemma, u"goose");
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "nlp/LocalNLPEngine.h"
 #include "nlp/Tagger.h"
+#include "tests/support/TextEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,7 @@ using namespace tavlin;
 namespace {
 
 QStringList topics(const QString& text) {
-    return LocalNLPEngine::shared().extractTopicPhrases(text, {});
+    return test::textEngine().extractTopicPhrases(text, {});
 }
 
 std::string show(const QStringList& list) {
@@ -62,7 +63,7 @@ TEST(TaggedLanguages, TopicsAreContentWords) {
 }
 
 TEST(TaggedLanguages, EnglishKeepsWhatUsersWrite) {
-    const LocalNLPEngine& engine = LocalNLPEngine::shared();
+    const LocalNLPEngine& engine = test::textEngine();
     const std::vector<NLPToken> tokens =
         engine.extractTokens(QStringLiteral("My data and media vanished from the news feed"), {});
     QStringList texts;
@@ -80,13 +81,14 @@ TEST(TaggedLanguages, EnglishKeepsWhatUsersWrite) {
 
 // Characters the tagger's stream reserves are read as text, and the pipeline goes on answering.
 TEST(TaggedLanguages, ReservedCharactersAreEscaped) {
-    const std::vector<TaggedWord> words =
-        Tagger::tag(QStringLiteral("prix^$ [bloqué] <b>/\\ @ #mise+jour* ~{écran}"), QStringLiteral("fr"));
+    const std::vector<TaggedWord> words = test::textTagger().tag(
+        QStringLiteral("prix^$ [bloqué] <b>/\\ @ #mise+jour* ~{écran}"), QStringLiteral("fr"));
     QStringList written;
     for (const TaggedWord& word : words)
         written.append(word.word);
     EXPECT_TRUE(written.contains(u"prix"_qs) && written.contains(u"écran"_qs)) << show(written);
-    const std::vector<TaggedWord> after = Tagger::tag(QStringLiteral("les photos"), QStringLiteral("fr"));
+    const std::vector<TaggedWord> after =
+        test::textTagger().tag(QStringLiteral("les photos"), QStringLiteral("fr"));
     ASSERT_EQ(after.size(), 2u);
     EXPECT_EQ(after[1].lexicalClass, u"Noun");
     EXPECT_EQ(after[1].lemma, u"photo");
@@ -100,7 +102,7 @@ TEST(TaggedLanguages, TextsPhrasedTogetherAgreeWithOneByOne) {
                             u"La aplicación se cierra al abrir la cámara"_qs,
                             u"Le widget ne se met plus à jour"_qs,
                             u"订阅太贵了，广告太多"_qs};
-    const std::vector<QStringList> together = LocalNLPEngine::shared().phrasesOfEach(texts, {}, true);
+    const std::vector<QStringList> together = test::textEngine().phrasesOfEach(texts, {}, true);
     ASSERT_EQ(together.size(), size_t(texts.size()));
     for (qsizetype i = 0; i < texts.size(); ++i)
         EXPECT_EQ(together[size_t(i)], topics(texts[i])) << texts[i].toStdString();

@@ -1,3 +1,5 @@
+#include "tests/support/TextEngine.h"
+
 #include "nlp/LocalNLPEngine.h"
 
 #include <QFuture>
@@ -9,7 +11,7 @@ using namespace tavlin;
 namespace {
 
 const LocalNLPEngine& engine() {
-    return LocalNLPEngine::shared();
+    return test::textEngine();
 }
 
 QStringList topics(const QString& text) {
@@ -175,7 +177,7 @@ TEST(TextEngine, ConcurrentCallsAgreeWithOneThread) {
             std::vector<QStringList> results;
             for (int round = 0; round < 20; ++round)
                 for (const QString& text : texts)
-                    results.push_back(LocalNLPEngine::shared().extractTopicPhrases(text, {}));
+                    results.push_back(test::textEngine().extractTopicPhrases(text, {}));
             return results;
         }));
     for (auto& run : runs) {

@@ -5,6 +5,7 @@
 #include "platform/LinkOpener.h"
 #include "platform/TavlinOnlineLinks.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/RunTask.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -72,4 +73,16 @@ TEST_F(ReviewPromptFixture, AStoredValueThatIsNotADateCountsAsNeverAsked) {
     defaults.setText(QString::fromLatin1(ReviewPromptService::lastPromptKey), QStringLiteral("yesterday"));
     service.requestIfEligible(QStringLiteral("app_search"));
     EXPECT_EQ(lastPrompt(), clock.now());
+}
+
+// The program's services go after the windows: a rating request still waiting goes with them.
+TEST_F(ReviewPromptFixture, ARequestStillWaitingWhenTheServiceGoesAsksNothing) {
+    test::ScopedManualClock waiting;
+    auto going = std::make_unique<ReviewPromptService>(defaults, opener, waiting.clock);
+    going->requestIfEligibleAfter(600ms, QStringLiteral("app_search"));
+    going.reset();
+    waiting.clock.advance(1s);
+    test::drainEvents();
+    EXPECT_EQ(waiting.clock.sleepers(), 0u);
+    EXPECT_FALSE(lastPrompt());
 }

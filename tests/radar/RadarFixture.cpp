@@ -1,6 +1,7 @@
 #include "tests/radar/RadarFixture.h"
 
 #include "tests/support/MemoryKeyring.h"
+#include "tests/support/TextEngine.h"
 #include "tests/support/standins/HostsFile.h"
 
 #include <QUuid>
@@ -13,8 +14,7 @@ void RadarFixture::SetUp() {
     useStandIn(standins::demoHostLines());
 
     treasure = std::make_unique<ReviewTreasureService>(
-        *service, cache, TreasureAnalyzer(LocalNLPEngine::shared(), features, manual.clock), manual.clock,
-        random);
+        *service, cache, TreasureAnalyzer(test::textEngine(), features, manual.clock), manual.clock, random);
     chartCache = std::make_unique<RankingCache>(home.path() + QStringLiteral("/charts"), defaults, writer);
     charts = std::make_unique<ChartService>(*service, *chartCache);
     rankHistory = std::make_unique<RankSnapshotStore>(database, defaults);

@@ -3,6 +3,7 @@
 
 #include "nlp/LocalNLPEngine.h"
 #include "store/StoreRegion.h"
+#include "tests/support/TextEngine.h"
 #include "tests/treasure/TreasureStandInFixture.h"
 #include "treasure/TreasureFeatureStore.h"
 
@@ -16,7 +17,7 @@ protected:
     void SetUp() override {
         TreasureStandInFixture::SetUp();
         treasure = std::make_unique<ReviewTreasureService>(
-            *service, cache, TreasureAnalyzer(LocalNLPEngine::shared(), features, manual.clock), manual.clock,
+            *service, cache, TreasureAnalyzer(test::textEngine(), features, manual.clock), manual.clock,
             random);
     }
 

@@ -3,6 +3,7 @@
 
 #include "nlp/LocalNLPEngine.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/TextEngine.h"
 #include "treasure/TreasureFeatureStore.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ protected:
     TreasureReport analyze(const std::vector<TreasureReview>& reviews,
                            TreasureVersionMode versionMode = TreasureVersionMode::all) {
         TreasureFeatureStore cold;
-        return TreasureAnalyzer(LocalNLPEngine::shared(), cold, manual.clock)
+        return TreasureAnalyzer(test::textEngine(), cold, manual.clock)
             .analyze(app, reviews, versionMode, TreasureScanMode::standard, {});
     }
 

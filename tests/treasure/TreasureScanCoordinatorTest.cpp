@@ -5,6 +5,7 @@
 #include "core/TaskScope.h"
 #include "nlp/LocalNLPEngine.h"
 #include "tests/support/RefusingTable.h"
+#include "tests/support/TextEngine.h"
 #include "tests/treasure/TreasureStandInFixture.h"
 #include "treasure/TreasureFeatureStore.h"
 
@@ -27,7 +28,7 @@ protected:
             .store = *service,
             .cache = cache,
             .history = history,
-            .analyzer = TreasureAnalyzer(LocalNLPEngine::shared(), features, manual.clock),
+            .analyzer = TreasureAnalyzer(test::textEngine(), features, manual.clock),
             .notice = [this](const QString& title, const QString& body) { notices.push_back({title, body}); },
             .clock = manual.clock,
             .random = random,

@@ -3,9 +3,6 @@
 #include "platform/Defaults.h"
 #include "platform/DesktopColorScheme.h"
 
-#include <QCoreApplication>
-#include <QPointer>
-
 namespace tavlin {
 
 AppearanceSetting::AppearanceSetting(Defaults& defaults, DesktopColorScheme& desktop, QObject* parent)
@@ -18,14 +15,6 @@ AppearanceSetting::AppearanceSetting(Defaults& defaults, DesktopColorScheme& des
             update();
     });
     connect(&desktop_, &DesktopColorScheme::prefersDarkChanged, this, &AppearanceSetting::update);
-}
-
-AppearanceSetting& AppearanceSetting::shared() {
-    static QPointer<AppearanceSetting> instance;
-    if (!instance)
-        instance = new AppearanceSetting(Defaults::shared(), DesktopColorScheme::shared(),
-                                         QCoreApplication::instance());
-    return *instance;
 }
 
 QString AppearanceSetting::raw() const {

@@ -18,8 +18,6 @@ public:
 
     AppearanceSetting(Defaults& defaults, DesktopColorScheme& desktop, QObject* parent = nullptr);
 
-    static AppearanceSetting& shared();
-
     // The stored text, "system" when nothing is stored.
     QString raw() const;
     void setRaw(const QString& raw);

@@ -7,9 +7,7 @@
 #include "platform/HttpClient.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QImageReader>
-#include <QPointer>
 #include <cmath>
 #include <list>
 
@@ -49,13 +47,6 @@ ImageMemoryCache::ImageMemoryCache(HttpClient& http, QObject* parent)
 
 ImageMemoryCache::~ImageMemoryCache() {
     clear();
-}
-
-ImageMemoryCache& ImageMemoryCache::shared() {
-    static QPointer<ImageMemoryCache> instance;
-    if (!instance)
-        instance = new ImageMemoryCache(HttpClient::shared(), QCoreApplication::instance());
-    return *instance;
 }
 
 int ImageMemoryCache::pixelSize(double maxPixelSize) {

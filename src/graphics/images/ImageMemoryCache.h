@@ -29,8 +29,6 @@ public:
     explicit ImageMemoryCache(HttpClient& http, QObject* parent = nullptr);
     ~ImageMemoryCache() override;
 
-    static ImageMemoryCache& shared();
-
     // The longer side asked for, rounded half away from zero and at least 64; a size that is not a number
     // counts as 64, and a huge one is held to what a picture can reasonably be.
     static int pixelSize(double maxPixelSize);

@@ -102,10 +102,11 @@ void addOnce(Counter& counter, QSet<QString>& seen, const std::vector<QString>& 
 } // namespace
 
 MissionMetadataProfiler::MissionMetadataProfiler(int maxConcurrent, TavlinOnlineAPIService& service,
-                                                 LookupMetadataStore& metadata)
+                                                 LookupMetadataStore& metadata, const LocalNLPEngine& engine)
     : maxConcurrent_(maxConcurrent)
     , service_(&service)
-    , metadata_(&metadata) {}
+    , metadata_(&metadata)
+    , engine_(&engine) {}
 
 Task<MissionMetadataDigest> MissionMetadataProfiler::profile(std::vector<MissionCompetitor> competitors,
                                                              QString regionCode,
@@ -131,20 +132,21 @@ Task<MissionMetadataDigest> MissionMetadataProfiler::profile(std::vector<Mission
     auto purchaseLists = co_await purchases(cachedIds, regionCode, token);
 
     const QDateTime now = Clock::shared().now();
-    co_return co_await offload(
-        token, [ids, cached = std::move(cached), purchaseLists = std::move(purchaseLists), now] {
-            std::vector<MissionMetadataProfile> profiles;
-            for (const std::int64_t id : ids) {
-                const auto found = cached.find(id);
-                if (found == cached.end())
-                    continue;
-                const auto bought = purchaseLists.find(id);
-                profiles.push_back(makeProfile(
-                    found->second,
-                    bought == purchaseLists.end() ? std::vector<MetadataPurchase>{} : bought->second, now));
-            }
-            return aggregate(std::move(profiles));
-        });
+    co_return co_await offload(token, [ids, cached = std::move(cached),
+                                       purchaseLists = std::move(purchaseLists), now, engine = engine_] {
+        std::vector<MissionMetadataProfile> profiles;
+        for (const std::int64_t id : ids) {
+            const auto found = cached.find(id);
+            if (found == cached.end())
+                continue;
+            const auto bought = purchaseLists.find(id);
+            profiles.push_back(
+                makeProfile(found->second,
+                            bought == purchaseLists.end() ? std::vector<MetadataPurchase>{} : bought->second,
+                            now, *engine));
+        }
+        return aggregate(std::move(profiles));
+    });
 }
 
 Task<std::map<std::int64_t, LookupMetadata>>
@@ -207,15 +209,16 @@ MissionMetadataProfiler::purchases(std::vector<std::int64_t> ids, QString region
 
 MissionMetadataProfile MissionMetadataProfiler::makeProfile(const LookupMetadata& metadata,
                                                             std::vector<MetadataPurchase> purchases,
-                                                            const QDateTime& now) {
+                                                            const QDateTime& now,
+                                                            const LocalNLPEngine& engine) {
     MissionMetadataProfile profile;
     profile.appId = QString::number(metadata.appId);
     profile.name = metadata.name;
     profile.titleCore = AppNameFormatter::displayName(metadata.name);
     profile.titleSuffix = AppNameFormatter::suffix(metadata.name).value_or(QString());
     profile.category = metadata.genreName;
-    profile.featureThemes = themes(metadata.summary, featureThemeLimit);
-    profile.updateThemes = themes(metadata.releaseNotes.value_or(QString()), updateThemeLimit);
+    profile.featureThemes = themes(metadata.summary, featureThemeLimit, engine);
+    profile.updateThemes = themes(metadata.releaseNotes.value_or(QString()), updateThemeLimit, engine);
     profile.version = metadata.version;
     if (metadata.versionDate)
         profile.daysSinceUpdate = days(*metadata.versionDate, now);
@@ -234,13 +237,14 @@ MissionMetadataProfile MissionMetadataProfiler::makeProfile(const LookupMetadata
     return profile;
 }
 
-std::vector<QString> MissionMetadataProfiler::themes(const QString& text, std::size_t limit) {
+std::vector<QString> MissionMetadataProfiler::themes(const QString& text, std::size_t limit,
+                                                     const LocalNLPEngine& engine) {
     const QString trimmed = text.trimmed().left(phraseTextLimit);
     if (trimmed.isEmpty())
         return {};
     std::vector<QString> taken;
     QSet<QString> seen;
-    for (const QString& phrase : LocalNLPEngine::shared().phrases(trimmed, {}, true)) {
+    for (const QString& phrase : engine.phrases(trimmed, {}, true)) {
         if (taken.size() >= limit)
             break;
         const QString key = phrase.toLower();

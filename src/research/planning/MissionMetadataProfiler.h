@@ -17,13 +17,15 @@
 
 namespace tavlin {
 
+class LocalNLPEngine;
 class LookupMetadataStore;
 class TavlinOnlineAPIService;
 
 class MissionMetadataProfiler {
 public:
-    MissionMetadataProfiler(int maxConcurrent, TavlinOnlineAPIService& service,
-                            LookupMetadataStore& metadata);
+    // Themes are the phrases `engine` finds.
+    MissionMetadataProfiler(int maxConcurrent, TavlinOnlineAPIService& service, LookupMetadataStore& metadata,
+                            const LocalNLPEngine& engine);
 
     int maxConcurrent() const { return maxConcurrent_; }
     // Where the profiles' metadata is read from, and where the lookups for missing ones leave it.
@@ -34,9 +36,10 @@ public:
                                         std::stop_token token = {}) const;
 
     static MissionMetadataProfile makeProfile(const LookupMetadata& metadata,
-                                              std::vector<MetadataPurchase> purchases, const QDateTime& now);
+                                              std::vector<MetadataPurchase> purchases, const QDateTime& now,
+                                              const LocalNLPEngine& engine);
     // The first `limit` phrases of the text's first 4000 characters, without generic or repeated ones.
-    static std::vector<QString> themes(const QString& text, std::size_t limit);
+    static std::vector<QString> themes(const QString& text, std::size_t limit, const LocalNLPEngine& engine);
     // Whole days from `from` to `to` in the local calendar; 0 when negative.
     static std::int64_t days(const QDateTime& from, const QDateTime& to);
     // The words of a tagline, split at the title separators and spaces; the tagline itself when none is
@@ -54,6 +57,7 @@ private:
     int maxConcurrent_;
     TavlinOnlineAPIService* service_;
     LookupMetadataStore* metadata_;
+    const LocalNLPEngine* engine_;
 };
 
 } // namespace tavlin

@@ -42,9 +42,9 @@ void copyCompetitorPrompt(const RankingApp& app, const std::function<void(const 
     onToast(localized("Copied to clipboard"));
 }
 
-void shareStoreLink(const RankingApp& app) {
+void shareStoreLink(const RankingApp& app, const kit::ShareService& share) {
     if (const std::optional<QUrl> url = webAddress(app.storeURLString))
-        ShareService::present({ShareItem::link(url->toString())});
+        share.present({ShareItem::link(url->toString())});
 }
 
 std::optional<TreasureApp> treasureApp(const RankingApp& app) {
@@ -65,11 +65,13 @@ std::optional<TreasureApp> treasureApp(const RankingApp& app) {
 
 AppDetailActionsMenu::AppDetailActionsMenu(RankingApp app, StoreRegion region,
                                            TreasureScanCoordinator& coordinator,
+                                           const kit::ShareService& share,
                                            std::function<void(const QString&)> onToast, QWidget* parent)
     : QWidget(parent)
     , app_(std::move(app))
     , region_(std::move(region))
     , coordinator_(coordinator)
+    , share_(share)
     , onToast_(std::move(onToast)) {
     setObjectName(QStringLiteral("treasureMenu"));
     auto* layout = new QHBoxLayout(this);
@@ -126,7 +128,7 @@ QMenu* AppDetailActionsMenu::makeMenu() {
                  {{localized("Send to AI"), Symbol("paperplane.fill"),
                    [this] { AppDetailAction::copyCompetitorPrompt(app_, onToast_); }},
                   {localized("Export"), Symbol("square.and.arrow.up"),
-                   [this] { AppDetailAction::shareStoreLink(app_); }}},
+                   [this] { AppDetailAction::shareStoreLink(app_, share_); }}},
                  this);
     return menu;
 }
@@ -158,7 +160,7 @@ void AppDetailActionsMenu::refresh() {
 }
 
 AppDetailActionBar::AppDetailActionBar(RankingApp app, StoreRegion region, bool showsTreasureHunt,
-                                       TreasureScanCoordinator& treasureScans,
+                                       TreasureScanCoordinator& treasureScans, const kit::ShareService& share,
                                        std::function<void(const QString&)> onToast, QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("actionBar"));
@@ -166,7 +168,7 @@ AppDetailActionBar::AppDetailActionBar(RankingApp app, StoreRegion region, bool 
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(8);
     if (showsTreasureHunt) {
-        layout->addWidget(new AppDetailActionsMenu(app, region, treasureScans, onToast));
+        layout->addWidget(new AppDetailActionsMenu(app, region, treasureScans, share, onToast));
         return;
     }
     QWidget* send = Button{localized("Send to AI"),
@@ -176,14 +178,15 @@ AppDetailActionBar::AppDetailActionBar(RankingApp app, StoreRegion region, bool 
                         .build();
     send->setToolTip(localized("Copy a competitor analysis prompt"));
     send->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    QWidget* share =
-        Button{localized("Export"), [app] { AppDetailAction::shareStoreLink(app); }, ButtonKind::secondary}
+    QWidget* exportLink =
+        Button{localized("Export"), [app, &share] { AppDetailAction::shareStoreLink(app, share); },
+               ButtonKind::secondary}
             .symbol("square.and.arrow.up")
             .name(QStringLiteral("exportLink"))
             .build();
-    share->setToolTip(localized("Share the App Store link"));
+    exportLink->setToolTip(localized("Share the App Store link"));
     layout->addWidget(send, 1);
-    layout->addWidget(share);
+    layout->addWidget(exportLink);
 }
 
 void AppDetailActionBar::paintEvent(QPaintEvent*) {

@@ -15,13 +15,17 @@ namespace tavlin {
 
 class TreasureScanCoordinator;
 
+namespace kit {
+class ShareService;
+} // namespace kit
+
 namespace AppDetailAction {
 // "Analyze <short name> by <developer> as a competitor. …", in the interface language.
 QString competitorPrompt(const RankingApp& app);
 // Puts the prompt on the clipboard and hands "Copied to clipboard" to `onToast`.
 void copyCompetitorPrompt(const RankingApp& app, const std::function<void(const QString&)>& onToast);
 // Offers the app's store link to share; nothing when it is not a web address.
-void shareStoreLink(const RankingApp& app);
+void shareStoreLink(const RankingApp& app, const kit::ShareService& share);
 // The Treasure app of a listed app; none without a numeric id.
 std::optional<TreasureApp> treasureApp(const RankingApp& app);
 } // namespace AppDetailAction
@@ -30,7 +34,8 @@ class AppDetailActionsMenu : public QWidget {
     Q_OBJECT
 public:
     AppDetailActionsMenu(RankingApp app, StoreRegion region, TreasureScanCoordinator& coordinator,
-                         std::function<void(const QString&)> onToast, QWidget* parent = nullptr);
+                         const kit::ShareService& share, std::function<void(const QString&)> onToast,
+                         QWidget* parent = nullptr);
 
     // A scan of this app is crawling or being analysed.
     bool isActive() const;
@@ -44,6 +49,7 @@ private:
     RankingApp app_;
     StoreRegion region_;
     TreasureScanCoordinator& coordinator_;
+    const kit::ShareService& share_;
     std::function<void(const QString&)> onToast_;
     QWidget* label_ = nullptr;
 };
@@ -52,8 +58,8 @@ class AppDetailActionBar : public QWidget {
     Q_OBJECT
 public:
     AppDetailActionBar(RankingApp app, StoreRegion region, bool showsTreasureHunt,
-                       TreasureScanCoordinator& treasureScans, std::function<void(const QString&)> onToast,
-                       QWidget* parent = nullptr);
+                       TreasureScanCoordinator& treasureScans, const kit::ShareService& share,
+                       std::function<void(const QString&)> onToast, QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -67,13 +67,14 @@ QWidget* AppDetailRouteDestination::screenFor(const AppDetailRoute& route) const
         [this](const auto& place) -> QWidget* {
             using Place = std::decay_t<decltype(place)>;
             if constexpr (std::is_same_v<Place, AppDetailRoute::Reviews>) {
-                return new AppReviewsView(place.appId, place.regionCode, services_.storeClient);
+                return new AppReviewsView(place.appId, place.regionCode, services_.storeClient,
+                                          services_.translating);
             } else if constexpr (std::is_same_v<Place, AppDetailRoute::DeveloperApps>) {
                 return new DeveloperAppsView(place.artistId, place.regionCode, place.currentAppId,
-                                             services_.storeClient);
+                                             services_.storeClient, services_.desktop.images);
             } else if constexpr (std::is_same_v<Place, AppDetailRoute::Screenshots>) {
                 auto* gallery =
-                    new ScreenshotGalleryView(place.urls, place.startIndex, ImageMemoryCache::shared());
+                    new ScreenshotGalleryView(place.urls, place.startIndex, services_.desktop.images);
                 auto* page = kit::Column{{.spacing = 0},
                                          kit::NavigationBar{localized("Screenshots")},
                                          kit::View(gallery)}

@@ -1,7 +1,11 @@
 #pragma once
 // What an app's detail reaches outside itself, wherever it is shown: the saved favourites, the review
-// scans with their saved reports, the rating request a search may make, and the store client with the
-// scanner of the app's ranks.
+// scans with their saved reports and the analysis that reads them again, the rating request a search may
+// make, the translation of its texts, the desktop, and the store client with the scanner of the app's
+// ranks.
+
+#include "translation/Translating.h"
+#include "ui/shared/DesktopServices.h"
 
 namespace tavlin {
 
@@ -9,6 +13,7 @@ class AppRankScanner;
 class FavoritesStore;
 class ReviewPromptService;
 class TavlinOnlineAPIService;
+class TreasureAnalyzer;
 class TreasureHistoryStore;
 class TreasureScanCoordinator;
 
@@ -17,6 +22,9 @@ struct AppDetailServices {
     TreasureScanCoordinator& treasureScans;
     TreasureHistoryStore& treasureHistory;
     ReviewPromptService& reviewPrompts;
+    const TreasureAnalyzer& treasureAnalyzer;
+    Translating translating;
+    DesktopServices desktop;
     TavlinOnlineAPIService& storeClient;
     AppRankScanner& rankScanner;
 };

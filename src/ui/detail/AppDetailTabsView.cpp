@@ -69,7 +69,8 @@ void AppDetailTabsView::setApp(const RankingApp& app) {
 QWidget* AppDetailTabsView::insightsContent() const {
     auto* insights = new AppAIInsightsContent(
         app_, region_, [](const QuadrantTerms& terms) -> QWidget* { return new QuadrantMiniMap(terms); },
-        services_.treasureScans, services_.treasureHistory);
+        services_.treasureScans, services_.treasureHistory,
+        TreasureReportServices{services_.treasureAnalyzer, services_.translating, services_.desktop});
     insights->setObjectName(QStringLiteral("aiInsights"));
     return insights;
 }
@@ -98,8 +99,9 @@ void AppDetailTabsView::showTab() {
     }
     if (bar_)
         bar_->deleteLater();
-    auto* bar = new AppDetailActionBar(app_, region_, treasure, services_.treasureScans,
-                                       [this](const QString& message) { showToast(message); });
+    auto* bar =
+        new AppDetailActionBar(app_, region_, treasure, services_.treasureScans, services_.desktop.share,
+                               [this](const QString& message) { showToast(message); });
     barSlot_->addWidget(bar);
     bar_ = bar;
 }

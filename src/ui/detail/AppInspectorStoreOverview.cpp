@@ -119,6 +119,8 @@ AppInspectorStoreOverview::AppInspectorStoreOverview(RankingApp app, StoreRegion
     , app_(std::move(app))
     , region_(std::move(region))
     , totalCount_(totalCount)
+    , translating_(services.translating)
+    , desktop_(services.desktop)
     , model_(std::make_unique<AppInspectorViewModel>(services.storeClient))
     , rankModel_(std::make_unique<AppDetailRankViewModel>(services.rankScanner, app_, region_)) {
     setObjectName(QStringLiteral("storeOverview"));
@@ -155,8 +157,8 @@ void AppInspectorStoreOverview::openInStore(const StoreRegion& region) const {
     const auto id = app_.numericAppId();
     if (!id)
         return;
-    if (const auto url = AppStoreLinks::app(*id, region))
-        LinkOpener::shared().openWebAddress(*url);
+    if (const auto url = AppStoreLinks::app(*id, region, desktop_.hosts))
+        desktop_.links.openWebAddress(*url);
 }
 
 void AppInspectorStoreOverview::retry() {
@@ -169,7 +171,7 @@ void AppInspectorStoreOverview::refresh() {
 }
 
 void AppInspectorStoreOverview::build() {
-    auto* header = new Bound<Header>([](const Header& state) {
+    auto* header = new Bound<Header>([&images = desktop_.images](const Header& state) {
         std::vector<View> line;
         // Rank 0 means the app holds no rank: no badge then.
         if (state.app.rank > 0)
@@ -181,7 +183,7 @@ void AppInspectorStoreOverview::build() {
         line.emplace_back(Stretch{});
         return View(
             Row{{.spacing = 12, .align = Align::leading},
-                AppIcon{state.app.artworkURLString, 48, 12},
+                AppIcon{images, state.app.artworkURLString, 48, 12},
                 Column{{.spacing = 4},
                        Text{AppNameFormatter::displayName(state.app.name), Font::headline, Color::textPrimary}
                            .lines(2)
@@ -203,7 +205,7 @@ void AppInspectorStoreOverview::build() {
     auto* heatMap = new AppInspectorHeatMap(
         *rankModel_, totalCount_, [this] { rankModel_->expand(); },
         [this](const StoreRegion& region) { openInStore(region); });
-    auto* screenshots = new Bound<QStringList>([](const QStringList& urls) {
+    auto* screenshots = new Bound<QStringList>([&images = desktop_.images](const QStringList& urls) {
         if (urls.isEmpty())
             return nothing();
         auto* strip = new QWidget;
@@ -211,7 +213,7 @@ void AppInspectorStoreOverview::build() {
         row->setContentsMargins(0, 2, 0, 2);
         row->setSpacing(8);
         for (int index = 0; index < urls.size(); ++index) {
-            auto* thumbnail = new ScreenshotThumbnail(urls[index], 168, ImageMemoryCache::shared());
+            auto* thumbnail = new ScreenshotThumbnail(urls[index], 168, images);
             thumbnail->setObjectName(QStringLiteral("screenshot-") + QString::number(index));
             connect(thumbnail, &ScreenshotThumbnail::pressed, thumbnail, [thumbnail, urls, index] {
                 AppDetailRouteDestination::push(thumbnail, {AppDetailRoute::Screenshots{urls, index}});
@@ -237,8 +239,9 @@ void AppInspectorStoreOverview::build() {
     auto* about = new Bound<QString>([this](const QString& text) {
         if (text.isEmpty())
             return nothing();
-        auto* body = new TranslationTextView(text, app_.appId, QStringLiteral("app_detail"),
-                                             {.font = Font::caption, .color = Color::textSecondary});
+        auto* body =
+            new TranslationTextView(text, app_.appId, QStringLiteral("app_detail"),
+                                    {.font = Font::caption, .color = Color::textSecondary}, translating_);
         body->setObjectName(QStringLiteral("aboutText"));
         return View(InspectorSectionCard{
             {Text{localized("About"), Font::micro, Color::textPrimary}.lines(1), View(body)},

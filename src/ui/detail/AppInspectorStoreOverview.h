@@ -8,7 +8,9 @@
 #include "core/TaskScope.h"
 #include "store/RankingApp.h"
 #include "store/StoreRegion.h"
+#include "translation/Translating.h"
 #include "ui/detail/AppDetailServices.h"
+#include "ui/shared/DesktopServices.h"
 
 #include <QWidget>
 #include <memory>
@@ -53,6 +55,8 @@ private:
     RankingApp app_;
     StoreRegion region_;
     int totalCount_;
+    Translating translating_;
+    DesktopServices desktop_;
     std::unique_ptr<AppInspectorViewModel> model_;
     std::unique_ptr<AppDetailRankViewModel> rankModel_;
     std::vector<std::function<void()>> refreshers_;

@@ -83,7 +83,7 @@ QString dateText(const AppReview& review) {
     return tavlin::dateText(*review.date, DateStyle::abbreviated);
 }
 
-View reviewRow(const AppReview& review, const QString& appId) {
+View reviewRow(const AppReview& review, const QString& appId, const Translating& translating) {
     std::vector<View> header;
     if (!review.title.isEmpty())
         header.push_back(Text{review.title, Font::rowTitle, Color::textPrimary}.lines(2));
@@ -97,7 +97,7 @@ View reviewRow(const AppReview& review, const QString& appId) {
             Text{dateText(review), Font::caption, Color::textTertiary}.lines(1)},
         View(new TranslationTextView(
             review.content, appId, QStringLiteral("app_reviews"),
-            {.font = Font::subheadline, .color = Color::textSecondary, .lineSpacing = 3}))};
+            {.font = Font::subheadline, .color = Color::textSecondary, .lineSpacing = 3}, translating))};
     if (!review.version.isEmpty())
         parts.push_back(Text{u'v' + review.version, Font::micro, Color::textTertiary}.lines(1));
     return Card{{.flat = true, .padding = Insets::all(16), .name = QStringLiteral("review-") + review.id},
@@ -129,10 +129,11 @@ QString ratingFilterTitle(std::optional<std::int64_t> filter) {
 }
 
 AppReviewsView::AppReviewsView(QString appId, QString regionCode, TavlinOnlineAPIService& service,
-                               QWidget* parent)
+                               Translating translating, QWidget* parent)
     : QWidget(parent)
     , appId_(std::move(appId))
     , region_(routeRegion(regionCode))
+    , translating_(std::move(translating))
     , model_(std::make_unique<AppReviewsViewModel>(service)) {
     setObjectName(QStringLiteral("reviewsPage"));
     auto* content = new Bound<Shown>([this](const Shown& shown) -> View {
@@ -169,7 +170,7 @@ AppReviewsView::AppReviewsView(QString appId, QString regionCode, TavlinOnlineAP
         // translation and the bar keeps translating across filters.
         rows_.clear();
         for (const AppReview& review : shown.reviews) {
-            QWidget* row = reviewRow(review, appId_).build();
+            QWidget* row = reviewRow(review, appId_, translating_).build();
             rows_.emplace_back(review.id, row);
             items.emplace_back(row);
         }
@@ -233,8 +234,8 @@ QWidget* AppReviewsView::filterBar(const std::map<std::int64_t, int>& counts) {
         popUpMenu(menuButton, menuButton->mapToGlobal(QPoint(0, menuButton->height())), items);
     });
     // Once the reader has asked for it, every later list (another star, a reload) translates by itself.
-    auto* translateAll =
-        new TranslateAllBar(appId_, QStringLiteral("app_reviews"), [this] { autoTranslate_ = true; });
+    auto* translateAll = new TranslateAllBar(
+        appId_, QStringLiteral("app_reviews"), [this] { autoTranslate_ = true; }, translating_);
     translateAll->setObjectName(QStringLiteral("translateAll"));
     translateAll_ = translateAll;
     return Row{{.spacing = 8, .align = Align::center}, View(menuButton), Stretch{}, View(translateAll)}

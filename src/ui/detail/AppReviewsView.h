@@ -3,6 +3,7 @@
 // first page of reviews, and one card per review.
 
 #include "store/StoreRegion.h"
+#include "translation/Translating.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -34,7 +35,7 @@ class AppReviewsView : public QWidget {
     Q_OBJECT
 public:
     AppReviewsView(QString appId, QString regionCode, TavlinOnlineAPIService& service,
-                   QWidget* parent = nullptr);
+                   Translating translating, QWidget* parent = nullptr);
     ~AppReviewsView() override;
 
     AppReviewsViewModel& model() const { return *model_; }
@@ -50,6 +51,7 @@ private:
 
     QString appId_;
     StoreRegion region_;
+    Translating translating_;
     std::unique_ptr<AppReviewsViewModel> model_;
     std::optional<std::int64_t> ratingFilter_;
     bool autoTranslate_ = false;

@@ -34,7 +34,7 @@ AppSearchView::AppSearchView(StoreRegion region, const AppDetailServices& servic
     , services_(services)
     , favorites_(services_.favorites)
     , model_(std::make_unique<AppSearchViewModel>(services_.storeClient))
-    , list_(new AppRowList(ImageMemoryCache::shared())) {
+    , list_(new AppRowList(services.desktop.images)) {
     setObjectName(QStringLiteral("appSearch"));
     // As tall as the smallest window leaves room for.
     setMinimumHeight(520);

@@ -19,14 +19,15 @@ namespace tavlin {
 using namespace kit;
 
 DeveloperAppsView::DeveloperAppsView(std::int64_t artistId, QString regionCode, QString currentAppId,
-                                     TavlinOnlineAPIService& service, QWidget* parent)
+                                     TavlinOnlineAPIService& service, ImageMemoryCache& images,
+                                     QWidget* parent)
     : QWidget(parent)
     , artistId_(artistId)
     , regionCode_(std::move(regionCode))
     , region_(routeRegion(regionCode_))
     , currentAppId_(std::move(currentAppId))
     , model_(std::make_unique<DeveloperAppsViewModel>(service))
-    , list_(new AppRowList(ImageMemoryCache::shared())) {
+    , list_(new AppRowList(images)) {
     setObjectName(QStringLiteral("developerAppsPage"));
     list_->setObjectName(QStringLiteral("developerApps"));
     connect(list_, &AppRowList::chosen, this, [this](const RankingApp& app) {

@@ -13,13 +13,14 @@ namespace tavlin {
 
 class AppRowList;
 class DeveloperAppsViewModel;
+class ImageMemoryCache;
 class TavlinOnlineAPIService;
 
 class DeveloperAppsView : public QWidget {
     Q_OBJECT
 public:
     DeveloperAppsView(std::int64_t artistId, QString regionCode, QString currentAppId,
-                      TavlinOnlineAPIService& service, QWidget* parent = nullptr);
+                      TavlinOnlineAPIService& service, ImageMemoryCache& images, QWidget* parent = nullptr);
     ~DeveloperAppsView() override;
     DeveloperAppsViewModel& model() const { return *model_; }
 

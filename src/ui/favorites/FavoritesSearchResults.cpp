@@ -80,7 +80,7 @@ QWidget* FavoritesSearchResults::row(const RankingApp& app) const {
                       : saved    ? View(SymbolIcon{"star.fill", 15, Color::accent})
                                  : View(SymbolIcon{"plus.circle.fill", 15, Color::textSecondary});
     QWidget* row = Pressable{Row{{.spacing = 12, .align = Align::center, .padding = Insets::symmetric(8, 6)},
-                                 AppIcon{app.artworkURLString, 54, 12},
+                                 AppIcon{images, app.artworkURLString, 54, 12},
                                  Column{{.spacing = 2},
                                         Text{AppNameFormatter::displayName(app.name), Font::appName}.lines(1),
                                         Row{{.spacing = 6, .align = Align::center}, std::move(detail)}},

@@ -17,7 +17,10 @@ class QWidget;
 
 namespace tavlin {
 
+class ImageMemoryCache;
+
 struct FavoritesSearchResults {
+    ImageMemoryCache& images;
     kit::LoadState state;
     std::vector<RankingApp> results;
     StoreRegion addRegion;

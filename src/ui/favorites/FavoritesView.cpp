@@ -79,19 +79,19 @@ FavoritesView::FavoritesView(FavoritesPageServices services, QWidget* parent)
     searchPart_ = new Bound<Shown>([this](const Shown& shown) -> View {
         std::vector<View> sections;
         if (!shown.debouncedInput.isEmpty())
-            sections.emplace_back(
-                FavoritesSearchResults{shown.state, shown.results, StoreRegion(shown.addRegion),
-                                       shown.favoriteKeys, shown.addingAppId, shown.isAdding,
-                                       [this](const RankingApp& app) { add(app.appId, app.appId); },
-                                       [this] {
-                                           ++retryToken_;
-                                           restartSearch();
-                                       }});
+            sections.emplace_back(FavoritesSearchResults{
+                services_.images, shown.state, shown.results, StoreRegion(shown.addRegion),
+                shown.favoriteKeys, shown.addingAppId, shown.isAdding,
+                [this](const RankingApp& app) { add(app.appId, app.appId); },
+                [this] {
+                    ++retryToken_;
+                    restartSearch();
+                }});
         if (!shown.debouncedInput.isEmpty() && shown.hasFavorites)
             sections.emplace_back(Text{localized("Favorites"), Font::eyebrow, Color::textTertiary}.lines(1));
         return Column{{.spacing = 16}, std::move(sections)};
     });
-    rows_ = new FavoritesListModel(ImageMemoryCache::shared(), this);
+    rows_ = new FavoritesListModel(services_.images, this);
     list_ = new FavoritesListView(*rows_);
     connect(list_, &FavoritesListView::openRequested, this,
             [this](int row) { open(rows_->row(row).favorite); });
@@ -166,7 +166,7 @@ RankingApp FavoritesView::rankedApp(const FavoriteApp& favorite, const StoreRegi
     app.developer = favorite.developer;
     app.category = favorite.genreName;
     app.artworkURLString = favorite.artworkURLString;
-    if (const auto url = AppStoreLinks::app(favorite.appId, region))
+    if (const auto url = AppStoreLinks::app(favorite.appId, region, services_.hosts))
         app.storeURLString = url->toString();
     return app;
 }

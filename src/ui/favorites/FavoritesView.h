@@ -28,6 +28,8 @@ class FavoritesListView;
 class FavoritesStore;
 class FavoritesViewModel;
 class HomeRegionSetting;
+class Hosts;
+class ImageMemoryCache;
 class InspectorStore;
 class TavlinOnlineAPIService;
 namespace kit {
@@ -43,6 +45,8 @@ struct FavoritesPageServices {
     InspectorStore& inspector;
     HomeRegionSetting& homeRegion;
     RegionPickerView::Services regionPicker;
+    ImageMemoryCache& images;
+    const Hosts& hosts; // the store's pages a favourite links to
     TavlinOnlineAPIService& storeClient;
     AppSearchViewModel* search = nullptr; // none: a model of the page's own on `storeClient`
 };

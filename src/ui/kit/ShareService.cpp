@@ -30,18 +30,18 @@ namespace {
 // A copy of a finished export to where the user chose; a failure is shown and the old file stays.
 class SaveCopy : public QObject {
 public:
-    SaveCopy(QWidget* window, QString source, QString target)
+    SaveCopy(QWidget* window, FileWriter& files, QString source, QString target)
         : QObject(window)
         , window_(window) {
-        scope_.spawn([this, source = std::move(source),
+        scope_.spawn([this, &files, source = std::move(source),
                       target = std::move(target)](std::stop_token token) -> Task<void> {
             const auto bytes = co_await offload(token, [source] { return AtomicFile::read(source); });
             QString failure;
             if (!bytes) {
                 failure = localized("The file to save could not be read.");
             } else {
-                const auto written = co_await FileWriter::shared().write(target, bytes.value(), token,
-                                                                         AtomicFile::Access::userDefault);
+                const auto written =
+                    co_await files.write(target, bytes.value(), token, AtomicFile::Access::userDefault);
                 if (!written)
                     failure = written.error();
             }
@@ -56,20 +56,22 @@ private:
     TaskScope scope_;
 };
 
-void saveAs(QWidget* window, const QString& source) {
+void saveAs(QWidget* window, FileWriter& files, const QString& source) {
     auto* dialog = new QFileDialog(window, localized("Save As"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->selectFile(QFileInfo(source).fileName());
-    QObject::connect(dialog, &QFileDialog::fileSelected, window, [window, source](const QString& target) {
-        if (!target.isEmpty() && QFileInfo(target).absoluteFilePath() != QFileInfo(source).absoluteFilePath())
-            new SaveCopy(window, source, target);
-    });
+    QObject::connect(dialog, &QFileDialog::fileSelected, window,
+                     [window, &files, source](const QString& target) {
+                         if (!target.isEmpty() &&
+                             QFileInfo(target).absoluteFilePath() != QFileInfo(source).absoluteFilePath())
+                             new SaveCopy(window, files, source, target);
+                     });
     dialog->open();
 }
 
 // A text opens as a plain-text file of its own in the private temporary folder.
-void openText(QWidget* window, const QString& text) {
+void openText(QWidget* window, const LinkOpener& links, const QString& text) {
     const auto folder = AppPaths::temporaryDir();
     if (!folder) {
         Alert::present(window, localized("Could Not Open"), folder.error(), {{localized("OK")}});
@@ -82,7 +84,7 @@ void openText(QWidget* window, const QString& text) {
         Alert::present(window, localized("Could Not Open"), written.error(), {{localized("OK")}});
         return;
     }
-    LinkOpener::shared().openLocalPath(path);
+    links.openLocalPath(path);
 }
 
 // A short confirmation over the bottom of the window, made for the one message and gone after it.
@@ -114,13 +116,13 @@ QString shortened(const QString& text) {
     return cutWithEllipsis(text.simplified(), 48, 47);
 }
 
-void addFileActions(QMenu& menu, QWidget* window, const QString& path) {
+void addFileActions(QMenu& menu, QWidget* window, const LinkOpener& links, FileWriter& files,
+                    const QString& path) {
     QPointer<QWidget> guard = window;
-    menu.addAction(localized("Open"),
-                   [guard, path] { open(guard, LinkOpener::shared().openLocalPath(path)); });
-    menu.addAction(localized("Save As…"), [window, path] { saveAs(window, path); });
+    menu.addAction(localized("Open"), [guard, &links, path] { open(guard, links.openLocalPath(path)); });
+    menu.addAction(localized("Save As…"), [window, &files, path] { saveAs(window, files, path); });
     menu.addAction(localized("Show in Folder"),
-                   [guard, path] { open(guard, LinkOpener::shared().showInFolder(path)); });
+                   [guard, &links, path] { open(guard, links.showInFolder(path)); });
     menu.addAction(localized("Copy Path"), [guard, path] { copy(guard, path); });
 }
 
@@ -155,7 +157,11 @@ QWidget* frontWindow() {
 
 } // namespace
 
-QMenu* ShareService::menuFor(const std::vector<ShareItem>& items, QWidget* window) {
+ShareService::ShareService(const LinkOpener& links, FileWriter& files)
+    : links_(links)
+    , files_(files) {}
+
+QMenu* ShareService::menuFor(const std::vector<ShareItem>& items, QWidget* window) const {
     auto* menu = new QMenu(window);
     menu->setObjectName(QStringLiteral("shareMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -165,21 +171,23 @@ QMenu* ShareService::menuFor(const std::vector<ShareItem>& items, QWidget* windo
             if (!menu->isEmpty())
                 menu->addSeparator();
             addFileTitle(*menu, item.value);
-            addFileActions(*menu, window, item.value);
+            addFileActions(*menu, window, links_, files_, item.value);
             break;
         case ShareItem::Kind::link:
             if (items.size() > 1)
                 menu->addSection(shortened(item.value));
-            menu->addAction(localized("Open"), [guard = QPointer(window), address = item.value] {
-                open(guard, LinkOpener::shared().openWebAddress(address));
-            });
+            menu->addAction(localized("Open"),
+                            [guard = QPointer(window), &links = links_, address = item.value] {
+                                open(guard, links.openWebAddress(address));
+                            });
             menu->addAction(localized("Copy"),
                             [guard = QPointer(window), address = item.value] { copy(guard, address); });
             break;
         case ShareItem::Kind::text:
             if (items.size() > 1)
                 menu->addSection(shortened(item.value));
-            menu->addAction(localized("Open"), [window, text = item.value] { openText(window, text); });
+            menu->addAction(localized("Open"),
+                            [window, &links = links_, text = item.value] { openText(window, links, text); });
             menu->addAction(localized("Copy"),
                             [guard = QPointer(window), text = item.value] { copy(guard, text); });
             break;
@@ -189,15 +197,14 @@ QMenu* ShareService::menuFor(const std::vector<ShareItem>& items, QWidget* windo
 }
 
 Task<Expected<void, QString>> ShareService::copyExport(QString source, QString target,
-                                                       std::stop_token token) {
+                                                       std::stop_token token) const {
     const auto bytes = co_await offload(token, [source] { return AtomicFile::read(source); });
     if (!bytes)
         co_return Unexpected(localized("The file to save could not be read."));
-    co_return co_await FileWriter::shared().write(std::move(target), bytes.value(), token,
-                                                  AtomicFile::Access::userDefault);
+    co_return co_await files_.write(std::move(target), bytes.value(), token, AtomicFile::Access::userDefault);
 }
 
-void ShareService::present(const std::vector<ShareItem>& items) {
+void ShareService::present(const std::vector<ShareItem>& items) const {
     if (items.empty())
         return;
     QWidget* window = frontWindow();

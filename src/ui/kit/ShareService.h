@@ -3,7 +3,7 @@
 // the file and offers Open, Save As, Show in Folder and Copy Path; for a link or a text, Open and Copy. A
 // copy is confirmed and an open that nothing could do is reported.
 //
-//   ShareService::present({ShareItem::file(pdfPath)});
+//   share.present({ShareItem::file(pdfPath)});
 
 #include "core/Expected.h"
 #include "core/Task.h"
@@ -14,6 +14,11 @@
 
 class QMenu;
 class QWidget;
+
+namespace tavlin {
+class FileWriter;
+class LinkOpener;
+} // namespace tavlin
 
 namespace tavlin::kit {
 
@@ -29,13 +34,20 @@ struct ShareItem {
 
 class ShareService {
 public:
+    // Opens through `links` and saves copies through `files`; both outlive every menu it makes.
+    ShareService(const LinkOpener& links, FileWriter& files);
+
     // Nothing happens for an empty list or when no window of the program is on screen.
-    static void present(const std::vector<ShareItem>& items);
+    void present(const std::vector<ShareItem>& items) const;
     // The menu for `items` over `window`; for tests, not shown.
-    static QMenu* menuFor(const std::vector<ShareItem>& items, QWidget* window);
+    QMenu* menuFor(const std::vector<ShareItem>& items, QWidget* window) const;
     // Save As: copies a finished export to `target` whole, or leaves whatever was there; the error says why.
-    static Task<Expected<void, QString>> copyExport(QString source, QString target,
-                                                    std::stop_token token = {});
+    Task<Expected<void, QString>> copyExport(QString source, QString target,
+                                             std::stop_token token = {}) const;
+
+private:
+    const LinkOpener& links_;
+    FileWriter& files_;
 };
 
 } // namespace tavlin::kit

@@ -53,7 +53,7 @@ View section(const QString& title, View content) {
         {.spacing = 8}, SectionLabel{title}, Card{{.padding = Insets::all(12)}, std::move(content)}};
 }
 
-View headerSection(const LaunchPost& post) {
+View headerSection(ImageMemoryCache& images, const LaunchPost& post) {
     std::vector<View> titles{Text{post.name, Font::detailTitle}.lines(2).name(QStringLiteral("launchName"))};
     if (!post.tagline.isEmpty())
         titles.emplace_back(Text{post.tagline, Font::subheadline, Color::textSecondary});
@@ -63,9 +63,10 @@ View headerSection(const LaunchPost& post) {
             Text{relativeAgeText(post.createdAt, Clock::shared().now()), Font::caption, Color::textTertiary}
                 .lines(1),
             Stretch{}});
-    std::vector<View> block{Row{{.spacing = 16, .align = Align::leading},
-                                AppIcon{post.thumbnailURLString.value_or(QString()), 80, 12, post.name},
-                                Column{{.spacing = 4}, std::move(titles)}}};
+    std::vector<View> block{
+        Row{{.spacing = 16, .align = Align::leading},
+            AppIcon{images, post.thumbnailURLString.value_or(QString()), 80, 12, post.name},
+            Column{{.spacing = 4}, std::move(titles)}}};
     if (!post.topics.empty()) {
         QStringList topics;
         for (const QString& topic : post.topics)
@@ -87,9 +88,10 @@ View headerSection(const LaunchPost& post) {
 
 } // namespace
 
-LaunchDetailView::LaunchDetailView(LaunchPost post, QWidget* parent)
+LaunchDetailView::LaunchDetailView(LaunchPost post, DesktopServices desktop, QWidget* parent)
     : Page(parent)
-    , post_(std::move(post)) {
+    , post_(std::move(post))
+    , desktop_(desktop) {
     setObjectName(QStringLiteral("launchDetail"));
     setAccessibleName(post_.name);
     addHeader(topBar());
@@ -111,18 +113,20 @@ QWidget* LaunchDetailView::topBar() {
             QStringLiteral("launchBack")),
         Text{post_.name, Font::pageTitle}.lines(1), Stretch{}};
     if (const auto primary = LaunchLinks::primaryLink(post_))
-        parts.emplace_back(
-            Button{primary->title, [url = primary->url] { LaunchLinks::open(url); }, ButtonKind::secondary}
-                .symbol(primary->symbol)
-                .name(QStringLiteral("launchPrimary")));
+        parts.emplace_back(Button{
+            primary->title, [&links = desktop_.links, url = primary->url] { LaunchLinks::open(links, url); },
+            ButtonKind::secondary}
+                               .symbol(primary->symbol)
+                               .name(QStringLiteral("launchPrimary")));
     return Row{{.spacing = 10, .align = Align::center, .padding = {16, 16, 12, 16}}, std::move(parts)}
         .build();
 }
 
 QWidget* LaunchDetailView::body() {
-    std::vector<View> sections{headerSection(post_)};
+    std::vector<View> sections{headerSection(desktop_.images, post_)};
     if (!post_.screenshotURLStrings.empty())
-        sections.push_back(section(localized("Screenshots"), LaunchMediaGallery{post_.screenshotURLStrings}));
+        sections.push_back(section(localized("Screenshots"),
+                                   LaunchMediaGallery{desktop_.images, post_.screenshotURLStrings}));
     if (!post_.summary.isEmpty())
         sections.push_back(section(
             localized("About"), Text{post_.summary, Font::subheadline, Color::textSecondary}.selectable()));
@@ -130,21 +134,23 @@ QWidget* LaunchDetailView::body() {
     std::vector<View> links;
     if (const auto url = LaunchLinks::website(post_))
         links.push_back(linkRow(
-            localized("Visit Website"), "safari", [url = *url] { LaunchLinks::open(url); },
+            localized("Visit Website"), "safari",
+            [&links = desktop_.links, url = *url] { LaunchLinks::open(links, url); },
             QStringLiteral("launchWebsite")));
     int index = 0;
     for (const LaunchProductLink& link : LaunchLinks::extraLinks(post_))
         links.push_back(linkRow(
             LaunchLinks::linkTitle(link.type), "link",
-            [address = link.url] {
+            [&links = desktop_.links, address = link.url] {
                 if (const auto url = webAddress(address))
-                    LaunchLinks::open(*url);
+                    LaunchLinks::open(links, *url);
             },
             QStringLiteral("launchLink-%1").arg(index++)));
     if (const auto url = LaunchLinks::discussion(post_))
         links.push_back(linkRow(
             localized("Open on Product Hunt"), "bubble.left.and.bubble.right",
-            [url = *url] { LaunchLinks::open(url); }, QStringLiteral("launchDiscussion")));
+            [&links = desktop_.links, url = *url] { LaunchLinks::open(links, url); },
+            QStringLiteral("launchDiscussion")));
     links.push_back(
         linkRow(localized("Copy Link"), "doc.on.doc", [this] { copyLink(); }, QStringLiteral("launchCopy")));
     sections.push_back(section(localized("Links"), Column{{.spacing = 0}, std::move(links)}));

@@ -5,13 +5,14 @@
 
 #include "launches/LaunchPost.h"
 #include "ui/kit/Page.h"
+#include "ui/shared/DesktopServices.h"
 
 namespace tavlin {
 
 class LaunchDetailView : public kit::Page {
     Q_OBJECT
 public:
-    explicit LaunchDetailView(LaunchPost post, QWidget* parent = nullptr);
+    LaunchDetailView(LaunchPost post, DesktopServices desktop, QWidget* parent = nullptr);
 
     const LaunchPost& post() const { return post_; }
     void copyLink();
@@ -24,6 +25,7 @@ private:
     QWidget* body();
 
     LaunchPost post_;
+    DesktopServices desktop_;
 };
 
 } // namespace tavlin

@@ -60,13 +60,14 @@ std::optional<PrimaryLink> primaryLink(const LaunchPost& post) {
     return std::nullopt;
 }
 
-std::vector<kit::MenuItem> menuItems(const LaunchPost& post, std::function<void()> copied) {
+std::vector<kit::MenuItem> menuItems(const LinkOpener& links, const LaunchPost& post,
+                                     std::function<void()> copied) {
     std::vector<kit::MenuItem> items;
     if (const auto url = website(post))
-        items.push_back({localized("Visit Website"), "safari", [url = *url] { open(url); }});
+        items.push_back({localized("Visit Website"), "safari", [&links, url = *url] { open(links, url); }});
     if (const auto url = discussion(post))
-        items.push_back(
-            {localized("Open on Product Hunt"), "bubble.left.and.bubble.right", [url = *url] { open(url); }});
+        items.push_back({localized("Open on Product Hunt"), "bubble.left.and.bubble.right",
+                         [&links, url = *url] { open(links, url); }});
     items.push_back({localized("Copy Link"), "doc.on.doc", [post, copied = std::move(copied)] {
                          copyDiscussionLink(post);
                          if (copied)
@@ -75,8 +76,8 @@ std::vector<kit::MenuItem> menuItems(const LaunchPost& post, std::function<void(
     return items;
 }
 
-void open(const QUrl& url) {
-    LinkOpener::shared().openWebAddress(url);
+void open(const LinkOpener& links, const QUrl& url) {
+    links.openWebAddress(url);
 }
 
 void copyDiscussionLink(const LaunchPost& post) {

@@ -11,6 +11,8 @@
 
 namespace tavlin {
 
+class LinkOpener;
+
 namespace kit {
 struct MenuItem;
 }
@@ -37,9 +39,10 @@ std::optional<PrimaryLink> primaryLink(const LaunchPost& post);
 
 // "Visit Website", "Open on Product Hunt" (each when its address is a web address) and "Copy Link".
 // `copied` runs after the link was put on the clipboard.
-std::vector<kit::MenuItem> menuItems(const LaunchPost& post, std::function<void()> copied = {});
+std::vector<kit::MenuItem> menuItems(const LinkOpener& links, const LaunchPost& post,
+                                     std::function<void()> copied = {});
 
-void open(const QUrl& url);
+void open(const LinkOpener& links, const QUrl& url);
 // The launch page's text as it is, even when it is no address.
 void copyDiscussionLink(const LaunchPost& post);
 

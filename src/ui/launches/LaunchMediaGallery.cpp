@@ -51,9 +51,10 @@ protected:
 
 } // namespace
 
-LaunchMediaThumbnail::LaunchMediaThumbnail(QString urlString, QWidget* parent)
+LaunchMediaThumbnail::LaunchMediaThumbnail(QString urlString, ImageMemoryCache& images, QWidget* parent)
     : QWidget(parent)
     , urlString_(std::move(urlString))
+    , images_(images)
     , spinner_(new kit::Spinner(18))
     , missing_(new kit::SymbolView("photo", height * 0.12, Color::textTertiary)) {
     setFixedSize(width, height);
@@ -89,7 +90,7 @@ Task<void> LaunchMediaThumbnail::load(std::stop_token token) {
         co_return;
     }
     showState();
-    const auto image = co_await ImageMemoryCache::shared().image(*url, 2.0 * height * screenScale(), token);
+    const auto image = co_await images_.image(*url, 2.0 * height * screenScale(), token);
     loaded_ = true;
     failed_ = !image;
     if (image)
@@ -126,7 +127,8 @@ void LaunchMediaThumbnail::paintEvent(QPaintEvent*) {
     painter.drawPath(outline);
 }
 
-LaunchMediaGalleryView::LaunchMediaGalleryView(const std::vector<QString>& urlStrings, QWidget* parent)
+LaunchMediaGalleryView::LaunchMediaGalleryView(const std::vector<QString>& urlStrings,
+                                               ImageMemoryCache& images, QWidget* parent)
     : QScrollArea(parent)
     , ring_(new FocusRing(this)) {
     setObjectName(QStringLiteral("launchGallery"));
@@ -144,7 +146,7 @@ LaunchMediaGalleryView::LaunchMediaGalleryView(const std::vector<QString>& urlSt
     layout->setContentsMargins(inset, inset, inset, inset);
     layout->setSpacing(spacing);
     for (const QString& address : urlStrings)
-        layout->addWidget(new LaunchMediaThumbnail(address));
+        layout->addWidget(new LaunchMediaThumbnail(address, images));
     strip->adjustSize();
     setWidget(strip);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -256,7 +258,7 @@ void LaunchMediaGalleryView::focusOutEvent(QFocusEvent* event) {
 }
 
 QWidget* LaunchMediaGallery::build() const {
-    return new LaunchMediaGalleryView(urlStrings);
+    return new LaunchMediaGalleryView(urlStrings, images);
 }
 
 } // namespace tavlin

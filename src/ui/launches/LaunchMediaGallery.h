@@ -3,7 +3,7 @@
 // shared image cache. The strip scrolls with the arrow keys (Home and End to its ends), the wheel (a
 // vertical wheel too, until the strip reaches its end) and by dragging it.
 //
-//   LaunchMediaGallery{post.screenshotURLStrings}
+//   LaunchMediaGallery{images, post.screenshotURLStrings}
 
 #include "core/TaskScope.h"
 
@@ -13,6 +13,8 @@
 #include <vector>
 
 namespace tavlin {
+
+class ImageMemoryCache;
 
 namespace kit {
 class Spinner;
@@ -27,7 +29,7 @@ public:
     static constexpr int height = 176;
     static constexpr int width = 313; // 16:9
 
-    explicit LaunchMediaThumbnail(QString urlString, QWidget* parent = nullptr);
+    LaunchMediaThumbnail(QString urlString, ImageMemoryCache& images, QWidget* parent = nullptr);
     bool hasImage() const { return !image_.isNull(); }
     bool failed() const { return failed_; }
     QSize sizeHint() const override { return {width, height}; }
@@ -42,6 +44,7 @@ private:
     void showState();
 
     QString urlString_;
+    ImageMemoryCache& images_;
     QImage image_;
     bool failed_ = false;
     bool loaded_ = false;
@@ -53,7 +56,8 @@ private:
 class LaunchMediaGalleryView : public QScrollArea {
     Q_OBJECT
 public:
-    explicit LaunchMediaGalleryView(const std::vector<QString>& urlStrings, QWidget* parent = nullptr);
+    LaunchMediaGalleryView(const std::vector<QString>& urlStrings, ImageMemoryCache& images,
+                           QWidget* parent = nullptr);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -75,6 +79,7 @@ private:
 };
 
 struct LaunchMediaGallery {
+    ImageMemoryCache& images;
     std::vector<QString> urlStrings;
     QWidget* build() const;
 };

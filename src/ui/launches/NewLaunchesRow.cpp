@@ -56,16 +56,17 @@ QWidget* NewLaunchesRow::build() const {
     std::vector<View> text{Text{post.name, Font::rowTitle}.lines(1)};
     text.emplace_back(Text{post.tagline, Font::caption, Color::textSecondary}.lines(1));
     text.emplace_back(metrics(post));
-    QWidget* row =
-        Pressable{Row{{.spacing = 12, .align = Align::center, .padding = Insets::symmetric(8, 6)},
-                      View(rankLabel(rank)),
-                      AppIcon{post.thumbnailURLString.value_or(QString()), pictureEdge, 12, post.name},
-                      Column{{.spacing = 2, .align = Align::fill}, std::move(text)},
-                      Spacer{8}},
-                  onOpen, post.name}
-            .build();
+    QWidget* row = Pressable{Row{{.spacing = 12, .align = Align::center, .padding = Insets::symmetric(8, 6)},
+                                 View(rankLabel(rank)),
+                                 AppIcon{desktop.images, post.thumbnailURLString.value_or(QString()),
+                                         pictureEdge, 12, post.name},
+                                 Column{{.spacing = 2, .align = Align::fill}, std::move(text)},
+                                 Spacer{8}},
+                             onOpen, post.name}
+                       .build();
     row->setObjectName(QStringLiteral("launchRow-") + QString::number(rank));
-    attachContextMenu(row, [post = post] { return LaunchLinks::menuItems(post); });
+    attachContextMenu(row,
+                      [&links = desktop.links, post = post] { return LaunchLinks::menuItems(links, post); });
     return row;
 }
 

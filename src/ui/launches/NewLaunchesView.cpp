@@ -59,10 +59,11 @@ struct NewLaunchesView::Content {
     friend bool operator==(const Content&, const Content&) = default;
 };
 
-NewLaunchesView::NewLaunchesView(AppCommandCenter& commands, std::unique_ptr<NewLaunchesViewModel> viewModel,
-                                 QWidget* parent)
+NewLaunchesView::NewLaunchesView(AppCommandCenter& commands, DesktopServices desktop,
+                                 std::unique_ptr<NewLaunchesViewModel> viewModel, QWidget* parent)
     : QWidget(parent)
     , commands_(commands)
+    , desktop_(desktop)
     , viewModel_(std::move(viewModel)) {
     setObjectName(QStringLiteral("newLaunchesPage"));
     auto* layout = new QVBoxLayout(this);
@@ -119,7 +120,7 @@ void NewLaunchesView::setPeriod(LaunchPeriod period) {
 }
 
 void NewLaunchesView::open(const LaunchPost& post) {
-    auto* detail = new LaunchDetailView(post);
+    auto* detail = new LaunchDetailView(post, desktop_);
     connect(detail, &LaunchDetailView::backRequested, stack_, &NavigationStack::pop);
     stack_->push(detail);
 }
@@ -179,8 +180,8 @@ Page* NewLaunchesView::buildRoot() {
                 "flame"};
         std::vector<View> rows;
         for (std::size_t i = 0; i < shown.posts.size(); ++i)
-            rows.emplace_back(
-                NewLaunchesRow{shown.posts[i], int(i) + 1, [this, post = shown.posts[i]] { open(post); }});
+            rows.emplace_back(NewLaunchesRow{desktop_, shown.posts[i], int(i) + 1,
+                                             [this, post = shown.posts[i]] { open(post); }});
         return ScrollPage{{.maxWidth = contentWidth,
                            .padding = {.top = 0, .leading = 16, .bottom = 24, .trailing = 16},
                            .spacing = 0,

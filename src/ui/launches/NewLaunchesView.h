@@ -7,6 +7,7 @@
 #include "launches/LaunchPost.h"
 #include "ui/kit/Page.h"
 #include "ui/launches/NewLaunchesViewModel.h"
+#include "ui/shared/DesktopServices.h"
 
 #include <QWidget>
 #include <memory>
@@ -23,8 +24,8 @@ class NavigationStack;
 class NewLaunchesView : public QWidget {
     Q_OBJECT
 public:
-    NewLaunchesView(AppCommandCenter& commands, std::unique_ptr<NewLaunchesViewModel> viewModel,
-                    QWidget* parent = nullptr);
+    NewLaunchesView(AppCommandCenter& commands, DesktopServices desktop,
+                    std::unique_ptr<NewLaunchesViewModel> viewModel, QWidget* parent = nullptr);
     ~NewLaunchesView() override;
 
     LaunchPeriod period() const { return period_; }
@@ -49,6 +50,7 @@ private:
     kit::Page* buildRoot();
 
     AppCommandCenter& commands_;
+    DesktopServices desktop_;
     std::unique_ptr<NewLaunchesViewModel> viewModel_;
     LaunchPeriod period_ = LaunchPeriod::today;
     kit::NavigationStack* stack_ = nullptr;

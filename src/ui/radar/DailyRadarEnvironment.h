@@ -1,7 +1,7 @@
 #pragma once
 // What the radar's screens reach outside themselves: the sidebar, the radar's history and verdicts, the
-// inbox of the AI product manager, the desktop's link handler and where a picked region is recorded. The
-// program passes its own; tests pass theirs.
+// inbox of the AI product manager, the desktop's link handler, the pictures kept in memory and where a
+// picked region is recorded. The program passes its own; tests pass theirs.
 
 #include "ui/shared/RegionPickerView.h"
 
@@ -10,6 +10,7 @@ namespace tavlin {
 class AppCommandCenter;
 class DailyRadarFeedbackStore;
 class DailyRadarStore;
+class ImageMemoryCache;
 class LinkOpener;
 class MissionSeedInbox;
 
@@ -19,6 +20,7 @@ struct DailyRadarEnvironment {
     DailyRadarFeedbackStore& feedback;
     MissionSeedInbox& inbox;
     const LinkOpener& links;
+    ImageMemoryCache& images;
     RegionPickerView::Services regionPicker;
 };
 

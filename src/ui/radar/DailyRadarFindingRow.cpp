@@ -45,7 +45,8 @@ DailyRadarFindingRow::DailyRadarFindingRow(DailyRadarFinding finding, std::optio
     QWidget* row =
         Pressable{
             Row{{.spacing = 12, .align = Align::center, .padding = Insets::symmetric(0, 6)},
-                AppIcon{finding_.artworkURLString, 32, 12}.cachedAs(AppIconCache::iconName(finding_.appId)),
+                AppIcon{environment_.images, finding_.artworkURLString, 32, 12}.cachedAs(
+                    AppIconCache::iconName(finding_.appId)),
                 Column{{.spacing = 2},
                        Text{finding_.name, Font::body}.lines(1).name(QStringLiteral("findingName")),
                        Text{subtitle(finding_), Font::caption, Color::textSecondary}.lines(1).name(
@@ -125,7 +126,7 @@ std::vector<MenuItem> DailyRadarFindingRow::menuItems() {
     std::vector<MenuItem> items;
     if (const auto store = webAddress(finding_.storeURLString))
         items.push_back({localized("Open in App Store"), Symbol("arrow.up.forward.app"),
-                         [url = *store] { LinkOpener::shared().openWebAddress(url); }});
+                         [links = &environment_.links, url = *store] { links->openWebAddress(url); }});
     if (runId_) {
         const bool handedOff = finding_.isHandedOff();
         items.push_back({handedOff ? localized("Handed Off") : localized("Send to AI Product Manager"),

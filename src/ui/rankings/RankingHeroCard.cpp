@@ -42,7 +42,7 @@ QWidget* RankingHeroCard::build() const {
     QWidget* card = Card{
         {.cornerRadius = 12, .hero = isHeroHighlighted(app, showsReleaseDate), .padding = Insets::all(12)},
         Row{{.spacing = 12, .align = Align::center},
-            AppIcon{app.artworkURLString, 44},
+            AppIcon{images, app.artworkURLString, 44},
             Column{{.spacing = 2},
                    Row{{.spacing = 4, .align = Align::center}, chipLine(app, change, showsReleaseDate)},
                    Text{AppNameFormatter::displayName(app.name), Font::headline}.lines(1),

@@ -41,7 +41,7 @@ RankingsView::RankingsView(RankingsPageServices services, QString homeRegionCode
     , services_(services)
     , ownedModel_(services.viewModel ? nullptr : std::make_unique<RankingsViewModel>(services.charts))
     , model_(services.viewModel ? services.viewModel : ownedModel_.get())
-    , images_(services.images ? *services.images : ImageMemoryCache::shared())
+    , images_(services.images)
     , homeRegionCode_(std::move(homeRegionCode))
     , genre_(allCategories())
     , saves_(std::make_unique<TaskScope>()) {

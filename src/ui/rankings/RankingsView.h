@@ -39,7 +39,7 @@ struct RankingsPageServices {
     AppCommandCenter& commands;
     InspectorStore& inspector;
     ChartSources charts;
-    ImageMemoryCache* images = nullptr;     // the shared cache when none
+    ImageMemoryCache& images;
     RankingsViewModel* viewModel = nullptr; // the page makes its own over `charts` when none
 };
 

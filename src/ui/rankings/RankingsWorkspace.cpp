@@ -75,6 +75,7 @@ private:
 
 RankingsWorkspace::RankingsWorkspace(ImageMemoryCache& images, QWidget* parent)
     : QWidget(parent)
+    , images_(images)
     , model_(new RankingsTableModel(images, this))
     , table_(new QTableView(this))
     , heroes_(new Bound<Heroes>([this](const Heroes& heroes) { return heroRow(heroes); }, this))
@@ -150,10 +151,11 @@ View RankingsWorkspace::heroRow(const Heroes& heroes) {
         std::vector<View> views;
         for (std::size_t i = 0; i < heroes.apps.size(); ++i) {
             const RankingApp app = heroes.apps[i];
-            QWidget* card = Pressable{RankingHeroCard{app, heroes.changes[i], heroes.showsReleaseDate},
-                                      [this, app] { Q_EMIT inspectRequested(app); },
-                                      AppNameFormatter::displayName(app.name)}
-                                .build();
+            QWidget* card =
+                Pressable{RankingHeroCard{images_, app, heroes.changes[i], heroes.showsReleaseDate},
+                          [this, app] { Q_EMIT inspectRequested(app); },
+                          AppNameFormatter::displayName(app.name)}
+                    .build();
             card->setObjectName(QStringLiteral("heroCard") + QString::number(i + 1));
             attachContextMenu(card, [this, app] {
                 return std::vector<MenuItem>{

@@ -54,6 +54,7 @@ private:
     void selectRowOf(const std::optional<QString>& appId);
     std::optional<RankingApp> appOf(const QString& appId) const;
 
+    ImageMemoryCache& images_;
     RankingsTableModel* model_;
     QTableView* table_;
     kit::Bound<Heroes>* heroes_;

@@ -31,7 +31,7 @@ QWidget* AICompetitorsCard::build() const {
         for (const MissionCompetitor& competitor : competitors_)
             rows.emplace_back(Row{
                 {.spacing = 8, .align = Align::center},
-                AppIcon{competitor.artworkURLString, 32, 12}.cachedAs(
+                AppIcon{images_, competitor.artworkURLString, 32, 12}.cachedAs(
                     AppIconCache::iconName(competitor.appId)),
                 Column{
                     {.spacing = 1},

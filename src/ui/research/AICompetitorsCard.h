@@ -11,16 +11,20 @@ class QWidget;
 
 namespace tavlin {
 
+class ImageMemoryCache;
+
 class AICompetitorsCard {
 public:
-    explicit AICompetitorsCard(std::vector<MissionCompetitor> competitors)
-        : competitors_(std::move(competitors)) {}
+    AICompetitorsCard(ImageMemoryCache& images, std::vector<MissionCompetitor> competitors)
+        : images_(images)
+        , competitors_(std::move(competitors)) {}
 
     // The genre's title in the interface language when the text names a store genre, else the text.
     static QString genreText(const QString& category);
     QWidget* build() const;
 
 private:
+    ImageMemoryCache& images_;
     std::vector<MissionCompetitor> competitors_;
 };
 

@@ -80,8 +80,9 @@ QString AIGateACard::termsText(const std::vector<QString>& terms) {
     return text;
 }
 
-AIGateACard::AIGateACard(Actions actions, QWidget* parent)
+AIGateACard::AIGateACard(ImageMemoryCache& images, Actions actions, QWidget* parent)
     : QWidget(parent)
+    , images_(images)
     , actions_(std::move(actions))
     , link_(new QLineEdit) {
     setObjectName(QStringLiteral("rivalGate"));
@@ -189,17 +190,17 @@ View AIGateACard::row(const MissionCompetitor& competitor, bool kept) const {
                            View(Row{{.spacing = 4, .align = Align::center}, std::move(second)})};
     if (!competitor.fitReason.isEmpty())
         text.emplace_back(Text{competitor.fitReason, Font::caption, Color::textTertiary}.lines(1));
-    const View content =
-        Row{{.spacing = 8, .align = Align::center},
-            SymbolIcon{kept ? Symbol("checkmark.circle.fill") : Symbol("circle"), 16,
-                       kept ? Color::accent : Color::textTertiary},
-            AppIcon{competitor.artworkURLString, 32, 12}.cachedAs(AppIconCache::iconName(competitor.appId)),
-            Column{{.spacing = 1}, std::move(text)},
-            Spacer{4},
-            Stretch{},
-            Unsqueezed{TagCapsule{displayText(competitor.reason), Font::micro, Color::accent}
-                           .filled(Color::accent, 0.12)
-                           .padding(6, 2)}};
+    const View content = Row{{.spacing = 8, .align = Align::center},
+                             SymbolIcon{kept ? Symbol("checkmark.circle.fill") : Symbol("circle"), 16,
+                                        kept ? Color::accent : Color::textTertiary},
+                             AppIcon{images_, competitor.artworkURLString, 32, 12}.cachedAs(
+                                 AppIconCache::iconName(competitor.appId)),
+                             Column{{.spacing = 1}, std::move(text)},
+                             Spacer{4},
+                             Stretch{},
+                             Unsqueezed{TagCapsule{displayText(competitor.reason), Font::micro, Color::accent}
+                                            .filled(Color::accent, 0.12)
+                                            .padding(6, 2)}};
     auto toggle = actions_.onToggle;
     return Pressable{Faded{content, kept ? 1.0 : 0.55}, [toggle, competitor] { toggle(competitor); },
                      AppNameFormatter::displayName(competitor.name)};

@@ -17,6 +17,9 @@
 class QLineEdit;
 
 namespace tavlin {
+
+class ImageMemoryCache;
+
 namespace kit {
 template <class T>
 class Bound;
@@ -41,7 +44,7 @@ public:
         std::function<void()> onConfirm;
     };
 
-    explicit AIGateACard(Actions actions, QWidget* parent = nullptr);
+    AIGateACard(ImageMemoryCache& images, Actions actions, QWidget* parent = nullptr);
     ~AIGateACard() override;
 
     void setInputs(Inputs inputs);
@@ -59,6 +62,7 @@ private:
     void refresh();
     kit::View row(const MissionCompetitor& competitor, bool kept) const;
 
+    ImageMemoryCache& images_;
     Actions actions_;
     Inputs inputs_;
     bool isSubmitting_ = false;

@@ -22,7 +22,7 @@ using namespace kit;
 
 namespace {
 
-View row(const MissionLandscape& landscape) {
+View row(ImageMemoryCache& images, const MissionLandscape& landscape) {
     std::vector<View> text{
         Row{{.spacing = 8, .align = Align::center},
             Text{AppNameFormatter::displayName(landscape.name), Font::rowTitle, Color::textPrimary}.lines(1),
@@ -41,7 +41,8 @@ View row(const MissionLandscape& landscape) {
     return Backdrop{
         {.fill = Color::inset, .stroke = std::nullopt, .cornerRadius = 8, .padding = Insets::all(12)},
         Row{{.spacing = 12, .align = Align::leading},
-            AppIcon{landscape.iconURLString, 32, 12}.cachedAs(AppIconCache::iconName(landscape.appId)),
+            AppIcon{images, landscape.iconURLString, 32, 12}.cachedAs(
+                AppIconCache::iconName(landscape.appId)),
             Column{{.spacing = 2}, std::move(text)}}};
 }
 
@@ -60,7 +61,7 @@ Color AILandscapeCard::priceColor(const MissionLandscape& landscape) {
 QWidget* AILandscapeCard::build() const {
     std::vector<View> rows;
     for (const MissionLandscape& landscape : landscapes_)
-        rows.emplace_back(row(landscape));
+        rows.emplace_back(row(images_, landscape));
     return Card{{.cornerRadius = 12, .name = QStringLiteral("landscapeCard")},
                 Column{{.spacing = 12},
                        SymbolLabel{"square.grid.2x2", localized("Rival Landscape")},

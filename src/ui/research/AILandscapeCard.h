@@ -2,7 +2,7 @@
 // The rival landscape of a mission: one row per rival with its icon, short name, price, genre, rating and
 // store summary, all of them in the order given. Read-only.
 //
-//   Column{{.spacing = 16}, AILandscapeCard{entry.landscapes}, AIMetadataCard{*entry.metadata}}
+//   Column{{.spacing = 16}, AILandscapeCard{images, entry.landscapes}, AIMetadataCard{*entry.metadata}}
 
 #include "graphics/Palette.h"
 #include "research/model/MissionLandscape.h"
@@ -15,10 +15,13 @@ class QWidget;
 
 namespace tavlin {
 
+class ImageMemoryCache;
+
 class AILandscapeCard {
 public:
-    explicit AILandscapeCard(std::vector<MissionLandscape> landscapes)
-        : landscapes_(std::move(landscapes)) {}
+    AILandscapeCard(ImageMemoryCache& images, std::vector<MissionLandscape> landscapes)
+        : images_(images)
+        , landscapes_(std::move(landscapes)) {}
 
     // One decimal ("4.6"), or "—" without a rating above 0.
     static QString ratingText(std::optional<double> rating);
@@ -27,6 +30,7 @@ public:
     QWidget* build() const;
 
 private:
+    ImageMemoryCache& images_;
     std::vector<MissionLandscape> landscapes_;
 };
 

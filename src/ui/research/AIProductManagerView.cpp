@@ -134,10 +134,13 @@ AIProductManagerView::AIProductManagerView(Services services, QWidget* parent)
 // The competitor column beside or above the report card, each card following its own input.
 QWidget* AIProductManagerView::buildEvidence() {
     competitors_ = new Bound<std::vector<MissionCompetitor>>(
-        [](const std::vector<MissionCompetitor>& locked) -> View { return AICompetitorsCard{locked}; });
-    landscapes_ = new Bound<std::vector<MissionLandscape>>([](const std::vector<MissionLandscape>& rows) {
-        return rows.empty() ? View(Nothing{}) : View(AILandscapeCard{rows});
-    });
+        [&images = services_.desktop.images](const std::vector<MissionCompetitor>& locked) -> View {
+            return AICompetitorsCard{images, locked};
+        });
+    landscapes_ = new Bound<std::vector<MissionLandscape>>(
+        [&images = services_.desktop.images](const std::vector<MissionLandscape>& rows) {
+            return rows.empty() ? View(Nothing{}) : View(AILandscapeCard{images, rows});
+        });
     metadata_ = new Bound<MissionMetadataDigest>([](const MissionMetadataDigest& digest) {
         return digest.profiles.empty() ? View(Nothing{}) : View(AIMetadataCard{digest});
     });
@@ -145,7 +148,8 @@ QWidget* AIProductManagerView::buildEvidence() {
         [](const std::vector<MissionCluster>& found) -> View { return AIKeywordClustersCard{found}; });
     report_ =
         new Bound<std::optional<MissionReport>>([this](const std::optional<MissionReport>& report) -> View {
-            return AIReportCard{report, [this](MissionReportExportFormat format) { exportDraft(format); }};
+            return AIReportCard{services_.desktop.links, report,
+                                [this](MissionReportExportFormat format) { exportDraft(format); }};
         });
     report_->setObjectName(QStringLiteral("reportSlot"));
     auto* competitorColumn = Column{{.spacing = 16, .name = QStringLiteral("competitorColumn")},
@@ -286,11 +290,12 @@ QString AIProductManagerView::exportPrompt() const {
 
 // An export written off the GUI thread ends on the page, or, once the page is gone, is offered all the same.
 void AIProductManagerView::settleExport(const QPointer<AIProductManagerView>& page,
+                                        const kit::ShareService& share,
                                         const Expected<QString, QString>& written) {
     if (page) {
         page->finishExport(written);
     } else if (written) {
-        ShareService::present({ShareItem::file(*written)});
+        share.present({ShareItem::file(*written)});
     } else {
         Alert::present(QApplication::activeWindow(), localized("Export Failed"),
                        localized("Please try again later."), {{localized("OK"), AlertRole::cancel}});
@@ -307,11 +312,11 @@ void AIProductManagerView::exportDraft(MissionReportExportFormat format) {
             finishExport(Expected<QString, QString>(Unexpected{draft.error()}));
             return;
         }
-        services_.exports.spawn([page = QPointer(this),
+        services_.exports.spawn([page = QPointer(this), &share = services_.desktop.share,
                                  draft = std::move(draft).value()](std::stop_token token) -> Task<void> {
             const Expected<QString, QString> written = co_await AIResearchDraftExporter::write(token, draft);
             throwIfStopped(token);
-            settleExport(page, written);
+            settleExport(page, share, written);
         });
         return;
     }
@@ -319,13 +324,13 @@ void AIProductManagerView::exportDraft(MissionReportExportFormat format) {
         finishExport(Expected<QString, QString>(Unexpected{QStringLiteral("no report yet")}));
         return;
     }
-    services_.exports.spawn([page = QPointer(this), prompt = exportPrompt(),
+    services_.exports.spawn([page = QPointer(this), &share = services_.desktop.share, prompt = exportPrompt(),
                              region = pipeline.scanRegionCode(),
                              report = *pipeline.report()](std::stop_token token) -> Task<void> {
         const Expected<QString, QString> written =
             co_await ResearchReportPdf::write(token, prompt, region, report);
         throwIfStopped(token);
-        settleExport(page, written);
+        settleExport(page, share, written);
     });
 }
 
@@ -336,7 +341,7 @@ void AIProductManagerView::finishExport(const Expected<QString, QString>& writte
         Q_EMIT exportFailed();
         return;
     }
-    ShareService::present({ShareItem::file(*written)});
+    services_.desktop.share.present({ShareItem::file(*written)});
     Q_EMIT exported(*written);
 }
 
@@ -356,6 +361,7 @@ void AIProductManagerView::refreshGate() {
     }
     if (!gate_) {
         gate_ = new AIGateACard(
+            services_.desktop.images,
             {.onToggle =
                  [this](const MissionCompetitor& competitor) {
                      services_.pipeline.toggleSelection(competitor);

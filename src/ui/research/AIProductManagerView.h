@@ -10,6 +10,7 @@
 #include "export/MissionReportExportFormat.h"
 #include "research/model/MissionFailure.h"
 #include "research/pipeline/OfficeMissionBoard.h"
+#include "ui/shared/DesktopServices.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -48,6 +49,7 @@ public:
         MissionSeedInbox& seeds;
         // Where an export runs: it still ends and is offered when the page has gone.
         TaskScope& exports;
+        DesktopServices desktop;
     };
 
     explicit AIProductManagerView(Services services, QWidget* parent = nullptr);
@@ -88,7 +90,7 @@ private:
     // The request the mission was started with, else the typed one.
     QString exportPrompt() const;
     void finishExport(const Expected<QString, QString>& written);
-    static void settleExport(const QPointer<AIProductManagerView>& page,
+    static void settleExport(const QPointer<AIProductManagerView>& page, const kit::ShareService& share,
                              const Expected<QString, QString>& written);
 
     Services services_;

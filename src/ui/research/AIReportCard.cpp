@@ -169,7 +169,7 @@ View preview() {
     return Column{{.spacing = 8, .name = QStringLiteral("reportPreview")}, std::move(rows)};
 }
 
-std::vector<View> reportParts(const MissionReport& report) {
+std::vector<View> reportParts(const LinkOpener& links, const MissionReport& report) {
     std::vector<View> parts{statusBadge(report)};
     if (report.productBrief && MissionProductBriefCard::isShown(*report.productBrief))
         parts.emplace_back(MissionProductBriefCard{*report.productBrief});
@@ -179,7 +179,7 @@ std::vector<View> reportParts(const MissionReport& report) {
     if (AIReportCard::showsKano(report))
         parts.emplace_back(Later{MissionKanoCard{*report.charts->kano}});
     if (report.launch && (!report.launch->signals.empty() || !report.launch->unreadSources.empty()))
-        parts.emplace_back(Later{MissionLaunchCard{*report.launch}});
+        parts.emplace_back(Later{MissionLaunchCard{links, *report.launch}});
     if (!report.sections.empty())
         parts.emplace_back(Later{sections(report.sections)});
     if (!report.assertions.empty())
@@ -244,7 +244,7 @@ QString AIReportCard::exportTitle(MissionReportExportFormat format) {
 QWidget* AIReportCard::build() const {
     std::vector<View> parts{header(onExport)};
     if (report) {
-        for (View& part : reportParts(*report))
+        for (View& part : reportParts(links, *report))
             parts.push_back(std::move(part));
     } else {
         parts.push_back(preview());

@@ -17,7 +17,10 @@ class QWidget;
 
 namespace tavlin {
 
+class LinkOpener;
+
 struct AIReportCard {
+    const LinkOpener& links;
     std::optional<MissionReport> report;
     std::function<void(MissionReportExportFormat)> onExport;
 

@@ -30,12 +30,12 @@ View sourceLabel(MissionLaunchSignal::Source source) {
 }
 
 // Only a web address becomes a link; anything else leaves the title as plain text.
-View title(const MissionLaunchSignal& signal) {
+View title(const LinkOpener& links, const MissionLaunchSignal& signal) {
     const Text text = Text{signal.title, Font::rowTitle, Color::onDarkPrimary};
     const std::optional<QUrl> address = webAddress(signal.urlString);
     if (!address)
         return text;
-    return Pressable{text, [url = *address] { LinkOpener::shared().openWebAddress(url); }, signal.title};
+    return Pressable{text, [&links, url = *address] { links.openWebAddress(url); }, signal.title};
 }
 
 // The source note goes below the title when both do not fit on one line.
@@ -48,11 +48,12 @@ View header() {
                          Column{{.spacing = 2}, title, note}};
 }
 
-View row(const MissionLaunchSignal& signal) {
+View row(const LinkOpener& links, const MissionLaunchSignal& signal) {
     std::vector<View> top{sourceLabel(signal.source), Stretch{}};
     if (const std::optional<QString> figures = MissionLaunchCard::metrics(signal))
         top.emplace_back(Unsqueezed{Text{*figures, Font::digit, Color::onDarkSecondary}.lines(1)});
-    std::vector<View> lines{View(Row{{.spacing = 4, .align = Align::center}, std::move(top)}), title(signal)};
+    std::vector<View> lines{View(Row{{.spacing = 4, .align = Align::center}, std::move(top)}),
+                            title(links, signal)};
     if (!signal.summary.isEmpty())
         lines.emplace_back(Text{signal.summary, Font::caption, Color::onDarkSecondary}.lines(2));
     return Column{{.spacing = 2}, std::move(lines)};
@@ -80,7 +81,7 @@ QWidget* MissionLaunchCard::build() const {
                 SymbolIcon{"exclamationmark.triangle", 11, Color::onDarkSecondary},
                 Text{MissionLaunchSignal::unreadNote(source), Font::caption, Color::onDarkSecondary}});
     for (const MissionLaunchSignal& signal : digest.signals)
-        rows.push_back(row(signal));
+        rows.push_back(row(links, signal));
     return ReportPlate{
         darkPanelStyle(QStringLiteral("launchCard")),
         Column{

@@ -11,7 +11,10 @@ class QWidget;
 
 namespace tavlin {
 
+class LinkOpener;
+
 struct MissionLaunchCard {
+    const LinkOpener& links;
     MissionLaunchDigest digest;
 
     // "120 points · 45 comments", either part alone, or nothing when neither is known.

@@ -58,18 +58,20 @@ View metaBlock(const MissionHistoryEntry& entry) {
 
 } // namespace
 
-MissionReportDetailView::MissionReportDetailView(MissionHistoryEntry entry, QWidget* parent)
+MissionReportDetailView::MissionReportDetailView(MissionHistoryEntry entry, DesktopServices desktop,
+                                                 QWidget* parent)
     : QWidget(parent)
-    , entry_(std::move(entry)) {
+    , entry_(std::move(entry))
+    , desktop_(desktop) {
     setObjectName(QStringLiteral("missionReportDetail"));
     std::vector<View> parts{metaBlock(entry_)};
     if (!entry_.landscapes.empty())
-        parts.emplace_back(AILandscapeCard{entry_.landscapes});
+        parts.emplace_back(AILandscapeCard{desktop_.images, entry_.landscapes});
     if (entry_.metadata && !entry_.metadata->profiles.empty())
         parts.emplace_back(AIMetadataCard{*entry_.metadata});
     // The saved rivals and clusters are not shown; they reach the Markdown draft only.
-    parts.emplace_back(
-        AIReportCard{entry_.report, [this](MissionReportExportFormat format) { exportReport(format); }});
+    parts.emplace_back(AIReportCard{desktop_.links, entry_.report,
+                                    [this](MissionReportExportFormat format) { exportReport(format); }});
     auto* page = ScrollPage{{.maxWidth = 720,
                              .padding = {.top = 8, .leading = 16, .bottom = 32, .trailing = 16},
                              .spacing = 16,
@@ -100,18 +102,19 @@ void MissionReportDetailView::exportReport(MissionReportExportFormat format) {
             showExportFailed();
             return;
         }
-        exportWork().spawn(
-            [page = QPointer(this), draft = std::move(draft).value()](std::stop_token token) -> Task<void> {
-                const auto written = co_await AIResearchDraftExporter::write(token, draft);
-                settle(page, written);
-            });
+        exportWork().spawn([page = QPointer(this), &share = desktop_.share,
+                            draft = std::move(draft).value()](std::stop_token token) -> Task<void> {
+            const auto written = co_await AIResearchDraftExporter::write(token, draft);
+            settle(page, share, written);
+        });
         return;
     }
     case MissionReportExportFormat::pdf:
-        exportWork().spawn([page = QPointer(this), prompt = entry_.prompt, regionCode = entry_.regionCode,
+        exportWork().spawn([page = QPointer(this), &share = desktop_.share, prompt = entry_.prompt,
+                            regionCode = entry_.regionCode,
                             report = entry_.report](std::stop_token token) -> Task<void> {
             const auto written = co_await ResearchReportPdf::write(token, prompt, regionCode, report);
-            settle(page, written);
+            settle(page, share, written);
         });
         return;
     }
@@ -119,6 +122,7 @@ void MissionReportDetailView::exportReport(MissionReportExportFormat format) {
 
 // An export written off the GUI thread is offered even once the page is gone; a failure is told on it.
 void MissionReportDetailView::settle(const QPointer<MissionReportDetailView>& page,
+                                     const kit::ShareService& share,
                                      const Expected<QString, QString>& written) {
     if (!written) {
         if (page)
@@ -127,7 +131,7 @@ void MissionReportDetailView::settle(const QPointer<MissionReportDetailView>& pa
     }
     if (page)
         Q_EMIT page->exported(*written);
-    ShareService::present({ShareItem::file(*written)});
+    share.present({ShareItem::file(*written)});
 }
 
 void MissionReportDetailView::showExportFailed() {

@@ -9,6 +9,7 @@
 #include "core/Expected.h"
 #include "export/MissionReportExportFormat.h"
 #include "research/model/MissionHistoryEntry.h"
+#include "ui/shared/DesktopServices.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -18,7 +19,7 @@ namespace tavlin {
 class MissionReportDetailView : public QWidget {
     Q_OBJECT
 public:
-    explicit MissionReportDetailView(MissionHistoryEntry entry, QWidget* parent = nullptr);
+    MissionReportDetailView(MissionHistoryEntry entry, DesktopServices desktop, QWidget* parent = nullptr);
 
     const MissionHistoryEntry& entry() const { return entry_; }
     // The storefront's flag (for a code of the catalogue, in any case), a space and the code in upper case.
@@ -31,11 +32,12 @@ Q_SIGNALS:
     void exported(const QString& path);
 
 private:
-    static void settle(const QPointer<MissionReportDetailView>& page,
+    static void settle(const QPointer<MissionReportDetailView>& page, const kit::ShareService& share,
                        const Expected<QString, QString>& written);
     void showExportFailed();
 
     MissionHistoryEntry entry_;
+    DesktopServices desktop_;
 };
 
 } // namespace tavlin

@@ -66,14 +66,14 @@ private:
 };
 
 // A saved Treasure report over the library, with the way back above it.
-QWidget* savedTreasurePage(const TreasureHistoryEntry& entry) {
+QWidget* savedTreasurePage(const TreasureHistoryEntry& entry, const TreasureReportServices& services) {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("savedTreasurePage"));
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins({});
     layout->setSpacing(0);
     layout->addWidget(NavigationBar{QString()}.build());
-    auto* report = new TreasureReportView(entry);
+    auto* report = new TreasureReportView(entry, services);
     layout->addWidget(report, 1);
     page->setFocusProxy(report);
     return page;
@@ -217,9 +217,9 @@ void ResearchReportsView::refresh() {
 
 void ResearchReportsView::open(const ReportLibraryRoute& route) {
     if (const auto* mission = std::get_if<MissionHistoryEntry>(&route))
-        stack_->push(new MissionReportDetailView(*mission));
+        stack_->push(new MissionReportDetailView(*mission, stores_.reports.desktop));
     else
-        stack_->push(savedTreasurePage(std::get<TreasureHistoryEntry>(route)));
+        stack_->push(savedTreasurePage(std::get<TreasureHistoryEntry>(route), stores_.reports));
 }
 
 void ResearchReportsView::openMission(const QUuid& id) {
@@ -283,7 +283,7 @@ QWidget* ResearchReportsView::missionRow(const MissionLine& line) {
 QWidget* ResearchReportsView::treasureRow(const TreasureLine& line) {
     QWidget* row =
         Pressable{Row{{.spacing = 12, .align = Align::leading, .padding = Insets::symmetric(8, 6)},
-                      AppIcon{line.artworkURLString, rowIconEdge, 12},
+                      AppIcon{stores_.reports.desktop.images, line.artworkURLString, rowIconEdge, 12},
                       View(textColumn(line.appName, line.summary, line.savedAt)),
                       Spacer{8},
                       Stretch{},

@@ -6,6 +6,7 @@
 
 #include "core/TaskScope.h"
 #include "research/model/MissionHistoryEntry.h"
+#include "ui/shared/treasure/TreasureReportView.h"
 
 #include <QWidget>
 #include <vector>
@@ -26,6 +27,8 @@ public:
     struct Stores {
         MissionHistoryStore& missions;
         TreasureHistoryStore& treasures;
+        // What a saved report's screen reads and shares with.
+        TreasureReportServices reports;
     };
 
     explicit ResearchReportsView(Stores stores, QWidget* parent = nullptr);

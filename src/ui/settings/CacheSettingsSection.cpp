@@ -84,7 +84,6 @@ View label(const QString& title, Symbol symbol) {
 } // namespace
 
 QWidget* CrowdshareSettingsSection::build() const {
-    Defaults& defaults = Defaults::shared();
     return FormSection{
         {.header = localized("Participation"),
          .footer = {localized("Fetch public App Store chart history to cover more regions. Turning "
@@ -92,22 +91,21 @@ QWidget* CrowdshareSettingsSection::build() const {
          .name = QStringLiteral("crowdshareSection")},
         {FormRow{localized("Sync Server Data"),
                  Switch{defaults.boolean(enabledKey).value_or(false),
-                        [&defaults](bool on) { defaults.setBoolean(enabledKey, on); },
+                        [&stored = defaults](bool on) { stored.setBoolean(enabledKey, on); },
                         localized("Sync Server Data")}}
              .symbol("arrow.triangle.2.circlepath")}}
         .build();
 }
 
 QWidget* RequestSafetySettingsSection::build() const {
-    Defaults& defaults = Defaults::shared();
     std::vector<PickerChoice> concurrency;
     for (const int value : {2, 4, 6, 8})
         concurrency.push_back({QString::number(value), value});
     std::vector<PickerChoice> hours;
     for (const int hour : {6, 8, 12, 20})
         hours.push_back({format(u"%02d:00", hour), hour});
-    const auto store = [&defaults](const QString& key) {
-        return [&defaults, key](const QVariant& value) { defaults.setInteger(key, value.toInt()); };
+    const auto store = [&stored = defaults](const QString& key) {
+        return [&stored, key](const QVariant& value) { stored.setInteger(key, value.toInt()); };
     };
     return FormSection{
         {.header = localized("Request Concurrency"),

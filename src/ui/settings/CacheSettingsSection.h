@@ -20,11 +20,13 @@ class Bound;
 }
 
 struct CrowdshareSettingsSection {
+    Defaults& defaults;
     static inline const QString enabledKey = QStringLiteral("tavlin.crowdshare.enabled");
     QWidget* build() const;
 };
 
 struct RequestSafetySettingsSection {
+    Defaults& defaults;
     static inline const QString concurrencyKey = QStringLiteral("tavlin.request.concurrency");
     static inline const QString snapshotHourKey = QStringLiteral("tavlin.request.snapshotHour");
     QWidget* build() const;

@@ -49,10 +49,9 @@ View linkRow(const QString& title, Symbol symbol, std::function<void()> action, 
 }
 
 // The rows that lead to the program's own pages are left out of a build that has no address for them.
-std::vector<View> linkRows(ReviewPromptService& reviewPrompts) {
-    const auto openLegal = [](SettingsView::LegalDestination destination) {
-        return
-            [destination] { LinkOpener::shared().openWebAddress(SettingsView::legalAddress(destination)); };
+std::vector<View> linkRows(ReviewPromptService& reviewPrompts, const DesktopServices& desktop) {
+    const auto openLegal = [&links = desktop.links](SettingsView::LegalDestination destination) {
+        return [&links, destination] { links.openWebAddress(SettingsView::legalAddress(destination)); };
     };
     std::vector<View> rows;
     if (!TavlinOnlineLinks::website().isEmpty())
@@ -65,8 +64,8 @@ std::vector<View> linkRows(ReviewPromptService& reviewPrompts) {
         return rows;
     rows.push_back(linkRow(
         localized("Share with Friends"), "square.and.arrow.up",
-        [] {
-            ShareService::present(
+        [&share = desktop.share] {
+            share.present(
                 {ShareItem::text(localized("Try Tavlin Online — live App Store charts for 175 regions.")),
                  ShareItem::link(TavlinOnlineLinks::appStore().toString())});
         },
@@ -137,13 +136,13 @@ QWidget* SettingsView::content() {
         PageHeader{localized("Settings"),
                    {.subtitle = localized("Language, chart cache, legal and app info.")}},
         FormSection{{}, {View(languageRow)}},
-        CrowdshareSettingsSection{},
-        View(new AIEngineSettingsSection(services_.llmAccounts, services_.llmKeys, Defaults::shared())),
+        CrowdshareSettingsSection{services_.defaults},
+        View(new AIEngineSettingsSection(services_.llmAccounts, services_.llmKeys, services_.defaults)),
         View(radar_.section([this] { openAutoRadar(); })),
-        RequestSafetySettingsSection{},
+        RequestSafetySettingsSection{services_.defaults},
         View(new CacheSettingsSection(cacheSettings_, caches_, clearing_,
                                       [this](const QString& message) { showToast(message); })),
-        FormSection{{}, linkRows(services_.reviewPrompts)},
+        FormSection{{}, linkRows(services_.reviewPrompts, services_.desktop)},
         FormSection{{},
                     {FormRow{localized("App Version"),
                              Text{versionText_, Font::body.digits(), Color::textSecondary}.lines(1)}

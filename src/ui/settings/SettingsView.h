@@ -5,6 +5,7 @@
 
 #include "maintenance/CacheMaintenance.h"
 #include "ui/kit/Page.h"
+#include "ui/shared/DesktopServices.h"
 
 #include <QUrl>
 #include <QWidget>
@@ -16,6 +17,7 @@ namespace tavlin {
 class AppCommandCenter;
 class HomeRegionSetting;
 class CacheSettingsStore;
+class Defaults;
 class LanguageStore;
 class LLMAccountStore;
 class LLMKeychainStore;
@@ -30,12 +32,14 @@ class ToastModifier;
 class SettingsView : public kit::Page {
     Q_OBJECT
 public:
-    // What the page's own sections reach: the AI engine's accounts and their keys, and the rating request
-    // of "Rate App".
+    // What the page's own sections reach: the AI engine's accounts and their keys, the rating request
+    // of "Rate App", the links and share menu of its link rows, and the user defaults its switches write.
     struct Services {
         LLMAccountStore& llmAccounts;
         const LLMKeychainStore& llmKeys;
         ReviewPromptService& reviewPrompts;
+        DesktopServices desktop;
+        Defaults& defaults;
     };
 
     // The radar's own parts the page shows, made where the program is put together: the settings section,

@@ -111,7 +111,7 @@ void AppIconView::hideEvent(QHideEvent* event) {
 }
 
 QWidget* AppIcon::build() const {
-    auto* icon = new AppIconView(artworkURLString, edge, cornerRadius, ImageMemoryCache::shared(), iconName);
+    auto* icon = new AppIconView(artworkURLString, edge, cornerRadius, images, iconName);
     if (!placeholderText.isEmpty())
         icon->setPlaceholderText(placeholderText);
     return icon;

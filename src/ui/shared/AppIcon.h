@@ -4,9 +4,9 @@
 // symbol. It loads while shown and stops loading when hidden. An icon given its cache name is kept on disk
 // by the icon cache and shown from there, also after an offline restart.
 //
-//   AppIcon{app.artworkURLString, 44}
-//   AppIcon{post.thumbnail, 44, 12, post.name}     the name's first letter when there is no picture
-//   AppIcon{favorite.artworkURLString, 54, 12}.cachedAs(AppIconCache::iconName(favorite.appId))
+//   AppIcon{images, app.artworkURLString, 44}
+//   AppIcon{images, post.thumbnail, 44, 12, post.name}     the name's first letter when there is no picture
+//   AppIcon{images, favorite.artworkURLString, 54, 12}.cachedAs(AppIconCache::iconName(favorite.appId))
 
 #include "graphics/Appearance.h"
 
@@ -61,6 +61,7 @@ private:
 };
 
 struct AppIcon {
+    ImageMemoryCache& images;
     QString artworkURLString;
     int edge = 44;
     qreal cornerRadius = 12;

@@ -4,6 +4,7 @@
 #include "research/pipeline/TavlinCloneAgent.h"
 #include "tests/support/RunTask.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/TextEngine.h"
 #include "tests/support/standins/HostsFile.h"
 #include "tests/support/standins/StandInRoutes.h"
 
@@ -38,25 +39,25 @@ PipelineFixture::PipelineFixture()
     : outsideHosts(Hosts::fromFile(outsideHostsFile(dir, server)))
     , outsideApi(http, outsideHosts, outsideLookups, outsideReviews, outsidePageGate)
     , treasureCache(dir.path() + QStringLiteral("/treasure"), writer)
-    , treasure(api, treasureCache, TreasureAnalyzer(LocalNLPEngine::shared(), features, analysisClock),
-               clock.clock, random)
+    , treasure(api, treasureCache, TreasureAnalyzer(test::textEngine(), features, analysisClock), clock.clock,
+               random)
     , launchRadar(outsideApi, clock.clock)
     , board(OfficePreview::agents()) {
     MissionDiscoveryService discovery{IntentPlannerService(accounts, http, probe),
-                                      MissionTermExtractor(LocalNLPEngine::shared()),
+                                      MissionTermExtractor(test::textEngine()),
                                       CompetitorScanner(api, charts),
                                       CompetitorAnchorResolver(api, charts, productTypes),
                                       CompetitorFitJudge(accounts, http),
                                       directionBuilder,
                                       preferences};
     pipeline = std::make_unique<MissionPipeline>(
-        board,
-        MissionPipeline::Services{
-            std::move(discovery), preferences, history, api, defaults,
-            MissionLandscapeService(4, api, lookups, clock.clock, random),
-            MissionMetadataProfiler(4, api, lookups), launchRadar, MissionForensicsService(4, treasure, api),
-            MissionReportRunner(MissionDraftService(accounts, http), MissionAuditService(accounts, http)),
-            clock.clock});
+        board, MissionPipeline::Services{std::move(discovery), preferences, history, api, defaults,
+                                         MissionLandscapeService(4, api, lookups, clock.clock, random),
+                                         MissionMetadataProfiler(4, api, lookups, test::textEngine()),
+                                         launchRadar, MissionForensicsService(4, treasure, api),
+                                         MissionReportRunner(MissionDraftService(accounts, http),
+                                                             MissionAuditService(accounts, http)),
+                                         clock.clock});
     addAccount(LLMProvider::openAI);
 }
 

@@ -12,6 +12,7 @@
 #include "research/planning/CompetitorPreferenceStore.h"
 #include "research/planning/MissionMarketProbeTool.h"
 #include "tests/research/planning/PlanningFixture.h"
+#include "tests/support/TextEngine.h"
 #include "treasure/ReviewTreasureCache.h"
 #include "treasure/ReviewTreasureService.h"
 #include "treasure/TreasureFeatureStore.h"
@@ -82,7 +83,8 @@ protected:
     MissionMarketProbeTool probe{charts, api};
     MissionProductTypeSources productTypes{&api, &lookups, [this] { return accounts.nextConfiguration(); },
                                            &http};
-    MissionDirectionBuilder directionBuilder{charts, MissionMetadataProfiler(4, api, lookups)};
+    MissionDirectionBuilder directionBuilder{charts,
+                                             MissionMetadataProfiler(4, api, lookups, test::textEngine())};
     OfficeMissionBoard board;
     std::unique_ptr<MissionPipeline> pipeline;
 };

@@ -5,6 +5,7 @@
 #include "store/AppLookup.h"
 #include "tests/research/planning/PlanningFixture.h"
 #include "tests/support/RunTask.h"
+#include "tests/support/TextEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +107,7 @@ protected:
         return runPaced(builder.build(plan, u"a budget app"_s, region));
     }
 
-    MissionDirectionBuilder builder{charts, MissionMetadataProfiler(4, api, lookups)};
+    MissionDirectionBuilder builder{charts, MissionMetadataProfiler(4, api, lookups, test::textEngine())};
 };
 
 TEST_F(DirectionBuilding, OneDirectionPerChartedGenreRankedByFit) {

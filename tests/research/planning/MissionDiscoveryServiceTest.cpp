@@ -7,6 +7,7 @@
 #include "research/planning/CompetitorPreferenceStore.h"
 #include "store/TavlinOnlineAPIService.h"
 #include "tests/research/planning/PlanningFixture.h"
+#include "tests/support/TextEngine.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -130,9 +131,9 @@ protected:
     CompetitorPreferenceStore preferences{defaults};
     MissionProductTypeSources productTypes{&api, &lookups, [this] { return accounts.nextConfiguration(); },
                                            &http};
-    MissionDirectionBuilder directions{charts, MissionMetadataProfiler(4, api, lookups)};
+    MissionDirectionBuilder directions{charts, MissionMetadataProfiler(4, api, lookups, test::textEngine())};
     MissionDiscoveryService service{IntentPlannerService(accounts, http, probe),
-                                    MissionTermExtractor(LocalNLPEngine::shared()),
+                                    MissionTermExtractor(test::textEngine()),
                                     CompetitorScanner(api, charts),
                                     CompetitorAnchorResolver(api, charts, productTypes),
                                     CompetitorFitJudge(accounts, http),

@@ -4,6 +4,7 @@
 
 #include "tests/research/planning/PlanningFixture.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/TextEngine.h"
 #include "tests/support/standins/InventedApp.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ TEST(MetadataProfile, TakesDatesPriceAndRatingFromTheStoredMetadata) {
     entry.rating = 4.56;
     entry.ratingCount = 812;
     const MissionMetadataProfile made =
-        MissionMetadataProfiler::makeProfile(entry, {{u"Pro"_s, u"$2"_s}}, now);
+        MissionMetadataProfiler::makeProfile(entry, {{u"Pro"_s, u"$2"_s}}, now, test::textEngine());
     EXPECT_EQ(made.appId, u"42"_s);
     EXPECT_EQ(made.titleCore, u"Pocket Notes"_s);
     EXPECT_EQ(made.titleSuffix, u"Notes & Lists"_s);
@@ -68,12 +69,13 @@ TEST(MetadataProfile, TakesDatesPriceAndRatingFromTheStoredMetadata) {
     EXPECT_EQ(made.purchases.size(), 1u);
 
     entry.versionDate = now.addDays(-365);
-    EXPECT_FALSE(MissionMetadataProfiler::makeProfile(entry, {}, now).isDormant);
+    EXPECT_FALSE(MissionMetadataProfiler::makeProfile(entry, {}, now, test::textEngine()).isDormant);
     entry.versionDate = now.addDays(3); // a date ahead of the clock is no negative age
-    EXPECT_EQ(MissionMetadataProfiler::makeProfile(entry, {}, now).daysSinceUpdate, 0);
+    EXPECT_EQ(MissionMetadataProfiler::makeProfile(entry, {}, now, test::textEngine()).daysSinceUpdate, 0);
     entry.versionDate.reset();
     entry.rating.reset();
-    const MissionMetadataProfile undated = MissionMetadataProfiler::makeProfile(entry, {}, now);
+    const MissionMetadataProfile undated =
+        MissionMetadataProfiler::makeProfile(entry, {}, now, test::textEngine());
     EXPECT_FALSE(undated.isDormant);
     EXPECT_EQ(undated.daysSinceUpdate, std::nullopt);
     EXPECT_EQ(undated.ratingText, QString());
@@ -87,7 +89,7 @@ TEST(MetadataProfile, TakesDatesPriceAndRatingFromTheStoredMetadata) {
     for (const auto& [price, text, model] : prices) {
         entry.price = price;
         entry.priceText = text;
-        EXPECT_EQ(MissionMetadataProfiler::makeProfile(entry, {}, now).priceModel, model)
+        EXPECT_EQ(MissionMetadataProfiler::makeProfile(entry, {}, now, test::textEngine()).priceModel, model)
             << text.toStdString();
     }
 }
@@ -99,8 +101,9 @@ TEST(MetadataProfile, ReadsTaglineWordsAndOnlyTheFirst4000CharactersOfADescripti
     EXPECT_TRUE(MissionMetadataProfiler::titleKeywords(u"  "_s).empty());
 
     const QString filler = QString(u"a "_s).repeated(2000); // 4000 characters without a theme
-    EXPECT_TRUE(MissionMetadataProfiler::themes(filler + u"watercolor brushes"_s, 10).empty());
-    EXPECT_FALSE(MissionMetadataProfiler::themes(u"watercolor brushes"_s, 10).empty());
+    EXPECT_TRUE(
+        MissionMetadataProfiler::themes(filler + u"watercolor brushes"_s, 10, test::textEngine()).empty());
+    EXPECT_FALSE(MissionMetadataProfiler::themes(u"watercolor brushes"_s, 10, test::textEngine()).empty());
 }
 
 TEST(MetadataDigest, CountsThemesOncePerRivalAndRanksThem) {
@@ -158,7 +161,7 @@ protected:
         return runPaced(profiler.profile(std::move(list), region));
     }
 
-    MissionMetadataProfiler profiler{4, api, lookups};
+    MissionMetadataProfiler profiler{4, api, lookups, test::textEngine()};
 };
 
 TEST_F(MetadataProfiling, LooksUpOnlyWhatIsNotStoredAndSkipsAppsWithoutANumericId) {
@@ -191,7 +194,7 @@ TEST_F(MetadataProfiling, ReadsPurchasesInChinaAndLeavesOutAppsTheStoreDoesNotKn
     for (const auto& made : digest.profiles)
         EXPECT_LE(made.purchases.size(), 6u);
 
-    MissionMetadataProfiler idle{0, api, lookups};
+    MissionMetadataProfiler idle{0, api, lookups, test::textEngine()};
     server.clearRequests();
     const MissionMetadataDigest stored = runPaced(idle.profile(competitors(chartIds(6, u"cn"_s)), u"cn"_s));
     EXPECT_EQ(stored.profiles.size(), 2u);

@@ -5,6 +5,7 @@
 #include "store/HomeRegionSetting.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RefusingTable.h"
+#include "tests/translation/FakeEngine.h"
 #include "tests/ui/ChartFixture.h"
 #include "ui/detail/AppDetailRankViewModel.h"
 #include "ui/detail/AppDetailRouteDestination.h"
@@ -213,7 +214,9 @@ TEST_F(AppDetailModelsTest, AStarFilterKeepsEachReviewRowAndTheTranslateAllBar) 
         bodies.insert(
             QStringLiteral("/us/rss/customerreviews/page=1/id=42/sortby=%1/json").arg(QLatin1String(sort)),
             "{\"feed\":{\"entry\":[" + entries.join(',') + "]}}");
-    AppReviewsView view(QStringLiteral("42"), QStringLiteral("US"), api);
+    TranslationStore translations;
+    test::FakeEngine translator;
+    AppReviewsView view(QStringLiteral("42"), QStringLiteral("US"), api, {translator.engine(), translations});
     ASSERT_TRUE(test::spinUntil([&] { return view.model().state() == kit::LoadState::loaded(); }, 5000));
     test::drainEvents();
     ASSERT_EQ(view.model().reviews().size(), 3u);
@@ -265,6 +268,7 @@ TEST_F(AppDetailModelsTest, AFavouriteWhoseSaveFailsGoesBackToWhatIsStored) {
     AppServices services;
     AppDetailScreen screen(app("42"), us, new FavoriteState(store, app("42"), QStringLiteral("us")), false,
                            {store, services.treasureScans, services.treasureHistory, services.reviewPrompts,
+                            services.treasureAnalyzer, services.translating(), services.desktop(),
                             services.appDetail().storeClient, services.rankScanner});
     screen.resize(720, 600);
     screen.show();
@@ -284,7 +288,8 @@ TEST_F(AppDetailModelsTest, ANewLanguageRetranslatesTheInspectorInPlaceKeepingIt
     HomeRegionSetting home(defaults);
     AppInspectorView view(inspector, home,
                           {favorites, services.treasureScans, services.treasureHistory,
-                           services.reviewPrompts, services.appDetail().storeClient, services.rankScanner});
+                           services.reviewPrompts, services.treasureAnalyzer, services.translating(),
+                           services.desktop(), services.appDetail().storeClient, services.rankScanner});
     view.resize(AppInspectorView::idealWidth, 700);
     view.show();
     inspector.inspect(app("42"));

@@ -39,6 +39,9 @@ TEST(AppSearchView, ASearchStoppedWithItsSheetTouchesNothing) {
                                    services.treasureScans,
                                    services.treasureHistory,
                                    services.reviewPrompts,
+                                   services.treasureAnalyzer,
+                                   services.translating(),
+                                   services.desktop(),
                                    services.appDetail().storeClient,
                                    services.rankScanner};
 
@@ -75,6 +78,9 @@ TEST(AppSearchView, OneSheetAtATimeAndTheKeyboardWalksFromTheFieldIntoTheResults
                                    services.treasureScans,
                                    services.treasureHistory,
                                    services.reviewPrompts,
+                                   services.treasureAnalyzer,
+                                   services.translating(),
+                                   services.desktop(),
                                    services.appDetail().storeClient,
                                    services.rankScanner};
     QWidget window;

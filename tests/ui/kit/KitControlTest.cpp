@@ -1,3 +1,5 @@
+#include "platform/FileWriter.h"
+#include "platform/LinkOpener.h"
 #include "tests/support/RunTask.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/ContextMenu.h"
@@ -234,9 +236,12 @@ TEST(Alert, AButtonClosesTheAlertThenActs) {
 }
 
 TEST(ShareService, OffersWhatSuitsEachKindOfItem) {
+    const LinkOpener links;
+    FileWriter files;
+    const ShareService share(links, files);
     QWidget window;
     const auto titles = [&](const std::vector<ShareItem>& items) {
-        std::unique_ptr<QMenu> menu(ShareService::menuFor(items, &window));
+        std::unique_ptr<QMenu> menu(share.menuFor(items, &window));
         QStringList shown;
         for (QAction* action : menu->actions())
             if (!action->isSeparator())
@@ -251,18 +256,21 @@ TEST(ShareService, OffersWhatSuitsEachKindOfItem) {
     EXPECT_EQ(titles({ShareItem::text(QStringLiteral("A brief"))}),
               (QStringList{QStringLiteral("Open"), QStringLiteral("Copy")}));
     // Nothing to share, or nowhere to show it: nothing happens.
-    ShareService::present({});
-    ShareService::present({ShareItem::text(QStringLiteral("A brief"))});
+    share.present({});
+    share.present({ShareItem::text(QStringLiteral("A brief"))});
     EXPECT_EQ(window.findChild<QMenu*>(), nullptr);
 }
 
 TEST(ShareService, NamesTheFileConfirmsACopyAndSaysWhenNothingCouldOpenIt) {
+    const LinkOpener links;
+    FileWriter files;
+    const ShareService share(links, files);
     QWidget window;
     window.resize(600, 400);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QString missing = QDir::tempPath() + QStringLiteral("/kit-share-missing-report.pdf");
-    std::unique_ptr<QMenu> menu(ShareService::menuFor({ShareItem::file(missing)}, &window));
+    std::unique_ptr<QMenu> menu(share.menuFor({ShareItem::file(missing)}, &window));
     const auto action = [&](const QString& title) {
         for (QAction* candidate : menu->actions())
             if (candidate->text() == title)
@@ -284,6 +292,9 @@ TEST(ShareService, NamesTheFileConfirmsACopyAndSaysWhenNothingCouldOpenIt) {
 }
 
 TEST(ShareService, SaveAsCopiesWholeOrLeavesTheOldFileAndSaysWhy) {
+    const LinkOpener links;
+    FileWriter files;
+    const ShareService share(links, files);
     const QString folder = QDir::tempPath() + QStringLiteral("/kit-share-") +
                            QString::number(QCoreApplication::applicationPid());
     QDir().mkpath(folder);
@@ -294,7 +305,7 @@ TEST(ShareService, SaveAsCopiesWholeOrLeavesTheOldFileAndSaysWhy) {
     kept.write("earlier");
     kept.close();
 
-    const auto missing = test::runTask(ShareService::copyExport(source, target));
+    const auto missing = test::runTask(share.copyExport(source, target));
     ASSERT_FALSE(missing);
     EXPECT_FALSE(missing.error().isEmpty());
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
@@ -305,13 +316,12 @@ TEST(ShareService, SaveAsCopiesWholeOrLeavesTheOldFileAndSaysWhy) {
     ASSERT_TRUE(made.open(QIODevice::WriteOnly));
     made.write("%PDF-1.7 report");
     made.close();
-    EXPECT_TRUE(test::runTask(ShareService::copyExport(source, target)));
+    EXPECT_TRUE(test::runTask(share.copyExport(source, target)));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("%PDF-1.7 report"));
     kept.close();
 
     // A folder that cannot be written to is a failure, never a success.
-    EXPECT_FALSE(
-        test::runTask(ShareService::copyExport(source, QStringLiteral("/proc/kit-cannot-write.pdf"))));
+    EXPECT_FALSE(test::runTask(share.copyExport(source, QStringLiteral("/proc/kit-cannot-write.pdf"))));
     QDir(folder).removeRecursively();
 }

@@ -3,7 +3,6 @@
 #include "app/AppServices.h"
 #include "app/ShellSection.h"
 #include "platform/Defaults.h"
-#include "platform/LinkOpener.h"
 #include "radar/DailyRadarHandoff.h"
 #include "radar/DailyRadarStore.h"
 #include "store/HomeRegionSetting.h"
@@ -63,12 +62,9 @@ QStringList titles(const std::vector<kit::MenuItem>& items) {
 struct RadarWiring {
     AppServices services;
     AppCommandCenter commands;
-    DailyRadarEnvironment environment{commands,
-                                      services.radarStore,
-                                      services.radarFeedback,
-                                      services.missionSeeds,
-                                      LinkOpener::shared(),
-                                      regionPickerServices(services)};
+    DailyRadarEnvironment environment{
+        commands,       services.radarStore, services.radarFeedback,        services.missionSeeds,
+        services.links, services.images,     regionPickerServices(services)};
 };
 
 // Stores a finished run with these findings and errors at the head of the history.
@@ -245,7 +241,7 @@ TEST_F(DailyRadarRuns, DetailOfARunWithoutFindingsOrErrorsSaysSo) {
 }
 
 TEST_F(DailyRadarRuns, AutoRadarScreenFollowsTheHistoryAndPushesARunsDetail) {
-    HomeRegionSetting home(Defaults::shared());
+    HomeRegionSetting home(wiring.services.defaults);
     auto* screen = new DailyRadarView(wiring.environment, wiring.services.radar, home);
     kit::NavigationStack stack(new QWidget);
     stack.push(screen);

@@ -2,8 +2,10 @@
 // The radar's screens over a store, verdicts and an inbox of their own in a temporary folder, on the test
 // clock, with links recorded instead of opened; runs are put into the history as a scan would leave them.
 
+#include "graphics/images/ImageMemoryCache.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
+#include "platform/HttpClient.h"
 #include "platform/LinkOpener.h"
 #include "platform/ReviewPromptService.h"
 #include "radar/DailyRadarFeedbackStore.h"
@@ -45,7 +47,7 @@ protected:
     }
 
     DailyRadarEnvironment environment() {
-        return {commands, store, feedback, inbox, links, {regionHistory, prompts}};
+        return {commands, store, feedback, inbox, links, images, {regionHistory, prompts}};
     }
 
     ScopedManualClock manual;
@@ -61,6 +63,8 @@ protected:
         opened.push_back(url);
         return true;
     }};
+    HttpClient http;
+    ImageMemoryCache images{http};
     RegionHistoryStore regionHistory{defaults};
     ReviewPromptService prompts{defaults, links, manual.clock};
 };

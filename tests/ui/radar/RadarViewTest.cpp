@@ -6,6 +6,7 @@
 #include "platform/AppPaths.h"
 #include "tests/support/ManualClock.h"
 #include "tests/ui/ChartFixture.h"
+#include "tests/ui/DesktopFixture.h"
 #include "ui/kit/Pressable.h"
 #include "ui/kit/SegmentedControl.h"
 #include "ui/kit/Sheet.h"
@@ -72,6 +73,7 @@ protected:
     RadarView& open(const QString& region = QStringLiteral("US")) {
         page = std::make_unique<RadarView>(RadarPageServices{.commands = commands,
                                                              .inspector = inspector,
+                                                             .desktop = desktop.services(),
                                                              .charts = {charts, cache, history},
                                                              .viewModel = owned.get()},
                                            region);
@@ -112,6 +114,7 @@ protected:
     test::ScopedManualClock time;
     AppCommandCenter commands;
     InspectorStore inspector;
+    test::TestDesktop desktop;
     std::unique_ptr<RankingsViewModel> owned = std::make_unique<RankingsViewModel>(charts, cache, history);
     std::unique_ptr<RadarView> page;
 };
@@ -228,8 +231,9 @@ TEST(RadarMovementCard, ShowsSixRowsAndPutsThePickerUnderTheTitleWhenNarrow) {
         changes.push_back(change);
     }
     int selected = 0;
+    test::TestDesktop desktop;
     std::unique_ptr<QWidget> card(RadarMovementCard{
-        RadarMovementFilter::rising, [](RadarMovementFilter) {}, changes,
+        desktop.images, RadarMovementFilter::rising, [](RadarMovementFilter) {}, changes,
         [&](const RankingApp& app) {
             selected = app.appId.toInt();
         }}.build());

@@ -48,7 +48,7 @@ protected:
     }
     std::unique_ptr<RankingsView> page(const QString& region = QStringLiteral("US")) {
         auto made = std::make_unique<RankingsView>(
-            RankingsPageServices{favorites, commands, inspector, {charts, cache, history}, &images, &model},
+            RankingsPageServices{favorites, commands, inspector, {charts, cache, history}, images, &model},
             region);
         EXPECT_TRUE(test::spinUntil([&] { return model.state() == kit::LoadState::loaded(); }, 5000));
         return made;

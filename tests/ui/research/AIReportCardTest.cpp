@@ -1,5 +1,6 @@
 #include "ui/research/AIReportCard.h"
 
+#include "platform/LinkOpener.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
 #include "tests/ui/research/MissionReportFixture.h"
@@ -27,6 +28,9 @@ using namespace tavlin;
 using namespace std::chrono_literals;
 
 namespace {
+
+// The cards' links are never followed here.
+const LinkOpener links{[](const QUrl&) { return false; }};
 
 // A built piece laid out in a window of `width`, as the page would show it.
 class Shown {
@@ -180,7 +184,7 @@ TEST(AIReportCard, MetadataPillOnlyWhenMetadataCarriesWhatReviewsDoNot) {
 TEST(AIReportCard, WithoutAReportShowsThePreviewAndAnExportMenuThatOnlyReportsTheFormat) {
     std::vector<MissionReportExportFormat> chosen;
     Shown card(AIReportCard{
-        std::nullopt, [&](MissionReportExportFormat format) {
+        links, std::nullopt, [&](MissionReportExportFormat format) {
             chosen.push_back(format);
         }}.build());
     EXPECT_EQ(
@@ -212,7 +216,7 @@ TEST(AIReportCard, WithoutAReportShowsThePreviewAndAnExportMenuThatOnlyReportsTh
 }
 
 TEST(AIReportCard, FullReportShowsEveryPartInOrder) {
-    Shown card(AIReportCard{test::richMissionReport(), {}}.build());
+    Shown card(AIReportCard{links, test::richMissionReport(), {}}.build());
     const QStringList texts = card.texts();
     const char* const order[] = {"Review did not pass",
                                  "What to build",
@@ -292,7 +296,7 @@ TEST(AIReportCard, OptionalPartsFollowTheirConditions) {
     for (const Case& c : cases) {
         MissionReport report = test::richMissionReport();
         c.change(report);
-        Shown card(AIReportCard{report, {}}.build());
+        Shown card(AIReportCard{links, report, {}}.build());
         EXPECT_EQ(card.count(QString::fromLatin1(c.part)), c.shown ? 1 : 0) << c.what;
     }
 }
@@ -301,17 +305,17 @@ TEST(AIReportCard, ReasonLineOnlyForAFallbackReport) {
     MissionReport report;
     report.source = MissionReportSource::fallback;
     report.fallback = fallback(MissionReport::Fallback::Kind::llmError, QStringLiteral("HTTP 429"));
-    Shown failed(AIReportCard{report, {}}.build());
+    Shown failed(AIReportCard{links, report, {}}.build());
     EXPECT_TRUE(failed.shows(QStringLiteral("The language model request failed.")));
     EXPECT_TRUE(failed.shows(QStringLiteral("· HTTP 429")));
 
     report.fallback->detail.clear();
-    Shown plain(AIReportCard{report, {}}.build());
+    Shown plain(AIReportCard{links, report, {}}.build());
     EXPECT_TRUE(plain.shows(QStringLiteral("The language model request failed.")));
     EXPECT_FALSE(plain.texts().join(u'|').contains(QStringLiteral("· ")));
 
     report.source = MissionReportSource::ai;
-    Shown drafted(AIReportCard{report, {}}.build());
+    Shown drafted(AIReportCard{links, report, {}}.build());
     EXPECT_FALSE(drafted.shows(QStringLiteral("The language model request failed.")));
 }
 
@@ -331,7 +335,7 @@ TEST(AIReportCard, UnboundedTextsNeverWidenTheCard) {
     report.charter->plays.assign(6, {unbroken, unbroken});
     report.charter->aso = MissionCharter::ASO{unbroken, unbroken, unbroken};
     report.launch->signals[0].title = unbroken;
-    std::unique_ptr<QWidget> card(AIReportCard{report, {}}.build());
+    std::unique_ptr<QWidget> card(AIReportCard{links, report, {}}.build());
     EXPECT_LE(card->minimumSizeHint().width(), 420);
     Shown narrow(card.release(), 420);
     EXPECT_EQ(narrow.window().width(), 420);
@@ -377,10 +381,10 @@ TEST(MissionLaunchCard, MetricsAndLinks) {
         item.urlString = QString::fromLatin1(address);
         digest.signals.push_back(item);
     }
-    Shown card(MissionLaunchCard{digest}.build());
-    const auto links = card.window().findChildren<kit::PressableArea*>();
-    ASSERT_EQ(links.size(), 1) << "only a web address becomes a link";
-    EXPECT_EQ(links[0]->accessibleName(), QStringLiteral("https://news.example.com/item?id=7"));
+    Shown card(MissionLaunchCard{links, digest}.build());
+    const auto pressable = card.window().findChildren<kit::PressableArea*>();
+    ASSERT_EQ(pressable.size(), 1) << "only a web address becomes a link";
+    EXPECT_EQ(pressable[0]->accessibleName(), QStringLiteral("https://news.example.com/item?id=7"));
 }
 
 TEST(MissionCharterRevenuePanel, MonthlyAmountsAndTheOneDarkTier) {

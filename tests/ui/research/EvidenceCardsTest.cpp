@@ -1,3 +1,4 @@
+#include "tests/ui/DesktopFixture.h"
 #include "ui/kit/TagCapsule.h"
 #include "ui/kit/Text.h"
 #include "ui/research/AICompetitorsCard.h"
@@ -47,7 +48,8 @@ std::vector<QString> words(int count, const QString& stem) {
 } // namespace
 
 TEST(AICompetitorsCard, ShowsASentenceUntilThereAreRivalsAndTheGenreTitleOfAStoreCategory) {
-    std::unique_ptr<QWidget> empty(AICompetitorsCard{{}}.build());
+    test::TestDesktop desktop;
+    std::unique_ptr<QWidget> empty(AICompetitorsCard{desktop.images, {}}.build());
     EXPECT_EQ(texts(empty.get()),
               (QStringList{u"Locked Competitors"_qs, u"Confirm rivals to lock them before mining."_qs}));
 
@@ -62,7 +64,7 @@ TEST(AICompetitorsCard, ShowsASentenceUntilThereAreRivalsAndTheGenreTitleOfAStor
     const MissionCompetitor matched = rival(u"Budget Buddy - Money Planner"_qs, u"finance"_qs);
     const MissionCompetitor unmatched = rival(u"Odd One"_qs, u"Made Up"_qs);
     const MissionCompetitor blank = rival(u"Blank"_qs, QString());
-    std::unique_ptr<QWidget> card(AICompetitorsCard{{matched, unmatched, blank}}.build());
+    std::unique_ptr<QWidget> card(AICompetitorsCard{desktop.images, {matched, unmatched, blank}}.build());
     const QStringList shown = texts(card.get());
     EXPECT_TRUE(shown.contains(u"Budget Buddy"_qs)) << shown.join(u'|').toStdString();
     EXPECT_TRUE(shown.contains(u"Finance"_qs));
@@ -118,7 +120,8 @@ TEST(AILandscapeCard, RowsShowPriceGenreAndRatingWithADashForNone) {
           std::pair{std::optional(std::numeric_limits<double>::quiet_NaN()), u"\u2014"_qs}})
         EXPECT_EQ(AILandscapeCard::ratingText(rating), text);
 
-    std::unique_ptr<QWidget> empty(AILandscapeCard{{}}.build());
+    test::TestDesktop desktop;
+    std::unique_ptr<QWidget> empty(AILandscapeCard{desktop.images, {}}.build());
     EXPECT_EQ(texts(empty.get()), QStringList{u"Rival Landscape"_qs});
 
     MissionLandscape paid;
@@ -135,7 +138,7 @@ TEST(AILandscapeCard, RowsShowPriceGenreAndRatingWithADashForNone) {
     free.category = u"Made Up"_qs;
     EXPECT_EQ(AILandscapeCard::priceColor(paid), Color::textPrimary);
     EXPECT_EQ(AILandscapeCard::priceColor(free), Color::trendUp);
-    std::unique_ptr<QWidget> card(AILandscapeCard{{paid, free}}.build());
+    std::unique_ptr<QWidget> card(AILandscapeCard{desktop.images, {paid, free}}.build());
     const QStringList shown = texts(card.get());
     for (const QString& expected :
          {u"Budget Buddy"_qs, u"4.99 USD"_qs, u"Finance"_qs, u"4.6"_qs, u"Shared budgets for flatmates."_qs,

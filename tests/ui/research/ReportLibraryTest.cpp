@@ -4,6 +4,12 @@
 #include "research/model/MissionHistoryStore.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
+#include "tests/support/TextEngine.h"
+#include "tests/translation/FakeEngine.h"
+#include "tests/ui/DesktopFixture.h"
+#include "translation/TranslationStore.h"
+#include "treasure/TreasureAnalyzer.h"
+#include "treasure/TreasureFeatureStore.h"
 #include "treasure/TreasureHistoryStore.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/NavigationStack.h"
@@ -87,6 +93,13 @@ QAction* action(QMenu& menu, const QString& title) {
     return nullptr;
 }
 
+// A saved report's export outlives its page, and the share picker it ends in with it: the desktop handed to
+// these screens outlives every test.
+DesktopServices lastingDesktop() {
+    static auto* desktop = new test::TestDesktop;
+    return desktop->services();
+}
+
 class ReportLibraryTest : public testing::Test {
 protected:
     ReportLibraryTest() {
@@ -96,7 +109,9 @@ protected:
     ~ReportLibraryTest() override { QLocale::setDefault(QLocale::c()); }
 
     ResearchReportsView& show() {
-        view = new ResearchReportsView({missions, treasures}, &window);
+        view = new ResearchReportsView(
+            {missions, treasures, {analyzer, {translator.engine(), translations}, lastingDesktop()}},
+            &window);
         view->resize(window.size());
         window.show();
         test::drainEvents();
@@ -135,6 +150,10 @@ protected:
     Defaults defaults{database};
     MissionHistoryStore missions{defaults};
     TreasureHistoryStore treasures{defaults};
+    TreasureFeatureStore features;
+    TreasureAnalyzer analyzer{test::textEngine(), features, manual.clock};
+    TranslationStore translations;
+    test::FakeEngine translator;
     QWidget window;
     ResearchReportsView* view = nullptr;
 };
@@ -346,8 +365,8 @@ QStringList savedPdfs() {
 
 TEST(SavedReportDetail, MarkdownCarriesTheSavedRivalsAndClustersAndAFailureSaysSo) {
     QWidget window; // never shown, so no share picker opens
-    auto* page =
-        new MissionReportDetailView(mission(u"Habit report"_s, u"Habit tracker for nurses"_s), &window);
+    auto* page = new MissionReportDetailView(mission(u"Habit report"_s, u"Habit tracker for nurses"_s),
+                                             lastingDesktop(), &window);
     QSignalSpy exported(page, &MissionReportDetailView::exported);
     page->exportReport(MissionReportExportFormat::markdown);
     ASSERT_TRUE(test::spinUntil([&] { return exported.size() == 1; })) << "written off the GUI thread";
@@ -371,7 +390,8 @@ TEST(SavedReportDetail, MarkdownCarriesTheSavedRivalsAndClustersAndAFailureSaysS
 
 TEST(SavedReportDetail, PdfFailureShowsTheAlertAndAnExportOutlivesItsPage) {
     QWidget window;
-    auto* page = new MissionReportDetailView(mission(u"Habit report"_s, u"Habit tracker"_s), &window);
+    auto* page = new MissionReportDetailView(mission(u"Habit report"_s, u"Habit tracker"_s), lastingDesktop(),
+                                             &window);
     QSignalSpy exported(page, &MissionReportDetailView::exported);
     {
         RefusedExports refused;
@@ -395,7 +415,7 @@ TEST(SavedReportDetail, EvidenceCardsAppearOnlyWithWhatWasSaved) {
     const auto cardsOf = [](const MissionHistoryEntry& entry) {
         QWidget window;
         window.resize(900, 700);
-        auto* page = new MissionReportDetailView(entry, &window);
+        auto* page = new MissionReportDetailView(entry, lastingDesktop(), &window);
         page->resize(window.size());
         window.show();
         test::drainEvents();
@@ -433,7 +453,8 @@ TEST(SavedReportDetail, EvidenceCardsAppearOnlyWithWhatWasSaved) {
 TEST(SavedReportDetail, TheReportCardsExportMenuExportsTheSavedMission) {
     QWidget window;
     window.resize(900, 700);
-    auto* page = new MissionReportDetailView(mission(u"Habit report"_s, u"Habit tracker"_s), &window);
+    auto* page = new MissionReportDetailView(mission(u"Habit report"_s, u"Habit tracker"_s), lastingDesktop(),
+                                             &window);
     page->resize(window.size());
     QSignalSpy exported(page, &MissionReportDetailView::exported);
     auto* button = page->findChild<QAbstractButton*>(u"reportExport"_s);

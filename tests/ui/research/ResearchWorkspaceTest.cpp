@@ -4,6 +4,7 @@
 #include "research/pipeline/MissionPipeline.h"
 #include "research/pipeline/OfficeMissionBoard.h"
 #include "tests/support/RunTask.h"
+#include "tests/ui/DesktopFixture.h"
 #include "ui/kit/Bound.h"
 #include "ui/kit/Text.h"
 #include "ui/research/AIGateACard.h"
@@ -103,7 +104,9 @@ struct GateFixture {
     std::vector<QString> sent;
     bool answer = true;
     int confirms = 0;
-    AIGateACard card{{.onToggle = [](const MissionCompetitor&) {},
+    test::TestDesktop desktop;
+    AIGateACard card{desktop.images,
+                     {.onToggle = [](const MissionCompetitor&) {},
                       .onAdd = [this](QString text) -> Task<bool> {
                           sent.push_back(text);
                           co_return answer;
@@ -185,9 +188,10 @@ struct PageFixture {
     MissionPipeline& pipeline = services.missionPipeline;
     AIProductManagerView page{{.pipeline = pipeline,
                                .preferences = services.competitorPreferences,
-                               .defaults = Defaults::shared(),
+                               .defaults = services.defaults,
                                .seeds = services.missionSeeds,
-                               .exports = services.userWork}};
+                               .exports = services.userWork,
+                               .desktop = services.desktop()}};
     QPlainTextEdit* editor = page.findChild<QPlainTextEdit*>(QStringLiteral("researchPrompt"));
 
     PageFixture() {

@@ -2,10 +2,12 @@
 
 #include "ui/settings/CacheSettingsSection.h"
 
+#include "graphics/images/ImageMemoryCache.h"
 #include "launches/ProductHuntCache.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
 #include "platform/FileWriter.h"
+#include "platform/HttpClient.h"
 #include "ranks/RankSnapshotStore.h"
 #include "research/model/MissionHistoryStore.h"
 #include "store/AppReview.h"
@@ -33,6 +35,8 @@ TEST(CacheSettingsSection, ClearAllRunsToItsEndWhenThePageGoesMeanwhile) {
     MissionHistoryStore missions(Defaults::shared());
     ReviewTreasureCache treasure(ReviewTreasureCache::defaultFolder(), FileWriter::shared());
     ProductHuntCache launches(ProductHuntCache::defaultDirectory(), FileWriter::shared());
+    HttpClient http;
+    ImageMemoryCache images(http);
     LookupMetadataStore descriptions(LookupMetadataStore::defaultFilePath(), FileWriter::shared());
     RankingCache charts(RankingCache::defaultDirectory(), Defaults::shared(), FileWriter::shared());
     RankSnapshotStore history(Database::shared(), Defaults::shared());
@@ -48,8 +52,9 @@ TEST(CacheSettingsSection, ClearAllRunsToItsEndWhenThePageGoesMeanwhile) {
     QWidget window;
     window.resize(700, 700);
     auto* section = new CacheSettingsSection(
-        settings, {missions, treasure, launches, descriptions, charts, history, reviews}, clearing,
-        [](const QString&) {}, &window);
+        settings,
+        {missions, treasure, launches, images, Defaults::shared(), descriptions, charts, history, reviews},
+        clearing, [](const QString&) {}, &window);
     section->resize(700, 700);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

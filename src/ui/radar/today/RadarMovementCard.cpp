@@ -28,13 +28,14 @@ namespace {
 constexpr int wideHeader = 300;
 constexpr int pickerWidth = 200;
 
-View row(const RankChange& change, const std::function<void(const RankingApp&)>& onSelect) {
+View row(ImageMemoryCache& images, const RankChange& change,
+         const std::function<void(const RankingApp&)>& onSelect) {
     const RankingApp& app = change.app;
     const QString name = AppNameFormatter::displayName(app.name);
     const QString place =
         QStringLiteral("#") + QString::number(app.rank) + QStringLiteral(" · ") + categoryText(app);
     QWidget* pressable = Pressable{Row{{.spacing = 8, .align = Align::center, .padding = {4, 0, 4, 0}},
-                                       AppIcon{app.artworkURLString, 32, 12},
+                                       AppIcon{images, app.artworkURLString, 32, 12},
                                        Column{{.spacing = 1, .align = Align::fill},
                                               Text{name, Font::rowTitle, Color::textPrimary}.lines(1),
                                               Text{place, Font::caption, Color::textSecondary}.lines(1)},
@@ -76,7 +77,7 @@ QWidget* RadarMovementCard::build() const {
     };
     std::vector<View> rows;
     for (std::size_t i = 0; i < std::min(shownRows, changes.size()); ++i)
-        rows.push_back(row(changes[i], onSelect));
+        rows.push_back(row(images, changes[i], onSelect));
     View body = changes.empty() ? View(Column{{.spacing = 0, .padding = {12, 0, 12, 0}},
                                               Text{localized("No qualifying movement in this snapshot."),
                                                    Font::caption, Color::textTertiary}

@@ -216,7 +216,7 @@ QWidget* RadarView::board() {
             const auto& list = input.movement == RadarMovementFilter::rising       ? rising
                                : input.movement == RadarMovementFilter::newEntries ? entries
                                                                                    : falling;
-            return RadarMovementCard{input.movement,
+            return RadarMovementCard{services_.desktop.images, input.movement,
                                      [this](RadarMovementFilter chosen) { setMovement(chosen); }, list,
                                      [this](const RankingApp& app) { services_.inspector.inspect(app); }};
         };
@@ -267,7 +267,7 @@ Expected<QString, QString> RadarView::writeBrief() const {
 void RadarView::exportBrief() {
     const auto written = writeBrief();
     if (written) {
-        ShareService::present({ShareItem::file(*written)});
+        services_.desktop.share.present({ShareItem::file(*written)});
         return;
     }
     exportFailed_ = true;

@@ -11,6 +11,7 @@
 #include "core/TaskScope.h"
 #include "store/StoreRegion.h"
 #include "ui/radar/today/RadarMovementFilter.h"
+#include "ui/shared/DesktopServices.h"
 #include "ui/shared/RankingsViewModel.h"
 
 #include <QWidget>
@@ -31,6 +32,7 @@ class Bound;
 struct RadarPageServices {
     AppCommandCenter& commands;
     InspectorStore& inspector;
+    DesktopServices desktop;
     ChartSources charts;
     RankingsViewModel* viewModel = nullptr; // the page makes its own over `charts` when none
     // Builds the Auto Radar section shown under the office each time the board appears; none shows none.

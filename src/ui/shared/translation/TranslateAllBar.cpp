@@ -12,15 +12,15 @@
 namespace tavlin {
 
 TranslateAllBar::TranslateAllBar(QString appId, QString surface, std::function<void()> onStart,
-                                 TranslationService::Engine engine, TranslationStore& store, QWidget* parent)
+                                 Translating translating, QWidget* parent)
     : QWidget(parent)
     , appId_(std::move(appId))
     , surface_(std::move(surface))
     , onStart_(std::move(onStart))
-    , store_(store)
-    , model_(std::make_unique<BulkTranslationModel>(store))
+    , store_(translating.store)
+    , model_(std::make_unique<BulkTranslationModel>(translating.store))
     , layout_(new QHBoxLayout(this)) {
-    task_.reset(TranslationTask::attach(*model_, std::move(engine), nullptr));
+    task_.reset(TranslationTask::attach(*model_, std::move(translating.engine), nullptr));
     setObjectName(QStringLiteral("translateAllBar"));
     layout_->setContentsMargins(0, 0, 0, 0);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -28,11 +28,6 @@ TranslateAllBar::TranslateAllBar(QString appId, QString surface, std::function<v
     connect(&store_, &TranslationStore::changed, this, &TranslateAllBar::refresh);
     refresh();
 }
-
-TranslateAllBar::TranslateAllBar(QString appId, QString surface, std::function<void()> onStart,
-                                 QWidget* parent)
-    : TranslateAllBar(std::move(appId), std::move(surface), std::move(onStart),
-                      TranslationService::shared().engine(), TranslationStore::shared(), parent) {}
 
 TranslateAllBar::~TranslateAllBar() = default;
 

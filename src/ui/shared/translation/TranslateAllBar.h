@@ -4,7 +4,7 @@
 // while every text has a translation. With automatic start on, it starts by itself when shown and
 // whenever its texts change; the host turns that on from `onStart`, which a press calls first.
 
-#include "translation/TranslationService.h"
+#include "translation/Translating.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -26,9 +26,8 @@ class TranslateAllBar : public QWidget {
     Q_OBJECT
 
 public:
-    TranslateAllBar(QString appId, QString surface, std::function<void()> onStart,
-                    TranslationService::Engine engine, TranslationStore& store, QWidget* parent = nullptr);
-    TranslateAllBar(QString appId, QString surface, std::function<void()> onStart, QWidget* parent = nullptr);
+    TranslateAllBar(QString appId, QString surface, std::function<void()> onStart, Translating translating,
+                    QWidget* parent = nullptr);
     ~TranslateAllBar() override;
 
     // Compared as a whole list; a new list starts a run when automatic start is on.

@@ -11,24 +11,20 @@
 namespace tavlin {
 
 TranslationTextView::TranslationTextView(QString text, QString appId, QString surface,
-                                         TranslationTextOptions options, TranslationService::Engine engine,
-                                         TranslationStore& store, QWidget* parent)
+                                         TranslationTextOptions options, Translating translating,
+                                         QWidget* parent)
     : QWidget(parent)
     , options_(std::move(options))
-    , model_(std::make_unique<TranslationModel>(std::move(text), std::move(appId), std::move(surface), store))
+    , model_(std::make_unique<TranslationModel>(std::move(text), std::move(appId), std::move(surface),
+                                                translating.store))
     , layout_(new QVBoxLayout(this)) {
-    task_.reset(TranslationTask::attach(*model_, std::move(engine), nullptr));
+    task_.reset(TranslationTask::attach(*model_, std::move(translating.engine), nullptr));
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(8);
     layout_->addWidget(new TranslationControl(*model_));
     connect(model_.get(), &TranslationModel::changed, this, &TranslationTextView::refresh);
     refresh();
 }
-
-TranslationTextView::TranslationTextView(QString text, QString appId, QString surface,
-                                         TranslationTextOptions options, QWidget* parent)
-    : TranslationTextView(std::move(text), std::move(appId), std::move(surface), std::move(options),
-                          TranslationService::shared().engine(), TranslationStore::shared(), parent) {}
 
 TranslationTextView::~TranslationTextView() = default;
 

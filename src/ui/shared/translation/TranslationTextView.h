@@ -5,7 +5,7 @@
 
 #include "graphics/Palette.h"
 #include "graphics/Typography.h"
-#include "translation/TranslationService.h"
+#include "translation/Translating.h"
 #include "ui/kit/View.h"
 
 #include <QWidget>
@@ -34,10 +34,7 @@ class TranslationTextView : public QWidget {
 
 public:
     TranslationTextView(QString text, QString appId, QString surface, TranslationTextOptions options,
-                        TranslationService::Engine engine, TranslationStore& store,
-                        QWidget* parent = nullptr);
-    TranslationTextView(QString text, QString appId, QString surface, TranslationTextOptions options = {},
-                        QWidget* parent = nullptr);
+                        Translating translating, QWidget* parent = nullptr);
     ~TranslationTextView() override;
 
     TranslationModel& model() { return *model_; }

@@ -122,13 +122,15 @@ std::optional<QString> AppAIInsightsContent::rankInsight(const RankingApp& app) 
 
 AppAIInsightsContent::AppAIInsightsContent(RankingApp app, StoreRegion region, MiniMapFactory miniMap,
                                            TreasureScanCoordinator& coordinator,
-                                           TreasureHistoryStore& history, QWidget* parent)
+                                           TreasureHistoryStore& history, TreasureReportServices reports,
+                                           QWidget* parent)
     : QWidget(parent)
     , app_(std::move(app))
     , region_(std::move(region))
     , miniMap_(std::move(miniMap))
     , coordinator_(coordinator)
-    , history_(history) {
+    , history_(history)
+    , reports_(std::move(reports)) {
     setObjectName(QStringLiteral("aiInsightsContent"));
     body_ = new Bound<Shown>([this](const Shown& shown) {
         const QuadrantTerms terms = shown.report ? quadrantTerms(*shown.report) : QuadrantTerms{};
@@ -207,14 +209,14 @@ void AppAIInsightsContent::openReport() {
     });
     if (saved == entries.end()) {
         enclosingStack(this)->push(new TreasureReportView(
-            TreasureHistoryEntry{QUuid::createUuid(), Clock::shared().now(), *report}));
+            TreasureHistoryEntry{QUuid::createUuid(), Clock::shared().now(), *report}, reports_));
         return;
     }
     opening_.stop();
     opening_.spawn([this, id = saved->id](std::stop_token token) -> Task<void> {
         auto entry = co_await history_.entry(id, token);
         if (NavigationStack* stack = enclosingStack(this); entry && stack)
-            stack->push(new TreasureReportView(std::move(*entry)));
+            stack->push(new TreasureReportView(std::move(*entry), reports_));
     });
 }
 

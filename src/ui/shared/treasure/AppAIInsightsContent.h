@@ -5,16 +5,18 @@
 // history and rebuilds whenever either changes. Its actions are the banner's stop and, once there is a
 // report, opening it from a quadrant tile or "Open Report" on the stack the tab sits in.
 //
-// The detail screen hosts it as its second tab and hands in the mini map it draws:
+// The detail screen hosts it as its second tab and hands in the mini map it draws, and what an opened
+// report reads its reviews with:
 //
 //   new AppAIInsightsContent(app, region, [](const QuadrantTerms& terms) { return new QuadrantMiniMap(terms);
 //   },
-//                            scans, history);
+//                            scans, history, reports);
 
 #include "core/TaskScope.h"
 #include "store/RankingApp.h"
 #include "store/StoreRegion.h"
 #include "treasure/TreasureReport.h"
+#include "ui/shared/treasure/TreasureReportView.h"
 
 #include <QWidget>
 #include <functional>
@@ -40,7 +42,7 @@ public:
 
     AppAIInsightsContent(RankingApp app, StoreRegion region, MiniMapFactory miniMap,
                          TreasureScanCoordinator& coordinator, TreasureHistoryStore& history,
-                         QWidget* parent = nullptr);
+                         TreasureReportServices reports, QWidget* parent = nullptr);
     ~AppAIInsightsContent() override;
 
     // The app's latest report: the coordinator's last one when it is this app's, else the outline of the
@@ -71,6 +73,7 @@ private:
     MiniMapFactory miniMap_;
     TreasureScanCoordinator& coordinator_;
     TreasureHistoryStore& history_;
+    TreasureReportServices reports_;
     kit::Bound<Shown>* body_;
     // The saved report being decoded to be opened.
     TaskScope opening_;

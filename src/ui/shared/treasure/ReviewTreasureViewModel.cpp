@@ -15,11 +15,11 @@ namespace tavlin {
 
 namespace {
 
-ReviewTreasureViewModel::Analyze sharedAnalysis() {
-    auto analyzer = std::make_shared<const TreasureAnalyzer>(TreasureAnalyzer::shared());
-    return [analyzer](const TreasureApp& app, const std::vector<TreasureReview>& reviews,
-                      TreasureVersionMode versionMode, TreasureScanMode mode) {
-        return analyzer->analyze(app, reviews, versionMode, mode, StoreSemantics{});
+ReviewTreasureViewModel::Analyze analysisBy(const TreasureAnalyzer& analyzer) {
+    auto copy = std::make_shared<const TreasureAnalyzer>(analyzer);
+    return [copy](const TreasureApp& app, const std::vector<TreasureReview>& reviews,
+                  TreasureVersionMode versionMode, TreasureScanMode mode) {
+        return copy->analyze(app, reviews, versionMode, mode, StoreSemantics{});
     };
 }
 
@@ -31,8 +31,8 @@ ReviewTreasureViewModel::ReviewTreasureViewModel(QString homeRegionCode, Analyze
     , customRegionCode_(homeRegionCode)
     , scanRegionCode_(std::move(homeRegionCode)) {}
 
-ReviewTreasureViewModel::ReviewTreasureViewModel(QObject* parent)
-    : ReviewTreasureViewModel(HomeRegionSetting(Defaults::shared()).code(), sharedAnalysis(), parent) {}
+ReviewTreasureViewModel::ReviewTreasureViewModel(const TreasureAnalyzer& analyzer, QObject* parent)
+    : ReviewTreasureViewModel(HomeRegionSetting(Defaults::shared()).code(), analysisBy(analyzer), parent) {}
 
 ReviewTreasureViewModel::~ReviewTreasureViewModel() = default;
 

@@ -18,6 +18,8 @@
 
 namespace tavlin {
 
+class TreasureAnalyzer;
+
 class ReviewTreasureViewModel : public QObject {
     Q_OBJECT
 
@@ -28,8 +30,8 @@ public:
 
     // `homeRegionCode` is the stored home storefront text, unchecked.
     ReviewTreasureViewModel(QString homeRegionCode, Analyze analyze, QObject* parent = nullptr);
-    // The stored home storefront and the shared analyzer.
-    explicit ReviewTreasureViewModel(QObject* parent = nullptr);
+    // The stored home storefront, and reports by `analyzer`.
+    explicit ReviewTreasureViewModel(const TreasureAnalyzer& analyzer, QObject* parent = nullptr);
     ~ReviewTreasureViewModel() override;
 
     const std::optional<TreasureApp>& app() const { return app_; }

@@ -16,9 +16,10 @@ namespace tavlin {
 
 using namespace kit;
 
-TreasureExportButton::TreasureExportButton(TreasureReport report, QWidget* parent)
+TreasureExportButton::TreasureExportButton(TreasureReport report, DesktopServices desktop, QWidget* parent)
     : QWidget(parent)
     , report_(std::move(report))
+    , desktop_(desktop)
     , button_(new TileButtonView("square.and.arrow.up", localized("Export Report"), true, this))
     , spinner_(new Spinner(14, this)) {
     setObjectName(QStringLiteral("treasureExport"));
@@ -40,7 +41,7 @@ void TreasureExportButton::exportReport() {
         // The cover's icon at 200 pixels from the report's artwork; without one it shows its placeholder.
         QImage icon;
         if (const auto url = artworkUrl(report_.app.artworkURLString))
-            icon = (co_await ImageMemoryCache::shared().image(*url, 200, token)).value_or(QImage());
+            icon = (co_await desktop_.images.image(*url, 200, token)).value_or(QImage());
         const Expected<QString, QString> written = co_await TreasurePdf::write(token, report_, icon);
         throwIfStopped(token);
         setExporting(false);
@@ -53,7 +54,7 @@ void TreasureExportButton::exportReport() {
             discardPreviousFile();
         exportPath_ = *written;
         Q_EMIT exported(*written);
-        ShareService::present({ShareItem::file(*written)});
+        desktop_.share.present({ShareItem::file(*written)});
     });
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/TaskScope.h"
 #include "treasure/TreasureReport.h"
+#include "ui/shared/DesktopServices.h"
 
 #include <QString>
 #include <QWidget>
@@ -20,7 +21,7 @@ class TileButtonView;
 class TreasureExportButton : public QWidget {
     Q_OBJECT
 public:
-    explicit TreasureExportButton(TreasureReport report, QWidget* parent = nullptr);
+    TreasureExportButton(TreasureReport report, DesktopServices desktop, QWidget* parent = nullptr);
 
     bool isExporting() const { return isExporting_; }
     const std::optional<QString>& exportPath() const { return exportPath_; }
@@ -34,6 +35,7 @@ private:
     void discardPreviousFile();
 
     TreasureReport report_;
+    DesktopServices desktop_;
     kit::TileButtonView* button_;
     kit::Spinner* spinner_;
     bool isExporting_ = false;

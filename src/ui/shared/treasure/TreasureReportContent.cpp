@@ -133,9 +133,11 @@ struct TabsInput {
 } // namespace
 
 // A dot of the quadrant's colour in the legend.
-TreasureReportContent::TreasureReportContent(ReviewTreasureViewModel& model, QWidget* parent)
+TreasureReportContent::TreasureReportContent(ReviewTreasureViewModel& model, Translating translating,
+                                             QWidget* parent)
     : QWidget(parent)
-    , model_(model) {
+    , model_(model)
+    , translating_(std::move(translating)) {
     setObjectName(QStringLiteral("treasureReportContent"));
     const auto open = [this](const TreasureTag& tag) { this->open(tag); };
 
@@ -294,9 +296,9 @@ void TreasureReportContent::open(const TreasureTag& tag) {
     selectedTag_ = tag;
     chart_->setSelectedTagID(tag.term);
     const auto& report = model_.report();
-    auto* reviews =
-        new TreasureReviewsSheet(tag, report ? report->reviewsFor(tag) : std::vector<TreasureReview>{},
-                                 model_.app() ? QString::number(model_.app()->appId) : QString());
+    auto* reviews = new TreasureReviewsSheet(
+        tag, report ? report->reviewsFor(tag) : std::vector<TreasureReview>{},
+        model_.app() ? QString::number(model_.app()->appId) : QString(), translating_);
     sheet_ = Sheet::present(this, {.width = 640, .name = QStringLiteral("treasureReviewsSheetPanel")},
                             View(reviews));
     if (!sheet_) {

@@ -5,6 +5,7 @@
 // filter; does not scroll by itself.
 
 #include "core/TaskScope.h"
+#include "translation/Translating.h"
 #include "treasure/TreasureReport.h"
 
 #include <QPointer>
@@ -25,7 +26,8 @@ class Sheet;
 class TreasureReportContent : public QWidget {
     Q_OBJECT
 public:
-    explicit TreasureReportContent(ReviewTreasureViewModel& model, QWidget* parent = nullptr);
+    // The reviews of a tag translate through `translating`.
+    TreasureReportContent(ReviewTreasureViewModel& model, Translating translating, QWidget* parent = nullptr);
     ~TreasureReportContent() override;
 
     const std::optional<TreasureTag>& selectedTag() const { return selectedTag_; }
@@ -43,6 +45,7 @@ private:
     QWidget* chartCard();
 
     ReviewTreasureViewModel& model_;
+    Translating translating_;
     std::optional<TreasureTag> selectedTag_;
     std::optional<QString> lastTrigger_;
     QWidget* parts_;

@@ -13,21 +13,24 @@ namespace tavlin {
 
 using namespace kit;
 
-TreasureReportView::TreasureReportView(TreasureHistoryEntry entry, QWidget* parent)
-    : TreasureReportView(std::move(entry), std::make_unique<ReviewTreasureViewModel>(), parent) {}
+TreasureReportView::TreasureReportView(TreasureHistoryEntry entry, const TreasureReportServices& services,
+                                       QWidget* parent)
+    : TreasureReportView(std::move(entry), std::make_unique<ReviewTreasureViewModel>(services.analyzer),
+                         services.translating, services.desktop, parent) {}
 
 TreasureReportView::TreasureReportView(TreasureHistoryEntry entry,
-                                       std::unique_ptr<ReviewTreasureViewModel> model, QWidget* parent)
+                                       std::unique_ptr<ReviewTreasureViewModel> model,
+                                       Translating translating, DesktopServices desktop, QWidget* parent)
     : QWidget(parent)
     , entry_(std::move(entry))
     , model_(std::move(model)) {
     setObjectName(QStringLiteral("treasureReportView"));
-    content_ = new TreasureReportContent(*model_);
+    content_ = new TreasureReportContent(*model_, std::move(translating));
     QWidget* page =
         ScrollPage{{.maxWidth = 720, .padding = {8, 0, 32, 0}, .name = QStringLiteral("treasureReportPage")},
                    Column{{.spacing = 0, .padding = {0, 16, 0, 16}},
                           PageHeader{entry_.report.app.name,
-                                     {.trailing = View(new TreasureExportButton(entry_.report))}}},
+                                     {.trailing = View(new TreasureExportButton(entry_.report, desktop))}}},
                    View(content_)}
             .build();
     auto* layout = new QVBoxLayout(this);

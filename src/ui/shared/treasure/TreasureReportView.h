@@ -3,7 +3,9 @@
 // its own, loaded as a pinned snapshot each time the screen is shown, so the filters start over. It never
 // fetches reviews and never starts a scan.
 
+#include "translation/Translating.h"
 #include "treasure/TreasureReport.h"
+#include "ui/shared/DesktopServices.h"
 
 #include <QWidget>
 #include <memory>
@@ -13,13 +15,24 @@ namespace tavlin {
 class ReviewTreasureViewModel;
 class TreasureReportContent;
 
+class TreasureAnalyzer;
+
+// What a report's screen reads its reviews with: the analysis that sorts them into tags again, and the
+// translation of those shown; and the desktop it shares and opens links on.
+struct TreasureReportServices {
+    const TreasureAnalyzer& analyzer;
+    Translating translating;
+    DesktopServices desktop;
+};
+
 class TreasureReportView : public QWidget {
     Q_OBJECT
 public:
-    explicit TreasureReportView(TreasureHistoryEntry entry, QWidget* parent = nullptr);
+    TreasureReportView(TreasureHistoryEntry entry, const TreasureReportServices& services,
+                       QWidget* parent = nullptr);
     // With a model made elsewhere (tests hand in their own analysis).
     TreasureReportView(TreasureHistoryEntry entry, std::unique_ptr<ReviewTreasureViewModel> model,
-                       QWidget* parent = nullptr);
+                       Translating translating, DesktopServices desktop, QWidget* parent = nullptr);
     ~TreasureReportView() override;
 
     const TreasureHistoryEntry& entry() const { return entry_; }

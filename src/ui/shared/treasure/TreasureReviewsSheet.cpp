@@ -83,11 +83,12 @@ std::vector<std::pair<int, int>> highlightedRanges(const QString& text, const Tr
 }
 
 TreasureReviewsSheet::TreasureReviewsSheet(TreasureTag tag, std::vector<TreasureReview> reviews,
-                                           QString appId, QWidget* parent)
+                                           QString appId, Translating translating, QWidget* parent)
     : QWidget(parent)
     , tag_(std::move(tag))
     , reviews_(std::move(reviews))
-    , appId_(std::move(appId)) {
+    , appId_(std::move(appId))
+    , translating_(std::move(translating)) {
     setObjectName(QStringLiteral("treasureReviewsSheet"));
     std::vector<View> column{View(summary())};
     if (reviews_.empty()) {
@@ -98,10 +99,13 @@ TreasureReviewsSheet::TreasureReviewsSheet(TreasureTag tag, std::vector<Treasure
         empty->setFixedHeight(220);
         column.emplace_back(empty);
     } else {
-        bar_ = new TranslateAllBar(appId_, surface, [this] {
-            autoTranslate_ = true;
-            bar_->setAutoStart(true);
-        });
+        bar_ = new TranslateAllBar(
+            appId_, surface,
+            [this] {
+                autoTranslate_ = true;
+                bar_->setAutoStart(true);
+            },
+            translating_);
         QStringList texts;
         for (const TreasureReview& review : reviews_)
             texts.append(review.text());
@@ -161,7 +165,7 @@ QWidget* TreasureReviewsSheet::row(const TreasureReview& review) const {
         .attributed = [text, marks = highlightedRanges(text, tag_)] {
             return Text{text, Font::subheadline, Color::textSecondary}.marks(marks).build();
         }};
-    auto* body = new TranslationTextView(text, appId_, surface, std::move(options));
+    auto* body = new TranslationTextView(text, appId_, surface, std::move(options), translating_);
     QWidget* card = Card{
         {.flat = true, .padding = Insets::all(12)},
         Column{

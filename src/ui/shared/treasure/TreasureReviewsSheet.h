@@ -4,6 +4,7 @@
 // device one by one or all at once; after the reader's first "Translate All" the bar starts by itself
 // whenever its texts change, until the sheet closes.
 
+#include "translation/Translating.h"
 #include "treasure/TreasureReport.h"
 
 #include <QWidget>
@@ -24,7 +25,7 @@ public:
     static inline const QString surface = QStringLiteral("treasure_reviews");
 
     TreasureReviewsSheet(TreasureTag tag, std::vector<TreasureReview> reviews, QString appId,
-                         QWidget* parent = nullptr);
+                         Translating translating, QWidget* parent = nullptr);
     const TreasureTag& tag() const { return tag_; }
     bool autoTranslates() const { return autoTranslate_; }
     TranslateAllBar* translateBar() const { return bar_; }
@@ -41,6 +42,7 @@ private:
     TreasureTag tag_;
     std::vector<TreasureReview> reviews_;
     QString appId_;
+    Translating translating_;
     bool autoTranslate_ = false;
     TranslateAllBar* bar_ = nullptr;
 };

@@ -32,7 +32,7 @@ QString shownText(QWidget& view) {
 } // namespace
 
 TEST_F(TranslationControls, ATextOffersTranslateThenTheSwitchOrRetry) {
-    TranslationTextView view(u"Hola"_s, u"1"_s, u"app_reviews"_s, {}, fake.engine(), store);
+    TranslationTextView view(u"Hola"_s, u"1"_s, u"app_reviews"_s, {}, {fake.engine(), store});
     view.show();
     EXPECT_EQ(shownText(view), u"Hola"_s);
     auto* button = view.findChild<TranslationPillButton*>(u"translateButton"_s);
@@ -61,7 +61,7 @@ TEST_F(TranslationControls, ATextOffersTranslateThenTheSwitchOrRetry) {
 
 TEST_F(TranslationControls, TheBarHidesWhenAllIsTranslatedAndStartsByItselfOnceAsked) {
     int starts = 0;
-    TranslateAllBar bar(u"1"_s, u"treasure_reviews"_s, [&] { ++starts; }, fake.engine(), store);
+    TranslateAllBar bar(u"1"_s, u"treasure_reviews"_s, [&] { ++starts; }, {fake.engine(), store});
     bar.setTexts({u"a"_s, u"b"_s});
     bar.show();
     test::drainEvents();
@@ -75,7 +75,7 @@ TEST_F(TranslationControls, TheBarHidesWhenAllIsTranslatedAndStartsByItselfOnceA
     EXPECT_TRUE(bar.isHidden());
 
     // The host turns automatic start on; new texts then start a run without a press.
-    TranslationTextView row(u"c"_s, u"1"_s, {}, {}, fake.engine(), store);
+    TranslationTextView row(u"c"_s, u"1"_s, {}, {}, {fake.engine(), store});
     bar.setAutoStart(true);
     bar.setTexts({u"a"_s, u"b"_s, u"c"_s});
     EXPECT_TRUE(bar.isVisible());

@@ -171,7 +171,8 @@ TEST(AppAIInsights, AFinishedReportOpensFromItsTilesAndItsButton) {
     app.appId = u"42"_s;
     app.name = u"Notes"_s;
     const auto tabFor = [&](QWidget*& tab) {
-        tab = new AppAIInsightsContent(app, StoreRegion(u"us"_s), {}, services.treasureScans, history);
+        tab = new AppAIInsightsContent(app, StoreRegion(u"us"_s), {}, services.treasureScans, history,
+                                       services.treasureReports());
         return std::make_unique<kit::NavigationStack>(tab);
     };
     QWidget* tab = nullptr;

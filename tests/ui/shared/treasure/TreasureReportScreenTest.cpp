@@ -2,6 +2,9 @@
 // word, a bubble or a card opens, and two screens of one saved entry that keep their filters apart.
 #include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
+#include "tests/translation/FakeEngine.h"
+#include "tests/ui/DesktopFixture.h"
+#include "translation/TranslationStore.h"
 #include "ui/kit/FilterChip.h"
 #include "ui/kit/Sheet.h"
 #include "ui/kit/Text.h"
@@ -71,9 +74,13 @@ QWidget* shownNamed(QWidget& root, const QString& name) {
 } // namespace
 
 TEST(TreasureReportScreen, AReportWithoutTagsShowsItsEmptyStates) {
+    TranslationStore translations;
+    test::FakeEngine translator;
+    test::TestDesktop desktop;
     QWidget window;
     window.resize(900, 700);
-    auto* view = new TreasureReportView(entry(false), model(), &window);
+    auto* view = new TreasureReportView(entry(false), model(), {translator.engine(), translations},
+                                        desktop.services(), &window);
     view->resize(window.size());
     window.show();
     test::drainEvents();
@@ -90,9 +97,13 @@ TEST(TreasureReportScreen, AReportWithoutTagsShowsItsEmptyStates) {
 }
 
 TEST(TreasureReportScreen, TabsSheetsAndSelectionFollowTheModel) {
+    TranslationStore translations;
+    test::FakeEngine translator;
+    test::TestDesktop desktop;
     QWidget window;
     window.resize(900, 700);
-    auto* view = new TreasureReportView(entry(true), model(), &window);
+    auto* view = new TreasureReportView(entry(true), model(), {translator.engine(), translations},
+                                        desktop.services(), &window);
     view->resize(window.size());
     window.show();
     test::drainEvents();
@@ -151,8 +162,12 @@ TEST(TreasureReportScreen, TabsSheetsAndSelectionFollowTheModel) {
 
 TEST(TreasureReportScreen, TwoScreensOfOneEntryKeepTheirFiltersAndShowingAgainStartsOver) {
     const TreasureHistoryEntry saved = entry(true);
-    TreasureReportView first(saved, model());
-    TreasureReportView second(saved, model());
+    TranslationStore translations;
+    test::FakeEngine translator;
+    test::TestDesktop desktop;
+    const Translating translating{translator.engine(), translations};
+    TreasureReportView first(saved, model(), translating, desktop.services());
+    TreasureReportView second(saved, model(), translating, desktop.services());
     first.show();
     second.show();
     test::drainEvents();
@@ -168,7 +183,8 @@ TEST(TreasureReportScreen, TwoScreensOfOneEntryKeepTheirFiltersAndShowingAgainSt
 TEST(TreasureExportButton, ExportsOnceAtATimeAndKeepsOnlyItsLastFile) {
     test::ScopedManualClock manual;
     const TreasureReport report = entry(true).report;
-    TreasureExportButton button(report);
+    test::TestDesktop desktop;
+    TreasureExportButton button(report, desktop.services());
     QStringList shared;
     QObject::connect(&button, &TreasureExportButton::exported, [&](const QString& path) { shared << path; });
     button.exportReport();

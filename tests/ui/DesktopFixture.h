@@ -1,0 +1,33 @@
+#pragma once
+// The desktop a screen under test is handed: the addresses it asks to open are recorded instead of
+// opened, copies are saved by the program's file writer, pictures come over a client of the test's own
+// into a memory cache that goes with the test, and store pages are addressed on the public hosts.
+
+#include "graphics/images/ImageMemoryCache.h"
+#include "platform/FileWriter.h"
+#include "platform/Hosts.h"
+#include "platform/HttpClient.h"
+#include "platform/LinkOpener.h"
+#include "ui/kit/ShareService.h"
+#include "ui/shared/DesktopServices.h"
+
+#include <QUrl>
+#include <vector>
+
+namespace tavlin::test {
+
+struct TestDesktop {
+    std::vector<QUrl> opened;
+    LinkOpener links{[this](const QUrl& url) {
+        opened.push_back(url);
+        return true;
+    }};
+    kit::ShareService share{links, FileWriter::shared()};
+    HttpClient http;
+    ImageMemoryCache images{http};
+    const Hosts hosts; // the public services, never reached here
+
+    DesktopServices services() { return {links, share, images, hosts}; }
+};
+
+} // namespace tavlin::test
