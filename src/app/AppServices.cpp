@@ -7,7 +7,6 @@
 #include "nlp/LocalNLPEngine.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
-#include "platform/DesktopColorScheme.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/FileWriter.h"
 #include "platform/Hosts.h"
@@ -90,7 +89,7 @@ AppServices::AppServices()
     , http(HttpClient::shared())
     , hosts(Hosts::shared())
     , share(links, files)
-    , appearance(defaults, DesktopColorScheme::shared())
+    , appearance(defaults, colorScheme)
     , images(http)
     , lookupMetadata(LookupMetadataStore::defaultFilePath(), files)
     , reviewsCache(ReviewsCache::defaultFolder(), files)
@@ -108,6 +107,7 @@ AppServices::AppServices()
     , treasureAnalyzer(textEngine, treasureFeatures, Clock::shared())
     , treasureCache(ReviewTreasureCache::defaultFolder(), files)
     , reviewTreasure(storeClient, treasureCache, treasureAnalyzer, Clock::shared(), Random::shared())
+    , translation(ApertiumTranslator{}, LocalLLMTranslator(llmAccounts, llmKeys, http))
     , launchCache(ProductHuntCache::defaultDirectory(), files)
     , launchFeed(http, hosts)
     , launches(http, hosts, launchFeed)
@@ -121,7 +121,6 @@ AppServices::AppServices()
     , anchorResolver(storeClient, charts, productTypeSources)
     , directionBuilder(charts, MissionMetadataProfiler(4, storeClient, lookupMetadata, textEngine))
     , reviewPrompts(defaults, links, Clock::shared())
-    , translation(ApertiumTranslator{}, LocalLLMTranslator(llmAccounts, llmKeys, http))
     , cacheSettings(defaults)
     , favorites(database)
     , missionHistory(defaults)

@@ -22,6 +22,7 @@
 #include "nlp/EnglishTagger.h"
 #include "nlp/LocalNLPEngine.h"
 #include "nlp/NLPEmbeddingStore.h"
+#include "platform/DesktopColorScheme.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/LinkOpener.h"
 #include "platform/LoginItem.h"
@@ -95,8 +96,8 @@ public:
     TreasureReportServices treasureReports();
 
     // The desktop and the disk: the database and the user defaults in it, file writes, HTTP and hosts,
-    // links, the appearance and the image cache. The first six are the process-wide ones for as long as
-    // services built elsewhere still reach them by themselves.
+    // links, the desktop's colour scheme and the appearance that follows it, and the image cache. The first
+    // six are the process-wide ones for as long as services built elsewhere still reach them by themselves.
     StorageStatus& storage;
     Database& database;
     Defaults& defaults;
@@ -105,6 +106,7 @@ public:
     const Hosts& hosts;
     const LinkOpener links;
     const kit::ShareService share;
+    DesktopColorScheme colorScheme;
     AppearanceSetting appearance;
     ImageMemoryCache images;
 
@@ -142,13 +144,17 @@ public:
     ReviewTreasureCache treasureCache;
     ReviewTreasureService reviewTreasure;
 
+    // The translations made in this run, and the translator on this computer.
+    TranslationStore translations;
+    TranslationService translation;
+
     // The launch list of each period, kept for a day, and the feeds it is fetched from.
     ProductHuntCache launchCache;
     ProductHuntFeedService launchFeed;
     ProductHuntLaunchService launches;
 
     // The backend: the keychain, the signed link and uploads; the planning helpers a mission's discovery
-    // is built from; the tip store and the desktop's notifier, login item, colour scheme and rating prompt.
+    // is built from; the tip store and the desktop's notifier, login item and rating prompt.
     KeyringSecretItems backendSecrets;
     KeychainStore backendKeychain;
     DeviceSignedTransport signedTransport;
@@ -162,11 +168,6 @@ public:
     DesktopNotifier notifier;
     LoginItem loginItem;
     ReviewPromptService reviewPrompts;
-
-    // The translations made in this run, and the translator on this computer, which takes the LLM accounts
-    // above.
-    TranslationStore translations;
-    TranslationService translation;
 
     // How often the chart cache refreshes, the saved apps, and the saved missions.
     CacheSettingsStore cacheSettings;

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #ifndef TAVLIN_JIEBA_DICT
 #define TAVLIN_JIEBA_DICT "/usr/lib/python3/dist-packages/jieba/dict.txt"
@@ -62,7 +63,7 @@ ChineseDictionary ChineseSegmenter::systemDictionary() {
 
 const ChineseDictionary& ChineseSegmenter::dictionary() const {
     std::call_once(loading_, [this] {
-        dictionary_ = source_();
+        dictionary_ = std::exchange(source_, {})();
         if (dictionary_.isEmpty())
             qCWarning(logNLP) << "No Chinese dictionary - ideographs are read one by one";
         else

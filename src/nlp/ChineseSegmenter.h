@@ -40,7 +40,7 @@ private:
     void addReviewVocabulary() const;
     void segmentIdeographs(const QString& run, std::vector<TaggedWord>& into) const;
 
-    DictionarySource source_;
+    mutable DictionarySource source_; // until the dictionary is loaded
     const EnglishTagger& english_;
     mutable std::once_flag loading_;
     mutable ChineseDictionary dictionary_;

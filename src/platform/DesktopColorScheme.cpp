@@ -2,12 +2,10 @@
 
 #include "core/Log.h"
 
-#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
-#include <QPointer>
 
 namespace tavlin {
 
@@ -38,13 +36,6 @@ DesktopColorScheme::DesktopColorScheme(QDBusConnection bus, QObject* parent)
     bus_.connect(QString(), portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
                  SLOT(onSettingChanged(QDBusMessage)));
     read(QStringLiteral("ReadOne"));
-}
-
-DesktopColorScheme& DesktopColorScheme::shared() {
-    static QPointer<DesktopColorScheme> instance;
-    if (!instance)
-        instance = new DesktopColorScheme(QDBusConnection::sessionBus(), QCoreApplication::instance());
-    return *instance;
 }
 
 void DesktopColorScheme::read(const QString& method) {

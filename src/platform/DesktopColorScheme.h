@@ -15,8 +15,6 @@ public:
     explicit DesktopColorScheme(QDBusConnection bus = QDBusConnection::sessionBus(),
                                 QObject* parent = nullptr);
 
-    static DesktopColorScheme& shared();
-
     bool prefersDark() const { return prefersDark_; }
 
 Q_SIGNALS:

@@ -1,7 +1,7 @@
 #pragma once
 // The desktop a screen under test is handed: the addresses it asks to open are recorded instead of
-// opened, copies are saved by the program's file writer, pictures come over a client of the test's own
-// into a memory cache that goes with the test, and store pages are addressed on the public hosts.
+// opened, copies are saved by a file writer of the test's own, pictures come over a client of its own into
+// a memory cache that goes with the test, and store pages are addressed on the public hosts.
 
 #include "graphics/images/ImageMemoryCache.h"
 #include "platform/FileWriter.h"
@@ -22,7 +22,8 @@ struct TestDesktop {
         opened.push_back(url);
         return true;
     }};
-    kit::ShareService share{links, FileWriter::shared()};
+    FileWriter files;
+    kit::ShareService share{links, files};
     HttpClient http;
     ImageMemoryCache images{http};
     const Hosts hosts; // the public services, never reached here

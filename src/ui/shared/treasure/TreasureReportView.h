@@ -17,8 +17,8 @@ class TreasureReportContent;
 
 class TreasureAnalyzer;
 
-// What a report's screen reads its reviews with: the analysis that sorts them into tags again, and the
-// translation of those shown; and the desktop it shares and opens links on.
+// What a report's screen reads its reviews with (the analysis that sorts them into tags again, and the
+// translation of those shown), and the desktop it shares and opens links on.
 struct TreasureReportServices {
     const TreasureAnalyzer& analyzer;
     Translating translating;
