@@ -8,7 +8,10 @@
 #include "platform/Hosts.h"
 #include "platform/HttpClient.h"
 #include "store/ChartService.h"
+#include "store/LookupMetadataStore.h"
 #include "store/RankingCache.h"
+#include "store/ReviewsCache.h"
+#include "store/StorePageGate.h"
 #include "store/TavlinOnlineAPIService.h"
 #include "tests/support/RunTask.h"
 #include "tests/support/standins/HostsFile.h"
@@ -34,10 +37,13 @@ protected:
     standins::StandInServer server;
     Hosts hosts;
     HttpClient http;
-    TavlinOnlineAPIService api{http, hosts};
     Database database{dir.path() + QStringLiteral("/tavlin.sqlite")};
     Defaults defaults{database};
     FileWriter writer;
+    LookupMetadataStore metadata{std::nullopt, writer};
+    ReviewsCache reviews{std::nullopt, writer};
+    StorePageGate pageGate;
+    TavlinOnlineAPIService api{http, hosts, metadata, reviews, pageGate};
     RankingCache cache{dir.path() + QStringLiteral("/charts"), defaults, writer};
     ChartService charts{api, cache};
 };

@@ -46,9 +46,9 @@ protected:
     standins::StandInServer server;
     HttpClient http;
     Hosts hosts;
-    LookupMetadataStore metadata{std::nullopt};
     QTemporaryDir folder;
     FileWriter writer;
+    LookupMetadataStore metadata{std::nullopt, writer};
     ReviewsCache reviewsCache{folder.path() + QStringLiteral("/reviews"), writer};
     StorePageGate pageGate;
     std::unique_ptr<TavlinOnlineAPIService> service;

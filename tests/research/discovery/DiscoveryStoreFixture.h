@@ -10,6 +10,8 @@
 #include "store/ChartService.h"
 #include "store/LookupMetadataStore.h"
 #include "store/RankingCache.h"
+#include "store/ReviewsCache.h"
+#include "store/StorePageGate.h"
 #include "store/TavlinOnlineAPIService.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/PacedRun.h"
@@ -143,11 +145,13 @@ protected:
     QHash<QString, QByteArray> charts;
     Hosts hosts;
     HttpClient http;
-    LookupMetadataStore metadata{std::nullopt};
-    TavlinOnlineAPIService api{http, hosts, metadata};
     Database database{dir.path() + QStringLiteral("/tavlin.sqlite")};
     Defaults defaults{database};
     FileWriter writer;
+    LookupMetadataStore metadata{std::nullopt, writer};
+    ReviewsCache reviews{std::nullopt, writer};
+    StorePageGate pageGate;
+    TavlinOnlineAPIService api{http, hosts, metadata, reviews, pageGate};
     RankingCache cache{dir.path() + QStringLiteral("/charts"), defaults, writer};
     ChartService chartService{api, cache};
     int pauses = 0;
