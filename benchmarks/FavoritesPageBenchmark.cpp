@@ -1,15 +1,23 @@
 // FavoritesPage: opening the favourites page with 500 saved apps, from building it to its first painted
 // frame. Floor: one frame of 16.7 ms, the time a page may take to open without the window stuttering.
+#include "core/Clock.h"
 #include "favorites/FavoritesStore.h"
+#include "graphics/images/ImageMemoryCache.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
 #include "platform/FileWriter.h"
 #include "platform/Hosts.h"
 #include "platform/HttpClient.h"
+#include "platform/LinkOpener.h"
+#include "platform/ReviewPromptService.h"
 #include "ranks/RankSnapshotStore.h"
 #include "store/ChartService.h"
 #include "store/HomeRegionSetting.h"
+#include "store/LookupMetadataStore.h"
 #include "store/RankingCache.h"
+#include "store/RegionHistoryStore.h"
+#include "store/ReviewsCache.h"
+#include "store/StorePageGate.h"
 #include "store/TavlinOnlineAPIService.h"
 #include "ui/favorites/FavoritesView.h"
 #include "ui/favorites/FavoritesViewModel.h"
@@ -56,7 +64,10 @@ void openFavorites(benchmark::State& state) {
     }
     HttpClient http;
     Hosts hosts;
-    TavlinOnlineAPIService api(http, hosts);
+    LookupMetadataStore metadata(std::nullopt, writer);
+    ReviewsCache reviews(std::nullopt, writer);
+    StorePageGate pageGate;
+    TavlinOnlineAPIService api(http, hosts, metadata, reviews, pageGate);
     RankingCache cache(dir.filePath(QStringLiteral("charts")), defaults, writer);
     ChartService charts(api, cache);
     RankSnapshotStore history(database, defaults);
@@ -64,12 +75,25 @@ void openFavorites(benchmark::State& state) {
     AppCommandCenter commands;
     InspectorStore inspector;
     HomeRegionSetting home(defaults);
+    RegionHistoryStore regionHistory(defaults);
+    LinkOpener links([](const QUrl&) { return true; });
+    ReviewPromptService prompts(defaults, links, Clock::shared());
     AppSearchViewModel search(api);
+    ImageMemoryCache images(http);
     QImage frame(QSize(860, 720), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        FavoritesView page({favorites, model, commands, inspector, home, &search});
+        FavoritesView page({favorites,
+                            model,
+                            commands,
+                            inspector,
+                            home,
+                            {regionHistory, prompts},
+                            images,
+                            hosts,
+                            api,
+                            &search});
         page.resize(frame.size());
         page.show();
         page.render(&frame);

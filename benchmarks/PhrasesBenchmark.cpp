@@ -2,6 +2,7 @@
 // Treasure analysis phrases a crawl. PhrasesFrench: the same for French reviews, whose tagger runs as a
 // separate pipeline. Floor of each: a bare ICU word-break pass over the same texts.
 #include "nlp/LocalNLPEngine.h"
+#include "tests/support/TextEngine.h"
 
 #include <QStringList>
 #include <benchmark/benchmark.h>
@@ -83,7 +84,7 @@ QStringList frenchReviews() {
 }
 
 void phrasesOf(benchmark::State& state, const QStringList& texts) {
-    const tavlin::LocalNLPEngine& engine = tavlin::LocalNLPEngine::shared();
+    const tavlin::LocalNLPEngine& engine = tavlin::test::textEngine();
     engine.extractTopicPhrases(texts.front(), {}); // the dictionaries and taggers load once, unmeasured
     for (auto _ : state)
         benchmark::DoNotOptimize(engine.phrasesOfEach(texts, {}, true));

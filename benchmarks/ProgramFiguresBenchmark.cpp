@@ -343,7 +343,7 @@ private:
             QStringLiteral("add an account"), [] { return true; },
             [this] {
                 scope_.spawn([this](std::stop_token) -> tavlin::Task<void> {
-                    QString base = tavlin::Hosts::shared().base(tavlin::Host::storeAPI)->toString();
+                    QString base = services_->hosts.base(tavlin::Host::storeAPI)->toString();
                     base.replace(QStringLiteral("/store"), QStringLiteral("/llm/v1"));
                     tavlin::LLMAccount account;
                     account.id = QUuid::createUuid();
@@ -351,8 +351,7 @@ private:
                     account.baseURL = base;
                     account.model = QStringLiteral("stand-in");
                     account.createdAt = QDateTime::currentDateTimeUtc();
-                    std::ignore =
-                        co_await tavlin::LLMAccountStore::shared().save(account, std::nullopt); // no key
+                    std::ignore = co_await services_->llmAccounts.save(account, std::nullopt); // no key
                     accountSaved_ = true;
                 });
             });

@@ -2,6 +2,7 @@
 // launches, sections, claims, audit and charter) at a new width. Floor: a QTextBrowser holding the same
 // texts, resized and painted the same way.
 #include "../tests/ui/research/MissionReportFixture.h"
+#include "platform/LinkOpener.h"
 #include "ui/kit/Text.h"
 #include "ui/kit/View.h"
 #include "ui/research/AIReportCard.h"
@@ -35,7 +36,9 @@ void resizeAndPaint(QWidget& view, benchmark::State& state, Relayout relayout) {
 
 // The card with every part built, those it builds in later events too.
 QWidget* builtReportCard() {
-    QWidget* card = tavlin::kit::View(tavlin::AIReportCard{tavlin::test::richMissionReport(), {}}).build();
+    static const tavlin::LinkOpener links;
+    QWidget* card =
+        tavlin::kit::View(tavlin::AIReportCard{links, tavlin::test::richMissionReport(), {}}).build();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     return card;
 }

@@ -2,6 +2,7 @@
 // same analysis of 1,000 of them, so that the ratio shows how the analysis grows with its input.
 #include "core/Clock.h"
 #include "nlp/LocalNLPEngine.h"
+#include "tests/support/TextEngine.h"
 #include "treasure/TreasureAnalyzer.h"
 #include "treasure/TreasureFeatureStore.h"
 
@@ -69,11 +70,11 @@ std::vector<TreasureReview> reviews(int count) {
 void analyseWithColdFeatures(benchmark::State& state, int count) {
     const std::vector<TreasureReview> input = reviews(count);
     const TreasureApp app{1, QStringLiteral("Pocket Planner"), {}, {}, {}, {}};
-    LocalNLPEngine::shared().extractTopicPhrases(input.front().content, {}); // dictionaries load once
+    test::textEngine().extractTopicPhrases(input.front().content, {}); // dictionaries load once
     for (auto _ : state) {
         state.PauseTiming();
         auto features = std::make_unique<TreasureFeatureStore>();
-        const TreasureAnalyzer analyzer(LocalNLPEngine::shared(), *features, Clock::shared());
+        const TreasureAnalyzer analyzer(test::textEngine(), *features, Clock::shared());
         state.ResumeTiming();
         benchmark::DoNotOptimize(
             analyzer.analyze(app, input, TreasureVersionMode::all, TreasureScanMode::standard, {}));

@@ -6,6 +6,8 @@
 // tagger; this tagger names them apart so that phrases can pass over them). lemma: the share of annotated
 // nouns, verbs and adjectives whose lower-cased lemma agrees. Each sentence is cleaned word by word as the
 // text engine cleans reviews, so the tagger sees what it sees in use.
+#include "nlp/ChineseSegmenter.h"
+#include "nlp/EnglishTagger.h"
 #include "nlp/LocalNLPEngine.h"
 #include "nlp/Tagger.h"
 
@@ -116,7 +118,10 @@ int main(int argc, char** argv) {
     QStringList texts;
     for (Sentence& sentence : sentences)
         texts.append(cleanedText(sentence));
-    const std::vector<std::vector<TaggedWord>> tagged = Tagger::tagEach(texts, language);
+    const EnglishTagger english(EnglishTagger::systemFolder());
+    const ChineseSegmenter chinese(ChineseSegmenter::systemDictionary, english);
+    const Tagger tagger(english, chinese);
+    const std::vector<std::vector<TaggedWord>> tagged = tagger.tagEach(texts, language);
 
     long words = 0, contentRight = 0, lemmaWords = 0, lemmaRight = 0;
     for (size_t s = 0; s < sentences.size(); ++s) {

@@ -32,7 +32,7 @@ std::function<void(const QString&, const QString&)> notifyOnDesktop(DesktopNotif
 }
 
 TreasureScanCoordinator::Services treasureScanServices(AppServices& services) {
-    return {.store = TavlinOnlineAPIService::shared(),
+    return {.store = services.storeClient,
             .cache = services.treasureCache,
             .history = services.treasureHistory,
             .analyzer = services.treasureAnalyzer,
@@ -45,8 +45,8 @@ DailyRadarServiceParts radarParts(AppServices& services) {
     return {services.radarStore,
             services.radarFeedback,
             services.radarSync,
-            ChartService::shared(),
-            RankingCache::shared(),
+            services.charts,
+            services.rankingCache,
             services.rankHistory,
             services.reviewTreasure,
             services.llmAccounts,
@@ -58,22 +58,22 @@ DailyRadarServiceParts radarParts(AppServices& services) {
 MissionPipeline::Services missionServices(AppServices& services) {
     constexpr int concurrency = MissionPipeline::evidenceConcurrency;
     MissionDiscoveryService discovery(
-        IntentPlannerService(
-            services.llmAccounts, services.http,
-            MissionMarketProbeTool(ChartService::shared(), TavlinOnlineAPIService::shared())),
+        IntentPlannerService(services.llmAccounts, services.http,
+                             MissionMarketProbeTool(services.charts, services.storeClient)),
         MissionTermExtractor(services.textEngine), services.competitorScanner, services.anchorResolver,
         CompetitorFitJudge(services.llmAccounts, services.http), services.directionBuilder,
         services.competitorPreferences);
     return {std::move(discovery),
             services.competitorPreferences,
             services.missionHistory,
-            TavlinOnlineAPIService::shared(),
+            services.storeClient,
             services.defaults,
-            MissionLandscapeService(concurrency, TavlinOnlineAPIService::shared(),
-                                    LookupMetadataStore::shared(), Clock::shared(), Random::shared()),
-            MissionMetadataProfiler(concurrency, services.textEngine),
+            MissionLandscapeService(concurrency, services.storeClient, services.lookupMetadata,
+                                    Clock::shared(), Random::shared()),
+            MissionMetadataProfiler(concurrency, services.storeClient, services.lookupMetadata,
+                                    services.textEngine),
             services.launchRadar,
-            MissionForensicsService(concurrency, services.reviewTreasure, TavlinOnlineAPIService::shared()),
+            MissionForensicsService(concurrency, services.reviewTreasure, services.storeClient),
             MissionReportRunner(MissionDraftService(services.llmAccounts, services.http),
                                 MissionAuditService(services.llmAccounts, services.http)),
             Clock::shared()};
@@ -92,8 +92,13 @@ AppServices::AppServices()
     , share(links, files)
     , appearance(defaults, colorScheme)
     , images(http)
+    , lookupMetadata(LookupMetadataStore::defaultFilePath(), files)
+    , reviewsCache(ReviewsCache::defaultFolder(), files)
+    , storeClient(http, hosts, lookupMetadata, reviewsCache, storePageGate)
+    , rankingCache(RankingCache::defaultDirectory(), defaults, files)
+    , charts(storeClient, rankingCache)
     , regionHistory(defaults)
-    , rankScanner(ChartService::shared(), TavlinOnlineAPIService::shared(), Clock::shared(), Random::shared())
+    , rankScanner(charts, storeClient, Clock::shared(), Random::shared())
     , rankHistory(database, defaults, RankSnapshotStore::defaultDirectory())
     , llmAccounts(defaults, llmKeys)
     , englishTagger(EnglishTagger::systemFolder())
@@ -102,8 +107,7 @@ AppServices::AppServices()
     , textEngine(Tagger(englishTagger, chineseSegmenter), wordVectors)
     , treasureAnalyzer(textEngine, treasureFeatures, Clock::shared())
     , treasureCache(ReviewTreasureCache::defaultFolder(), files)
-    , reviewTreasure(TavlinOnlineAPIService::shared(), treasureCache, treasureAnalyzer, Clock::shared(),
-                     Random::shared())
+    , reviewTreasure(storeClient, treasureCache, treasureAnalyzer, Clock::shared(), Random::shared())
     , translation(ApertiumTranslator{}, LocalLLMTranslator(llmAccounts, llmKeys, http))
     , launchCache(ProductHuntCache::defaultDirectory(), files)
     , launchFeed(http, hosts)
@@ -111,12 +115,12 @@ AppServices::AppServices()
     , backendKeychain(backendSecrets)
     , signedTransport(http, hosts, backendKeychain, defaults)
     , snapshotConfig(http, hosts)
-    , snapshotSync(defaults, LookupMetadataStore::shared(), backendKeychain, signedTransport)
-    , competitorScanner(TavlinOnlineAPIService::shared(), ChartService::shared())
-    , productTypeSources{&TavlinOnlineAPIService::shared(), &LookupMetadataStore::shared(),
-                         [this] { return llmAccounts.nextConfiguration(); }, &http}
-    , anchorResolver(TavlinOnlineAPIService::shared(), ChartService::shared(), productTypeSources)
-    , directionBuilder(ChartService::shared(), MissionMetadataProfiler(4, textEngine))
+    , snapshotSync(defaults, lookupMetadata, backendKeychain, signedTransport)
+    , competitorScanner(storeClient, charts)
+    , productTypeSources{&storeClient, &lookupMetadata, [this] { return llmAccounts.nextConfiguration(); },
+                         &http}
+    , anchorResolver(storeClient, charts, productTypeSources)
+    , directionBuilder(charts, MissionMetadataProfiler(4, storeClient, lookupMetadata, textEngine))
     , reviewPrompts(defaults, links, Clock::shared())
     , cacheSettings(defaults)
     , favorites(database)
@@ -125,22 +129,23 @@ AppServices::AppServices()
     , treasureScans(treasureScanServices(*this))
     , radarStore(defaults)
     , radarFeedback(defaults)
-    , launchRadar(TavlinOnlineAPIService::shared(), Clock::shared())
+    , launchRadar(storeClient, Clock::shared())
     , radarSync(defaults, signedTransport)
     , radar(radarParts(*this))
     , competitorPreferences(defaults)
     , missionBoard(OfficePreview::agents())
     , missionPipeline(missionBoard, missionServices(*this))
-    , regionScanner(defaults, snapshotConfig, ChartService::shared(), rankHistory, snapshotSync,
-                    Random::shared())
+    , regionScanner(defaults, snapshotConfig, charts, rankHistory, snapshotSync, Random::shared())
     , radarScheduler(radarStore, radar, defaults, loginItem) {}
 
-AppServices::~AppServices() = default;
+// What the lookup metadata has not yet written reaches the disk before it goes.
+AppServices::~AppServices() {
+    lookupMetadata.persistNow();
+}
 
 AppDetailServices AppServices::appDetail() {
-    return {favorites,        treasureScans, treasureHistory, reviewPrompts,
-            treasureAnalyzer, translating(), desktop(),       TavlinOnlineAPIService::shared(),
-            rankScanner,      defaults};
+    return {favorites,     treasureScans, treasureHistory, reviewPrompts, treasureAnalyzer,
+            translating(), desktop(),     storeClient,     rankScanner,   defaults};
 }
 
 Translating AppServices::translating() {

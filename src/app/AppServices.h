@@ -46,7 +46,13 @@
 #include "research/planning/MissionDirectionBuilder.h"
 #include "store/AppRankScanner.h"
 #include "store/CacheSettingsStore.h"
+#include "store/ChartService.h"
+#include "store/LookupMetadataStore.h"
+#include "store/RankingCache.h"
 #include "store/RegionHistoryStore.h"
+#include "store/ReviewsCache.h"
+#include "store/StorePageGate.h"
+#include "store/TavlinOnlineAPIService.h"
 #include "tips/InAppStore.h"
 #include "translation/Translating.h"
 #include "translation/TranslationService.h"
@@ -108,8 +114,15 @@ public:
     AppearanceSetting appearance;
     ImageMemoryCache images;
 
-    // The store: its client, chart service and caches, the storefront history, the rank scanner and the
-    // rank history.
+    // The store: what its client remembers of lookups, the review pages it fetched and the pacer of its
+    // store page requests; the client, the chart cache and the chart service over them; the storefronts the
+    // user picks, where an app stands across storefronts, and the device's history of chart positions.
+    LookupMetadataStore lookupMetadata;
+    ReviewsCache reviewsCache;
+    StorePageGate storePageGate;
+    TavlinOnlineAPIService storeClient;
+    RankingCache rankingCache;
+    ChartService charts;
     RegionHistoryStore regionHistory;
     AppRankScanner rankScanner;
     RankSnapshotStore rankHistory;

@@ -7,12 +7,8 @@
 #include "graphics/appearance/AppearanceSetting.h"
 #include "language/LanguageStore.h"
 #include "platform/Defaults.h"
-#include "ranks/RankSnapshotStore.h"
 #include "research/model/MissionHistoryStore.h"
-#include "store/ChartService.h"
 #include "store/HomeRegionSetting.h"
-#include "store/RankingCache.h"
-#include "store/TavlinOnlineAPIService.h"
 #include "treasure/TreasureHistoryStore.h"
 #include "ui/detail/AppInspectorView.h"
 #include "ui/detail/AppSearchView.h"
@@ -68,9 +64,9 @@ RootView::RootView(AppServices& services, LanguageStore& language, AppCommandCen
     , sections_(std::move(sections))
     , inspector_(std::make_unique<InspectorStore>())
     , homeRegion_(std::make_unique<HomeRegionSetting>(services.defaults))
-    , favorites_(std::make_unique<FavoritesViewModel>(TavlinOnlineAPIService::shared(),
-                                                      ChartService::shared(), RankingCache::shared(),
-                                                      services.rankHistory, services.favorites))
+    , favorites_(std::make_unique<FavoritesViewModel>(services.storeClient, services.charts,
+                                                      services.rankingCache, services.rankHistory,
+                                                      services.favorites))
     , appearance_(services.appearance)
     , column_(new QVBoxLayout(this))
     , body_(new QHBoxLayout)

@@ -6,12 +6,7 @@
 #include "platform/Defaults.h"
 #include "platform/ReviewPromptService.h"
 #include "research/model/MissionHistoryStore.h"
-#include "store/ChartService.h"
 #include "store/HomeRegionSetting.h"
-#include "store/LookupMetadataStore.h"
-#include "store/RankingCache.h"
-#include "store/ReviewsCache.h"
-#include "store/TavlinOnlineAPIService.h"
 #include "treasure/ReviewTreasureCache.h"
 #include "ui/detail/AppDetailScreen.h"
 #include "ui/detail/FavoriteState.h"
@@ -33,7 +28,7 @@ namespace tavlin {
 namespace {
 
 ChartSources chartSources(AppServices& services) {
-    return {ChartService::shared(), RankingCache::shared(), services.rankHistory};
+    return {services.charts, services.rankingCache, services.rankHistory};
 }
 
 DailyRadarEnvironment radarEnvironment(const PageContext& context) {
@@ -103,7 +98,7 @@ QWidget* favorites(const PageContext& context) {
                               .regionPicker = regionPickerServices(context.services),
                               .images = context.services.images,
                               .hosts = context.services.hosts,
-                              .storeClient = TavlinOnlineAPIService::shared()});
+                              .storeClient = context.services.storeClient});
 }
 
 QWidget* reports(const PageContext& context) {
@@ -116,23 +111,24 @@ QWidget* settings(const PageContext& context) {
     AppServices& services = context.services;
     HomeRegionSetting& homeRegion = context.homeRegion;
     return new SettingsView(
-        context.language, context.commands, homeRegion, services.cacheSettings,
-        {.missions = services.missionHistory,
-         .treasure = services.treasureCache,
-         .launches = services.launchCache,
-         .images = services.images,
-         .defaults = services.defaults,
-         .descriptions = LookupMetadataStore::shared(),
-         .charts = RankingCache::shared(),
-         .history = services.rankHistory,
-         .reviews = ReviewsCache::shared()},
-        services.userWork, versionAndBuild(),
+        context.language, context.commands, homeRegion, versionAndBuild(),
         {.llmAccounts = services.llmAccounts,
          .llmKeys = services.llmKeys,
          .http = services.http,
          .reviewPrompts = services.reviewPrompts,
          .desktop = services.desktop(),
-         .defaults = services.defaults},
+         .defaults = services.defaults,
+         .cacheSettings = services.cacheSettings,
+         .caches = {.missions = services.missionHistory,
+                    .treasure = services.treasureCache,
+                    .launches = services.launchCache,
+                    .images = services.images,
+                    .defaults = services.defaults,
+                    .descriptions = services.lookupMetadata,
+                    .charts = services.rankingCache,
+                    .history = services.rankHistory,
+                    .reviews = services.reviewsCache},
+         .clearing = services.userWork},
         {.section = [&services](std::function<void()> openAutoRadar) -> QWidget* {
              return new RadarSettingsSection(services.radarStore, std::move(openAutoRadar));
          },

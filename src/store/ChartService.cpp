@@ -130,11 +130,6 @@ ChartService::ChartService(TavlinOnlineAPIService& api, RankingCache& cache)
     : api_(api)
     , cache_(cache) {}
 
-ChartService& ChartService::shared() {
-    static ChartService service(TavlinOnlineAPIService::shared(), RankingCache::shared());
-    return service;
-}
-
 QString ChartService::cacheKey(const StoreRegion& region, ChartFeed feed, const AppGenre& genre,
                                NewReleaseFeed newRelease) {
     const QString genreId = QString::number(genre.id);

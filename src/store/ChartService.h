@@ -25,7 +25,6 @@ struct RSSFeed;
 class ChartService {
 public:
     ChartService(TavlinOnlineAPIService& api, RankingCache& cache);
-    static ChartService& shared();
 
     // Throws StoreError (the client's errors; notFound for a feed without usable entries or a chart kind
     // without a feed) or, when `token` stops, Cancelled. Never falls back to an expired entry.

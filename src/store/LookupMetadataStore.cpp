@@ -7,7 +7,6 @@
 #include "platform/FileWriter.h"
 #include "store/AppLookup.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -32,25 +31,11 @@ LookupMetadataStore::LookupMetadataStore(std::optional<QString> filePath, FileWr
     : filePath_(std::move(filePath))
     , writer_(writer) {}
 
-LookupMetadataStore::LookupMetadataStore(std::optional<QString> filePath)
-    : LookupMetadataStore(std::move(filePath), FileWriter::shared()) {}
-
 LookupMetadataStore::~LookupMetadataStore() {
     for (const auto& waiter : loadWaiters_)
         waiter.cancel();
     for (const auto& waiter : flushWaiters_)
         waiter.cancel();
-}
-
-LookupMetadataStore& LookupMetadataStore::shared() {
-    static LookupMetadataStore store(defaultFilePath());
-    static const bool flushesAtExit = [] {
-        if (auto* app = QCoreApplication::instance())
-            QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { store.persistNow(); });
-        return true;
-    }();
-    Q_UNUSED(flushesAtExit)
-    return store;
 }
 
 void LookupMetadataStore::persistNow() {

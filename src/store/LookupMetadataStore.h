@@ -34,14 +34,12 @@ public:
     static constexpr std::size_t maximumEntries = 3000;
 
     // `filePath` none keeps everything in memory only.
-    explicit LookupMetadataStore(std::optional<QString> filePath, FileWriter& writer);
-    explicit LookupMetadataStore(std::optional<QString> filePath);
+    LookupMetadataStore(std::optional<QString> filePath, FileWriter& writer);
     ~LookupMetadataStore();
     LookupMetadataStore(const LookupMetadataStore&) = delete;
     LookupMetadataStore& operator=(const LookupMetadataStore&) = delete;
 
     // "lookup.json" in "TavlinOnlineLookupMeta" of the data folder.
-    static LookupMetadataStore& shared();
     static QString defaultFilePath();
 
     // Replaces what was kept for the app in that storefront (the code is taken as given, "US" is not "us").

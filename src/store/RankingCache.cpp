@@ -52,11 +52,6 @@ QString RankingCache::defaultDirectory() {
     return AppPaths::dataDir() + QStringLiteral("/TavlinOnlineCharts");
 }
 
-RankingCache& RankingCache::shared() {
-    static RankingCache cache(defaultDirectory(), Defaults::shared(), FileWriter::shared());
-    return cache;
-}
-
 Task<std::optional<RankingCache::CachedChart>> RankingCache::cachedChart(QString key, std::stop_token token) {
     std::optional<CachedChart> entry = co_await chart(key, token);
     const QByteArray logKey = utf8(key);

@@ -33,7 +33,6 @@ public:
 
     // `directory` empty: memory only.
     RankingCache(QString directory, Defaults& defaults, FileWriter& writer);
-    static RankingCache& shared();
 
     // The entry while it is fresh.
     Task<std::optional<CachedChart>> cachedChart(QString key, std::stop_token token = {});

@@ -19,11 +19,6 @@ ReviewsCache::ReviewsCache(std::optional<QString> folder, FileWriter& writer)
         AppPaths::ensureDir(*folder_);
 }
 
-ReviewsCache& ReviewsCache::shared() {
-    static ReviewsCache cache(defaultFolder(), FileWriter::shared());
-    return cache;
-}
-
 QString ReviewsCache::defaultFolder() {
     return AppPaths::cacheDir() + QStringLiteral("/TavlinOnlineReviews");
 }

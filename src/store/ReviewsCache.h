@@ -23,7 +23,6 @@ public:
 
     // Without a folder the cache works from memory only.
     explicit ReviewsCache(std::optional<QString> folder, FileWriter& writer);
-    static ReviewsCache& shared();
     // The folder "TavlinOnlineReviews" in the caches folder.
     static QString defaultFolder();
 

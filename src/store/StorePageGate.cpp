@@ -14,11 +14,6 @@ bool isBefore(const QDateTime& now, const QDateTime& limit) {
 
 } // namespace
 
-StorePageGate& StorePageGate::shared() {
-    static StorePageGate gate;
-    return gate;
-}
-
 Task<void> StorePageGate::acquire(std::stop_token token) {
     const QDateTime now = Clock::shared().now();
     if (isBefore(now, blockedUntil_))

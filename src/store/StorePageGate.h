@@ -18,7 +18,6 @@ public:
     static constexpr std::chrono::seconds longestSpacing{4};
 
     StorePageGate() = default;
-    static StorePageGate& shared();
 
     // Returns when one store page may be requested. Throws StoreError(rateLimited) during a block (also
     // one that began while waiting), Cancelled when the token stops.

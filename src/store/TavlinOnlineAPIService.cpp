@@ -76,13 +76,6 @@ const char* StoreError::what() const noexcept {
     return "store error";
 }
 
-TavlinOnlineAPIService::TavlinOnlineAPIService(HttpClient& http, const Hosts& hosts)
-    : TavlinOnlineAPIService(http, hosts, LookupMetadataStore::shared()) {}
-
-TavlinOnlineAPIService::TavlinOnlineAPIService(HttpClient& http, const Hosts& hosts,
-                                               LookupMetadataStore& lookupMetadata)
-    : TavlinOnlineAPIService(http, hosts, lookupMetadata, ReviewsCache::shared(), StorePageGate::shared()) {}
-
 TavlinOnlineAPIService::TavlinOnlineAPIService(HttpClient& http, const Hosts& hosts,
                                                LookupMetadataStore& lookupMetadata,
                                                ReviewsCache& reviewsCache, StorePageGate& pageGate)
@@ -94,11 +87,6 @@ TavlinOnlineAPIService::TavlinOnlineAPIService(HttpClient& http, const Hosts& ho
     , pageMemory_(std::make_unique<StorePageMemory>()) {}
 
 TavlinOnlineAPIService::~TavlinOnlineAPIService() = default;
-
-TavlinOnlineAPIService& TavlinOnlineAPIService::shared() {
-    static TavlinOnlineAPIService service(HttpClient::shared(), Hosts::shared());
-    return service;
-}
 
 Task<QByteArray> TavlinOnlineAPIService::load(QUrl url, std::chrono::milliseconds timeout,
                                               HttpHeaders headers, std::stop_token token) const {

@@ -50,13 +50,9 @@ private:
 
 class TavlinOnlineAPIService {
 public:
-    // The shared lookup metadata, review pages cache and store page pacer where none is given.
-    TavlinOnlineAPIService(HttpClient& http, const Hosts& hosts);
-    TavlinOnlineAPIService(HttpClient& http, const Hosts& hosts, LookupMetadataStore& lookupMetadata);
     TavlinOnlineAPIService(HttpClient& http, const Hosts& hosts, LookupMetadataStore& lookupMetadata,
                            ReviewsCache& reviewsCache, StorePageGate& pageGate);
     ~TavlinOnlineAPIService();
-    static TavlinOnlineAPIService& shared();
 
     const Hosts& hosts() const { return hosts_; }
     // Where every successful lookup is remembered.

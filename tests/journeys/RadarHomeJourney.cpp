@@ -85,9 +85,9 @@ QAction* actionTitled(QMenu* menu, const QString& title) {
 
 // Yesterday's chart of the home storefront with its top sixty turned round, so that today's has movers.
 void seedRankHistory(AppServices& services, test::ManualClock& clock) {
-    const ChartResult chart = test::runTask(
-        ChartService::shared().chart(StoreRegion(QStringLiteral("us")), ChartFeed::free,
-                                     AppGenre::all().front(), NewReleaseFeed::all, false, 20s, {}));
+    const ChartResult chart =
+        test::runTask(services.charts.chart(StoreRegion(QStringLiteral("us")), ChartFeed::free,
+                                            AppGenre::all().front(), NewReleaseFeed::all, false, 20s, {}));
     std::vector<RankingApp> yesterday = chart.apps;
     const std::size_t turned = std::min<std::size_t>(60, yesterday.size());
     std::reverse(yesterday.begin(), yesterday.begin() + std::ptrdiff_t(turned));

@@ -13,7 +13,10 @@
 #include "platform/StorageStatus.h"
 #include "ranks/RankSnapshotStore.h"
 #include "store/ChartService.h"
+#include "store/LookupMetadataStore.h"
 #include "store/RankingCache.h"
+#include "store/ReviewsCache.h"
+#include "store/StorePageGate.h"
 #include "store/TavlinOnlineAPIService.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/ManualClock.h"
@@ -49,7 +52,7 @@ protected:
         server.clearScripts();
         server.clearRequests();
         hosts = Hosts::fromFile(AppPaths::configDir() + QStringLiteral("/hosts.ini"));
-        api = std::make_unique<TavlinOnlineAPIService>(http, hosts);
+        api = std::make_unique<TavlinOnlineAPIService>(http, hosts, metadata, reviews, pageGate);
         charts = std::make_unique<ChartService>(*api, cache);
         model = std::make_unique<RankingsViewModel>(*charts, cache, history);
         kit::installTheme(Appearance::light);
@@ -170,11 +173,14 @@ protected:
     standins::StandInServer& server = test::Journey::services();
     Hosts hosts;
     HttpClient http;
-    std::unique_ptr<TavlinOnlineAPIService> api;
     StorageStatus storage;
     Database database{dir.path() + QStringLiteral("/tavlin.sqlite"), storage};
     Defaults defaults{database};
     FileWriter writer{storage};
+    LookupMetadataStore metadata{std::nullopt, writer};
+    ReviewsCache reviews{std::nullopt, writer};
+    StorePageGate pageGate;
+    std::unique_ptr<TavlinOnlineAPIService> api;
     RankingCache cache{dir.path() + QStringLiteral("/charts"), defaults, writer};
     RankSnapshotStore history{database, defaults};
     std::unique_ptr<ChartService> charts;

@@ -9,7 +9,10 @@
 #include "platform/HttpClient.h"
 #include "platform/StorageStatus.h"
 #include "store/ChartService.h"
+#include "store/LookupMetadataStore.h"
 #include "store/RankingCache.h"
+#include "store/ReviewsCache.h"
+#include "store/StorePageGate.h"
 #include "store/TavlinOnlineAPIService.h"
 #include "tests/support/RunTask.h"
 #include "tests/support/standins/HostsFile.h"
@@ -35,11 +38,14 @@ protected:
     standins::StandInServer server;
     Hosts hosts;
     HttpClient http;
-    TavlinOnlineAPIService api{http, hosts};
     StorageStatus storage;
     Database database{dir.path() + QStringLiteral("/tavlin.sqlite"), storage};
     Defaults defaults{database};
     FileWriter writer{storage};
+    LookupMetadataStore metadata{std::nullopt, writer};
+    ReviewsCache reviews{std::nullopt, writer};
+    StorePageGate pageGate;
+    TavlinOnlineAPIService api{http, hosts, metadata, reviews, pageGate};
     RankingCache cache{dir.path() + QStringLiteral("/charts"), defaults, writer};
     ChartService charts{api, cache};
 };

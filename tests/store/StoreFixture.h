@@ -47,10 +47,10 @@ protected:
     standins::StandInServer server;
     HttpClient http;
     Hosts hosts;
-    LookupMetadataStore metadata{std::nullopt};
     QTemporaryDir folder;
     StorageStatus storage;
     FileWriter writer{storage};
+    LookupMetadataStore metadata{std::nullopt, writer};
     ReviewsCache reviewsCache{folder.path() + QStringLiteral("/reviews"), writer};
     StorePageGate pageGate;
     std::unique_ptr<TavlinOnlineAPIService> service;

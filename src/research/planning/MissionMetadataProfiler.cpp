@@ -101,10 +101,6 @@ void addOnce(Counter& counter, QSet<QString>& seen, const std::vector<QString>& 
 
 } // namespace
 
-MissionMetadataProfiler::MissionMetadataProfiler(int maxConcurrent, const LocalNLPEngine& engine)
-    : MissionMetadataProfiler(maxConcurrent, TavlinOnlineAPIService::shared(), LookupMetadataStore::shared(),
-                              engine) {}
-
 MissionMetadataProfiler::MissionMetadataProfiler(int maxConcurrent, TavlinOnlineAPIService& service,
                                                  LookupMetadataStore& metadata, const LocalNLPEngine& engine)
     : maxConcurrent_(maxConcurrent)

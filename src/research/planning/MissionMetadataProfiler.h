@@ -24,7 +24,6 @@ class TavlinOnlineAPIService;
 class MissionMetadataProfiler {
 public:
     // Themes are the phrases `engine` finds.
-    MissionMetadataProfiler(int maxConcurrent, const LocalNLPEngine& engine);
     MissionMetadataProfiler(int maxConcurrent, TavlinOnlineAPIService& service, LookupMetadataStore& metadata,
                             const LocalNLPEngine& engine);
 

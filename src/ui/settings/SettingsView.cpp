@@ -79,15 +79,11 @@ std::vector<View> linkRows(ReviewPromptService& reviewPrompts, const DesktopServ
 } // namespace
 
 SettingsView::SettingsView(LanguageStore& language, AppCommandCenter& commands, HomeRegionSetting& homeRegion,
-                           CacheSettingsStore& cacheSettings, CacheStores caches, TaskScope& clearing,
                            QString versionText, Services services, RadarParts radar, QWidget* parent)
     : Page(parent)
     , language_(language)
     , commands_(commands)
     , homeRegion_(homeRegion)
-    , cacheSettings_(cacheSettings)
-    , caches_(caches)
-    , clearing_(clearing)
     , versionText_(std::move(versionText))
     , services_(services)
     , radar_(std::move(radar)) {
@@ -141,7 +137,7 @@ QWidget* SettingsView::content() {
                                          services_.defaults)),
         View(radar_.section([this] { openAutoRadar(); })),
         RequestSafetySettingsSection{services_.defaults},
-        View(new CacheSettingsSection(cacheSettings_, caches_, clearing_,
+        View(new CacheSettingsSection(services_.cacheSettings, services_.caches, services_.clearing,
                                       [this](const QString& message) { showToast(message); })),
         FormSection{{}, linkRows(services_.reviewPrompts, services_.desktop)},
         FormSection{{},

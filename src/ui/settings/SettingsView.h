@@ -34,7 +34,9 @@ class SettingsView : public kit::Page {
     Q_OBJECT
 public:
     // What the page's own sections reach: the AI engine's accounts and their keys, the rating request
-    // of "Rate App", the links and share menu of its link rows, and the user defaults its switches write.
+    // of "Rate App", the links and share menu of its link rows, the user defaults its switches write, the
+    // chart cache's refresh setting, the stores the cache section measures and clears, and the scope a
+    // clearing runs in, which outlives the page.
     struct Services {
         LLMAccountStore& llmAccounts;
         const LLMKeychainStore& llmKeys;
@@ -42,6 +44,9 @@ public:
         ReviewPromptService& reviewPrompts;
         DesktopServices desktop;
         Defaults& defaults;
+        CacheSettingsStore& cacheSettings;
+        CacheStores caches;
+        TaskScope& clearing;
     };
 
     // The radar's own parts the page shows, made where the program is put together: the settings section,
@@ -52,10 +57,7 @@ public:
     };
 
     // `versionText` is the program's version and build, "1.0 (1)".
-    // `cacheSettings` is the chart cache's refresh setting; `caches` are the stores the cache section
-    // measures and clears, in `clearing`, which outlives the page.
     SettingsView(LanguageStore& language, AppCommandCenter& commands, HomeRegionSetting& homeRegion,
-                 CacheSettingsStore& cacheSettings, CacheStores caches, TaskScope& clearing,
                  QString versionText, Services services, RadarParts radar, QWidget* parent = nullptr);
 
     enum class LegalDestination { privacy, terms };
@@ -72,9 +74,6 @@ private:
     LanguageStore& language_;
     AppCommandCenter& commands_;
     HomeRegionSetting& homeRegion_;
-    CacheSettingsStore& cacheSettings_;
-    CacheStores caches_;
-    TaskScope& clearing_;
     QString versionText_;
     Services services_;
     RadarParts radar_;

@@ -11,6 +11,8 @@
 #include "store/ChartService.h"
 #include "store/LookupMetadataStore.h"
 #include "store/RankingCache.h"
+#include "store/ReviewsCache.h"
+#include "store/StorePageGate.h"
 #include "store/TavlinOnlineAPIService.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/PacedRun.h"
@@ -144,12 +146,14 @@ protected:
     QHash<QString, QByteArray> charts;
     Hosts hosts;
     HttpClient http;
-    LookupMetadataStore metadata{std::nullopt};
-    TavlinOnlineAPIService api{http, hosts, metadata};
     StorageStatus storage;
     Database database{dir.path() + QStringLiteral("/tavlin.sqlite"), storage};
     Defaults defaults{database};
     FileWriter writer{storage};
+    LookupMetadataStore metadata{std::nullopt, writer};
+    ReviewsCache reviews{std::nullopt, writer};
+    StorePageGate pageGate;
+    TavlinOnlineAPIService api{http, hosts, metadata, reviews, pageGate};
     RankingCache cache{dir.path() + QStringLiteral("/charts"), defaults, writer};
     ChartService chartService{api, cache};
     int pauses = 0;

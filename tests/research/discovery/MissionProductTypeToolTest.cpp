@@ -3,9 +3,13 @@
 
 #include "research/discovery/MissionProductTypeTool.h"
 
+#include "platform/FileWriter.h"
+#include "platform/StorageStatus.h"
 #include "platform/Hosts.h"
 #include "platform/HttpClient.h"
 #include "store/LookupMetadataStore.h"
+#include "store/ReviewsCache.h"
+#include "store/StorePageGate.h"
 #include "store/TavlinOnlineAPIService.h"
 #include "tests/research/discovery/TextList.h"
 #include "tests/support/RunTask.h"
@@ -128,8 +132,12 @@ protected:
     standins::StandInLlm llm{server};
     Hosts hosts;
     HttpClient http;
-    LookupMetadataStore metadata{std::nullopt};
-    TavlinOnlineAPIService api{http, hosts, metadata};
+    StorageStatus storage;
+    FileWriter writer{storage};
+    LookupMetadataStore metadata{std::nullopt, writer};
+    ReviewsCache reviews{std::nullopt, writer};
+    StorePageGate pageGate;
+    TavlinOnlineAPIService api{http, hosts, metadata, reviews, pageGate};
 };
 
 TEST_F(ProductTypeInference, AsksTheModelWithTheStoreDescription) {

@@ -37,7 +37,7 @@ constexpr char auditorStart[] = "You are a skeptical research editor";
 
 PipelineFixture::PipelineFixture()
     : outsideHosts(Hosts::fromFile(outsideHostsFile(dir, server)))
-    , outsideApi(http, outsideHosts)
+    , outsideApi(http, outsideHosts, outsideLookups, outsideReviews, outsidePageGate)
     , treasureCache(dir.path() + QStringLiteral("/treasure"), writer)
     , treasure(api, treasureCache, TreasureAnalyzer(test::textEngine(), features, analysisClock), clock.clock,
                random)

@@ -68,6 +68,9 @@ protected:
     int promptsStarting(const QString& systemStart) const;
 
     Hosts outsideHosts;
+    LookupMetadataStore outsideLookups{std::nullopt, writer};
+    ReviewsCache outsideReviews{std::nullopt, writer};
+    StorePageGate outsidePageGate;
     TavlinOnlineAPIService outsideApi;
     Random random{7};
     ThreadNotingClock analysisClock{clock.clock};

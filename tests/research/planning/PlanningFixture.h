@@ -13,6 +13,8 @@
 #include "store/ChartService.h"
 #include "store/LookupMetadataStore.h"
 #include "store/RankingCache.h"
+#include "store/ReviewsCache.h"
+#include "store/StorePageGate.h"
 #include "store/TavlinOnlineAPIService.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/PacedRun.h"
@@ -50,6 +52,8 @@ protected:
     Defaults defaults;
     FileWriter writer{storage};
     LookupMetadataStore lookups{std::nullopt, writer};
+    ReviewsCache reviews{std::nullopt, writer};
+    StorePageGate pageGate;
     TavlinOnlineAPIService api;
     RankingCache cache;
     ChartService charts;

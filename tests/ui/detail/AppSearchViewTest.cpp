@@ -23,6 +23,25 @@
 using namespace tavlin;
 using namespace std::chrono_literals;
 
+namespace {
+
+// The program's detail services, with favourites of the test's own.
+AppDetailServices detailWith(AppServices& services, FavoritesStore& favorites) {
+    const AppDetailServices detail = services.appDetail();
+    return {favorites,
+            detail.treasureScans,
+            detail.treasureHistory,
+            detail.reviewPrompts,
+            detail.treasureAnalyzer,
+            detail.translating,
+            detail.desktop,
+            detail.storeClient,
+            detail.rankScanner,
+            detail.defaults};
+}
+
+} // namespace
+
 TEST(AppSearchView, ASearchStoppedWithItsSheetTouchesNothing) {
     standins::StandInServer server;
     server.addRoute(QStringLiteral("/search"), [](const standins::ReceivedRequest&) {
@@ -37,16 +56,7 @@ TEST(AppSearchView, ASearchStoppedWithItsSheetTouchesNothing) {
     Database database(folder.path() + QStringLiteral("/tavlin.sqlite"), storage);
     FavoritesStore favorites(database);
     AppServices services;
-    const AppDetailServices detail{favorites,
-                                   services.treasureScans,
-                                   services.treasureHistory,
-                                   services.reviewPrompts,
-                                   services.treasureAnalyzer,
-                                   services.translating(),
-                                   services.desktop(),
-                                   services.appDetail().storeClient,
-                                   services.rankScanner,
-                                   services.defaults};
+    const AppDetailServices detail = detailWith(services, favorites);
 
     auto* view = new AppSearchView(StoreRegion(QStringLiteral("us")), detail);
     auto* field = view->findChild<QLineEdit*>();
@@ -78,16 +88,7 @@ TEST(AppSearchView, OneSheetAtATimeAndTheKeyboardWalksFromTheFieldIntoTheResults
     Database database(folder.path() + QStringLiteral("/tavlin.sqlite"), storage);
     FavoritesStore favorites(database);
     AppServices services;
-    const AppDetailServices detail{favorites,
-                                   services.treasureScans,
-                                   services.treasureHistory,
-                                   services.reviewPrompts,
-                                   services.treasureAnalyzer,
-                                   services.translating(),
-                                   services.desktop(),
-                                   services.appDetail().storeClient,
-                                   services.rankScanner,
-                                   services.defaults};
+    const AppDetailServices detail = detailWith(services, favorites);
     QWidget window;
     window.resize(900, 700);
     window.show();
