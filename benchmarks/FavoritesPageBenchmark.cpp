@@ -10,6 +10,7 @@
 #include "platform/HttpClient.h"
 #include "platform/LinkOpener.h"
 #include "platform/ReviewPromptService.h"
+#include "platform/StorageStatus.h"
 #include "ranks/RankSnapshotStore.h"
 #include "store/ChartService.h"
 #include "store/HomeRegionSetting.h"
@@ -41,9 +42,10 @@ constexpr double frameMs = 1000.0 / 60.0;
 
 void openFavorites(benchmark::State& state) {
     QTemporaryDir dir;
-    Database database(dir.filePath(QStringLiteral("tavlin.sqlite")));
+    StorageStatus storage;
+    Database database(dir.filePath(QStringLiteral("tavlin.sqlite")), storage);
     Defaults defaults(database);
-    FileWriter writer;
+    FileWriter writer(storage);
     FavoritesStore favorites(database);
     for (int index = 0; index < favoriteCount; ++index) {
         FavoriteApp favorite;

@@ -6,6 +6,7 @@
 #include "favorites/FavoritesStore.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
+#include "platform/StorageStatus.h"
 #include "ranks/RankSnapshotStore.h"
 #include "research/model/MissionHistoryStore.h"
 #include "treasure/TreasureHistoryStore.h"
@@ -114,7 +115,8 @@ bool fillHistory(RankSnapshotStore& history, const QDateTime& now) {
 
 bool seedLargeHome(const ChildHome& home) {
     QLoggingCategory::setFilterRules(QStringLiteral("tavlin.cache.info=false"));
-    Database database(home.filePath(QStringLiteral("data/TavlinOnline/tavlin.sqlite")));
+    StorageStatus storage;
+    Database database(home.filePath(QStringLiteral("data/TavlinOnline/tavlin.sqlite")), storage);
     Defaults defaults(database);
     FavoritesStore favorites(database);
     const QDateTime now = QDateTime::currentDateTimeUtc();

@@ -5,6 +5,7 @@
 #include "core/Clock.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
+#include "platform/StorageStatus.h"
 #include "ranks/RankSnapshotStore.h"
 
 #include <QCoreApplication>
@@ -66,12 +67,13 @@ void recordAndSeries(benchmark::State& state, qint64 totalRows) {
     QLoggingCategory::setFilterRules(QStringLiteral("tavlin.cache.info=false"));
     QTemporaryDir dir;
     const QString file = dir.path() + QStringLiteral("/tavlin.sqlite");
-    Database defaultsDatabase(dir.path() + QStringLiteral("/defaults.sqlite"));
+    StorageStatus storage;
+    Database defaultsDatabase(dir.path() + QStringLiteral("/defaults.sqlite"), storage);
     Defaults defaults(defaultsDatabase);
     const QDateTime now = Clock::shared().now();
     const double emptyMb = residentMegabytes();
     {
-        Database database(file);
+        Database database(file, storage);
         RankSnapshotStore store(database, defaults);
         fill(store, totalRows, now);
     }
@@ -79,7 +81,7 @@ void recordAndSeries(benchmark::State& state, qint64 totalRows) {
     for (auto _ : state) {
         // As at a start: the file opened afresh, a new batch of the chart written, its series read.
         ++round;
-        Database database(file);
+        Database database(file, storage);
         RankSnapshotStore store(database, defaults);
         benchmark::DoNotOptimize(await(store.record(chart(round % 3), QStringLiteral("us"), ChartFeed::free,
                                                     0, now.addSecs(600 * round))));

@@ -4,9 +4,9 @@
 #include "research/discovery/MissionProductTypeTool.h"
 
 #include "platform/FileWriter.h"
-#include "platform/StorageStatus.h"
 #include "platform/Hosts.h"
 #include "platform/HttpClient.h"
+#include "platform/StorageStatus.h"
 #include "store/LookupMetadataStore.h"
 #include "store/ReviewsCache.h"
 #include "store/StorePageGate.h"
