@@ -5,6 +5,7 @@
 #include "llm/LLMAccountStore.h"
 #include "llm/LLMKeychainStore.h"
 #include "nlp/LocalNLPEngine.h"
+#include "platform/AppPaths.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
 #include "platform/DesktopNotifier.h"
@@ -83,12 +84,11 @@ MissionPipeline::Services missionServices(AppServices& services) {
 
 AppServices::AppServices()
     : storage(StorageStatus::shared())
-    , database(Database::shared())
-    , defaults(Defaults::shared())
+    , database(AppPaths::dataDir() + QStringLiteral("/tavlin.sqlite"), storage)
+    , defaults(database)
     , language(defaults)
     , files(FileWriter::shared())
-    , http(HttpClient::shared())
-    , hosts(Hosts::shared())
+    , hosts(Hosts::fromFile(AppPaths::configDir() + QStringLiteral("/hosts.ini")))
     , share(links, files)
     , appearance(defaults, colorScheme)
     , images(http)

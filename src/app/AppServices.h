@@ -23,8 +23,12 @@
 #include "nlp/EnglishTagger.h"
 #include "nlp/LocalNLPEngine.h"
 #include "nlp/NLPEmbeddingStore.h"
+#include "platform/Database.h"
+#include "platform/Defaults.h"
 #include "platform/DesktopColorScheme.h"
 #include "platform/DesktopNotifier.h"
+#include "platform/Hosts.h"
+#include "platform/HttpClient.h"
 #include "platform/LinkOpener.h"
 #include "platform/LoginItem.h"
 #include "platform/ReviewPromptService.h"
@@ -70,11 +74,7 @@
 
 namespace tavlin {
 
-class Database;
-class Defaults;
 class FileWriter;
-class Hosts;
-class HttpClient;
 class StorageStatus;
 
 class AppServices {
@@ -98,16 +98,16 @@ public:
 
     // The desktop and the disk: the database and the user defaults in it, the interface language chosen
     // there (applied before any later service is built), file writes, HTTP and hosts, links, the desktop's
-    // colour scheme and the appearance that follows it, and the image cache. The storage status, database,
-    // defaults, file writer, HTTP client and hosts are the process-wide ones for as long as services built
-    // elsewhere still reach them by themselves.
+    // colour scheme and the appearance that follows it, and the image cache. The storage status and the
+    // file writer are the process-wide ones for as long as the app icon files are written through the
+    // writer by themselves. Each of these goes with the services, running what it still has queued.
     StorageStatus& storage;
-    Database& database;
-    Defaults& defaults;
+    Database database;
+    Defaults defaults;
     LanguageStore language;
     FileWriter& files;
-    HttpClient& http;
-    const Hosts& hosts;
+    HttpClient http;
+    const Hosts hosts;
     const LinkOpener links;
     const kit::ShareService share;
     DesktopColorScheme colorScheme;

@@ -5,7 +5,6 @@
 #include "platform/SerialQueue.h"
 #include "platform/StorageStatus.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -40,37 +39,6 @@ Database::Database(QString path, StorageStatus& storage)
 Database::~Database() {
     queue_->post([this] { close(); });
     queue_.reset();
-}
-
-namespace {
-
-Database* sharedDatabase = nullptr;
-
-// While the application object goes, the SQL driver is still there: the statements still queued run now
-// and the file is closed, so nothing reaches the driver once the process tears it down.
-void closeSharedDatabase() {
-    if (sharedDatabase)
-        sharedDatabase->closeNow();
-}
-
-} // namespace
-
-Database& Database::shared() {
-    static Database* database = [] {
-        sharedDatabase =
-            new Database(AppPaths::dataDir() + QStringLiteral("/tavlin.sqlite"), StorageStatus::shared());
-        if (auto* app = QCoreApplication::instance()) {
-            QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { sharedDatabase->flush(); });
-            qAddPostRoutine(closeSharedDatabase);
-        }
-        return sharedDatabase;
-    }();
-    return *database;
-}
-
-void Database::closeNow() {
-    queue_->post([this] { close(); });
-    queue_->flush();
 }
 
 void Database::write(Job job) {

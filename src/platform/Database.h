@@ -35,9 +35,6 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // AppPaths::dataDir()/tavlin.sqlite, flushed when the application quits.
-    static Database& shared();
-
     const QString& path() const { return path_; }
     StorageStatus& storage() const { return storage_; }
     // Whether statements run at all; a database opened read-only is open, and its writes fail.
@@ -52,8 +49,6 @@ public:
     // table once at start.
     void runNow(const Job& job);
     void flush();
-    // Runs what is queued and closes the file; later statements are skipped.
-    void closeNow();
 
     // Any thread: tells StorageStatus how a write went, so that a failure reaches the window; returns
     // `saved`.

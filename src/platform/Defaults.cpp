@@ -72,11 +72,6 @@ Defaults::Defaults(Database& database, QObject* parent)
 
 Defaults::~Defaults() = default;
 
-Defaults& Defaults::shared() {
-    static Defaults* defaults = new Defaults(Database::shared());
-    return *defaults;
-}
-
 void Defaults::load() {
     QHash<QString, Entry> loaded;
     database_.runNow([&loaded](QSqlDatabase& db) {

@@ -30,8 +30,6 @@ public:
     explicit Defaults(Database& database, QObject* parent = nullptr);
     ~Defaults() override;
 
-    static Defaults& shared();
-
     // A typed read gives nothing when the key is absent or holds a value of another type.
     bool contains(const QString& key) const;
     std::optional<QString> text(const QString& key) const;

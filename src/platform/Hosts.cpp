@@ -2,7 +2,6 @@
 
 #include "core/Log.h"
 #include "core/WebAddress.h"
-#include "platform/AppPaths.h"
 
 #include <QFile>
 
@@ -76,11 +75,6 @@ Hosts Hosts::fromFile(const QString& path) {
                    qUtf8Printable(url.toString(QUrl::RemoveUserInfo)));
         }
     }
-    return hosts;
-}
-
-const Hosts& Hosts::shared() {
-    static const Hosts hosts = fromFile(AppPaths::configDir() + QStringLiteral("/hosts.ini"));
     return hosts;
 }
 

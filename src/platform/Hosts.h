@@ -20,8 +20,6 @@ public:
     // The defaults with the valid entries of an ini file laid over them. A missing file changes nothing;
     // an entry that is not an http(s) address with a host is ignored.
     static Hosts fromFile(const QString& path);
-    // Read once from hosts.ini in the config folder.
-    static const Hosts& shared();
 
     std::optional<QUrl> base(Host host) const;
     // The base with `path` added to its own path ("/store" + "/us/rss" gives "/store/us/rss") and the query

@@ -3,7 +3,6 @@
 #include "core/Completion.h"
 #include "core/WebAddress.h"
 
-#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
@@ -233,13 +232,6 @@ HttpClient::~HttpClient() {
     // Ends every request still waiting, so that its coroutine resumes with Cancelled instead of never.
     for (QNetworkReply* reply : manager_->findChildren<QNetworkReply*>())
         reply->abort();
-}
-
-HttpClient& HttpClient::shared() {
-    static QPointer<HttpClient> instance;
-    if (!instance)
-        instance = new HttpClient(QCoreApplication::instance());
-    return *instance;
 }
 
 Task<HttpResponse> HttpClient::send(HttpRequest request, std::stop_token token) {

@@ -83,9 +83,6 @@ public:
     explicit HttpClient(QObject* parent = nullptr);
     ~HttpClient() override;
 
-    // The default instance, owned by the application object.
-    static HttpClient& shared();
-
     // Resolves with any HTTP answer, whatever its status; throws HttpError when there is none, and
     // Cancelled when the token stops first.
     Task<HttpResponse> send(HttpRequest request, std::stop_token token);

@@ -6,8 +6,10 @@
 #include "app/RootView.h"
 #include "graphics/appearance/AppearanceSetting.h"
 #include "platform/AppPaths.h"
+#include "platform/Database.h"
 #include "platform/Defaults.h"
 #include "platform/LoginItem.h"
+#include "platform/StorageStatus.h"
 #include "radar/DailyRadarScheduler.h"
 #include "radar/DailyRadarService.h"
 #include "radar/DailyRadarStore.h"
@@ -65,7 +67,14 @@ protected:
             time = new test::ScopedManualClock;
     }
     void SetUp() override {
-        Defaults::shared().setText(HomeRegionSetting::key, QStringLiteral("us"));
+        {
+            // Written to the program's database before a journey's services read it.
+            StorageStatus storage;
+            Database database(AppPaths::dataDir() + QStringLiteral("/tavlin.sqlite"), storage);
+            Defaults defaults(database);
+            defaults.setText(HomeRegionSetting::key, QStringLiteral("us"));
+            defaults.flush();
+        }
         ASSERT_TRUE(standins::writeRankHistory(RankSnapshotStore::defaultDirectory() +
                                                    QStringLiteral("/snapshots.json"),
                                                {QStringLiteral("us")}, time->clock.now()));
