@@ -37,7 +37,7 @@ TEST_F(RadarHandOff, ASignalsFindingFoundOnlyInAnOlderRunIsHandedOffFromThatRun)
               (std::vector<QString>{QStringLiteral("Open Link"), QStringLiteral("Send to AI Product Manager"),
                                     QStringLiteral("Feedback")}));
     items[0].action();
-    EXPECT_EQ(opened, std::vector{QUrl(QStringLiteral("https://apps.example/7"))});
+    EXPECT_EQ(desktop.opened, std::vector{QUrl(QStringLiteral("https://apps.example/7"))});
 
     items[1].action();
     EXPECT_EQ(commands.selectedTab(), AppTab::aiProductManager);

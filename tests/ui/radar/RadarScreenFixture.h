@@ -2,11 +2,8 @@
 // The radar's screens over a store, verdicts and an inbox of their own in a temporary folder, on the test
 // clock, with links recorded instead of opened; runs are put into the history as a scan would leave them.
 
-#include "graphics/images/ImageMemoryCache.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
-#include "platform/HttpClient.h"
-#include "platform/LinkOpener.h"
 #include "platform/ReviewPromptService.h"
 #include "platform/StorageStatus.h"
 #include "radar/DailyRadarFeedbackStore.h"
@@ -14,6 +11,7 @@
 #include "research/model/MissionSeedInbox.h"
 #include "store/RegionHistoryStore.h"
 #include "tests/support/ManualClock.h"
+#include "tests/ui/DesktopFixture.h"
 #include "ui/radar/DailyRadarEnvironment.h"
 #include "ui/shared/AppCommandCenter.h"
 
@@ -48,7 +46,7 @@ protected:
     }
 
     DailyRadarEnvironment environment() {
-        return {commands, store, feedback, inbox, links, images, {regionHistory, prompts}};
+        return {commands, store, feedback, inbox, desktop.links, desktop.images, {regionHistory, prompts}};
     }
 
     ScopedManualClock manual;
@@ -60,15 +58,9 @@ protected:
     DailyRadarFeedbackStore feedback{defaults};
     MissionSeedInbox inbox;
     AppCommandCenter commands;
-    std::vector<QUrl> opened;
-    LinkOpener links{[this](const QUrl& url) {
-        opened.push_back(url);
-        return true;
-    }};
-    HttpClient http;
-    ImageMemoryCache images{http};
+    TestDesktop desktop;
     RegionHistoryStore regionHistory{defaults};
-    ReviewPromptService prompts{defaults, links, manual.clock};
+    ReviewPromptService prompts{defaults, desktop.links, manual.clock};
 };
 
 } // namespace tavlin::test
