@@ -2,6 +2,7 @@
 // frame. Floor: one frame of 16.7 ms, the time a page may take to open without the window stuttering.
 #include "core/Clock.h"
 #include "favorites/FavoritesStore.h"
+#include "graphics/images/AppIconCache.h"
 #include "graphics/images/ImageMemoryCache.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
@@ -81,7 +82,8 @@ void openFavorites(benchmark::State& state) {
     LinkOpener links([](const QUrl&) { return true; });
     ReviewPromptService prompts(defaults, links, Clock::shared());
     AppSearchViewModel search(api);
-    ImageMemoryCache images(http);
+    AppIconCache icons(dir.filePath(QStringLiteral("AppIcons")), writer);
+    ImageMemoryCache images(http, icons);
     QImage frame(QSize(860, 720), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QElapsedTimer clock;

@@ -1,7 +1,10 @@
 // TableRepaint: one full repaint of the rankings table (200 painted rows with icon tiles, badges, chips
 // and sparklines) after scrolling by a row. Floor: a stock text-only table view of the same size and rows.
+#include "graphics/images/AppIconCache.h"
 #include "graphics/images/ImageMemoryCache.h"
+#include "platform/FileWriter.h"
 #include "platform/HttpClient.h"
+#include "platform/StorageStatus.h"
 #include "ui/rankings/RankingsWorkspace.h"
 
 #include <QHeaderView>
@@ -9,6 +12,7 @@
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -52,8 +56,12 @@ void repaintWhileScrolling(QAbstractScrollArea& area, QImage& frame, benchmark::
 }
 
 void tableRepaint(benchmark::State& state) {
+    QTemporaryDir dir;
+    tavlin::StorageStatus storage;
+    tavlin::FileWriter writer(storage);
+    tavlin::AppIconCache icons(dir.filePath(QStringLiteral("AppIcons")), writer);
     tavlin::HttpClient http;
-    tavlin::ImageMemoryCache images(http);
+    tavlin::ImageMemoryCache images(http, icons);
     tavlin::RankingsWorkspace workspace(images);
     workspace.setInput(chart());
     QTableView& table = workspace.table();

@@ -9,10 +9,8 @@
 #include "platform/Database.h"
 #include "platform/Defaults.h"
 #include "platform/DesktopNotifier.h"
-#include "platform/FileWriter.h"
 #include "platform/Hosts.h"
 #include "platform/HttpClient.h"
-#include "platform/StorageStatus.h"
 #include "ranks/RankSnapshotStore.h"
 #include "research/pipeline/TavlinCloneAgent.h"
 #include "research/planning/CompetitorPreferenceStore.h"
@@ -83,15 +81,15 @@ MissionPipeline::Services missionServices(AppServices& services) {
 } // namespace
 
 AppServices::AppServices()
-    : storage(StorageStatus::shared())
-    , database(AppPaths::dataDir() + QStringLiteral("/tavlin.sqlite"), storage)
+    : database(AppPaths::dataDir() + QStringLiteral("/tavlin.sqlite"), storage)
     , defaults(database)
     , language(defaults)
-    , files(FileWriter::shared())
+    , files(storage)
     , hosts(Hosts::fromFile(AppPaths::configDir() + QStringLiteral("/hosts.ini")))
     , share(links, files)
     , appearance(defaults, colorScheme)
-    , images(http)
+    , appIcons(AppIconCache::defaultFolder(), files)
+    , images(http, appIcons)
     , lookupMetadata(LookupMetadataStore::defaultFilePath(), files)
     , reviewsCache(ReviewsCache::defaultFolder(), files)
     , storeClient(http, hosts, lookupMetadata, reviewsCache, storePageGate)

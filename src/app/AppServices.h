@@ -12,6 +12,7 @@
 #include "core/TaskScope.h"
 #include "favorites/FavoritesStore.h"
 #include "graphics/appearance/AppearanceSetting.h"
+#include "graphics/images/AppIconCache.h"
 #include "graphics/images/ImageMemoryCache.h"
 #include "language/LanguageStore.h"
 #include "launches/ProductHuntCache.h"
@@ -27,11 +28,13 @@
 #include "platform/Defaults.h"
 #include "platform/DesktopColorScheme.h"
 #include "platform/DesktopNotifier.h"
+#include "platform/FileWriter.h"
 #include "platform/Hosts.h"
 #include "platform/HttpClient.h"
 #include "platform/LinkOpener.h"
 #include "platform/LoginItem.h"
 #include "platform/ReviewPromptService.h"
+#include "platform/StorageStatus.h"
 #include "radar/DailyRadarFeedbackStore.h"
 #include "radar/DailyRadarScheduler.h"
 #include "radar/DailyRadarService.h"
@@ -74,9 +77,6 @@
 
 namespace tavlin {
 
-class FileWriter;
-class StorageStatus;
-
 class AppServices {
 public:
     AppServices();
@@ -96,22 +96,23 @@ public:
     // What a saved review report's screen uses.
     TreasureReportServices treasureReports();
 
-    // The desktop and the disk: the database and the user defaults in it, the interface language chosen
-    // there (applied before any later service is built), file writes, HTTP and hosts, links, the desktop's
-    // colour scheme and the appearance that follows it, and the image cache. The storage status and the
-    // file writer are the process-wide ones for as long as the app icon files are written through the
-    // writer by themselves. Each of these goes with the services, running what it still has queued.
-    StorageStatus& storage;
+    // The desktop and the disk: the storage status every save reports to, the database and the user
+    // defaults in it, the interface language chosen there (applied before any later service is built),
+    // file writes, HTTP and hosts, links, the desktop's colour scheme and the appearance that follows it,
+    // the app icons kept on disk and the image cache. Each of these goes with the services, running what
+    // it still has queued.
+    StorageStatus storage;
     Database database;
     Defaults defaults;
     LanguageStore language;
-    FileWriter& files;
+    FileWriter files;
     HttpClient http;
     const Hosts hosts;
     const LinkOpener links;
     const kit::ShareService share;
     DesktopColorScheme colorScheme;
     AppearanceSetting appearance;
+    AppIconCache appIcons;
     ImageMemoryCache images;
 
     // The store: what its client remembers of lookups, the review pages it fetched and the pacer of its

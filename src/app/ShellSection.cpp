@@ -122,6 +122,7 @@ QWidget* settings(const PageContext& context) {
          .caches = {.missions = services.missionHistory,
                     .treasure = services.treasureCache,
                     .launches = services.launchCache,
+                    .icons = services.appIcons,
                     .images = services.images,
                     .defaults = services.defaults,
                     .descriptions = services.lookupMetadata,

@@ -109,18 +109,6 @@ void TavlinOnlineApp::showMainWindow() {
 
 namespace {
 
-// Quitting stops all work, that of the process-wide services too, and each stopped coroutine resumes
-// from a queued call to end and free its frame. The event loop has ended by then, so those calls (and the
-// jobs they wait for, and the deletions they ask for) are delivered here, while the application object is
-// still there; a few rounds cover work that stops more work.
-void finishStoppedWork() {
-    for (int round = 0; round < 8; ++round) {
-        workerPool().waitForDone();
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
 // Each worker thread would otherwise get a malloc arena of its own, and memory freed after a radar run or
 // a scan stays resident in every one of them.
 void limitMallocArenas() {

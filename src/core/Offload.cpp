@@ -1,5 +1,6 @@
 #include "core/Offload.h"
 
+#include <QCoreApplication>
 #include <malloc.h>
 
 namespace tavlin {
@@ -11,6 +12,14 @@ QThreadPool& workerPool() {
         return created;
     }();
     return *pool;
+}
+
+void finishStoppedWork() {
+    for (int round = 0; round < 8; ++round) {
+        workerPool().waitForDone();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 void releaseFreedMemory() {

@@ -13,6 +13,12 @@ namespace tavlin {
 
 QThreadPool& workerPool();
 
+// Ends work that was stopped after the event loop ended, as a program quits: each stopped coroutine
+// resumes from a queued call to end and free its frame, so those calls (and the jobs they wait for, and
+// the deletions they ask for) are delivered here, while the application object is still there; a few
+// rounds cover work that stops more work. GUI thread.
+void finishStoppedWork();
+
 // Gives the memory that a large job (a radar run, a deep scan) freed back to the system, from the worker
 // pool: freed memory otherwise stays resident in the allocator's arenas.
 void releaseFreedMemory();

@@ -3,9 +3,9 @@
 // a stop, and every awaitable of the program then resumes its coroutine with Cancelled, so no coroutine
 // ever wakes into a dead owner.
 //
-// Quitting stops every scope at once, those of the process-wide services too, which live on after the
-// application object: their work still in flight ends while the event loop can still resume it, and no
-// frame is left waiting for a resumption that would never come.
+// Quitting stops every scope at once, those of the services too, which outlive the windows: their work
+// still in flight ends while the event loop can still resume it, and no frame is left waiting for a
+// resumption that would never come.
 
 #include "core/Task.h"
 

@@ -3,13 +3,13 @@
 #include "core/BoundedGroup.h"
 #include "core/Numbers.h"
 #include "core/Offload.h"
+#include "graphics/images/AppIconCache.h"
 #include "graphics/images/ImageMemoryCache.h"
 #include "launches/ProductHuntCache.h"
 #include "platform/AppPaths.h"
 #include "platform/Defaults.h"
 #include "ranks/RankSnapshotStore.h"
 #include "research/model/MissionHistoryStore.h"
-#include "store/AppIconCache.h"
 #include "store/LookupMetadataStore.h"
 #include "store/RankingCache.h"
 #include "store/ReviewsCache.h"
@@ -108,9 +108,10 @@ Task<QHash<CacheCategory, CacheUsage>> categoryUsages(CacheStores stores, std::s
 
 Task<CacheUsage> usage(CacheCategory category, CacheStores stores, std::stop_token token) {
     switch (category) {
-    case CacheCategory::icons:
-        co_return co_await offload(
-            token, [] { return usageOf(AppIconCache::byteSize(), AppIconCache::entryCount()); });
+    case CacheCategory::icons: {
+        AppIconCache& icons = stores.icons;
+        co_return co_await offload(token, [&icons] { return usageOf(icons.byteSize(), icons.entryCount()); });
+    }
     case CacheCategory::descriptions: {
         auto& store = stores.descriptions;
         const qint64 bytes = co_await store.byteSize(token);
@@ -160,7 +161,7 @@ Task<CacheUsage> usage(CacheCategory category, CacheStores stores, std::stop_tok
 Task<void> clear(CacheCategory category, CacheStores stores, std::stop_token token) {
     switch (category) {
     case CacheCategory::icons:
-        co_await offload(token, [] { AppIconCache::clear(); });
+        co_await offload(token, [&icons = stores.icons] { icons.clear(); });
         break;
     case CacheCategory::descriptions:
         co_await stores.descriptions.clear(token);

@@ -13,6 +13,7 @@
 
 namespace tavlin {
 
+class AppIconCache;
 class Defaults;
 class ImageMemoryCache;
 class LookupMetadataStore;
@@ -52,12 +53,13 @@ inline size_t qHash(CacheCategory category, size_t seed = 0) {
 }
 
 // The stores behind the categories that are handed in: the saved missions, the review scans' cache, the
-// launch lists, the pictures held in memory, the user defaults the saved missions are kept in, the lookup
-// metadata, the chart cache, the rank history and the review pages.
+// launch lists, the app icons, the pictures held in memory, the user defaults the saved missions are kept in,
+// the lookup metadata, the chart cache, the rank history and the review pages.
 struct CacheStores {
     MissionHistoryStore& missions;
     ReviewTreasureCache& treasure;
     ProductHuntCache& launches;
+    AppIconCache& icons;
     ImageMemoryCache& images;
     Defaults& defaults;
     LookupMetadataStore& descriptions;

@@ -5,7 +5,6 @@
 #include "platform/SerialQueue.h"
 #include "platform/StorageStatus.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 namespace tavlin {
@@ -15,16 +14,6 @@ FileWriter::FileWriter(StorageStatus& storage)
     , queue_(std::make_unique<SerialQueue>(QStringLiteral("tavlin-files"))) {}
 
 FileWriter::~FileWriter() = default;
-
-FileWriter& FileWriter::shared() {
-    static FileWriter* writer = [] {
-        auto* created = new FileWriter(StorageStatus::shared());
-        if (auto* app = QCoreApplication::instance())
-            QObject::connect(app, &QCoreApplication::aboutToQuit, app, [created] { created->flush(); });
-        return created;
-    }();
-    return *writer;
-}
 
 namespace {
 

@@ -27,8 +27,6 @@ public:
     FileWriter(const FileWriter&) = delete;
     FileWriter& operator=(const FileWriter&) = delete;
 
-    static FileWriter& shared();
-
     // A stopped token stops the waiting, not the write: it was ordered before later writes and still
     // happens.
     Task<Expected<void, QString>> write(QString path, QByteArray bytes, std::stop_token token = {},

@@ -27,16 +27,6 @@ QString nearestFolder(const QString& path) {
 
 StorageStatus::StorageStatus() = default;
 
-StorageStatus& StorageStatus::shared() {
-    static StorageStatus* status = [] {
-        auto* created = new StorageStatus;
-        if (auto* app = QCoreApplication::instance())
-            created->moveToThread(app->thread());
-        return created;
-    }();
-    return *status;
-}
-
 SaveFailure StorageStatus::diagnose(const QString& path) {
     const QByteArray folder = QFile::encodeName(nearestFolder(path));
     struct statvfs disk{};

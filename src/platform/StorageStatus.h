@@ -27,7 +27,6 @@ class StorageStatus : public QObject {
 
 public:
     StorageStatus();
-    static StorageStatus& shared();
 
     // Any thread. `path` is what was not saved, a file or a database; its folder tells why.
     void reportFailure(const QString& path, FailureShown shown = FailureShown::byWindow);

@@ -5,8 +5,8 @@
 #include "core/JsonCodec.h"
 #include "core/Offload.h"
 #include "platform/AppPaths.h"
+#include "platform/CacheFolder.h"
 #include "platform/FileWriter.h"
-#include "store/CacheFolder.h"
 
 #include <QDir>
 #include <QFile>

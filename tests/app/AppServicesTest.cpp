@@ -3,6 +3,7 @@
 #include "app/AppServices.h"
 
 #include "platform/FileWriter.h"
+#include "platform/StorageStatus.h"
 #include "store/AppLookup.h"
 #include "store/LookupMetadataStore.h"
 #include "tests/support/RunTask.h"
@@ -20,7 +21,9 @@ TEST(AppServices, TheLookupMetadataNotYetWrittenIsWrittenAsTheServicesGo) {
         test::runTask(services.lookupMetadata.store(lookup, QStringLiteral("us")));
         // The services go at once, before the write behind the change has had its turn.
     }
-    LookupMetadataStore reread(LookupMetadataStore::defaultFilePath(), FileWriter::shared());
+    StorageStatus storage;
+    FileWriter files(storage);
+    LookupMetadataStore reread(LookupMetadataStore::defaultFilePath(), files);
     const auto kept = test::runTask(reread.metadata({4242}, QStringLiteral("us")));
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept.front().name, QStringLiteral("Kept at exit"));

@@ -360,7 +360,7 @@ TEST(Tasks, ABoundedMapPausesAfterEveryFewEndsButNotAfterTheLastStart) {
     EXPECT_TRUE(done);
 }
 
-// Scopes of process-wide services outlive the application object; quitting must end their work while
+// Scopes of services outlive the windows; quitting must end their work while
 // the event loop can still resume it, and keep anything from starting afresh.
 TEST(Tasks, QuittingStopsEveryScopeForGood) {
     test::ScopedManualClock manual;

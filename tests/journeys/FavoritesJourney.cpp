@@ -4,7 +4,6 @@
 #include "app/RootView.h"
 #include "favorites/FavoritesStore.h"
 #include "platform/FileWriter.h"
-#include "store/AppIconCache.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/standins/InventedApp.h"
 #include "tests/support/standins/Storefront.h"
@@ -90,8 +89,8 @@ TEST(FavoritesJourney, AddsByNameAndByLinkShowsRanksAndRemoves) {
 
     // The row's icon is kept on disk under the app id, so it shows after a restart without the network.
     // The list loads it as it paints the row.
-    const QString iconFile =
-        AppIconCache::folder() + QLatin1Char('/') + QString::number(byName.id) + QStringLiteral(".png");
+    const QString iconFile = journey.appServices().appIcons.folder() + QLatin1Char('/') +
+                             QString::number(byName.id) + QStringLiteral(".png");
     ASSERT_TRUE(spinUntil(
         [&] {
             journey.appServices().files.flush();

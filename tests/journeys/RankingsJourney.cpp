@@ -1,42 +1,22 @@
-// The Top Charts page alone in a window, against the stand-in store the demo uses: charts with icons,
-// hero cards, movement badges and sparklines; another chart, category and region; a failing refresh; a
-// slow answer for a chart the user has left.
+// Top Charts in the main window, against the stand-in store the demo uses: charts with icons, hero
+// cards, movement badges and sparklines; another chart, category and region; a failing refresh; a slow
+// answer for a chart the user has left.
 
-#include "favorites/FavoritesStore.h"
-#include "graphics/images/ImageMemoryCache.h"
-#include "platform/AppPaths.h"
-#include "platform/Database.h"
-#include "platform/Defaults.h"
-#include "platform/FileWriter.h"
-#include "platform/Hosts.h"
-#include "platform/HttpClient.h"
-#include "platform/StorageStatus.h"
-#include "ranks/RankSnapshotStore.h"
-#include "store/ChartService.h"
-#include "store/LookupMetadataStore.h"
-#include "store/RankingCache.h"
-#include "store/ReviewsCache.h"
-#include "store/StorePageGate.h"
-#include "store/TavlinOnlineAPIService.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
 #include "tests/support/standins/StandInServer.h"
-#include "ui/kit/Theme.h"
 #include "ui/kit/Toast.h"
 #include "ui/rankings/RankingsView.h"
 #include "ui/rankings/RankingsWorkspace.h"
-#include "ui/shared/AppCommandCenter.h"
 #include "ui/shared/AppIcon.h"
-#include "ui/shared/InspectorStore.h"
 #include "ui/shared/RankingsViewModel.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
-#include <QDir>
+#include <QMenu>
 #include <QTableView>
-#include <QTemporaryDir>
-#include <QVBoxLayout>
-#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 using namespace tavlin;
@@ -51,32 +31,29 @@ protected:
         manual = std::make_unique<test::ScopedManualClock>();
         server.clearScripts();
         server.clearRequests();
-        hosts = Hosts::fromFile(AppPaths::configDir() + QStringLiteral("/hosts.ini"));
-        api = std::make_unique<TavlinOnlineAPIService>(http, hosts, metadata, reviews, pageGate);
-        charts = std::make_unique<ChartService>(*api, cache);
-        model = std::make_unique<RankingsViewModel>(*charts, cache, history);
-        kit::installTheme(Appearance::light);
-        auto* layout = new QVBoxLayout(&window);
-        layout->setContentsMargins({});
-        page = new RankingsView({.favorites = favorites,
-                                 .commands = commands,
-                                 .inspector = inspector,
-                                 .charts = {*charts, cache, history},
-                                 .images = images,
-                                 .viewModel = model.get()},
-                                QStringLiteral("US"));
-        layout->addWidget(page);
-        window.resize(1180, 800);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        journey = std::make_unique<test::Journey>();
+        journey->find<QAbstractButton>(QStringLiteral("sidebar.rankings"))->click();
+        ASSERT_TRUE(findPage());
     }
     void TearDown() override {
-        window.hide();
-        delete page;
-        // Stops loads still under way; they end once their reads and requests come back.
-        model.reset();
-        test::finishOutstandingWork(http, writer);
+        journey.reset();
         manual.reset();
+    }
+
+    // The Top Charts page shown, which a change of home region may have built anew.
+    bool findPage() {
+        page = nullptr;
+        model = nullptr;
+        if (!test::spinUntil([&] { return test::shown<RankingsView>(&journey->window(), {}) != nullptr; }))
+            return false;
+        page = test::shown<RankingsView>(&journey->window(), {});
+        model = &page->viewModel();
+        return true;
+    }
+
+    void toggle(const char* toolbarButton) {
+        journey->find<QAbstractButton>(QLatin1String(toolbarButton))->click();
+        test::drainEvents();
     }
 
     QStringList shownIds() const {
@@ -103,10 +80,10 @@ protected:
     }
 
     bool waitForIcons() {
-        const auto icons = window.findChildren<AppIconView*>();
+        const auto icons = page->findChildren<AppIconView*>();
         return !icons.isEmpty() && test::spinUntil(
                                        [&] {
-                                           for (AppIconView* icon : window.findChildren<AppIconView*>())
+                                           for (AppIconView* icon : page->findChildren<AppIconView*>())
                                                if (icon->isVisible() && !icon->hasImage())
                                                    return false;
                                            return true;
@@ -115,82 +92,40 @@ protected:
     }
 
     bool variantPickerShown() {
-        const auto variants = window.findChildren<QComboBox*>(QStringLiteral("newReleasePicker"));
+        const auto variants = page->findChildren<QComboBox*>(QStringLiteral("newReleasePicker"));
         return std::any_of(variants.begin(), variants.end(), [](QComboBox* box) { return box->isVisible(); });
     }
 
     void choose(const char* pickerName, int index) {
-        auto* box = window.findChild<QComboBox*>(QLatin1String(pickerName));
+        auto* box = test::shown<QComboBox>(page, QLatin1String(pickerName));
         ASSERT_NE(box, nullptr);
         box->setCurrentIndex(index);
         Q_EMIT box->activated(index);
     }
 
-    // Lets what a new size or look set off end: the rows it shows ask for their icons as they are painted,
-    // and each icon arrives, is decoded and is drawn; a toast on its way in has come in.
-    void settle() {
+    // Once the page has loaded, a toast on its way in has come in and the rows' icons have arrived: the
+    // page in every look and size, its title shown in each.
+    void shoot(const QString& name) {
+        journey->settle();
         EXPECT_TRUE(test::spinUntil([&] {
-            const auto toasts = window.findChildren<kit::ToastModifier*>();
+            const auto toasts = page->findChildren<kit::ToastModifier*>();
             return std::all_of(toasts.begin(), toasts.end(), [](const kit::ToastModifier* toast) {
                 return !toast->message() || toast->isFullyShown();
             });
         }));
-        for (int round = 0; round < 3; ++round) {
-            test::drainEvents();
-            EXPECT_TRUE(test::spinUntil([&] { return http.openRequests() == 0; }, 10000));
-            workerPool().waitForDone();
-        }
         EXPECT_TRUE(waitForIcons());
-        test::drainEvents();
-    }
-
-    void shoot(const QString& name) {
-        QDir().mkpath(QStringLiteral(TAVLIN_SCREENS_DIR));
-        for (const auto& [appearance, label] :
-             {std::pair{Appearance::light, "light"}, std::pair{Appearance::dark, "dark"}}) {
-            kit::applyAppearance(appearance);
-            for (const QSize size : {QSize(1180, 800), QSize(960, 620), QSize(400, 700)}) {
-                window.resize(size);
-                settle();
-                EXPECT_EQ(window.size(), size) << "the page widened the window";
-                const auto titles = window.findChildren<QWidget*>(QStringLiteral("pageTitle"));
-                EXPECT_TRUE(std::any_of(titles.begin(), titles.end(),
-                                        [](QWidget* t) { return t->isVisible() && t->height() > 0; }))
-                    << "no title at " << size.width() << " " << label;
-                const QString path = QStringLiteral(TAVLIN_SCREENS_DIR "/%1-%2-%3x%4.png")
-                                         .arg(name, QLatin1String(label), QString::number(size.width()),
-                                              QString::number(size.height()));
-                EXPECT_TRUE(window.grab().save(path, "PNG")) << path.toStdString();
-            }
-        }
-        kit::applyAppearance(Appearance::light);
-        window.resize(1180, 800);
+        journey->screenshotsInEveryLook(name);
+        const auto titles = page->findChildren<QWidget*>(QStringLiteral("pageTitle"));
+        EXPECT_TRUE(std::any_of(titles.begin(), titles.end(),
+                                [](QWidget* title) { return title->isVisible() && title->height() > 0; }));
     }
 
     std::unique_ptr<test::ScopedManualClock> manual;
-    QTemporaryDir dir;
     // The stand-in services every journey talks to, laid out in the test home's hosts.ini.
     standins::StandInServer& server = test::Journey::services();
-    Hosts hosts;
-    HttpClient http;
-    StorageStatus storage;
-    Database database{dir.path() + QStringLiteral("/tavlin.sqlite"), storage};
-    Defaults defaults{database};
-    FileWriter writer{storage};
-    LookupMetadataStore metadata{std::nullopt, writer};
-    ReviewsCache reviews{std::nullopt, writer};
-    StorePageGate pageGate;
-    std::unique_ptr<TavlinOnlineAPIService> api;
-    RankingCache cache{dir.path() + QStringLiteral("/charts"), defaults, writer};
-    RankSnapshotStore history{database, defaults};
-    std::unique_ptr<ChartService> charts;
-    FavoritesStore favorites{database};
-    AppCommandCenter commands;
-    InspectorStore inspector;
-    ImageMemoryCache images{http};
-    std::unique_ptr<RankingsViewModel> model;
-    QWidget window;
+    std::unique_ptr<test::Journey> journey;
     RankingsView* page = nullptr;
+    RankingsViewModel* model = nullptr;
 };
 
 } // namespace
@@ -201,7 +136,7 @@ TEST_F(RankingsJourney, TopChartsWithIconsBadgesAndSparklinesInBothAppearances) 
     for (int round = 0; round < 3; ++round) {
         manual->clock.advance(25h);
         const auto before = model->rankHistory();
-        commands.requestRefresh();
+        journey->commands().requestRefresh();
         ASSERT_TRUE(test::spinUntil([&] { return model->rankHistory() != before; }, 10000));
     }
     EXPECT_FALSE(model->rankChanges().isEmpty());
@@ -209,6 +144,12 @@ TEST_F(RankingsJourney, TopChartsWithIconsBadgesAndSparklinesInBothAppearances) 
     EXPECT_TRUE(waitForIcons());
     EXPECT_FALSE(variantPickerShown());
     shoot(QStringLiteral("rankings-free"));
+    // With the sidebar and the inspector put away, the table has room for its category, trend and version.
+    toggle("toolbar.sidebar");
+    toggle("toolbar.inspector");
+    shoot(QStringLiteral("rankings-free-wide"));
+    toggle("toolbar.sidebar");
+    toggle("toolbar.inspector");
 
     // Another chart and another category load their own rows.
     const QString freeFirst = model->apps().front().name;
@@ -224,8 +165,13 @@ TEST_F(RankingsJourney, TopChartsWithIconsBadgesAndSparklinesInBothAppearances) 
     EXPECT_TRUE(page->workspace().input().showsReleaseDate);
     shoot(QStringLiteral("rankings-new"));
 
-    // Another home region reloads the page in that storefront.
-    page->setRegionCode(QStringLiteral("JP"));
+    // Another home region, picked in the toolbar, reloads the page in that storefront.
+    journey->find<QAbstractButton>(QStringLiteral("toolbar.region"))->click();
+    auto* menu = journey->find<QMenu>(QStringLiteral("toolbar.region.menu"));
+    ASSERT_NE(menu, nullptr);
+    menu->findChild<QAction*>(QStringLiteral("region.jp"))->trigger();
+    menu->close();
+    ASSERT_TRUE(findPage());
     EXPECT_EQ(page->pageRegion().code(), QStringLiteral("jp"));
     const auto askedJapan = [&] {
         return std::any_of(server.requests().begin(), server.requests().end(), [](const auto& request) {
@@ -240,7 +186,7 @@ TEST_F(RankingsJourney, AFailingRefreshKeepsTheRowsAndSaysWhy) {
     ASSERT_TRUE(waitForRows());
     const QStringList rows = shownIds();
     server.script(chartPath("topfreeapplications"), Script::answering(500));
-    commands.requestRefresh();
+    journey->commands().requestRefresh();
     ASSERT_TRUE(test::spinUntil([&] { return page->toast().has_value(); }, 10000));
     EXPECT_EQ(shownIds(), rows);
     EXPECT_TRUE(page->workspace().isVisible());
@@ -257,8 +203,8 @@ TEST_F(RankingsJourney, ASlowAnswerForThePreviousChartNeverAppears) {
         [&] { return model->state() == kit::LoadState::loaded() && shownIds() != free; }, 10000));
     const QStringList grossing = shownIds();
     // The paid answer arrives meanwhile.
-    ASSERT_TRUE(
-        test::spinUntil([&] { return server.lateAnswersPending() == 0 && http.openRequests() == 0; }));
+    ASSERT_TRUE(test::spinUntil(
+        [&] { return server.lateAnswersPending() == 0 && journey->appServices().http.openRequests() == 0; }));
     test::drainEvents();
     EXPECT_EQ(shownIds(), grossing);
     EXPECT_EQ(page->feed(), ChartFeed::grossing);

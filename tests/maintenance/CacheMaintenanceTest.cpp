@@ -1,21 +1,10 @@
 #include "maintenance/CacheMaintenance.h"
 
-#include "graphics/images/ImageMemoryCache.h"
-#include "launches/ProductHuntCache.h"
 #include "platform/AppPaths.h"
-#include "platform/Database.h"
-#include "platform/Defaults.h"
 #include "platform/FileWriter.h"
-#include "platform/HttpClient.h"
-#include "platform/StorageStatus.h"
-#include "ranks/RankSnapshotStore.h"
-#include "research/model/MissionHistoryStore.h"
-#include "store/AppIconCache.h"
-#include "store/LookupMetadataStore.h"
-#include "store/RankingCache.h"
 #include "store/ReviewsCache.h"
+#include "tests/maintenance/CacheStoresFixture.h"
 #include "tests/support/RunTask.h"
-#include "treasure/ReviewTreasureCache.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -40,8 +29,9 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-QHash<CacheCategory, CacheUsage> measure(const CacheStores& stores) {
-    FileWriter::shared().flush();
+// Once the writes asked of `files` are done.
+QHash<CacheCategory, CacheUsage> measure(const CacheStores& stores, FileWriter& files) {
+    files.flush();
     return runTask(CacheMaintenance::categoryUsages(stores));
 }
 
@@ -58,7 +48,7 @@ void fillSomeCaches(const CacheStores& stores) {
     stores.reviews.store({review}, ReviewsCache::key(QStringLiteral("us"), 1001, 1));
     QImage icon(8, 8, QImage::Format_ARGB32);
     icon.fill(Qt::red);
-    AppIconCache::store(icon, QStringLiteral("1001.png"));
+    stores.icons.store(icon, QStringLiteral("1001.png"));
     writeFile(temporaryFolder() + QStringLiteral("/MissionReports/Report.PDF"), QByteArray(300, 'p'));
     writeFile(temporaryFolder() + QStringLiteral("/Tavlin-AI-Research-notes.md"), QByteArray(40, 'm'));
 }
@@ -84,32 +74,20 @@ TEST(CacheMaintenance, ReportFilesAreTheExportedPdfsAndDraftsOnly) {
 }
 
 TEST(CacheMaintenance, MeasuresEveryCategoryAndClearsOnlyTheOneAsked) {
-    QTemporaryDir folder;
-    StorageStatus storage;
-    Database database(folder.path() + QStringLiteral("/tavlin.sqlite"), storage);
-    Defaults defaults(database);
-    MissionHistoryStore missions(defaults);
-    ReviewTreasureCache treasure(ReviewTreasureCache::defaultFolder(), FileWriter::shared());
-    ProductHuntCache launches(ProductHuntCache::defaultDirectory(), FileWriter::shared());
-    HttpClient http;
-    ImageMemoryCache images(http);
-    LookupMetadataStore descriptions(LookupMetadataStore::defaultFilePath(), FileWriter::shared());
-    RankingCache charts(RankingCache::defaultDirectory(), defaults, FileWriter::shared());
-    RankSnapshotStore history(database, defaults);
-    ReviewsCache reviews(ReviewsCache::defaultFolder(), FileWriter::shared());
-    const CacheStores stores{missions,     treasure, launches, images, defaults,
-                             descriptions, charts,   history,  reviews};
-    QHash<CacheCategory, CacheUsage> before = measure(stores);
+    test::CacheStoresFixture home;
+    FileWriter& files = home.files;
+    const CacheStores stores = home.stores();
+    QHash<CacheCategory, CacheUsage> before = measure(stores, files);
     ASSERT_EQ(before.size(), 8);
     fillSomeCaches(stores);
-    before = measure(stores);
+    before = measure(stores, files);
     for (const CacheCategory filled : {CacheCategory::icons, CacheCategory::charts, CacheCategory::reviews,
                                        CacheCategory::researchReports})
         EXPECT_GT(before[filled].bytes, 0) << rawValue(filled).toStdString();
     EXPECT_EQ(before[CacheCategory::researchReports].entries, 2);
 
     runTask(CacheMaintenance::clear(CacheCategory::charts, stores));
-    const QHash<CacheCategory, CacheUsage> after = measure(stores);
+    const QHash<CacheCategory, CacheUsage> after = measure(stores, files);
     EXPECT_EQ(after[CacheCategory::charts], CacheUsage{});
     for (const CacheCategory untouched :
          {CacheCategory::icons, CacheCategory::reviews, CacheCategory::researchReports})
@@ -117,11 +95,11 @@ TEST(CacheMaintenance, MeasuresEveryCategoryAndClearsOnlyTheOneAsked) {
 
     // The emptied mission history is kept as an empty list: two bytes, no entries.
     runTask(CacheMaintenance::clear(CacheCategory::researchReports, stores));
-    EXPECT_EQ(measure(stores)[CacheCategory::researchReports], (CacheUsage{2, 0}));
+    EXPECT_EQ(measure(stores, files)[CacheCategory::researchReports], (CacheUsage{2, 0}));
 
     for (const CacheCategory category : allCacheCategories)
         runTask(CacheMaintenance::clear(category, stores));
-    const QHash<CacheCategory, CacheUsage> empty = measure(stores);
+    const QHash<CacheCategory, CacheUsage> empty = measure(stores, files);
     // Stores kept in one file keep an empty one.
     for (const CacheCategory category : allCacheCategories) {
         EXPECT_EQ(empty[category].entries, 0) << rawValue(category).toStdString();

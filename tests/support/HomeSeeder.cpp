@@ -4,6 +4,7 @@
 //   tavlin-home-seeder seed LLM_BASE_URL   writes the records
 //   tavlin-home-seeder check               exit status 0 when every record is there, else 1 with the reasons
 #include "core/Json.h"
+#include "core/Offload.h"
 #include "favorites/FavoritesStore.h"
 #include "llm/LLMAccount.h"
 #include "llm/LLMAccountStore.h"
@@ -199,6 +200,8 @@ int main(int argc, char** argv) {
         status = check(database, defaults);
     else
         std::fputs("usage: tavlin-home-seeder seed LLM_BASE_URL | check\n", stderr);
+    // The stores' background counts stopped as the stores went; they end here.
+    finishStoppedWork();
     defaults.flush();
     database.flush();
     return status;

@@ -3,7 +3,6 @@
 
 #include "core/Offload.h"
 #include "core/Task.h"
-#include "platform/FileWriter.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -47,15 +46,13 @@ inline bool quitsAfter(const std::function<void()>& action) {
 }
 
 // Lets the work that outlives a test's objects end inside the test: requests, jobs on the pool and file
-// writes (the test's own writer and the shared one the shared stores use), each of which may start the
-// next. `Http` has openRequests(), `Writer` has flush().
+// writes, each of which may start the next. `Http` has openRequests(), `Writer` has flush().
 template <class Http, class Writer>
 void finishOutstandingWork(Http& http, Writer& writer) {
     for (int round = 0; round < 5; ++round) {
         spinUntil([&] { return http.openRequests() == 0; }, 10000);
         workerPool().waitForDone();
         writer.flush();
-        FileWriter::shared().flush();
         drainEvents();
     }
 }

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QString());
     testing::InitGoogleTest(&argc, argv);
     const int status = RUN_ALL_TESTS();
-    // Work a shared service left on the pool ends before the process does.
+    // Work left on the pool ends before the process does.
     for (int round = 0; round < 5; ++round) {
         tavlin::workerPool().waitForDone();
         tavlin::test::drainEvents();

@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "core/Offload.h"
 #include "core/WebAddress.h"
+#include "graphics/images/AppIconCache.h"
 #include "platform/HttpClient.h"
 
 #include <QBuffer>
@@ -40,9 +41,10 @@ struct ImageMemoryCache::Entries {
     QHash<QString, Entry> images;
 };
 
-ImageMemoryCache::ImageMemoryCache(HttpClient& http, QObject* parent)
+ImageMemoryCache::ImageMemoryCache(HttpClient& http, AppIconCache& icons, QObject* parent)
     : QObject(parent)
     , http_(http)
+    , icons_(icons)
     , entries_(std::make_unique<Entries>()) {}
 
 ImageMemoryCache::~ImageMemoryCache() {
@@ -81,6 +83,16 @@ Task<std::optional<QImage>> ImageMemoryCache::image(QUrl url, double maxPixelSiz
         });
     }
     co_return co_await completion;
+}
+
+Task<std::optional<QImage>> ImageMemoryCache::appIcon(QUrl url, QString iconName, double maxPixelSize,
+                                                      std::stop_token token) {
+    if (auto stored = co_await icons_.image(iconName, token))
+        co_return stored;
+    std::optional<QImage> downloaded = co_await image(std::move(url), maxPixelSize, token);
+    if (downloaded)
+        icons_.store(*downloaded, iconName);
+    co_return downloaded;
 }
 
 Task<void> ImageMemoryCache::download(QUrl url, int pixels, QString imageKey, std::shared_ptr<Flight> flight,

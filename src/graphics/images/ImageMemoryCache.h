@@ -1,8 +1,9 @@
 #pragma once
 // Remote pictures (app icons, screenshots, launch media, report artwork) downloaded once, decoded straight
 // to the size they are shown at, and kept in memory: at most 240 of them, the least recently used going
-// first. Several callers asking for one picture at one size while it downloads share that download.
-// Lives on the GUI thread; decoding runs on the worker pool.
+// first. Several callers asking for one picture at one size while it downloads share that download. App
+// icons are kept on disk as well, in the icon cache the pictures are given. Lives on the GUI thread;
+// decoding runs on the worker pool.
 
 #include "core/Task.h"
 #include "core/TaskScope.h"
@@ -18,6 +19,7 @@
 
 namespace tavlin {
 
+class AppIconCache;
 class HttpClient;
 
 class ImageMemoryCache : public QObject {
@@ -26,7 +28,8 @@ public:
     static constexpr int countLimit = 240;
     static constexpr int minimumPixelSize = 64;
 
-    explicit ImageMemoryCache(HttpClient& http, QObject* parent = nullptr);
+    // `http` and `icons` outlive the cache.
+    ImageMemoryCache(HttpClient& http, AppIconCache& icons, QObject* parent = nullptr);
     ~ImageMemoryCache() override;
 
     // The longer side asked for, rounded half away from zero and at least 64; a size that is not a number
@@ -39,6 +42,10 @@ public:
     // a picture. A failure is never remembered, so the next request tries again. Throws Cancelled when the
     // caller's token stops; the download itself goes on for any other caller waiting on it.
     Task<std::optional<QImage>> image(QUrl url, double maxPixelSize, std::stop_token token);
+    // An app icon kept in the icon cache under `iconName`: from there when it has it, else as image()
+    // gives it, and then kept there.
+    Task<std::optional<QImage>> appIcon(QUrl url, QString iconName, double maxPixelSize,
+                                        std::stop_token token);
 
     std::optional<QImage> cachedImage(const QString& key);
     bool isDownloading(const QString& key) const;
@@ -62,6 +69,7 @@ private:
     void insert(const QString& key, const QImage& image);
 
     HttpClient& http_;
+    AppIconCache& icons_;
     std::unique_ptr<Entries> entries_;
     QHash<QString, std::shared_ptr<Flight>> inFlight_;
     TaskScope downloads_; // last, so that downloads stop before anything they touch goes

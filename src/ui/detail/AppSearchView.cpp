@@ -93,6 +93,7 @@ AppSearchView::AppSearchView(StoreRegion region, const AppDetailServices& servic
 
     connect(model_.get(), &AppSearchViewModel::stateChanged, this, &AppSearchView::refresh);
     connect(model_.get(), &AppSearchViewModel::resultsChanged, this, &AppSearchView::refresh);
+    connect(model_.get(), &AppSearchViewModel::answered, this, &AppSearchView::promptForRatingAfterAFind);
     connect(&favorites_, &FavoritesStore::changed, this, &AppSearchView::refreshFavorites);
     refreshFavorites();
     runSearch();
@@ -100,7 +101,6 @@ AppSearchView::AppSearchView(StoreRegion region, const AppDetailServices& servic
 
 AppSearchView::~AppSearchView() {
     debounce_.stop();
-    search_.stop();
 }
 
 Sheet* AppSearchView::present(QWidget* anchor, StoreRegion region, const AppDetailServices& services) {
@@ -144,18 +144,15 @@ void AppSearchView::retry() {
 }
 
 void AppSearchView::runSearch() {
-    search_.stop();
     refresh();
-    search_.spawn([this](std::stop_token token) -> Task<void> {
-        const QString term = debouncedQuery_;
-        co_await model_->search(term, region_, QStringLiteral("app_search"), token);
-        // A stopped search returns quietly, and the sheet may be gone by then.
-        if (token.stop_requested())
-            co_return;
-        if (!term.isEmpty() && model_->state() == LoadState::loaded() && !model_->results().empty())
-            // The rating request outlives the sheet; the service asks at most once in 30 days.
-            services_.reviewPrompts.requestIfEligibleAfter(600ms, QStringLiteral("app_search"));
-    });
+    model_->find(debouncedQuery_, region_, QStringLiteral("app_search"));
+}
+
+// Only the newest search answers, so its term is the one shown.
+void AppSearchView::promptForRatingAfterAFind() {
+    if (!debouncedQuery_.isEmpty() && model_->state() == LoadState::loaded() && !model_->results().empty())
+        // The rating request outlives the sheet; the service asks at most once in 30 days.
+        services_.reviewPrompts.requestIfEligibleAfter(600ms, QStringLiteral("app_search"));
 }
 
 void AppSearchView::refreshFavorites() {

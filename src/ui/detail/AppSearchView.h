@@ -49,6 +49,7 @@ Q_SIGNALS:
 
 private:
     void runSearch();
+    void promptForRatingAfterAFind();
     void refresh();
     void openDetail(const RankingApp& app);
     void refreshFavorites();
@@ -66,7 +67,6 @@ private:
     AppRowList* list_;
     class QWidget* header_;
     TaskScope debounce_;
-    TaskScope search_;
 };
 
 } // namespace tavlin

@@ -1,6 +1,6 @@
 #include "ui/favorites/FavoritesListModel.h"
 
-#include "store/AppIconCache.h"
+#include "graphics/images/AppIconCache.h"
 #include "store/AppNameFormatter.h"
 #include "ui/shared/AppIcon.h"
 #include "ui/shared/RemoteImageLoader.h"

@@ -224,10 +224,7 @@ void FavoritesView::restartSearch() {
     if (key == searchKey_)
         return;
     searchKey_ = key;
-    searchWork_.stop();
-    searchWork_.spawn([this, term = debouncedInput_, region = addRegion()](std::stop_token token) {
-        return search_->search(term, region, searchSurface, token);
-    });
+    search_->find(debouncedInput_, addRegion(), searchSurface);
 }
 
 void FavoritesView::add(const QString& text, std::optional<QString> appId) {

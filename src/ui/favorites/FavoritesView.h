@@ -105,7 +105,6 @@ private:
     QString searchKey_;
 
     TaskScope debounceWork_;
-    TaskScope searchWork_;
     TaskScope removals_;
 };
 

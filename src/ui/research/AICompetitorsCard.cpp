@@ -1,8 +1,8 @@
 #include "ui/research/AICompetitorsCard.h"
 
+#include "graphics/images/AppIconCache.h"
 #include "language/Localized.h"
 #include "store/AppGenre.h"
-#include "store/AppIconCache.h"
 #include "store/AppNameFormatter.h"
 #include "ui/kit/Layouts.h"
 #include "ui/kit/Pill.h"

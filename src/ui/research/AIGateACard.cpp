@@ -2,8 +2,8 @@
 
 #include "core/Format.h"
 #include "core/Log.h"
+#include "graphics/images/AppIconCache.h"
 #include "language/Localized.h"
-#include "store/AppIconCache.h"
 #include "store/AppNameFormatter.h"
 #include "ui/kit/Backdrop.h"
 #include "ui/kit/Bound.h"

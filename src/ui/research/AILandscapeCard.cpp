@@ -1,8 +1,8 @@
 #include "ui/research/AILandscapeCard.h"
 
 #include "core/Format.h"
+#include "graphics/images/AppIconCache.h"
 #include "language/Localized.h"
-#include "store/AppIconCache.h"
 #include "store/AppNameFormatter.h"
 #include "ui/kit/Backdrop.h"
 #include "ui/kit/Layouts.h"

@@ -10,6 +10,16 @@ AppSearchViewModel::AppSearchViewModel(TavlinOnlineAPIService& service, QObject*
     : QObject(parent)
     , service_(service) {}
 
+void AppSearchViewModel::find(QString term, StoreRegion region, QString surface) {
+    searches_.stop();
+    searches_.spawn([this, term = std::move(term), region = std::move(region),
+                     surface = std::move(surface)](std::stop_token token) -> Task<void> {
+        co_await search(term, region, surface, token);
+        if (!token.stop_requested())
+            Q_EMIT answered();
+    });
+}
+
 Task<void> AppSearchViewModel::search(QString term, StoreRegion region, QString surface,
                                       std::stop_token token) {
     if (term.isEmpty()) {

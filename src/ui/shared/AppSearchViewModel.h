@@ -5,6 +5,7 @@
 // only; each property signals only when it really changes.
 
 #include "core/Task.h"
+#include "core/TaskScope.h"
 #include "store/RankingApp.h"
 #include "store/StoreRegion.h"
 #include "ui/kit/LoadState.h"
@@ -26,12 +27,18 @@ public:
     const std::vector<RankingApp>& results() const { return results_; }
     const kit::LoadState& state() const { return state_; }
 
-    // An empty `term` resets to idle without a request. `surface` names the calling screen. Never throws.
+    // Starts a search in the model's own scope, stopping the one under way; `answered` follows when it
+    // is done.
+    void find(QString term, StoreRegion region, QString surface);
+    // The search find() runs. An empty `term` resets to idle without a request. `surface` names the
+    // calling screen. Never throws.
     Task<void> search(QString term, StoreRegion region, QString surface, std::stop_token token);
 
 Q_SIGNALS:
     void resultsChanged();
     void stateChanged();
+    // A search started by find() has come to its end, with results, none or a failure.
+    void answered();
 
 private:
     void setResults(std::vector<RankingApp> results);
@@ -41,6 +48,7 @@ private:
     std::vector<RankingApp> results_;
     kit::LoadState state_ = kit::LoadState::idle();
     std::optional<QString> currentTerm_;
+    TaskScope searches_;
 };
 
 } // namespace tavlin

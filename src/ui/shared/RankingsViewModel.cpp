@@ -88,9 +88,15 @@ void RankingsViewModel::retry() {
 }
 
 void RankingsViewModel::startKeyedLoad() {
+    reload(*shownRequest_, false);
+}
+
+void RankingsViewModel::reload(const ChartRequest& request, bool ignoringCache) {
+    shownRequest_ = request;
     keyedScope_.stop();
-    keyedScope_.spawn(
-        [this, request = *shownRequest_](std::stop_token token) { return load(request, false, token); });
+    keyedScope_.spawn([this, request, ignoringCache](std::stop_token token) {
+        return load(request, ignoringCache, token);
+    });
 }
 
 void RankingsViewModel::refresh() {

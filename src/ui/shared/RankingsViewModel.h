@@ -73,6 +73,9 @@ public:
     void show(const ChartRequest& request);
     // The shown request loaded once more, as "Retry" after a failure.
     void retry();
+    // `request` shown and loaded now, whether it was shown already or not, past the chart cache when
+    // `ignoringCache`; the keyed load under way stops.
+    void reload(const ChartRequest& request, bool ignoringCache);
     // A forced reload of the shown chart that bypasses the chart cache. It is not stopped when the request
     // changes: its results are then dropped.
     void refresh();

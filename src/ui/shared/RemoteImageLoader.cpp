@@ -1,7 +1,6 @@
 #include "ui/shared/RemoteImageLoader.h"
 
 #include "graphics/images/ImageMemoryCache.h"
-#include "store/AppIconCache.h"
 
 namespace tavlin {
 
@@ -37,16 +36,11 @@ Task<void> RemoteImageLoader::run(Source source, double maxPixelSize, std::stop_
         show(std::nullopt);
         co_return;
     }
-    if (!source.iconName.isEmpty()) {
-        if (auto stored = co_await AppIconCache::image(source.iconName, token)) {
-            show(std::move(stored));
-            co_return;
-        }
-    }
-    std::optional<QImage> downloaded = co_await cache_.image(*source.url, maxPixelSize, token);
-    if (downloaded && !source.iconName.isEmpty())
-        AppIconCache::store(*downloaded, source.iconName);
-    show(std::move(downloaded));
+    std::optional<QImage> loaded =
+        source.iconName.isEmpty()
+            ? co_await cache_.image(*source.url, maxPixelSize, token)
+            : co_await cache_.appIcon(*source.url, source.iconName, maxPixelSize, token);
+    show(std::move(loaded));
 }
 
 void RemoteImageLoader::show(std::optional<QImage> image) {

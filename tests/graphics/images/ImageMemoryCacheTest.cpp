@@ -1,6 +1,9 @@
 #include "graphics/images/ImageMemoryCache.h"
 
+#include "graphics/images/AppIconCache.h"
+#include "platform/FileWriter.h"
 #include "platform/HttpClient.h"
+#include "platform/StorageStatus.h"
 #include "tests/support/RunTask.h"
 #include "tests/support/standins/InventedArtwork.h"
 #include "tests/support/standins/StandInServer.h"
@@ -34,7 +37,10 @@ protected:
 
     standins::StandInServer server;
     HttpClient http;
-    ImageMemoryCache cache{http};
+    StorageStatus storage;
+    FileWriter files{storage};
+    AppIconCache icons{AppIconCache::defaultFolder(), files};
+    ImageMemoryCache cache{http, icons};
     TaskScope scope;
 };
 

@@ -4,6 +4,7 @@
 #include "favorites/FavoritesStore.h"
 #include "platform/AppPaths.h"
 #include "platform/Database.h"
+#include "platform/ReviewPromptService.h"
 #include "platform/StorageStatus.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
@@ -108,6 +109,11 @@ TEST(AppSearchView, OneSheetAtATimeAndTheKeyboardWalksFromTheFieldIntoTheResults
     manual.clock.advance(1s);
     ASSERT_TRUE(test::spinUntil([&] { return view->model().results().size() == 2; }));
     test::drainEvents();
+    // A search that found apps asks for a rating a moment later.
+    const QString lastPrompt = QString::fromLatin1(ReviewPromptService::lastPromptKey);
+    EXPECT_FALSE(services.defaults.date(lastPrompt));
+    manual.clock.advance(1s);
+    EXPECT_TRUE(test::spinUntil([&] { return services.defaults.date(lastPrompt).has_value(); }));
     QTest::keyClick(field, Qt::Key_Down);
     EXPECT_TRUE(results->hasFocus());
     EXPECT_EQ(results->currentIndex().row(), 0);

@@ -1,8 +1,8 @@
 #include "ui/favorites/FavoritesListModel.h"
 
-#include "graphics/images/ImageMemoryCache.h"
-#include "platform/HttpClient.h"
+#include "tests/ui/DesktopFixture.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
 using namespace tavlin;
@@ -30,9 +30,10 @@ std::vector<int> changedRows(const QSignalSpy& spy) {
 
 // A list of hundreds of favourites must not be built again when a refresh starts or a reading comes in.
 TEST(FavoritesListModel, ReadingsAndTheRefreshFlagRepaintOnlyTheRowsTheyChange) {
-    HttpClient http;
-    ImageMemoryCache images{http};
-    FavoritesListModel model(images);
+    test::TestDesktop desktop;
+    FavoritesListModel model(desktop.images);
+    // Every change the test makes is checked against the rules of an item model.
+    QAbstractItemModelTester modelRules(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     RankSnapshot ranked;
     ranked.overallRank = 4;
     model.setRows({row(1), row(2, ranked), row(3)});

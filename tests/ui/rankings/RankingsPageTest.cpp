@@ -1,10 +1,12 @@
 // The Top Charts page and its workspace without a window around them: the selection rule, the columns,
 // and the favourite star, including a save that fails.
 #include "favorites/FavoritesStore.h"
+#include "graphics/images/AppIconCache.h"
 #include "graphics/images/ImageMemoryCache.h"
 #include "tests/support/RefusingTable.h"
 #include "tests/support/RunTask.h"
 #include "tests/ui/ChartFixture.h"
+#include "tests/ui/DesktopFixture.h"
 #include "tests/ui/rankings/RankingRow.h"
 #include "ui/rankings/RankingsView.h"
 #include "ui/rankings/RankingsWorkspace.h"
@@ -26,9 +28,8 @@ namespace {
 
 class RankingsWorkspaceTest : public testing::Test {
 protected:
-    HttpClient http;
-    ImageMemoryCache images{http};
-    RankingsWorkspace workspace{images};
+    test::TestDesktop desktop;
+    RankingsWorkspace workspace{desktop.images};
     // Every change of input the tests make is checked against the rules of an item model.
     QAbstractItemModelTester modelRules{&workspace.model(),
                                         QAbstractItemModelTester::FailureReportingMode::Fatal};
@@ -60,7 +61,8 @@ protected:
     FavoritesStore favorites{database};
     AppCommandCenter commands;
     InspectorStore inspector;
-    ImageMemoryCache images{http};
+    AppIconCache icons{AppIconCache::defaultFolder(), writer};
+    ImageMemoryCache images{http, icons};
     std::unique_ptr<RankingsViewModel> owned = std::make_unique<RankingsViewModel>(charts, cache, history);
     RankingsViewModel& model = *owned;
 };

@@ -2,48 +2,23 @@
 
 #include "ui/settings/CacheSettingsSection.h"
 
-#include "graphics/images/ImageMemoryCache.h"
-#include "launches/ProductHuntCache.h"
-#include "platform/Database.h"
-#include "platform/Defaults.h"
-#include "platform/FileWriter.h"
-#include "platform/HttpClient.h"
-#include "platform/StorageStatus.h"
-#include "ranks/RankSnapshotStore.h"
-#include "research/model/MissionHistoryStore.h"
 #include "store/AppReview.h"
 #include "store/CacheSettingsStore.h"
-#include "store/LookupMetadataStore.h"
-#include "store/RankingCache.h"
-#include "store/ReviewsCache.h"
+#include "tests/maintenance/CacheStoresFixture.h"
 #include "tests/support/RunTask.h"
-#include "treasure/ReviewTreasureCache.h"
 #include "ui/kit/Button.h"
 
 #include <QAbstractButton>
-#include <QTemporaryDir>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 using namespace tavlin;
 
 TEST(CacheSettingsSection, ClearAllRunsToItsEndWhenThePageGoesMeanwhile) {
-    QTemporaryDir folder;
-    StorageStatus storage;
-    Database database(folder.path() + QStringLiteral("/tavlin.sqlite"), storage);
-    Defaults defaults(database);
-    CacheSettingsStore settings(defaults);
     // The stores and the clearing's scope are the program's, which outlive the page.
-    MissionHistoryStore missions(defaults);
-    FileWriter files(storage);
-    ReviewTreasureCache treasure(ReviewTreasureCache::defaultFolder(), files);
-    ProductHuntCache launches(ProductHuntCache::defaultDirectory(), files);
-    HttpClient http;
-    ImageMemoryCache images(http);
-    LookupMetadataStore descriptions(LookupMetadataStore::defaultFilePath(), files);
-    RankingCache charts(RankingCache::defaultDirectory(), defaults, files);
-    RankSnapshotStore history(database, defaults);
-    ReviewsCache reviews(ReviewsCache::defaultFolder(), files);
+    test::CacheStoresFixture home;
+    CacheSettingsStore settings(home.defaults);
+    ReviewsCache& reviews = home.reviews;
     TaskScope clearing;
 
     AppReview review;
@@ -54,9 +29,8 @@ TEST(CacheSettingsSection, ClearAllRunsToItsEndWhenThePageGoesMeanwhile) {
 
     QWidget window;
     window.resize(700, 700);
-    auto* section = new CacheSettingsSection(
-        settings, {missions, treasure, launches, images, defaults, descriptions, charts, history, reviews},
-        clearing, [](const QString&) {}, &window);
+    auto* section =
+        new CacheSettingsSection(settings, home.stores(), clearing, [](const QString&) {}, &window);
     section->resize(700, 700);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

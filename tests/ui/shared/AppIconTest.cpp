@@ -2,10 +2,11 @@
 
 #include "ui/shared/AppIcon.h"
 
+#include "graphics/images/AppIconCache.h"
 #include "graphics/images/ImageMemoryCache.h"
 #include "platform/FileWriter.h"
 #include "platform/HttpClient.h"
-#include "store/AppIconCache.h"
+#include "platform/StorageStatus.h"
 #include "tests/support/RunTask.h"
 #include "tests/support/standins/InventedArtwork.h"
 #include "tests/support/standins/StandInServer.h"
@@ -22,7 +23,7 @@ namespace {
 class AppIconTest : public testing::Test {
 protected:
     void SetUp() override {
-        AppIconCache::clear();
+        icons.clear();
         ASSERT_TRUE(server.start());
         server.addRoute(QStringLiteral("/icon"), [](const auto&) {
             return Reply{200, "image/png", standins::solidPng({80, 80}, Qt::red), {}};
@@ -41,7 +42,10 @@ protected:
 
     standins::StandInServer server;
     HttpClient http;
-    ImageMemoryCache cache{http};
+    StorageStatus storage;
+    FileWriter files{storage};
+    AppIconCache icons{AppIconCache::defaultFolder(), files};
+    ImageMemoryCache cache{http, icons};
 };
 
 } // namespace
@@ -72,14 +76,14 @@ TEST_F(AppIconTest, AKeyedIconIsKeptOnDiskUnderItsName) {
         tile(server.url(QStringLiteral("/icon/a.png")).toString(), {}, *AppIconCache::iconName(u"0077"));
     EXPECT_EQ(shown->iconName(), QStringLiteral("77.png"));
     ASSERT_TRUE(test::spinUntil([&] { return shown->hasImage(); }));
-    FileWriter::shared().flush();
-    EXPECT_TRUE(QFile::exists(AppIconCache::folder() + QStringLiteral("/77.png")));
-    EXPECT_GT(AppIconCache::byteSize(), 0);
+    files.flush();
+    EXPECT_TRUE(QFile::exists(icons.folder() + QStringLiteral("/77.png")));
+    EXPECT_GT(icons.byteSize(), 0);
 
     // A tile without a name leaves nothing on disk.
-    AppIconCache::clear();
+    icons.clear();
     const auto unnamed = tile(server.url(QStringLiteral("/icon/b.png")).toString());
     ASSERT_TRUE(test::spinUntil([&] { return unnamed->hasImage(); }));
-    FileWriter::shared().flush();
-    EXPECT_EQ(AppIconCache::entryCount(), 0);
+    files.flush();
+    EXPECT_EQ(icons.entryCount(), 0);
 }

@@ -1,8 +1,10 @@
 #include "ui/shared/RemoteImageLoader.h"
 
+#include "graphics/images/AppIconCache.h"
 #include "graphics/images/ImageMemoryCache.h"
+#include "platform/FileWriter.h"
 #include "platform/HttpClient.h"
-#include "store/AppIconCache.h"
+#include "platform/StorageStatus.h"
 #include "tests/support/RunTask.h"
 #include "tests/support/standins/InventedArtwork.h"
 #include "tests/support/standins/StandInServer.h"
@@ -18,7 +20,7 @@ namespace {
 class RemoteImageLoaderTest : public testing::Test {
 protected:
     void SetUp() override {
-        AppIconCache::clear();
+        icons.clear();
         ASSERT_TRUE(server.start());
         server.addRoute(QStringLiteral("/red"), [](const auto&) {
             return Reply{200, "image/png", standins::solidPng({80, 80}, Qt::red), {}};
@@ -31,7 +33,10 @@ protected:
 
     standins::StandInServer server;
     HttpClient http;
-    ImageMemoryCache cache{http};
+    StorageStatus storage;
+    FileWriter files{storage};
+    AppIconCache icons{AppIconCache::defaultFolder(), files};
+    ImageMemoryCache cache{http, icons};
     RemoteImageLoader loader{cache};
 };
 
@@ -52,15 +57,15 @@ TEST_F(RemoteImageLoaderTest, ASlowAnswerForAnEarlierAddressNeverReplacesTheCurr
     ASSERT_TRUE(test::spinUntil([&] { return cache.cachedImage(redKey).has_value(); }));
     test::drainEvents();
     EXPECT_EQ(shown(), QColor(Qt::blue));
-    EXPECT_FALSE(AppIconCache::memoryImage(QStringLiteral("1.png")));
-    ASSERT_TRUE(AppIconCache::memoryImage(QStringLiteral("2.png")));
-    EXPECT_EQ(AppIconCache::memoryImage(QStringLiteral("2.png"))->pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_FALSE(icons.memoryImage(QStringLiteral("1.png")));
+    ASSERT_TRUE(icons.memoryImage(QStringLiteral("2.png")));
+    EXPECT_EQ(icons.memoryImage(QStringLiteral("2.png"))->pixelColor(0, 0), QColor(Qt::blue));
 }
 
 TEST_F(RemoteImageLoaderTest, AStoredIconIsShownWithoutAskingTheNetwork) {
     QImage stored(QSize(64, 64), QImage::Format_ARGB32);
     stored.fill(Qt::green);
-    AppIconCache::store(stored, QStringLiteral("3.png"));
+    icons.store(stored, QStringLiteral("3.png"));
     loader.load(server.url(QStringLiteral("/red/icon.png")), QStringLiteral("3.png"), 64);
     ASSERT_TRUE(test::spinUntil([&] { return !loader.isLoading(); }));
     EXPECT_EQ(shown(), QColor(Qt::green));

@@ -84,9 +84,7 @@ RadarView::RadarView(RadarPageServices services, QString regionCode, QWidget* pa
     reload();
 }
 
-RadarView::~RadarView() {
-    loads_.stop();
-}
+RadarView::~RadarView() = default;
 
 StoreRegion RadarView::pageRegion() const {
     return RadarBoard::pageRegion(regionCode_);
@@ -119,12 +117,9 @@ void RadarView::bumpReload() {
 }
 
 void RadarView::reload() {
-    loads_.stop();
-    ChartRequest request{pageRegion(), ChartFeed::free, *AppGenre::genre(0), NewReleaseFeed::all};
-    const bool ignoringCache = reloadToken_ > 0;
-    loads_.spawn([model = model_, request, ignoringCache](std::stop_token token) {
-        return model->load(request, ignoringCache, std::move(token));
-    });
+    // Once refreshed, the page keeps loading past the chart cache.
+    model_->reload({pageRegion(), ChartFeed::free, *AppGenre::genre(0), NewReleaseFeed::all},
+                   reloadToken_ > 0);
 }
 
 void RadarView::buildHeader() {

@@ -8,7 +8,6 @@
 //   connect(&homeRegion, &HomeRegionSetting::codeChanged, page, &RadarView::setRegionCode);
 
 #include "core/Expected.h"
-#include "core/TaskScope.h"
 #include "store/StoreRegion.h"
 #include "ui/radar/today/RadarMovementFilter.h"
 #include "ui/shared/DesktopServices.h"
@@ -89,7 +88,6 @@ private:
     Shown shown_ = Shown::none;
     QString shownMessage_;
     kit::Bound<BoardFigures>* figures_ = nullptr;
-    TaskScope loads_; // after the model, so that loads stop before it goes
 };
 
 } // namespace tavlin

@@ -1,4 +1,4 @@
-#include "store/CacheFolder.h"
+#include "platform/CacheFolder.h"
 
 #include "core/Numbers.h"
 #include "core/Offload.h"

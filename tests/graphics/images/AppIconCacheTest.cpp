@@ -1,11 +1,13 @@
-#include "store/AppIconCache.h"
+#include "graphics/images/AppIconCache.h"
 
 #include "platform/FileWriter.h"
+#include "platform/StorageStatus.h"
 #include "tests/support/RunTask.h"
 #include "tests/support/standins/InventedArtwork.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace tavlin;
@@ -28,59 +30,63 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 
 class AppIconCacheTest : public testing::Test {
 protected:
-    void SetUp() override { AppIconCache::clear(); }
-    void TearDown() override { AppIconCache::clear(); }
-    std::optional<QImage> load(const QString& name) { return runTask(AppIconCache::image(name, {})); }
+    void TearDown() override { icons.clear(); }
+    std::optional<QImage> load(const QString& name) { return runTask(icons.image(name, {})); }
+
+    QTemporaryDir home;
+    StorageStatus storage;
+    FileWriter files{storage};
+    AppIconCache icons{home.filePath(u"AppIcons"_s), files};
 };
 
 } // namespace
 
 TEST_F(AppIconCacheTest, ServesFromMemoryThenFromItsFile) {
-    AppIconCache::store(icon(qRgb(200, 10, 10)), u"42.png"_s);
-    EXPECT_EQ(AppIconCache::memoryImage(u"42.png"_s)->pixel(0, 0), qRgb(200, 10, 10));
-    FileWriter::shared().flush();
-    EXPECT_TRUE(QFile::exists(AppIconCache::folder() + u"/42.png"_s));
+    icons.store(icon(qRgb(200, 10, 10)), u"42.png"_s);
+    EXPECT_EQ(icons.memoryImage(u"42.png"_s)->pixel(0, 0), qRgb(200, 10, 10));
+    files.flush();
+    EXPECT_TRUE(QFile::exists(icons.folder() + u"/42.png"_s));
 
-    writeFile(AppIconCache::folder() + u"/7.png"_s, standins::solidPng({8, 8}, QColor(qRgb(0, 0, 255))));
-    EXPECT_FALSE(AppIconCache::memoryImage(u"7.png"_s));
+    writeFile(icons.folder() + u"/7.png"_s, standins::solidPng({8, 8}, QColor(qRgb(0, 0, 255))));
+    EXPECT_FALSE(icons.memoryImage(u"7.png"_s));
     EXPECT_EQ(load(u"7.png"_s)->pixel(0, 0), qRgb(0, 0, 255));
-    QFile::remove(AppIconCache::folder() + u"/7.png"_s);
-    EXPECT_TRUE(AppIconCache::memoryImage(u"7.png"_s));
+    QFile::remove(icons.folder() + u"/7.png"_s);
+    EXPECT_TRUE(icons.memoryImage(u"7.png"_s));
 }
 
 TEST_F(AppIconCacheTest, ABrokenFileIsAMissAndStays) {
-    writeFile(AppIconCache::folder() + u"/9.png"_s, "not an image");
+    writeFile(icons.folder() + u"/9.png"_s, "not an image");
     EXPECT_FALSE(load(u"9.png"_s));
-    EXPECT_TRUE(QFile::exists(AppIconCache::folder() + u"/9.png"_s));
+    EXPECT_TRUE(QFile::exists(icons.folder() + u"/9.png"_s));
 }
 
 TEST_F(AppIconCacheTest, NamesThatLeaveTheFolderAreNotCached) {
     for (const QString& name : QStringList{u"../42.png"_s, u"a/b.png"_s, u""_s, u".."_s}) {
-        AppIconCache::store(icon(qRgb(1, 2, 3)), name);
-        EXPECT_FALSE(AppIconCache::memoryImage(name)) << name.toStdString();
+        icons.store(icon(qRgb(1, 2, 3)), name);
+        EXPECT_FALSE(icons.memoryImage(name)) << name.toStdString();
     }
-    FileWriter::shared().flush();
-    EXPECT_FALSE(QFile::exists(AppIconCache::folder() + u"/../42.png"_s));
+    files.flush();
+    EXPECT_FALSE(QFile::exists(icons.folder() + u"/../42.png"_s));
 }
 
 TEST_F(AppIconCacheTest, MemoryIsBounded) {
     const int side = 1024; // 4 MiB each
     const int count = static_cast<int>(AppIconCache::memoryLimitBytes / (side * side * 4)) + 4;
     for (int i = 0; i < count; ++i)
-        AppIconCache::store(icon(qRgb(i, 0, 0), side), QString::number(i) + u".png"_s);
-    EXPECT_FALSE(AppIconCache::memoryImage(u"0.png"_s));
-    EXPECT_TRUE(AppIconCache::memoryImage(QString::number(count - 1) + u".png"_s));
+        icons.store(icon(qRgb(i, 0, 0), side), QString::number(i) + u".png"_s);
+    EXPECT_FALSE(icons.memoryImage(u"0.png"_s));
+    EXPECT_TRUE(icons.memoryImage(QString::number(count - 1) + u".png"_s));
 }
 
 TEST_F(AppIconCacheTest, ClearEmptiesBothLevelsHiddenFilesToo) {
-    AppIconCache::store(icon(qRgb(5, 5, 5)), u"1.png"_s);
-    writeFile(AppIconCache::folder() + u"/.hidden"_s, "x");
-    FileWriter::shared().flush();
-    EXPECT_EQ(AppIconCache::entryCount(), 2);
-    EXPECT_GT(AppIconCache::byteSize(), 1);
-    AppIconCache::clear();
-    EXPECT_EQ(AppIconCache::entryCount(), 0);
-    EXPECT_EQ(AppIconCache::byteSize(), 0);
+    icons.store(icon(qRgb(5, 5, 5)), u"1.png"_s);
+    writeFile(icons.folder() + u"/.hidden"_s, "x");
+    files.flush();
+    EXPECT_EQ(icons.entryCount(), 2);
+    EXPECT_GT(icons.byteSize(), 1);
+    icons.clear();
+    EXPECT_EQ(icons.entryCount(), 0);
+    EXPECT_EQ(icons.byteSize(), 0);
     EXPECT_FALSE(load(u"1.png"_s));
 }
 
