@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // ChartDecode: a 200-row chart feed decoded and turned into RankingApp rows. Floor: a bare JSON parse of
 // the same bytes.
 #include "core/Json.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // CompetitorScoring: 3,800 pooled apps with 3,000-character descriptions scored against 13 search terms.
 // Floor: lower-casing each text once and searching it once for each term.
 #include "research/discovery/CompetitorScoring.h"

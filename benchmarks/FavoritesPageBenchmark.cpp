@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // FavoritesPage: opening the favourites page with 500 saved apps, from building it to its first painted
 // frame. Floor: one frame of 16.7 ms, the time a page may take to open without the window stuttering.
 #include "core/Clock.h"

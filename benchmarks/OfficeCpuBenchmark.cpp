@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // OfficeCpu: the share of one processor core that the office uses while it animates a mission at work,
 // shown in a 1180-wide window, together with the display server's share for drawing it when the program
 // shows it on an X server of this machine (on the offscreen platform everything is drawn in the process).

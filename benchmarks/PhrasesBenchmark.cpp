@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // Phrases: the topic phrases of 5,000 distinct English reviews on one thread, phrased together as the
 // Treasure analysis phrases a crawl. PhrasesFrench: the same for French reviews, whose tagger runs as a
 // separate pipeline. Floor of each: a bare ICU word-break pass over the same texts.

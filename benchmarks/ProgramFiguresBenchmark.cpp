@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // Figures of the whole program, measured in a child process that builds the real window in a throw-away
 // home holding what a user gathers in a year (500 favourites, 100 saved reports, 500,000 rows of rank
 // history) against the stand-in services (a process of their own), and is used as a user would: every

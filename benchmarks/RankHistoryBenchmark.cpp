@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // RankHistory: opening the history on disk, `record` of a new batch (written to the database file) plus
 // `rankHistory` for one chart of about 2,000 rows while the whole history holds 500,000 rows. Floor: the
 // same chart and calls with 5,000 rows of history in all. The resident memory the filled history adds is

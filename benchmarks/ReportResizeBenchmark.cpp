@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // ReportResize: laying out and painting the whole report card of a finished mission (brief, charts, Kano,
 // launches, sections, claims, audit and charter) at a new width. Floor: a QTextBrowser holding the same
 // texts, resized and painted the same way.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // Startup: from launching the program to its first painted frame, measured as whole processes: this
 // benchmark starts its own binary as a child that builds the real program in a throw-away home and quits
 // once the main window has painted. Floor: the same binary showing a bare Qt window of the same size that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // TableRepaint: one full repaint of the rankings table (200 painted rows with icon tiles, badges, chips
 // and sparklines) after scrolling by a row. Floor: a stock text-only table view of the same size and rows.
 #include "graphics/images/AppIconCache.h"

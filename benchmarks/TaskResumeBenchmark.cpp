@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // TaskResume: a coroutine offloads a trivial job to the pool and resumes on the GUI thread with its
 // result. Floor: the same trip by hand, a pool job that queues a call back to the GUI thread.
 #include "core/Offload.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // TreasurePdf: the Review Treasure PDF of 40 tags with 8 reviews each. Floor: the same text printed into a
 // PDF by QTextDocument, so that the ratio shows what the designed pages cost over plain printing.
 #include "export/treasure/TreasurePdf.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // TreasureScaling: a Treasure analysis of 10,000 distinct reviews with a cold feature store. Floor: the
 // same analysis of 1,000 of them, so that the ratio shows how the analysis grows with its input.
 #include "core/Clock.h"

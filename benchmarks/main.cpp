@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The benchmarks run inside a Qt application, since most of what they measure resumes on its event loop;
 // widgets are drawn on the offscreen platform unless another is asked for.
 #include "ProgramFiguresBenchmark.h"

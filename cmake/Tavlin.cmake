@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 # Helpers that give every folder the same shape: one folder, one library.
 
 # std::stable_sort of libstdc++ 12 calls a function it marks deprecated itself, which clang 19 reports at

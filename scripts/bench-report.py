@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 """Turns Google Benchmark's JSON into a table and build/bench.json.
 
 Every benchmark NAME is measured next to its floor NAME/floor in the same run; the figure kept for NAME is

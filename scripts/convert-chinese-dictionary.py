@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 """Writes a word-frequency dictionary (lines of word, frequency and class) as the mapped table the program
 reads, so that it never parses the text file at run time.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 """Writes word vectors as the mapped file the program reads, with every word's nearest neighbours listed.
 
     convert-vectors.py SOURCE TARGET [LIMIT]

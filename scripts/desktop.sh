@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 # Sourced by the long runs (scripts/kills, scripts/restless) after lib.sh: a virtual display, the stand-in
 # services, throw-away homes pointed at them, and the program started, watched and stopped in one.
 # Everything goes under $work, which the caller sets; stop_desktop ends what was started here.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 # Sourced by the other scripts: the repository root, package installation and the shared compiler cache.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

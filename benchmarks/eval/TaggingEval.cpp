@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // tavlin-tagging-eval TREEBANK.conllu LANGUAGE
 // Measures the tagger on a hand-annotated treebank and prints one line:
 //   content N.N lemma N.N words N

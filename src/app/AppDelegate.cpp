@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "app/AppDelegate.h"
 
 #include "radar/DailyRadarScheduler.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // What the program does around its windows: at launch it starts the daily radar's scheduler (which keeps
 // the login item and the background checks in step with the radar's settings), it outlives its last

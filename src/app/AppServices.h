@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The services of the running program, built once, each from the ones it uses: a member is built after
 // everything it takes, so the declaration order below is the order of construction, and the members go in

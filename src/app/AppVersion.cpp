@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "app/AppVersion.h"
 
 #include "core/ProgramVersion.h"

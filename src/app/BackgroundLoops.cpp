@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "app/BackgroundLoops.h"
 
 #include "backend/CrowdShareSetting.h"

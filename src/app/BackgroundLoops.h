@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The two loops that run while the main window is active, that is shown and not minimised (keyboard focus
 // does not matter): the favourites' live ranks are refreshed at once and then every chart-cache refresh

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "app/GlobalToolbar.h"
 
 #include "app/ShellShortcuts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The header of the main window: the sidebar toggle and the title at the leading side, the search field
 // in the middle, and at the trailing side the home-region menu, the storefront menu, the appearance

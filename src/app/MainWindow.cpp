@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "app/MainWindow.h"
 
 #include "app/RootView.h"

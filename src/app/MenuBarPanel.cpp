@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "app/MenuBarPanel.h"
 
 #include "core/Clock.h"

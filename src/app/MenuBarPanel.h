@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The program's tray icon and its menu, which stays while the program runs without a window (as it does
 // while the daily radar is on): reopen the main window, the radar's status in one line, the Settings

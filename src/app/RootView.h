@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The content of the main window: the header across the top, the storage banners below it when saving
 // needs a word, then the sidebar and the page of the selected

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "app/ShellSection.h"
 
 #include "app/AppServices.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The sections the sidebar lists, each with the page it shows. A page is built from what it depends on
 // and owns nothing of the shell; the shell deletes it when the section or the language changes.

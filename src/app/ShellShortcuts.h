@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The window's keys, in one place, so a hint never shows another key than the one bound.
 

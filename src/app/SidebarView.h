@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The sidebar: the shown sections in their titled groups, the selection in the accent fill, and a footer
 // with the logo and the version. The favourites and reports rows count what their stores hold, at once. It

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "app/StorageNotices.h"
 
 #include "core/Format.h"

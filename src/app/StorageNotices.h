@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // What the window says about saving: a toast for a save that failed, a banner across the top while saves
 // keep failing, and once, a banner that the damaged database was set aside, with where its copy is. Each

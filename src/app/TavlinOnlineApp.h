@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The running program: one instance for each user, the interface language, the command centre shared by
 // its windows, its main window, and the tray menu and radar scheduler that may outlive the window. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "app/TavlinOnlineApp.h"
 #include "core/ProgramVersion.h"
 #include "platform/AppPaths.h"

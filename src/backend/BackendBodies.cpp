@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "backend/BackendBodies.h"
 
 #include "core/JsonCodec.h"

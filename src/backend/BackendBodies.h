@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The JSON bodies exchanged with the program's own backend. Members are named by their wire keys; request
 // bodies are only encoded and answers only decoded, and an absent optional leaves its key out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "backend/CrowdShareSetting.h"
 
 #include "platform/Defaults.h"

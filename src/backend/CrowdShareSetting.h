@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The user's crowd-sharing switch ("Sync Server Data"), off unless turned on. While it is off the device
 // neither registers with the backend nor uploads anything to it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "backend/DeviceSignedTransport.h"
 
 #include "backend/BackendBodies.h"

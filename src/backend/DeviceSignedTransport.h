@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The one way the program writes to its backend: a POST of bytes already encoded, signed with the device
 // credential. A device without a credential registers first; when the backend no longer knows the key, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "backend/KeychainStore.h"
 
 #include "core/JsonCodec.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The backend link's two items in the keyring: the device credential the backend issued at registration,
 // and the device's own stable id. Only the signed transport touches the credential and only the snapshot

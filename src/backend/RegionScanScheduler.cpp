@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "backend/RegionScanScheduler.h"
 
 #include "backend/CrowdShareSetting.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The opt-in background scanner of crowd sharing. While it runs it walks the storefronts slowly: each pass
 // reads one chart board of one storefront through the chart cache, records the top charts in the local

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "backend/SnapshotConfigStore.h"
 
 #include "core/Clock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The backend's steering of the background scanner: one small document fetched from "/api/config", kept
 // for six hours in memory. It never fails: when the backend cannot be had (or no backend is set) it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "backend/SnapshotSyncError.h"
 
 #include "language/Localized.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The one error of the backend link: what the signed transport, the registration and the snapshot upload
 // throw, and what the background scanner and the radar's summary upload read.

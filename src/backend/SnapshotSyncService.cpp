@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "backend/SnapshotSyncService.h"
 
 #include "backend/BackendBodies.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // One chart read of one storefront as a crowd-shared snapshot, sent to the backend at most once per
 // storefront, board and UTC day. Apps are described with the store metadata this device has cached. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // "At most N at a time". A group hands out permits; a coroutine that finds none free waits, in arrival
 // order, until one is returned. `boundedMap` runs one job for each input through a group and returns the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A size on disk as people read it: decimal units (1 KB = 1,000 bytes), whole kilobytes, one decimal from
 // megabytes up, in a language's digits and unit names (the interface's unless named); nothing at all reads

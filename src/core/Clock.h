@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The one source of time: the current instant, the local time zone and pauses. Tests put a manual clock
 // in its place, so that no test waits out a pause.

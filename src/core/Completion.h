@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A one-shot result that a coroutine awaits and a producer settles from any thread. The coroutine is
 // always resumed later from the GUI thread's event loop, never inline, so neither a stop request made in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Dates and times as a person reads them, in a language (the interface's unless named) and the clock's
 // time zone. Each style is a skeleton the language fills in its own order, month names and hour cycle.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Dates as they travel: stored records keep an instant as seconds since 2001-01-01T00:00:00Z (a double), and
 // feeds and the backend speak RFC 3339 date-times ("2025-03-01T08:30:00Z", "...T08:30:00.250+08:00").

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A value or the error that stands in its place (std::expected is not in this standard library yet).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // File names made from outside text (report titles, app names, region codes). The result stays inside its
 // folder and is a valid name on every common file system: no "/" or "\", no control or bidirectional

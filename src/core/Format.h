@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Fills a looked-up UI text such as "%@ rose %d places" or "%2$@ · %1$.1f" with values, in one pass: a "%1"
 // or "%@" inside a value is never expanded again. Known forms: %@ (any value), %d %i %ld %lld %u %lu %llu

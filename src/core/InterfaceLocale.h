@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The language numbers and dates are written in. The interface language sets it whenever it changes; any
 // thread may read it. Codes are the interface's own ("de", "zh-Hans", "pt", "ar").

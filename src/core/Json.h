@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The JSON form of records: every record of the program is coded by one codec, so stored files, caches
 // and wire bodies agree. This header is light on purpose: it declares the entry points, and the .cpp files

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // How each type is coded; include this in the .cpp files that code records (core/Json.h is the light
 // face). A record is a plain struct described with BOOST_DESCRIBE_STRUCT: its members are coded in declared

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Logging categories, one per area. Messages begin with a status mark: "✓" success, "✕" failure,
 // "↻" forced refresh or retry, "−" cancelled, "·" information. No secret is ever logged. Debug lines are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Numbers as a person reads them in a language (the interface's unless named): its grouping, decimal sign
 // and, for compact counts, its own suffixes and steps. Decimals keep the rounding of "%.1f": they are

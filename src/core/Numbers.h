@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Numbers from outside (feeds, model answers, the backend, stored files) pass through these helpers so that
 // none can overflow, trap or index out of range: strict parsing of whole texts, saturating conversions from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "core/Offload.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Runs a job on the worker pool and awaits its result on the GUI thread. The job gets everything by value
 // and may take the stop token to end early; once stopped, its result is dropped and the awaiting

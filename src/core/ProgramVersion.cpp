@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "core/ProgramVersion.h"
 
 namespace tavlin::ProgramVersion {

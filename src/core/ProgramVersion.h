@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The version this program was built as. Both parts are set in one place, the top CMakeLists.txt: the
 // short version from the project's version, the build number from TAVLIN_BUILD_NUMBER.

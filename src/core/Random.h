@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The one source of randomness. Tests seed it or replace it for repeatable runs.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Enumerations as text. An enum declared with BOOST_DESCRIBE_ENUM has raw values equal to its case names;
 // one whose stored or wire texts differ declares `std::string_view enumRawValue(E)` next to it, giving the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The asynchronous vocabulary of the program: tasks, cancellation and the one exception that says
 // "stopped on request".

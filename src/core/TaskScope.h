@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Work with an owner. A scope hands out one stop token; destroying the scope (or calling stop) requests
 // a stop, and every awaitable of the program then resumes its coroutine with Cancelled, so no coroutine

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Lengths, cuts and orders of text as a reader sees it. Lengths and cuts count user-perceived characters
 // (grapheme clusters), so no cut splits an emoji, a flag or a base letter from its accent. Text order is by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Links and image addresses from outside (feeds, model answers, the backend) are opened or loaded only
 // when they are web addresses: http or https with a host.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "export/ExportFile.h"
 
 #include "core/FileName.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Where exported reports go: "Tavlin Online-<name>-<yyyyMMdd-HHmm>.pdf" in a folder of the per-user 0700
 // temporary directory ("MissionReports", "TreasureReports"). Two exports of one name in the same minute

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "favorites/FavoriteApp.h"
 
 #include "store/AppLookup.h"

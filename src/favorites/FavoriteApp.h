@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // An app the user watches in one storefront, as kept in the favourites store, and the live rank reading
 // of one favourite. The same app may be a favourite in several storefronts: one record each.

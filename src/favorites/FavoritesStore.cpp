@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "favorites/FavoritesStore.h"
 
 #include "core/Clock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The saved favourites, as the `favorites` table of the program's database. Reads come from memory
 // (loaded at start); a change is applied in memory only after the database has taken it, so a save that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Text painted in a piece that keeps its own direction, such as the office, which stays left to right in
 // every language: a text with right-to-left letters is held in a right-to-left isolate, so an Arabic

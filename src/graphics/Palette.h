@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The program's colours as roles with a light and a dark value, resolved each time they are drawn.
 //

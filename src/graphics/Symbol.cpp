@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "graphics/Symbol.h"
 
 #include "core/Offload.h"

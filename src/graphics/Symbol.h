@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A symbol by name, drawn as a tinted icon at any size and device pixel ratio.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Every symbol name the program draws, mapped to a file of the installed icon set. Outline and ".fill"
 // names map to different files. A name missing here does not compile where it is written as a literal.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Font roles in logical pixels, all in one vocabulary, `Font`: the text styles, the named fonts the
 // program's screens and reports share, and the system font at a chosen size.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "language/LanguageBundle.h"
 
 #include "core/InterfaceLocale.h"

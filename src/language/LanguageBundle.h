@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The text lookup that every part of the program uses for what people read. The chosen language's table
 // answers; a key it lacks comes from the English table; a key missing there too gives the English text

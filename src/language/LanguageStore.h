@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The interface language chosen inside the program, independent of the system's. GUI thread only. It
 // starts from the stored choice (or the system's preferred languages), keeps the bundle's tables in step

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // One language's texts, read from a compiled gettext table (.mo): from key (UTF-8) to text, and for a text
 // with a count, from its singular key to its forms, chosen by the table's plural rule.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The XML walk under both readers of the launch site's Atom feed. It hands each event to a handler with
 // element names exactly as the document writes them (no namespace processing), character data and CDATA

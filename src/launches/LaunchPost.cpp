@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "launches/LaunchPost.h"
 
 #include "core/JsonCodec.h"

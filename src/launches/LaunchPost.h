@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The new-launches list: one launched product, its outbound links, and the span of time a list covers.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The last launch list of each period, kept for a day in memory and as one JSON file per period, so the
 // new-launches screen can show a fresh list at once, an older one while it refreshes, and both again after

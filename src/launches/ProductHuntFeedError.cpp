@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "launches/ProductHuntFeedError.h"
 
 #include "language/Localized.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Why a launch list could not be had, from the backend or from the launch site's public feed.
 

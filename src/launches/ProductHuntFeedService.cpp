@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "launches/ProductHuntFeedService.h"
 
 #include "core/Clock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The launch site's public Atom feed as launches: the new-launches list falls back to it for today when
 // the backend has no list. The feed knows no periods, so it gives whatever it holds, in feed order, with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "launches/ProductHuntLaunchService.h"
 
 #include "core/Clock.h"

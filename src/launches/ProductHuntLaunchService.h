@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The launch list of a period from the program's own backend, with the public feed standing in for
 // today when the backend has none to give. The request is plain: no device credential, no crowd sharing.

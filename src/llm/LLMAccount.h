@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A user's LLM provider account, and the flat configuration one LLM call works from. The account list is
 // kept by LLMAccountStore; each account's key lives in the keyring, never in the account's JSON.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "llm/LLMAccountStore.h"
 
 #include "core/Clock.h"

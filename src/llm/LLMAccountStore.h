@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The user's LLM accounts and the round-robin choice among the enabled ones. Every LLM call asks
 // nextConfiguration() right before it sends, so successive calls take turns. The list is JSON in the

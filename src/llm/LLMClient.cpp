@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "llm/LLMClient.h"
 
 #include "core/Json.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // One chat request to the configured provider, in its wire dialect, and its answer. One request per call,
 // no retries: callers decide what a failure means. Errors are LLMClientError; a stopped token ends the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "llm/LLMClientError.h"
 
 #include "core/Clock.h"

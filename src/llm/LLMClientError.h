@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Why an LLM call gave no answer. The description is what screens show; it never holds the API key.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The API keys of the LLM accounts, one keyring item per account under one service. The account name is
 // the account's id (the legacy single key is kept under the provider's id). Keys are stored trimmed and

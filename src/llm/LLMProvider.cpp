@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "llm/LLMProvider.h"
 
 #include "language/Localized.h"

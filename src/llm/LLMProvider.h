@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The LLM services the program can talk to, in a fixed order that the settings' provider picker follows.
 // Each account stores the provider's raw id; the client picks its wire dialect by provider.

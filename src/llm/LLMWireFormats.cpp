@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The five request dialects of LLMClient::send: OpenAI-compatible chat completions (most providers, local
 // servers and custom endpoints), Anthropic messages, Gemini generateContent, Azure OpenAI deployments and
 // Ollama's native chat.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // How much the program keeps on this computer, in eight categories, and emptying them one at a time. It
 // owns no data: each category stands for the stores of other parts, which it measures (file walks in the

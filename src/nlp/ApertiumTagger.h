@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // French, Spanish, Portuguese and Italian words with their classes and lemmas, by the morphological
 // analyser and tagger of the installed translation data. One pipeline of the two programs runs per language

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "nlp/ChineseDictionary.h"
 
 #include "core/MappedFile.h"

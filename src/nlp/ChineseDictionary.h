@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The Chinese word-frequency dictionary: each word's frequency and word class. Read from the table that
 // set-up builds from the text dictionary and mapped into memory, so that a first Chinese text costs no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Simplified and Traditional Chinese. The conversion is ICU's Traditional-to-Simplified transform, which is
 // slow and not thread-safe: each thread keeps its own and remembers what it made of each character, and

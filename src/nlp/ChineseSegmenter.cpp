@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "nlp/ChineseSegmenter.h"
 
 #include "core/Log.h"

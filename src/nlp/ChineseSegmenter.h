@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Chinese words by the most probable path through a frequency dictionary (ChineseDictionary), which this
 // program's own review vocabulary extends. Traditional text is segmented

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // English word classes and lemmas from WordNet's index files and exception lists, with closed-class word
 // lists for the function words WordNet leaves out and a little context from the word before. A word that

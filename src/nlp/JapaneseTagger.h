@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Japanese words, classes and base forms by MeCab with the IPA dictionary. MeCab's taggers are not shared
 // between threads: each thread makes its own on first use. Without MeCab, words come from ICU's word breaks

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "nlp/LanguageRecognizer.h"
 
 #include "nlp/ChineseScript.h"

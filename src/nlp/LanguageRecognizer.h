@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The dominant language of a text as a BCP 47 code ("en", "zh-Hans", "zh-Hant", "ja", ...). The statistical
 // guess reads short texts on a best-effort basis; when it abstains, the writing system decides where it

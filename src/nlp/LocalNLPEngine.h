@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The on-device text engine: cleaning, language guess, content-word tokens with class and lemma, topic
 // phrases of up to three content words with negations attached, and word similarity by vectors. An

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Word vectors by language, loaded on first use and kept while the store lives. Only English has a
 // vector file; a language whose vectors are not there leaves nothing behind, so a later call looks again.

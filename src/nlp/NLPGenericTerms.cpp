@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "nlp/NLPGenericTerms.h"
 
 #include "nlp/WordList.h"

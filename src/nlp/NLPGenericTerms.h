@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Words and phrases that say nothing about a topic on their own ("love it", "works", "好用").
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Lexicon sentiment of one short text: word by word for space-separated languages, by substring search for
 // Chinese and Japanese, with negation, intensifiers and diminishers. Pure; safe from any thread.

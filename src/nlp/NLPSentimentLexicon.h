@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The fixed word lists of the lexicon sentiment: scored words, negators, intensifiers and diminishers.
 

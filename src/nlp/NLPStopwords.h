@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Words the text engine never returns as tokens or topic words: function words of several languages,
 // app-review filler, what cleaning leaves of English contractions, and the store's own vocabulary.

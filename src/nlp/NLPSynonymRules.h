@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Groups of variants of one topic word; the first word of a group is its canonical form.
 

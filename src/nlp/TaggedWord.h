@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // One word of a tagged text: the word as written, its lemma (the word itself when there is none) and its
 // lexical class ("Noun", "Verb", "Adjective", "Adverb", "Conjunction", ...), empty when it has none. Where

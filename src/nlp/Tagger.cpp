@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "nlp/Tagger.h"
 
 #include "nlp/ApertiumTagger.h"

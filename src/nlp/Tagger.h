@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The words of a text with their classes and lemmas, by the tools of its language: English by WordNet,
 // Chinese by its frequency dictionary, Japanese by MeCab, French, Spanish, Portuguese and Italian by the

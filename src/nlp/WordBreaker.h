@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Words of a text by ICU's word-break rules: letters, ideographs and kana runs; spaces and punctuation are
 // left out, and a full stop between two letters parts them. Safe from any thread: each thread keeps break

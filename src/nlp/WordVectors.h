@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A read-only file of word vectors that lists each word's nearest neighbours as the set-up worked them
 // out. Layout (little-endian): the 8 bytes "TAVLVEC2"; as 32-bit integers the word count, the dimension,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Where the program keeps its files: folders named TavlinOnline under the XDG folders, and a private
 // temporary folder for exports.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "platform/AtomicFile.h"
 
 #include "platform/AppPaths.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Whole-file reads and writes that never leave a half-written file behind: a write goes to a temporary
 // file beside the target and is renamed over it, so readers see either the old or the new contents.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "platform/BackgroundActivity.h"
 
 #include "core/Clock.h"

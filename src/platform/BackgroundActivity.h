@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Work repeated in the background: the handler runs about every `interval`, give or take `tolerance`,
 // and the next wait begins only after the handler has finished. Sleeps come from the shared clock, so a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // What cache maintenance sees of a cache's folder: the items directly in it (hidden ones too), counted,
 // measured and deleted. No recursion into subfolders, and a link is removed, never followed.

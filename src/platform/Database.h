@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The program's SQLite file (defaults, favourites and every later table). One connection lives on a writer
 // thread of its own; every statement runs there, one at a time, in the order asked. Opening is the one

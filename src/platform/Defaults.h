@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The user defaults: small settings and histories under keys such as "tavlin.language", kept in the
 // `defaults` table of the program's database. Reads come from memory (loaded at start); writes are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Whether the desktop asks for a dark look, as its settings portal tells (the "color-scheme" key of the
 // "org.freedesktop.appearance" namespace), followed as it changes. Without a portal, or until it answers,

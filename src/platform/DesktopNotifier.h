@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Local notifications through the desktop's notification service on the session bus. Title and body are
 // shown as plain text, with the sound of a new message. A notification that cannot be shown is logged and

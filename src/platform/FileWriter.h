@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Writes whole files off the GUI thread, atomically and in the order asked, on one worker. Callers that
 // must know the outcome await it; caches fire and forget. Every outcome of a write of the program's own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The base addresses of the services the program talks to. hosts.ini in the config folder may replace
 // any of them in its [hosts] section; the backend has no default and is unreachable until one is given.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Asynchronous HTTP on the GUI thread. Every request has its own deadline, kept by our own timer, so that
 // a time-out is an HttpError of kind timeout while a stop request is Cancelled. Nothing is cached and no

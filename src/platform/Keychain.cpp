@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "platform/Keychain.h"
 
 #include "core/Completion.h"

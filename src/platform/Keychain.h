@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Secrets (API keys, the device credential) as generic passwords in the desktop's keyring, reached over
 // the Secret Service. A secret is never written anywhere else: with no keyring a write fails. Neither a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Hands links and files to the desktop. Addresses from outside open only when they are http(s) with a
 // host; files and folders of our own (exports) open through a separate call.

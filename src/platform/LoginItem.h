@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Starting the program when the user logs in, as an XDG autostart entry
 // (autostart/tavlin-online.desktop in the user's config folder).

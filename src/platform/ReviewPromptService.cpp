@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "platform/ReviewPromptService.h"
 
 #include "core/Clock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Asking for a rating. There is no rating service on this desktop, so an automatic request (after an app
 // search, after a region change) only remembers when it was made, at most once every 30 days; the request

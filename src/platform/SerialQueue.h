@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // One worker thread that runs jobs one at a time, in the order they were posted. Disk writers use it so
 // that a later write of a file or a row never overtakes an earlier one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // One running program for each user. The first launch holds a lock and listens on a local socket in the
 // user's runtime folder; a later launch finds the lock taken, asks the first one to come forward and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // What the user must be told about the program's own saving. Every writer of its files and of its
 // database reports here, from any thread; the signals come on the GUI thread, where the window shows

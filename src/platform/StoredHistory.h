@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A list of saved entries kept as one JSON array under a key of the user defaults, newest `savedAt`
 // first. It is decoded the first time it is asked for, or ahead of that on the worker pool for a page

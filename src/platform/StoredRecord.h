@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A record kept as JSON under one key of the user defaults. A stored value that does not decode, or is
 // not a record at all, reads as nothing; it is copied aside as "<key>.corrupt" before a write replaces

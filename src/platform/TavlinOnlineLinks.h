@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The program's own addresses, set when it is built (the CMake settings TAVLIN_APP_STORE_URL and
 // TAVLIN_WEBSITE_URL). Either may be unset, and then is empty: without a store page the reports print no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "platform/UrlQuery.h"
 
 namespace tavlin::UrlQuery {

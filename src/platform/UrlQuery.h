@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Query strings whose every reserved character is percent-encoded. QUrlQuery leaves "+" as it is, which
 // servers read as a space, so "C++ ide" would arrive as "C   ide".

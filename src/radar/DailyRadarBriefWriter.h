@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The brief of a run: the template conclusion, replaced by the language model's brief when the model may
 // be asked and answers with a complete one.

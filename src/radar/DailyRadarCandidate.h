@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // An app proposed for the radar's review scan: a chart mover, a chart leader or a favourite.
 

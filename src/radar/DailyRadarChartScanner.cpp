@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "radar/DailyRadarChartScanner.h"
 
 #include "core/Clock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The chart stage of a run: the configured charts of the run's storefront from the chart cache while an
 // entry is fresh, from the store within a small budget when it is not, and from the expired entry when the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The brief of a run without a language model: a headline, one to four bullets and a confidence.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Cross-validation of a run's findings: findings of one app, or whose words contain one another, form a
 // cluster; a cluster backed by enough kinds of source is strong. Every finding also gets its theme key.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Lowers the score of findings whose theme was delivered within a week and keeps only the best finding of
 // a theme delivered within a day.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "radar/DailyRadarFeedbackStore.h"
 
 #include "core/JsonCodec.h"

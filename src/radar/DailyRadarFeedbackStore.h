@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The user's verdicts on radar findings, and the score multiplier per theme they give: themes liked in the
 // last seven days score 10 % higher, rejected ones 10 % lower. GUI thread.

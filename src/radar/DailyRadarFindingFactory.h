@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Assembles radar findings and their readable texts: the insight, the evidence lines and the detail.
 // Fixed texts are looked up in the interface language when the finding is built.

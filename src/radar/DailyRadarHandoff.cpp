@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "radar/DailyRadarHandoff.h"
 
 #include "radar/DailyRadarStore.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A radar finding handed to the AI product manager: the mission seed made from it, and the hand-off that
 // marks the finding and drops the seed in the research page's inbox.

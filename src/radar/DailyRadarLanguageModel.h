@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The radar's two language-model calls (theme clustering and the brief) go through this: the next account
 // of the rotation, only when it is usable, with a total time-out of 20 seconds.

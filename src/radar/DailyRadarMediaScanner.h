@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The launch-media stage of a run: launches whose words name an app or topic the chart and review stages
 // found become media findings that point at the finding they matched. At most 4.

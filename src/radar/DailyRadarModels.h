@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The records of the daily radar: its configuration, runs, findings and their evidence, the brief and the
 // quality verdict, with the enumerations they use. Stored as JSON with keys equal to the field names.

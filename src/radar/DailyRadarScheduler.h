@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Keeps the radar running without the user: while it is enabled, the program starts at login and a
 // background activity (about every 15 minutes) starts a run whenever a slot is due; one catch-up check

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The score of a finding: four dimension values, each counted within 0...1, weighted by the user's radar
 // preference into a total of 0 to 100 and a breakdown of points per dimension.

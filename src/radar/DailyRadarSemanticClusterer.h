@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Optional theme clustering by the language model: findings it groups as one opportunity, when the group
 // is backed by at least two kinds of source, share a "semantic-" theme key and become strong.

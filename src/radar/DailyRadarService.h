@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // One daily radar run from start to end: whether the slot needs one, the storefront it scans, the stored
 // record, the stages one after another on the GUI thread, the status, the summary upload and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "radar/DailyRadarSignals.h"
 
 #include "core/RawValue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The radar's raw-intelligence feed: the findings of one stored run and the launch radar's digest as one
 // list of cards, split into chart, launch-media and review lists and combined by heat. Nothing here is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The radar's lasting state in the user defaults: the configuration, the 30 newest runs, the storefront
 // rotation and the theme memory. Every change is written at once. GUI thread.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "radar/DailyRadarSyncService.h"
 
 #include "backend/CrowdShareSetting.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The summary of a finished run (brief, quality verdict and findings), sent to the program's backend once
 // per radar slot while crowd sharing is on.

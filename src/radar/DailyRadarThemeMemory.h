@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The themes the radar has delivered, so that it does not push the same opportunity every day: per theme
 // key, when it was first and last delivered and how often. At most 400 records, none older than 30 days.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "radar/DailyRadarTreasureScanner.h"
 
 #include "radar/DailyRadarFindingFactory.h"

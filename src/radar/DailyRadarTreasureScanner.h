@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The review stage of a run: one review-mining report per candidate app (cached for a day), whose leading
 // topic becomes a review-gap finding. At most 6 apps a run, one after another.

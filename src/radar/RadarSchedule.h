@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The radar's schedule: the text keys of a local day and of a batch slot within it, and the rotation that
 // walks all storefronts one per run in a shuffled order, skipping those already served today.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ranks/RankDiffEngine.h"
 
 #include "core/Numbers.h"

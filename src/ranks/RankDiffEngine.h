@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Rank changes between a chart and its baseline (the ranks it had the last time it looked different).
 // An app missing from the baseline counts as ranked 101.

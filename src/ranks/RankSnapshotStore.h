@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The device's own history of chart positions: batches (all rows of one chart at one moment) in a table of
 // the program's database, indexed by chart and time. It answers which ranks a chart had the last time it

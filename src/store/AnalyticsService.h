@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Labels that screens attach to what happened: the running version, the kind of a search query and the
 // kind of a failure.

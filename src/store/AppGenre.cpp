@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "store/AppGenre.h"
 
 #include "language/AppLanguage.h"

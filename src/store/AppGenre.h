@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The App Store's categories by numeric genre id, with their English names and titles in the interface
 // language, and the matching of a category text (English or any interface language) to a genre.

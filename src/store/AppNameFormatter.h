@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The short name of an app ("Daily Planner" of "Daily Planner: Notes, Docs") and its tagline.
 

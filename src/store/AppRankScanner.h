@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Where one app stands in one chart across a list of storefronts: one storefront after the other, each
 // outcome reported the moment it is settled, with a random pause of 3.5 to 8 seconds between storefronts

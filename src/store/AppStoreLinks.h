@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Addresses of the store: an app's web page, the storefront itself, and the app id in text a user typed
 // or pasted.

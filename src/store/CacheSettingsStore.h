@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // How long a fetched top chart counts as fresh: the user's choice, observed by the screens and kept in the
 // user defaults. The chart cache reads the same key itself, with the same validation, on every store.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "store/ChartFeed.h"
 
 #include "language/Localized.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Which top chart: the chart kinds and the variants of the new-release chart, with their raw values (kept in
 // stored records and cache keys) and their feed paths.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The answer of a chart request, and a chart as the daily radar holds it when taken from the chart cache.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Top charts for the whole program: a fresh chart from the chart cache, else the store's feed of up to 200
 // apps, stored in the cache and returned with its fetch time. The fetch and its cache write run in a task

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The home storefront, the one whose data the program shows, stored under "tavlin.selectedRegionCode".
 // Screens get it as a two-way binding: they read and write the stored text unchanged, and whoever needs a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "store/InAppPurchase.h"
 
 #include "core/JsonCodec.h"

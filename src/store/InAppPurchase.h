@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // An in-app purchase as an app's store page lists it: its name and its price as shown (maybe empty).
 

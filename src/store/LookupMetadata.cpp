@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "store/LookupMetadata.h"
 
 #include "store/AppLookup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The store metadata of one app in one storefront, as the last successful lookup returned it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Remembers, per storefront and app, the metadata of the last successful lookup, for seven days and at
 // most 3000 apps, so that later work can enrich apps without asking the store again. Everything lives in

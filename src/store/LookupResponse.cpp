@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "store/LookupResponse.h"
 
 #include "core/Dates.h"

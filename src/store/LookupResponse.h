@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The store's lookup answer, by app id or by developer id. Every member is optional, but one that is
 // present with the wrong type fails the whole answer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "store/RSSResponse.h"
 
 #include "core/JsonCodec.h"

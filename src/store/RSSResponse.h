@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The top-chart feed as the store sends it. Every text of an entry sits in a small object whose "label"
 // holds the text. The feed is read forgivingly: a broken member of an entry leaves that field empty, and an

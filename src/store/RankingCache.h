@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The charts that have been fetched, one entry per cache key, in memory and as one JSON file per key. An
 // entry is fresh until its expiry (the user's refresh interval stretched by up to 20 %); a stale entry stays

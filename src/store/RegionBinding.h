@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A storefront code owned by someone else (the home region, the favourites' add region, the radar's
 // region), read and written by the region pickers without knowing whose it is.

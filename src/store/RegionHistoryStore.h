@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The storefronts the user picks, ranked by how often (then how recently) they were picked, at most nine,
 // so that region menus can offer them before the full list. GUI thread; kept in the user defaults.

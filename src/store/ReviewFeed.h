@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The customer-review feed as the store sends it: feed.entry, each value inside an object whose "label"
 // holds the text. Read only, and forgivingly where the store is known to vary: one entry comes as an

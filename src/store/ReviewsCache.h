@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Customer-review pages the store client has fetched, one per storefront, app and page, kept six hours in
 // memory and as one JSON file each in the caches folder. An expired page is dropped when it is next

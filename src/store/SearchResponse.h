@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The store's search answer. It is read strictly: a result without "trackId", or a member of the wrong
 // type, fails the whole answer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // What the store client keeps in memory of the store pages it has read: the last value per key, for 30
 // minutes. A serialized service on the GUI thread; nothing is written to disk.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "store/StorePageData.h"
 
 #include <boost/json/value.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The data a store web page carries for its own scripts: a JSON document inside
 // <script id="serialized-server-data">. The in-app purchase list and the store semantics are read from it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "store/StorePageGate.h"
 
 #include "core/Clock.h"

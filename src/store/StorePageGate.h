@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The pacer of store web page requests, and only of them: slots spaced by a random 1 to 4 seconds,
 // counted from the previous slot, and none at all for 90 seconds after the store limited us. A

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A storefront of the App Store, named by its lower-case two-letter code, and the catalogue of the 175
 // storefronts the program supports.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The texts with which an app describes itself on its store page in one storefront. An empty text means
 // the page did not give it; the promotional text is never read from the page and stays empty.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "store/TavlinOnlineAPIService.h"
 
 #include "core/Log.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The one client of the store's public endpoints: chart feeds, search, lookup, customer reviews and store
 // web pages. This is its core: the plain GET every store request goes through, the JSON decode step and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The store client's reads of store web pages: in-app purchases and store semantics.
 
 #include "core/Offload.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The customer-review pages of the store client.
 
 #include "core/Completion.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "tips/InAppStore.h"
 
 #include "core/Numbers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // What the tip jar needs of an app store: products by identifier with exact prices in their own currency,
 // a purchase in a quantity with each outcome a store can give, finishing a delivered purchase, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The three tips: loading their products, buying one in a quantity of 1 to 10, and finishing what the store
 // delivers. A tip unlocks nothing and nothing of it is kept. GUI thread only; each property signals only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "translation/ApertiumTranslator.h"
 
 #include "translation/ChildProcess.h"

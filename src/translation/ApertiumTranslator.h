@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Translation with the Apertium language pairs installed on this computer, run as a child process with
 // the text on its standard input. Spanish pairs with English, French, Portuguese and Italian, and the

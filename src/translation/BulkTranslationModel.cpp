@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "translation/BulkTranslationModel.h"
 
 #include "core/Numbers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Translates a whole list of texts (the reviews on screen) in batches of ten through one session and files
 // every answer in the translation store. Texts already translated, empty or repeated are not sent; texts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "translation/ChildProcess.h"
 
 #include "core/Completion.h"

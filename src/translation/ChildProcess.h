@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // One run of a program with its arguments (no shell), the input written to its standard input, and its
 // standard output once it exits with status 0. A stop kills it; so does the time-out, which then counts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "translation/LocalLLMTranslator.h"
 
 #include "llm/LLMAccountStore.h"

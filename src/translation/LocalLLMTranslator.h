@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Translation by an LLM that runs on this computer: the first enabled account whose address is a
 // loopback one. A hosted provider is never asked, so the text stays on the device, and the accounts'

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // What a translatable text on screen needs: the engine its runs call, and the translations made so far.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Why a text could not be translated. The screens tell no kinds apart (they offer Retry); the kind is for
 // the log and the tests.

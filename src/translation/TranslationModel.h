@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The screen model of one translatable text: whether it is being translated, whether the last try failed,
 // and whether the reader chose the source or the translation. It asks its host's translation task for a

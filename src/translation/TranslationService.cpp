@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "translation/TranslationService.h"
 
 #include "nlp/LanguageRecognizer.h"

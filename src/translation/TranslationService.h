@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Translates one text on this computer into an interface language. The text's language is guessed first;
 // a text already in the target language comes back unchanged. Apertium serves the pairs it has; any other

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A translator bound to one target language, handed by a translation task to the model it runs. One text
 // at a time, or a batch whose answers carry their requests' identifiers. Throws TranslationError or

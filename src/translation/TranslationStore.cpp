@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "translation/TranslationStore.h"
 
 #include "language/LanguageBundle.h"

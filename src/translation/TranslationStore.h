@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Every translation obtained anywhere, in memory for the run of the program: at most 200, the first
 // stored going first. A translation is filed under the app id, the interface language it was made for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "translation/TranslationTask.h"
 
 #include "translation/BulkTranslationModel.h"

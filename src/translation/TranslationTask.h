@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // What a screen attaches to a translation model: while the model's configuration is there, every new value
 // of it (set, renewed or invalidated) stops the run under way and starts the model's translate() again

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The result of a review crawl, kept one day: the crawled reviews and, when there is one, the report,
 // for one storefront, app and scan mode, in memory and as one JSON file each in the caches folder

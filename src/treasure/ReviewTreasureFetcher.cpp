@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "treasure/ReviewTreasureFetcher.h"
 
 #include "core/Clock.h"

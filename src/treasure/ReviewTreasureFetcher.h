@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The review crawl: one app's customer reviews across a list of storefronts, four storefronts at a time,
 // each request through one pacer, reported as events while it runs (progress after every storefront, a

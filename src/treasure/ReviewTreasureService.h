@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A Treasure report for an app without any screen, for the daily radar and the research pipeline: from
 // the one-day Treasure cache when it holds a report, otherwise by looking the app up, crawling one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "treasure/TreasureAnalyzer.h"
 
 #include "core/Clock.h"

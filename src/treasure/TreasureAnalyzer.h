@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Turns the crawled reviews of one app into a Treasure report: the phrases that separate satisfied from
 // dissatisfied reviewers, joined by phrases of the app's own store texts, merged by meaning into topics,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The memo of each review's topic terms and lexicon sentiment, by review id, for the life of the store:
 // the same reviews come back in later scans, and each is analysed once. Safe from any thread; the lock is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The last Treasure reports the user produced, one per app, newest first, at most twelve after a save.
 // GUI thread; kept in the user defaults under "tavlin.treasureHistory". Stored data that cannot be read

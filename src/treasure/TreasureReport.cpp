@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "treasure/TreasureReport.h"
 
 #include "core/JsonCodec.h"

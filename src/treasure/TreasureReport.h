@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The records of a review-mining ("Treasure") report: what the crawl collects, what the analysis
 // produces and what the cache, the history and the screens exchange. Plain values; each is stored as a

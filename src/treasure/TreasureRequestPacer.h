@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Spaces the requests of one review crawl: starts at least `interval` apart (plus up to 80 ms of jitter),
 // longer after the store limited us, and none at all after five limits in a row. A serialized service on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The one interactive Treasure scan of the program: crawls an app's reviews in a list of storefronts,
 // publishes the progress and the reviews while it runs, and when the crawl ends or the user stops it,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The arithmetic of a Treasure analysis: version order, averages and medians, document frequencies, the
 // ranking of phrases that separate one group of reviewers from another, candidate phrases from the app's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "treasure/TreasureTextTools.h"
 
 #include "nlp/LocalNLPEngine.h"

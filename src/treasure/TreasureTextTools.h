@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // What the Treasure pipeline asks of the text engine, as plain functions, so that the records, the
 // statistics and the feature store do not depend on how the engine is built. `of` fills them from an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // What the program's services still hold when they go reaches the disk.
 
 #include "app/AppServices.h"

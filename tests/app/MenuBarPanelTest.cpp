@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The tray menu and the rule for the last window: the status line, the menu's actions, and which ways of
 // closing end the program while the daily radar is on or off.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "app/SidebarView.h"
 
 #include "favorites/FavoritesStore.h"

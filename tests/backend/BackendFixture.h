@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The backend link wired to the stand-in backend and store, with its keyring items in memory and its
 // settings in a database of the test's own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The signed link to the backend: the signature, registration, the retry after a rejected key, and
 // silence while crowd sharing is off.
 #include "backend/SnapshotSyncError.h"

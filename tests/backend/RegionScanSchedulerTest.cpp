@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The background scanner on the test clock, against the stand-in store and backend: it keeps to the
 // backend's daily limits across a restart, and uploads nothing while crowd sharing is off.
 #include "backend/RegionScanScheduler.h"

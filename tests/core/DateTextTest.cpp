@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "core/DateText.h"
 
 #include "tests/support/ManualClock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "core/BoundedGroup.h"
 #include "core/Offload.h"
 #include "core/TaskScope.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A written PDF read back the way a reader's tools see it: the words poppler extracts with their boxes,
 // page by page, and what a QR scanner finds on the rendered pages.

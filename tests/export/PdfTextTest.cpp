@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "PdfReadBack.h"
 #include "export/pdf/PdfCanvas.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // Feeds every kept input of a fuzz target to it once, as an ordinary test: the findings already mended,
 // and a few well-formed documents. A folder with no inputs is an error, so cases are never lost quietly.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // What every fuzz target shares: the Qt application the program's code expects, and the input cut into a
 // choice of reader and the bytes it reads.

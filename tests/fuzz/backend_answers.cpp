@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The backend's answers: registration, errors and the scan configuration.
 
 #include "FuzzSupport.h"

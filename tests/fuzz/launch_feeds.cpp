@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The launch site's public Atom feed and the backend's launch lists.
 
 #include "FuzzSupport.h"

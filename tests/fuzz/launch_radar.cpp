@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The research launch radar's two sources: the launch feed and the news search answer.
 
 #include "FuzzSupport.h"

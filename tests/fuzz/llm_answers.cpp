@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // A language model's answer body in each of the five wire dialects.
 
 #include "FuzzSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // What the daily radar reads from a language model: the brief and the theme clusters.
 
 #include "FuzzSupport.h"

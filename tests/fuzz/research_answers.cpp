@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // What the research mission reads from a language model: plans and categories, tool calls, product
 // profiles, fit verdicts, drafts (and the report made of one) and audits.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The review analysis on reviews made of the input: one line a review, with ratings, versions and dates
 // taken from the bytes, so out-of-range ratings and repeated ids come along.
 

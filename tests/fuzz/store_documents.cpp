@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The store's JSON documents: search and lookup answers, review pages and chart feeds, decoded and turned
 // into rows as the program does.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The store's web pages: the embedded page data, in-app purchases and the listing's own words.
 
 #include "FuzzSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // Files and settings the program wrote earlier, as they may come back: truncated, edited or from another
 // version. Whatever decodes must encode again into something that decodes, or a save would lose it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The on-device text engine on any text: cleaning, language guess, tokens, phrases and sentiment.
 
 #include "FuzzSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The chart geometry the screens and the printed report share: smooth curves, the radar, the Kano curves
 // and the opportunity map.
 #include "graphics/chart/ChartGeometry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The quadrant chart's scales, zoom, bubble sizes, median rule, hit testing and axis labels.
 #include "graphics/chart/QuadrantChartGeometry.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The word-cloud placement: which words take part, their sizes, weights, turns and opacities by rank,
 // and boxes that stay apart and inside the canvas.
 #include "graphics/wordcloud/WordCloudLayout.h"

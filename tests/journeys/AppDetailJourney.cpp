@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // An app inspected in the whole program against the stand-in store: search with Ctrl+K, open a result,
 // see its ranks fill in, page through its screenshots, filter its reviews, and pick fifty apps in quick
 // succession in the inspector.

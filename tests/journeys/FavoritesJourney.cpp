@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The Favorites page in the whole program against the stand-in store: add an app found by name, add one
 // by its store link, see their live ranks, remove one from its menu, and open one in the inspector.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "tests/journeys/Journey.h"
 
 #include "core/Offload.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Drives the real main window the way a person would: find widgets by object name, wait on conditions,
 // press keys, and keep pictures of what was shown.

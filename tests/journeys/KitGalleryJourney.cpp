@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // Every piece of the kit on one page, in both appearances and at the two window sizes people use most.
 
 #include "tests/support/RunTask.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The whole window and both printed reports in the languages that stretch a layout most: German and French
 // (long words), Japanese and Simplified Chinese, Thai (no spaces between words) and Arabic (mirrored). Every
 // text on screen must come from the string tables: a symbolic key left showing is a fault.

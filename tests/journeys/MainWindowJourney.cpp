@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "app/AppVersion.h"
 #include "app/RootView.h"
 #include "app/ShellSection.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The New Launches page in the whole program against the stand-in backend: browse launches by period,
 // open one, move through its screenshots with the keyboard and go back.
 

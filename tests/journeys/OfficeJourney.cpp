@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The office hosted on its own, following a mission's board through its stages, in both appearances and
 // at the two window sizes people use most.
 

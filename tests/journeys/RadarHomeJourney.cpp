@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The radar's section hosted on its own page against the stand-in services: the launch media arrive
 // while the feed tabs change, the app's Refresh runs the radar over a storefront with a day of rank
 // history, the brief and a signal are read, a finding gets a verdict, the section folds into its status

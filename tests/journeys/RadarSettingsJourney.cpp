@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The radar's settings in the whole program: the Settings page's "Daily Scan" switch and the Auto Radar
 // screen it leads to kept in step through the store, the region picker writing the scanned region, and
 // the history of runs, with the error lines of a run made while the store was down.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // Top Charts in the main window, against the stand-in store the demo uses: charts with icons, hero
 // cards, movement badges and sparklines; another chart, category and region; a failing refresh; a slow
 // answer for a chart the user has left.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The region picker, the storefront menu and the store region list over the real window: searching by
 // English and Chinese names, picking, and both list modes, in both appearances, two sizes and Arabic.
 

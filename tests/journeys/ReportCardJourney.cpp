@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The report card hosted as the research page hosts it, with a finished report that fills every part, a
 // report the model could not draft, and no report at all; each looked at in both appearances and at the
 // two window sizes people use most.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The reports library in the whole window, over two histories saved in this test home: the user opens a
 // saved mission, exports its draft as Markdown, goes back, looks at a saved scan, removes one report and
 // then clears everything. What was saved is still there for a program started again over the same files.

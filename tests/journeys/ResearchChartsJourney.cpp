@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The report's chart cards in the real window, on the report card's surface: the capability radar with
 // several rivals, a crowded opportunity quadrant with overlapping topics and long terms, and the Kano view
 // with every category, at both window sizes and in both looks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The research workspace on the shared mission pipeline over the stand-in services, with a keyless account
 // on the stand-in LLM: an idea typed and started, a direction picked, one rival dropped and one added by
 // link, the mission followed to its end and its draft exported; and a mission that fails, is retried after

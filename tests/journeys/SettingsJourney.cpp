@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The Settings page in the whole program: its sections in both looks and sizes, an LLM account added with a
 // connection test against the stand-in LLM, and the interface language switched from the language list.
 

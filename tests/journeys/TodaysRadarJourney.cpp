@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // Today's Radar in the real window against the stand-in store, with a few days of rank history in the
 // home: the board with its movers, a refresh, the movers filter, inspecting a mover, exporting the brief,
 // and the ways out while the radar is on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // A Treasure scan against the stand-in store, in the whole program: the insights tab follows the scan, the
 // user stops it early and still gets a report, then explores the saved report's word cloud, chart, tags and
 // highlighted reviews, and translates a Spanish review on the device.

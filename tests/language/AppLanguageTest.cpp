@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "language/AppLanguage.h"
 
 #include <gtest/gtest.h>

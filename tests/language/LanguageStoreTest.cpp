@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "language/LanguageStore.h"
 
 #include "language/LanguageBundle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "core/Format.h"
 #include "language/LanguageBundle.h"
 #include "language/PluralRule.h"

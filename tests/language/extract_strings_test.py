@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 """Runs scripts/extract-strings on a small source tree and checks the tables it writes."""
 import pathlib
 import re

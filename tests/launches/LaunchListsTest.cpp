@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The backend's launch lists with the public feed standing in for today, and the launch cache on disk.
 #include "core/Json.h"
 #include "launches/ProductHuntCache.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The launch services (the site's feed and the lists that prefer the backend) over the stand-in services,
 // on the test clock.

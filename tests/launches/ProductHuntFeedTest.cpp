@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The public launch feed: the reading of a feed body, and the fetch with its pause, against the stand-in
 // launch site.
 #include "launches/ProductHuntFeedError.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The layer rule: a file under src/ includes only headers of its own library and of the libraries that
 // library links, directly or through their PUBLIC links. Every library sees all of src/ on its include
 // path, so the compiler does not catch a header of a higher library; this test does. And a page (a library

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The client against the stand-in LLM over loopback: what each dialect puts on the wire, and how answers
 // of the real services' shapes are read.
 #include "llm/LLMClient.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "maintenance/CacheMaintenance.h"
 
 #include "platform/AppPaths.h"

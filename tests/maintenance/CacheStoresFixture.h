@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The stores the cache categories stand for, built as the program builds them over a database of the
 // test's own and the cache folders of the test home, all writing through one file writer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "nlp/LocalNLPEngine.h"
 #include "nlp/NLPEmbeddingStore.h"
 #include "tests/support/TextEngine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "nlp/ApertiumTagger.h"
 #include "nlp/ChineseSegmenter.h"
 #include "nlp/EnglishTagger.h"

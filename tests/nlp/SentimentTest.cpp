@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "nlp/NLPSentimentAnalyzer.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "platform/DesktopNotifier.h"
 
 #include "tests/platform/SessionBusFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "platform/HttpClient.h"
 
 #include "core/TaskScope.h"

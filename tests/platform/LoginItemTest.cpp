@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "platform/LoginItem.h"
 
 #include "tests/support/TestHome.h"

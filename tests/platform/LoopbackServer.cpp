@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "tests/platform/LoopbackServer.h"
 
 #include <QPointer>

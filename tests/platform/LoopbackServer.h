@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Test-only: a tiny HTTP/1.1 server on 127.0.0.1 that answers with whatever the test's responder
 // returns, answers late, or stays silent; it records every request and every closed connection.

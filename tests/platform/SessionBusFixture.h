@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A private session bus for the tests of one suite, so the real desktop is never asked: a dbus-daemon of
 // the suite's own, and connections to it by name that end with the suite.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "platform/StoredRecord.h"
 
 #include "core/JsonCodec.h"

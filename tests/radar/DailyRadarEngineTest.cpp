@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The radar's rules that decide what a user sees: configuration repair, scores, the rotation, theme
 // memory, ranking, the quality gate, feedback weighting and the stored history across a restart.
 #include "core/Json.h"

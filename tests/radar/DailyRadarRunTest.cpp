@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // Whole radar runs against the stand-in services: the scan of a storefront from charts to the stored,
 // judged run, a store that does not answer, the summary upload, the notification, and a week of
 // scheduled runs across a restart on the test clock.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The raw-intelligence feed: which list a finding or launch lands in, how a launch picks up the media
 // finding that matched it, and the heat order of the combined list.
 #include "radar/DailyRadarSignals.h"

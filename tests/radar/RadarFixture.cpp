@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "tests/radar/RadarFixture.h"
 
 #include "tests/support/MemoryKeyring.h"

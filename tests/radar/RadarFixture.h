@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A whole radar on real neighbours: the stand-in store, launch site, LLM and backend over loopback, the
 // chart cache, rank history, review cache and defaults in a temporary folder, keyring items in memory and

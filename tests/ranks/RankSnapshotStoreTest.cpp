@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ranks/RankSnapshotStore.h"
 
 #include "core/Dates.h"

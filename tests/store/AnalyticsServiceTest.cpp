@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "store/AnalyticsService.h"
 
 #include "platform/HttpClient.h"

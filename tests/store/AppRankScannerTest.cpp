@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "store/AppRankScanner.h"
 
 #include "core/Random.h"

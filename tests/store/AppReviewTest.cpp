@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "store/AppReview.h"
 
 #include "core/JsonCodec.h"

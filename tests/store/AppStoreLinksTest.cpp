@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "store/AppStoreLinks.h"
 
 #include "platform/LinkOpener.h"

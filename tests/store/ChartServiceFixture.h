@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The chart service of the program over an in-process stand-in store, which a test gives its routes; the
 // chart cache lives in a folder of the test.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "store/ChartService.h"
 
 #include "tests/store/ChartServiceFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "store/HomeRegionSetting.h"
 
 #include "platform/Database.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "store/RegionHistoryStore.h"
 
 #include "platform/Database.h"

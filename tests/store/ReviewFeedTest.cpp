@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "store/ReviewFeed.h"
 
 #include "core/Json.h"

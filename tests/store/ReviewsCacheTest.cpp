@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "store/ReviewsCache.h"
 
 #include "platform/FileWriter.h"

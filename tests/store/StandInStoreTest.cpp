@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The product's store client against the stand-in store that the demo uses: the two must agree on every
 // shape, or the demo shows nothing.
 #include "core/Random.h"

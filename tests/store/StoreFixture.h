@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A store client whose store API and store web are an in-process stand-in server, with its own lookup
 // metadata (in memory), review pages cache and store page pacer, for the tests of the store's operations.

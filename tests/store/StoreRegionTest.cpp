@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "store/StoreRegion.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "store/StoreSemantics.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "store/ReviewFeed.h"
 #include "store/StoreRegion.h"
 #include "tests/store/StoreFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // Search, lookup and developer apps against a stand-in store.
 
 #include "store/AppLookup.h"

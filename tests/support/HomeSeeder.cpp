@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // tavlin-home-seeder: fills a throw-away home with what a user keeps (favourites, an LLM account, saved
 // research reports and Treasure reports) through the program's own stores, and later checks that all of
 // it is still there and decodes. The home comes from the XDG variables, as for the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A clock that stands still until a test advances it; sleepers wake in deadline order.
 

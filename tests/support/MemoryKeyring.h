@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A keyring kept in memory for the life of the test program, with the three operations of the platform
 // keychain, for tests that need a key stored and read back without a Secret Service.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Runs a task to its end on a manual clock, moving the clock on by `step` whenever the task waits on it, so
 // a test never waits out a pause. Rethrows what the task threw; counts the pauses in `pauses` when given.

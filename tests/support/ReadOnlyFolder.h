@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Makes a folder and the files in it read-only for the test, as a user would find them on a locked-down
 // or full disk. A process with the privilege to write through file modes (tests run as root in some

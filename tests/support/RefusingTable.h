@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Opens a second connection to a SQLite file and makes every later insert into and delete from `table`
 // fail, as a full or broken disk would; the program's own connection then sees its writes refused.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Test-only: drive the event loop until a task has finished, and return its result or rethrow.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "tests/support/ScriptedInAppStore.h"
 
 namespace tavlin::test {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // An app store that tests script: the products it knows (or a failure), what each purchase answers, whether
 // purchases wait until the test lets them through, and a record of every purchase and finished transaction.

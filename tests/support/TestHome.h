@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A throw-away home for tests: every XDG folder and the temporary folder point into one fresh directory,
 // so tests touch real files but never the user's.

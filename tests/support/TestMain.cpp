@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // Every test program starts here: a private home folder, an offscreen application, then GoogleTest.
 #include "core/Offload.h"
 #include "tests/support/RunTask.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "tests/support/TextEngine.h"
 
 #include "nlp/ChineseSegmenter.h"

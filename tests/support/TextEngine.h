@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The text engine over this computer's dictionaries and word vectors, as the program builds it. Loading
 // them takes a while, so the test program builds it once and every test shares it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "tips/TipStore.h"
 
 #include "tests/support/RunTask.h"

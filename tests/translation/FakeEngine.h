@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A translator for the model tests: answers "<target>:<text>" at once, fails the texts it is told to, and
 // holds the texts it is told to hold until the test releases them (or the caller stops).

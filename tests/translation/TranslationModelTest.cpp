@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The translation store, the single-text and bulk models, and the task that runs them, on a scripted
 // translator.
 #include "translation/TranslationModel.h"

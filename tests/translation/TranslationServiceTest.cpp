@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The translator on this computer: the installed Apertium pairs, the LLM served on loopback, and failing
 // when neither serves a pair.
 #include "translation/TranslationService.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "treasure/ReviewTreasureCache.h"
 
 #include "platform/FileWriter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The review crawl against the stand-in store, on the manual clock.
 #include "treasure/ReviewTreasureFetcher.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // Reports for the radar and the research pipeline, against the stand-in store.
 #include "treasure/ReviewTreasureService.h"
 

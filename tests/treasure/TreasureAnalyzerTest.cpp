@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The analysis over the real text engine, on small sets of reviews written for each behaviour.
 #include "treasure/TreasureAnalyzer.h"
 

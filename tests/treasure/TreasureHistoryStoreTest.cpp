@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "treasure/TreasureHistoryStore.h"
 
 #include "core/Json.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "treasure/TreasureRequestPacer.h"
 
 #include "core/Random.h"

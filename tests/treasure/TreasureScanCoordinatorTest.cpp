@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // Interactive scans against the stand-in store: the planted topics of its reviews, stopping, and a scan
 // that replaces another while that one is being analysed.
 #include "treasure/TreasureScanCoordinator.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The Treasure pipeline against the stand-in store on the manual clock: a store client whose store API is
 // the stand-in server, a Treasure cache in a temporary folder, a history in a temporary database, and a

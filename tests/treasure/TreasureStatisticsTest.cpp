@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "treasure/TreasureStatistics.h"
 
 #include "treasure/TreasureFeatureStore.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The chart services of the program over an in-process stand-in store: charts are served by path, and a
 // test can make a path slow or failing. The chart cache and the rank history live in a folder of the test.

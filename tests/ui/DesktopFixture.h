@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The desktop a screen under test is handed: the addresses it asks to open are recorded instead of
 // opened, copies are saved by a file writer of the test's own, pictures come over a client of its own into

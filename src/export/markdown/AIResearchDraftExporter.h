@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Everything a research mission produced, written as one Markdown file in the private temporary folder:
 // title and prompt, the locked competitors, keyword clusters, rival landscape, store-metadata evidence,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // One PDF document being drawn: A4 pages in points with the origin at the top left, fills and strokes,
 // images, and text blocks. Colour glyphs (flags, emoji) are drawn as pictures over the text, since the

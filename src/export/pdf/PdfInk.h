@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The fixed inks of the printed reports. Paper does not follow the screen's appearance, so these are
 // plain colours rather than theme roles.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "export/pdf/PdfPageFlow.h"
 
 #include "core/DateText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The page layer both reports are drawn on: A4 pages walked down with one cursor, a new page when the
 // next element does not fit, the running header and footer each report supplies, text that flows from

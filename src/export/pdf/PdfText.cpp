@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "export/pdf/PdfText.h"
 
 #include "graphics/Typography.h"

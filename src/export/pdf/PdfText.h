@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Text as the printed reports set it: runs of styled text wrapped into a column and measured before they
 // are drawn. Sizes are in PDF points; the layout runs at ten device units a point, because the PDF

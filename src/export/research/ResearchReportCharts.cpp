@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "export/research/ResearchReportCharts.h"
 
 #include "core/Numbers.h"

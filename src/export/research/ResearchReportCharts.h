@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The research report's charts in the running flow of its pages: the capability radar, the opportunity
 // quadrant and the Kano signals, each under its eyebrow and caption. With the small pieces of text that

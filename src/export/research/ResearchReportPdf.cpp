@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "export/research/ResearchReportPdf.h"
 
 #include "core/Clock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The MVP opportunity report of a research mission as a PDF: a dark cover with the status and the prompt,
 // then the product brief, the charts, the launch radar, the sections, assertions and audit, the diagnosis

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "export/treasure/TreasurePdf.h"
 
 #include "core/Clock.h"

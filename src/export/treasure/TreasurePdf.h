@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The Review Treasure report as a PDF: a dark cover with the app and a word cloud of its tags, an
 // overview with the quadrant chart and the top signals, then one section per tag with its reviews.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The appearance the user chose, stored under "appearance.mode": "system" follows the desktop, "light" and
 // "dark" force one look. Raw values match exactly; any other text behaves as "system".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The appearance setting and the look it gives, observable: `effectiveChanged` fires when the drawn look
 // changes, whether the user chose another mode or the desktop switched while the mode is "system".

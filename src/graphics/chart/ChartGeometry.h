@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Drawing primitives every painted chart shares, on screen and in the printed reports: smooth curves
 // through given points, arrowheads, keeping a label inside its plot and picking the point nearest a click.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "graphics/chart/KanoCurveGeometry.h"
 
 #include "core/Numbers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The textbook Kano curves: satisfaction (−1 at the bottom, 1 at the top) against fulfilment (0 at the
 // left, 1 at the right) for each requirement category, sampled and fitted into a plot rectangle, with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "graphics/chart/OpportunityChartGeometry.h"
 
 #include "core/Numbers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The geometry of the opportunity quadrant: demand across and satisfaction up on fixed scales from −0.04
 // to 1.04, split at 0.5 into four cells; bubbles sized by volume against the heaviest; the two heaviest

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "graphics/chart/QuadrantChartGeometry.h"
 
 #include "core/Format.h"

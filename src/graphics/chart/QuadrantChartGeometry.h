@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The geometry of the Treasure quadrant chart: one bubble per tag, placed by its mention share (across) and
 // its rating delta (up), with rules at the median share and at zero. Shared by the screen and the printed

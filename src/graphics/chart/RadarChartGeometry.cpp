@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "graphics/chart/RadarChartGeometry.h"
 
 #include "core/Numbers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The geometry of the capability radar: axes that start straight up and run clockwise, polygon rings and
 // spokes, the corner points of a series and where each axis's label block sits. Shared by the screen and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "graphics/images/AppIconCache.h"
 
 #include "core/FileName.h"

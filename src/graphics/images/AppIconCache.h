@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // App icons downloaded once, kept in memory and as one PNG file per name in a folder, so lists show them
 // at once, also after a restart. The name is the caller's ("<app id>.png") and must be a plain file name;

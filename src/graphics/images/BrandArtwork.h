@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The program's own pictures: the logo (a one-colour silhouette drawn in any tint, for the sidebar footer
 // and the PDF brand mark), the application icon and the tray icon.

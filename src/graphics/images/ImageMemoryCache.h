@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Remote pictures (app icons, screenshots, launch media, report artwork) downloaded once, decoded straight
 // to the size they are shown at, and kept in memory: at most 240 of them, the least recently used going

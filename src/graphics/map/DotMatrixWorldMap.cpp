@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "graphics/map/DotMatrixWorldMap.h"
 
 #include <QPainter>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A decorative world map of round dots on a fixed grid of 26 rows by 60 cells, in the accent colour at
 // seven scattered levels of opacity. It fills any size it is given while keeping its cells square and the

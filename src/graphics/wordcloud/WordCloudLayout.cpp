@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "graphics/wordcloud/WordCloudLayout.h"
 
 #include "core/Text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The word cloud of a report's tags: the most mentioned words, sized by their counts and packed around
 // the centre of a canvas without touching. A pure function of the words, the canvas size and the font

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "research/discovery/CompetitorAnchorResolver.h"
 
 #include "core/Offload.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The competitors of a mission anchored on one named app: the app found by name in the home storefront
 // (else in "us", else in "cn"), what kind of product it really is, and up to nine substitutes recalled

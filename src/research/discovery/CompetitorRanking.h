@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Which scored candidates become a mission's competitors: up to four chart leaders (a position in the top
 // 100) and then up to six others, each group in the order given.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "research/discovery/CompetitorScanner.h"
 
 #include "core/BoundedGroup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The competitor set of a mission that names no anchor app: up to five top charts of one storefront and
 // up to fourteen store searches from the mission's terms, pooled, examined and scored on the worker pool,

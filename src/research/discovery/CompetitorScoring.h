@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The examination and scoring of a competitor scan's pooled apps against the mission: apps below 100th
 // in the charts, poorly rated apps with few ratings, apps that show an excluded trait and apps that match

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "research/discovery/MissionAnchorExtractor.h"
 
 #include "core/Text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "research/discovery/MissionDirectionScorer.h"
 
 #include "core/Format.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The fixed rules that rate one candidate product direction and word its verdict: market signals from
 // the rivals' declared feature themes and title taglines, a 0-100 fit score, and the verdict card's

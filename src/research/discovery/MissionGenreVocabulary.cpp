@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "research/discovery/MissionGenreVocabulary.h"
 
 #include "research/discovery/MissionGenreWordLists.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The fixed word lists that tie free text to App Store genres: which genre a category name stands for
 // (an English or localized store title, a model's wording, a Chinese alias), which genres a set of search

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The word lists of the genre vocabulary, as data. Each list keeps its order: look-ups that find
 // several entries take the earliest.
 #include "research/discovery/MissionGenreWordLists.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The fixed word lists behind the genre vocabulary, kept as data apart from the rules that read them.
 

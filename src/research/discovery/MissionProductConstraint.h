@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The closed vocabulary of product forms a founder may ask for (light, offline, no account, no
 // subscription, bought once, single purpose, private, free): loose constraint words turned into the eight

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The product analyst's instructions, as data.
 #include "research/discovery/MissionProductTypeTool.h"
 

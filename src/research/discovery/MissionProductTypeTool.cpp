@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "research/discovery/MissionProductTypeTool.h"
 
 #include "core/JsonCodec.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // What an anchored app really is, and which store searches recall its true peers: the model reads the
 // app's store description and answers with a short positioning phrase and up to six search terms; without

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "research/discovery/MissionProductWordLists.h"
 
 namespace tavlin::MissionProductWordLists {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The fixed word lists of product forms, product types and direction verdicts, kept as data apart from
 // the rules that read them.

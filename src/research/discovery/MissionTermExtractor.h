@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A founder's request turned into search terms on the device, with no network and no model: its phrases
 // as primary terms, word-vector neighbours of its words and the generic terms of its likely genre as broad

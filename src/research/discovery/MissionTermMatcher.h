@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The one rule by which a search term, a constraint's signal or an excluded trait is found in an app's
 // text, with the terms prepared once so that many texts can be tested against them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Word boundaries in app texts and requests, as every matcher of competitor discovery sees them: a word
 // is a run of letters and digits of any script, and anything else separates words.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "research/drafting/MissionAuditService.h"
 
 #include "core/JsonCodec.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The second model call of a report: the auditor cross-examines every assertion of a draft against the
 // evidence, and the program's own rules (the evidence bar, the category relevance gate, two sources for a

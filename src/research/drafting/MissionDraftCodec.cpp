@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "research/drafting/MissionDraftCodec.h"
 
 #include "core/JsonCodec.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The draft the writer model answers with, as one JSON object, and how it becomes an unaudited report.
 // Decoding is strict: a missing required key or a value of another JSON type anywhere gives no draft at

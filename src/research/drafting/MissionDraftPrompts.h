@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The user message of the writer call: the request, the rivals, the review evidence, the topic clusters,
 // the rivals' listings and metadata, the launch radar and, on a revision, the auditor's notes. Pure.

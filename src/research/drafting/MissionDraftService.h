@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The report draft of one mission attempt. It checks the evidence bar, the rivals' category overlap and the
 // account's key, asks the writer model for the report as one JSON object and maps the answer; whenever it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "research/drafting/MissionPromptTexts.h"
 
 #include "language/AppLanguage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The fixed instructions of the two report calls: the writer's, which fix the rules, the product decision,
 // the charter and the JSON shape of the draft, and the auditor's, which fix the evidence bars and the

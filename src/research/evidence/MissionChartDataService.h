@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The data of a report's three charts: the capability radar of the strongest rivals against the proposed
 // MVP, the opportunity map of the review topics (demand against satisfaction) and their Kano

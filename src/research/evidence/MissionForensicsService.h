@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Review forensics: the review-mining reports of a mission's rivals, from the one-day Treasure cache or
 // freshly crawled and analysed on the worker pool (and then cached for the review screens and later

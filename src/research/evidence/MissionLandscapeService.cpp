@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "research/evidence/MissionLandscapeService.h"
 
 #include "core/BoundedGroup.h"

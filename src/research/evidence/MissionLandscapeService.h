@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // One row of store facts per confirmed rival, cache first: the lookup metadata of the last seven days
 // serves what it can, and only the rest is looked up, a few at a time with short random pauses.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "research/evidence/MissionLaunchRadarService.h"
 
 #include "core/Clock.h"

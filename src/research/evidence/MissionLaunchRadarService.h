@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The launch radar: at most twelve recent launches and front-page stories from the launch site's Atom feed
 // and the news search, newest first, as outside context for a mission and the daily radar. One shared

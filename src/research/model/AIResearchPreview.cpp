@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "research/model/AIResearchPreview.h"
 
 namespace tavlin::AIResearchPreview {

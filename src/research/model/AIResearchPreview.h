@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The fixed content the AI product manager shows before and around a real mission: the five steps of the
 // mission console, three request suggestions and three sample report items, which also make up the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A rival the user kept or deselected when confirming a mission's list, remembered under the signature of
 // the request's terms, and the choices that apply to one request.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A prioritised claim of a mission report with the evidence it cites, and the auditor's judgement of it.
 

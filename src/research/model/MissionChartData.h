@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The charts a finished report carries: the capability radar, the opportunity map and the Kano view.
 // Numbers only; the chart data service computes them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The closing go-to-market charter of a report: the one product to build, its naming, pricing and demand
 // tiers, roadmap, audience segments, launch plays and store listing text. Stored with the report, so a

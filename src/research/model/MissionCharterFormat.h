@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The numbers of a product charter as the report card and both exports write them. Percentages and
 // dollars read the same in every language; only an assumption's download count follows the user's locale

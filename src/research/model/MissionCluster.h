@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // One topic of a mission's review evidence: a term the rivals' reviews keep mentioning, its quadrant, how
 // often and how widely it is mentioned, and its sentiment.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // One rival app chosen for a mission, and why. Stored in the saved mission history and the competitor
 // preferences, so it decodes leniently: only "appId" and "name" are required, every other key falls back

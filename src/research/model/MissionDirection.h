@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A candidate product direction shown after decomposition, one per store genre the request could belong
 // to: its genre, fit score, worded verdict and a small matrix of the genre's incumbents. Decoding is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // How much evidence a mission gathered, and the one evidence bar that decides whether a report may be
 // drafted and whether the audit may pass anything.

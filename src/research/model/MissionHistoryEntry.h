@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // One research mission that ended with a report, as the history keeps it, and the value that opens a
 // saved report in the reports library.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The saved research missions, newest first, at most twenty after a save. GUI thread; kept in the user
 // defaults under "tavlin.missionHistory" as one JSON array and read once, at creation. Stored data that

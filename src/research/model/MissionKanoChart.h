@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The Kano view of a report: the rivals' review evidence sorted into the five requirement categories, one
 // signal for each category that has reviews.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // One confirmed rival's store listing in short form: name, maker, genre, a one-line description, price
 // and rating. Built from the cached store metadata when there is some, from a fresh lookup otherwise.

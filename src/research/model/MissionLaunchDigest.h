@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Launches from two public feeds, condensed into a short list: directional context for a mission, not
 // evidence of demand.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The official store-metadata evidence of a mission: one profile per rival (title, features, updates, age,
 // price, purchases, rating) and a digest that sums the profiles up across the rival set.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The finished product of a research mission: the MVP opportunity report, written by the language model
 // or, when the evidence or the model falls short, by the fallback builder. Saved inside the mission

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The seed of a research mission that a radar finding becomes, and the inbox the research screen takes it
 // from. The radar fills the seed (`DailyRadarHandoff`); the research page turns it into its prompt.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "research/model/MissionTerms.h"
 
 #include "research/model/MissionTextNormalizer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // What a research request is about: its search vocabulary, the kind of research asked for and the app it
 // names. Values that live only in memory, handed from planning to competitor discovery.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "research/model/MissionTextNormalizer.h"
 
 #include "core/Text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The one view of app texts that every matcher of competitor discovery searches: Traditional Chinese
 // folded to Simplified, lower case, and the singular and plural forms of an English term. Pure functions,

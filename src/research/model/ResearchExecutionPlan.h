@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The research blueprint of one request, as the planner asks a language model for it or fills it without
 // one. Read from model output, so it decodes leniently: each field that is missing or does not decode takes

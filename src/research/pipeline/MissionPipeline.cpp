@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "research/pipeline/MissionPipeline.h"
 
 #include "core/Clock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The controller of the research mission: all observable state of the one current mission, each automatic
 // stage (planning, scouting, the evidence with the report) as a task under a fresh run identifier, and the

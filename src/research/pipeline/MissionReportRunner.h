@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Writes the report of one mission attempt and decides how far it can be trusted: a draft, an audit when
 // automatic audit is on, one revision with the auditor's notes and a second audit. At most four model

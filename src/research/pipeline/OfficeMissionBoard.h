@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The research mission as the rest of the program sees it: its stage, the progress of that stage, its
 // prompt, and the four office agents with their work derived from the stage. It holds no mission data and

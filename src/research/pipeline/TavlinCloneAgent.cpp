@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "research/pipeline/TavlinCloneAgent.h"
 
 #include "language/Localized.h"

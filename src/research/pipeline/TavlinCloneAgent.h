@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The four clone agents of the virtual office: the agent record, its small enumerations, the fixed roster
 // and the rules for holograms and chatter lines. Plain values; GUI thread.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The LLM's relevance review of a competitor list: with the founder's product goal, it drops the apps that
 // do not serve the same core need and gives the kept ones a one-sentence reason. It never adds or reorders,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Which scouted rivals the founder kept and which they deselected when confirming a mission's list,
 // remembered across missions under a signature of the request's terms, newest first, at most 200 after a

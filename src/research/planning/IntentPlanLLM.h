@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // What the planner does with model text besides its main conversation: a reply read as a research plan,
 // and the category rescue, one narrow question for one to three official category names when the plan

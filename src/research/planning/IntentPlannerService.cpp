@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "research/planning/IntentPlannerService.h"
 
 #include "llm/LLMAccountStore.h"

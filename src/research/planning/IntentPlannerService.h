@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Turns the founder's request into the research plan of a mission. A request that names an app gets the
 // plan built on the device with that app as anchor; otherwise the configured LLM writes the plan, may look

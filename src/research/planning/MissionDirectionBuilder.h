@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The candidate product directions of a plan, one per store genre it could belong to (at most four),
 // built from live store data only: the genre's free top chart in the home storefront, the official

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The facade of research planning. First it turns the founder's request into a decomposition: the plan,
 // the app the request names, the search terms and the ranked product directions. Once a direction is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The planner's system message: its fixed text with the category list, the product-form vocabulary and the
 // tool cards put in.
 #include "research/discovery/MissionGenreVocabulary.h"

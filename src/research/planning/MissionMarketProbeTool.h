@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The planner's look at the live store before it writes its plan: the tool calls an LLM answer asks for,
 // and the two tools that run them, a top chart of one category and a keyword search, rendered as plain

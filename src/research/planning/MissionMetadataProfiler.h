@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The official-metadata evidence of a set of competitors: one profile per app whose store lookup can be
 // had (title, feature and update themes, age, price model, purchases, rating) and a digest of the themes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "research/planning/MissionPromptLibrary.h"
 
 #include "research/discovery/MissionGenreVocabulary.h"

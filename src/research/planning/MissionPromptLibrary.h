@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The messages of the planner's conversation with the LLM and of the category rescue: system messages built
 // from the fixed texts with the official category list, the product-form vocabulary and the tool cards,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The fixed texts of the planner's, the category rescue's and the fit judge's conversations with the LLM,
 // kept whole and apart from the code that fills them. A marker line in square brackets stands for a

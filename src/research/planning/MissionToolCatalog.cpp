@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "research/planning/MissionToolCatalog.h"
 
 #include <QStringList>

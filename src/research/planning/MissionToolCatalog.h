@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The research tools the planner's system message describes to the LLM, each rendered as a one-line card.
 // The planner's conversation runs only the chart and search tools; the other jobs are done elsewhere in the

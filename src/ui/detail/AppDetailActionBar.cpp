@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/detail/AppDetailActionBar.h"
 
 #include "core/Format.h"

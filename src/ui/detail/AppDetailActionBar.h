@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The strip of actions at the bottom of the detail screen and the inspector: "Send to AI" and "Export" on
 // the store overview; on the AI insights tab the Treasure menu, which also starts, follows and stops a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/detail/AppDetailRankViewModel.h"
 
 #include "core/InterfaceLocale.h"

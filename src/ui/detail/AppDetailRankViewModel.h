@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Where one app stands in the top charts across storefronts: first its own storefront and the popular
 // ones, one after the other at the scanner's pace, then, on request, the whole catalogue. It collects the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/detail/AppDetailRouteDestination.h"
 
 #include "graphics/images/ImageMemoryCache.h"

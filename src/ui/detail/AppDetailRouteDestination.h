@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Turns an app-detail route into its screen and pushes it on the navigation stack the route was chosen
 // on. A stack answers routes once a destination is registered on it: the inspector's stack, and every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/detail/AppDetailScreen.h"
 
 #include "language/Localized.h"

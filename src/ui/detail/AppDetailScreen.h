@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // One app's detail page, pushed on a navigation stack: a bar with the back button, the app's short name
 // and its favourite star, then the two tabs with the action bar, at most 720 wide. With its routes on, it

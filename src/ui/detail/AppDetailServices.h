@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // What an app's detail reaches outside itself, wherever it is shown: the saved favourites, the review
 // scans with their saved reports and the analysis that reads them again, the rating request a search may

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // What the detail screen and the inspector share for one app in one storefront: the tab picker, the two
 // tabs and the action bar pinned below them, with toasts over it all. The store overview stays in place

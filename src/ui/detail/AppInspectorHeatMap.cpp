@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/detail/AppInspectorHeatMap.h"
 
 #include "graphics/map/DotMatrixWorldMap.h"

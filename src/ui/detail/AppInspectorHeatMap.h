@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // "Global Rank Distribution": the storefronts where an app is ranked as a grid of chips coloured by how
 // high it ranks there, under a decorative world map and the colour legend, with a footer that follows a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/detail/AppInspectorStoreOverview.h"
 
 #include "core/ByteCount.h"

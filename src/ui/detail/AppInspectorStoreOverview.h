@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The store overview of one app in one storefront, in one scrolling column: identity with rank and
 // rating, three stat tiles, the entry rows, the global rank heat map, screenshots, the description, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The inspector column beside the workspace: the app the inspector selection names, in the selection's
 // storefront, else the home storefront, on a navigation stack of its own that answers the app-detail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The store record and the in-app purchases of one app in one storefront, for the store overview. Both
 // are asked for at once; an answer counts only while it belongs to the newest load and its caller is still

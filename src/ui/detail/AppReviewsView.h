@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // "Ratings & Reviews" of one app in one storefront: the store's rating summary, a star filter over the
 // first page of reviews, and one card per review.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The store's rating of one app in one storefront and the first page of its customer reviews, in the
 // order the store client gives them. A failed rating lookup fails the screen; a failed review page still

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A long list of apps (search results, a developer's apps) as one view with a `RankingRow` painted per
 // app: icon, short name, developer, the category chip and a star for favourites. Rows are painted only when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The "Search Apps" sheet: finds any app in the home storefront by name, numeric app id or store link,
 // lists the matches, and opens an app's detail on the sheet's own stack, where its star adds it to or

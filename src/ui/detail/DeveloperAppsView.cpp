@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/detail/DeveloperAppsView.h"
 
 #include "graphics/images/ImageMemoryCache.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // "More by This Developer": the developer's other apps in one storefront; a row opens that app's detail
 // on the same stack.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A developer's other apps in one storefront, without the app the user came from, keeping only the
 // answer of the newest request. A request stopped through its token forgets its key, so the screen can ask

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Whether one app is a favourite in one storefront, as the detail screen's star shows it, and the toggle
 // behind that star. A toggle shows its outcome at once; when the save fails the star goes back to what is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The pieces the store overview and the heat map are made of: the card frame and its heading, the
 // clickable entry row, the block of entry rows (ratings, the developer's other apps, the store page) and

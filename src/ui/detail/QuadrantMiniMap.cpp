@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/detail/QuadrantMiniMap.h"
 
 #include "graphics/Symbol.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A small picture of the four Treasure quadrants with one term written in each: Hidden Gem top left, Moat
 // top right, Long Tail bottom left, Pain Point bottom right. A quadrant without a term shows "—". Pure

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // An app's store screenshots: a portrait thumbnail, pressed to open the gallery, and the full-size gallery
 // that pages through all of them (arrow keys, the wheel or a drag) with a "3 / 8" counter. Pictures come

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The favourites page's add bar: the storefront a new favourite is saved under, a field for a name, an app
 // id or a store link, and Add. It keeps nothing of its own: the host sets the region, the progress and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/favorites/FavoritesListModel.h"
 
 #include "graphics/images/AppIconCache.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The saved favourites as rows of a list, newest first. Setting new rows updates in place what changed: a
 // new rank reading repaints its row, and the refresh flag repaints only the rows still waiting for one, so

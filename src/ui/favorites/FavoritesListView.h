@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The favourites section of the favourites page: a list of painted rows as tall as its rows, scrolled by
 // the page it sits in. A click, Return or Space opens a favourite; its context menu removes it. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/favorites/FavoritesRow.h"
 
 #include "graphics/Palette.h"

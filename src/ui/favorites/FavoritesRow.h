@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // One saved favourite as the favourites list paints it: icon, name, developer, a meta line (storefront,
 // the rank it was saved at, the live category rank) and the live overall rank in a trailing column. A

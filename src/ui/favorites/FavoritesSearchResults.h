@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The results of the add bar's search, over the saved favourites: a header with the storefront and the
 // count, then searching, the failure with Retry, no apps, or one row per app. A click on a row saves that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The Favorites page: the saved apps, newest first, with their live ranks; an add bar that searches the
 // store as the user types; adding by id, link or a found app; removing; opening one in the inspector in its

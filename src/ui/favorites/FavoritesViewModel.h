@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The model behind the favourites: it adds a favourite from an app id or store link, and keeps a live rank
 // reading for every favourite from the top charts of its storefront. Charts are shared between the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A rounded shape in colour roles behind one child: the stat tiles, the entry rows, chips and insets.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A small framed text on the inset colour with a thin stroke: the "Desktop" mark, a key hint, a tag.
 //

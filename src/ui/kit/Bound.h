@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A part of a screen rebuilt from one input: when the input changes, only this part is built again, and
 // the named widgets in it keep their focus, their typed text and their scroll position.

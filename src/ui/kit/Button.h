@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Buttons with a label drawn as plain text (an "&" stays an "&").
 //

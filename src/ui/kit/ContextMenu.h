@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Menus of actions, shown without waiting for them: a pop-up at a point, and the context menu of a widget
 // (right click or the menu key). Titles are plain text: an "&" stays an "&".

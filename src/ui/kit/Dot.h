@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A small round mark in a colour role, filled, ringed or both: a bullet before a line, a legend's key.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A capsule that filters a list: a glowing dot and a brighter fill when selected, animated over 0.18 s.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // One setting: its title (and an optional note below it) at the leading edge, its control at the
 // trailing edge.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A group of a settings form: an optional header above, the rows on a card with hairlines between them,
 // and optional footer lines below.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Work that a screen hands to later turns of the event loop, one piece a turn, in the order it was handed
 // over, each after the frame that the turn before it drew: a screen that fills several large parts shows

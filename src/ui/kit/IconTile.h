@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A rounded square for an app's icon: the tile an image view draws into, and what shows while the image
 // is loading or when there is none.

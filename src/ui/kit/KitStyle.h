@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The one style of the program: the desktop's Fusion style with its colours, fields, menus, pop-up
 // buttons, column titles, scroll bars and focus rings taken from the theme's roles.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Layouts beyond rows and columns, each with height-for-width, and a piece held at its ideal width:
 //

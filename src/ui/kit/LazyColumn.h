@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Many rows or cards that are built only as they come near the visible part of the scroll area they sit
 // in: the first page at once, the next whenever the reader scrolls close to the end of what is built.

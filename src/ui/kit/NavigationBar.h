@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The bar at the top of a page pushed on a navigation stack: a back button that pops the stack the page
 // is on, the page's title, and what the page puts at the trailing side.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Pages pushed over a root page, with a way back (Alt+Left, or the back button a page shows). A page that
 // is popped is destroyed by deferred deletion.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A screen's frame: a header above a body that takes the height left, a bar below it when there is one, and
 // a toast over the body's bottom. The page owns the toast's message: `toast()` reads it while it shows,

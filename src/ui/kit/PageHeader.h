@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The title block at the top of a main screen, the caption above a group, and a row of rating stars.
 //

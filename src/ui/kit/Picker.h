@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A pop-up menu of choices: the chosen one's title on an inset field with a chevron. No choice is shown as
 // chosen when the current value is none of them.

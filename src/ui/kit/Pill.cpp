@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/kit/Pill.h"
 
 #include "ui/kit/Theme.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A small capsule label in a tint: the tint at low opacity behind, the tint as ink.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // What can be pressed: by mouse, by Space, Enter or Return when focused, with an accessible name. The
 // kit's buttons, chips, switches and pressable rows share it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/kit/ScrollPage.h"
 
 #include "ui/kit/Layouts.h"

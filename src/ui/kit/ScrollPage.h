@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A screen's scrolling page: a column on the canvas, centred with a maximum width, scrolling vertically
 // only. However wide its content asks to be, the page never widens the window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/kit/SearchField.h"
 
 #include "graphics/Symbol.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A text field for searching: a magnifying glass at the leading edge, a clear button, Escape clears. Down
 // asks to move into the results below it (`movedDown`), Return or Enter to take the first or current one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // One choice among a few, side by side. Arrow keys move the choice; each segment is named for access.
 //

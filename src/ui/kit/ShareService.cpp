@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/kit/ShareService.h"
 
 #include "core/FileName.h"

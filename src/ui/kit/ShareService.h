@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The one way an export reaches the user: a menu under the button that asked for it. For a file it names
 // the file and offers Open, Save As, Show in Folder and Copy Path; for a link or a text, Open and Copy. A

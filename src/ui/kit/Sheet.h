@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A sheet over the window and an alert, both inside the window: the rest is dimmed, Tab stays inside,
 // Escape closes. Nothing waits for them; their buttons act.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Rows and columns. Children keep their height-for-width through any nesting, so wrapped text inside a
 // row inside a column still grows taller as the window narrows.

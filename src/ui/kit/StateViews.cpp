@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/kit/StateViews.h"
 
 #include "language/Localized.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // How a screen shows that it is loading, has nothing to show, or failed, the same everywhere.
 //

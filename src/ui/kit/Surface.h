@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The two surfaces content sits on: the card (SurfaceCardModifier) and the porcelain panel
 // (PorcelainPanelModifier). Each paints its shape and border around one child with padding.

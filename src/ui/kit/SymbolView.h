@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A symbol drawn in a colour role at a size in logical pixels, alone or before a text as a label.
 //

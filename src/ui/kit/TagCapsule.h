@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // One line of text on a capsule, filled or outlined; cut with an ellipsis when the room is short. Wrapped
 // in Unsqueezed it keeps its natural width.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Text from anywhere, always plain: elided on one line, cut to N lines, wrapped, selectable, or with a
 // searched term highlighted. Font and colour are roles, resolved when painted.

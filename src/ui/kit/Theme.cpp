@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/kit/Theme.h"
 
 #include "ui/kit/KitStyle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Roles resolved for the appearance a widget is drawn in. The appearance is carried by the widget's
 // palette, which the kit's style sets for the whole program, so switching it repaints every widget with

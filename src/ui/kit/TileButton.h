@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A small square button in the window's header: a symbol on a rounded inset tile, with a tooltip that is
 // also its accessible name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A short confirmation over the bottom of a screen. The screen owns the message; the toast shows it and
 // clears it 1.6 s after it last changed (setting the same text again does not restart the wait). When the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The unit of the layout vocabulary: anything that can build a widget, a flexible gap, a fixed gap or
 // nothing.

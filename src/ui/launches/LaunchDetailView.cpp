@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/launches/LaunchDetailView.h"
 
 #include "core/Clock.h"

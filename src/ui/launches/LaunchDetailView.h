@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The page of one launch: its picture, name, tagline, launch date, topics and counts, its screenshots,
 // its description and its links, with a button to the product's site and a short confirmation after

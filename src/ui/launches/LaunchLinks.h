@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // What a launch offers to open or copy, shared by its list row and its detail page. Addresses come from
 // outside, so only web addresses (http or https with a host) are ever offered.

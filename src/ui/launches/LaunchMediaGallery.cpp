@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/launches/LaunchMediaGallery.h"
 
 #include "core/WebAddress.h"

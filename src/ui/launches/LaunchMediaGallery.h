@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The screenshots of a launch as a horizontal strip of 16:9 pictures, each downsampled and kept by the
 // shared image cache. The strip scrolls with the arrow keys (Home and End to its ends), the wheel (a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // One launch in the ranked list: its rank, picture, name, tagline and a line of votes, comments and first
 // topic. A click opens the launch; its menu visits the website or the launch page, or copies the link.

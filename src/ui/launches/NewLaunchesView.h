@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The New Launches page: the products launched today, this week, this month or this year as a ranked
 // list, with the period to choose, a refresh, a menu on each row and a detail page for each launch. The

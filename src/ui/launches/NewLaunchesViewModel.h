@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The model behind the new-launches list of one period. It shows a list as early as it can: a fresh copy
 // from the launch cache ends the load at once; otherwise an older copy is shown while the current list is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/radar/AutoRadarHomeSection.h"
 
 #include "core/Clock.h"

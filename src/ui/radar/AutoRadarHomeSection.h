@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The daily radar's block on the Today's Radar page, in two faces. Collapsed, a status card: whether the
 // scheduled radar is on, how many scans it makes a day, whether one is running, the newest run's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The radar's settings on three cards, Schedule, Coverage and Intelligence. Every control edits one field
 // of a copy of the stored configuration and hands the copy straight to the store; there is no Save button.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // What the radar's screens reach outside themselves: the sidebar, the radar's history and verdicts, the
 // inbox of the AI product manager, the desktop's link handler, the pictures kept in memory and where a

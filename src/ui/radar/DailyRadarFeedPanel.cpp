@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/radar/DailyRadarFeedPanel.h"
 
 #include "core/Numbers.h"

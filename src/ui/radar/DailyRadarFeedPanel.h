@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The radar's raw-intelligence feed: a card with four tab chips that carry their counts and a grid of the
 // selected tab's signals, or a loading or empty line. The host owns the tab and the lists; the panel shows

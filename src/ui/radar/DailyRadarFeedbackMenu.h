@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The "Feedback" submenu of a finding's context menu: mark it useful, not useful or adopted. The verdict
 // recorded for the finding's id is the one item that is disabled; choosing another replaces it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // One radar finding in full on a sheet: its insight, its score with the points each scoring dimension
 // gives, and the evidence lines behind it. The sheet shows the finding as it was when it opened.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Where a finding of the radar's history is: its run and its place in that run. Finding ids repeat within
 // a run, so a screen names a finding by both; a hand-off then marks exactly the finding that was shown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // One finding as a line of a run's detail: icon, name, region and category, and the kind with the rank
 // movement. A click opens the finding's sheet; the context menu opens the store page, hands the finding to

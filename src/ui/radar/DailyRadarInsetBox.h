@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A rounded box on the inset colour around one piece: the opportunity cue of a signal card, an evidence
 // line of an opportunity card.

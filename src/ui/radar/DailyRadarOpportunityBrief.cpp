@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/radar/DailyRadarOpportunityBrief.h"
 
 #include "core/Format.h"

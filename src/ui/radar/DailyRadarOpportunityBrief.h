@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The head of the radar's section: the day's opportunity brief with the count of strong findings of the
 // newest run, its three actions (refresh, the evidence trail, collapse) and the run's top three findings

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/radar/DailyRadarPreferenceBar.h"
 
 #include "language/Localized.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The radar's four opportunity preferences as checkboxes on one card. Every click edits a copy of the
 // stored configuration and hands it to the store, which keeps and announces it; a change made elsewhere

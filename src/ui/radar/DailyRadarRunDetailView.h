@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // One stored run in full: its brief, its findings strongest first, and its errors. It follows the stored
 // run, so a hand-off from one of its rows shows at once; a run removed from the history keeps showing as

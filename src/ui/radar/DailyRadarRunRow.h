@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A stored radar run as a line of the history (kind of its leading finding, headline, when and how it
 // started, how many findings, its status) and as a brief (headline, bullets, confidence and counts).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // One feed signal in full on a sheet: its source and when it was captured, its summary and opportunity
 // cue, and, when it stands for a stored finding, that finding's category, rank and scores. From here the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/radar/DailyRadarSignalGrid.h"
 
 #include "core/Clock.h"

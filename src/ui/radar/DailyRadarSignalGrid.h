@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The feed's signals as an adaptive grid of cards, each with its source badge, provenance line, title and
 // opportunity cue, built as they come into view. A click reports the signal; the context menu opens its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // How the radar's feed names, marks and dates its signals: the source's name, badge, symbol and colour,
 // the freshness labels, the provenance line of a card and the capture line of a signal's detail.

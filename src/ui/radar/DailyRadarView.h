@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The Auto Radar screen, pushed from the Settings page: the latest conclusion (or the run in progress),
 // the history of runs with a way to open, delete or clear them, and the radar's configuration cards.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Pieces side by side while they fit the width, else two to a line, else one under another; none is ever
 // cut. For the radar's chip rows, checkboxes and button rows, which a narrow window cannot hold on one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The radar's group of the settings form: the "Daily Scan" switch over the stored configuration, redrawn
 // whenever the configuration changes elsewhere, and the way to the Auto Radar screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/rankings/RankSparkline.h"
 
 #include "graphics/Typography.h"

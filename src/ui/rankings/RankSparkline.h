@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // An app's recent chart positions as a small smoothed line over a fading area, coloured by whether the
 // app climbed, fell or ended where it began; a dash when there are fewer than two positions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/rankings/RankingHeroCard.h"
 
 #include "store/AppNameFormatter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The hero card above the rankings table, one for each of the first three apps of a chart. It only shows
 // its inputs; clicks belong to its container. The compact row of an app is `RankingRow`.

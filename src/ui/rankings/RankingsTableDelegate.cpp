@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/rankings/RankingsTableDelegate.h"
 
 #include "graphics/Symbol.h"

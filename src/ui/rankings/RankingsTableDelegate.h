@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Paints every cell of the rankings table from the model's roles: rank and badge, icon and names, the
 // category chip, the sparkline, version, rating and the favourite star. A click on the star reports the

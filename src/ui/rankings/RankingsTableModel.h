@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The rows of the rankings table: one per app of the chart, in the chart's order, with the columns the
 // table's width leaves room for. The painted delegate reads the app, its movement, its history and

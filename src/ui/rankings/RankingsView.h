@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The Top Charts page: pick a chart, a category and, for new releases, a variant; see that chart of the
 // home storefront as hero cards over the rankings table; star favourites, inspect an app, open its detail.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/rankings/RankingsWorkspace.h"
 
 #include "graphics/Symbol.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The body of the top charts page once a chart has rows: hero cards for the first three apps above a
 // table of every app. It shows what it is given and reports what the user asks for; the only thing it

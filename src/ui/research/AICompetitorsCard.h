@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The rivals a mission has locked in, one row each with icon, short name, genre and why it was picked,
 // in the order given; a sentence in place of the list until there are some. Read-only.

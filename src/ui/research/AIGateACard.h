@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The rival gate: the scouted rivals, each kept or dropped by a click on its row, a field that adds one by
 // App Store link or id, "Reset" for the remembered choices of the category and "Continue". The card owns

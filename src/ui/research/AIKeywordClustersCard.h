@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The keyword clusters that review mining found for the rivals, as chips tinted by their quadrant with
 // their review counts, in the order given. A weak cluster is a hypothesis, not evidence: its chip is faded

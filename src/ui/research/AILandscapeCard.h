@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The rival landscape of a mission: one row per rival with its icon, short name, price, genre, rating and
 // store summary, all of them in the order given. Read-only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The official store metadata of a mission's rivals: a tile per rival (name, price, genre, last update,
 // dormancy, title keywords, features) and up to four keyword blocks: the features rivals share, those that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/research/AIMissionConsole.h"
 
 #include "language/Localized.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The card where the request is written and the mission started: the request editor, the suggestions, the
 // audit switch, the start button and the five-step progress strip. The request text lives in the editor,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The research workspace: the request console, the office that shows the mission at work, the gate or
 // failure card the mission is waiting on, and the evidence and report cards. It keeps no copy of mission

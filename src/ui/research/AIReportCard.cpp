@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/research/AIReportCard.h"
 
 #include "research/model/AIResearchPreview.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The MVP opportunity report of a mission: a header with the export menu, the report's status, the cards
 // it carries (product brief, charts, Kano view, launch cross-check), its sections, prioritised assertions,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The evidence area of the research workspace: the competitor column beside the report card, five twelfths
 // and seven twelfths of the width, where at least `sideBySideWidth` is free; above it otherwise. The same

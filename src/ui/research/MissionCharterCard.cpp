@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/research/MissionCharterCard.h"
 
 #include "research/model/MissionCharterFormat.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The last section of a report: the product charter and go-to-market plan, a header and the blocks the
 // charter has data for (naming, revenue, roadmap, audience and plays side by side, the store listing). It

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The charter's blocks on how the first users arrive: a numbered list of marked rows (the audience
 // segments and the go-to-market plays use it), and the first-screen store listing with one button that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/research/MissionCharterPanels.h"
 
 #include "language/Localized.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The first three blocks of a report's product charter: what to build and what to call it, what it may
 // earn a month in three scenarios, and the release stages side by side. Read-only; each draws whatever

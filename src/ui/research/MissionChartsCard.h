@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The report's two market charts, each on a porcelain panel with its title and subtitle: the capability
 // radar when the report has one, then the opportunity quadrant when it has one. Holds no state.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The full preview of one candidate direction under the deck's tracks: the verdict headline coloured by
 // the fit, the summary, what the product must have and must drop, its wedge, and the grid of the rivals

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The first gate: the candidate directions as tracks (the primary and up to three backups), the chosen one
 // marked, and the button that sends the research down that track. It keeps no state of its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The Kano view of a report: a header with the number of reviews behind it, the grid of curve panels and
 // one card per signal with its category, term, volume, rival coverage and a bar of its share. Signals are

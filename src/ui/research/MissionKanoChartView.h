@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The Kano view's panels, one per signal in the order given: the category with its share, a small canvas
 // with the category's curve over dashed reference curves on crossed axes, and the category's description.

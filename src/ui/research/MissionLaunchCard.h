@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Recent launches from two public feeds that relate to the mission, shown beside the report as a
 // directional reference, never as evidence of demand: each with its feed, points and comments, its title

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/research/MissionOpportunityChartView.h"
 
 #include "graphics/chart/ChartGeometry.h"

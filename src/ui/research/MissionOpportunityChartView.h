@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The opportunity quadrant: review topics by demand (across) and satisfaction (up) on fixed scales, split
 // into four tinted cells, each bubble coloured by its treasure quadrant and sized by its volume, the two

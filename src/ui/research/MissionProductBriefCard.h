@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The short answer a report gives to what to build: the concept, then who it is for, its form and price,
 // what sets it apart, the first release, what it leaves out and the first number to watch. Entries with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The capability radar: polygon rings and spokes, the leading rival's outline and the MVP's filled shape,
 // each smoothed through its corners, a label with both percentages at every axis and a legend below. Draws

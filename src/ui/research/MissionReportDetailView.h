@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // One saved research mission: the request with when it was saved, how many rivals it locked and where,
 // the rival landscape and store metadata saved with it, and its report, which can be exported again. It

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/research/ReportPlate.h"
 
 #include "ui/kit/Layouts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The "Research Reports" page: the saved research missions and the saved Treasure reports, newest first,
 // each opening its own screen over the page. It owns no data: it reads and edits the two history stores

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/settings/AIEngineSettingsSection.h"
 
 #include "core/Text.h"

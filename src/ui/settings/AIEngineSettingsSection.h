@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // "AI Engine": the LLM accounts with their model and masked key, a switch each, an editor to add or change
 // one, and "Auto Review". The list is read afresh whenever the section is shown and after each change.

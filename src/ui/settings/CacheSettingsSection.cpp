@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/settings/CacheSettingsSection.h"
 
 #include "core/ByteCount.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // "Participation" (crowd sharing), "Request Concurrency" and the local caches: the size of each of the eight
 // categories, clearing one or all after a confirmation, and the chart refresh interval.

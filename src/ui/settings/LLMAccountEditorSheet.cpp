@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/settings/LLMAccountEditorSheet.h"
 
 #include "core/Clock.h"

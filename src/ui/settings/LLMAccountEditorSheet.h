@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // "Add Configuration" / "Edit Configuration": one LLM account's provider, address, model, key and switch,
 // with a one-token connection test. It stores nothing: Save hands the account and its trimmed key to the

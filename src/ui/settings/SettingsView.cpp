@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/settings/SettingsView.h"
 
 #include "language/AppLanguage.h"

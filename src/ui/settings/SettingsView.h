@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The Settings page: the interface language, the AI engine, the daily radar, links (legal documents, share,
 // rate), the version and a word about the program, in one column at most 720 wide. The page stores nothing

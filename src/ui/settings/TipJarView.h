@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // "Coffee & Code": the three tips with their store prices, a quantity for each, buying one, thanks when it
 // went through and an alert when it did not. It keeps nothing: each opening has a store of its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // What the shell's commands ask of the screens: the section shown, and two counters. Each increase of the
 // refresh counter asks the visible screens to reload; each increase of the search counter opens the app

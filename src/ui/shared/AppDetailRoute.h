@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Where a list inside the app screens leads: an app's reviews, its developer's other apps, the screenshot
 // gallery, or another app's detail screen. Two routes are equal when they lead to the same place with the

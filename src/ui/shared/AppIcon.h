@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // An app's icon from its artwork address: rounded, the bare tile while it loads, and when there is no
 // picture (no address, a failed download) the placeholder's first letter or, without one, the empty-app

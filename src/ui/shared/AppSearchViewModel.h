@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // One search of the store at a time, by name, numeric app id or store link, keeping only the answer of
 // the newest search: an answer for an older term or region, or one whose caller has gone, is dropped.

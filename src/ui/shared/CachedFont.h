@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A font role with its metrics and the texts already laid out in it, made once: the painted table draws
 // the same few roles and mostly the same texts in every frame while it scrolls.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // "Store Portal": every storefront, searchable, with the recent and popular ones on top. A choice records
 // the storefront in the region history and opens it; the list stays open. In `dataRegion` mode a choice

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // What any screen reaches on the desktop: the link handler, the share menu, the pictures downloaded and
 // kept in memory, and the hosts the store's pages are addressed on. The program passes its own; tests

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The app shown in the inspector beside the workspace, the storefront to show it in (none: the home
 // storefront), and whether the inspector is shown. One per main window, GUI thread only. Each property

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/shared/RankDeltaBadge.h"
 
 #include "graphics/Symbol.h"

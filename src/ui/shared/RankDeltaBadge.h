@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // One rank movement: NEW for an app that has just entered the chart, then an arrow and the places moved,
 // or a dash when the app did not move.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/shared/RankingCells.h"
 
 #include "core/DateText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The texts the chart screens show for one app, the same in the table, the hero cards and the rows.
 

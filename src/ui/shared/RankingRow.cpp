@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/shared/RankingRow.h"
 
 #include "graphics/Symbol.h"

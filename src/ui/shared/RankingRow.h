@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The compact row of one app, painted: the rank when asked for, the 54-point icon, the short name over the
 // developer and one chip (the current rank or the category), then the movement badge and the favourite

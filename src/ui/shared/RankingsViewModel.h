@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The model behind a screen that shows one top chart of one storefront: the rows, each row's movement
 // against the chart's baseline, each app's rank history, and the load state. A load shows the chart's copy

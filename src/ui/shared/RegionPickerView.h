@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // "Select Region": the sheet that writes one storefront into a code its host binds to it. Recent
 // storefronts, the popular ones and all of them, a search by name or code, a check mark on the bound one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/shared/RegionRow.h"
 
 #include "ui/kit/PageHeader.h"

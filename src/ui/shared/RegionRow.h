@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // One storefront in a region list: its flag, its name, its code and a trailing mark; the whole width
 // chooses it.

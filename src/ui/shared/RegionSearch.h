@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The region pickers' search: the typed query is applied a quarter of a second after the last keystroke,
 // trimmed, to the catalogue sorted by name and to the popular storefronts. GUI thread.

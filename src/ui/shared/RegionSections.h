@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The list of a region sheet, section after section, and the frame the sheets share: a header, the search
 // field and the list below them.

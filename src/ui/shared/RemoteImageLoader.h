@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // What a remote picture tile shows: the picture once it has arrived, or the fact that there is none. App
 // icons come from the icon cache on disk when it has them, else from the image memory cache, and are then

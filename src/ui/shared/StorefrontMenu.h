@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // "Store Portal": the toolbar's menu of storefronts. Recent ones first, then the popular ones not among
 // them, then "All Regions". It only reports the pick; what a pick does is its host's business.

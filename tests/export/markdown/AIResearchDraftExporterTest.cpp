@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "export/markdown/AIResearchDraftExporter.h"
 
 #include "platform/AppPaths.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "graphics/appearance/AppearanceSetting.h"
 
 #include "platform/Database.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // Runs under tests/support/with-keyring: a private session bus with an unlocked gnome-keyring.
 #include "llm/LLMAccountStore.h"
 

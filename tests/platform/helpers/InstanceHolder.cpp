@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // Test helper: claims the single instance at the socket path given as its argument, prints its role and,
 // when it became the primary, dies at once as a crashed run would, leaving its lock and socket behind.
 #include "core/TaskScope.h"

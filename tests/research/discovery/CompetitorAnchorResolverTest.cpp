@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The anchor resolver: finding the named app, and recalling its substitutes from the stand-in store.
 
 #include "research/discovery/CompetitorAnchorResolver.h"

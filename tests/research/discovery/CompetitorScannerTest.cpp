@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The competitor scanner against the stand-in store, its scoring and its role selection.
 
 #include "research/discovery/CompetitorScanner.h"

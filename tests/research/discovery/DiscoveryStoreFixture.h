@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A store client and chart service over an in-process stand-in store whose search results and charts a
 // test sets, on a manual clock that a test moves on through the pauses between requests.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // Anchor apps named in a request by pattern.
 
 #include "research/discovery/MissionAnchorExtractor.h"

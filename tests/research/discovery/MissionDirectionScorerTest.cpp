@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The direction scorer: market signals from rival profiles, the fit score and the worded verdict.
 
 #include "research/discovery/MissionDirectionScorer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The genre vocabulary: category names in any language, terms to genres, generic terms and the category
 // list shown to the planner.
 

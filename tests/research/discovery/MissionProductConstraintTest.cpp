@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // Product-form constraints: loose names made canonical, and signals found in texts.
 
 #include "research/discovery/MissionProductConstraint.h"

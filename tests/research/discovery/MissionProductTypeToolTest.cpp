@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // Product types: the one matching rule for terms, the model's answer, the keyword rule, and a whole
 // inference against the stand-in store and model.
 

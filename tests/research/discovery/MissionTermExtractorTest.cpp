@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // On-device term extraction over a scripted text engine.
 
 #include "research/discovery/MissionTermExtractor.h"

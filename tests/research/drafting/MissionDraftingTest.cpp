@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "research/drafting/MissionAuditService.h"
 #include "research/drafting/MissionDraftCodec.h"
 #include "research/drafting/MissionDraftPrompts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "research/evidence/MissionChartDataService.h"
 #include "research/evidence/MissionForensicsService.h"
 #include "research/evidence/MissionLaunchRadarService.h"

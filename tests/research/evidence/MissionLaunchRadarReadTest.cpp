@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The launch radar against the stand-in launch site and news search, on the test clock.
 #include "research/evidence/MissionLaunchRadarService.h"
 #include "tests/store/StoreFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "research/model/MissionCharter.h"
 
 #include "core/InterfaceLocale.h"

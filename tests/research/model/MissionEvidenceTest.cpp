@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "core/JsonCodec.h"
 #include "research/model/MissionCluster.h"
 #include "research/model/MissionLandscape.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "research/model/MissionHistoryStore.h"
 
 #include "core/Json.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // Whole missions over loopback: from the prompt through both decisions to a saved report, each way a
 // report can end, rival choices remembered under the terms scouting searched, and new starts in the middle
 // of every stage.

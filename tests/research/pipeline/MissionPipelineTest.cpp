@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "research/pipeline/OfficeMissionBoard.h"
 #include "research/pipeline/TavlinCloneAgent.h"
 

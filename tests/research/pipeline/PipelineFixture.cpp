@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "tests/research/pipeline/PipelineFixture.h"
 
 #include "nlp/LocalNLPEngine.h"

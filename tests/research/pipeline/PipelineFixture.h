@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A whole research mission on real neighbours over loopback: the planning fixture's stand-in store and
 // LLM, plus the launch site and the news service, the Treasure cache in the test home, and a pipeline

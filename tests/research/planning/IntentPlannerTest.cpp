@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The planner, its store tools and the fit judge against the stand-in store and LLM over loopback.
 #include "research/planning/CompetitorFitJudge.h"
 #include "research/planning/IntentPlannerService.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The direction builder: which genres a plan gets, which chart apps stand for each, the titles, and whole
 // builds against the stand-in store's charts and lookups.
 #include "research/planning/MissionDirectionBuilder.h"

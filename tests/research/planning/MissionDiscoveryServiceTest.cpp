@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The discovery service: how a plan and the on-device terms are merged, and whole missions against the
 // stand-in store and LLM: a request becomes a plan, directions and up to ten judged competitors with an
 // LLM, without an account and with an LLM that answers rubbish.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The metadata profiler: one profile from stored metadata, the digest across rivals, and whole runs
 // against the stand-in store, which count the lookups and purchase pages it was asked for.
 #include "research/planning/MissionMetadataProfiler.h"

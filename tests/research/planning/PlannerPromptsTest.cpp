@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "research/planning/IntentPlanLLM.h"
 #include "research/planning/MissionMarketProbeTool.h"
 #include "research/planning/MissionPromptLibrary.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "tests/research/planning/PlanningFixture.h"
 
 #include "tests/support/MemoryKeyring.h"

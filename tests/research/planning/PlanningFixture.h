@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The planning parts on real neighbours: the stand-in store and LLM over loopback, a chart cache and
 // defaults in the test home, and LLM accounts whose keys live in an in-memory keyring.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "tests/support/selftest/Fetch.h"
 
 #include "tests/support/RunTask.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Test-only: one HTTP request to the stand-ins, answered before it returns.
 

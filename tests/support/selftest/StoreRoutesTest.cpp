@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The stand-in store answers in the shapes the product's decoders expect, repeatably, with charts that move.
 #include "tests/support/selftest/Fetch.h"
 #include "tests/support/standins/StandInRoutes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The program's own backend under /backend. Signatures are checked the way the backend must check them:
 // the five lines method, path, timestamp, nonce and body hash, keyed with the secret issued at
 // registration.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The program's own backend, as the stand-ins play it under /backend: it registers devices, checks the
 // signature of every signed POST for real, answers 401 "invalid_key" for a key it does not know (or no

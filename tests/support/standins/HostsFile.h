@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A hosts.ini that sends the program's services to a stand-in server, for tests that read it with
 // Hosts::fromFile or leave it in the config folder, where the program's services read it as they are built.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The apps the stand-in store sells. Nothing is kept in a table: names, developers, prices and dates are
 // worked out from an app's id, so any id can be turned back into its app, and the charts, search, lookup,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "tests/support/standins/InventedArtwork.h"
 
 #include "tests/support/standins/Seed.h"

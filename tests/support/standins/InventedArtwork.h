@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Icons and screenshots of the invented apps, drawn on request: each app has its own colour and initial, so
 // a screen that mixes up two apps' pictures shows it.

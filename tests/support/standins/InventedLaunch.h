@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The products the stand-in launch site lists. Like the store's apps they are worked out from where they
 // stand (a period and a place in its list), so the backend's lists and the public feed agree.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Customer reviews of the invented apps, in the language of the storefront, about what customers really
 // write about: crashes after an update, subscription prices, sync, dark mode, logging in, ads, battery.

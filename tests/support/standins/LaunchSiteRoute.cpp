@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The launch site under /launches: its public Atom feed of today's launches, written the way the real feed
 // writes it (escaped HTML content with a discussion link and a redirect link), and plain pages for the
 // links it holds.

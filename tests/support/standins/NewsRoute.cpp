@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The news service in two parts: its search API under /news-search (hosts.ini's newsSearch), answering
 // "/api/v1/search" in the real service's shape with the front-page stories, and the news site under /news
 // (hosts.ini's newsSite) with a page for each story at "/item?id=".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A few days of the device's own rank history for the stand-in store's top free charts, so that a fresh
 // home already has a snapshot to compare today's chart with: in it some of today's apps stood far lower,

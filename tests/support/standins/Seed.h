@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Repeatable numbers for the invented store data: every value is worked out from what it belongs to (an
 // app id, a storefront, a page), so the same request always gets the same answer.

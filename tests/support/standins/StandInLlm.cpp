@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "tests/support/standins/StandInLlm.h"
 
 #include "tests/support/standins/StandInRoutes.h"

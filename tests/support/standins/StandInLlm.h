@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A stand-in LLM under one prefix (/llm by default) that speaks the provider dialects the program sends:
 // OpenAI-style chat completions (also Azure's deployment form), Anthropic messages, Gemini generateContent

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The prompts the stand-in LLM knows, one rule each: a matcher over the request and a builder of the answer.
 // New prompts of the program get a rule here; what no rule matches gets a short plausible text.
 #include "tests/support/standins/StandInLlm.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The stand-in services: one loopback HTTP server whose routes play the outside services, and which a test
 // can script to misbehave on a path (a delay, a status, a broken or cut body, or no answer at all) and ask

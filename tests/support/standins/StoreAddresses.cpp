@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "tests/support/standins/StoreAddresses.h"
 
 namespace tavlin::standins {

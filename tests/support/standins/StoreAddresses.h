@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Where the stand-in store's pictures and pages live. They point back at the stand-ins, so the product
 // loads every icon, screenshot and page from them; the web route serves what these name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The store's JSON endpoints under /store: top-chart feeds, search, lookup and customer-review feeds, in
 // the shapes the real store answers with, quirks included: a feed with one entry holds an object instead
 // of a list, a feed with none has no "entry" at all, the first review page starts with the app itself, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The store's web pages under /web: an app's page, with the page data embedded as JSON in the way the
 // product reads it, and the pictures the other answers point at.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The storefronts the stand-in store knows, with what differs between them: currency and the language its
 // customers write reviews in.

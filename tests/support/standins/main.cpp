@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // tavlin-standins: the stand-in services as a program of their own, for the demo and for tests that start
 // the product as a separate process.
 //   tavlin-standins [--port N] [--port-file FILE] [--rank-history FILE] [--flaky SEED]

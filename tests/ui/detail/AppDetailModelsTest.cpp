@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "app/AppServices.h"
 #include "core/Random.h"
 #include "favorites/FavoritesStore.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "tests/support/RunTask.h"
 #include "ui/kit/Bound.h"
 #include "ui/kit/Layouts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
 #include "ui/kit/LoadState.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The lazy column: a long list builds only what is near the view, and the rest as the reader scrolls.
 #include "ui/kit/LazyColumn.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The new-launches model against the stand-in backend and a launch cache in memory, on the test clock.
 #include "ui/launches/NewLaunchesViewModel.h"
 

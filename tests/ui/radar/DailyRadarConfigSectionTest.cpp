@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The texts the radar's settings cards build and the edits of the feed and region lists.
 
 #include "ui/radar/DailyRadarConfigSection.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The feed panel and the preference bar on screen: what the panel shows for what it is given, its chips
 // and its detail sheet; the bar's clicks through the store and its following of changes made elsewhere.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The feedback submenu of a finding: the recorded verdict is the one disabled item, and a verdict given
 // to a finding in one run holds for the same finding in every other run.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The finding sheet: which groups it shows, and how each dimension's points and the total read.
 
 #include "ui/radar/DailyRadarFindingDetailView.h"

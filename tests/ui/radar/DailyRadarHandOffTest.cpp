@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // Handing a finding to the AI product manager from the signal cards and the opportunity cards: always from
 // the run where the finding was found and at its place there, since finding ids repeat within a run.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // Finding rows, run rows, the run detail and the Auto Radar screen over the program's radar store.
 
 #include "app/AppServices.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // What the radar's home screens write: a card's provenance line, a signal's capture line and whether its
 // summary shows, an opportunity card's meta line and description, and the status of the folded section.
 

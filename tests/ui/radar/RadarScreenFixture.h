@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The radar's screens over a store, verdicts and an inbox of their own in a temporary folder, on the test
 // clock, with links recorded instead of opened; runs are put into the history as a scan would leave them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The Today's Radar page over the chart services and a stand-in store: which state it shows, its movers
 // against a recorded snapshot, Refresh only while shown, and the brief's export.
 

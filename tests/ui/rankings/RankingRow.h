@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A chart row of the rankings tests: the app of this id ("App <id>") at this rank.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The Top Charts page and its workspace without a window around them: the selection rule, the columns,
 // and the favourite star, including a save that fails.
 #include "favorites/FavoritesStore.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "tests/ui/DesktopFixture.h"
 #include "ui/kit/TagCapsule.h"
 #include "ui/kit/Text.h"

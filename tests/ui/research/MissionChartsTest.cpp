@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The chart cards of a report: which sections show, the radar's corners, value rows and labels, the
 // opportunity quadrant's labels and selection, and the Kano panels and share bars.
 #include "tests/support/RunTask.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A finished report with something in every part: an audited draft with one rejected claim, a product
 // brief, the three charts, launches with and without links, and a charter with every block, some of its

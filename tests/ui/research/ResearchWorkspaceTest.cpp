@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "app/AppServices.h"
 #include "platform/AppPaths.h"
 #include "platform/Defaults.h"

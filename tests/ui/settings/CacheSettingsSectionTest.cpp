@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // Clearing that the user asked for on the settings page runs to its end after the page has gone.
 
 #include "ui/settings/CacheSettingsSection.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The account editor's Save and Test follow the key: a typed key, a stored one, or the one the keyring could
 // not give back, which is then kept as it is.
 

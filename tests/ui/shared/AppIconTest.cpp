@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The app icon tile: what it shows while loading and after a failure, and the icon it keeps on disk.
 
 #include "ui/shared/AppIcon.h"

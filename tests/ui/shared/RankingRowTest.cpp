@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The painted row of an app: its icon at the leading edge and the favourite star in the tint at the
 // trailing edge, both mirrored in a right-to-left layout.
 

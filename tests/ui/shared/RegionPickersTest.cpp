@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "core/TaskScope.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The figures of the Today's Radar board, worked out from one chart and its rank changes: the page's
 // storefront, the three movers lists, the key-figure tiles, the three briefing sentences and the Markdown

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/radar/today/RadarBriefingCard.h"
 
 #include "graphics/Typography.h"

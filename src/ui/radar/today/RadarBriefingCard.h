@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The AI daily briefing of the radar board: its header with the Markdown export button, and the market
 // direction, surge and risk sentences, each on an inset block.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/radar/today/RadarCardParts.h"
 
 #include "ui/kit/Stack.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Small parts the radar's dashboard cards share: a divider line, a rounded inset fill around one child,
 // and a symbol before a title.

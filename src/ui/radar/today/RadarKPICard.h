@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // One key-figure tile of the radar board: a titled header with a status chip, the figure with an optional
 // trend beside it, a divider and a footnote that wraps.

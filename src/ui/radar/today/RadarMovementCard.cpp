@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/radar/today/RadarMovementCard.h"
 
 #include "graphics/Typography.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Today's movers: a segmented choice of rising, new or dropping apps and the first six of the list the
 // page gives for that choice. A row, or its "Inspect" menu item, selects its app.

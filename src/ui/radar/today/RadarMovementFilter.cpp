@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/radar/today/RadarMovementFilter.h"
 
 #include "language/Localized.h"

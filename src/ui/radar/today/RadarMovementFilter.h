@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Which of today's movers the movers card shows: the apps that climbed, the new entries or the apps that
 // fell. Held in memory only.

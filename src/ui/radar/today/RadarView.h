@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The Today's Radar page: the free top chart of the home storefront compared with the previous local
 // snapshot, as a board of the office panel, the Auto Radar section, four key-figure tiles, the daily

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The side panel while an agent is selected: its lab badge with portrait, unit number, archive rows and
 // barcode, and a selector row to switch to another agent.

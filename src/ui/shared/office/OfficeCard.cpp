@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/shared/office/OfficeCard.h"
 
 #include "graphics/Palette.h"

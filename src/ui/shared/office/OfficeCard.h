@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The frame both side-panel cards share: the badge surface with its ink border, content that is laid out
 // and painted by one pass (so its height and its picture always agree), and rows that select an agent.

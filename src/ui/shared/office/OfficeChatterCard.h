@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The side panel while no agent is selected: every agent's row, a working one with the letter it
 // carries and its task, the others chatting, one speaker at a time with the turn passing every 4.5

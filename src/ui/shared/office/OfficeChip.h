@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A one-line label on a filled rounded shape, pressable or not: the office's pills, shift buttons and
 // collapse button. A text that does not fit is cut at its end.

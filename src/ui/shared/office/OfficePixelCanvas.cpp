@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/shared/office/OfficePixelCanvas.h"
 
 #include "graphics/BidiText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The office scene as a widget: the painted room scaled to the widget, animated at up to 30 frames a
 // second while shown, a speech bubble over one idle agent that moves on every 4.5 seconds, and clicks

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // One frame of the pixel office, painted from its inputs alone: the room, a workstation per agent, the
 // letters working agents carry and the hint. The scene is 400 by 245 units, stretched separately in x

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The colours of the pixel office. Fixed colours that keep their value in both appearances, except the
 // two badge surfaces; five of them are the accent roles of the program's palette.

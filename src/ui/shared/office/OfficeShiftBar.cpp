@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/shared/office/OfficeShiftBar.h"
 
 #include "ui/shared/office/OfficeChip.h"

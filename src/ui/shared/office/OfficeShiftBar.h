@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The row under the office scene: a button per shift and a pill saying how many humans are in.
 

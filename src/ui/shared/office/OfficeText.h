@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // What the office writes: the texts of a shift and the interface-language text of an agent's keys.
 

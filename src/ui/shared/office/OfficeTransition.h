@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A progress from 0 to 1 over a fixed time and curve, for the office's shift, selection and collapse. It
 // runs only when asked to animate (the owner is on screen and motion is wanted); otherwise it jumps to 1 at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/shared/office/PixelArt.h"
 
 #include "ui/shared/office/OfficeScenePalette.h"

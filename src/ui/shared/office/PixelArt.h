@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The office's two pixel drawings on a 16 by 16 grid whose cell is the width over 16: the horned logo
 // tile of the office header and an agent's head-and-tie portrait for its badge.

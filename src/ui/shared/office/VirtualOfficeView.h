@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The collapsible office panel: a header, the scene beside (or above, when narrow) the selected agent's
 // badge or the chatter card, and the shift bar. It keeps the shift, the selection and the collapse

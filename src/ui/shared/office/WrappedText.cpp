@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/shared/office/WrappedText.h"
 
 #include "graphics/BidiText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Text broken into at most a few lines of a width, the last cut with an ellipsis when more would follow.
 

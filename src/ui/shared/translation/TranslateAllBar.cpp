@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/shared/translation/TranslateAllBar.h"
 
 #include "core/NumberText.h"

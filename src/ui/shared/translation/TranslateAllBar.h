@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The translate-all bar over a list of texts (the reviews on screen). It owns a bulk model and its
 // translation task, shows "Translate All" (or "Retry", or the busy row with done/total), and hides itself

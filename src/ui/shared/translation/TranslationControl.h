@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The control under a translatable text: "Translate" (or "Retry" after a failure), a busy row while it
 // runs, or the switch between "Original" and "Translated" once a translation is there. It holds no state:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/shared/translation/TranslationPillButton.h"
 
 #include "language/Localized.h"

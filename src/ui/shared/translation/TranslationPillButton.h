@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The capsule button of the translation controls: a symbol and a short text in the accent colours, or in
 // the danger colours after a failed try.

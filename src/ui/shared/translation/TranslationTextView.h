@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A translatable text with its own model and translation task: the translation when there is one (and
 // the reader has not chosen the original), else the source text — or, when given, a styled version of it

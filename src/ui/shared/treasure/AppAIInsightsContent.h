@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The "AI Insights & Treasure" tab of an app: the ranking insight card, and the app's Treasure quadrants —
 // the progress banner while a scan of this app runs, the quadrant mini map, four quadrant tiles, and a hint

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/shared/treasure/ChipStripView.h"
 
 #include "ui/kit/Stack.h"

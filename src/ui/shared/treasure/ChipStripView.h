@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A row of chips that scrolls sideways, without scroll bars, when it is wider than its place: the wheel
 // and the keyboard's focus moves reveal the rest.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A quadrant's symbol on a circle of its colour at 14 % opacity.
 

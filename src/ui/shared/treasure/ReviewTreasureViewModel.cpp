@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/shared/treasure/ReviewTreasureViewModel.h"
 
 #include "core/Offload.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The screen model of a saved Treasure report: the app and report on screen and the three filters the
 // reader changes (storefront, version mode, quadrant). A changed storefront or version mode rebuilds the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/shared/treasure/TreasureExportButton.h"
 
 #include "export/treasure/TreasurePdf.h"

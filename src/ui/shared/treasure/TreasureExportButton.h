@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // Turns the report on screen into a PDF and hands the file to the share picker. One export at a time; each
 // successful export removes the file of the one before (unless it wrote the same file), so at most one of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/shared/treasure/TreasureFilterBar.h"
 
 #include "core/RawValue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The filter chips above a Treasure report: the storefront whose reviews the report is built from, and
 // which app versions it covers. Each chip writes one field of the screen model, which does the rest.

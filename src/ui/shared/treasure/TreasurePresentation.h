@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // How the Treasure screens show a quadrant, a storefront, a count and a rating delta, the same on every
 // card, chip and sheet.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The card that stands in for a Treasure report while a scan of the shown app runs: the storefront being
 // crawled, what the scan is doing, the reviews collected, the storefronts done, and "Stop and Show

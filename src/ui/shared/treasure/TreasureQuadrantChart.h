@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The scatter chart of a Treasure report: one bubble per tag by mention share and rating delta, dashed
 // rules at the median share and at zero, the selected tag labelled and the others dimmed. A click picks

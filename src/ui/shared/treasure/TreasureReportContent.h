@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The body of a Treasure report: the word cloud of its top signals, a summary card, the filter chips, the
 // quadrant chart with its legend, the quadrant tabs and the tag cards. A word, a bubble or a card opens the

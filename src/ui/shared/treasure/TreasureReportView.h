@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The screen of one saved Treasure report, pushed with its history entry: the report on a screen model of
 // its own, loaded as a pinned snapshot each time the screen is shown, so the filters start over. It never

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The sheet of the reviews behind one tag of a Treasure report: a summary of the tag, then each review with
 // its storefront, stars, version and date, the tag's words marked in its text. The texts translate on the

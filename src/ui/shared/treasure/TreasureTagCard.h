@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // One topic tag of a Treasure report as a card: its quadrant, name and signals, how many reviews mention
 // it, how its rating compares, where the mentions come from and what to do about it. No action of its own:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The word cloud of a report's tags on screen: the layout of graphics/wordcloud drawn at the size the host
 // gives it, each word a button that opens its reviews. Recomputed on every resize; no state of its own.

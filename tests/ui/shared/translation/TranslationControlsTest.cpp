@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The translation controls on a scripted translator: what each state shows and what a press starts.
 #include "tests/support/RunTask.h"
 #include "tests/translation/FakeEngine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The saved-report screen model: a pinned snapshot shown as saved, rebuilt from its own reviews when the
 // storefront or version mode changes, late rebuilds dropped, and the quadrant filter without a rebuild.
 #include "ui/shared/treasure/ReviewTreasureViewModel.h"

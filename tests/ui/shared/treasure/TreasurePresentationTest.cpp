@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // What the Treasure cards and sheets show: marked words, storefront chips, the banner's figures, the tag
 // card's signals and delta colour, the insight tab's terms and lines.
 #include "ui/shared/treasure/TreasurePresentation.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The saved report on screen: its parts for a report with and without tags, the quadrant tabs, the sheet a
 // word, a bubble or a card opens, and two screens of one saved entry that keep their filters apart.
 #include "tests/support/ManualClock.h"
