@@ -234,6 +234,14 @@ bool isLinkingVerb(const QString& lemma) {
     return verbs.contains(lemma);
 }
 
+// Verbs that say little on their own: they lead the verb after them ("ça fait planter", "je vais devoir la
+// désinstaller", "il faut attendre") or carry a noun ("faire une sauvegarde"), and never name a topic.
+bool isLightVerb(const QString& lemma) {
+    static const QSet<QString> verbs{u"faire"_qs,   u"aller"_qs, u"pouvoir"_qs, u"vouloir"_qs, u"devoir"_qs,
+                                     u"falloir"_qs, u"hacer"_qs, u"fazer"_qs,   u"fare"_qs};
+    return verbs.contains(lemma);
+}
+
 QString lexicalClass(const Unit& unit) {
     // A word the analyser does not know is mostly a name or a borrowed noun ("bug", "login"); one in
     // "-ment" or "-mente" is an adverb.
@@ -245,7 +253,8 @@ QString lexicalClass(const Unit& unit) {
     if (first == u"n" || first == u"np")
         return QStringLiteral("Noun");
     if (first == u"vblex")
-        return isLinkingVerb(unit.lemma) ? QStringLiteral("Auxiliary") : QStringLiteral("Verb");
+        return isLinkingVerb(unit.lemma) || isLightVerb(unit.lemma) ? QStringLiteral("Auxiliary")
+                                                                    : QStringLiteral("Verb");
     if (first == u"vbser" || first == u"vbhaver" || first == u"vbmod" || first == u"vaux")
         return QStringLiteral("Auxiliary");
     // Ordinals ("primera", "último") describe like adjectives, though some analysers file them as
@@ -254,7 +263,7 @@ QString lexicalClass(const Unit& unit) {
         return QStringLiteral("Adjective");
     if (first == u"adv" || first == u"preadv")
         return QStringLiteral("Adverb");
-    if (first == u"det" || first == u"predet")
+    if (first == u"det" || first == u"predet" || first == u"detnt")
         return QStringLiteral("Determiner");
     if (first == u"prn")
         return QStringLiteral("Pronoun");
@@ -310,6 +319,46 @@ QString dictionaryForm(const QString& language, const QString& lemma) {
     return language == u"es" || language == u"pt" ? forms.value(lemma, lemma) : lemma;
 }
 
+// Readings the analysers get wrong for words reviewers use all the time: French "il faut" and "il faudrait"
+// are "falloir", not "faillir"; lemmas left short or inflected take their dictionary form before the class
+// is chosen ("hay" is "haber").
+void correctReading(const QString& language, Unit& unit) {
+    if (language == u"fr" && unit.lemma == u"faillir" &&
+        (unit.surface.startsWith(u"fau", Qt::CaseInsensitive) ||
+         unit.surface.startsWith(u"fall", Qt::CaseInsensitive)))
+        unit.lemma = QStringLiteral("falloir");
+    if (!unit.unknown && !unit.lemma.isEmpty())
+        unit.lemma = dictionaryForm(language, unit.lemma);
+}
+
+// A French infinitive the analyser does not know ("me connecter", "peut synchroniser") after a pronoun or a
+// helping verb.
+bool isUnknownInfinitive(const QString& language, const Unit& unit, const std::vector<TaggedWord>& before) {
+    return language == u"fr" && unit.unknown && unit.surface.size() > 4 &&
+           unit.surface.endsWith(u"er", Qt::CaseInsensitive) && !before.empty() &&
+           (before.back().lexicalClass == u"Pronoun" || before.back().lexicalClass == u"Auxiliary");
+}
+
+// Nouns the Portuguese analyser knows only as verb forms ("o suporte", "falta suporte"); after a pronoun they
+// stay verbs ("que eu suporte").
+bool isMissingNoun(const QString& language, const QString& written) {
+    static const QSet<QString> portuguese{u"suporte"_qs, u"cadastro"_qs, u"alerta"_qs};
+    return language == u"pt" && portuguese.contains(written.toLower());
+}
+
+// A negation the analyser reads together with the adverb before it ("ya no", "même pas") negates as the
+// negation alone.
+std::optional<QString> trailingNegation(const QString& lemma) {
+    const qsizetype space = lemma.lastIndexOf(u' ');
+    if (space < 0)
+        return std::nullopt;
+    const QString last = lemma.sliced(space + 1).toLower();
+    if (last == u"no" || last == u"nunca" || last == u"não" || last == u"non" || last == u"pas" ||
+        last == u"jamais")
+        return last;
+    return std::nullopt;
+}
+
 bool isPastParticiple(const Unit& unit) {
     return unit.tags.value(0) == u"vblex" && unit.tags.contains(u"pp"_qs);
 }
@@ -355,12 +404,30 @@ void attachFrenchNegations(std::vector<TaggedWord>& words) {
         if (target)
             negate(*target, lower(particle));
     }
-    for (size_t i = 1; i < words.size(); ++i) {
+    // Spoken French drops the "ne": "marche pas", "je peux pas me connecter", "c'est pas fiable", and a bare
+    // "pas de" before a noun ("pas de mode sombre").
+    for (size_t i = 0; i < words.size(); ++i) {
         const QString w = lower(i);
-        if (used[i] || (w != u"pas" && w != u"jamais") || !words[i - 1].negated.isEmpty())
+        if (used[i] || (w != u"pas" && w != u"jamais"))
             continue;
-        if (words[i - 1].lexicalClass == u"Verb")
-            negate(i - 1, w);
+        size_t before = i;
+        while (before > 0 && words[before - 1].lexicalClass == u"Adverb")
+            --before;
+        if (before > 0 && words[before - 1].lexicalClass == u"Verb") {
+            if (words[before - 1].negated.isEmpty())
+                negate(before - 1, w);
+            continue;
+        }
+        const bool leads = before == 0 || words[before - 1].lexicalClass == u"Auxiliary" ||
+                           (i + 1 < words.size() && lower(i + 1) == u"de");
+        if (!leads)
+            continue;
+        for (size_t k = i + 1; k < words.size() && k <= i + 3; ++k)
+            if (isContent(k)) {
+                if (words[k].negated.isEmpty())
+                    negate(k, w);
+                break;
+            }
     }
 }
 
@@ -369,7 +436,8 @@ std::vector<TaggedWord> wordsOf(const QString& language, const QString& piece, c
     std::vector<TaggedWord> words;
     qsizetype cursor = 0;
     bool afterDeterminer = false;
-    for (const Unit& unit : units) {
+    for (Unit unit : units) {
+        correctReading(language, unit);
         QString lexical = lexicalClass(unit);
         if (lexical == u"Punctuation" || lexical == u"SentenceTerminator")
             continue;
@@ -381,8 +449,18 @@ std::vector<TaggedWord> wordsOf(const QString& language, const QString& piece, c
         }
         if (written.trimmed().isEmpty())
             continue;
-        QString lemma = unit.unknown || unit.lemma.isEmpty() ? unknownLemma(language, written)
-                                                             : dictionaryForm(language, unit.lemma);
+        QString lemma = unit.unknown || unit.lemma.isEmpty() ? unknownLemma(language, written) : unit.lemma;
+        if (isUnknownInfinitive(language, unit, words)) {
+            lexical = QStringLiteral("Verb");
+            lemma = written.toLower();
+        }
+        if (lexical == u"Adverb")
+            lemma = trailingNegation(lemma).value_or(lemma);
+        if (unit.tags.value(0) == u"vblex" && isMissingNoun(language, written) &&
+            (words.empty() || words.back().lexicalClass != u"Pronoun")) {
+            lexical = QStringLiteral("Noun");
+            lemma = written.toLower();
+        }
         if (lexical == u"Noun" && !unit.unknown)
             lemma = nounLemma(language, written, lemma);
         // After an article a verb form names a thing: "la mise à jour" is the update, not "mettre à jour";
@@ -404,6 +482,13 @@ std::vector<TaggedWord> wordsOf(const QString& language, const QString& piece, c
             const QString pronoun = written.first(apostrophe);
             words.push_back({pronoun, pronoun, QStringLiteral("Pronoun"), {}});
             written = written.sliced(apostrophe + 1);
+        }
+        // "Mode" is the noun of "pas de mode sombre", which the analyser reads as the adjective "de mode".
+        if (language == u"fr" && lemma.compare(u"de mode", Qt::CaseInsensitive) == 0 && written.size() == 7) {
+            words.push_back({written.first(2), QStringLiteral("de"), QStringLiteral("Preposition"), {}});
+            words.push_back({written.sliced(3), QStringLiteral("mode"), QStringLiteral("Noun"), {}});
+            afterDeterminer = false;
+            continue;
         }
         words.push_back({written, lemma, lexical, {}});
     }

@@ -8,6 +8,7 @@
 #include "nlp/NLPStopwords.h"
 #include "nlp/Tagger.h"
 #include "nlp/WordBreaker.h"
+#include "nlp/WordList.h"
 
 #include <QHash>
 #include <algorithm>
@@ -48,6 +49,15 @@ const QSet<QString>& negationWords() {
         return set;
     }();
     return words;
+}
+
+// What cleaning leaves of an English negation written with an apostrophe: "doesn't" becomes "doesn t". The
+// stem followed by "t" is the negation "not".
+bool isContractedNegation(const std::vector<TaggedWord>& words, size_t at) {
+    static const QSet<QString> stems = wordSet("don doesn didn isn aren wasn weren won wouldn can couldn "
+                                               "shouldn haven hasn hadn ain");
+    return at + 1 < words.size() && words[at + 1].word.compare(u"t", Qt::CaseInsensitive) == 0 &&
+           stems.contains(words[at].word.toLower());
 }
 
 bool isClauseBreaker(QChar c) {
@@ -307,10 +317,16 @@ QStringList LocalNLPEngine::clausePhrases(const std::vector<TaggedWord>& words, 
         if (!current.empty())
             runs.push_back(std::exchange(current, {}));
     };
-    for (const TaggedWord& word : words) {
+    for (size_t index = 0; index < words.size(); ++index) {
+        const TaggedWord& word = words[index];
         const QString lemma = (word.lemma.isEmpty() ? word.word : word.lemma).trimmed().toLower();
         if (lemma.isEmpty())
             continue;
+        if (isContractedNegation(words, index)) {
+            pendingNegation = QStringLiteral("not");
+            ++index;
+            continue;
+        }
         if (negationWords().contains(lemma)) {
             pendingNegation = lemma;
             continue;
