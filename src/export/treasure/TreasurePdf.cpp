@@ -215,7 +215,10 @@ private:
         canvas_.fill(QRectF(left, flow_.cursorY(), width, 1), PdfInk::hairline());
         flow_.advance(18);
         if (report_.tags.empty()) {
-            canvas_.draw(TextBlock(localized("Not Enough Reviews"),
+            // A report that read enough reviews says how many, and that no topic came up in two of them.
+            const bool enoughReviews = report_.enoughReviews.value_or(false);
+            canvas_.draw(TextBlock(enoughReviews ? TreasureReport::emptyMessage(true, report_.reviewCount)
+                                                 : TreasureReport::emptyTitle(false),
                                    TextStyle::of(10, QFont::Medium, true, PdfInk::secondary())),
                          left, flow_.cursorY(), width);
             return;
