@@ -18,6 +18,7 @@
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 #ifndef TAVLIN_APERTIUM_DIR
 #define TAVLIN_APERTIUM_DIR "/usr/share/apertium"
@@ -339,6 +340,41 @@ bool isUnknownInfinitive(const QString& language, const Unit& unit, const std::v
            (before.back().lexicalClass == u"Pronoun" || before.back().lexicalClass == u"Auxiliary");
 }
 
+// Short forms reviewers type that the analysers do not know, with the class and lemma of what they stand
+// for: "svp" (s'il vous plaît), "bcp" (beaucoup), Spanish "porfa", Portuguese "vcs" (vocês), "pro" (para o)
+// and "nao" written without its tilde, which negates as "não" does.
+std::optional<std::pair<QString, QString>> typedForm(const QString& language, const QString& written) {
+    struct Form {
+        const char16_t* written;
+        const char16_t* lemma;
+        const char16_t* lexicalClass;
+    };
+    static const Form french[] = {{u"svp", u"svp", u"Interjection"},
+                                  {u"stp", u"stp", u"Interjection"},
+                                  {u"bcp", u"beaucoup", u"Adverb"},
+                                  {u"mdr", u"mdr", u"Interjection"},
+                                  {u"ptdr", u"ptdr", u"Interjection"}};
+    static const Form spanish[] = {{u"porfa", u"porfa", u"Interjection"},
+                                   {u"xfa", u"xfa", u"Interjection"},
+                                   {u"tmb", u"también", u"Adverb"}};
+    static const Form portuguese[] = {{u"vcs", u"vocês", u"Pronoun"},     {u"pro", u"para", u"Preposition"},
+                                      {u"pros", u"para", u"Preposition"}, {u"tbm", u"também", u"Adverb"},
+                                      {u"mto", u"muito", u"Adverb"},      {u"nao", u"não", u"Adverb"}};
+    const auto find = [&](const auto& forms) -> std::optional<std::pair<QString, QString>> {
+        for (const Form& form : forms)
+            if (written.compare(QStringView(form.written), Qt::CaseInsensitive) == 0)
+                return std::pair{QString::fromUtf16(form.lemma), QString::fromUtf16(form.lexicalClass)};
+        return std::nullopt;
+    };
+    if (language == u"fr")
+        return find(french);
+    if (language == u"es")
+        return find(spanish);
+    if (language == u"pt")
+        return find(portuguese);
+    return std::nullopt;
+}
+
 // Nouns the Portuguese analyser knows only as verb forms ("o suporte", "falta suporte"); after a pronoun they
 // stay verbs ("que eu suporte").
 bool isMissingNoun(const QString& language, const QString& written) {
@@ -404,12 +440,29 @@ void attachFrenchNegations(std::vector<TaggedWord>& words) {
         if (target)
             negate(*target, lower(particle));
     }
-    // Spoken French drops the "ne": "marche pas", "je peux pas me connecter", "c'est pas fiable", and a bare
-    // "pas de" before a noun ("pas de mode sombre").
+    // Spoken French drops the "ne": "marche pas", "ça marche plus", "je peux pas me connecter", "c'est pas
+    // fiable", and a bare "pas de" before a noun ("pas de mode sombre"). "Plus" negates only after a verb and
+    // where it compares nothing ("marche plus vite", "plus de thèmes" compare; "plus du tout" does not).
+    const auto compares = [&](size_t i) {
+        if (i + 1 >= words.size())
+            return false;
+        if (lower(i + 1) == u"de")
+            return i + 2 >= words.size() || lower(i + 2) != u"tout";
+        return words[i + 1].lexicalClass == u"Adjective" || words[i + 1].lexicalClass == u"Adverb" ||
+               lower(i + 1) == u"que";
+    };
     for (size_t i = 0; i < words.size(); ++i) {
         const QString w = lower(i);
-        if (used[i] || (w != u"pas" && w != u"jamais"))
+        if (used[i] || (w != u"pas" && w != u"jamais" && w != u"plus"))
             continue;
+        if (w == u"plus") {
+            if (words[i].lemma.compare(u"plus", Qt::CaseInsensitive) != 0)
+                continue;
+            if (i > 0 && words[i - 1].lexicalClass == u"Verb" && words[i - 1].negated.isEmpty() &&
+                !compares(i))
+                negate(i - 1, w);
+            continue;
+        }
         size_t before = i;
         while (before > 0 && words[before - 1].lexicalClass == u"Adverb")
             --before;
@@ -431,6 +484,38 @@ void attachFrenchNegations(std::vector<TaggedWord>& words) {
     }
 }
 
+struct Reading {
+    QString lemma;
+    QString lexicalClass;
+};
+
+// The lemma and class of a unit as the reviewer means it, given the words before it.
+Reading readingOf(const QString& language, const Unit& unit, const QString& written,
+                  const std::vector<TaggedWord>& before, bool afterDeterminer) {
+    Reading reading{unit.unknown || unit.lemma.isEmpty() ? unknownLemma(language, written) : unit.lemma,
+                    lexicalClass(unit)};
+    if (isUnknownInfinitive(language, unit, before))
+        reading = {written.toLower(), QStringLiteral("Verb")};
+    if (const auto typed = unit.unknown ? typedForm(language, written) : std::nullopt)
+        reading = {typed->first, typed->second};
+    if (reading.lexicalClass == u"Adverb")
+        reading.lemma = trailingNegation(reading.lemma).value_or(reading.lemma);
+    if (unit.tags.value(0) == u"vblex" && isMissingNoun(language, written) &&
+        (before.empty() || before.back().lexicalClass != u"Pronoun"))
+        reading = {written.toLower(), QStringLiteral("Noun")};
+    if (reading.lexicalClass == u"Noun" && !unit.unknown)
+        reading.lemma = nounLemma(language, written, reading.lemma);
+    // After an article a verb form names a thing: "la mise à jour" is the update, not "mettre à jour";
+    // "la gira" is the tour.
+    if (afterDeterminer && unit.tags.value(0) == u"vblex")
+        reading = {isPastParticiple(unit) ? written : unknownLemma(language, written),
+                   QStringLiteral("Noun")};
+    // "Plus" reads as a noun only in "un plus"; before an adjective it grades it.
+    if (language == u"fr" && reading.lemma == u"plus")
+        reading.lexicalClass = QStringLiteral("Adverb");
+    return reading;
+}
+
 std::vector<TaggedWord> wordsOf(const QString& language, const QString& piece, const QString& sent,
                                 const std::vector<Unit>& units) {
     std::vector<TaggedWord> words;
@@ -438,8 +523,8 @@ std::vector<TaggedWord> wordsOf(const QString& language, const QString& piece, c
     bool afterDeterminer = false;
     for (Unit unit : units) {
         correctReading(language, unit);
-        QString lexical = lexicalClass(unit);
-        if (lexical == u"Punctuation" || lexical == u"SentenceTerminator")
+        if (const QString lexical = lexicalClass(unit);
+            lexical == u"Punctuation" || lexical == u"SentenceTerminator")
             continue;
         const qsizetype at = unit.surface.isEmpty() ? -1 : sent.indexOf(unit.surface, cursor);
         QString written = unit.surface;
@@ -449,31 +534,9 @@ std::vector<TaggedWord> wordsOf(const QString& language, const QString& piece, c
         }
         if (written.trimmed().isEmpty())
             continue;
-        QString lemma = unit.unknown || unit.lemma.isEmpty() ? unknownLemma(language, written) : unit.lemma;
-        if (isUnknownInfinitive(language, unit, words)) {
-            lexical = QStringLiteral("Verb");
-            lemma = written.toLower();
-        }
-        if (lexical == u"Adverb")
-            lemma = trailingNegation(lemma).value_or(lemma);
-        if (unit.tags.value(0) == u"vblex" && isMissingNoun(language, written) &&
-            (words.empty() || words.back().lexicalClass != u"Pronoun")) {
-            lexical = QStringLiteral("Noun");
-            lemma = written.toLower();
-        }
-        if (lexical == u"Noun" && !unit.unknown)
-            lemma = nounLemma(language, written, lemma);
-        // After an article a verb form names a thing: "la mise à jour" is the update, not "mettre à jour";
-        // "la gira" is the tour.
-        if (afterDeterminer && unit.tags.value(0) == u"vblex") {
-            lexical = QStringLiteral("Noun");
-            lemma = isPastParticiple(unit) ? written : unknownLemma(language, written);
-        }
-        // "Plus" reads as a noun only in "un plus"; before an adjective it grades it.
-        if (language == u"fr" && lemma == u"plus")
-            lexical = QStringLiteral("Adverb");
-        afterDeterminer = lexical == u"Determiner" || unit.endsWithDeterminer ||
-                          (afterDeterminer && lexical == u"Adjective");
+        Reading reading = readingOf(language, unit, written, words, afterDeterminer);
+        afterDeterminer = reading.lexicalClass == u"Determiner" || unit.endsWithDeterminer ||
+                          (afterDeterminer && reading.lexicalClass == u"Adjective");
         // The analyser reads some elisions with their verb as one word ("c'est", "j'ai"); the pronoun is a
         // word of its own.
         if (const qsizetype apostrophe = unit.surface.indexOf(u'\'');
@@ -484,13 +547,14 @@ std::vector<TaggedWord> wordsOf(const QString& language, const QString& piece, c
             written = written.sliced(apostrophe + 1);
         }
         // "Mode" is the noun of "pas de mode sombre", which the analyser reads as the adjective "de mode".
-        if (language == u"fr" && lemma.compare(u"de mode", Qt::CaseInsensitive) == 0 && written.size() == 7) {
+        if (language == u"fr" && reading.lemma.compare(u"de mode", Qt::CaseInsensitive) == 0 &&
+            written.size() == 7) {
             words.push_back({written.first(2), QStringLiteral("de"), QStringLiteral("Preposition"), {}});
             words.push_back({written.sliced(3), QStringLiteral("mode"), QStringLiteral("Noun"), {}});
             afterDeterminer = false;
             continue;
         }
-        words.push_back({written, lemma, lexical, {}});
+        words.push_back({written, std::move(reading.lemma), std::move(reading.lexicalClass), {}});
     }
     if (language == u"fr")
         attachFrenchNegations(words);

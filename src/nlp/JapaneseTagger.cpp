@@ -152,8 +152,10 @@ bool dropsFromNegatedWord(const Morpheme& m) {
 }
 
 // Verb endings and helpers carry no topic: the passive "れる", "いる" of "している", "ある" of "問題がある",
-// "する" after a verbal noun ("表示する"), "なる" after a negation ("なくなる").
+// "する" after a verbal noun ("表示する"), "なる" after a negation ("なくなる"), "ほしい" of "してほしい".
 bool isHelper(const Morpheme& m, const Morpheme* previous) {
+    if (m.partOfSpeech == "形容詞")
+        return m.detail == "非自立";
     if (m.partOfSpeech != "動詞")
         return false;
     if (m.detail == "接尾" || m.detail == "非自立" || m.base == "ある")

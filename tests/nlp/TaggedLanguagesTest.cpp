@@ -145,6 +145,9 @@ TEST(TaggedLanguages, FrenchReadsWhatReviewersWrite) {
         {"Ça fait planter mon téléphone", "planter téléphone", "faire"},
         {"Elle fait le job, je vais la garder", "garder", "faire"},
         {"Je vais devoir la désinstaller", "désinstaller", "devoir"},
+        {"La synchro marche plus depuis la mise à jour", "ne plus marcher", nullptr},
+        {"Franchement ça marche plus du tout", "ne plus marcher", nullptr},
+        {"Depuis la mise à jour ça marche plus vite", "marcher", "ne plus"},
     });
 }
 
@@ -154,6 +157,7 @@ TEST(TaggedLanguages, SpanishAndPortugueseReadWhatReviewersWrite) {
         {"Ya no me deja sincronizar con el iPad", "no dejar sincronizar", nullptr},
         {"O aplicativo é bom mas falta suporte para o iPad", "falta suporte", "suportar"},
         {"O suporte nunca responde os emails", "suporte", "suportar"},
+        {"O app nao funciona mais no meu celular", "não funcionar", nullptr},
     });
 }
 
@@ -168,6 +172,8 @@ TEST(TaggedLanguages, JapaneseReadsWhatReviewersWrite) {
         {"利便性がわかりずらい", "利便性わかりづらい", "ないらい"},
         {"iPadに対応しておらず不便です", "対応していない", "ておら"},
         {"通知が来ません", "通知来ない", nullptr},
+        {"問題ありません、快適です", "快適", "ませ"},
+        {"ウィジェットに対応してほしいです", "ウィジェット対応", "ほしい"},
     });
 }
 
