@@ -295,6 +295,10 @@ QStringList LocalNLPEngine::singleWords(const std::vector<TaggedWord>& words,
             plain.append(text);
     };
     for (const TaggedWord& word : words) {
+        // A word the tagger names an auxiliary ("était", "fait" of "rien n'y fait") helps another and names
+        // no topic on its own.
+        if (isClassNamed(word.lexicalClass, u"Auxiliary"))
+            continue;
         // A tagger may read several written words as one ("c'est"); single words are the written ones.
         if (word.word.contains(u' '))
             for (const QString& part : breakWords(word.word))

@@ -144,6 +144,7 @@ TEST(TaggedLanguages, FrenchReadsWhatReviewersWrite) {
         {"C'est pas fiable du tout", "pas fiable", nullptr},
         {"Ça fait planter mon téléphone", "planter téléphone", "faire"},
         {"Elle fait le job, je vais la garder", "garder", "faire"},
+        {"Réinstallée deux fois, rien n'y fait", "fois", "fait"},
         {"Je vais devoir la désinstaller", "désinstaller", "devoir"},
         {"La synchro marche plus depuis la mise à jour", "ne plus marcher", nullptr},
         {"Franchement ça marche plus du tout", "ne plus marcher", nullptr},
