@@ -341,19 +341,17 @@ bool isUnknownInfinitive(const QString& language, const Unit& unit, const std::v
 }
 
 // Short forms reviewers type that the analysers do not know, with the class and lemma of what they stand
-// for: "svp" (s'il vous plaît), "bcp" (beaucoup), Spanish "porfa", Portuguese "vcs" (vocês), "pro" (para o)
-// and "nao" written without its tilde, which negates as "não" does.
+// for: "svp" (s'il vous plaît), "bcp" (beaucoup), "maj" (mise à jour), Spanish "porfa", Portuguese "vcs"
+// (vocês), "pro" (para o) and "nao" written without its tilde, which negates as "não" does.
 std::optional<std::pair<QString, QString>> typedForm(const QString& language, const QString& written) {
     struct Form {
         const char16_t* written;
         const char16_t* lemma;
         const char16_t* lexicalClass;
     };
-    static const Form french[] = {{u"svp", u"svp", u"Interjection"},
-                                  {u"stp", u"stp", u"Interjection"},
-                                  {u"bcp", u"beaucoup", u"Adverb"},
-                                  {u"mdr", u"mdr", u"Interjection"},
-                                  {u"ptdr", u"ptdr", u"Interjection"}};
+    static const Form french[] = {{u"svp", u"svp", u"Interjection"},   {u"stp", u"stp", u"Interjection"},
+                                  {u"bcp", u"beaucoup", u"Adverb"},    {u"mdr", u"mdr", u"Interjection"},
+                                  {u"ptdr", u"ptdr", u"Interjection"}, {u"maj", u"mise à jour", u"Noun"}};
     static const Form spanish[] = {{u"porfa", u"porfa", u"Interjection"},
                                    {u"xfa", u"xfa", u"Interjection"},
                                    {u"tmb", u"también", u"Adverb"}};
@@ -510,6 +508,10 @@ Reading readingOf(const QString& language, const Unit& unit, const QString& writ
     if (afterDeterminer && unit.tags.value(0) == u"vblex")
         reading = {isPastParticiple(unit) ? written : unknownLemma(language, written),
                    QStringLiteral("Noun")};
+    // "Mise à jour" and "mises à jour" are the update, after an article or not.
+    if (language == u"fr" && unit.lemma == u"mettre à jour" && isPastParticiple(unit) &&
+        unit.tags.contains(u"f"_qs))
+        reading = {QStringLiteral("mise à jour"), QStringLiteral("Noun")};
     // "Plus" reads as a noun only in "un plus"; before an adjective it grades it.
     if (language == u"fr" && reading.lemma == u"plus")
         reading.lexicalClass = QStringLiteral("Adverb");

@@ -32,6 +32,12 @@ bool isContentClass(const QString& lexicalClass) {
            isClassNamed(lexicalClass, u"Adjective");
 }
 
+bool isFunctionClass(const QString& lexicalClass) {
+    return isClassNamed(lexicalClass, u"Pronoun") || isClassNamed(lexicalClass, u"Determiner") ||
+           isClassNamed(lexicalClass, u"Preposition") || isClassNamed(lexicalClass, u"Conjunction") ||
+           isClassNamed(lexicalClass, u"Auxiliary") || isClassNamed(lexicalClass, u"Particle");
+}
+
 bool isPhraseBreaking(const QString& lexicalClass) {
     return isClassNamed(lexicalClass, u"Conjunction") || isClassNamed(lexicalClass, u"Interjection") ||
            isClassNamed(lexicalClass, u"SentenceTerminator") || isClassNamed(lexicalClass, u"Punctuation");
@@ -295,9 +301,9 @@ QStringList LocalNLPEngine::singleWords(const std::vector<TaggedWord>& words,
             plain.append(text);
     };
     for (const TaggedWord& word : words) {
-        // A word the tagger names an auxiliary ("était", "fait" of "rien n'y fait") helps another and names
-        // no topic on its own.
-        if (isClassNamed(word.lexicalClass, u"Auxiliary"))
+        // A word the tagger knows for a function word ("rien", "depuis", "était", "fait" of "rien n'y fait")
+        // names no topic; words without a class, and content words, do.
+        if (isFunctionClass(word.lexicalClass))
             continue;
         // A tagger may read several written words as one ("c'est"); single words are the written ones.
         if (word.word.contains(u' '))
