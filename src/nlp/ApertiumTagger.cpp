@@ -386,7 +386,7 @@ std::optional<QString> trailingNegation(const QString& lemma) {
     const qsizetype space = lemma.lastIndexOf(u' ');
     if (space < 0)
         return std::nullopt;
-    const QString last = lemma.sliced(space + 1).toLower();
+    QString last = lemma.sliced(space + 1).toLower();
     if (last == u"no" || last == u"nunca" || last == u"não" || last == u"non" || last == u"pas" ||
         last == u"jamais")
         return last;
