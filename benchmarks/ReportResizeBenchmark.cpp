@@ -99,10 +99,11 @@ void textBrowserFloor(benchmark::State& state) {
     const auto missing =
         std::ranges::count_if(expected, [&](const QString& text) { return !texts.contains(text); });
     if (missing > 0) {
-        state.SkipWithError(QStringLiteral("the card shows %1 of the report's %2 texts")
-                                .arg(expected.size() - missing)
-                                .arg(expected.size())
-                                .toStdString());
+        const std::string message = QStringLiteral("the card shows %1 of the report's %2 texts")
+                                        .arg(expected.size() - missing)
+                                        .arg(expected.size())
+                                        .toStdString();
+        state.SkipWithError(message.c_str());
         return;
     }
     QStringList paragraphs;
