@@ -17,6 +17,7 @@
 #include "ui/research/AILandscapeCard.h"
 #include "ui/research/AIMetadataCard.h"
 #include "ui/research/AIReportCard.h"
+#include "ui/shared/ExportFailedAlert.h"
 #include "ui/shared/treasure/TreasurePresentation.h"
 
 #include <QCoreApplication>
@@ -136,8 +137,7 @@ void MissionReportDetailView::settle(const QPointer<MissionReportDetailView>& pa
 }
 
 void MissionReportDetailView::showExportFailed() {
-    Alert::present(this, localized("Export Failed"), localized("Please try again later."),
-                   {{localized("OK"), AlertRole::cancel}});
+    presentExportFailed(this);
 }
 
 } // namespace tavlin
