@@ -200,9 +200,10 @@ void MissionOpportunityChartView::paintFrame(QPainter& painter, const QRectF& pl
         painter.setPen(ink);
         painter.drawText(QRectF(at.x() - 30, plot.bottom() + markGap, 60, markMetrics.height()),
                          Qt::AlignHCenter | Qt::AlignTop, label);
+        // The chart reads left to right in every language: the scale stands against the plot's left edge.
         painter.drawText(
             QRectF(plot.left() - markGap - 60, at.y() - markMetrics.height() / 2, 60, markMetrics.height()),
-            Qt::AlignRight | Qt::AlignVCenter, label);
+            Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter, label);
     }
     QPen rule(edge, 1);
     rule.setDashPattern({4, 5});
