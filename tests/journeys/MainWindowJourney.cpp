@@ -64,6 +64,18 @@ TEST(MainWindowJourney, ShowsSidebarToolbarAndTopChartsInBothLooksAndSizes) {
             EXPECT_EQ(shot.size(), size);
         }
     }
+
+    // The sidebar widens for the longest title of the language ("Радар на сегодня").
+    const int englishSidebar = journey.find(QStringLiteral("sidebar"))->width();
+    journey.language().select(QStringLiteral("ru"));
+    runDeferredDeletes();
+    test::drainEvents();
+    EXPECT_GT(journey.find(QStringLiteral("sidebar"))->width(), englishSidebar);
+    for (const auto* look : {"light", "dark"}) {
+        showIn(journey, QString::fromLatin1(look), QSize(960, 620));
+        journey.screenshot(QStringLiteral("main-russian"));
+    }
+    journey.language().select(QStringLiteral("en"));
     journey.appServices().appearance.setRaw(QStringLiteral("system"));
 }
 
