@@ -15,6 +15,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <tuple>
 
 namespace tavlin {
 
@@ -92,10 +93,16 @@ QWidget* TreasureTagCard::build() const {
     for (const TagSignal& signal : tagSignals(tag))
         header.emplace_back(Pill{signal.text, signal.tint}.symbol(signal.symbol));
     header.emplace_back(Stretch{});
-    QWidget* mentions = Row{{.spacing = 2, .align = Align::center},
-                            Text{groupedCount(tag.reviewCount), Font::digit, Color::textPrimary}.lines(1),
-                            Text{localized("Mentions"), Font::caption, Color::textSecondary}.lines(1)}
-                            .build();
+    const CountWords count =
+        countWords(localizedPlural("%lld Mention", "%lld Mentions", tag.reviewCount), tag.reviewCount);
+    std::vector<View> mentionParts;
+    for (const auto& [text, font, ink] : {std::tuple{count.before, Font::caption, Color::textSecondary},
+                                          std::tuple{count.figure, Font::digit, Color::textPrimary},
+                                          std::tuple{count.after, Font::caption, Color::textSecondary}})
+        if (!text.isEmpty())
+            mentionParts.emplace_back(Text{text, font, ink}.lines(1));
+    QWidget* mentions = Row{{.spacing = 2, .align = Align::center}, std::move(mentionParts)}.build();
+    mentions->setObjectName(QStringLiteral("tagMentions"));
     mentions->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     header.emplace_back(mentions);
 
