@@ -58,6 +58,39 @@ QVariant nullable(const std::optional<std::int64_t>& value) {
     return value ? QVariant(qlonglong{*value}) : QVariant();
 }
 
+// An insert of `favorite`'s columns after those the statement binds first.
+void bindColumns(QSqlQuery& query, const FavoriteApp& favorite) {
+    query.addBindValue(qlonglong{favorite.appId});
+    query.addBindValue(text(favorite.name));
+    query.addBindValue(text(favorite.developer));
+    query.addBindValue(text(favorite.artworkURLString));
+    query.addBindValue(text(favorite.genreName));
+    query.addBindValue(qlonglong{favorite.addedAt.toMSecsSinceEpoch()});
+    query.addBindValue(text(favorite.regionCode));
+    query.addBindValue(nullable(favorite.savedRank));
+}
+
+// Every favourite under its own record id, as a new file gets them back.
+bool insertAll(QSqlDatabase& db, const std::vector<FavoriteApp>& favorites) {
+    QSqlQuery create(db);
+    create.prepare(QString::fromLatin1(createTable));
+    if (!execOrLog(create, "creating the favourites table") || !db.transaction())
+        return false;
+    for (const FavoriteApp& favorite : favorites) {
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("INSERT INTO favorites (id, appId, name, developer, artworkURLString, "
+                                     "genreName, addedAt, regionCode, savedRank) "
+                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        query.addBindValue(qlonglong{favorite.recordId});
+        bindColumns(query, favorite);
+        if (!execOrLog(query, "restoring a favourite")) {
+            db.rollback();
+            return false;
+        }
+    }
+    return db.commit();
+}
+
 } // namespace
 
 QString FavoritesSaveError::description() const {
@@ -68,9 +101,16 @@ FavoritesStore::FavoritesStore(Database& database, QObject* parent)
     : QObject(parent)
     , database_(database) {
     load();
+    database_.restoreWith(this, [this] {
+        return [database = &database_, favorites = favorites_](QSqlDatabase& db) {
+            database->tell(insertAll(db, favorites));
+        };
+    });
 }
 
-FavoritesStore::~FavoritesStore() = default;
+FavoritesStore::~FavoritesStore() {
+    database_.forgetRestore(this);
+}
 
 void FavoritesStore::load() {
     std::vector<FavoriteApp> loaded;
@@ -127,14 +167,7 @@ Task<std::optional<std::int64_t>> FavoritesStore::writeInsert(const FavoriteApp&
         query.prepare(
             QStringLiteral("INSERT INTO favorites (appId, name, developer, artworkURLString, "
                            "genreName, addedAt, regionCode, savedRank) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-        query.addBindValue(qlonglong{favorite.appId});
-        query.addBindValue(text(favorite.name));
-        query.addBindValue(text(favorite.developer));
-        query.addBindValue(text(favorite.artworkURLString));
-        query.addBindValue(text(favorite.genreName));
-        query.addBindValue(qlonglong{favorite.addedAt.toMSecsSinceEpoch()});
-        query.addBindValue(text(favorite.regionCode));
-        query.addBindValue(nullable(favorite.savedRank));
+        bindColumns(query, favorite);
         if (!database->tell(execOrLog(query, "saving a favourite"), FailureShown::byCaller)) {
             resolver.resolve(std::nullopt);
             return;

@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stop_token>
@@ -76,6 +77,7 @@ private:
     static bool insertRow(QSqlDatabase& db, const QString& key, const Entry& entry);
     const Entry* find(const QString& key) const;
     void load();
+    std::function<void(QSqlDatabase&)> restoreJob() const;
 
     Database& database_;
     struct State;

@@ -349,7 +349,7 @@ private:
             const qreal extra = Flow::extraLinesHeight(assertion, 461.28);
             flow_.ensureRoom(pageNeed(44 + extra));
             const bool passed = verdict.outcome == AuditVerdict::Outcome::pass;
-            canvas_.draw(TextBlock(passed ? QStringLiteral("PASS") : QStringLiteral("REJECT"),
+            canvas_.draw(TextBlock(passed ? localized("PASS") : localized("REJECT"),
                                    TextStyle::of(7.2, QFont::Bold, true,
                                                  passed ? PdfInk::accentDeep() : PdfInk::danger(), 0.8)),
                          left, y() + 1, 44);

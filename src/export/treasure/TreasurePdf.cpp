@@ -14,6 +14,7 @@
 #include "language/LanguageBundle.h"
 #include "language/Localized.h"
 #include "platform/TavlinOnlineLinks.h"
+#include "store/AppGenre.h"
 #include "store/StoreRegion.h"
 
 #include <QSet>
@@ -111,7 +112,7 @@ private:
         canvas_.draw(TextBlock(report_.app.developer,
                                TextStyle::of(10.5, QFont::Medium, false, PdfInk::coverSecondary())),
                      126, 114 + nameHeight + 5, 425.28, 18);
-        canvas_.draw(TextBlock(report_.app.genreName.toUpper(),
+        canvas_.draw(TextBlock(AppGenre::titleOf(report_.app.genreName).toUpper(),
                                TextStyle::of(7.5, QFont::Bold, true, PdfInk::coverTertiary(), 1.4)),
                      126, 114 + nameHeight + 22, 425.28, 14);
         canvas_.fill(QRectF(left, 214, width, 0.8), PdfInk::coverHairline());
@@ -216,7 +217,10 @@ private:
         canvas_.fill(QRectF(left, flow_.cursorY(), width, 1), PdfInk::hairline());
         flow_.advance(18);
         if (report_.tags.empty()) {
-            canvas_.draw(TextBlock(localized("Not Enough Reviews"),
+            // A report that read enough reviews says how many, and that no topic came up in two of them.
+            const bool enoughReviews = report_.enoughReviews.value_or(false);
+            canvas_.draw(TextBlock(enoughReviews ? TreasureReport::emptyMessage(true, report_.reviewCount)
+                                                 : TreasureReport::emptyTitle(false),
                                    TextStyle::of(10, QFont::Medium, true, PdfInk::secondary())),
                          left, flow_.cursorY(), width);
             return;
@@ -415,14 +419,13 @@ private:
         for (const TreasureReview& review : found)
             regions.insert(review.regionCode.toLower());
         const qint64 rounded = std::llround(std::clamp(finiteOr(tag.averageRating), 0.0, 5.0));
-        const QString figures =
-            QStringList{titleText(tag.quadrant).toUpper(),
-                        formatLocalized(u"%.1f%%", rate(tag.mentionRate) * 100) + QLatin1Char(' ') +
-                            localized("Mentions"),
-                        stars(rounded) + QLatin1Char(' ') +
-                            formatLocalized(u"%.1f", finiteOr(tag.averageRating)),
-                        QString::number(regions.size()) + QLatin1Char(' ') + localized("Regions")}
-                .join(QStringLiteral("   ·   "));
+        const QString figures = QStringList{titleText(tag.quadrant).toUpper(),
+                                            formatLocalized(u"%.1f%%", rate(tag.mentionRate) * 100) +
+                                                QLatin1Char(' ') + localized("Mentions"),
+                                            stars(rounded) + QLatin1Char(' ') +
+                                                formatLocalized(u"%.1f", finiteOr(tag.averageRating)),
+                                            localizedCount("%lld Region", "%lld Regions", regions.size())}
+                                    .join(QStringLiteral("   ·   "));
         const qreal figuresHeight =
             canvas_.draw(TextBlock(figures, TextStyle::of(8, QFont::DemiBold, true, PdfInk::tertiary(), 0.1)),
                          58, flow_.cursorY(), 493.28);

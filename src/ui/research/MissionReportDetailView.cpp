@@ -17,6 +17,7 @@
 #include "ui/research/AILandscapeCard.h"
 #include "ui/research/AIMetadataCard.h"
 #include "ui/research/AIReportCard.h"
+#include "ui/shared/ExportFailedAlert.h"
 #include "ui/shared/treasure/TreasurePresentation.h"
 
 #include <QApplication>
@@ -128,8 +129,7 @@ void MissionReportDetailView::settle(const QPointer<MissionReportDetailView>& pa
 }
 
 void MissionReportDetailView::showExportFailed(QWidget* anchor) {
-    Alert::present(anchor, localized("Export Failed"), localized("Please try again later."),
-                   {{localized("OK"), AlertRole::cancel}});
+    presentExportFailed(anchor);
 }
 
 } // namespace tavlin

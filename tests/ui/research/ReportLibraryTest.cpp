@@ -15,6 +15,7 @@
 #include "treasure/TreasureFeatureStore.h"
 #include "treasure/TreasureHistoryStore.h"
 #include "ui/kit/Button.h"
+#include "ui/kit/ContextMenu.h"
 #include "ui/kit/NavigationStack.h"
 #include "ui/kit/Sheet.h"
 #include "ui/kit/Text.h"
@@ -212,6 +213,7 @@ TEST_F(ReportLibraryTest, EmptyHistoriesShowThePlaceholderAndNothingToClear) {
     ASSERT_TRUE(menu);
     ASSERT_TRUE(action(*menu, u"Clear All Reports"_s));
     EXPECT_FALSE(action(*menu, u"Clear All Reports"_s)->isEnabled());
+    EXPECT_TRUE(kit::isDestructive(action(*menu, u"Clear All Reports"_s)));
     menu->close();
 }
 
@@ -256,6 +258,8 @@ TEST_F(ReportLibraryTest, RemoveTakesOnlyThatEntryFromItsOwnHistory) {
     QMenu* menu = openMenu(*middle);
     ASSERT_TRUE(menu);
     ASSERT_TRUE(action(*menu, u"Open Report"_s));
+    EXPECT_FALSE(kit::isDestructive(action(*menu, u"Open Report"_s)));
+    EXPECT_TRUE(kit::isDestructive(action(*menu, u"Remove"_s)));
     action(*menu, u"Remove"_s)->trigger();
     test::drainEvents();
     EXPECT_EQ(missionTitles(), (std::vector{u"Newest"_s, u"Oldest"_s}));
@@ -266,6 +270,7 @@ TEST_F(ReportLibraryTest, RemoveTakesOnlyThatEntryFromItsOwnHistory) {
     QWidget* scan = treasureRow(0);
     ASSERT_TRUE(scan);
     Q_EMIT scan->customContextMenuRequested(QPoint(4, 4));
+    EXPECT_TRUE(kit::isDestructive(action(*openMenu(*scan), u"Remove"_s)));
     action(*openMenu(*scan), u"Remove"_s)->trigger();
     test::drainEvents();
     EXPECT_TRUE(treasures.entries().empty());
