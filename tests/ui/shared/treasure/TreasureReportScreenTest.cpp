@@ -168,6 +168,16 @@ TEST(TreasureReportScreen, TabsSheetsAndSelectionFollowTheModel) {
     ASSERT_TRUE(cloud);
     ASSERT_EQ(cloud->items().size(), 2u);
     qobject_cast<QAbstractButton*>(shownNamed(window, u"cloudWord-sync"_s))->click();
+    test::drainEvents();
+    // A review's title stands on its own line above its body, beside its own version.
+    QWidget* titled = shownNamed(window, u"treasureReview-r1"_s);
+    ASSERT_TRUE(titled);
+    QStringList texts;
+    for (const auto* text : titled->findChildren<kit::TextView*>())
+        if (text->isVisible())
+            texts << text->text();
+    EXPECT_TRUE(texts.contains(u"Sync\nsync is great"_s)) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(u"v2.0"_s)) << texts.join(u'|').toStdString();
     content.open(crash);
     test::drainEvents();
     int sheets = 0;
