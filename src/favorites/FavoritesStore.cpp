@@ -115,6 +115,7 @@ FavoritesStore::~FavoritesStore() {
 void FavoritesStore::load() {
     std::vector<FavoriteApp> loaded;
     int unreadable = 0;
+    bool tableUnreadable = false;
     database_.runNow([&](QSqlDatabase& db) {
         QSqlQuery create(db);
         create.prepare(QString::fromLatin1(createTable));
@@ -124,7 +125,9 @@ void FavoritesStore::load() {
         select.setForwardOnly(true);
         select.prepare(QStringLiteral("SELECT id, appId, name, developer, artworkURLString, genreName, "
                                       "addedAt, regionCode, savedRank FROM favorites ORDER BY id"));
-        if (!execOrLog(select, "loading the favourites"))
+        // A table of another shape is left as it is; the window says it could not be read.
+        tableUnreadable = !execOrLog(select, "loading the favourites");
+        if (tableUnreadable)
             return;
         while (select.next()) {
             if (auto favorite = decodeRow(select))
@@ -136,6 +139,8 @@ void FavoritesStore::load() {
     favorites_ = std::move(loaded);
     if (unreadable > 0)
         qCWarning(logStorage, "✕ %d unreadable favourites were left in the database", unreadable);
+    if (unreadable > 0 || tableUnreadable)
+        database_.storage().reportUnreadable(QStringLiteral("favorites"));
     qCDebug(logStorage, "· %lld favourites loaded", static_cast<long long>(favorites_.size()));
 }
 

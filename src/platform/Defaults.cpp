@@ -305,6 +305,10 @@ void Defaults::preserveCorrupt(const QString& key) {
         store(key + QStringLiteral(".corrupt"), *entry);
 }
 
+void Defaults::reportUnreadable(const QString& key) {
+    database_.storage().reportUnreadable(key);
+}
+
 void Defaults::flush() {
     database_.flush();
 }
