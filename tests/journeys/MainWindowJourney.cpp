@@ -139,6 +139,32 @@ TEST(MainWindowJourney, TellsWhatBecameOfTheSavedData) {
     journey.appServices().appearance.setRaw(QStringLiteral("system"));
 }
 
+// Favourites in a table of another shape are left where they are, and the window says so once instead of
+// showing an empty list as if there had never been any.
+TEST(MainWindowJourney, SaysOnceThatSavedDataCouldNotBeRead) {
+    const QString database = AppPaths::dataDir() + QStringLiteral("/tavlin.sqlite");
+    ASSERT_TRUE(AppPaths::ensureDir(AppPaths::dataDir()));
+    {
+        auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older"));
+        db.setDatabaseName(database);
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE favorites (id INTEGER PRIMARY KEY, app TEXT)")));
+        ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO favorites (app) VALUES ('Notes')")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("older"));
+    Journey journey;
+    auto* unreadable = journey.find<StorageBanner>(QStringLiteral("storage.unreadable"));
+    ASSERT_TRUE(test::spinUntil([&] { return unreadable->isVisible(); }));
+    EXPECT_EQ(unreadable->message(), StorageNotices::unreadableText());
+    journey.screenshotsInEveryLook(QStringLiteral("storage-unreadable"));
+    QTest::mouseClick(journey.find<QWidget>(QStringLiteral("storage.unreadable.dismiss")), Qt::LeftButton);
+    EXPECT_FALSE(unreadable->isVisible());
+    journey.appServices().storage.reportUnreadable(QStringLiteral("missionHistory"));
+    test::drainEvents();
+    EXPECT_FALSE(unreadable->isVisible()) << "told once";
+}
+
 TEST(MainWindowJourney, KeysAndToolbarDriveTheCommandCentre) {
     Journey journey;
     auto& window = journey.window();

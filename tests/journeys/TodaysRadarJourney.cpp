@@ -155,12 +155,6 @@ TEST_F(TodaysRadarJourney, TheBoardShowsMoversRefreshesAndExportsTheBrief) {
     auto* exportButton = journey.find<QAbstractButton>(QStringLiteral("radarExportBrief"));
     exportButton->setFocus(Qt::MouseFocusReason); // as a press of the mouse gives it
     exportButton->click();
-    const QString folder = *AppPaths::temporaryDir();
-    const QStringList briefs = QDir(folder).entryList({QStringLiteral("Tavlin-Radar-US-*.md")});
-    ASSERT_EQ(briefs.size(), 1);
-    QFile brief(QDir(folder).filePath(briefs.front()));
-    ASSERT_TRUE(brief.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(brief.readAll()), page->briefMarkdown());
     QMenu* share = nullptr;
     ASSERT_TRUE(spinUntil([&] {
         for (auto* menu : window.findChildren<QMenu*>())
@@ -168,6 +162,12 @@ TEST_F(TodaysRadarJourney, TheBoardShowsMoversRefreshesAndExportsTheBrief) {
                 share = menu;
         return share != nullptr;
     }));
+    const QString folder = *AppPaths::temporaryDir();
+    const QStringList briefs = QDir(folder).entryList({QStringLiteral("Tavlin-Radar-US-*.md")});
+    ASSERT_EQ(briefs.size(), 1);
+    QFile brief(QDir(folder).filePath(briefs.front()));
+    ASSERT_TRUE(brief.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(brief.readAll()), page->briefMarkdown());
     // It names the brief's file and opens under the button that asked for it.
     EXPECT_EQ(share->actions().front()->text(), briefs.front());
     EXPECT_NEAR(share->pos().y(), exportButton->mapToGlobal(QPoint(0, exportButton->height())).y(), 2);

@@ -304,7 +304,13 @@ QWidget* Text::build() const {
     QWidget* widget =
         selectable_ ? static_cast<QWidget*>(new SelectableText(text_, look_)) : new TextView(text_, look_);
     widget->setObjectName(name_);
+    if (ownDirection_)
+        takeDirectionOf(text_, widget);
     return widget;
+}
+
+void takeDirectionOf(const QString& text, QWidget* widget) {
+    widget->setLayoutDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 } // namespace tavlin::kit

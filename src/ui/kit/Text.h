@@ -10,6 +10,7 @@
 //   Text{title, Font::callout}.highlight(query)
 //   Text{review, Font::subheadline}.marks({{4, 9}})
 //   Text{title + u'\n' + body, Font::subheadline}.strong({{0, title.size()}})
+//   Text{review.title, Font::rowTitle}.ownDirection()
 
 #include "graphics/Palette.h"
 #include "graphics/Typography.h"
@@ -165,6 +166,12 @@ public:
         selectable_ = true;
         return *this;
     }
+    // Outside text, such as a review: laid out and aligned in the direction of its own script rather than
+    // the interface's, so an Arabic review starts at the right in an English window.
+    Text& ownDirection() {
+        ownDirection_ = true;
+        return *this;
+    }
     Text& name(QString objectName) {
         name_ = std::move(objectName);
         return *this;
@@ -176,7 +183,11 @@ private:
     QString text_;
     TextLook look_;
     bool selectable_ = false;
+    bool ownDirection_ = false;
     QString name_;
 };
+
+// Gives `widget` the direction of the script `text` is written in (its first letter that has one).
+void takeDirectionOf(const QString& text, QWidget* widget);
 
 } // namespace tavlin::kit

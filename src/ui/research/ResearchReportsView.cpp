@@ -203,7 +203,7 @@ void ResearchReportsView::refresh() {
 
 void ResearchReportsView::open(const ReportLibraryRoute& route) {
     if (const auto* mission = std::get_if<MissionHistoryEntry>(&route))
-        stack_->push(new MissionReportDetailView(*mission, stores_.reports.desktop));
+        stack_->push(new MissionReportDetailView(*mission, stores_.reports.desktop, stores_.exports));
     else
         stack_->push(treasureReportPage(std::get<TreasureHistoryEntry>(route), stores_.reports));
 }

@@ -16,6 +16,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <tuple>
 
 namespace tavlin {
 
@@ -65,6 +66,21 @@ View regionEntry(const TreasureRegionCount& region) {
                Text{groupedCount(region.count), Font::micro, Color::textTertiary}.lines(1)};
 }
 
+// The mention count with its label in the plural form the count takes, the figure in digits.
+QWidget* mentionCount(std::int64_t reviews) {
+    const CountWords count = countWords(localizedPlural("%lld Mention", "%lld Mentions", reviews), reviews);
+    std::vector<View> parts;
+    for (const auto& [text, font, ink] : {std::tuple{count.before, Font::caption, Color::textSecondary},
+                                          std::tuple{count.figure, Font::digit, Color::textPrimary},
+                                          std::tuple{count.after, Font::caption, Color::textSecondary}})
+        if (!text.isEmpty())
+            parts.emplace_back(Text{text, font, ink}.lines(1));
+    QWidget* mentions = Row{{.spacing = 2, .align = Align::center}, std::move(parts)}.build();
+    mentions->setObjectName(QStringLiteral("tagMentions"));
+    mentions->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    return mentions;
+}
+
 } // namespace
 
 Color ratingDeltaColor(double delta) {
@@ -95,12 +111,7 @@ QWidget* TreasureTagCard::build() const {
             for (const TagSignal& signal : tagSignals(tag))
                 items.emplace_back(Pill{signal.text, signal.tint}.symbol(signal.symbol));
         items.emplace_back(Stretch{});
-        QWidget* mentions = Row{{.spacing = 2, .align = Align::center},
-                                Text{groupedCount(tag.reviewCount), Font::digit, Color::textPrimary}.lines(1),
-                                Text{localized("Mentions"), Font::caption, Color::textSecondary}.lines(1)}
-                                .build();
-        mentions->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-        items.emplace_back(mentions);
+        items.emplace_back(mentionCount(tag.reviewCount));
         return Row{{.spacing = 8, .align = Align::center}, std::move(items)};
     };
     std::vector<View> signalPills;
