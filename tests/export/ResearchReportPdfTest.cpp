@@ -15,6 +15,7 @@
 namespace tavlin {
 namespace {
 
+using test::comparable;
 using test::readText;
 using test::readWords;
 
@@ -244,12 +245,7 @@ TEST(ResearchReportPdf, theChartsAndVerdictsAreLabelledInEveryScript) {
         const QString path = test::writeSample(
             ResearchReportPdf::render(QStringLiteral("p"), QStringLiteral("us"), report, now),
             QStringLiteral("research-%1.pdf").arg(QString::fromLatin1(language)));
-        // Copied Arabic comes in its presentation forms and, where it holds Latin words, in another order:
-        // each word of a label is looked for in the text as copied, unspaced.
-        const auto comparable = [](QString text) {
-            return text.normalized(QString::NormalizationForm_KC)
-                .remove(QRegularExpression(QStringLiteral("[\\s\\x{200e}\\x{200f}\\x{202a}-\\x{202e}]")));
-        };
+        // Copied Arabic holding Latin words comes in another order: each word of a label is looked for.
         const QString copied = comparable(readText(path));
         QStringList expected{localized("Your MVP positioning"),
                              localized("Head subscription giant"),
