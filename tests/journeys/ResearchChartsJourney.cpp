@@ -18,6 +18,7 @@
 #include "ui/research/MissionKanoCard.h"
 #include "ui/research/MissionOpportunityChartView.h"
 #include "ui/research/MissionRadarChartView.h"
+#include "ui/shared/treasure/TreasureQuadrantChart.h"
 #include "ui/shared/treasure/TreasureTagCard.h"
 
 #include <QScrollArea>
@@ -124,12 +125,22 @@ QWidget* evidencePage(ImageMemoryCache& images, const MissionChartData& charts) 
     tag.reviewCount = 30;
     tag.averageRating = 2.25;
     tag.ratingDelta = -0.75;
+    auto* quadrant = new TreasureQuadrantChart([](const TreasureTag&) {});
+    quadrant->setObjectName(QStringLiteral("reviewQuadrant"));
+    TreasureTag rising = tag;
+    rising.term = rising.displayTerm = QStringLiteral("widgets");
+    rising.quadrant = TreasureQuadrant::gem;
+    rising.mentionRate = 0.08;
+    rising.ratingDelta = 0.6;
+    tag.mentionRate = 0.3;
+    quadrant->setTags({tag, rising}, 12);
     return kit::ScrollPage{
         {.name = QStringLiteral("evidencePage")},
         kit::Card{
             kit::Column{{.spacing = 16},
                         kit::Row{{.spacing = 16}, AILandscapeCard{images, {rival}}, AIMetadataCard{digest}},
                         TreasureTagCard{tag},
+                        kit::View(quadrant),
                         MissionChartsCard{charts},
                         MissionKanoCard{*charts.kano}}}}
         .build();
@@ -180,7 +191,7 @@ TEST(ResearchChartsJourney, TheChartsAndEvidenceSpeakEachLanguage) {
         for (const auto* look : {"light", "dark"}) {
             journey.appServices().appearance.setRaw(QString::fromLatin1(look));
             journey.window().resize(1180, 800);
-            for (const char* stop : {"landscapeCard", "capabilityRadar", "kanoSignals"}) {
+            for (const char* stop : {"landscapeCard", "reviewQuadrant", "capabilityRadar", "kanoSignals"}) {
                 QWidget* section = journey.find(QString::fromLatin1(stop));
                 ASSERT_NE(section, nullptr) << stop;
                 scroll->setValue(section->mapTo(static_cast<QScrollArea*>(page)->widget(), QPoint()).y() -
