@@ -4,8 +4,8 @@
 
 #include "core/InterfaceLocale.h"
 
-#include <QStringList>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QTextLayout>
 #include <gtest/gtest.h>
 #include <limits>
