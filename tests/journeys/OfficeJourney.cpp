@@ -4,6 +4,7 @@
 
 #include "app/ShellSection.h"
 #include "graphics/Palette.h"
+#include "graphics/appearance/AppearanceSetting.h"
 #include "research/pipeline/OfficeMissionBoard.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/RunTask.h"
@@ -12,11 +13,13 @@
 #include "ui/shared/office/VirtualOfficeView.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDir>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+#include <string_view>
 
 using namespace tavlin;
 using tavlin::test::Journey;
@@ -56,39 +59,53 @@ void save(QWidget& window, const QString& name, const char* look) {
 TEST(OfficeJourney, TheSceneAndTheShiftBarAreWholeAtEveryWidth) {
     Journey journey;
     auto& window = journey.window();
-    for (const AppTab tab : {AppTab::radar, AppTab::aiProductManager}) {
-        journey.commands().setSelectedTab(tab);
-        for (const QSize size : {QSize(960, 700), QSize(1400, 900), QSize(1920, 1080)}) {
-            for (const bool inspector : {true, false}) {
-                window.resize(size);
-                auto* column = journey.find(QStringLiteral("inspector"));
-                if (column->isVisible() != inspector)
-                    journey.find<QAbstractButton>(QStringLiteral("toolbar.inspector"))->click();
-                journey.settle();
-                const QString name =
-                    tab == AppTab::radar ? QStringLiteral("radarOffice") : QStringLiteral("virtualOffice");
-                VirtualOfficeView* office = nullptr;
-                ASSERT_TRUE(test::spinUntil(
-                    [&] { return (office = test::shown<VirtualOfficeView>(&window, name)) != nullptr; }));
-                test::drainEvents();
-                const std::string where =
-                    QStringLiteral("%1 at %2 px, inspector %3")
-                        .arg(rawValue(tab), QString::number(size.width()),
-                             inspector ? QStringLiteral("shown") : QStringLiteral("hidden"))
-                        .toStdString();
-                auto* title = office->findChild<QWidget*>(QStringLiteral("officeTitle"));
-                const int underHeader = office->scene()->mapTo(office, QPoint()).y() -
-                                        (title->mapTo(office, QPoint()).y() + title->height());
-                EXPECT_LE(underHeader, 40) << where << ": a band opens under the header";
-                EXPECT_TRUE(isWhole(office, office->scene())) << where;
-                EXPECT_TRUE(isWhole(office, office->findChild<QWidget*>(QStringLiteral("officeShiftBar"))))
-                    << where;
-                if (tab == AppTab::radar)
-                    journey.screenshot(QStringLiteral("office-window-") +
-                                       (inspector ? QStringLiteral("inspector") : QStringLiteral("wide")));
+    for (const char* code : {"en", "de", "ja", "ru", "ar"}) {
+        journey.language().select(QString::fromLatin1(code));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const AppTab tab : {AppTab::radar, AppTab::aiProductManager}) {
+            journey.commands().setSelectedTab(tab);
+            for (const QSize size : {QSize(960, 700), QSize(1400, 900), QSize(1920, 1080)}) {
+                for (const bool inspector : {true, false}) {
+                    window.resize(size);
+                    auto* column = journey.find(QStringLiteral("inspector"));
+                    if (column->isVisible() != inspector)
+                        journey.find<QAbstractButton>(QStringLiteral("toolbar.inspector"))->click();
+                    journey.settle();
+                    const QString name = tab == AppTab::radar ? QStringLiteral("radarOffice")
+                                                              : QStringLiteral("virtualOffice");
+                    VirtualOfficeView* office = nullptr;
+                    ASSERT_TRUE(test::spinUntil(
+                        [&] { return (office = test::shown<VirtualOfficeView>(&window, name)) != nullptr; }));
+                    test::drainEvents();
+                    const std::string where =
+                        QStringLiteral("%1 in %2 at %3 px, inspector %4")
+                            .arg(rawValue(tab), QString::fromLatin1(code), QString::number(size.width()),
+                                 inspector ? QStringLiteral("shown") : QStringLiteral("hidden"))
+                            .toStdString();
+                    auto* title = office->findChild<QWidget*>(QStringLiteral("officeTitle"));
+                    const int underHeader = office->scene()->mapTo(office, QPoint()).y() -
+                                            (title->mapTo(office, QPoint()).y() + title->height());
+                    EXPECT_LE(underHeader, 40) << where << ": a band opens under the header";
+                    EXPECT_TRUE(isWhole(office, office->scene())) << where;
+                    EXPECT_TRUE(
+                        isWhole(office, office->findChild<QWidget*>(QStringLiteral("officeShiftBar"))))
+                        << where;
+                    if (tab != AppTab::radar || (std::string_view(code) != "en" && inspector))
+                        continue;
+                    for (const char* look : {"light", "dark"}) {
+                        journey.appServices().appearance.setRaw(QString::fromLatin1(look));
+                        test::drainEvents();
+                        journey.screenshot(
+                            QStringLiteral("office-window-%1-%2")
+                                .arg(QString::fromLatin1(code),
+                                     inspector ? QStringLiteral("inspector") : QStringLiteral("wide")));
+                    }
+                    journey.appServices().appearance.setRaw(QStringLiteral("system"));
+                }
             }
         }
     }
+    journey.language().select(QStringLiteral("en"));
 }
 
 TEST(OfficeJourney, FollowsTheMissionThroughItsStages) {

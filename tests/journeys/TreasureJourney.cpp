@@ -35,6 +35,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -136,60 +137,70 @@ TEST(TreasureJourney, ScansStopsEarlyAndExploresTheReport) {
               QStringLiteral("——"));
     journey.screenshotsInEveryLook(QStringLiteral("treasure-insights-report"));
 
-    // Opened in the inspector's column, the report fits the column and has its way back.
-    journey.window().resize(1400, 900);
-    journey.window().root().inspector().inspect(app, StoreRegion(QStringLiteral("mx")));
-    auto* inspector = journey.find(QStringLiteral("inspector"));
-    ASSERT_TRUE(spinUntil([&] {
-        return !inspector->findChildren<kit::SegmentedControl*>(QStringLiteral("detailTabs")).isEmpty();
-    }));
-    for (auto* tabs : inspector->findChildren<kit::SegmentedControl*>(QStringLiteral("detailTabs")))
-        tabs->setSelected(1);
-    QAbstractButton* open = nullptr;
-    ASSERT_TRUE(spinUntil([&] {
-        for (auto* button : inspector->findChildren<QAbstractButton*>(QStringLiteral("openTreasureReport")))
+    // Opened in the inspector's column, the report fits the column and has its way back, in every language.
+    for (const char* code : {"en", "de", "ru", "ja", "ar"}) {
+        journey.language().select(QString::fromLatin1(code));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        test::drainEvents();
+        journey.window().resize(1400, 900);
+        journey.window().root().inspector().inspect(app, StoreRegion(QStringLiteral("mx")));
+        auto* inspector = journey.find(QStringLiteral("inspector"));
+        ASSERT_TRUE(spinUntil([&] {
+            return !inspector->findChildren<kit::SegmentedControl*>(QStringLiteral("detailTabs")).isEmpty();
+        }));
+        for (auto* tabs : inspector->findChildren<kit::SegmentedControl*>(QStringLiteral("detailTabs")))
+            tabs->setSelected(1);
+        QAbstractButton* open = nullptr;
+        ASSERT_TRUE(spinUntil([&] {
+            for (auto* button :
+                 inspector->findChildren<QAbstractButton*>(QStringLiteral("openTreasureReport")))
+                if (button->isVisible())
+                    open = button;
+            return open != nullptr;
+        }));
+        open->click();
+        QScrollArea* column = nullptr;
+        ASSERT_TRUE(spinUntil([&] {
+            for (auto* page : inspector->findChildren<QScrollArea*>(QStringLiteral("treasureReportPage")))
+                if (page->isVisible())
+                    column = page;
+            return column != nullptr;
+        }));
+        journey.settle();
+        for (const char* look : {"light", "dark"}) {
+            journey.appServices().appearance.setRaw(QString::fromLatin1(look));
+            test::drainEvents();
+            EXPECT_LE(column->widget()->width(), column->viewport()->width())
+                << code << ": the report is wider than the column";
+            for (const char* part : {"treasureExportButton", "treasureWordCloud", "treasureQuadrantChart"})
+                for (auto* widget : column->findChildren<QWidget*>(QString::fromLatin1(part)))
+                    if (widget->isVisible()) {
+                        const QRect placed(widget->mapTo(column->viewport(), QPoint()), widget->size());
+                        EXPECT_LE(placed.right(), column->viewport()->width())
+                            << code << ": " << part << " runs off the column";
+                        EXPECT_GE(placed.left(), 0) << part;
+                    }
+            journey.screenshot(QStringLiteral("treasure-report-inspector-") + QString::fromLatin1(code));
+            column->verticalScrollBar()->setValue(column->verticalScrollBar()->maximum() / 2);
+            test::drainEvents();
+            EXPECT_LE(column->widget()->width(), column->viewport()->width()) << "the tag cards are wider";
+            journey.screenshot(QStringLiteral("treasure-report-inspector-tags-") + QString::fromLatin1(code));
+            column->verticalScrollBar()->setValue(0);
+        }
+        journey.appServices().appearance.setRaw(QStringLiteral("system"));
+        QAbstractButton* back = nullptr;
+        for (auto* button : inspector->findChildren<QAbstractButton*>(QStringLiteral("navigationBack")))
             if (button->isVisible())
-                open = button;
-        return open != nullptr;
-    }));
-    open->click();
-    QScrollArea* column = nullptr;
-    ASSERT_TRUE(spinUntil([&] {
-        for (auto* page : inspector->findChildren<QScrollArea*>(QStringLiteral("treasureReportPage")))
-            if (page->isVisible())
-                column = page;
-        return column != nullptr;
-    }));
-    journey.settle();
-    for (const char* look : {"light", "dark"}) {
-        journey.appServices().appearance.setRaw(QString::fromLatin1(look));
-        test::drainEvents();
-        EXPECT_LE(column->widget()->width(), column->viewport()->width())
-            << "the report is wider than the column";
-        for (const char* part : {"treasureExportButton", "treasureWordCloud", "treasureQuadrantChart"})
-            for (auto* widget : column->findChildren<QWidget*>(QString::fromLatin1(part)))
-                if (widget->isVisible()) {
-                    const QRect placed(widget->mapTo(column->viewport(), QPoint()), widget->size());
-                    EXPECT_LE(placed.right(), column->viewport()->width()) << part << " runs off the column";
-                    EXPECT_GE(placed.left(), 0) << part;
-                }
-        journey.screenshot(QStringLiteral("treasure-report-inspector"));
-        column->verticalScrollBar()->setValue(column->verticalScrollBar()->maximum() / 2);
-        test::drainEvents();
-        EXPECT_LE(column->widget()->width(), column->viewport()->width()) << "the tag cards are wider";
-        journey.screenshot(QStringLiteral("treasure-report-inspector-tags"));
-        column->verticalScrollBar()->setValue(0);
+                back = button;
+        ASSERT_NE(back, nullptr) << "the report in the inspector has Back";
+        back->click();
+        ASSERT_TRUE(spinUntil([&] { return !column->isVisible(); }));
+        journey.window().root().inspector().setSelection(std::nullopt);
+        journey.window().resize(1180, 800);
     }
-    journey.appServices().appearance.setRaw(QStringLiteral("system"));
-    QAbstractButton* back = nullptr;
-    for (auto* button : inspector->findChildren<QAbstractButton*>(QStringLiteral("navigationBack")))
-        if (button->isVisible())
-            back = button;
-    ASSERT_NE(back, nullptr) << "the report in the inspector has Back";
-    back->click();
-    ASSERT_TRUE(spinUntil([&] { return !column->isVisible(); }));
-    journey.window().root().inspector().setSelection(std::nullopt);
-    journey.window().resize(1180, 800);
+    journey.language().select(QStringLiteral("en"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(spinUntil([&] { return named(journey, QStringLiteral("aiInsightsContent")) != nullptr; }));
 
     // The saved report on its own screen.
     ASSERT_FALSE(journey.appServices().treasureHistory.entries().empty());

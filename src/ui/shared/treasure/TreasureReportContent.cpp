@@ -81,10 +81,14 @@ struct EmptyInput {
 
 QWidget* wordCloudSection(const CloudInput& input, std::function<void(const TreasureTag&)> open) {
     const std::vector<TreasureTag>& tags = input.tags;
-    std::vector<View> header{SectionLabel{localized("Top Signals")}, Stretch{}};
-    if (!tags.empty())
-        header.emplace_back(
-            Text{localized("Tap a word to read reviews"), Font::micro, Color::textTertiary}.lines(1));
+    // The hint goes under the title where both do not fit on one line (a narrow column, a long language).
+    View header = tags.empty() ? View(Row{{.spacing = 8, .align = Align::center},
+                                          SectionLabel{localized("Top Signals")},
+                                          Stretch{}})
+                               : View(BesideOrBelow{{.spacing = 8, .belowAtTrailingEdge = false},
+                                                    SectionLabel{localized("Top Signals")},
+                                                    Text{localized("Tap a word to read reviews"), Font::micro,
+                                                         Color::textTertiary}});
     View body = tags.empty() ? View([&input] {
         QWidget* none =
             Text{TreasureReport::emptyTitle(input.enoughReviews), Font::subheadline, Color::textSecondary}
@@ -94,10 +98,8 @@ QWidget* wordCloudSection(const CloudInput& input, std::function<void(const Trea
         return none;
     }())
                              : View(new TreasureWordCloud(tags, std::move(open)));
-    QWidget* column = Column{{.spacing = 12, .padding = Insets::all(16)},
-                             Row{{.spacing = 8, .align = Align::center}, std::move(header)},
-                             std::move(body)}
-                          .build();
+    QWidget* column =
+        Column{{.spacing = 12, .padding = Insets::all(16)}, std::move(header), std::move(body)}.build();
     return Card{{.hero = true, .padding = {}, .name = QStringLiteral("treasureCloudCard")},
                 View(new CloudGlow(column))}
         .build();

@@ -140,7 +140,8 @@ QWidget* TreasureTagCard::build() const {
         rows.emplace_back(Row{{.spacing = 12, .align = Align::center}, std::move(regions)});
     }
     rows.emplace_back(Row{{.spacing = 4, .align = Align::center},
-                          Text{titleText(tag.quadrant), Font::micro, tint}.lines(1),
+                          // The quadrant's name is never cut; its advice wraps beside it.
+                          Unsqueezed{Text{titleText(tag.quadrant), Font::micro, tint}.lines(1)},
                           Text{QStringLiteral("·"), Font::micro, Color::textTertiary}.lines(1),
                           Text{quadrantAdvice(tag.quadrant), Font::caption, Color::textSecondary}.lines(2),
                           Stretch{}});
