@@ -116,10 +116,10 @@ RootView::RootView(AppServices& services, LanguageStore& language, AppCommandCen
     });
 }
 
+// The widgets hold references to the stores this view owns, which go before QWidget's destructor would
+// delete its children: every child widget goes first.
 RootView::~RootView() {
-    // Pages go first: they hold references to the stores below.
-    delete page_;
-    delete inspectorColumn_;
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
 void RootView::resizeEvent(QResizeEvent* event) {
