@@ -87,7 +87,7 @@ TEST(TreasureJourney, ScansStopsEarlyAndExploresTheReport) {
     kit::NavigationStack* stack = nullptr;
     Journey journey({ShellSection{AppTab::rankings, [&](const PageContext& context) {
                                       stack = new kit::NavigationStack(new AppAIInsightsContent(
-                                          app, StoreRegion(QStringLiteral("mx")), nullptr,
+                                          app, *StoreRegion::of(QStringLiteral("mx")), nullptr,
                                           context.services.treasureScans, context.services.treasureHistory,
                                           context.services.treasureReports()));
                                       return stack;
