@@ -116,4 +116,10 @@ std::optional<AppGenre> AppGenre::match(const QString& englishCategory) {
     return genre(*found);
 }
 
+QString AppGenre::titleOf(const QString& category) {
+    if (const auto genre = match(category))
+        return genre->localizedName();
+    return category;
+}
+
 } // namespace tavlin

@@ -20,6 +20,9 @@ struct AppGenre {
     // The genre a category text names, compared trimmed and without case, first in English, then in the
     // titles of every interface language. Never genre 0.
     static std::optional<AppGenre> match(const QString& englishCategory);
+    // The title of the genre a category text names, in the interface language; the text as given when it
+    // names none.
+    static QString titleOf(const QString& category);
 
     friend bool operator==(const AppGenre&, const AppGenre&) = default;
 };

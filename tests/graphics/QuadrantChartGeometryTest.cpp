@@ -2,9 +2,14 @@
 // The quadrant chart's scales, zoom, bubble sizes, median rule, hit testing and axis labels.
 #include "graphics/chart/QuadrantChartGeometry.h"
 
+#include "core/InterfaceLocale.h"
+
+#include <QRegularExpression>
 #include <QStringList>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 #include <limits>
+#include <string_view>
 
 using namespace tavlin;
 
@@ -99,4 +104,47 @@ TEST(QuadrantChartGeometry, AxisValuesAndLabels) {
     EXPECT_EQ(deltaAxisLabel(0), u"+0.0");
     EXPECT_EQ(deltaAxisLabel(-0.25), u"-0.2");
     EXPECT_TRUE(percentAxisLabel(std::numeric_limits<double>::quiet_NaN()).isEmpty());
+}
+
+// The axis reads as the interface language writes numbers, and in a right-to-left line (the Arabic
+// chart) each sign stays before its figure: "-0.5", never "0.5-".
+TEST(QuadrantChartGeometry, AxisLabelsInTheInterfaceLanguage) {
+    struct Case {
+        const char* language;
+        QString minus;
+        QString plus;
+        QString percent;
+    };
+    const Case cases[] = {
+        {"en", u"-0.5"_qs, u"+0.5"_qs, u"25%"_qs},
+        {"de", u"-0,5"_qs, u"+0,5"_qs, u"25%"_qs},
+        {"ru", u"-0,5"_qs, u"+0,5"_qs, u"25%"_qs},
+        {"ar", u"\u200e-0.5"_qs, u"\u200e+0.5"_qs, u"25%"_qs},
+    };
+    for (const Case& c : cases) {
+        setInterfaceLanguage(QString::fromLatin1(c.language));
+        const QString minus = deltaAxisLabel(-0.5);
+        const QString plus = deltaAxisLabel(0.5);
+        EXPECT_EQ(minus, c.minus) << c.language;
+        EXPECT_EQ(plus, c.plus) << c.language;
+        EXPECT_EQ(percentAxisLabel(25), c.percent) << c.language;
+        if (c.language != std::string_view("ar"))
+            continue;
+        for (const QString& label : {minus, plus}) {
+            QTextLayout layout(label);
+            QTextOption option;
+            option.setTextDirection(Qt::RightToLeft);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            line.setLineWidth(1000);
+            layout.endLayout();
+            const int sign = int(label.indexOf(QRegularExpression(u"[-+\u2212]"_qs)));
+            const int figure = int(label.indexOf(u'0'));
+            ASSERT_GE(sign, 0) << c.language;
+            EXPECT_LT(line.cursorToX(sign), line.cursorToX(figure))
+                << c.language << ": the sign of " << label.toStdString() << " is drawn after its figure";
+        }
+    }
+    setInterfaceLanguage(u"en"_qs);
 }

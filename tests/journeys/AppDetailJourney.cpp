@@ -6,8 +6,10 @@
 #include "app/RootView.h"
 #include "favorites/FavoritesStore.h"
 #include "graphics/appearance/AppearanceSetting.h"
+#include "store/HomeRegionSetting.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/standins/InventedApp.h"
+#include "tests/support/standins/StandInServer.h"
 #include "tests/support/standins/Storefront.h"
 #include "ui/detail/AppDetailRankViewModel.h"
 #include "ui/detail/AppDetailScreen.h"
@@ -164,4 +166,27 @@ TEST(AppDetailJourney, SearchOpenRanksScreenshotsAndReviews) {
     EXPECT_EQ(column->findChildren<AppInspectorStoreOverview*>().size(), 1);
     ASSERT_TRUE(spinUntil([&] { return column->tabs()->overview().rankModel().scannedCount() >= 1; }, 15000));
     shootAll(journey, QStringLiteral("detail-inspector"));
+}
+
+// In the China storefront the in-app purchases come from the app's store page: a page the store refuses
+// that fails is said to be unreadable, with Retry, not shown as an app without purchases.
+TEST(AppDetailJourney, APurchasePageThatFailsCanBeRetried) {
+    Journey journey;
+    const auto cn = *standins::Storefront::named(QStringLiteral("cn"));
+    const auto chart = standins::inventedChart(cn, standins::ChartKind::topFree, 0, 10, 0);
+    ASSERT_FALSE(chart.empty());
+    const QString page = QStringLiteral("/web/cn/app/id") + QString::number(chart.front().id);
+    Journey::services().script(page, standins::Script::answering(500));
+    journey.appServices().homeRegion.setCode(QStringLiteral("cn"));
+    journey.window().root().inspector().inspect(listed(chart.front()));
+    ASSERT_TRUE(
+        spinUntil([&] { return named(journey, QStringLiteral("purchasesRetry")) != nullptr; }, 15000));
+    journey.screenshotsInEveryLook(QStringLiteral("detail-purchases-unreadable"));
+
+    Journey::services().clearScripts();
+    auto* retry = named<QAbstractButton>(journey, QStringLiteral("purchasesRetry"));
+    retry->click();
+    EXPECT_TRUE(
+        spinUntil([&] { return named(journey, QStringLiteral("purchasesRetry")) == nullptr; }, 15000));
+    journey.appServices().homeRegion.setCode(QStringLiteral("us"));
 }

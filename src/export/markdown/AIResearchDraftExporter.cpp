@@ -26,12 +26,6 @@ const QString dot = u" · "_s;
 const QString dash = u" — "_s;
 const QString none = u"—"_s;
 
-QString categoryText(const QString& category) {
-    if (const auto genre = AppGenre::match(category))
-        return genre->localizedName();
-    return category;
-}
-
 QString ratingText(std::optional<double> rating) {
     return rating && *rating > 0 ? formatLocalized(u"%.1f", *rating) : none;
 }
@@ -64,7 +58,7 @@ void appendCompetitors(const std::vector<MissionCompetitor>& competitors, QStrin
     lines << heading(localized("Locked Competitors")) << QString();
     for (const MissionCompetitor& competitor : competitors)
         lines.append(u"- "_s + AppNameFormatter::displayName(competitor.name) + dash +
-                     categoryText(competitor.category) + dot + ratingText(competitor.averageRating));
+                     AppGenre::titleOf(competitor.category) + dot + ratingText(competitor.averageRating));
     lines.append(QString());
 }
 
@@ -86,7 +80,7 @@ void appendLandscapes(const std::vector<MissionLandscape>& landscapes, QStringLi
     lines << QString() << heading(localized("Rival Landscape")) << QString();
     for (const MissionLandscape& landscape : landscapes) {
         lines.append(u"- "_s + AppNameFormatter::displayName(landscape.name) + dash +
-                     categoryText(landscape.category) + dot + landscape.pricingText() + u" · ★ "_s +
+                     AppGenre::titleOf(landscape.category) + dot + landscape.pricingText() + u" · ★ "_s +
                      ratingText(landscape.averageRating));
         if (!landscape.summary.isEmpty())
             lines.append(u"  - "_s + landscape.summary);

@@ -125,8 +125,7 @@ private:
             const QPointF at = radar.labelCentre(i, total, 20, 54, 10);
             const qreal x = std::clamp<qreal>(at.x(), 98, 497.28);
             const qreal labelY = at.y();
-            const QString name =
-                i < chart.axes.size() ? localized(chart.axes[i].toUtf8().constData()) : QString();
+            const QString name = i < chart.axes.size() ? radarAxisTitle(chart.axes[i]) : QString();
             // A name of two lines grows upwards, so it never covers the readings below it.
             const TextBlock label(
                 name, TextStyle::of(8.4, QFont::Medium, false, PdfInk::secondary(), 0, TextAlign::centre));
@@ -216,7 +215,7 @@ private:
         header();
         const qreal cw = 379.28 / static_cast<qreal>(columns.size());
         for (std::size_t i = 0; i < rows; ++i) {
-            const TextBlock name(localized(chart.axes[i].toUtf8().constData()),
+            const TextBlock name(radarAxisTitle(chart.axes[i]),
                                  TextStyle::of(8.4, QFont::Medium, false, PdfInk::secondary()));
             const qreal extra = Flow::extraLinesHeight(name, 128);
             if (flow_.ensureRoom(17 + extra))

@@ -10,6 +10,7 @@
 #include "export/pdf/PdfInk.h"
 #include "export/pdf/PdfPageFlow.h"
 #include "export/research/ResearchReportCharts.h"
+#include "language/LanguageBundle.h"
 #include "language/Localized.h"
 #include "platform/TavlinOnlineLinks.h"
 #include "research/drafting/MissionDraftPrompts.h"
@@ -348,7 +349,7 @@ private:
             const qreal extra = Flow::extraLinesHeight(assertion, 461.28);
             flow_.ensureRoom(pageNeed(44 + extra));
             const bool passed = verdict.outcome == AuditVerdict::Outcome::pass;
-            canvas_.draw(TextBlock(passed ? QStringLiteral("PASS") : QStringLiteral("REJECT"),
+            canvas_.draw(TextBlock(passed ? localized("PASS") : localized("REJECT"),
                                    TextStyle::of(7.2, QFont::Bold, true,
                                                  passed ? PdfInk::accentDeep() : PdfInk::danger(), 0.8)),
                          left, y() + 1, 44);
@@ -783,7 +784,9 @@ Task<Expected<QString, QString>> write(std::stop_token token, QString prompt, QS
     co_return co_await offload(
         token,
         [prompt = std::move(prompt), regionCode = std::move(regionCode), report = std::move(report),
-         now = Clock::shared().now()]() -> Expected<QString, QString> {
+         now = Clock::shared().now(),
+         language = LanguageBundle::shared().snapshot()]() -> Expected<QString, QString> {
+            const LanguageBundle::Pinned pinned(LanguageBundle::shared(), language);
             const QByteArray bytes = render(prompt, regionCode, report, now);
             if (bytes.isEmpty())
                 return Unexpected(QStringLiteral("The PDF could not be drawn."));

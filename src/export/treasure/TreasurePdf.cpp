@@ -11,8 +11,10 @@
 #include "export/pdf/PdfInk.h"
 #include "export/pdf/PdfPageFlow.h"
 #include "graphics/wordcloud/WordCloudLayout.h"
+#include "language/LanguageBundle.h"
 #include "language/Localized.h"
 #include "platform/TavlinOnlineLinks.h"
+#include "store/AppGenre.h"
 #include "store/StoreRegion.h"
 
 #include <QSet>
@@ -110,7 +112,7 @@ private:
         canvas_.draw(TextBlock(report_.app.developer,
                                TextStyle::of(10.5, QFont::Medium, false, PdfInk::coverSecondary())),
                      126, 114 + nameHeight + 5, 425.28, 18);
-        canvas_.draw(TextBlock(report_.app.genreName.toUpper(),
+        canvas_.draw(TextBlock(AppGenre::titleOf(report_.app.genreName).toUpper(),
                                TextStyle::of(7.5, QFont::Bold, true, PdfInk::coverTertiary(), 1.4)),
                      126, 114 + nameHeight + 22, 425.28, 14);
         canvas_.fill(QRectF(left, 214, width, 0.8), PdfInk::coverHairline());
@@ -215,7 +217,10 @@ private:
         canvas_.fill(QRectF(left, flow_.cursorY(), width, 1), PdfInk::hairline());
         flow_.advance(18);
         if (report_.tags.empty()) {
-            canvas_.draw(TextBlock(localized("Not Enough Reviews"),
+            // A report that read enough reviews says how many, and that no topic came up in two of them.
+            const bool enoughReviews = report_.enoughReviews.value_or(false);
+            canvas_.draw(TextBlock(enoughReviews ? TreasureReport::emptyMessage(true, report_.reviewCount)
+                                                 : TreasureReport::emptyTitle(false),
                                    TextStyle::of(10, QFont::Medium, true, PdfInk::secondary())),
                          left, flow_.cursorY(), width);
             return;
@@ -414,14 +419,13 @@ private:
         for (const TreasureReview& review : found)
             regions.insert(review.regionCode.toLower());
         const qint64 rounded = std::llround(std::clamp(finiteOr(tag.averageRating), 0.0, 5.0));
-        const QString figures =
-            QStringList{titleText(tag.quadrant).toUpper(),
-                        formatLocalized(u"%.1f%%", rate(tag.mentionRate) * 100) + QLatin1Char(' ') +
-                            localized("Mentions"),
-                        stars(rounded) + QLatin1Char(' ') +
-                            formatLocalized(u"%.1f", finiteOr(tag.averageRating)),
-                        QString::number(regions.size()) + QLatin1Char(' ') + localized("Regions")}
-                .join(QStringLiteral("   ·   "));
+        const QString figures = QStringList{titleText(tag.quadrant).toUpper(),
+                                            formatLocalized(u"%.1f%%", rate(tag.mentionRate) * 100) +
+                                                QLatin1Char(' ') + localized("Mentions"),
+                                            stars(rounded) + QLatin1Char(' ') +
+                                                formatLocalized(u"%.1f", finiteOr(tag.averageRating)),
+                                            localizedCount("%lld Region", "%lld Regions", regions.size())}
+                                    .join(QStringLiteral("   ·   "));
         const qreal figuresHeight =
             canvas_.draw(TextBlock(figures, TextStyle::of(8, QFont::DemiBold, true, PdfInk::tertiary(), 0.1)),
                          58, flow_.cursorY(), 493.28);
@@ -516,15 +520,16 @@ QByteArray render(const TreasureReport& report, const QImage& icon) {
 
 Task<Expected<QString, QString>> write(std::stop_token token, TreasureReport report, QImage icon) {
     // Drawn and written in the job, so the GUI thread waits for neither.
-    co_return co_await offload(token,
-                               [report = std::move(report), icon = std::move(icon),
-                                now = Clock::shared().now()]() -> Expected<QString, QString> {
-                                   const QByteArray bytes = render(report, icon);
-                                   if (bytes.isEmpty())
-                                       return Unexpected(QStringLiteral("The PDF could not be drawn."));
-                                   return ExportFile::write(QString::fromLatin1(folderName), report.app.name,
-                                                            bytes, now);
-                               });
+    co_return co_await offload(
+        token,
+        [report = std::move(report), icon = std::move(icon), now = Clock::shared().now(),
+         language = LanguageBundle::shared().snapshot()]() -> Expected<QString, QString> {
+            const LanguageBundle::Pinned pinned(LanguageBundle::shared(), language);
+            const QByteArray bytes = render(report, icon);
+            if (bytes.isEmpty())
+                return Unexpected(QStringLiteral("The PDF could not be drawn."));
+            return ExportFile::write(QString::fromLatin1(folderName), report.app.name, bytes, now);
+        });
 }
 
 } // namespace tavlin::TreasurePdf

@@ -108,13 +108,13 @@ std::vector<double> axisValues(double low, double high, int count) {
 QString percentAxisLabel(double value) {
     if (std::isnan(value))
         return {};
-    return QString::number(saturatingCast<qint64>(std::round(value))) + u'%';
+    return formatLocalized(u"%lld%%", saturatingCast<qint64>(std::round(value)));
 }
 
 QString deltaAxisLabel(double value) {
     if (std::isnan(value))
         return {};
-    return format(u"%+.1f", value);
+    return formatLocalized(u"%+.1f", value);
 }
 
 } // namespace tavlin

@@ -54,7 +54,8 @@ double bubbleArea(double mentionRate);
 
 // About `count` round values between `low` and `high`.
 std::vector<double> axisValues(double low, double high, int count = 4);
-// "25%" and "+0.5".
+// "25%" and "+0.5" in the interface language (de "+0,5"); in Arabic the sign carries a left-to-right mark,
+// so it stays before the figure in a right-to-left line.
 QString percentAxisLabel(double value);
 QString deltaAxisLabel(double value);
 

@@ -52,7 +52,8 @@ void appendLandscapes(QStringList& lines, const std::vector<MissionLandscape>& l
     for (const auto& landscape : landscapes)
         lines << QStringLiteral("- %1 \u2014 %2 \u00b7 %3 \u00b7 \u2605%4 \u00b7 %5")
                      .arg(AppNameFormatter::displayName(landscape.name), categoryLabel(landscape.category),
-                          landscape.pricingText(), ratingText(landscape.averageRating), landscape.summary);
+                          landscape.promptPricingText(), ratingText(landscape.averageRating),
+                          landscape.summary);
 }
 
 } // namespace

@@ -194,10 +194,12 @@ MissionKanoSignal kanoSignal(MissionKanoCategory category, Bucket bucket, std::i
 } // namespace
 
 const std::array<QString, 5>& radarAxes() {
-    static const std::array<QString, 5> axes{
-        QStringLiteral("Feature coverage"), QStringLiteral("Lightweight footprint"),
-        QStringLiteral("Low commercial pressure"), QStringLiteral("Update cadence"),
-        QStringLiteral("Reputation moat")};
+    static const std::array<QString, 5> axes = [] {
+        std::array<QString, 5> names;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            names[i] = QString::fromLatin1(radarAxisNames[i].english);
+        return names;
+    }();
     return axes;
 }
 

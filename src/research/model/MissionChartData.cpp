@@ -6,6 +6,13 @@
 
 namespace tavlin {
 
+QString radarAxisTitle(const QString& axis) {
+    for (const TextKey name : radarAxisNames)
+        if (axis == QLatin1String(name.english))
+            return localized(name);
+    return axis;
+}
+
 QString percent(const MissionRadarChart::Series& series, std::size_t index) {
     if (index >= series.values.size())
         return QStringLiteral("0");

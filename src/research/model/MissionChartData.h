@@ -3,16 +3,26 @@
 // The charts a finished report carries: the capability radar, the opportunity map and the Kano view.
 // Numbers only; the chart data service computes them.
 
+#include "language/Localized.h"
 #include "research/model/MissionKanoChart.h"
 #include "treasure/TreasureReport.h"
 
 #include <QString>
+#include <array>
 #include <boost/describe/class.hpp>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace tavlin {
+
+// The capability radar's axes in drawing order; a chart stores them by these English names.
+inline constexpr std::array<TextKey, 5> radarAxisNames{
+    textKey("Feature coverage"), textKey("Lightweight footprint"), textKey("Low commercial pressure"),
+    textKey("Update cadence"), textKey("Reputation moat")};
+
+// A stored axis name in the interface language; a name of no known axis as it is.
+QString radarAxisTitle(const QString& axis);
 
 struct MissionRadarChart {
     struct Series {

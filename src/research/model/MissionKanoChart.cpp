@@ -63,7 +63,7 @@ QString MissionKanoSignal::id() const {
 }
 
 QString MissionKanoSignal::shareText() const {
-    return format(u"%.1f%%", percentOf(share));
+    return formatLocalized(u"%.1f%%", percentOf(share));
 }
 
 QString MissionKanoSignal::volumeText() const {

@@ -35,7 +35,7 @@ struct MissionKanoSignal {
     // "mustBe-sync / backup"; computed, never stored.
     QString id() const;
 
-    // The share as "12.3%", kept within 0...100.
+    // The share as "12.3%" (de "12,3%"), kept within 0...100.
     QString shareText() const;
     // "42 reviews (12.3%)".
     QString volumeText() const;

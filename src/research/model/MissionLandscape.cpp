@@ -54,12 +54,28 @@ std::optional<MissionLandscape> MissionLandscape::from(const LookupMetadata& met
     };
 }
 
-QString MissionLandscape::pricingText() const {
-    if (const QString trimmed = priceText.trimmed(); !trimmed.isEmpty())
+namespace {
+
+enum class Figure { localized, plain };
+
+QString pricing(const MissionLandscape& landscape, Figure figure) {
+    if (const QString trimmed = landscape.priceText.trimmed(); !trimmed.isEmpty())
         return trimmed;
-    if (priceValue > 0)
-        return format(u"%.2f %@", priceValue, currency);
+    if (landscape.priceValue > 0)
+        return figure == Figure::localized
+                   ? formatLocalized(u"%.2f %@", landscape.priceValue, landscape.currency)
+                   : format(u"%.2f %@", landscape.priceValue, landscape.currency);
     return localized("Free");
+}
+
+} // namespace
+
+QString MissionLandscape::pricingText() const {
+    return pricing(*this, Figure::localized);
+}
+
+QString MissionLandscape::promptPricingText() const {
+    return pricing(*this, Figure::plain);
 }
 
 TAVLIN_JSON_INSTANTIATE(MissionLandscape);

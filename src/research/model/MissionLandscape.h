@@ -33,8 +33,10 @@ struct MissionLandscape {
     // None when the metadata has no description at all.
     static std::optional<MissionLandscape> from(const LookupMetadata& metadata);
 
-    // The store's price text, else "4.99 USD", else "Free" in the interface language.
+    // The store's price text, else "4.99 USD" (de "4,99 USD"), else "Free" in the interface language.
     QString pricingText() const;
+    // The same with the figure in plain ASCII ("4.99 USD"), for a prompt.
+    QString promptPricingText() const;
 
     friend bool operator==(const MissionLandscape&, const MissionLandscape&) = default;
 };

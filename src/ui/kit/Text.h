@@ -9,6 +9,8 @@
 //   Text{review, Font::body}.selectable()
 //   Text{title, Font::callout}.highlight(query)
 //   Text{review, Font::subheadline}.marks({{4, 9}})
+//   Text{title + u'\n' + body, Font::subheadline}.strong({{0, title.size()}})
+//   Text{review.title, Font::rowTitle}.ownDirection()
 
 #include "graphics/Palette.h"
 #include "graphics/Typography.h"
@@ -42,6 +44,8 @@ struct TextLook {
     // Character ranges (start, length) drawn bold in `markColor`, such as a tag's words in a review.
     std::vector<std::pair<int, int>> marks = {};
     Color markColor = Color::accentBright;
+    // Character ranges drawn bold in the text's own colour, such as a review's title above its body.
+    std::vector<std::pair<int, int>> strong = {};
 };
 
 // A painted text; height follows width when it wraps.
@@ -154,8 +158,18 @@ public:
         look_.markColor = ink;
         return *this;
     }
+    Text& strong(std::vector<std::pair<int, int>> ranges) {
+        look_.strong = std::move(ranges);
+        return *this;
+    }
     Text& selectable() {
         selectable_ = true;
+        return *this;
+    }
+    // Outside text, such as a review: laid out and aligned in the direction of its own script rather than
+    // the interface's, so an Arabic review starts at the right in an English window.
+    Text& ownDirection() {
+        ownDirection_ = true;
         return *this;
     }
     Text& name(QString objectName) {
@@ -169,7 +183,11 @@ private:
     QString text_;
     TextLook look_;
     bool selectable_ = false;
+    bool ownDirection_ = false;
     QString name_;
 };
+
+// Gives `widget` the direction of the script `text` is written in (its first letter that has one).
+void takeDirectionOf(const QString& text, QWidget* widget);
 
 } // namespace tavlin::kit

@@ -71,7 +71,7 @@ QString AIGateACard::rankText(std::int64_t rank) {
 QString AIGateACard::ratingText(std::optional<double> rating) {
     if (!rating || !std::isfinite(*rating) || *rating <= 0)
         return emDash;
-    return format(QStringLiteral("%.1f"), *rating);
+    return formatLocalized(u"%.1f", *rating);
 }
 
 QString AIGateACard::termsText(const std::vector<QString>& terms) {

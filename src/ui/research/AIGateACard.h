@@ -54,7 +54,7 @@ public:
 
     // "#12", or "#—" without a rank.
     static QString rankText(std::int64_t rank);
-    // One decimal, or "—" when absent or not above 0.
+    // One decimal in the interface language ("4.6", de "4,6"), or "—" when absent or not above 0.
     static QString ratingText(std::optional<double> rating);
     // The first three terms joined by " · ".
     static QString termsText(const std::vector<QString>& terms);

@@ -13,9 +13,8 @@
 #include "ui/kit/TagCapsule.h"
 #include "ui/kit/Text.h"
 #include "ui/research/AICompetitorsCard.h"
+#include "ui/research/AIGateACard.h"
 #include "ui/shared/AppIcon.h"
-
-#include <cmath>
 
 namespace tavlin {
 
@@ -34,7 +33,7 @@ View row(ImageMemoryCache& images, const MissionLandscape& landscape) {
         Row{{.spacing = 8, .align = Align::center},
             SymbolLabel{"square.grid.2x2", AICompetitorsCard::genreText(landscape.category), Font::micro,
                         Color::textTertiary},
-            SymbolLabel{"star.fill", AILandscapeCard::ratingText(landscape.averageRating), Font::micro,
+            SymbolLabel{"star.fill", AIGateACard::ratingText(landscape.averageRating), Font::micro,
                         Color::textTertiary},
             Stretch{}}};
     if (!landscape.summary.isEmpty())
@@ -48,12 +47,6 @@ View row(ImageMemoryCache& images, const MissionLandscape& landscape) {
 }
 
 } // namespace
-
-QString AILandscapeCard::ratingText(std::optional<double> rating) {
-    if (!rating || !std::isfinite(*rating) || *rating <= 0)
-        return QStringLiteral("\u2014");
-    return format(QStringLiteral("%.1f"), *rating);
-}
 
 Color AILandscapeCard::priceColor(const MissionLandscape& landscape) {
     return landscape.priceValue > 0 ? Color::textPrimary : Color::trendUp;

@@ -24,8 +24,6 @@ public:
         : images_(images)
         , landscapes_(std::move(landscapes)) {}
 
-    // One decimal ("4.6"), or "—" without a rating above 0.
-    static QString ratingText(std::optional<double> rating);
     // The price of a paid rival in the primary colour, "Free" and the like in the up-trend colour.
     static Color priceColor(const MissionLandscape& landscape);
     QWidget* build() const;

@@ -10,6 +10,7 @@
 #include "ui/kit/SymbolView.h"
 #include "ui/kit/TagCapsule.h"
 #include "ui/kit/Text.h"
+#include "ui/shared/RankingCells.h"
 
 namespace tavlin {
 
@@ -32,7 +33,7 @@ View captionLine(const QString& title, const QString& value) {
 
 View row(const MissionMetadataProfile& profile) {
     std::vector<View> facts{
-        SymbolLabel{"square.grid.2x2", profile.category, Font::micro, Color::textTertiary}};
+        SymbolLabel{"square.grid.2x2", categoryText(profile.category), Font::micro, Color::textTertiary}};
     if (const auto update = profile.updateLabel())
         facts.emplace_back(SymbolLabel{"clock.arrow.circlepath", *update, Font::micro, Color::textTertiary});
     if (profile.isDormant)

@@ -93,7 +93,7 @@ std::vector<QPointF> MissionRadarChartView::mvpCorners() const {
 }
 
 QStringList MissionRadarChartView::axisLines(std::size_t index) const {
-    return wrappedLines(localized(chart_.axes[index].toUtf8().constData()), axisFont(), labelWidth, 2);
+    return wrappedLines(radarAxisTitle(chart_.axes[index]), axisFont(), labelWidth, 2);
 }
 
 QString MissionRadarChartView::valueRowText(std::size_t index) const {

@@ -21,9 +21,7 @@ QString releaseDateText(const std::optional<QDateTime>& date) {
 }
 
 QString categoryText(const QString& category) {
-    if (const auto genre = AppGenre::match(category))
-        return genre->localizedName();
-    return category;
+    return AppGenre::titleOf(category);
 }
 
 QString categoryText(const RankingApp& app) {

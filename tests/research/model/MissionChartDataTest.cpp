@@ -2,6 +2,8 @@
 #include "research/model/MissionChartData.h"
 
 #include "core/JsonCodec.h"
+#include "language/LanguageBundle.h"
+#include "research/model/MissionLandscape.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -79,4 +81,34 @@ TEST(MissionKanoChartTest, VolumeCoverageAndShareTexts) {
     }
     EXPECT_EQ(kanoCurve(MissionKanoCategory::mustBe), KanoCurve::mustBe);
     EXPECT_EQ(kanoCurve(MissionKanoCategory::indifferent), KanoCurve::indifferent);
+}
+
+TEST(MissionChartTexts, ReadInTheInterfaceLanguage) {
+    struct Case {
+        const char* language;
+        QString share;
+        QString price;
+        QString firstAxis;
+    };
+    const Case cases[] = {
+        {"en", u"12.3%"_s, u"1,234.50 USD"_s, u"Feature coverage"_s},
+        {"de", u"12,3%"_s, u"1.234,50 USD"_s, u"Funktionsumfang"_s},
+        {"ru", u"12,3%"_s, u"1\u00a0234,50 USD"_s, u"Охват функций"_s},
+        {"ar", u"12.3%"_s, u"1,234.50 USD"_s, u"تغطية الميزات"_s},
+        {"ja", u"12.3%"_s, u"1,234.50 USD"_s, u"機能カバー率"_s},
+    };
+    const MissionKanoSignal signal{MissionKanoCategory::reverse, u"billing"_s, 42, 0.1234, 3, 5, true};
+    MissionLandscape paid;
+    paid.priceValue = 1234.5;
+    paid.currency = u"USD"_s;
+    for (const Case& c : cases) {
+        LanguageBundle::shared().setActiveCode(QString::fromLatin1(c.language));
+        EXPECT_EQ(signal.shareText(), c.share) << c.language;
+        EXPECT_EQ(paid.pricingText(), c.price) << c.language;
+        EXPECT_EQ(paid.promptPricingText(), u"1234.50 USD"_s)
+            << c.language << ": a prompt keeps plain figures";
+        EXPECT_EQ(radarAxisTitle(QString::fromLatin1(radarAxisNames[0].english)), c.firstAxis) << c.language;
+        EXPECT_EQ(radarAxisTitle(u"Made-up axis"_s), u"Made-up axis"_s) << c.language;
+    }
+    LanguageBundle::shared().setActiveCode(u"en"_s);
 }

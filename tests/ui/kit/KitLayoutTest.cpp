@@ -152,6 +152,51 @@ TEST(TextPaint, LineSpacingSitsBetweenLinesOnly) {
     EXPECT_EQ(two.copy(0, pitch + 3, width, pitch), single);
 }
 
+// Outside text starts where its own script starts a line: an Arabic review at the right of an English
+// window, an English one at the left of an Arabic window; the interface's own texts follow the window.
+TEST(TextPaint, OutsideTextTakesTheDirectionOfItsOwnScript) {
+    constexpr int width = 400;
+    const auto inkSpan = [](const QImage& image) {
+        int first = image.width();
+        int last = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) != 0) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        return std::pair{first, last};
+    };
+    const QString arabic = QStringLiteral("التطبيق رائع جدا");
+    const QString english = QStringLiteral("Great app");
+    const struct {
+        Qt::LayoutDirection window;
+        QString text;
+        bool own;
+        bool atRight;
+    } cases[] = {
+        {Qt::LeftToRight, arabic, true, true},   {Qt::LeftToRight, arabic, false, false},
+        {Qt::RightToLeft, english, true, false}, {Qt::RightToLeft, english, false, true},
+        {Qt::LeftToRight, english, true, false},
+    };
+    for (const auto& c : cases) {
+        QWidget window;
+        window.setLayoutDirection(c.window);
+        Text text{c.text};
+        if (c.own)
+            text.ownDirection();
+        QWidget* built = text.lines(1).build();
+        built->setParent(&window);
+        auto* view = static_cast<TextView*>(built);
+        const auto [first, last] = inkSpan(painted(*view, width));
+        ASSERT_LT(first, last) << c.text.toStdString();
+        if (c.atRight)
+            EXPECT_GT(first, width / 2) << c.text.toStdString() << " own " << c.own;
+        else
+            EXPECT_LT(last, width / 2) << c.text.toStdString() << " own " << c.own;
+    }
+}
+
 TEST(HeightForWidth, AScrollPageNeverAsksTheWindowForItsContentsWidth) {
     std::unique_ptr<QWidget> page(
         ScrollPage{{}, Row{Text{longText}.lines(1), Text{longText}.lines(1)}}.build());

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
+#include "language/LanguageBundle.h"
 #include "tests/ui/DesktopFixture.h"
 #include "ui/kit/TagCapsule.h"
 #include "ui/kit/Text.h"
 #include "ui/research/AICompetitorsCard.h"
+#include "ui/research/AIGateACard.h"
 #include "ui/research/AIKeywordClustersCard.h"
 #include "ui/research/AILandscapeCard.h"
 #include "ui/research/AIMetadataCard.h"
@@ -115,12 +117,6 @@ TEST(AIKeywordClustersCard, FadesAndMarksOnlyWeakClustersWithOneNote) {
 }
 
 TEST(AILandscapeCard, RowsShowPriceGenreAndRatingWithADashForNone) {
-    for (const auto& [rating, text] :
-         {std::pair{std::optional(4.56), u"4.6"_qs}, std::pair{std::optional(4.25), u"4.2"_qs},
-          std::pair{std::optional(0.0), u"\u2014"_qs}, std::pair{std::optional<double>(), u"\u2014"_qs},
-          std::pair{std::optional(std::numeric_limits<double>::quiet_NaN()), u"\u2014"_qs}})
-        EXPECT_EQ(AILandscapeCard::ratingText(rating), text);
-
     test::TestDesktop desktop;
     std::unique_ptr<QWidget> empty(AILandscapeCard{desktop.images, {}}.build());
     EXPECT_EQ(texts(empty.get()), QStringList{u"Rival Landscape"_qs});
@@ -148,6 +144,45 @@ TEST(AILandscapeCard, RowsShowPriceGenreAndRatingWithADashForNone) {
             << expected.toStdString() << " in " << shown.join(u'|').toStdString();
     EXPECT_EQ(shown.size(), 10) << "the free rival without a summary has no summary line";
     EXPECT_EQ(iconNames(card.get()), (QStringList{u"42.png"_qs, QString()})); // "x9" is no store id
+}
+
+TEST(RivalCards, RatingsPricesAndGenresReadInTheInterfaceLanguage) {
+    struct Case {
+        const char* language;
+        QString rating;
+        QString price;
+        QString genre;
+    };
+    const Case cases[] = {{"en", u"4.2"_qs, u"4.99 USD"_qs, u"Productivity"_qs},
+                          {"de", u"4,2"_qs, u"4,99 USD"_qs, u"Produktivität"_qs},
+                          {"ru", u"4,2"_qs, u"4,99 USD"_qs, u"Производительность"_qs},
+                          {"ar", u"4.2"_qs, u"4.99 USD"_qs, u"الإنتاجية"_qs},
+                          {"ja", u"4.2"_qs, u"4.99 USD"_qs, u"仕事効率化"_qs}};
+    test::TestDesktop desktop;
+    MissionLandscape rival;
+    rival.appId = u"42"_qs;
+    rival.name = u"Rival"_qs;
+    rival.priceValue = 4.99;
+    rival.currency = u"USD"_qs;
+    rival.averageRating = 4.25;
+    MissionMetadataProfile profile;
+    profile.name = u"Rival"_qs;
+    profile.category = u"Productivity"_qs;
+    for (const Case& c : cases) {
+        LanguageBundle::shared().setActiveCode(QString::fromLatin1(c.language));
+        // The rival gate, the landscape card and the direction card's grid share the rating text.
+        EXPECT_EQ(AIGateACard::ratingText(4.25), c.rating) << c.language;
+        std::unique_ptr<QWidget> landscape(AILandscapeCard{desktop.images, {rival}}.build());
+        const QStringList shown = texts(landscape.get());
+        EXPECT_TRUE(shown.contains(c.rating) && shown.contains(c.price))
+            << c.language << ": " << shown.join(u'|').toStdString();
+        MissionMetadataDigest digest;
+        digest.profiles = {profile};
+        std::unique_ptr<QWidget> metadata(AIMetadataCard{digest}.build());
+        EXPECT_TRUE(texts(metadata.get()).contains(c.genre))
+            << c.language << ": " << texts(metadata.get()).join(u'|').toStdString();
+    }
+    LanguageBundle::shared().setActiveCode(u"en"_qs);
 }
 
 TEST(AIMetadataCard, CutsLongListsAndShowsOnlyTheLinesThatHaveSomething) {

@@ -58,6 +58,16 @@ QString groupedCount(std::int64_t count) {
     return integerText(count);
 }
 
+CountWords countWords(const QString& form, std::int64_t count) {
+    static const QString placeholder = QStringLiteral("%lld");
+    const qsizetype at = form.indexOf(placeholder);
+    if (at < 0)
+        return {.before = form.trimmed(), .figure = {}, .after = {}};
+    return {.before = form.left(at).trimmed(),
+            .figure = groupedCount(count),
+            .after = form.mid(at + placeholder.size()).trimmed()};
+}
+
 QString signedDelta(double delta) {
     return formatLocalized(u"%+.1f", delta);
 }

@@ -24,6 +24,15 @@ QString quadrantAdvice(TreasureQuadrant quadrant);
 QString regionMark(const QString& code);
 // A count with the locale's digit grouping: 12,345.
 QString groupedCount(std::int64_t count);
+// A count in the words the language uses for it, from the looked-up plural form with one "%lld": what
+// stands before and after the grouped figure ("30 Mentions", ru "30 упоминаний"), so the figure can be set
+// in a font of its own. A form without a figure (Arabic spells out one and two) is all words.
+struct CountWords {
+    QString before;
+    QString figure;
+    QString after;
+};
+CountWords countWords(const QString& form, std::int64_t count);
 // "+0.4", "-1.2", "+0.0".
 QString signedDelta(double delta);
 

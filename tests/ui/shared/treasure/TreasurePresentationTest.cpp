@@ -3,6 +3,7 @@
 // card's signals and delta colour, the insight tab's terms and lines.
 #include "ui/shared/treasure/TreasurePresentation.h"
 
+#include "language/LanguageBundle.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
 #include "platform/StorageStatus.h"
@@ -13,6 +14,7 @@
 #include "treasure/TreasureScanCoordinator.h"
 #include "ui/kit/NavigationStack.h"
 #include "ui/kit/Pressable.h"
+#include "ui/kit/Text.h"
 #include "ui/shared/treasure/AppAIInsightsContent.h"
 #include "ui/shared/treasure/TreasureFilterBar.h"
 #include "ui/shared/treasure/TreasureProgressBanner.h"
@@ -136,6 +138,33 @@ TEST(TreasureTagCard, SignalsDeltasAndCounts) {
     EXPECT_EQ(groupedCount(1234), u"1,234");
 }
 
+TEST(TreasureTagCard, TheMentionCountTakesTheFormOfItsLanguage) {
+    struct Case {
+        const char* language;
+        std::int64_t count;
+        QString shown; // the card's texts in order, joined by "|"
+    };
+    const Case cases[] = {
+        {"en", 1, u"1|Mention"_s},      {"en", 1234, u"1,234|Mentions"_s}, {"de", 30, u"30|Erwähnungen"_s},
+        {"ru", 30, u"30|упоминаний"_s}, {"ru", 22, u"22|упоминания"_s},    {"ru", 21, u"21|упоминание"_s},
+        {"ar", 1, u"إشارة واحدة"_s},    {"ar", 26, u"26|إشارة"_s},         {"ar", 5, u"5|إشارات"_s},
+        {"ko", 30, u"언급|30|회"_s},    {"ja", 1234, u"1,234|件の言及"_s},
+    };
+    for (const Case& c : cases) {
+        LanguageBundle::shared().setActiveCode(QString::fromLatin1(c.language));
+        TreasureTag counted = tag(u"sync"_s, u"Sync"_s);
+        counted.reviewCount = c.count;
+        std::unique_ptr<QWidget> card(TreasureTagCard{counted}.build());
+        const auto* mentions = card->findChild<QWidget*>(u"tagMentions"_s);
+        ASSERT_NE(mentions, nullptr);
+        QStringList shown;
+        for (const auto* text : mentions->findChildren<kit::TextView*>())
+            shown << text->text();
+        EXPECT_EQ(shown.join(u'|'), c.shown) << c.language << " " << c.count;
+    }
+    LanguageBundle::shared().setActiveCode(u"en"_s);
+}
+
 TEST(AppAIInsights, QuadrantTermsSummaryAndRankLine) {
     TreasureReport report;
     report.tags = {tag(u"a"_s, u"First"_s, TreasureQuadrant::bleeding, 0.3),
@@ -195,12 +224,15 @@ TEST(AppAIInsights, AFinishedReportOpensFromItsTilesAndItsButton) {
     ASSERT_NE(open, nullptr);
     open->click();
     ASSERT_TRUE(test::spinUntil([&] { return stack->depth() == 1; })) << "the saved report, decoded";
-    auto* opened = qobject_cast<TreasureReportView*>(stack->top());
+    auto* opened = stack->top()->findChild<TreasureReportView*>();
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->entry().id, history.entries().front().id);
     EXPECT_EQ(opened->entry().report, report);
-    stack->pop();
+    auto* back = stack->top()->findChild<QAbstractButton*>(u"navigationBack"_s);
+    ASSERT_NE(back, nullptr) << "the report has its way back";
+    back->click();
     test::drainEvents();
+    EXPECT_EQ(stack->depth(), 0);
     kit::PressableBase* moat = nullptr;
     for (auto* pressable : tab->findChildren<kit::PressableBase*>())
         if (pressable->accessibleName() == u"Moat"_s)
