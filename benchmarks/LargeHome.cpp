@@ -154,7 +154,9 @@ bool insertYear(const QString& path, const QDateTime& now) {
                         query.addBindValue(RankSnapshotStore::encodeRows(rows));
                         written = query.exec();
                     }
-            written = written && db.commit() && query.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+            written = written && db.commit() && query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) &&
+                      query.exec(QStringLiteral("SELECT count(*) FROM rank_batches")) && query.next() &&
+                      query.value(0).toLongLong() == 365LL * qsizetype(regions.size()) * 3;
         }
     }
     QSqlDatabase::removeDatabase(name);

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QWidget>
 #include <benchmark/benchmark.h>
@@ -119,6 +120,8 @@ void startupWithAYearOfHistory(benchmark::State& state) {
         return;
     }
     launchAndTime(state, home, "program", DatabaseFile::readFromDisk);
+    state.counters["MB"] =
+        double(QFileInfo(home.filePath(QStringLiteral("data/TavlinOnline/tavlin.sqlite"))).size()) / 1e6;
 }
 
 void emptyHomeFloor(benchmark::State& state) {

@@ -8,6 +8,8 @@ namespace {
 constexpr char16_t rightToLeftIsolate = u'\u2067';
 constexpr char16_t popDirectionalIsolate = u'\u2069';
 
+} // namespace
+
 bool hasRightToLeftLetter(const QString& text) {
     for (const char32_t point : text.toUcs4()) {
         const QChar::Direction direction = QChar::direction(point);
@@ -16,8 +18,6 @@ bool hasRightToLeftLetter(const QString& text) {
     }
     return false;
 }
-
-} // namespace
 
 QString rightToLeftIsolated(const QString& text) {
     if (!hasRightToLeftLetter(text))

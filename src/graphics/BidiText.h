@@ -8,6 +8,7 @@
 
 namespace tavlin {
 
+bool hasRightToLeftLetter(const QString& text);
 // The text itself when it has no right-to-left letter.
 QString rightToLeftIsolated(const QString& text);
 

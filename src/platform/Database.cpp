@@ -76,6 +76,13 @@ bool isDamaged(const QSqlError& error) {
     return code == corrupt || code == notADatabase;
 }
 
+sqlite3* sqliteHandle(const QSqlDatabase& connection) {
+    const QVariant handle = connection.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.data());
+}
+
 void closeToOthers(const QString& path) {
     for (const QString& file : {path, path + u"-wal"_s, path + u"-shm"_s})
         if (QFileInfo::exists(file))
@@ -185,6 +192,9 @@ bool Database::startOver(const QString& reason) {
 
 // On the writer thread, in place of the statements that would have come next; whether a new file is open.
 bool Database::replaceWhileRunning(const QString& reason) {
+    // The damaged file goes aside as it is: closing must not first copy the log into it.
+    if (sqlite3* handle = sqliteHandle(*connection_))
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     connection_->close();
     if (startOver(reason))
         return open_;
@@ -213,12 +223,6 @@ public:
     InterruptOnStop& operator=(const InterruptOnStop&) = delete;
 
 private:
-    static sqlite3* sqliteHandle(const QSqlDatabase& connection) {
-        const QVariant handle = connection.driver()->handle();
-        if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-            return nullptr;
-        return *static_cast<sqlite3* const*>(handle.data());
-    }
     static int stopped(void* self) {
         return static_cast<InterruptOnStop*>(self)->stop_.stop_requested() ? 1 : 0;
     }

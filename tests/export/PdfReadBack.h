@@ -81,6 +81,14 @@ inline std::vector<PdfPageWords> readWords(const QString& path) {
     return pages;
 }
 
+// Copied text without its spaces and direction marks, with Arabic's presentation forms read as its letters:
+// what a search compares.
+inline QString comparable(QString text) {
+    static const QRegularExpression ignored(
+        QStringLiteral("[\\s\\x{200e}\\x{200f}\\x{202a}-\\x{202e}\\x{2066}-\\x{2069}]"));
+    return text.normalized(QString::NormalizationForm_KC).remove(ignored);
+}
+
 // All the text in reading order, pages joined by a form feed.
 inline QString readText(const QString& path) {
     return runTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")});

@@ -31,5 +31,36 @@ TEST(PdfText, copiedTextSaysWhatThePageShows) {
         EXPECT_EQ(lines[i].trimmed(), sample) << i;
 }
 
+// A label's box is given for its Latin line; another script's face sets a taller line, which is drawn all
+// the same: a legend or a table head in Arabic, Thai or Japanese never vanishes. Lines after the first
+// still stop at the limit.
+TEST(PdfText, aLabelsFirstLineIsKeptWhateverItsScriptsLineHeight) {
+    for (const QString& label :
+         {QStringLiteral("Your MVP positioning"), QStringLiteral("تموضع MVP الخاص بك"),
+          QStringLiteral("การวางตำแหน่ง MVP ของคุณ"), QStringLiteral("あなたの MVP のポジショニング")}) {
+        const TextBlock block(label, TextStyle::of(9, QFont::Medium, false, Qt::black));
+        EXPECT_EQ(block.layOut(500, 12).lines().size(), 1u) << label.toStdString();
+        EXPECT_EQ(block.layOut(500, 1).lines().size(), 1u) << label.toStdString();
+        const TextBlock twice(label + QChar::LineSeparator + label, block.paragraphStyle());
+        EXPECT_EQ(twice.layOut(500, 12).lines().size(), 1u) << label.toStdString();
+        EXPECT_EQ(twice.layOut(500).lines().size(), 2u) << label.toStdString();
+    }
+}
+
+// Brackets in right-to-left text are turned round, as the reading direction asks: "(25%)" after Arabic
+// words is drawn with its closing bracket's glyph at the opening side.
+TEST(PdfText, bracketsTurnInRightToLeftText) {
+    for (const bool rounded : {false, true}) {
+        const QString text = QStringLiteral("مراجعة واحدة (25.0%)");
+        const TextBlock block(text, TextStyle::of(9.2, QFont::DemiBold, rounded, Qt::black));
+        TextLines lines = block.layOut(500);
+        const qsizetype open = text.indexOf(QLatin1Char('('));
+        const auto runs = lines.layout().glyphRuns(int(open), 1);
+        ASSERT_EQ(runs.size(), 1) << rounded;
+        const QList<quint32> closing = runs.front().rawFont().glyphIndexesForString(QStringLiteral(")"));
+        EXPECT_EQ(runs.front().glyphIndexes(), closing) << rounded;
+    }
+}
+
 } // namespace
 } // namespace tavlin

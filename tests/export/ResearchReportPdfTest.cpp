@@ -2,17 +2,20 @@
 #include "export/research/ResearchReportPdf.h"
 
 #include "PdfReadBack.h"
+#include "language/Localized.h"
 #include "platform/TavlinOnlineLinks.h"
 #include "tests/support/RunTask.h"
 #include "tests/support/TestHome.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace tavlin {
 namespace {
 
+using test::comparable;
 using test::readText;
 using test::readWords;
 
@@ -225,6 +228,51 @@ TEST(ResearchReportPdf, theDiagnosisLabelStaysWithItsCard) {
         ASSERT_NE(labelPage, 0) << count;
         EXPECT_EQ(labelPage, cardPage) << count << " words";
     }
+}
+
+// In every script the charts keep their labels, legends and table heads, the verdicts are the language's
+// own words, and the copied text reads what the page shows.
+TEST(ResearchReportPdf, theChartsAndVerdictsAreLabelledInEveryScript) {
+    MissionReport report = fullReport();
+    report.charts->radar->axes.clear();
+    for (const TextKey axis : radarAxisNames)
+        report.charts->radar->axes.push_back(QString::fromLatin1(axis.english));
+    report.verdicts.push_back(report.verdicts.front());
+    report.verdicts.back().outcome = AuditVerdict::Outcome::reject;
+    // Thai is drawn too (its pages are kept), but the PDF writer copies its raised marks as nothing.
+    for (const char* language : {"en", "ar", "ja", "de", "ru"}) {
+        LanguageBundle::shared().setActiveCode(QString::fromLatin1(language));
+        const QString path = test::writeSample(
+            ResearchReportPdf::render(QStringLiteral("p"), QStringLiteral("us"), report, now),
+            QStringLiteral("research-%1.pdf").arg(QString::fromLatin1(language)));
+        // Copied Arabic holding Latin words comes in another order: each word of a label is looked for.
+        const QString copied = comparable(readText(path));
+        QStringList expected{localized("Your MVP positioning"),
+                             localized("Head subscription giant"),
+                             localized("Axis").toUpper(),
+                             localized("Demand"),
+                             localized("Satisfaction"),
+                             localized("Low"),
+                             localized("High"),
+                             formatLocalized(u"%.1f%%", 25.0)};
+        for (const TextKey axis : radarAxisNames)
+            expected << localized(axis);
+        for (const TreasureQuadrant quadrant : {TreasureQuadrant::moat, TreasureQuadrant::bleeding,
+                                                TreasureQuadrant::gem, TreasureQuadrant::noise})
+            expected << titleText(quadrant);
+        for (const QString& label : expected)
+            for (const QString& word : label.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                EXPECT_TRUE(copied.contains(comparable(word))) << language << ": " << label.toStdString();
+        // A reader's copy, which takes wide letter gaps for spaces, sees each verdict as one word.
+        QStringList copiedWords;
+        for (const QString& word : test::runTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")})
+                                       .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            copiedWords << comparable(word);
+        for (const QString& verdict : {localized("PASS"), localized("REJECT")})
+            EXPECT_TRUE(copiedWords.contains(comparable(verdict)))
+                << language << ": " << verdict.toStdString();
+    }
+    LanguageBundle::shared().setActiveCode(QStringLiteral("en"));
 }
 
 TEST(ResearchReportPdf, aReportWithNothingAfterTheCoverIsOnePage) {

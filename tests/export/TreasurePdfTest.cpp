@@ -2,17 +2,21 @@
 #include "export/treasure/TreasurePdf.h"
 
 #include "PdfReadBack.h"
+#include "language/Localized.h"
 #include "platform/TavlinOnlineLinks.h"
 #include "tests/support/RunTask.h"
 #include "tests/support/TestHome.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <string_view>
 
 namespace tavlin {
 namespace {
 
+using test::comparable;
 using test::readText;
 using test::readWords;
 
@@ -73,6 +77,43 @@ TreasureReport report(int tagCount, int reviewsPerTag) {
     }
     report.reviewCount = static_cast<std::int64_t>(report.reviews.size());
     return report;
+}
+
+// The cover's genre and each topic's count of storefronts read in the report's language, the count in the
+// form the language gives it.
+TEST(TreasurePdf, theGenreAndTheRegionCountsAreTheLanguagesOwn) {
+    TreasureReport travel =
+        report(2, 1); // the first topic's reviews come from four storefronts, the next's from one
+    travel.app.genreName = QStringLiteral("Travel");
+    const struct {
+        const char* language;
+        QString genre;
+    } cases[] = {{"en", QStringLiteral("TRAVEL")},
+                 {"de", QStringLiteral("REISEN")},
+                 {"ru", QStringLiteral("ПУТЕШЕСТВИЯ")},
+                 {"ar", QStringLiteral("السفر")},
+                 {"ja", QStringLiteral("旅行")}};
+    for (const auto& [language, genre] : cases) {
+        LanguageBundle::shared().setActiveCode(QString::fromLatin1(language));
+        const QString text =
+            readText(test::writeSample(TreasurePdf::render(travel, QImage()),
+                                       QStringLiteral("treasure-%1.pdf").arg(QString::fromLatin1(language))));
+        const QString copied = comparable(text);
+        EXPECT_TRUE(copied.contains(comparable(genre))) << language;
+        // Arabic copies a figure apart from its words, so there the words and the figure are looked for.
+        for (const qint64 count : {4, 1}) {
+            const QString regions = localizedCount("%lld Region", "%lld Regions", count);
+            if (language == std::string_view("ar")) {
+                for (const QString& part : regions.split(u' '))
+                    EXPECT_TRUE(copied.contains(comparable(part))) << language << " " << count;
+                continue;
+            }
+            const QRegularExpression whole(QRegularExpression::escape(regions) + QStringLiteral("(?!\\w)"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
+            EXPECT_TRUE(text.contains(whole)) << language << " " << regions.toStdString();
+        }
+    }
+    LanguageBundle::shared().setActiveCode(QStringLiteral("en"));
 }
 
 TEST(TreasurePdf, everySectionIsReadableInOrderWithoutOverlapsAndTheCodeScans) {

@@ -176,6 +176,11 @@ void fillWithDamagedBulk(const QString& path) {
 // sets the file aside and starts a new one that holds everything saved in this run, before and after.
 TEST_F(FavoritesStoreTest, ALateWholeFileCheckSetsADamagedFileAsideAndKeepsWhatWasSaved) {
     fillWithDamagedBulk(path);
+    const auto bytesOf = [](const QString& file) {
+        QFile read(file);
+        return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
+    };
+    const QByteArray damaged = bytesOf(path);
     std::int64_t laterId = 0;
     {
         StorageStatus storage;
@@ -190,7 +195,7 @@ TEST_F(FavoritesStoreTest, ALateWholeFileCheckSetsADamagedFileAsideAndKeepsWhatW
         laterId = test::runTask(store.insert(favorite(2, "gb", 3))).recordId;
 
         test::runTask(database.checkWholeFile({}));
-        EXPECT_TRUE(QFile::exists(database.setAsidePath()));
+        EXPECT_EQ(bytesOf(database.setAsidePath()), damaged) << "the damaged file is kept as it was";
         ASSERT_TRUE(test::spinUntil([&] { return setAside.count() == 1; }));
         EXPECT_EQ(storage.takeDatabaseNotice(), database.setAsidePath());
         defaults.setText(QStringLiteral("tavlin.afterCheck"), QStringLiteral("kept"));

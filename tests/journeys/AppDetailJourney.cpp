@@ -23,6 +23,7 @@
 #include "ui/detail/FavoriteState.h"
 #include "ui/detail/ScreenshotGalleryView.h"
 #include "ui/kit/NavigationStack.h"
+#include "ui/kit/ScrollPage.h"
 #include "ui/shared/InspectorStore.h"
 
 #include <QAbstractButton>
@@ -168,8 +169,8 @@ TEST(AppDetailJourney, SearchOpenRanksScreenshotsAndReviews) {
     shootAll(journey, QStringLiteral("detail-inspector"));
 }
 
-// In the China storefront the in-app purchases come from the app's store page: a page the store refuses
-// that fails is said to be unreadable, with Retry, not shown as an app without purchases.
+// In the China storefront the in-app purchases come from the app's store page: a page that fails is said
+// to be unreadable, with Retry, not shown as an app without purchases.
 TEST(AppDetailJourney, APurchasePageThatFailsCanBeRetried) {
     Journey journey;
     const auto cn = *standins::Storefront::named(QStringLiteral("cn"));
@@ -181,7 +182,20 @@ TEST(AppDetailJourney, APurchasePageThatFailsCanBeRetried) {
     journey.window().root().inspector().inspect(listed(chart.front()));
     ASSERT_TRUE(
         spinUntil([&] { return named(journey, QStringLiteral("purchasesRetry")) != nullptr; }, 15000));
-    journey.screenshotsInEveryLook(QStringLiteral("detail-purchases-unreadable"));
+    for (const QSize size : {QSize(1180, 800), QSize(960, 620)})
+        for (const auto* look : {"light", "dark"}) {
+            journey.appServices().appearance.setRaw(QString::fromLatin1(look));
+            journey.window().resize(size);
+            test::drainEvents();
+            QWidget* card = named(journey, QStringLiteral("purchases"));
+            ASSERT_NE(card, nullptr);
+            for (QWidget* up = card->parentWidget(); up; up = up->parentWidget())
+                if (auto* scroll = qobject_cast<kit::ScrollPageView*>(up))
+                    scroll->ensureWidgetVisible(card, 0, 40);
+            test::drainEvents();
+            journey.screenshot(QStringLiteral("detail-purchases-unreadable"));
+        }
+    journey.appServices().appearance.setRaw(QStringLiteral("system"));
 
     Journey::services().clearScripts();
     auto* retry = named<QAbstractButton>(journey, QStringLiteral("purchasesRetry"));

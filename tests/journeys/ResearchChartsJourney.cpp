@@ -4,13 +4,22 @@
 // with every category, at both window sizes and in both looks.
 
 #include "graphics/appearance/AppearanceSetting.h"
+#include "language/AppLanguage.h"
+#include "language/LanguageStore.h"
+#include "language/Localized.h"
 #include "tests/journeys/Journey.h"
 #include "ui/kit/ScrollPage.h"
 #include "ui/kit/Surface.h"
+#include "ui/kit/TagCapsule.h"
+#include "ui/research/AIGateACard.h"
+#include "ui/research/AILandscapeCard.h"
+#include "ui/research/AIMetadataCard.h"
 #include "ui/research/MissionChartsCard.h"
 #include "ui/research/MissionKanoCard.h"
 #include "ui/research/MissionOpportunityChartView.h"
 #include "ui/research/MissionRadarChartView.h"
+#include "ui/shared/treasure/TreasureQuadrantChart.h"
+#include "ui/shared/treasure/TreasureTagCard.h"
 
 #include <QCoreApplication>
 #include <QScrollArea>
@@ -92,7 +101,111 @@ QWidget* chartsPage(const MissionChartData& charts) {
         .build();
 }
 
+// The evidence a study shows beside its charts: a rival with a price but no price text, its store genre,
+// and a topic of many mentions.
+QWidget* evidencePage(ImageMemoryCache& images, const MissionChartData& charts) {
+    MissionLandscape rival;
+    rival.appId = QStringLiteral("42");
+    rival.name = QStringLiteral("Budget Buddy: Money Planner");
+    rival.category = QStringLiteral("Finance");
+    rival.summary = QStringLiteral("Shared budgets for flatmates, with bills split by the day.");
+    rival.priceValue = 4.99;
+    rival.currency = QStringLiteral("USD");
+    rival.averageRating = 4.25;
+    MissionMetadataProfile profile;
+    profile.name = QStringLiteral("Budget Buddy");
+    profile.category = QStringLiteral("Productivity");
+    profile.priceModel = MetadataPriceModel::paid;
+    profile.daysSinceUpdate = 3;
+    MissionMetadataDigest digest;
+    digest.profiles = {profile};
+    TreasureTag tag;
+    tag.term = QStringLiteral("sync");
+    tag.displayTerm = QStringLiteral("sync");
+    tag.quadrant = TreasureQuadrant::bleeding;
+    tag.reviewCount = 30;
+    tag.averageRating = 2.25;
+    tag.ratingDelta = -0.75;
+    auto* quadrant = new TreasureQuadrantChart([](const TreasureTag&) {});
+    quadrant->setObjectName(QStringLiteral("reviewQuadrant"));
+    TreasureTag rising = tag;
+    rising.term = rising.displayTerm = QStringLiteral("widgets");
+    rising.quadrant = TreasureQuadrant::gem;
+    rising.mentionRate = 0.08;
+    rising.ratingDelta = 0.6;
+    tag.mentionRate = 0.3;
+    quadrant->setTags({tag, rising}, 12);
+    return kit::ScrollPage{
+        {.name = QStringLiteral("evidencePage")},
+        kit::Card{
+            kit::Column{{.spacing = 16},
+                        kit::Row{{.spacing = 16}, AILandscapeCard{images, {rival}}, AIMetadataCard{digest}},
+                        TreasureTagCard{tag},
+                        kit::View(quadrant),
+                        MissionChartsCard{charts},
+                        MissionKanoCard{*charts.kano}}}}
+        .build();
+}
+
 } // namespace
+
+// The numbers, counts and chart words of a study in each language as its people write them, in both looks.
+TEST(ResearchChartsJourney, TheChartsAndEvidenceSpeakEachLanguage) {
+    MissionChartData charts = richCharts();
+    charts.radar->axes.clear();
+    for (const TextKey axis : radarAxisNames)
+        charts.radar->axes.push_back(QString::fromLatin1(axis.english));
+    for (auto& series : charts.radar->series)
+        series.values.resize(radarAxisNames.size());
+    charts.radar->mvp->values.resize(radarAxisNames.size());
+    QWidget* page = nullptr;
+    Journey journey({ShellSection{AppTab::aiProductManager, [&](const PageContext& context) {
+                                      page = evidencePage(context.services.images, charts);
+                                      return page;
+                                  }}});
+    // Every language's axis names are whole; four of them are kept as pictures.
+    const QStringList pictured{QStringLiteral("ar"), QStringLiteral("de"), QStringLiteral("ja"),
+                               QStringLiteral("ru")};
+    for (const auto& option : AppLanguage::options()) {
+        const QString language = option.code;
+        const std::string code = language.toStdString();
+        if (language == u"en")
+            continue; // the window's own; the texts are their keys
+        page = nullptr;
+        journey.language().select(language);
+        ASSERT_TRUE(spinUntil([&] { return page && page->isVisible(); })) << code;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(test::shows(page, AIGateACard::ratingText(4.25))) << code;
+        const auto capsules = page->findChildren<kit::TagCapsuleView*>();
+        EXPECT_TRUE(std::any_of(capsules.begin(), capsules.end(), [](const kit::TagCapsuleView* capsule) {
+            return capsule->text() == formatLocalized(u"%.2f %@", 4.99, QStringLiteral("USD"));
+        })) << code;
+        EXPECT_TRUE(test::shows(page, charts.kano->signals.front().shareText())) << code;
+        auto* radar = journey.find<MissionRadarChartView>(QStringLiteral("capabilityRadar"));
+        ASSERT_NE(radar, nullptr);
+        for (std::size_t axis = 0; axis < radarAxisNames.size(); ++axis)
+            EXPECT_EQ(radar->axisLines(axis).join(u' '), radarAxisTitle(charts.radar->axes[axis]))
+                << code << ": the axis name is whole";
+        if (!pictured.contains(language))
+            continue;
+        auto* scroll = static_cast<QScrollArea*>(page)->verticalScrollBar();
+        for (const auto* look : {"light", "dark"}) {
+            journey.appServices().appearance.setRaw(QString::fromLatin1(look));
+            journey.window().resize(1180, 800);
+            for (const char* stop : {"landscapeCard", "reviewQuadrant", "capabilityRadar", "kanoSignals"}) {
+                QWidget* section = journey.find(QString::fromLatin1(stop));
+                ASSERT_NE(section, nullptr) << stop;
+                scroll->setValue(section->mapTo(static_cast<QScrollArea*>(page)->widget(), QPoint()).y() -
+                                 12);
+                test::drainEvents();
+                journey.screenshot(QStringLiteral("research-lang-%1-%2").arg(language, QLatin1String(stop)));
+            }
+            scroll->setValue(0);
+        }
+    }
+    journey.appServices().appearance.setRaw(QStringLiteral("light"));
+    journey.language().select(QStringLiteral("en"));
+}
 
 TEST(ResearchChartsJourney, TheReportChartsFitBothWindowSizesInBothLooks) {
     const MissionChartData charts = richCharts();

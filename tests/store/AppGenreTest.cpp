@@ -33,7 +33,7 @@ TEST(AppGenre, TitlesFollowTheInterfaceLanguage) {
     LanguageBundle::shared().setActiveCode(u"de"_s);
     EXPECT_EQ(AppGenre::genre(6005)->localizedName(), u"Soziale Netze"_s);
     EXPECT_EQ(localizedName(ChartFeed::grossing), u"Umsatzstärkste"_s);
-    EXPECT_EQ(localizedName(NewReleaseFeed::paid), u"Neue kostenpflichtig"_s);
+    EXPECT_EQ(localizedName(NewReleaseFeed::paid), u"Neue kostenpflichtige Apps"_s);
     LanguageBundle::shared().setActiveCode(u"en"_s);
     EXPECT_EQ(AppGenre::genre(0)->localizedName(), u"All Categories"_s);
     EXPECT_EQ(localizedName(ChartFeed::rising), u"Rising"_s);

@@ -3,6 +3,7 @@
 
 #include "core/DateText.h"
 #include "export/pdf/PdfInk.h"
+#include "graphics/BidiText.h"
 #include "graphics/images/BrandArtwork.h"
 #include "language/LanguageBundle.h"
 
@@ -246,7 +247,8 @@ QImage qrCode(const QString& text, const QColor& tint, const QColor& background)
 
 QString dateText(const QDateTime& date) {
     const QString code = LanguageBundle::shared().activeCode().value_or(QStringLiteral("en"));
-    return tavlin::dateText(date, DateStyle::abbreviated, code);
+    // Held apart, so "US · 14 مارس 2025" keeps the date's own order in a line that starts left to right.
+    return rightToLeftIsolated(tavlin::dateText(date, DateStyle::abbreviated, code));
 }
 
 void drawRunningHeader(PdfCanvas& canvas, const QString& title, int pageNumber) {

@@ -86,7 +86,8 @@ const QImage& logoImage(const QColor& tint);
 // A QR code of the text's UTF-8 bytes, 12 pixels a module with a quiet zone; null for no text or when it
 // cannot be made.
 QImage qrCode(const QString& text, const QColor& tint, const QColor& background);
-// The date without time in the interface language's medium style.
+// The date without time in the interface language's medium style; one with right-to-left letters is held in
+// an isolate of its own.
 QString dateText(const QDateTime& date);
 // The top of every page after the cover: the report's name in capitals, the page number, a hairline.
 void drawRunningHeader(PdfCanvas& canvas, const QString& title, int pageNumber);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "export/pdf/PdfText.h"
 
+#include "graphics/BidiText.h"
 #include "graphics/Typography.h"
 
 #include <QFontMetricsF>
@@ -65,6 +66,22 @@ bool readsUnshaped(char32_t codePoint) {
     }
 }
 
+// Scripts whose letters join one another: spacing between them would pull each word apart.
+bool joinsLetters(QStringView text) {
+    for (const char32_t codePoint : text.toUcs4()) {
+        switch (QChar::script(codePoint)) {
+        case QChar::Script_Arabic:
+        case QChar::Script_Syriac:
+        case QChar::Script_Nko:
+        case QChar::Script_Mongolian:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
 bool isMark(char32_t codePoint) {
     return QChar::isMark(codePoint) || codePoint == 0x200D;
 }
@@ -112,6 +129,8 @@ const std::vector<bool>& TextBlock::plainCharacters() const {
     if (plainCharacters_)
         return *plainCharacters_;
     std::vector<bool> plain;
+    // A bracket set plainly is not turned round in right-to-left text: "(12%)" would read ")12%(".
+    const bool mirrors = hasRightToLeftLetter(text_);
     // Setting characters plainly changes their neighbours' context, so look again until nothing changes.
     for (int pass = 0; pass < 3; ++pass) {
         TextLines natural = layOutWith(plain, 1e5, PdfText::unlimited);
@@ -127,7 +146,8 @@ const std::vector<bool>& TextBlock::plainCharacters() const {
             const int length = QChar::requiresSurrogates(codePoint) ? 2 : 1;
             const bool alone = !isMark(codePoint) &&
                                (at + length >= text_.size() || !isMark(text_.at(at + length).unicode()));
-            if (alone && readsUnshaped(codePoint) && !plain[static_cast<std::size_t>(at)] &&
+            if (alone && readsUnshaped(codePoint) && !(mirrors && QChar::hasMirrored(codePoint)) &&
+                !plain[static_cast<std::size_t>(at)] &&
                 hasSubstitutedGlyph(layout.glyphRuns(at, length), text_.mid(at, length))) {
                 for (int i = at; i < at + length; ++i)
                     plain[static_cast<std::size_t>(i)] = true;
@@ -153,6 +173,8 @@ QList<QTextLayout::FormatRange> TextBlock::formats(const std::vector<bool>& plai
             while (end < run.start + run.length && isPlain(end) == isPlain(start))
                 ++end;
             QFont font = PdfText::font(run.style);
+            if (run.style.kern != 0 && joinsLetters(QStringView(text_).sliced(start, end - start)))
+                font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
             if (isPlain(start))
                 font.setStyleStrategy(QFont::PreferNoShaping);
             QTextCharFormat format;
@@ -208,6 +230,9 @@ TextLines TextBlock::layOutWith(const std::vector<bool>& plain, qreal width, qre
     case TextAlign::natural:
         option.setAlignment(rightToLeft ? Qt::AlignRight : Qt::AlignLeft);
         break;
+    case TextAlign::left:
+        option.setAlignment(Qt::AlignLeft);
+        break;
     case TextAlign::right:
         option.setAlignment(Qt::AlignRight);
         break;
@@ -227,9 +252,9 @@ TextLines TextBlock::layOutWith(const std::vector<bool>& plain, qreal width, qre
         line.setLeadingIncluded(true);
         line.setLineWidth(lineWidth);
         const qreal lineHeight = points(line.height());
+        // The first line stays whatever its height: another script's face can set a label's one line taller
+        // than the box its Latin text was given, and a label must not vanish for it.
         if (!result.lines_.empty() && top + lineHeight > heightLimit + 0.01)
-            break;
-        if (result.lines_.empty() && lineHeight > heightLimit + 0.01)
             break;
         line.setPosition(QPointF(0, units(top)));
         result.lines_.push_back({line, top, lineHeight});

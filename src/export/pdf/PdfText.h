@@ -20,14 +20,16 @@
 
 namespace tavlin {
 
-enum class TextAlign { natural, right, centre };
+// natural: from the side the text's own direction starts on; left: from the left in any direction, for
+// pieces that do not mirror, such as a chart's labels beside their marks.
+enum class TextAlign { natural, left, right, centre };
 
 struct TextStyle {
     qreal size = 10;
     QFont::Weight weight = QFont::Normal;
     bool rounded = false;
     QColor color = Qt::black;
-    qreal kern = 0;
+    qreal kern = 0;        // between letters; none in a script whose letters join, such as Arabic
     qreal lineSpacing = 0; // added between two lines of a paragraph
     TextAlign align = TextAlign::natural;
 
@@ -81,8 +83,8 @@ public:
     const QString& text() const { return text_; }
     const TextStyle& paragraphStyle() const { return runs_.front().style; }
 
-    // Whole lines only when a height limit is given. The last layout is kept: a block is measured and then
-    // drawn at the same width.
+    // Whole lines only when a height limit is given, and always the first. The last layout is kept: a block
+    // is measured and then drawn at the same width.
     TextLines layOut(qreal width, qreal heightLimit = PdfText::unlimited) const;
     qreal height(qreal width, qreal heightLimit = PdfText::unlimited) const;
     // The height of the block's first line, the height it has when it does not wrap.

@@ -79,9 +79,9 @@ private:
             const qreal x = left + w * static_cast<qreal>(i % std::size_t(c));
             const qreal top = y() + 14 * static_cast<qreal>(i / std::size_t(c));
             canvas_.fillRounded(QRectF(x, top + 5.2, 12, 2.6), 1.3, entries[i].first);
-            canvas_.draw(
-                TextBlock(entries[i].second, TextStyle::of(8, QFont::Medium, false, PdfInk::secondary())),
-                x + 17, top, w - 24, 12);
+            canvas_.draw(TextBlock(entries[i].second, TextStyle::of(8, QFont::Medium, false,
+                                                                    PdfInk::secondary(), 0, TextAlign::left)),
+                         x + 17, top, w - 24, 12);
         }
         flow_.advance(14 * std::ceil(static_cast<qreal>(entries.size()) / c));
     }
@@ -157,7 +157,8 @@ private:
 
     void drawRadarLegend(const MissionRadarChart::Series* mvp, const MissionRadarChart::Series* rival) {
         std::vector<std::pair<QColor, TextBlock>> entries;
-        const TextStyle labelStyle = TextStyle::of(9, QFont::Medium, false, PdfInk::secondary());
+        const TextStyle labelStyle =
+            TextStyle::of(9, QFont::Medium, false, PdfInk::secondary(), 0, TextAlign::left);
         if (mvp)
             entries.emplace_back(PdfInk::cobalt(), TextBlock(localized("Your MVP positioning"), labelStyle));
         if (rival)
@@ -199,9 +200,10 @@ private:
         eyebrow(flow_, textKey("Per-axis readings"));
         auto header = [&] {
             const qreal top = y();
-            canvas_.draw(TextBlock(localized("Axis").toUpper(),
-                                   TextStyle::of(7, QFont::DemiBold, true, PdfInk::tertiary(), 0.8)),
-                         left, top, 128, 10);
+            canvas_.draw(
+                TextBlock(localized("Axis").toUpper(),
+                          TextStyle::of(7, QFont::DemiBold, true, PdfInk::tertiary(), 0.8, TextAlign::left)),
+                left, top, 128, 10);
             const qreal cw = 379.28 / static_cast<qreal>(columns.size());
             for (std::size_t k = 0; k < columns.size(); ++k)
                 canvas_.draw(
@@ -215,8 +217,9 @@ private:
         header();
         const qreal cw = 379.28 / static_cast<qreal>(columns.size());
         for (std::size_t i = 0; i < rows; ++i) {
-            const TextBlock name(radarAxisTitle(chart.axes[i]),
-                                 TextStyle::of(8.4, QFont::Medium, false, PdfInk::secondary()));
+            const TextBlock name(
+                radarAxisTitle(chart.axes[i]),
+                TextStyle::of(8.4, QFont::Medium, false, PdfInk::secondary(), 0, TextAlign::left));
             const qreal extra = Flow::extraLinesHeight(name, 128);
             if (flow_.ensureRoom(17 + extra))
                 header();
@@ -256,7 +259,7 @@ private:
             canvas_.fillRounded(rect, 6, PdfInk::withAlpha(ink, 0.05));
             const TextBlock title(titleText(tile.quadrant),
                                   TextStyle::of(8, QFont::DemiBold, true, PdfInk::withAlpha(ink, 0.72), 0,
-                                                tile.right ? TextAlign::right : TextAlign::natural));
+                                                tile.right ? TextAlign::right : TextAlign::left));
             canvas_.draw(title, tile.right ? rect.left() : rect.left() + 8,
                          tile.top ? rect.top() + 6 : rect.bottom() - 16, rect.width() - 8, 12);
         }
@@ -275,9 +278,15 @@ private:
         {
             const TextBlock satisfaction(localized("Satisfaction"), axisStyle);
             const QSizeF size = satisfaction.naturalSize();
+            // Left of the widest tick beside it, which some languages write longer than "High".
+            qreal widestTick = 0;
+            for (const double p : OpportunityChartGeometry::marks)
+                widestTick =
+                    std::max(widestTick, TextBlock(opportunityAxisLabel(p), axisStyle).naturalSize().width());
+            const qreal titleX = std::min<qreal>(50, left + 26 - widestTick - 2 - size.height() / 2);
             QPainter& painter = canvas_.painter();
             painter.save();
-            painter.translate(50, card.center().y());
+            painter.translate(titleX, card.center().y());
             painter.rotate(-90);
             canvas_.draw(satisfaction, -size.width() / 2, -size.height() / 2, std::ceil(size.width()) + 2);
             painter.restore();
@@ -358,9 +367,9 @@ private:
         const QColor ink = kanoInk(signal.category);
         porcelainCard(rect, 9);
         canvas_.fillEllipse(QRectF(rect.left() + 9, rect.top() + 10, 4, 4), ink);
-        canvas_.draw(
-            TextBlock(titleText(signal.category), TextStyle::of(6.9, QFont::DemiBold, true, ink, 0.3)),
-            rect.left() + 17, rect.top() + 5.5, rect.width() - 59, 10);
+        canvas_.draw(TextBlock(titleText(signal.category),
+                               TextStyle::of(6.9, QFont::DemiBold, true, ink, 0.3, TextAlign::left)),
+                     rect.left() + 17, rect.top() + 5.5, rect.width() - 59, 10);
         canvas_.draw(TextBlock(signal.shareText(),
                                TextStyle::of(7.6, QFont::DemiBold, true, ink, 0, TextAlign::right)),
                      rect.right() - 47, rect.top() + 5, 38);
@@ -410,9 +419,9 @@ private:
             const QColor ink = kanoInk(signal.category);
             porcelainCard(QRectF(left, top, width, 38), 9);
             canvas_.fillRounded(QRectF(45, top + 8, 2.4, 22), 1.2, PdfInk::withAlpha(ink, 0.6));
-            canvas_.draw(
-                TextBlock(titleText(signal.category), TextStyle::of(7.4, QFont::DemiBold, true, ink, 0.6)),
-                56, top + 6, 351.28, 10);
+            canvas_.draw(TextBlock(titleText(signal.category),
+                                   TextStyle::of(7.4, QFont::DemiBold, true, ink, 0.6, TextAlign::left)),
+                         56, top + 6, 351.28, 10);
             canvas_.draw(TextBlock(signal.volumeText(),
                                    TextStyle::of(9.2, QFont::DemiBold, true, ink, 0, TextAlign::right)),
                          407.28, top + 6, 132, 12);

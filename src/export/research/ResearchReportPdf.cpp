@@ -337,23 +337,30 @@ private:
             return;
         flow_.ensureRoom(60);
         eyebrow(flow_, textKey("Audit"));
-        canvas_.draw(
-            TextBlock(QString::number(report_.passedCount()) + QStringLiteral(" / ") +
-                          QString::number(report_.verdicts.size()),
-                      TextStyle::of(8.4, QFont::DemiBold, false, PdfInk::tertiary(), 0, TextAlign::right)),
-            left, y() - 15, width);
+        // The tally stands at the end of the heading's line: at the left when the heading reads from the
+        // right.
+        const bool headingFromRight = localized("Audit").isRightToLeft();
+        canvas_.draw(TextBlock(QString::number(report_.passedCount()) + QStringLiteral(" / ") +
+                                   QString::number(report_.verdicts.size()),
+                               TextStyle::of(8.4, QFont::DemiBold, false, PdfInk::tertiary(), 0,
+                                             headingFromRight ? TextAlign::natural : TextAlign::right)),
+                     left, y() - 15, width);
         for (const AuditVerdict& verdict : report_.verdicts) {
+            const bool passed = verdict.outcome == AuditVerdict::Outcome::pass;
+            // Spaced a little less than a word gap, so the verdict copies as one word.
+            const TextBlock label(
+                passed ? localized("PASS") : localized("REJECT"),
+                TextStyle::of(7.2, QFont::Bold, true, passed ? PdfInk::accentDeep() : PdfInk::danger(), 0.5));
+            // A verdict word longer than the column moves the texts beside it rather than breaking in two.
+            const qreal textX = std::max<qreal>(90, std::ceil(left + label.naturalSize().width() + 8));
+            const qreal textWidth = left + width - textX;
             const TextBlock assertion(
                 verdict.assertion,
                 TextStyle::of(9.2, QFont::DemiBold, true, PdfInk::primary(), 0, TextAlign::natural, 2.4));
-            const qreal extra = Flow::extraLinesHeight(assertion, 461.28);
+            const qreal extra = Flow::extraLinesHeight(assertion, textWidth);
             flow_.ensureRoom(pageNeed(44 + extra));
-            const bool passed = verdict.outcome == AuditVerdict::Outcome::pass;
-            canvas_.draw(TextBlock(passed ? localized("PASS") : localized("REJECT"),
-                                   TextStyle::of(7.2, QFont::Bold, true,
-                                                 passed ? PdfInk::accentDeep() : PdfInk::danger(), 0.8)),
-                         left, y() + 1, 44);
-            heading(assertion, 90, 461.28, 0, 16);
+            canvas_.draw(label, left, y() + 1, textX - left - 8);
+            heading(assertion, textX, textWidth, 0, 16);
             for (const QString* text : {&verdict.challenge, &verdict.note}) {
                 const QString trimmed = text->trimmed();
                 if (trimmed.isEmpty())
@@ -361,7 +368,7 @@ private:
                 flow(
                     trimmed,
                     TextStyle::of(8.4, QFont::Normal, false, PdfInk::secondary(), 0, TextAlign::natural, 2.4),
-                    90, 461.28, 2.4);
+                    textX, textWidth, 2.4);
                 flow_.advance(4);
             }
             flow_.advance(8);

@@ -112,13 +112,15 @@ private:
         canvas_.draw(TextBlock(report_.app.developer,
                                TextStyle::of(10.5, QFont::Medium, false, PdfInk::coverSecondary())),
                      126, 114 + nameHeight + 5, 425.28, 18);
-        canvas_.draw(TextBlock(AppGenre::titleOf(report_.app.genreName).toUpper(),
-                               TextStyle::of(7.5, QFont::Bold, true, PdfInk::coverTertiary(), 1.4)),
-                     126, 114 + nameHeight + 22, 425.28, 14);
+        canvas_.draw(
+            TextBlock(AppGenre::titleOf(report_.app.genreName).toUpper(),
+                      TextStyle::of(7.5, QFont::Bold, true, PdfInk::coverTertiary(), 1.4, TextAlign::left)),
+            126, 114 + nameHeight + 22, 425.28, 14);
         canvas_.fill(QRectF(left, 214, width, 0.8), PdfInk::coverHairline());
-        canvas_.draw(TextBlock(localized("Top Signals").toUpper(),
-                               TextStyle::of(8, QFont::Bold, true, PdfInk::coverTertiary(), 1.6)),
-                     left, 232, 240);
+        canvas_.draw(
+            TextBlock(localized("Top Signals").toUpper(),
+                      TextStyle::of(8, QFont::Bold, true, PdfInk::coverTertiary(), 1.6, TextAlign::left)),
+            left, 232, 240);
         drawWordCloud(QRectF(left, 254, width, 306));
         drawStats(620, true);
         drawDownloadCard(680);
@@ -185,7 +187,8 @@ private:
                 TextBlock(values[i], TextStyle::of(onCover ? 22 : 21, QFont::DemiBold, true, valueInk)), x, y,
                 width / 3 - 24);
             canvas_.draw(TextBlock(localized(labels[i]).toUpper(),
-                                   TextStyle::of(7, QFont::Bold, true, labelInk, onCover ? 1.3 : 1.2)),
+                                   TextStyle::of(7, QFont::Bold, true, labelInk, onCover ? 1.3 : 1.2,
+                                                 TextAlign::left)),
                          x, y + (onCover ? 29 : 27), width / 3 - 24);
         }
     }
@@ -239,9 +242,10 @@ private:
             const qreal x = left + (i % 2) * 253.64;
             const qreal y = base + (i / 2) * 18;
             canvas_.fillEllipse(QRectF(x, y + 3, 6, 6), PdfInk::quadrant(order[i]));
-            canvas_.draw(TextBlock(titleText(order[i]) + QStringLiteral(" · ") + QString::number(count),
-                                   TextStyle::of(9, QFont::Medium, false, PdfInk::secondary())),
-                         x + 12, y, 233.64);
+            canvas_.draw(
+                TextBlock(titleText(order[i]) + QStringLiteral(" · ") + QString::number(count),
+                          TextStyle::of(9, QFont::Medium, false, PdfInk::secondary(), 0, TextAlign::left)),
+                x + 12, y, 233.64);
         }
         flow_.advance(50);
         drawHeading(localized("Top Signals"));

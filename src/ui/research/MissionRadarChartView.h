@@ -30,6 +30,9 @@ public:
     QRectF labelBlock(std::size_t index) const;
     // "72 / 40": the MVP's then the rival's percentage, each only when present.
     QString valueRowText(std::size_t index) const;
+    // The axis name in the interface language, wrapped in at most two lines; the second is cut when more
+    // is left.
+    QStringList axisLines(std::size_t index) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,7 +40,6 @@ protected:
 private:
     const MissionRadarChart::Series* rival() const;
     std::vector<QPointF> corners(const MissionRadarChart::Series* series) const;
-    QStringList axisLines(std::size_t index) const;
     void paintSeries(QPainter& painter, const MissionRadarChart::Series& series, Color role,
                      bool filled) const;
     void paintLabel(QPainter& painter, std::size_t index) const;

@@ -73,7 +73,7 @@ QString intervalTitle(CacheSettingsStore::RefreshInterval interval) {
 View usageText(const CacheUsage& usage, bool isLoading) {
     if (isLoading)
         return View(new Spinner(12));
-    return Text{fileSizeText(usage.bytes, localized("Zero KB")), Font::body.digits(), Color::textSecondary}
+    return Text{fileSizeText(usage.bytes, localized("Zero kB")), Font::body.digits(), Color::textSecondary}
         .lines(1);
 }
 

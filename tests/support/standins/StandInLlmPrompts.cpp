@@ -720,7 +720,7 @@ struct Idea {
         items << (offline ? QStringLiteral("Works with no connection")
                           : QStringLiteral("Home-screen widget"));
         if (words.size() > 2)
-            items << QStringLiteral("Made for %1").arg(words.mid(2, 2).join(QLatin1Char(' ')));
+            items << QStringLiteral("Made for %1").arg(words.mid(2, 3).join(QLatin1Char(' ')));
         return items;
     }
 };
@@ -800,7 +800,7 @@ QJsonObject charterOf(const Idea& idea, const QStringList& differentiators) {
                                                         .arg(core.isEmpty() ? category.toLower() : core)}}}},
         {QStringLiteral("aso"),
          QJsonObject{{QStringLiteral("title"), name},
-                     {QStringLiteral("subtitle"), goal.left(30)},
+                     {QStringLiteral("subtitle"), goal.left(30).trimmed()},
                      {QStringLiteral("hook"), offline ? QStringLiteral("Works offline, no account")
                                                       : QStringLiteral("No account needed")}}}};
 }

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
-// Clearing that the user asked for on the settings page runs to its end after the page has gone.
+// Clearing that the user asked for on the settings page runs to its end after the page has gone; an empty
+// cache reads in the units of the others.
 
 #include "ui/settings/CacheSettingsSection.h"
 
+#include "core/ByteCount.h"
+#include "language/AppLanguage.h"
+#include "language/Localized.h"
 #include "store/AppReview.h"
 #include "store/CacheSettingsStore.h"
 #include "tests/maintenance/CacheStoresFixture.h"
@@ -10,6 +14,7 @@
 #include "ui/kit/Button.h"
 
 #include <QAbstractButton>
+#include <QRegularExpression>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -52,4 +57,18 @@ TEST(CacheSettingsSection, ClearAllRunsToItsEndWhenThePageGoesMeanwhile) {
     QTest::mouseClick(confirm, Qt::LeftButton);
     delete section; // the page goes while the categories are being cleared
     EXPECT_TRUE(test::spinUntil([&] { return reviews.entryCount() == 0; }, 10000));
+}
+
+// "Zero kB" beside "12 kB": in every language the empty cache is written with the unit its neighbours have.
+TEST(CacheSettingsSection, AnEmptyCacheIsWrittenInTheUnitOfTheOthers) {
+    for (const auto& option : AppLanguage::options()) {
+        LanguageBundle::shared().setActiveCode(option.code);
+        const QString zero = localized("Zero kB");
+        const QString unit = fileSizeText(1000, zero)
+                                 .remove(QRegularExpression(QStringLiteral("[0-9\\s]"),
+                                                            QRegularExpression::UseUnicodePropertiesOption));
+        EXPECT_TRUE(zero.endsWith(unit)) << option.code.toStdString() << ": " << zero.toStdString()
+                                         << " beside " << fileSizeText(1000, zero).toStdString();
+    }
+    LanguageBundle::shared().setActiveCode(QStringLiteral("en"));
 }

@@ -160,9 +160,10 @@ QWidget* TreasureReviewsSheet::row(const TreasureReview& review) const {
     if (!review.version.isEmpty())
         header.emplace_back(Text{u'v' + review.version, Font::micro, Color::textTertiary}.lines(1));
     header.emplace_back(Stretch{});
+    // The day, as the printed report gives it: reviews of one month are told apart.
     if (review.updated)
         header.emplace_back(
-            Text{dateText(*review.updated, DateStyle::monthAndYear), Font::micro, Color::textTertiary}.lines(
+            Text{dateText(*review.updated, DateStyle::abbreviated), Font::micro, Color::textTertiary}.lines(
                 1));
     // The title on a line of its own, in bold, above the body.
     const QString text = reviewSheetText(review);

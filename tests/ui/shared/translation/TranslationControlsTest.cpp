@@ -86,3 +86,21 @@ TEST_F(TranslationControls, TheBarHidesWhenAllIsTranslatedAndStartsByItselfOnceA
     EXPECT_EQ(starts, 1);
     EXPECT_TRUE(bar.isHidden());
 }
+
+// Outside text takes its own script's direction in the English window: an Arabic review starts at the
+// right, its English translation at the left, and the controls under it follow the window.
+TEST_F(TranslationControls, TheShownTextTakesTheDirectionOfItsScript) {
+    TranslationTextView view(u"التطبيق رائع"_s, u"1"_s, u"app_reviews"_s, {}, {fake.engine(), store});
+    view.show();
+    const auto direction = [&] {
+        return view.findChild<kit::TextView*>(u"translatableText"_s)->layoutDirection();
+    };
+    EXPECT_EQ(direction(), Qt::RightToLeft);
+    auto* button = view.findChild<TranslationPillButton*>(u"translateButton"_s);
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->layoutDirection(), Qt::LeftToRight);
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(test::spinUntil([&] { return !view.model().isTranslating(); }));
+    ASSERT_EQ(shownText(view), u"en:التطبيق رائع"_s);
+    EXPECT_EQ(direction(), Qt::LeftToRight);
+}

@@ -42,7 +42,8 @@ TreasureHistoryEntry entry(bool withTags) {
     TreasureReport report;
     report.app = {77, u"Notes"_s, u"Dev"_s, {}, u"Productivity"_s, {}};
     report.generatedAt = QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC);
-    report.reviews = {{u"r1"_s, u"us"_s, 5, u"Sync"_s, u"sync is great"_s, u"2.0"_s, std::nullopt},
+    report.reviews = {{u"r1"_s, u"us"_s, 5, u"Sync"_s, u"sync is great"_s, u"2.0"_s,
+                       QDateTime(QDate(2026, 3, 14), QTime(12, 0), Qt::UTC)},
                       {u"r2"_s, u"us"_s, 1, {}, u"it crashes"_s, {}, std::nullopt}};
     report.reviewCount = 2;
     report.regionCount = 1;
@@ -169,7 +170,7 @@ TEST(TreasureReportScreen, TabsSheetsAndSelectionFollowTheModel) {
     ASSERT_EQ(cloud->items().size(), 2u);
     qobject_cast<QAbstractButton*>(shownNamed(window, u"cloudWord-sync"_s))->click();
     test::drainEvents();
-    // A review's title stands on its own line above its body, beside its own version.
+    // A review's title stands on its own line above its body, with its own version and day.
     QWidget* titled = shownNamed(window, u"treasureReview-r1"_s);
     ASSERT_TRUE(titled);
     QStringList texts;
@@ -178,6 +179,7 @@ TEST(TreasureReportScreen, TabsSheetsAndSelectionFollowTheModel) {
             texts << text->text();
     EXPECT_TRUE(texts.contains(u"Sync\nsync is great"_s)) << texts.join(u'|').toStdString();
     EXPECT_TRUE(texts.contains(u"v2.0"_s)) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(u"Mar 14, 2026"_s)) << "its own day: " << texts.join(u'|').toStdString();
     content.open(crash);
     test::drainEvents();
     int sheets = 0;
