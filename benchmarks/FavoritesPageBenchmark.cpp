@@ -14,6 +14,7 @@
 #include "platform/ReviewPromptService.h"
 #include "platform/StorageStatus.h"
 #include "ranks/RankSnapshotStore.h"
+#include "store/CacheSettingsStore.h"
 #include "store/ChartService.h"
 #include "store/HomeRegionSetting.h"
 #include "store/LookupMetadataStore.h"
@@ -72,7 +73,8 @@ void openFavorites(benchmark::State& state) {
     ReviewsCache reviews(std::nullopt, writer);
     StorePageGate pageGate;
     TavlinOnlineAPIService api(http, hosts, metadata, reviews, pageGate);
-    RankingCache cache(dir.filePath(QStringLiteral("charts")), defaults, writer);
+    CacheSettingsStore refresh(defaults);
+    RankingCache cache(dir.filePath(QStringLiteral("charts")), refresh, writer);
     ChartService charts(api, cache);
     RankSnapshotStore history(database, defaults);
     FavoritesViewModel model(api, charts, cache, history, favorites);

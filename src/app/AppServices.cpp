@@ -67,7 +67,8 @@ MissionPipeline::Services missionServices(AppServices& services) {
             services.competitorPreferences,
             services.missionHistory,
             services.storeClient,
-            services.defaults,
+            services.homeRegion,
+            services.autoAudit,
             MissionLandscapeService(concurrency, services.storeClient, services.lookupMetadata,
                                     Clock::shared(), Random::shared()),
             MissionMetadataProfiler(concurrency, services.storeClient, services.lookupMetadata,
@@ -85,6 +86,10 @@ AppServices::AppServices()
     : database(AppPaths::dataDir() + QStringLiteral("/tavlin.sqlite"), storage)
     , defaults(database)
     , language(defaults)
+    , homeRegion(defaults)
+    , cacheSettings(defaults)
+    , crowdSharing(defaults)
+    , autoAudit(defaults)
     , files(storage)
     , hosts(Hosts::fromFile(AppPaths::configDir() + QStringLiteral("/hosts.ini")))
     , share(links, files)
@@ -94,7 +99,7 @@ AppServices::AppServices()
     , lookupMetadata(LookupMetadataStore::defaultFilePath(), files)
     , reviewsCache(ReviewsCache::defaultFolder(), files)
     , storeClient(http, hosts, lookupMetadata, reviewsCache, storePageGate)
-    , rankingCache(RankingCache::defaultDirectory(), defaults, files)
+    , rankingCache(RankingCache::defaultDirectory(), cacheSettings, files)
     , charts(storeClient, rankingCache)
     , regionHistory(defaults)
     , rankScanner(charts, storeClient, Clock::shared(), Random::shared())
@@ -112,16 +117,15 @@ AppServices::AppServices()
     , launchFeed(http, hosts)
     , launches(http, hosts, launchFeed)
     , backendKeychain(backendSecrets)
-    , signedTransport(http, hosts, backendKeychain, defaults)
+    , signedTransport(http, hosts, backendKeychain, crowdSharing)
     , snapshotConfig(http, hosts)
-    , snapshotSync(defaults, lookupMetadata, backendKeychain, signedTransport)
+    , snapshotSync(defaults, crowdSharing, lookupMetadata, backendKeychain, signedTransport)
     , competitorScanner(storeClient, charts)
     , productTypeSources{&storeClient, &lookupMetadata, [this] { return llmAccounts.nextConfiguration(); },
                          &http}
     , anchorResolver(storeClient, charts, productTypeSources)
     , directionBuilder(charts, MissionMetadataProfiler(4, storeClient, lookupMetadata, textEngine))
     , reviewPrompts(defaults, links, Clock::shared())
-    , cacheSettings(defaults)
     , favorites(database)
     , missionHistory(defaults)
     , treasureHistory(defaults)
@@ -129,13 +133,14 @@ AppServices::AppServices()
     , radarStore(defaults)
     , radarFeedback(defaults)
     , launchRadar(storeClient, Clock::shared())
-    , radarSync(defaults, signedTransport)
+    , radarSync(defaults, crowdSharing, signedTransport)
     , radar(radarParts(*this))
     , competitorPreferences(defaults)
     , missionBoard(OfficePreview::agents())
     , missionPipeline(missionBoard, missionServices(*this))
-    , regionScanner(defaults, snapshotConfig, charts, rankHistory, snapshotSync, Random::shared())
-    , radarScheduler(radarStore, radar, defaults, loginItem) {}
+    , regionScanner(defaults, crowdSharing, snapshotConfig, charts, rankHistory, snapshotSync,
+                    Random::shared())
+    , radarScheduler(radarStore, radar, homeRegion, loginItem) {}
 
 // What the lookup metadata has not yet written reaches the disk before it goes.
 AppServices::~AppServices() {
@@ -144,7 +149,7 @@ AppServices::~AppServices() {
 
 AppDetailServices AppServices::appDetail() {
     return {favorites,     treasureScans, treasureHistory, reviewPrompts, treasureAnalyzer,
-            translating(), desktop(),     storeClient,     rankScanner,   defaults};
+            translating(), desktop(),     storeClient,     rankScanner,   homeRegion};
 }
 
 Translating AppServices::translating() {
@@ -156,7 +161,7 @@ DesktopServices AppServices::desktop() {
 }
 
 TreasureReportServices AppServices::treasureReports() {
-    return {treasureAnalyzer, translating(), desktop(), defaults};
+    return {treasureAnalyzer, translating(), desktop(), homeRegion};
 }
 
 void AppServices::stop() {

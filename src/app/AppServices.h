@@ -5,6 +5,7 @@
 // the reverse order when the program ends. Every window, page and background loop is handed what it uses
 // from here.
 
+#include "backend/CrowdShareSetting.h"
 #include "backend/DeviceSignedTransport.h"
 #include "backend/KeychainStore.h"
 #include "backend/RegionScanScheduler.h"
@@ -19,6 +20,7 @@
 #include "launches/ProductHuntCache.h"
 #include "launches/ProductHuntFeedService.h"
 #include "launches/ProductHuntLaunchService.h"
+#include "llm/AutoAuditSetting.h"
 #include "llm/LLMAccountStore.h"
 #include "llm/LLMKeychainStore.h"
 #include "nlp/ChineseSegmenter.h"
@@ -55,6 +57,7 @@
 #include "store/AppRankScanner.h"
 #include "store/CacheSettingsStore.h"
 #include "store/ChartService.h"
+#include "store/HomeRegionSetting.h"
 #include "store/LookupMetadataStore.h"
 #include "store/RankingCache.h"
 #include "store/RegionHistoryStore.h"
@@ -99,13 +102,17 @@ public:
 
     // The desktop and the disk: the storage status every save reports to, the database and the user
     // defaults in it, the interface language chosen there (applied before any later service is built),
-    // file writes, HTTP and hosts, links, the desktop's colour scheme and the appearance that follows it,
-    // the app icons kept on disk and the image cache. Each of these goes with the services, running what
-    // it still has queued.
+    // the settings the user makes there, file writes, HTTP and hosts, links, the desktop's colour scheme
+    // and the appearance that follows it, the app icons kept on disk and the image cache. Each of these
+    // goes with the services, running what it still has queued.
     StorageStatus storage;
     Database database;
     Defaults defaults;
     LanguageStore language;
+    HomeRegionSetting homeRegion;
+    CacheSettingsStore cacheSettings; // how long a fetched chart counts as fresh
+    CrowdShareSetting crowdSharing;
+    AutoAuditSetting autoAudit;
     FileWriter files;
     HttpClient http;
     const Hosts hosts;
@@ -175,8 +182,7 @@ public:
     LoginItem loginItem;
     ReviewPromptService reviewPrompts;
 
-    // How often the chart cache refreshes, the saved apps, and the saved missions.
-    CacheSettingsStore cacheSettings;
+    // The saved apps and the saved missions.
     FavoritesStore favorites;
     MissionHistoryStore missionHistory;
 

@@ -5,7 +5,6 @@
 #include "core/Clock.h"
 #include "core/Numbers.h"
 #include "favorites/FavoritesStore.h"
-#include "platform/Defaults.h"
 #include "store/CacheSettingsStore.h"
 #include "store/HomeRegionSetting.h"
 #include "ui/shared/AppCommandCenter.h"
@@ -39,12 +38,9 @@ BackgroundLoops::BackgroundLoops(QWidget& window, Inputs inputs, Work work, QObj
     , work_(std::move(work)) {
     window.installEventFilter(this);
     connect(&inputs_.favorites, &FavoritesStore::changed, this, &BackgroundLoops::update);
-    connect(&inputs_.homeRegion, &HomeRegionSetting::codeChanged, this, &BackgroundLoops::update);
-    connect(&inputs_.cacheSettings, &CacheSettingsStore::intervalChanged, this, &BackgroundLoops::update);
-    connect(&inputs_.defaults, &Defaults::changed, this, [this](const QString& key) {
-        if (key == CrowdShareSetting::key)
-            update();
-    });
+    connect(&inputs_.homeRegion, &HomeRegionSetting::changed, this, &BackgroundLoops::update);
+    connect(&inputs_.cacheSettings, &CacheSettingsStore::changed, this, &BackgroundLoops::update);
+    connect(&inputs_.crowdSharing, &CrowdShareSetting::changed, this, &BackgroundLoops::update);
     connect(&inputs_.commands, &AppCommandCenter::selectedTabChanged, this, [this](AppTab tab) {
         if (tab == AppTab::favorites)
             refreshOnEntering();
@@ -146,7 +142,7 @@ void BackgroundLoops::refreshOnEntering() {
 }
 
 bool BackgroundLoops::crowdShareEnabled() const {
-    return CrowdShareSetting::isEnabled(inputs_.defaults);
+    return inputs_.crowdSharing.isEnabled();
 }
 
 } // namespace tavlin

@@ -23,7 +23,7 @@ namespace tavlin {
 
 class AppCommandCenter;
 class CacheSettingsStore;
-class Defaults;
+class CrowdShareSetting;
 class FavoritesStore;
 class HomeRegionSetting;
 
@@ -37,7 +37,7 @@ public:
         FavoritesStore& favorites;
         HomeRegionSetting& homeRegion;
         CacheSettingsStore& cacheSettings;
-        Defaults& defaults; // the crowd-sharing switch
+        CrowdShareSetting& crowdSharing;
         AppCommandCenter& commands;
     };
     struct Work {

@@ -106,7 +106,7 @@ public:
         setToolTip(localized("Change Region"));
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         connect(this, &QAbstractButton::clicked, this, &RegionMenuButton::openMenu);
-        connect(&home_, &HomeRegionSetting::codeChanged, this, [this] {
+        connect(&home_, &HomeRegionSetting::changed, this, [this] {
             updateGeometry();
             update();
         });

@@ -64,7 +64,6 @@ RootView::RootView(AppServices& services, LanguageStore& language, AppCommandCen
     , commands_(commands)
     , sections_(std::move(sections))
     , inspector_(std::make_unique<InspectorStore>())
-    , homeRegion_(std::make_unique<HomeRegionSetting>(services.defaults))
     , favorites_(std::make_unique<FavoritesViewModel>(services.storeClient, services.charts,
                                                       services.rankingCache, services.rankHistory,
                                                       services.favorites))
@@ -80,7 +79,7 @@ RootView::RootView(AppServices& services, LanguageStore& language, AppCommandCen
     body_->setContentsMargins({});
     body_->setSpacing(0);
     body_->addWidget(detail_, 1);
-    inspectorColumn_ = new AppInspectorView(*inspector_, *homeRegion_, services_.appDetail());
+    inspectorColumn_ = new AppInspectorView(*inspector_, services_.homeRegion, services_.appDetail());
     body_->addWidget(inspectorColumn_);
     connect(inspector_.get(), &InspectorStore::presentedChanged, this, &RootView::refreshInspectorColumn);
     connect(inspector_.get(), &InspectorStore::selectionChanged, this, &RootView::refreshInspectorColumn);
@@ -101,7 +100,8 @@ RootView::RootView(AppServices& services, LanguageStore& language, AppCommandCen
         showPage();
     });
     connect(&commands_, &AppCommandCenter::searchTokenChanged, this, [this] {
-        kit::Sheet* sheet = AppSearchView::present(this, homeRegion_->resolved(), services_.appDetail());
+        kit::Sheet* sheet =
+            AppSearchView::present(this, services_.homeRegion.resolved(), services_.appDetail());
         if (auto* view = sheet ? sheet->findChild<AppSearchView*>() : nullptr)
             connect(view, &AppSearchView::detailOpened, this,
                     [this] { inspector_->setSelection(std::nullopt); });
@@ -116,10 +116,10 @@ RootView::RootView(AppServices& services, LanguageStore& language, AppCommandCen
     });
 }
 
+// The widgets hold references to the stores this view owns, which go before QWidget's destructor would
+// delete its children: every child widget goes first.
 RootView::~RootView() {
-    // Pages go first: they hold references to the stores below.
-    delete page_;
-    delete inspectorColumn_;
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
 void RootView::resizeEvent(QResizeEvent* event) {
@@ -160,11 +160,11 @@ void RootView::buildChrome() {
         sidebar_->deleteLater();
 
     auto* toolbar =
-        new GlobalToolbar(appearance_, *homeRegion_, storefrontServices(services_), shellOffers());
+        new GlobalToolbar(appearance_, services_.homeRegion, storefrontServices(services_), shellOffers());
     connect(toolbar, &GlobalToolbar::searchRequested, &commands_, &AppCommandCenter::requestSearch);
     connect(toolbar, &GlobalToolbar::refreshRequested, &commands_, &AppCommandCenter::requestRefresh);
     connect(toolbar, &GlobalToolbar::regionPickerRequested, this, [this] {
-        RegionPickerView::present(this, homeRegion_->binding(), regionPickerServices(services_));
+        RegionPickerView::present(this, services_.homeRegion.binding(), regionPickerServices(services_));
         Q_EMIT regionPickerRequested();
     });
     connect(toolbar, &GlobalToolbar::sidebarToggleRequested, this, &RootView::toggleSidebar);
@@ -205,7 +205,7 @@ void RootView::showPage() {
     if (!section || !section->makePage)
         return;
     QWidget* page = section->makePage(
-        PageContext{services_, commands_, *inspector_, *homeRegion_, language_, *favorites_});
+        PageContext{services_, commands_, *inspector_, services_.homeRegion, language_, *favorites_});
     // However wide its content would like to be, a page takes the room it is given.
     QSizePolicy policy = page->sizePolicy();
     policy.setHorizontalPolicy(QSizePolicy::Ignored);

@@ -38,7 +38,6 @@ public:
     // Puts the focus in the detail area, so the window opens with nothing of the header focused.
     void focusDetail();
     InspectorStore& inspector() { return *inspector_; }
-    HomeRegionSetting& homeRegion() { return *homeRegion_; }
     FavoritesViewModel& favorites() { return *favorites_; }
 
 Q_SIGNALS:
@@ -61,7 +60,6 @@ private:
     AppCommandCenter& commands_;
     std::vector<ShellSection> sections_;
     std::unique_ptr<InspectorStore> inspector_;
-    std::unique_ptr<HomeRegionSetting> homeRegion_;
     std::unique_ptr<FavoritesViewModel> favorites_;
     AppearanceSetting& appearance_;
     QVBoxLayout* column_;

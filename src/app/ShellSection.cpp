@@ -47,7 +47,8 @@ QWidget* todaysRadar(const PageContext& context) {
                        .autoRadarSection = [services = autoRadarServices(
                                                 context)] { return new AutoRadarHomeSection(services); }},
                       context.homeRegion.code());
-    QObject::connect(&context.homeRegion, &HomeRegionSetting::codeChanged, page, &RadarView::setRegionCode);
+    QObject::connect(&context.homeRegion, &HomeRegionSetting::changed, page,
+                     [page, &home = context.homeRegion] { page->setRegionCode(home.code()); });
     auto* stack = new kit::NavigationStack(page);
     stack->setObjectName(QStringLiteral("radarStack"));
     return stack;
@@ -60,8 +61,8 @@ QWidget* topCharts(const PageContext& context) {
                                    .charts = chartSources(context.services),
                                    .images = context.services.images},
                                   context.homeRegion.code());
-    QObject::connect(&context.homeRegion, &HomeRegionSetting::codeChanged, page,
-                     &RankingsView::setRegionCode);
+    QObject::connect(&context.homeRegion, &HomeRegionSetting::changed, page,
+                     [page, &home = context.homeRegion] { page->setRegionCode(home.code()); });
     // An opened app's detail is pushed over the charts; its entries' routes open on the same stack.
     auto* stack = new kit::NavigationStack(page);
     stack->setObjectName(QStringLiteral("rankingsStack"));
@@ -84,7 +85,7 @@ QWidget* newLaunches(const PageContext& context) {
 QWidget* research(const PageContext& context) {
     return new AIProductManagerView({.pipeline = context.services.missionPipeline,
                                      .preferences = context.services.competitorPreferences,
-                                     .defaults = context.services.defaults,
+                                     .autoAudit = context.services.autoAudit,
                                      .seeds = context.services.missionSeeds,
                                      .exports = context.services.userWork,
                                      .desktop = context.services.desktop()});
@@ -119,6 +120,8 @@ QWidget* settings(const PageContext& context) {
          .reviewPrompts = services.reviewPrompts,
          .desktop = services.desktop(),
          .defaults = services.defaults,
+         .crowdSharing = services.crowdSharing,
+         .autoAudit = services.autoAudit,
          .cacheSettings = services.cacheSettings,
          .caches = {.missions = services.missionHistory,
                     .treasure = services.treasureCache,
@@ -155,6 +158,7 @@ AutoRadarHomeServices autoRadarServices(const PageContext& context) {
             .service = services.radar,
             .favorites = context.services.favorites,
             .defaults = services.defaults,
+            .homeRegion = services.homeRegion,
             .mediaDigest = [&launchRadar = services.launchRadar](std::stop_token token) {
                 return launchRadar.raw(std::move(token));
             }};

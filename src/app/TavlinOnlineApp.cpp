@@ -105,19 +105,19 @@ Task<void> TavlinOnlineApp::launch(std::stop_token token) {
 
 void TavlinOnlineApp::startLoops() {
     RootView& root = window_->root();
-    auto refresh = [&root, &favorites = services_->favorites](BackgroundLoops::Source,
-                                                              std::stop_token token) {
+    auto refresh = [&root, &favorites = services_->favorites,
+                    &home = services_->homeRegion](BackgroundLoops::Source, std::stop_token token) {
         std::vector<FavoriteApp> newestFirst = favorites.favorites();
         std::ranges::stable_sort(newestFirst, std::greater{}, &FavoriteApp::addedAt);
-        return root.favorites().refreshRanks(std::move(newestFirst), root.homeRegion().resolved(), false,
+        return root.favorites().refreshRanks(std::move(newestFirst), home.resolved(), false,
                                              std::move(token));
     };
     loops_ = std::make_unique<BackgroundLoops>(
         *window_,
         BackgroundLoops::Inputs{.favorites = services_->favorites,
-                                .homeRegion = root.homeRegion(),
+                                .homeRegion = services_->homeRegion,
                                 .cacheSettings = services_->cacheSettings,
-                                .defaults = services_->defaults,
+                                .crowdSharing = services_->crowdSharing,
                                 .commands = *commands_},
         BackgroundLoops::Work{.refreshFavorites = std::move(refresh),
                               .scan = [&scanner = services_->regionScanner](std::stop_token token) {

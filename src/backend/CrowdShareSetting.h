@@ -3,18 +3,18 @@
 // The user's crowd-sharing switch ("Sync Server Data"), off unless turned on. While it is off the device
 // neither registers with the backend nor uploads anything to it.
 
-#include <QString>
+#include "platform/Setting.h"
 
 namespace tavlin {
 
-class Defaults;
+class CrowdShareSetting final : public Setting<bool> {
+public:
+    static inline const QString key = QStringLiteral("tavlin.crowdshare.enabled");
 
-namespace CrowdShareSetting {
+    explicit CrowdShareSetting(Defaults& defaults)
+        : Setting(defaults, key, false) {}
 
-inline const QString key = QStringLiteral("tavlin.crowdshare.enabled");
-
-bool isEnabled(const Defaults& defaults);
-
-} // namespace CrowdShareSetting
+    bool isEnabled() const { return value(); }
+};
 
 } // namespace tavlin

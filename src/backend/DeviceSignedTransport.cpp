@@ -8,7 +8,6 @@
 #include "core/Clock.h"
 #include "core/Json.h"
 #include "core/Log.h"
-#include "platform/Defaults.h"
 #include "platform/Hosts.h"
 #include "platform/HttpClient.h"
 
@@ -59,11 +58,11 @@ private:
 } // namespace
 
 DeviceSignedTransport::DeviceSignedTransport(HttpClient& http, const Hosts& hosts, KeychainStore& keychain,
-                                             Defaults& settings)
+                                             const CrowdShareSetting& sharing)
     : http_(http)
     , hosts_(hosts)
     , keychain_(keychain)
-    , settings_(settings) {}
+    , sharing_(sharing) {}
 
 QString DeviceSignedTransport::sha256Hex(QByteArrayView bytes) {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
@@ -82,7 +81,7 @@ QString DeviceSignedTransport::textToSign(const QString& path, const QString& ti
 }
 
 Task<void> DeviceSignedTransport::send(QString path, QByteArray body, QString label, std::stop_token token) {
-    if (!CrowdShareSetting::isEnabled(settings_))
+    if (!sharing_.isEnabled())
         throw SnapshotSyncError(SnapshotSyncError::Kind::notEnabled);
     try {
         co_await transmit(path, body, label, token);

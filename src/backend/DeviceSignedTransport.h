@@ -17,7 +17,7 @@
 
 namespace tavlin {
 
-class Defaults;
+class CrowdShareSetting;
 class Hosts;
 class HttpClient;
 class KeychainStore;
@@ -25,7 +25,9 @@ struct DeviceCredential;
 
 class DeviceSignedTransport {
 public:
-    DeviceSignedTransport(HttpClient& http, const Hosts& hosts, KeychainStore& keychain, Defaults& settings);
+    // Sends nothing while `sharing` is off.
+    DeviceSignedTransport(HttpClient& http, const Hosts& hosts, KeychainStore& keychain,
+                          const CrowdShareSetting& sharing);
 
     // `path` begins with "/" and has no query; `label` serves the log only. Returns once the backend
     // answered 2xx. Throws SnapshotSyncError or Cancelled.
@@ -50,7 +52,7 @@ private:
     HttpClient& http_;
     const Hosts& hosts_;
     KeychainStore& keychain_;
-    Defaults& settings_;
+    const CrowdShareSetting& sharing_;
     bool isRegistering_ = false;
 };
 

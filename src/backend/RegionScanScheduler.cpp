@@ -70,10 +70,12 @@ ScanBoardChart chartOf(SnapshotBoard board) {
     return {ChartFeed::free, NewReleaseFeed::all, true};
 }
 
-RegionScanScheduler::RegionScanScheduler(Defaults& defaults, SnapshotConfigStore& config,
-                                         ChartService& charts, RankSnapshotStore& history,
-                                         SnapshotSyncService& uploads, Random& random)
+RegionScanScheduler::RegionScanScheduler(Defaults& defaults, const CrowdShareSetting& sharing,
+                                         SnapshotConfigStore& config, ChartService& charts,
+                                         RankSnapshotStore& history, SnapshotSyncService& uploads,
+                                         Random& random)
     : defaults_(defaults)
+    , sharing_(sharing)
     , config_(config)
     , charts_(charts)
     , history_(history)
@@ -136,10 +138,11 @@ Task<void> RegionScanScheduler::performScan(std::stop_token token) {
         co_return;
     PassFlag scanning(isScanning_);
     rolloverIfNeeded();
-    if (!CrowdShareSetting::isEnabled(defaults_) || isDayDone())
+    if (!sharing_.isEnabled() || isDayDone())
         co_return;
     const auto code = nextRegionCode();
-    if (!code)
+    const auto region = code ? StoreRegion::of(*code) : std::nullopt;
+    if (!region)
         co_return;
     const auto boardCount = std::int64_t(allSnapshotBoards.size());
     const std::int64_t position = ((state_.boardIndex % boardCount) + boardCount) % boardCount;
@@ -154,8 +157,8 @@ Task<void> RegionScanScheduler::performScan(std::stop_token token) {
     const ScanBoardChart chart = chartOf(board);
     ChartResult result;
     try {
-        result = co_await charts_.chart(StoreRegion(*code), chart.feed, AppGenre{}, chart.variant, false,
-                                        chartTimeout, token);
+        result = co_await charts_.chart(*region, chart.feed, AppGenre{}, chart.variant, false, chartTimeout,
+                                        token);
     } catch (const Cancelled&) {
         persist();
         throw;

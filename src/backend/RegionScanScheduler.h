@@ -25,6 +25,7 @@
 namespace tavlin {
 
 class ChartService;
+class CrowdShareSetting;
 class Defaults;
 class Random;
 class RankSnapshotStore;
@@ -60,9 +61,10 @@ public:
     static constexpr std::int64_t attemptsPerDay = 2;
     static constexpr std::int64_t failuresBeforePause = 3;
 
-    // `defaults` holds the progress and the crowd-sharing switch.
-    RegionScanScheduler(Defaults& defaults, SnapshotConfigStore& config, ChartService& charts,
-                        RankSnapshotStore& history, SnapshotSyncService& uploads, Random& random);
+    // `defaults` holds the progress; nothing is scanned while `sharing` is off.
+    RegionScanScheduler(Defaults& defaults, const CrowdShareSetting& sharing, SnapshotConfigStore& config,
+                        ChartService& charts, RankSnapshotStore& history, SnapshotSyncService& uploads,
+                        Random& random);
 
     // The scan loop; returns when `token` stops or a newer run has started. Throws nothing.
     Task<void> run(std::stop_token token);
@@ -84,6 +86,7 @@ private:
     bool isCurrent(const QUuid& runID, const std::stop_token& token) const;
 
     Defaults& defaults_;
+    const CrowdShareSetting& sharing_;
     SnapshotConfigStore& config_;
     ChartService& charts_;
     RankSnapshotStore& history_;

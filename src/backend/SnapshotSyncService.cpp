@@ -97,9 +97,11 @@ QString rawValue(SnapshotBoard board) {
     return {};
 }
 
-SnapshotSyncService::SnapshotSyncService(Defaults& defaults, LookupMetadataStore& metadata,
-                                         KeychainStore& keychain, DeviceSignedTransport& transport)
+SnapshotSyncService::SnapshotSyncService(Defaults& defaults, const CrowdShareSetting& sharing,
+                                         LookupMetadataStore& metadata, KeychainStore& keychain,
+                                         DeviceSignedTransport& transport)
     : defaults_(defaults)
+    , sharing_(sharing)
     , metadata_(metadata)
     , keychain_(keychain)
     , transport_(transport) {}
@@ -151,7 +153,7 @@ std::optional<QByteArray> SnapshotSyncService::makeBody(const QString& region, c
 
 Task<bool> SnapshotSyncService::upload(QString regionCode, SnapshotBoard board, std::vector<RankingApp> apps,
                                        QDateTime capturedAt, bool force, std::stop_token token) {
-    if (!CrowdShareSetting::isEnabled(defaults_))
+    if (!sharing_.isEnabled())
         throw SnapshotSyncError(SnapshotSyncError::Kind::notEnabled);
     const QString region = regionCode.toLower();
     const QString day = dayString(capturedAt);

@@ -17,6 +17,7 @@
 
 namespace tavlin {
 
+class CrowdShareSetting;
 class Defaults;
 class DeviceSignedTransport;
 class KeychainStore;
@@ -35,8 +36,8 @@ QString rawValue(SnapshotBoard board);
 
 class SnapshotSyncService {
 public:
-    SnapshotSyncService(Defaults& defaults, LookupMetadataStore& metadata, KeychainStore& keychain,
-                        DeviceSignedTransport& transport);
+    SnapshotSyncService(Defaults& defaults, const CrowdShareSetting& sharing, LookupMetadataStore& metadata,
+                        KeychainStore& keychain, DeviceSignedTransport& transport);
 
     // True when sent; false when this storefront and board were already sent on the capture's UTC day
     // (and `force` is false). Throws SnapshotSyncError (notEnabled while crowd sharing is off) or Cancelled.
@@ -55,6 +56,7 @@ public:
 
 private:
     Defaults& defaults_;
+    const CrowdShareSetting& sharing_;
     LookupMetadataStore& metadata_;
     KeychainStore& keychain_;
     DeviceSignedTransport& transport_;

@@ -3,10 +3,12 @@
 // How each type is coded; include this in the .cpp files that code records (core/Json.h is the light
 // face). A record is a plain struct described with BOOST_DESCRIBE_STRUCT: its members are coded in declared
 // order under their own names, an empty std::optional is left out (and a missing or null key decodes as
-// empty), any other missing member fails, unknown keys are ignored. Types are strict: an integer member
-// takes only integral numbers in its range, a double takes any number, and no NaN or infinity is ever
-// written (0 stands in). Dates are seconds since 2001-01-01T00:00:00Z; UUIDs are upper-case text without
-// braces; maps with text keys are objects in key order; described enums are their raw values.
+// empty), any other missing member fails, unknown keys are ignored. A plain struct's description names
+// every member but those it counts in `uncodedFields`, or the record does not compile here. Types are
+// strict: an integer member takes only integral numbers in its range, a double takes any number, and no
+// NaN or infinity is ever written (0 stands in). Dates are seconds since 2001-01-01T00:00:00Z; UUIDs are
+// upper-case text without braces; maps with text keys are objects in key order; described enums are their raw
+// values.
 //
 // A type codes itself by declaring `boost::json::value toJson() const` and/or
 // `static T fromJson(const boost::json::value&)`; inside, `fail(...)`, `member<T>(...)` and
@@ -18,12 +20,16 @@
 
 #include <QDateTime>
 #include <QUuid>
+#include <boost/describe/bases.hpp>
 #include <boost/describe/members.hpp>
 #include <boost/json/value.hpp>
+#include <boost/mp11/algorithm.hpp>
+#include <exception>
 #include <limits>
 #include <map>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace tavlin::json {
@@ -81,9 +87,60 @@ concept SelfDecoding = requires(const boost::json::value& json) {
 template <class T>
 concept DescribedRecord = std::is_class_v<T> && boost::describe::has_describe_members<T>::value;
 
+// Stands in for any one initializer, to count how many an aggregate takes. It is only ever named in a
+// requirement, never run; it has a body because a constexpr constructor it meets (std::optional's) is
+// instantiated whole.
+struct AnyField {
+    template <class F>
+    operator F&() const noexcept { // NOLINT(google-explicit-constructor)
+        std::terminate();
+    }
+};
+
+template <class T, class... Fields>
+constexpr std::size_t aggregateFieldCount() {
+    if constexpr (requires { T{Fields{}..., AnyField{}}; })
+        return aggregateFieldCount<T, Fields..., AnyField>();
+    else
+        return sizeof...(Fields);
+}
+
+// The fields a record leaves out of its description on purpose, which it states as
+// `static constexpr std::size_t uncodedFields` beside them (state that is shown, never stored).
 template <class T>
-using Members =
-    boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_inherited>;
+constexpr std::size_t uncodedFieldsOf() {
+    if constexpr (requires { T::uncodedFields; })
+        return T::uncodedFields;
+    else
+        return 0;
+}
+
+// An aggregate record's description names each of its fields (a base counts as one) but those it says it
+// leaves out: any other member left out would vanish silently on every round trip through a file.
+template <class T>
+constexpr bool describesEveryField() {
+    if constexpr (!std::is_aggregate_v<T>) {
+        return true;
+    } else {
+        namespace describe = boost::describe;
+        using Bases = describe::describe_bases<T, describe::mod_any_access>;
+        using Own = describe::describe_members<T, describe::mod_any_access>;
+        return aggregateFieldCount<T>() ==
+               boost::mp11::mp_size<Bases>::value + boost::mp11::mp_size<Own>::value + uncodedFieldsOf<T>();
+    }
+}
+
+template <class T>
+struct DescribedMembers {
+    static_assert(describesEveryField<T>(),
+                  "a member of this record is missing from its BOOST_DESCRIBE_STRUCT, so it would not be "
+                  "coded: describe it, or count it in the record's uncodedFields");
+    using type =
+        boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_inherited>;
+};
+
+template <class T>
+using Members = typename DescribedMembers<T>::type;
 
 qint64 readInt64(const boost::json::value& value);
 quint64 readUInt64(const boost::json::value& value);

@@ -31,9 +31,11 @@ struct Job {
     std::optional<AppGenre> genre() const {
         return AppGenre::genre(static_cast<int>(std::clamp<std::int64_t>(genreId, -1, 1'000'000)));
     }
-    bool isValid() const { return StoreRegion::of(regionCode) && genre().has_value(); }
+    std::optional<StoreRegion> storefront() const { return StoreRegion::of(regionCode); }
+    bool isValid() const { return storefront() && genre().has_value(); }
+    // For a valid job only.
     QString cacheKey() const {
-        return ChartService::cacheKey(StoreRegion(regionCode.toLower()), feed, *genre(), NewReleaseFeed::all);
+        return ChartService::cacheKey(*storefront(), feed, *genre(), NewReleaseFeed::all);
     }
     QString label() const {
         return QStringLiteral("charts:") + regionCode + QLatin1Char(':') + rawValue(feed) + QLatin1Char(':') +
@@ -240,8 +242,8 @@ Task<DailyRadarChartOutcome> DailyRadarChartScanner::scan(DailyRadarConfig confi
             if (job.isValid()) {
                 try {
                     ChartResult result =
-                        co_await charts_.chart(StoreRegion(job.regionCode.toLower()), job.feed, *job.genre(),
-                                               NewReleaseFeed::all, true, requestTimeout, token);
+                        co_await charts_.chart(*job.storefront(), job.feed, *job.genre(), NewReleaseFeed::all,
+                                               true, requestTimeout, token);
                     data[index] = {std::move(result), DataFreshness::fresh};
                     fetched = true;
                 } catch (const Cancelled&) {

@@ -3,19 +3,18 @@
 
 #include "core/Clock.h"
 #include "core/Log.h"
-#include "platform/Defaults.h"
 #include "platform/LoginItem.h"
 #include "radar/DailyRadarService.h"
 #include "radar/DailyRadarStore.h"
-#include "store/StoreRegion.h"
+#include "store/HomeRegionSetting.h"
 
 namespace tavlin {
 
 DailyRadarScheduler::DailyRadarScheduler(DailyRadarStore& store, DailyRadarService& service,
-                                         Defaults& defaults, LoginItem& loginItem)
+                                         const HomeRegionSetting& homeRegion, LoginItem& loginItem)
     : store_(store)
     , service_(service)
-    , defaults_(defaults)
+    , homeRegion_(homeRegion)
     , loginItem_(loginItem) {}
 
 DailyRadarScheduler::~DailyRadarScheduler() {
@@ -83,9 +82,7 @@ bool DailyRadarScheduler::isDue(const QDateTime& now) const {
 Task<void> DailyRadarScheduler::runIfDue(DailyRadarTrigger trigger, QDateTime now) {
     if (!isDue(now) || service_.isRunning())
         co_return;
-    const QString region = defaults_.text(QStringLiteral("tavlin.selectedRegionCode"))
-                               .value_or(StoreRegionCatalog::systemDefaultCode());
-    co_await service_.run(store_.config(), DailyRadarInput{region, {}}, trigger, false, now);
+    co_await service_.run(store_.config(), DailyRadarInput{homeRegion_.code(), {}}, trigger, false, now);
 }
 
 } // namespace tavlin

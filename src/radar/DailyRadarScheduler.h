@@ -15,9 +15,9 @@
 
 namespace tavlin {
 
-class Defaults;
 class DailyRadarService;
 class DailyRadarStore;
+class HomeRegionSetting;
 class LoginItem;
 
 class DailyRadarScheduler {
@@ -25,8 +25,9 @@ public:
     static constexpr std::chrono::seconds interval{900};
     static constexpr std::chrono::seconds tolerance{300};
 
-    DailyRadarScheduler(DailyRadarStore& store, DailyRadarService& service, Defaults& defaults,
-                        LoginItem& loginItem);
+    // A run takes the home storefront as it is stored.
+    DailyRadarScheduler(DailyRadarStore& store, DailyRadarService& service,
+                        const HomeRegionSetting& homeRegion, LoginItem& loginItem);
     ~DailyRadarScheduler();
 
     void start();
@@ -43,7 +44,7 @@ private:
 
     DailyRadarStore& store_;
     DailyRadarService& service_;
-    Defaults& defaults_;
+    const HomeRegionSetting& homeRegion_;
     LoginItem& loginItem_;
     std::unique_ptr<BackgroundActivity> activity_;
     QMetaObject::Connection observer_;

@@ -141,7 +141,7 @@ Task<bool> DailyRadarSyncService::upload(DailyRadarRun run, DailyRadarConfig con
         ~Release() { service.passTurn(); }
     } release{*this};
 
-    if (!config.isEnabled || !CrowdShareSetting::isEnabled(defaults_))
+    if (!config.isEnabled || !sharing_.isEnabled())
         co_return false;
     const QString region = run.regionCodes.empty() ? QString() : run.regionCodes.front().toLower();
     if (region.isEmpty())

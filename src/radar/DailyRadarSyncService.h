@@ -13,6 +13,7 @@
 
 namespace tavlin {
 
+class CrowdShareSetting;
 class Defaults;
 class DeviceSignedTransport;
 
@@ -21,8 +22,11 @@ public:
     static inline const QString markerPrefix = QStringLiteral("tavlin.radar.uploaded.");
     static inline const QString path = QStringLiteral("/api/radar");
 
-    DailyRadarSyncService(Defaults& defaults, DeviceSignedTransport& transport)
+    // Sends nothing while `sharing` is off.
+    DailyRadarSyncService(Defaults& defaults, const CrowdShareSetting& sharing,
+                          DeviceSignedTransport& transport)
         : defaults_(defaults)
+        , sharing_(sharing)
         , transport_(transport) {}
 
     // True only when the summary was sent and accepted.
@@ -33,6 +37,7 @@ public:
 
 private:
     Defaults& defaults_;
+    const CrowdShareSetting& sharing_;
     DeviceSignedTransport& transport_;
     void passTurn();
 

@@ -25,9 +25,9 @@ Task<DailyRadarTreasureOutcome> DailyRadarTreasureScanner::scan(std::vector<Dail
         const QString key = candidate.regionCode + QLatin1Char(' ') + QString::number(candidate.appId);
         std::optional<TreasureReport> report;
         try {
-            report = co_await treasure_.report(
-                candidate.appId, ReviewTreasureService::normalizedRegion(candidate.regionCode),
-                TreasureScanMode::standard, TreasureVersionMode::all, true, StoreSemantics{}, token);
+            report =
+                co_await treasure_.report(candidate.appId, candidate.regionCode, TreasureScanMode::standard,
+                                          TreasureVersionMode::all, true, StoreSemantics{}, token);
         } catch (const Cancelled&) {
             break;
         } catch (const std::exception&) {

@@ -33,7 +33,7 @@ Task<void> AppRankScanner::scan(QString appId, ChartFeed feed, AppGenre genre, Q
         throwIfStopped(token);
         const auto region = StoreRegion::of(codes[index]);
         const AppRankStatus status =
-            region ? co_await statusIn(region->code(), appId, numericId, feed, genre, ignoringCache, token)
+            region ? co_await statusIn(*region, appId, numericId, feed, genre, ignoringCache, token)
                    : AppRankStatus::failed();
         throwIfStopped(token);
         onResult(RegionRankResult{codes[index], status});
@@ -44,14 +44,14 @@ Task<void> AppRankScanner::scan(QString appId, ChartFeed feed, AppGenre genre, Q
     }
 }
 
-Task<AppRankStatus> AppRankScanner::statusIn(QString region, QString appId, std::optional<qint64> numericId,
-                                             ChartFeed feed, AppGenre genre, bool ignoringCache,
-                                             std::stop_token token) {
+Task<AppRankStatus> AppRankScanner::statusIn(StoreRegion region, QString appId,
+                                             std::optional<qint64> numericId, ChartFeed feed, AppGenre genre,
+                                             bool ignoringCache, std::stop_token token) {
     // A chart that could not be had says nothing about the app; only an empty chart counts as "not in it".
     bool chartFailed = false;
     try {
-        const ChartResult chart = co_await charts_.chart(
-            StoreRegion(region), feed, genre, NewReleaseFeed::all, ignoringCache, requestTimeout, token);
+        const ChartResult chart = co_await charts_.chart(region, feed, genre, NewReleaseFeed::all,
+                                                         ignoringCache, requestTimeout, token);
         for (const RankingApp& row : chart.apps)
             if (row.appId == appId)
                 co_return AppRankStatus::ranked(saturatingCast<int>(row.rank));
@@ -61,7 +61,7 @@ Task<AppRankStatus> AppRankScanner::statusIn(QString region, QString appId, std:
     if (!numericId)
         co_return AppRankStatus::failed();
     try {
-        co_await api_.lookup(*numericId, StoreRegion(region), requestTimeout, token);
+        co_await api_.lookup(*numericId, region, requestTimeout, token);
         co_return chartFailed ? AppRankStatus::failed() : AppRankStatus::listed();
     } catch (const StoreError& error) {
         co_return error.kind() == TavlinOnlineAPIError::notFound ? AppRankStatus::unavailable()

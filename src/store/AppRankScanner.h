@@ -7,6 +7,7 @@
 #include "core/Task.h"
 #include "store/AppGenre.h"
 #include "store/ChartFeed.h"
+#include "store/StoreRegion.h"
 
 #include <QString>
 #include <QStringList>
@@ -54,7 +55,7 @@ public:
                     ResultHandler onResult, std::stop_token token);
 
 private:
-    Task<AppRankStatus> statusIn(QString region, QString appId, std::optional<qint64> numericId,
+    Task<AppRankStatus> statusIn(StoreRegion region, QString appId, std::optional<qint64> numericId,
                                  ChartFeed feed, AppGenre genre, bool ignoringCache, std::stop_token token);
 
     ChartService& charts_;

@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "store/CacheSettingsStore.h"
 
-#include "platform/Defaults.h"
-
-#include <QCoreApplication>
-
 namespace tavlin {
 
 namespace {
-constexpr double fallbackSeconds = 1800;
+
+constexpr auto fallbackChoice = CacheSettingsStore::RefreshInterval::thirtyMinutes;
+
+bool isChoice(const double& seconds) {
+    return CacheSettingsStore::fromSeconds(seconds).has_value();
 }
+
+} // namespace
 
 double CacheSettingsStore::seconds(RefreshInterval interval) {
     switch (interval) {
@@ -24,7 +26,7 @@ double CacheSettingsStore::seconds(RefreshInterval interval) {
     case RefreshInterval::oneDay:
         return 86400;
     }
-    return fallbackSeconds;
+    return 1800;
 }
 
 std::optional<CacheSettingsStore::RefreshInterval> CacheSettingsStore::fromSeconds(double value) {
@@ -34,31 +36,16 @@ std::optional<CacheSettingsStore::RefreshInterval> CacheSettingsStore::fromSecon
     return std::nullopt;
 }
 
-const QString& CacheSettingsStore::defaultsKey() {
-    static const QString key = QStringLiteral("tavlin.cacheRefreshInterval");
-    return key;
-}
+CacheSettingsStore::CacheSettingsStore(Defaults& defaults)
+    : Setting(defaults, key, seconds(fallbackChoice), &isChoice) {}
 
-CacheSettingsStore::CacheSettingsStore(Defaults& defaults, QObject* parent)
-    : QObject(parent)
-    , defaults_(defaults) {
-    const auto stored = fromSeconds(defaults_.number(defaultsKey()).value_or(0));
-    interval_ = stored ? seconds(*stored) : fallbackSeconds;
-}
-
-void CacheSettingsStore::setInterval(double value) {
-    if (value == interval_)
-        return;
-    interval_ = value;
-    Q_EMIT intervalChanged(interval_);
+CacheSettingsStore::RefreshInterval CacheSettingsStore::choice() const {
+    return fromSeconds(interval()).value_or(fallbackChoice);
 }
 
 void CacheSettingsStore::select(RefreshInterval choice) {
-    const double chosen = seconds(choice);
-    if (chosen == interval_)
-        return;
-    setInterval(chosen);
-    defaults_.setNumber(defaultsKey(), chosen);
+    if (seconds(choice) != interval())
+        set(seconds(choice));
 }
 
 } // namespace tavlin

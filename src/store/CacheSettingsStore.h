@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
-// How long a fetched top chart counts as fresh: the user's choice, observed by the screens and kept in the
-// user defaults. The chart cache reads the same key itself, with the same validation, on every store.
+// How long a fetched top chart counts as fresh: the user's choice of five, observed by the screens and read
+// by the chart cache on every store. A stored number that is not one of the five reads as thirty minutes
+// and stays as it was until the user picks.
 
-#include <QObject>
+#include "platform/Setting.h"
+
 #include <array>
 #include <optional>
 
 namespace tavlin {
 
-class Defaults;
-
-class CacheSettingsStore : public QObject {
-    Q_OBJECT
-
+class CacheSettingsStore final : public Setting<double> {
 public:
+    static inline const QString key = QStringLiteral("tavlin.cacheRefreshInterval");
+
     enum class RefreshInterval { tenMinutes, thirtyMinutes, oneHour, sixHours, oneDay };
     static constexpr std::array<RefreshInterval, 5> allIntervals{
         RefreshInterval::tenMinutes, RefreshInterval::thirtyMinutes, RefreshInterval::oneHour,
@@ -24,22 +24,12 @@ public:
     // Only exactly one of the five numbers of seconds names a choice.
     static std::optional<RefreshInterval> fromSeconds(double seconds);
 
-    explicit CacheSettingsStore(Defaults& defaults, QObject* parent = nullptr);
+    explicit CacheSettingsStore(Defaults& defaults);
 
-    double interval() const { return interval_; }
-    // Not stored; signals only a real change.
-    void setInterval(double seconds);
+    double interval() const { return value(); }
+    RefreshInterval choice() const;
     // Stores the choice when it differs from the current interval.
     void select(RefreshInterval choice);
-
-    static const QString& defaultsKey();
-
-Q_SIGNALS:
-    void intervalChanged(double seconds);
-
-private:
-    Defaults& defaults_;
-    double interval_;
 };
 
 } // namespace tavlin

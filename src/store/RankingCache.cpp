@@ -8,7 +8,6 @@
 #include "core/Offload.h"
 #include "core/Random.h"
 #include "platform/AppPaths.h"
-#include "platform/Defaults.h"
 #include "platform/FileWriter.h"
 #include "store/CacheSettingsStore.h"
 
@@ -36,9 +35,9 @@ QByteArray utf8(const QString& text) {
 
 } // namespace
 
-RankingCache::RankingCache(QString directory, Defaults& defaults, FileWriter& writer)
+RankingCache::RankingCache(QString directory, const CacheSettingsStore& refresh, FileWriter& writer)
     : directory_(std::move(directory))
-    , defaults_(defaults)
+    , refresh_(refresh)
     , writer_(writer) {
     if (directory_.isEmpty())
         return;
@@ -144,10 +143,7 @@ Task<void> RankingCache::store(std::vector<RankingApp> apps, QString key, QDateT
 }
 
 double RankingCache::refreshInterval() const {
-    // The setting's own rule, applied to the stored value: an unknown number reads as thirty minutes.
-    const auto choice =
-        CacheSettingsStore::fromSeconds(defaults_.number(CacheSettingsStore::defaultsKey()).value_or(0));
-    return CacheSettingsStore::seconds(choice.value_or(CacheSettingsStore::RefreshInterval::thirtyMinutes));
+    return refresh_.interval();
 }
 
 QString RankingCache::pathFor(const QString& key) const {

@@ -19,7 +19,7 @@
 
 namespace tavlin {
 
-class Defaults;
+class CacheSettingsStore;
 class FileWriter;
 
 class RankingCache {
@@ -33,7 +33,8 @@ public:
     };
 
     // `directory` empty: memory only.
-    RankingCache(QString directory, Defaults& defaults, FileWriter& writer);
+    // `refresh` says how long a stored chart stays fresh, read at every store.
+    RankingCache(QString directory, const CacheSettingsStore& refresh, FileWriter& writer);
 
     // The entry while it is fresh.
     Task<std::optional<CachedChart>> cachedChart(QString key, std::stop_token token = {});
@@ -63,7 +64,7 @@ private:
     double refreshInterval() const;
 
     QString directory_;
-    Defaults& defaults_;
+    const CacheSettingsStore& refresh_;
     FileWriter& writer_;
     QHash<QString, CachedChart> memory_;
 };

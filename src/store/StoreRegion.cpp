@@ -74,29 +74,34 @@ constexpr std::array<ChineseAlias, 4> chineseAliases{{
     {"mo", "中国澳门", "中國澳門"},
 }};
 
-struct Catalogue {
+} // namespace
+
+// The catalogue's table: the one place that makes a region.
+struct StorefrontTable {
     std::vector<QString> codes;
     QHash<QString, int> ids;
     std::vector<StoreRegion> regions;
     std::vector<QString> popularCodes;
     std::vector<StoreRegion> popular;
 
-    Catalogue() {
+    StorefrontTable() {
         for (const auto& storefront : storefronts) {
             const QString code = QString::fromLatin1(storefront.code);
             codes.push_back(code);
             ids.insert(code, storefront.id);
-            regions.emplace_back(code);
+            regions.push_back(StoreRegion(code));
         }
         for (const char* code : popularStorefronts) {
             popularCodes.push_back(QString::fromLatin1(code));
-            popular.emplace_back(popularCodes.back());
+            popular.push_back(StoreRegion(popularCodes.back()));
         }
     }
 };
 
-const Catalogue& catalogue() {
-    static const Catalogue built;
+namespace {
+
+const StorefrontTable& catalogue() {
+    static const StorefrontTable built;
     return built;
 }
 
@@ -133,6 +138,11 @@ std::optional<StoreRegion> StoreRegion::of(const QString& code) {
 
 StoreRegion StoreRegion::orSystemDefault(const QString& code) {
     return of(code).value_or(StoreRegion(StoreRegionCatalog::systemDefaultCode()));
+}
+
+QString StoreRegion::codeOrAsGiven(const QString& code) {
+    const auto region = of(code);
+    return region ? region->code() : code;
 }
 
 QString StoreRegion::flagOrCode(const QString& code) {

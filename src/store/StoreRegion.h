@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A storefront of the App Store, named by its lower-case two-letter code, and the catalogue of the 175
-// storefronts the program supports.
+// storefronts the program supports. Only the catalogue makes a region, so a region in hand is always one
+// of them: text from outside becomes one through `of`.
 
 #include <QString>
 #include <QUrl>
@@ -11,20 +12,21 @@
 
 namespace tavlin {
 
+struct StorefrontTable;
+
 class StoreRegion {
 public:
-    explicit StoreRegion(QString code)
-        : code_(std::move(code)) {}
-
     // The storefront a code names, in either letter case; nothing where the store has no such storefront.
     static std::optional<StoreRegion> of(const QString& code);
     // The storefront a code names, or the system locale's storefront where the store has none.
     static StoreRegion orSystemDefault(const QString& code);
     // The flag of the storefront a code names, or the code in upper case where the store has none.
     static QString flagOrCode(const QString& code);
+    // The code of the storefront a code names, in lower case, or the code as given where the store has
+    // none (for a request that is to fail on its own, or text that is only shown).
+    static QString codeOrAsGiven(const QString& code);
 
     const QString& code() const { return code_; }
-    QString id() const { return code_; }
 
     // The address that switches the store application to this storefront; none without a storefront id.
     std::optional<QUrl> storefrontSwitchURL(const QString& storeHost) const;
@@ -41,6 +43,10 @@ public:
     friend bool operator==(const StoreRegion&, const StoreRegion&) = default;
 
 private:
+    friend struct StorefrontTable;
+    explicit StoreRegion(QString code)
+        : code_(std::move(code)) {}
+
     QString code_;
 };
 

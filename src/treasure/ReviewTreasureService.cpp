@@ -20,14 +20,10 @@ ReviewTreasureService::ReviewTreasureService(TavlinOnlineAPIService& store, Revi
     , clock_(clock)
     , random_(random) {}
 
-QString ReviewTreasureService::normalizedRegion(const QString& code) {
-    return StoreRegion::orSystemDefault(code).code();
-}
-
 Task<TreasureApp> ReviewTreasureService::resolveApp(std::int64_t appId, QString regionCode,
                                                     std::stop_token token) const {
     const AppLookup found =
-        co_await store_.lookup(appId, StoreRegion(normalizedRegion(regionCode)), lookupTimeout, token);
+        co_await store_.lookup(appId, StoreRegion::orSystemDefault(regionCode), lookupTimeout, token);
     co_return TreasureApp{found.appId,     found.name,          found.developer, found.artworkURLString,
                           found.genreName, found.storeURLString};
 }
@@ -36,7 +32,7 @@ Task<TreasureReport> ReviewTreasureService::report(std::int64_t appId, QString r
                                                    TreasureScanMode mode, TreasureVersionMode versionMode,
                                                    bool useCache, StoreSemantics semantics,
                                                    std::stop_token token) const {
-    const QString region = normalizedRegion(regionCode);
+    const QString region = StoreRegion::orSystemDefault(regionCode).code();
     if (useCache)
         if (auto cached = co_await cache_.payload(appId, region, mode, token); cached && cached->report)
             co_return std::move(*cached->report);

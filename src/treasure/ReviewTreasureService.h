@@ -40,9 +40,6 @@ public:
     ReviewTreasureService(TavlinOnlineAPIService& store, ReviewTreasureCache& cache,
                           TreasureAnalyzer analyzer, Clock& clock, Random& random);
 
-    // Lower case when a storefront, else the system's default storefront.
-    static QString normalizedRegion(const QString& code);
-
     // Throws the store client's errors (notFound for an app the store does not know).
     Task<TreasureApp> resolveApp(std::int64_t appId, QString regionCode, std::stop_token token) const;
     // Throws TreasureServiceError(noReviews) when the crawl brought nothing, and the lookup's errors.

@@ -68,7 +68,7 @@ protected:
     }
     BackgroundLoops& start() {
         loops = std::make_unique<BackgroundLoops>(
-            window, BackgroundLoops::Inputs{favorites, homeRegion, cacheSettings, defaults, commands},
+            window, BackgroundLoops::Inputs{favorites, homeRegion, cacheSettings, crowdSharing, commands},
             BackgroundLoops::Work{
                 .refreshFavorites = [this](Source source,
                                            std::stop_token) { return refreshInto(&record, source); },
@@ -100,6 +100,7 @@ protected:
     FavoritesStore favorites{database};
     HomeRegionSetting homeRegion{defaults};
     CacheSettingsStore cacheSettings{defaults};
+    CrowdShareSetting crowdSharing{defaults};
     AppCommandCenter commands;
     QWidget window;
     Record record;
@@ -107,7 +108,7 @@ protected:
 };
 
 TEST_F(BackgroundLoopsTest, RefreshesAtOnceThenEveryIntervalAndRestartsOnANewOne) {
-    cacheSettings.setInterval(600);
+    cacheSettings.select(CacheSettingsStore::RefreshInterval::tenMinutes);
     show();
     start();
     ASSERT_EQ(sources(), std::vector{Source::automatic});
@@ -118,7 +119,7 @@ TEST_F(BackgroundLoopsTest, RefreshesAtOnceThenEveryIntervalAndRestartsOnANewOne
 
     // A new interval: an immediate refresh, then a whole new interval before the next.
     advance(300s);
-    cacheSettings.setInterval(3600);
+    cacheSettings.select(CacheSettingsStore::RefreshInterval::oneHour);
     test::drainEvents();
     ASSERT_EQ(record.refreshes.size(), 3U);
     EXPECT_EQ(record.refreshes.back().source, Source::automatic);
@@ -130,7 +131,7 @@ TEST_F(BackgroundLoopsTest, RefreshesAtOnceThenEveryIntervalAndRestartsOnANewOne
 }
 
 TEST_F(BackgroundLoopsTest, RunOnlyWhileTheWindowIsShownAndNotMinimised) {
-    defaults.setBoolean(CrowdShareSetting::key, true);
+    crowdSharing.set(true);
     start();
     advance(std::chrono::hours(2));
     EXPECT_TRUE(record.refreshes.empty()) << "a hidden window refreshes nothing";
@@ -163,25 +164,25 @@ TEST_F(BackgroundLoopsTest, TheScannerFollowsTheSharingSwitchAndStopsWithTheLoop
     show();
     start();
     EXPECT_EQ(record.scansStarted, 0) << "sharing is off unless turned on";
-    defaults.setBoolean(CrowdShareSetting::key, true);
+    crowdSharing.set(true);
     test::drainEvents();
     EXPECT_EQ(record.scansStarted, 1);
     // Other inputs of the favourites loop leave the scanner alone.
     homeRegion.setCode(QStringLiteral("gb"));
     test::drainEvents();
     EXPECT_EQ(record.scansStarted, 1);
-    defaults.setBoolean(CrowdShareSetting::key, false);
+    crowdSharing.set(false);
     test::drainEvents();
     EXPECT_EQ(record.scansStopped, 1);
 
-    defaults.setBoolean(CrowdShareSetting::key, true);
+    crowdSharing.set(true);
     test::drainEvents();
     loops->stop();
     test::drainEvents();
     EXPECT_EQ(record.scansStopped, 2);
     EXPECT_EQ(clock.clock.sleepers(), 0U);
-    defaults.setBoolean(CrowdShareSetting::key, false);
-    defaults.setBoolean(CrowdShareSetting::key, true);
+    crowdSharing.set(false);
+    crowdSharing.set(true);
     test::drainEvents();
     EXPECT_EQ(record.scansStarted, 2) << "nothing starts again once stopped";
 }

@@ -122,7 +122,7 @@ TEST_F(MenuBarPanelTest, ClosingTheLastWindowQuitsOnlyWhileTheRadarIsOffButQuitA
     QTemporaryDir autostart;
     LoginItem login(autostart.path(), QStringLiteral("/usr/bin/tavlin-online"));
     store.updateConfig(config(false));
-    DailyRadarScheduler scheduler(store, services.radar, defaults, login);
+    DailyRadarScheduler scheduler(store, services.radar, services.homeRegion, login);
     AppDelegate delegate(store, scheduler);
     delegate.applicationDidFinishLaunching();
     EXPECT_FALSE(scheduler.hasActivity());

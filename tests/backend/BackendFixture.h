@@ -53,7 +53,7 @@ protected:
         ASSERT_TRUE(standins::writeHostsFile(
             ini, server, {{"storeAPI", "/store"}, {"storeWeb", "/web"}, {"backend", "/backend"}}));
         hosts = Hosts::fromFile(ini);
-        defaults.setBoolean(CrowdShareSetting::key, true);
+        sharing.set(true);
     }
 
     standins::BackendStandIn& backend() { return *standins::BackendStandIn::of(server); }
@@ -65,9 +65,10 @@ protected:
     StorageStatus storage;
     Database database{folder.path() + QStringLiteral("/tavlin.sqlite"), storage};
     Defaults defaults{database};
+    CrowdShareSetting sharing{defaults};
     MemorySecretItems secrets;
     KeychainStore keychain{secrets};
-    DeviceSignedTransport transport{http, hosts, keychain, defaults};
+    DeviceSignedTransport transport{http, hosts, keychain, sharing};
 };
 
 } // namespace tavlin::test

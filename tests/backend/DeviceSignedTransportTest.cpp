@@ -107,7 +107,7 @@ TEST_F(DeviceSignedTransportTest, AStoreThatRefusesTheCredentialFailsTheRegistra
 }
 
 TEST_F(DeviceSignedTransportTest, WithSharingOffNothingIsRegisteredOrSent) {
-    defaults.setBoolean(CrowdShareSetting::key, false);
+    sharing.set(false);
     const auto failure = failureOf(sendSnapshot());
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->kind(), SnapshotSyncError::Kind::notEnabled);

@@ -11,6 +11,7 @@
 #include "platform/FileWriter.h"
 #include "platform/StorageStatus.h"
 #include "ranks/RankSnapshotStore.h"
+#include "store/CacheSettingsStore.h"
 #include "store/ChartService.h"
 #include "store/LookupMetadata.h"
 #include "store/LookupMetadataStore.h"
@@ -39,7 +40,8 @@ public:
 class RegionScanSchedulerTest : public test::BackendFixture {
 protected:
     std::unique_ptr<RegionScanScheduler> makeScanner() {
-        return std::make_unique<RegionScanScheduler>(defaults, config, charts, history, uploads, random);
+        return std::make_unique<RegionScanScheduler>(defaults, sharing, config, charts, history, uploads,
+                                                     random);
     }
 
     std::size_t chartReads() const {
@@ -91,11 +93,12 @@ protected:
     ReviewsCache reviews{folder.path() + QStringLiteral("/reviews"), writer};
     StorePageGate pageGate;
     TavlinOnlineAPIService api{http, hosts, metadata, reviews, pageGate};
-    RankingCache chartCache{folder.path() + QStringLiteral("/charts"), defaults, writer};
+    CacheSettingsStore refresh{defaults};
+    RankingCache chartCache{folder.path() + QStringLiteral("/charts"), refresh, writer};
     ChartService charts{api, chartCache};
     RankSnapshotStore history{database, defaults};
     SnapshotConfigStore config{http, hosts};
-    SnapshotSyncService uploads{defaults, metadata, keychain, transport};
+    SnapshotSyncService uploads{defaults, sharing, metadata, keychain, transport};
 };
 
 } // namespace
@@ -148,7 +151,7 @@ TEST_F(RegionScanSchedulerTest, KeepsToTheDailyLimitsAcrossARestart) {
 }
 
 TEST_F(RegionScanSchedulerTest, WithSharingOffItReadsAndSendsNothing) {
-    defaults.setBoolean(CrowdShareSetting::key, false);
+    sharing.set(false);
     auto scanner = makeScanner();
     TaskScope scope;
     start(scope, *scanner);

@@ -74,6 +74,17 @@ struct Chart : Stamp {
 };
 BOOST_DESCRIBE_STRUCT(Chart, (Stamp), (id, items, counts, pricing, mode, tint, complete, pages, note, gaps))
 
+// A member its description leaves out would never reach a file: the codec refuses to compile it.
+struct Forgetful {
+    qint64 rank = 0;
+    QString name;
+    std::optional<double> forgotten;
+};
+BOOST_DESCRIBE_STRUCT(Forgetful, (), (rank, name))
+
+static_assert(tavlin::json::detail::describesEveryField<Chart>(), "a base counts as one field");
+static_assert(!tavlin::json::detail::describesEveryField<Forgetful>());
+
 } // namespace fixture
 
 TAVLIN_JSON_INSTANTIATE(fixture::Chart);

@@ -18,7 +18,7 @@ using namespace tavlin;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::ensureApplication();
     static const Hosts hosts;
-    const StoreRegion region(QStringLiteral("us"));
+    const StoreRegion region = *StoreRegion::of(QStringLiteral("us"));
     const auto input = fuzz::split(data, size, 4);
     switch (input.kind) {
     case 0:

@@ -178,7 +178,7 @@ TEST(AppDetailJourney, APurchasePageThatFailsCanBeRetried) {
     ASSERT_FALSE(chart.empty());
     const QString page = QStringLiteral("/web/cn/app/id") + QString::number(chart.front().id);
     Journey::services().script(page, standins::Script::answering(500));
-    journey.window().root().homeRegion().setCode(QStringLiteral("cn"));
+    journey.appServices().homeRegion.setCode(QStringLiteral("cn"));
     journey.window().root().inspector().inspect(listed(chart.front()));
     ASSERT_TRUE(
         spinUntil([&] { return named(journey, QStringLiteral("purchasesRetry")) != nullptr; }, 15000));
@@ -202,5 +202,5 @@ TEST(AppDetailJourney, APurchasePageThatFailsCanBeRetried) {
     retry->click();
     EXPECT_TRUE(
         spinUntil([&] { return named(journey, QStringLiteral("purchasesRetry")) == nullptr; }, 15000));
-    journey.window().root().homeRegion().setCode(QStringLiteral("us"));
+    journey.appServices().homeRegion.setCode(QStringLiteral("us"));
 }

@@ -234,7 +234,7 @@ TEST(MainWindowJourney, KeysAndToolbarDriveTheCommandCentre) {
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->isVisible());
     menu->findChild<QAction*>(QStringLiteral("region.jp"))->trigger();
-    EXPECT_EQ(window.root().homeRegion().code(), QStringLiteral("jp"));
+    EXPECT_EQ(journey.appServices().homeRegion.code(), QStringLiteral("jp"));
     menu->close();
 }
 

@@ -87,7 +87,7 @@ QAction* actionTitled(QMenu* menu, const QString& title) {
 // Yesterday's chart of the home storefront with its top sixty turned round, so that today's has movers.
 void seedRankHistory(AppServices& services, test::ManualClock& clock) {
     const ChartResult chart =
-        test::runTask(services.charts.chart(StoreRegion(QStringLiteral("us")), ChartFeed::free,
+        test::runTask(services.charts.chart(*StoreRegion::of(QStringLiteral("us")), ChartFeed::free,
                                             AppGenre::all().front(), NewReleaseFeed::all, false, 20s, {}));
     std::vector<RankingApp> yesterday = chart.apps;
     const std::size_t turned = std::min<std::size_t>(60, yesterday.size());
@@ -124,7 +124,7 @@ TEST(RadarHomeJourney, RefreshesReadsGivesFeedbackAndHandsAFindingOn) {
     Journey journey(
         {ShellSection{AppTab::radar, radarPage}, ShellSection{AppTab::aiProductManager, productManagerPage}},
         [](AppServices& services) {
-            HomeRegionSetting(services.defaults).setCode(QStringLiteral("us"));
+            services.homeRegion.setCode(QStringLiteral("us"));
             DailyRadarStore& store = services.radarStore;
             DailyRadarConfig config = store.config();
             config.regionCodes = {QStringLiteral("us")};

@@ -200,7 +200,7 @@ TEST(RadarSettingsJourney, TheSwitchesShareTheStoreAndThePickerSetsTheScanRegion
     shown<QAbstractButton>(cards, QStringLiteral("radarScanRegion"))->click();
     auto* picker = window.findChild<RegionPickerView*>();
     ASSERT_NE(picker, nullptr);
-    picker->select(StoreRegion(QStringLiteral("de")));
+    picker->select(*StoreRegion::of(QStringLiteral("de")));
     EXPECT_EQ(store.config().regionCodes, std::vector{QStringLiteral("de")});
     clock.advance(RegionPickerView::ratingDelay);
     test::drainEvents();

@@ -109,7 +109,7 @@ TEST_F(RegionPickersJourney, PicksSearchesAndOpensStorefronts) {
         ASSERT_TRUE(spinUntil([&] { return menu->menu()->isVisible(); }));
         const QList<QAction*> actions = menu->menu()->actions();
         ASSERT_FALSE(actions.isEmpty());
-        EXPECT_EQ(actions.front()->text(), StorefrontMenu::itemText(StoreRegion(u"de"_s)));
+        EXPECT_EQ(actions.front()->text(), StorefrontMenu::itemText(*StoreRegion::of(u"de"_s)));
         EXPECT_EQ(actions.back()->objectName(), u"allRegions"_s);
         saveMenu(*menu->menu(), u"regions-menu-%1"_s.arg(QString::fromLatin1(label)));
         journey.screenshot(u"regions-menu-button"_s);

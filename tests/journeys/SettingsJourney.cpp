@@ -3,6 +3,7 @@
 // connection test against the stand-in LLM, and the interface language switched from the language list.
 
 #include "app/RootView.h"
+#include "backend/CrowdShareSetting.h"
 #include "language/AppLanguage.h"
 #include "llm/LLMProvider.h"
 #include "platform/Defaults.h"
@@ -167,7 +168,7 @@ TEST(SettingsJourney, CachesRequestsSharingAndTheTipJar) {
         window.findChild<QWidget*>(QStringLiteral("crowdshareSection"))->findChild<kit::SwitchView*>();
     ASSERT_NE(sharing, nullptr);
     sharing->click();
-    EXPECT_EQ(journey.appServices().defaults.boolean(CrowdshareSettingsSection::enabledKey), true);
+    EXPECT_EQ(journey.appServices().defaults.boolean(CrowdShareSetting::key), true);
     sharing->click();
 
     // This computer has no store: the tip jar says so and offers to try again. Its pictures are taken once

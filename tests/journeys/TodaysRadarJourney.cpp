@@ -230,7 +230,8 @@ TEST_F(TodaysRadarJourney, WhileTheRadarIsOnClosingTheWindowKeepsTheProgramAndCt
     store.updateConfig(off);
     QTemporaryDir autostart;
     LoginItem login(autostart.path(), QStringLiteral("/usr/bin/tavlin-online"));
-    DailyRadarScheduler scheduler(store, journey.appServices().radar, journey.appServices().defaults, login);
+    DailyRadarScheduler scheduler(store, journey.appServices().radar, journey.appServices().homeRegion,
+                                  login);
     AppDelegate delegate(store, scheduler);
     delegate.applicationDidFinishLaunching();
     DailyRadarConfig on = off;

@@ -92,7 +92,7 @@ TEST(TreasureJourney, ScansStopsEarlyAndExploresTheReport) {
     kit::NavigationStack* stack = nullptr;
     Journey journey({ShellSection{AppTab::rankings, [&](const PageContext& context) {
                                       stack = new kit::NavigationStack(new AppAIInsightsContent(
-                                          app, StoreRegion(QStringLiteral("mx")), nullptr,
+                                          app, *StoreRegion::of(QStringLiteral("mx")), nullptr,
                                           context.services.treasureScans, context.services.treasureHistory,
                                           context.services.treasureReports()));
                                       return stack;
@@ -143,7 +143,7 @@ TEST(TreasureJourney, ScansStopsEarlyAndExploresTheReport) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         test::drainEvents();
         journey.window().resize(1400, 900);
-        journey.window().root().inspector().inspect(app, StoreRegion(QStringLiteral("mx")));
+        journey.window().root().inspector().inspect(app, *StoreRegion::of(QStringLiteral("mx")));
         auto* inspector = journey.find(QStringLiteral("inspector"));
         ASSERT_TRUE(spinUntil([&] {
             return !inspector->findChildren<kit::SegmentedControl*>(QStringLiteral("detailTabs")).isEmpty();

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The layer rule: a file under src/ includes only headers of its own library and of the libraries that
 // library links, directly or through their PUBLIC links. Every library sees all of src/ on its include
-// path, so the compiler does not catch a header of a higher library; this test does. And a page (a library
-// of a folder right under ui/, other than the kit and the shared parts) reaches no other page.
+// path, so the compiler does not catch a header of a higher library; this test does. Links point down
+// only: a library links libraries of the layers below its own, never one of its own layer or above, so no
+// two libraries need each other. And a page (a library of a folder right under ui/, other than the kit and
+// the shared parts) reaches no other page.
 #include <QTemporaryDir>
 #include <algorithm>
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -187,6 +190,96 @@ std::vector<std::string> pageToPageLinks(const std::vector<Library>& libraries, 
     return found;
 }
 
+// The layers from the bottom up, each a row of folders under src/. A library is below another when its
+// row comes earlier; it links only libraries below it.
+const std::vector<std::vector<std::string>> layers{
+    {"core"},
+    {"platform"},
+    {"language"},
+    {"graphics", "store", "nlp", "llm", "tips"},
+    {"ranks", "favorites", "launches", "treasure", "translation"},
+    {"backend", "research/model"},
+    {"research/discovery", "research/evidence", "maintenance"},
+    {"research/planning", "research/drafting", "radar"},
+    {"research/pipeline", "export"},
+    {"ui/kit"},
+    {"ui/shared", "ui/shared/translation", "ui/shared/office"},
+    {"ui/shared/treasure"},
+    {"ui/rankings", "ui/favorites", "ui/settings", "ui/launches", "ui/detail", "ui/radar", "ui/research"},
+    {"app"},
+};
+
+constexpr std::string_view moveDown = "; move the part they share down into a library below both";
+
+// Every cycle of links, once each, as "a -> b -> a" from its first library by name.
+std::vector<std::string> linkCycles(const std::vector<Library>& libraries) {
+    std::map<std::string, const Library*> byName;
+    for (const auto& library : libraries)
+        byName[library.name] = &library;
+    std::set<std::string> done;
+    std::vector<std::string> path;
+    std::set<std::set<std::string>> seen;
+    std::vector<std::string> cycles;
+    auto visit = [&](auto&& self, const std::string& name) -> void {
+        if (const auto onPath = std::ranges::find(path, name); onPath != path.end()) {
+            std::vector<std::string> cycle(onPath, path.end());
+            if (seen.insert(std::set<std::string>(cycle.begin(), cycle.end())).second) {
+                std::ranges::rotate(cycle, std::ranges::min_element(cycle));
+                std::string text;
+                for (const auto& member : cycle)
+                    text += member + " -> ";
+                cycles.push_back(text + cycle.front());
+            }
+            return;
+        }
+        const auto found = byName.find(name);
+        if (found == byName.end() || done.contains(name))
+            return;
+        path.push_back(name);
+        for (const auto& link : found->second->links)
+            self(self, link);
+        path.pop_back();
+        done.insert(name);
+    };
+    for (const auto& [name, library] : byName)
+        visit(visit, name);
+    std::ranges::sort(cycles);
+    return cycles;
+}
+
+// Every link that does not point to a lower layer, and every library that is in no layer.
+std::vector<std::string> linksNotDown(const std::vector<Library>& libraries, const fs::path& sourceRoot,
+                                      const std::vector<std::vector<std::string>>& rows) {
+    std::map<std::string, std::size_t> layerOfFolder;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (const auto& folder : rows[row])
+            layerOfFolder[folder] = row;
+    }
+    std::map<std::string, std::size_t> layerOf;
+    std::vector<std::string> found;
+    for (const auto& library : libraries) {
+        const std::string folder = fs::relative(library.folder, sourceRoot).generic_string();
+        if (const auto row = layerOfFolder.find(folder); row != layerOfFolder.end())
+            layerOf[library.name] = row->second;
+        else
+            found.push_back(library.name + " (" + folder + ") is in no layer: add its folder to a row of " +
+                            "`layers` in tests/layers, above all it links");
+    }
+    for (const auto& library : libraries) {
+        const auto own = layerOf.find(library.name);
+        for (const auto& link : library.links) {
+            const auto other = layerOf.find(link);
+            if (own == layerOf.end() || other == layerOf.end() || other->second < own->second)
+                continue;
+            found.push_back(library.name + " links " + link +
+                            (other->second == own->second ? ", of its own layer" : ", of a higher layer") +
+                            std::string(moveDown));
+        }
+    }
+    std::ranges::sort(found);
+    return found;
+}
+
 std::vector<Library> realLibraries() {
     auto libraries = readLibraries(TAVLIN_LIBRARY_LINKS);
     for (auto& library : libraries)
@@ -212,6 +305,37 @@ TEST(Layers, aPageReachesNoOtherPage) {
     for (const auto& link : pageToPageLinks(libraries, ui))
         ADD_FAILURE() << "a page links another: " << link
                       << "; move what they share to ui/shared, or let the app hand it in";
+}
+
+TEST(Layers, everyLinkPointsToALowerLayer) {
+    const auto libraries = realLibraries();
+    for (const auto& cycle : linkCycles(libraries))
+        ADD_FAILURE() << "a cycle of links: " << cycle << moveDown;
+    for (const auto& link :
+         linksNotDown(libraries, fs::weakly_canonical(fs::path(TAVLIN_SOURCE_ROOT)), layers))
+        ADD_FAILURE() << link;
+}
+
+// a and c need each other through b; d links e beside it and f above it; g is in no row.
+TEST(Layers, aCycleAndALinkSidewaysOrUpAreFound) {
+    const fs::path src = "/src";
+    const std::vector<Library> libraries{
+        {"a", src / "a", {"b"}, {}},      {"b", src / "b", {"c"}, {}},
+        {"c", src / "c", {"a", "z"}, {}}, {"d", src / "d", {"e", "f", "z"}, {}},
+        {"e", src / "e", {}, {}},         {"f", src / "f", {}, {}},
+        {"g", src / "g", {}, {}},         {"z", src / "z", {}, {}}};
+    const std::vector<std::vector<std::string>> rows{{"z"}, {"a", "b", "c"}, {"d", "e"}, {"f"}};
+
+    EXPECT_EQ(linkCycles(libraries), (std::vector<std::string>{"a -> b -> c -> a"}));
+    const auto found = linksNotDown(libraries, src, rows);
+    const std::vector<std::string> expected{
+        "a links b, of its own layer" + std::string(moveDown),
+        "b links c, of its own layer" + std::string(moveDown),
+        "c links a, of its own layer" + std::string(moveDown),
+        "d links e, of its own layer" + std::string(moveDown),
+        "d links f, of a higher layer" + std::string(moveDown),
+        "g (g) is in no layer: add its folder to a row of `layers` in tests/layers, above all it links"};
+    EXPECT_EQ(found, expected);
 }
 
 // A page may reach the kit and the shared parts; another page it reaches directly or through what a shared

@@ -14,6 +14,7 @@
 #include "platform/StorageStatus.h"
 #include "ranks/RankSnapshotStore.h"
 #include "research/model/MissionHistoryStore.h"
+#include "store/CacheSettingsStore.h"
 #include "store/LookupMetadataStore.h"
 #include "store/RankingCache.h"
 #include "store/ReviewsCache.h"
@@ -36,7 +37,8 @@ struct CacheStoresFixture {
     AppIconCache icons{AppIconCache::defaultFolder(), files};
     ImageMemoryCache images{http, icons};
     LookupMetadataStore descriptions{LookupMetadataStore::defaultFilePath(), files};
-    RankingCache charts{RankingCache::defaultDirectory(), defaults, files};
+    CacheSettingsStore refresh{defaults};
+    RankingCache charts{RankingCache::defaultDirectory(), refresh, files};
     RankSnapshotStore history{database, defaults};
     ReviewsCache reviews{ReviewsCache::defaultFolder(), files};
 

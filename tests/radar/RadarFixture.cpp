@@ -16,15 +16,15 @@ void RadarFixture::SetUp() {
 
     treasure = std::make_unique<ReviewTreasureService>(
         *service, cache, TreasureAnalyzer(test::textEngine(), features, manual.clock), manual.clock, random);
-    chartCache = std::make_unique<RankingCache>(home.path() + QStringLiteral("/charts"), defaults, writer);
+    chartCache = std::make_unique<RankingCache>(home.path() + QStringLiteral("/charts"), refresh, writer);
     charts = std::make_unique<ChartService>(*service, *chartCache);
     rankHistory = std::make_unique<RankSnapshotStore>(database, defaults);
     launchRadar = std::make_unique<MissionLaunchRadarService>(*service, manual.clock);
     llmKeys = LLMKeychainStore(
         LLMKeyringBackend{&memoryKeyring::read, &memoryKeyring::write, &memoryKeyring::remove});
     llmAccounts = std::make_unique<LLMAccountStore>(defaults, llmKeys);
-    transport = std::make_unique<DeviceSignedTransport>(http, hosts, keychain, defaults);
-    sync = std::make_unique<DailyRadarSyncService>(defaults, *transport);
+    transport = std::make_unique<DeviceSignedTransport>(http, hosts, keychain, sharing);
+    sync = std::make_unique<DailyRadarSyncService>(defaults, sharing, *transport);
     loginItem = std::make_unique<LoginItem>(home.path() + QStringLiteral("/autostart"),
                                             QStringLiteral("/usr/bin/tavlin-online"));
 }
@@ -41,7 +41,7 @@ void RadarFixture::startRadar() {
         *store, *feedback, *sync, *charts, *chartCache, *rankHistory, *treasure, *llmAccounts, http,
         DailyRadarService::launchDigestOf(*launchRadar),
         [this](const QString& title, const QString& body) { notifications.emplace_back(title, body); }});
-    scheduler = std::make_unique<DailyRadarScheduler>(*store, *radar, defaults, *loginItem);
+    scheduler = std::make_unique<DailyRadarScheduler>(*store, *radar, homeRegion, *loginItem);
 }
 
 void RadarFixture::stopRadar() {

@@ -19,7 +19,9 @@
 #include "radar/DailyRadarSyncService.h"
 #include "ranks/RankSnapshotStore.h"
 #include "research/evidence/MissionLaunchRadarService.h"
+#include "store/CacheSettingsStore.h"
 #include "store/ChartService.h"
+#include "store/HomeRegionSetting.h"
 #include "store/RankingCache.h"
 #include "tests/backend/BackendFixture.h"
 #include "tests/treasure/TreasureStandInFixture.h"
@@ -39,7 +41,7 @@ protected:
 
     // An enabled local LLM account on the stand-in.
     void addLlmAccount();
-    void setCrowdSharing(bool on) { defaults.setBoolean(CrowdShareSetting::key, on); }
+    void setCrowdSharing(bool on) { sharing.set(on); }
     void useConfig(const std::function<void(DailyRadarConfig&)>& edit);
 
     // Runs the event loop until `done()`, moving the clock only while nothing but the clock is awaited.
@@ -67,6 +69,9 @@ protected:
 
     TreasureFeatureStore features;
     std::unique_ptr<ReviewTreasureService> treasure;
+    CacheSettingsStore refresh{defaults};
+    CrowdShareSetting sharing{defaults};
+    HomeRegionSetting homeRegion{defaults};
     std::unique_ptr<RankingCache> chartCache;
     std::unique_ptr<ChartService> charts;
     std::unique_ptr<RankSnapshotStore> rankHistory;

@@ -10,7 +10,7 @@ using namespace tavlin;
 
 TEST(AppStoreLinks, AppPageIsOnTheStoreWebHost) {
     const Hosts hosts;
-    EXPECT_EQ(AppStoreLinks::app(284882215, StoreRegion(QStringLiteral("gb")), hosts)->toString(),
+    EXPECT_EQ(AppStoreLinks::app(284882215, *StoreRegion::of(QStringLiteral("gb")), hosts)->toString(),
               QStringLiteral("https://apps.apple.com/gb/app/id284882215"));
 }
 
@@ -21,10 +21,8 @@ TEST(AppStoreLinks, StorefrontOpensAsAWebPage) {
         return true;
     });
     const Hosts hosts;
-    AppStoreLinks::openStorefront(StoreRegion(QStringLiteral("jp")), opener, hosts);
-    AppStoreLinks::openStorefront(StoreRegion(QStringLiteral("zz")), opener, hosts);
-    EXPECT_EQ(opened, (QList<QUrl>{QUrl(QStringLiteral("https://apps.apple.com/jp/")),
-                                   QUrl(QStringLiteral("https://apps.apple.com/zz/"))}));
+    AppStoreLinks::openStorefront(*StoreRegion::of(QStringLiteral("jp")), opener, hosts);
+    EXPECT_EQ(opened, (QList<QUrl>{QUrl(QStringLiteral("https://apps.apple.com/jp/"))}));
 }
 
 TEST(AppStoreLinks, AppIdFromTypedOrPastedText) {

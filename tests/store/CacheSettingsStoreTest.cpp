@@ -19,16 +19,16 @@ TEST(CacheSettingsStore, OnlyTheFiveChoicesAreReadAndSelectingStoresOnce) {
     Defaults defaults(database);
     EXPECT_EQ(CacheSettingsStore(defaults).interval(), 1800);
 
-    defaults.setNumber(CacheSettingsStore::defaultsKey(), 900);
+    defaults.setNumber(CacheSettingsStore::key, 900);
     CacheSettingsStore store(defaults);
     EXPECT_EQ(store.interval(), 1800);
-    EXPECT_EQ(defaults.number(CacheSettingsStore::defaultsKey()), 900); // left as it was
+    EXPECT_EQ(defaults.number(CacheSettingsStore::key), 900); // left as it was
 
-    QSignalSpy changes(&store, &CacheSettingsStore::intervalChanged);
+    QSignalSpy changes(&store, &CacheSettingsStore::changed);
     store.select(Interval::oneDay);
     store.select(Interval::oneDay);
     EXPECT_EQ(changes.count(), 1);
-    EXPECT_EQ(defaults.number(CacheSettingsStore::defaultsKey()), 86400);
+    EXPECT_EQ(defaults.number(CacheSettingsStore::key), 86400);
     EXPECT_EQ(CacheSettingsStore(defaults).interval(), 86400);
 
     EXPECT_FALSE(CacheSettingsStore::fromSeconds(3600.5));

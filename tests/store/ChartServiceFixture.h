@@ -9,6 +9,7 @@
 #include "platform/Hosts.h"
 #include "platform/HttpClient.h"
 #include "platform/StorageStatus.h"
+#include "store/CacheSettingsStore.h"
 #include "store/ChartService.h"
 #include "store/LookupMetadataStore.h"
 #include "store/RankingCache.h"
@@ -47,7 +48,8 @@ protected:
     ReviewsCache reviews{std::nullopt, writer};
     StorePageGate pageGate;
     TavlinOnlineAPIService api{http, hosts, metadata, reviews, pageGate};
-    RankingCache cache{dir.path() + QStringLiteral("/charts"), defaults, writer};
+    CacheSettingsStore refresh{defaults};
+    RankingCache cache{dir.path() + QStringLiteral("/charts"), refresh, writer};
     ChartService charts{api, cache};
 };
 

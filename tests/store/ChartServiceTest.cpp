@@ -34,8 +34,9 @@ protected:
 
     ChartResult fetch(ChartFeed feedKind, std::stop_token token = {}, bool ignoringCache = false,
                       NewReleaseFeed variant = NewReleaseFeed::all) {
-        return test::runTask(charts.chart(StoreRegion(QStringLiteral("us")), feedKind, *AppGenre::genre(6014),
-                                          variant, ignoringCache, 20s, std::move(token)));
+        return test::runTask(charts.chart(*StoreRegion::of(QStringLiteral("us")), feedKind,
+                                          *AppGenre::genre(6014), variant, ignoringCache, 20s,
+                                          std::move(token)));
     }
     std::optional<RankingCache::CachedChart> cached(const QString& key) {
         return test::runTask(cache.staleChart(key));
@@ -49,12 +50,12 @@ protected:
 TEST(ChartServiceKey, NamesRegionFeedGenreAndTheNewReleaseVariant) {
     const AppGenre games = *AppGenre::genre(6014);
     const AppGenre all = *AppGenre::genre(0);
-    const StoreRegion us(QStringLiteral("us"));
+    const StoreRegion us = *StoreRegion::of(QStringLiteral("us"));
     EXPECT_EQ(ChartService::cacheKey(us, ChartFeed::free, games, NewReleaseFeed::paid),
               QStringLiteral("v2_us_free_6014"));
     EXPECT_EQ(ChartService::cacheKey(us, ChartFeed::rising, all, NewReleaseFeed::all),
               QStringLiteral("v2_us_rising_0"));
-    EXPECT_EQ(ChartService::cacheKey(StoreRegion(QStringLiteral("de")), ChartFeed::newReleases, games,
+    EXPECT_EQ(ChartService::cacheKey(*StoreRegion::of(QStringLiteral("de")), ChartFeed::newReleases, games,
                                      NewReleaseFeed::free),
               QStringLiteral("v3_de_new_free_6014"));
 }
@@ -128,7 +129,7 @@ TEST_F(ChartServiceTest, ACancelledCallerStillLeavesTheCacheWritten) {
     bool cancelled = false;
     auto waiting = [](ChartService& charts, std::stop_token token, bool& sawCancel) -> Task<void> {
         try {
-            co_await charts.chart(StoreRegion(QStringLiteral("us")), ChartFeed::grossing,
+            co_await charts.chart(*StoreRegion::of(QStringLiteral("us")), ChartFeed::grossing,
                                   *AppGenre::genre(6014), NewReleaseFeed::all, false, 20s, token);
         } catch (const Cancelled&) {
             sawCancel = true;

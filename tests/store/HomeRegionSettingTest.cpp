@@ -19,7 +19,7 @@ TEST(HomeRegionSetting, KeepsTheStoredTextAndResolvesOnlyCatalogueCodes) {
     const QString fallback = StoreRegionCatalog::systemDefaultCode();
     EXPECT_EQ(home.code(), fallback);
     int changes = 0;
-    QObject::connect(&home, &HomeRegionSetting::codeChanged, [&] { ++changes; });
+    QObject::connect(&home, &HomeRegionSetting::changed, [&] { ++changes; });
     const std::pair<QString, QString> cases[] = {
         {QStringLiteral("JP"), QStringLiteral("jp")},
         {QStringLiteral("xx"), fallback},

@@ -5,6 +5,7 @@
 #include "platform/Defaults.h"
 #include "platform/FileWriter.h"
 #include "platform/StorageStatus.h"
+#include "store/CacheSettingsStore.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
 
@@ -40,9 +41,7 @@ protected:
     QString file(const char* key) const {
         return folder() + QLatin1Char('/') + QLatin1String(key) + QStringLiteral(".json");
     }
-    std::unique_ptr<RankingCache> open() {
-        return std::make_unique<RankingCache>(folder(), defaults, writer);
-    }
+    std::unique_ptr<RankingCache> open() { return std::make_unique<RankingCache>(folder(), refresh, writer); }
     void TearDown() override {
         writer.flush();
         test::drainEvents();
@@ -52,6 +51,7 @@ protected:
     StorageStatus storage;
     Database database{dir.path() + QStringLiteral("/defaults.sqlite"), storage};
     Defaults defaults{database};
+    CacheSettingsStore refresh{defaults};
     FileWriter writer{storage};
     test::ScopedManualClock clock;
     QDateTime start = clock.clock.now();
@@ -105,7 +105,7 @@ TEST(RankingCacheMerging, AGapInTheFreshRanksNeverRepeatsARank) {
 }
 
 TEST_F(RankingCacheTest, EntriesExpireAfterTheStretchedIntervalAndStayAsFallback) {
-    defaults.setNumber(QStringLiteral("tavlin.cacheRefreshInterval"), 900); // not a choice: 1800
+    defaults.setNumber(CacheSettingsStore::key, 900); // not a choice: 1800
     auto cache = open();
     test::runTask(cache->store(rows(1, 3), QStringLiteral("v2_us_free_0"), start, false));
     const auto entry = test::runTask(cache->staleChart(QStringLiteral("v2_us_free_0")));

@@ -6,6 +6,7 @@
 #include "platform/Defaults.h"
 #include "platform/StorageStatus.h"
 #include "store/AppLookup.h"
+#include "store/CacheSettingsStore.h"
 #include "store/ChartService.h"
 #include "store/InAppPurchase.h"
 #include "store/RankingCache.h"
@@ -40,14 +41,15 @@ protected:
     StorageStatus storage;
     Database database{folder.path() + QStringLiteral("/defaults.sqlite"), storage};
     Defaults defaults{database};
-    RankingCache cache{folder.path() + QStringLiteral("/charts"), defaults, writer};
+    CacheSettingsStore refresh{defaults};
+    RankingCache cache{folder.path() + QStringLiteral("/charts"), refresh, writer};
     std::unique_ptr<ChartService> charts;
 };
 
 } // namespace
 
 TEST_F(StandInStoreTest, ChartsSearchLookupAndReviewsReadAsRows) {
-    const StoreRegion us(QStringLiteral("us"));
+    const StoreRegion us = *StoreRegion::of(QStringLiteral("us"));
     const auto chart = test::runTask(
         charts->chart(us, ChartFeed::free, *AppGenre::genre(6014), NewReleaseFeed::all, false, 20s, {}));
     ASSERT_EQ(chart.apps.size(), 200u);
@@ -74,7 +76,7 @@ TEST_F(StandInStoreTest, ChartsSearchLookupAndReviewsReadAsRows) {
 
 TEST_F(StandInStoreTest, StorePagesOfBothShapesGiveSemanticsAndPurchases) {
     // Odd ids are served in the older page shape, even ids in the one of December 2025.
-    const StoreRegion cn(QStringLiteral("cn"));
+    const StoreRegion cn = *StoreRegion::of(QStringLiteral("cn"));
     const auto chart = test::runTask(
         charts->chart(cn, ChartFeed::grossing, *AppGenre::genre(6014), NewReleaseFeed::all, false, 20s, {}));
     bool purchasesInShape[2] = {false, false};

@@ -21,8 +21,10 @@ TEST(StoreRegion, CatalogueHoldsEveryStorefrontOnce) {
 }
 
 TEST(StoreRegion, OfTakesEitherCaseAndRefusesAnUnknownCode) {
-    EXPECT_EQ(StoreRegion::of(str("xk")), StoreRegion(str("xk")));
-    EXPECT_EQ(StoreRegion::of(str("GB")), StoreRegion(str("gb")));
+    EXPECT_EQ(StoreRegion::of(str("xk"))->code(), str("xk"));
+    EXPECT_EQ(StoreRegion::of(str("GB"))->code(), str("gb"));
+    EXPECT_EQ(StoreRegion::codeOrAsGiven(str("GB")), str("gb"));
+    EXPECT_EQ(StoreRegion::codeOrAsGiven(str("Atlantis")), str("Atlantis"));
     for (const char* refused : {"", "zz", " gb", "gbr", "uk"})
         EXPECT_FALSE(StoreRegion::of(str(refused))) << refused;
     EXPECT_EQ(StoreRegion::orSystemDefault(str("zz")).code(), StoreRegionCatalog::systemDefaultCode());
@@ -32,33 +34,30 @@ TEST(StoreRegion, OfTakesEitherCaseAndRefusesAnUnknownCode) {
 }
 
 TEST(StoreRegion, SwitchAddressNeedsAnExactStorefront) {
-    const auto gb = StoreRegion(str("gb")).storefrontSwitchURL(str("apps.apple.com"));
+    const auto gb = StoreRegion::of(str("gb"))->storefrontSwitchURL(str("apps.apple.com"));
     ASSERT_TRUE(gb);
     EXPECT_EQ(gb->query(), str("dsf=143444&cc=gb"));
     EXPECT_EQ(gb->scheme(), str("itms-apps"));
-    EXPECT_FALSE(StoreRegion(str("xx")).storefrontSwitchURL(str("apps.apple.com")));
-    EXPECT_FALSE(StoreRegion(str("GB")).storefrontSwitchURL(str("apps.apple.com")));
 }
 
 TEST(StoreRegion, FlagsAreRegionalIndicatorsExceptFallbackCodes) {
-    EXPECT_EQ(StoreRegion(str("us")).flag(), str("🇺🇸"));
-    EXPECT_EQ(StoreRegion(str("tw")).flag(), str("TW"));
-    EXPECT_FALSE(StoreRegion(str("tw")).flagEmoji());
-    EXPECT_EQ(StoreRegion(str("xk")).flag(), str("XK"));
+    EXPECT_EQ(StoreRegion::of(str("us"))->flag(), str("🇺🇸"));
+    EXPECT_EQ(StoreRegion::of(str("tw"))->flag(), str("TW"));
+    EXPECT_FALSE(StoreRegion::of(str("tw"))->flagEmoji());
+    EXPECT_EQ(StoreRegion::of(str("xk"))->flag(), str("XK"));
 }
 
 TEST(StoreRegion, NamesFollowTheInterfaceLanguage) {
-    const StoreRegion hk(str("hk"));
+    const StoreRegion hk = *StoreRegion::of(str("hk"));
     EXPECT_EQ(hk.localizedName(str("zh-Hant")), str("中國香港"));
     EXPECT_EQ(hk.localizedName(str("zh-Hans")), str("中国香港"));
-    EXPECT_EQ(StoreRegion(str("de")).localizedName(str("en")), str("Germany"));
-    EXPECT_EQ(StoreRegion(str("de")).localizedName(str("fr")), str("Allemagne"));
-    EXPECT_EQ(StoreRegion(str("de")).localizedName(str("ja")), str("ドイツ"));
-    EXPECT_EQ(StoreRegion(str("qq")).localizedName(str("en")), str("QQ"));
+    EXPECT_EQ(StoreRegion::of(str("de"))->localizedName(str("en")), str("Germany"));
+    EXPECT_EQ(StoreRegion::of(str("de"))->localizedName(str("fr")), str("Allemagne"));
+    EXPECT_EQ(StoreRegion::of(str("de"))->localizedName(str("ja")), str("ドイツ"));
 }
 
 TEST(StoreRegion, FilterMatchesCodeAndNames) {
-    const StoreRegion de(str("de"));
+    const StoreRegion de = *StoreRegion::of(str("de"));
     for (const char* query : {"", "  ", "DE", "ger", "德国"})
         EXPECT_TRUE(de.matches(str(query), str("en"))) << query;
     EXPECT_TRUE(de.matches(str("德国"), str("ar")));
@@ -68,9 +67,9 @@ TEST(StoreRegion, FilterMatchesCodeAndNames) {
                                       {"lc", "Saint Lucia"},
                                       {"lc", "st lucia"},
                                       {"kn", "saint kitts"},
-                                      {"cw", "curacao"}})
-        EXPECT_TRUE(StoreRegion(str(code)).matches(str(query), str("en"))) << query;
-    EXPECT_FALSE(StoreRegion(str("lc")).matches(str("saint kitts"), str("en")));
+                                      {"ci", "cote d"}})
+        EXPECT_TRUE(StoreRegion::of(str(code))->matches(str(query), str("en"))) << query;
+    EXPECT_FALSE(StoreRegion::of(str("lc"))->matches(str("saint kitts"), str("en")));
 }
 
 TEST(StorefrontLanguage, LaterRowsWinAndUnknownStorefrontsReadAsEnglish) {
@@ -91,7 +90,7 @@ TEST(StoreRegion, SortedFollowsTheLanguagesCollation) {
     ASSERT_EQ(english.size(), 175u);
     EXPECT_EQ(english.front().localizedName(str("en")), str("Afghanistan"));
     const auto position = [](const std::vector<StoreRegion>& regions, const char* code) {
-        return std::find(regions.begin(), regions.end(), StoreRegion(str(code))) - regions.begin();
+        return std::find(regions.begin(), regions.end(), *StoreRegion::of(str(code))) - regions.begin();
     };
     EXPECT_LT(position(english, "fr"), position(english, "de")) << "France before Germany";
     const auto german = StoreRegionCatalog::sorted(str("de"));

@@ -41,7 +41,7 @@ protected:
     void later(std::chrono::milliseconds by = 5s) { clock.clock.advance(by); }
 
     std::vector<InAppPurchase> purchases(const char* region = "cn", qint64 appId = 42) {
-        return runTask(service->inAppPurchases(appId, StoreRegion(QString::fromUtf8(region)), {}));
+        return runTask(service->inAppPurchases(appId, *StoreRegion::of(QString::fromUtf8(region)), {}));
     }
     test::ScopedManualClock clock;
 };
@@ -76,30 +76,31 @@ TEST_F(StorePagesTest, APageWithoutPurchasesIsRememberedToo) {
 TEST_F(StorePagesTest, ARateLimitBlocksEveryStorePageForNinetySeconds) {
     serve(u"/cn/app/id42"_s, {}, 403);
     serve(u"/jp/app/id42"_s, storePage(semanticsData));
-    EXPECT_EQ(test::storeErrorOf(service->inAppPurchases(42, StoreRegion(u"cn"_s), {})),
+    EXPECT_EQ(test::storeErrorOf(service->inAppPurchases(42, *StoreRegion::of(u"cn"_s), {})),
               TavlinOnlineAPIError::rateLimited);
     later(89s);
-    EXPECT_EQ(test::storeErrorOf(service->storeSemantics(42, StoreRegion(u"jp"_s), {})),
+    EXPECT_EQ(test::storeErrorOf(service->storeSemantics(42, *StoreRegion::of(u"jp"_s), {})),
               TavlinOnlineAPIError::rateLimited);
     EXPECT_EQ(server.requests().size(), 1u);
     later(1s);
-    EXPECT_EQ(runTask(service->storeSemantics(42, StoreRegion(u"jp"_s), {})).subtitle, u"Write & share"_s);
+    EXPECT_EQ(runTask(service->storeSemantics(42, *StoreRegion::of(u"jp"_s), {})).subtitle,
+              u"Write & share"_s);
 }
 
 TEST_F(StorePagesTest, PagesWithoutDataAndFailedPagesAreErrorsNotCached) {
     serve(u"/cn/app/id1"_s, "<html>no data here</html>");
     serve(u"/cn/app/id2"_s, storePage(purchasesData), 500);
     serve(u"/cn/app/id3"_s, "\xff\xfe<script id=\"serialized-server-data\">{}</script>");
-    EXPECT_EQ(test::storeErrorOf(service->inAppPurchases(1, StoreRegion(u"cn"_s), {})),
+    EXPECT_EQ(test::storeErrorOf(service->inAppPurchases(1, *StoreRegion::of(u"cn"_s), {})),
               TavlinOnlineAPIError::decoding);
     later();
-    EXPECT_EQ(test::storeErrorOf(service->inAppPurchases(2, StoreRegion(u"cn"_s), {})),
+    EXPECT_EQ(test::storeErrorOf(service->inAppPurchases(2, *StoreRegion::of(u"cn"_s), {})),
               TavlinOnlineAPIError::server);
     later();
-    EXPECT_EQ(test::storeErrorOf(service->inAppPurchases(3, StoreRegion(u"cn"_s), {})),
+    EXPECT_EQ(test::storeErrorOf(service->inAppPurchases(3, *StoreRegion::of(u"cn"_s), {})),
               TavlinOnlineAPIError::decoding);
     later();
-    EXPECT_EQ(test::storeErrorOf(service->inAppPurchases(1, StoreRegion(u"cn"_s), {})),
+    EXPECT_EQ(test::storeErrorOf(service->inAppPurchases(1, *StoreRegion::of(u"cn"_s), {})),
               TavlinOnlineAPIError::decoding);
     EXPECT_EQ(server.requests().size(), 4u);
 }
@@ -108,10 +109,10 @@ TEST_F(StorePagesTest, SemanticsAreKeptPerStorefront) {
     serve(u"/jp/app/id42"_s, storePage(semanticsData));
     serve(u"/de/app/id42"_s, storePage(R"({"data":[{"data":{"lockup":{"subtitle":"Notizen"}}}]})"));
     const StoreSemantics japan{u"Write & share"_s, u""_s, u"A notebook."_s};
-    EXPECT_EQ(runTask(service->storeSemantics(42, StoreRegion(u"jp"_s), {})), japan);
+    EXPECT_EQ(runTask(service->storeSemantics(42, *StoreRegion::of(u"jp"_s), {})), japan);
     later();
-    EXPECT_EQ(runTask(service->storeSemantics(42, StoreRegion(u"de"_s), {})).subtitle, u"Notizen"_s);
+    EXPECT_EQ(runTask(service->storeSemantics(42, *StoreRegion::of(u"de"_s), {})).subtitle, u"Notizen"_s);
     later();
-    EXPECT_EQ(runTask(service->storeSemantics(42, StoreRegion(u"jp"_s), {})), japan);
+    EXPECT_EQ(runTask(service->storeSemantics(42, *StoreRegion::of(u"jp"_s), {})), japan);
     EXPECT_EQ(server.requests().size(), 2u);
 }

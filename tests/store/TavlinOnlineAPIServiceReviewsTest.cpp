@@ -37,7 +37,7 @@ protected:
         });
     }
     std::vector<AppReview> reviews(qint64 page = 1) {
-        return runTask(service->reviews(42, StoreRegion(u"us"_s), page, {}));
+        return runTask(service->reviews(42, *StoreRegion::of(u"us"_s), page, {}));
     }
 
     int received = 0;
@@ -133,7 +133,7 @@ TEST_F(ReviewPagesTest, ACancelledCallerGetsCancelled) {
                           .arg(QString::fromUtf8(sort)),
                       Script::delayed(std::chrono::seconds(5)));
     std::stop_source stop;
-    auto task = service->reviews(42, StoreRegion(u"us"_s), 1, stop.get_token());
+    auto task = service->reviews(42, *StoreRegion::of(u"us"_s), 1, stop.get_token());
     test::spinUntil([&] { return server.requests().size() == 4; });
     stop.request_stop();
     EXPECT_THROW(runTask(std::move(task)), Cancelled);

@@ -15,7 +15,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const StoreRegion gb(QStringLiteral("gb"));
+const StoreRegion gb = *StoreRegion::of(QStringLiteral("gb"));
 
 QStringList words(const char* list) {
     return QString::fromLatin1(list).split(u' ');

@@ -84,11 +84,6 @@ TEST_F(ReviewTreasureServiceTest, CrawlsOneStorefrontAnalysesAndCachesThenAnswer
     EXPECT_TRUE(server.requests().empty()) << "a fresh cached report needs no request";
 }
 
-TEST_F(ReviewTreasureServiceTest, AStorefrontNotServedIsTheSystemDefaultOne) {
-    EXPECT_EQ(ReviewTreasureService::normalizedRegion(u"DE"_qs), u"de");
-    EXPECT_EQ(ReviewTreasureService::normalizedRegion(u"xx"_qs), StoreRegionCatalog::systemDefaultCode());
-}
-
 TEST_F(ReviewTreasureServiceTest, AnAppTheStoreDoesNotKnowRaisesTheStoreError) {
     const Outcome outcome = report(99, u"us"_qs);
     EXPECT_FALSE(outcome.report);

@@ -27,11 +27,6 @@ struct Accumulator {
     int strongVotes = 0;
 };
 
-QString storefrontOr(const QString& regionCode, const QString& fallback) {
-    const auto region = StoreRegion::of(regionCode);
-    return region ? region->code() : fallback;
-}
-
 void add(Accumulator& accumulator, const TreasureTag& tag, std::int64_t appId) {
     accumulator.reviews = saturatingAdd(accumulator.reviews, std::max<std::int64_t>(tag.reviewCount, 0));
     accumulator.apps.insert(appId);
@@ -125,14 +120,14 @@ Task<std::optional<TreasureReport>>
 MissionForensicsService::fetchReport(std::int64_t appId, QString regionCode, std::stop_token token) const {
     StoreSemantics semantics;
     try {
-        semantics =
-            co_await store_->storeSemantics(appId, StoreRegion(storefrontOr(regionCode, regionCode)), token);
+        if (const auto storefront = StoreRegion::of(regionCode))
+            semantics = co_await store_->storeSemantics(appId, *storefront, token);
     } catch (const Cancelled&) {
         throw;
     } catch (...) {
     }
     throwIfStopped(token);
-    const QString treasureRegion = storefrontOr(regionCode, StoreRegionCatalog::systemDefaultCode());
+    const QString treasureRegion = StoreRegion::orSystemDefault(regionCode).code();
     try {
         std::optional<TreasureReport> report =
             co_await treasure_->report(appId, treasureRegion, TreasureScanMode::deep,

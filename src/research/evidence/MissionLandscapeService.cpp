@@ -26,15 +26,17 @@ MissionLandscapeService::MissionLandscapeService(int maxConcurrent, TavlinOnline
 Task<std::vector<MissionLandscape>> MissionLandscapeService::fetch(std::vector<std::int64_t> appIds,
                                                                    QString regionCode,
                                                                    std::stop_token token) const {
-    const QString region = StoreRegion::of(regionCode).value_or(StoreRegion(regionCode)).code();
+    const auto storefront = StoreRegion::of(regionCode);
+    if (!storefront)
+        co_return {}; // no lookup there could give a row
     // Every maxConcurrent-th finished lookup pauses before its permit lets the next one start.
     const auto rows = co_await boundedMap(
         std::move(appIds), maxConcurrent_, token,
-        [this, region](std::int64_t appId, std::stop_token stop) -> Task<std::optional<MissionLandscape>> {
+        [this, region = *storefront](std::int64_t appId,
+                                     std::stop_token stop) -> Task<std::optional<MissionLandscape>> {
             std::optional<MissionLandscape> row;
             try {
-                row = MissionLandscape::from(
-                    co_await store_->lookup(appId, StoreRegion(region), lookupTimeout, stop));
+                row = MissionLandscape::from(co_await store_->lookup(appId, region, lookupTimeout, stop));
             } catch (const Cancelled&) {
                 throw;
             } catch (...) {

@@ -40,6 +40,7 @@ struct MissionLaunchDigest {
     // The sources that could not be read this time, so their signals are missing rather than none. Said
     // on screen, never stored.
     std::vector<MissionLaunchSignal::Source> unreadSources = {};
+    static constexpr std::size_t uncodedFields = 1;
 
     static const MissionLaunchDigest& empty();
 

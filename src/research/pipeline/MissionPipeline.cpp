@@ -4,8 +4,8 @@
 #include "core/Clock.h"
 #include "core/Log.h"
 #include "core/Numbers.h"
+#include "llm/AutoAuditSetting.h"
 #include "llm/LLMAccountStore.h"
-#include "platform/Defaults.h"
 #include "platform/HttpClient.h"
 #include "research/evidence/MissionChartDataService.h"
 #include "research/evidence/MissionLaunchRadarService.h"
@@ -15,6 +15,7 @@
 #include "research/planning/CompetitorPreferenceStore.h"
 #include "store/AppLookup.h"
 #include "store/AppStoreLinks.h"
+#include "store/HomeRegionSetting.h"
 #include "store/StoreRegion.h"
 #include "store/TavlinOnlineAPIService.h"
 
@@ -47,11 +48,6 @@ MissionCompetitor competitorFrom(const AppLookup& lookup) {
     rival.ratingCount = lookup.ratingCount;
     rival.reason = MissionCompetitorReason::keywordMatch;
     return rival;
-}
-
-// A storefront code in lower case; anything else as it is.
-QString lookupRegion(const QString& code) {
-    return StoreRegion::of(code).value_or(StoreRegion(code)).code();
 }
 
 std::int64_t sizeSum(std::initializer_list<std::size_t> sizes) {
@@ -97,12 +93,11 @@ void MissionPipeline::setSelectedDirection(std::optional<MissionDirection> direc
 }
 
 QString MissionPipeline::homeRegionCode() const {
-    const QString stored = services_->defaults.text(homeRegionKey).value_or(QString());
-    return StoreRegion::orSystemDefault(stored.trimmed()).code();
+    return StoreRegion::orSystemDefault(services_->homeRegion.code().trimmed()).code();
 }
 
 bool MissionPipeline::autoAuditEnabled() const {
-    return services_->defaults.boolean(autoAuditKey).value_or(true);
+    return services_->autoAudit.value();
 }
 
 // ---- run identity
@@ -343,8 +338,8 @@ Task<bool> MissionPipeline::addCompetitor(QString text, std::stop_token token) {
     assign(isAddingCompetitor_, true);
     std::optional<AppLookup> found;
     try {
-        found = co_await services_->store.lookup(*appId, StoreRegion(lookupRegion(scanRegionCode_)),
-                                                 addLookupTimeout, token);
+        if (const auto storefront = StoreRegion::of(scanRegionCode_))
+            found = co_await services_->store.lookup(*appId, *storefront, addLookupTimeout, token);
     } catch (const Cancelled&) {
         if (!lifetime.stop_requested() && runID_ == gateRun)
             assign(isAddingCompetitor_, false);
@@ -396,7 +391,7 @@ Task<void> MissionPipeline::runForensics(QUuid id, std::vector<MissionCompetitor
     const std::stop_token lifetime = stages_.token();
     const auto services = services_;
     auto landscapesTask = services->landscapes.landscapes(confirmed, region, token);
-    auto metadataTask = services->profiler.profile(confirmed, lookupRegion(region), token);
+    auto metadataTask = services->profiler.profile(confirmed, StoreRegion::codeOrAsGiven(region), token);
     std::vector<QString> launchTerms = terms_ ? terms_->searchTerms(launchTermLimit) : std::vector<QString>{};
     for (const auto& rival : confirmed)
         launchTerms.push_back(rival.name);

@@ -35,7 +35,8 @@ namespace tavlin {
 
 class Clock;
 class CompetitorPreferenceStore;
-class Defaults;
+class AutoAuditSetting;
+class HomeRegionSetting;
 class MissionHistoryStore;
 class MissionLaunchRadarService;
 class OfficeMissionBoard;
@@ -45,8 +46,6 @@ class MissionPipeline : public QObject {
     Q_OBJECT
 
 public:
-    static inline const QString autoAuditKey = QStringLiteral("tavlin.ai.autoAudit");
-    static inline const QString homeRegionKey = QStringLiteral("tavlin.selectedRegionCode");
     static constexpr std::chrono::seconds addLookupTimeout{20};
     static constexpr int evidenceConcurrency = 4;
     static constexpr std::size_t launchTermLimit = 12;
@@ -57,7 +56,8 @@ public:
         CompetitorPreferenceStore& preferences;
         MissionHistoryStore& history;
         TavlinOnlineAPIService& store;
-        Defaults& defaults;
+        const HomeRegionSetting& homeRegion;
+        const AutoAuditSetting& autoAudit;
         MissionLandscapeService landscapes;
         MissionMetadataProfiler profiler;
         MissionLaunchRadarService& launchRadar;

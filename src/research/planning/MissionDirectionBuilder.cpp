@@ -52,7 +52,7 @@ Task<std::vector<MissionDirection>> MissionDirectionBuilder::build(ResearchExecu
     const std::vector<AppGenre> chosen = genres(plan, prompt);
     if (chosen.empty())
         co_return {};
-    const QString code = StoreRegion::of(regionCode).value_or(StoreRegion(regionCode)).code();
+    const QString code = StoreRegion::codeOrAsGiven(regionCode);
     const auto chartMap = co_await charts(chosen, code, token);
     LookupMetadataStore& lookups = profiler_.lookupMetadata();
 
@@ -119,12 +119,15 @@ std::vector<AppGenre> MissionDirectionBuilder::genres(const ResearchExecutionPla
 Task<std::map<int, std::vector<RankingApp>>>
 MissionDirectionBuilder::charts(std::vector<AppGenre> genres, QString region, std::stop_token token) const {
     ChartService* service = charts_;
+    const auto storefront = StoreRegion::of(region);
+    if (!storefront)
+        co_return {};
     const auto rows = co_await boundedMap(
         genres, int(genreLimit), token,
-        [service, region](AppGenre genre,
-                          std::stop_token stop) -> Task<std::pair<int, std::vector<RankingApp>>> {
+        [service, storefront = *storefront](
+            AppGenre genre, std::stop_token stop) -> Task<std::pair<int, std::vector<RankingApp>>> {
             try {
-                ChartResult chart = co_await service->chart(StoreRegion(region), ChartFeed::free, genre,
+                ChartResult chart = co_await service->chart(storefront, ChartFeed::free, genre,
                                                             NewReleaseFeed::all, false, chartTimeout, stop);
                 co_return std::pair{genre.id, std::move(chart.apps)};
             } catch (const Cancelled&) {

@@ -136,12 +136,13 @@ Task<QString> MissionMarketProbeTool::runChart(MissionToolCall call, QString def
     const ChartFeed feed = resolveFeed(argument(call, u"feed"_s));
     const int limit = clamp(argument(call, u"limit"_s), 15, 5, 20);
     try {
-        const ChartResult chart = co_await charts_->chart(StoreRegion(*region), feed, *genre,
-                                                          NewReleaseFeed::all, false, chartTimeout, token);
+        const ChartResult chart =
+            co_await charts_->chart(*region, feed, *genre, NewReleaseFeed::all, false, chartTimeout, token);
         QStringList lines{u"TOOL RESULT search_chart { genre="_s + genre->englishName + u", feed="_s +
-                          rawValue(feed) + u", region="_s + region->toUpper() + u" }:"_s};
+                          rawValue(feed) + u", region="_s + region->code().toUpper() + u" }:"_s};
         // Chart rows carry no rating: the metadata of earlier lookups fills it in where there is some.
-        lines << format(co_await store_->lookupMetadata().withRatings(chart.apps, *region, token), limit);
+        lines << format(co_await store_->lookupMetadata().withRatings(chart.apps, region->code(), token),
+                        limit);
         co_return lines.join(u'\n');
     } catch (const StoreError& error) {
         co_return u"TOOL ERROR search_chart: "_s + error.description();
@@ -167,9 +168,9 @@ Task<QString> MissionMarketProbeTool::runSearch(MissionToolCall call, QString de
     }
     const int limit = clamp(argument(call, u"limit"_s), 10, 5, 15);
     try {
-        const auto apps = co_await store_->searchApps(term, StoreRegion(*region), genreId, token);
-        QStringList lines{u"TOOL RESULT search_apps { term="_s + term + u", region="_s + region->toUpper() +
-                          u" }:"_s};
+        const auto apps = co_await store_->searchApps(term, *region, genreId, token);
+        QStringList lines{u"TOOL RESULT search_apps { term="_s + term + u", region="_s +
+                          region->code().toUpper() + u" }:"_s};
         lines << format(apps, limit);
         co_return lines.join(u'\n');
     } catch (const StoreError& error) {
@@ -177,16 +178,14 @@ Task<QString> MissionMarketProbeTool::runSearch(MissionToolCall call, QString de
     }
 }
 
-std::optional<QString> MissionMarketProbeTool::resolveRegion(const std::optional<QString>& argument,
-                                                             const QString& fallback) {
+std::optional<StoreRegion> MissionMarketProbeTool::resolveRegion(const std::optional<QString>& argument,
+                                                                 const QString& fallback) {
     QString candidate = argument.value_or(QString()).trimmed();
     if (candidate.isEmpty())
         candidate = fallback;
-    if (const auto region = StoreRegion::of(candidate))
-        return region->code();
-    if (const auto region = StoreRegion::of(fallback))
-        return region->code();
-    return std::nullopt;
+    if (auto region = StoreRegion::of(candidate))
+        return region;
+    return StoreRegion::of(fallback);
 }
 
 int MissionMarketProbeTool::clamp(const std::optional<QString>& argument, int fallback, int low, int high) {

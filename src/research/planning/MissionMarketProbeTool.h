@@ -5,6 +5,7 @@
 // text lines for the model. Every problem becomes a "TOOL ERROR" line; nothing is thrown.
 
 #include "core/Task.h"
+#include "store/StoreRegion.h"
 
 #include <QString>
 #include <map>
@@ -37,8 +38,8 @@ public:
                           std::stop_token token = {}) const;
 
     // Exposed for tests: the parts of a call that involve no request.
-    static std::optional<QString> resolveRegion(const std::optional<QString>& argument,
-                                                const QString& fallback);
+    static std::optional<StoreRegion> resolveRegion(const std::optional<QString>& argument,
+                                                    const QString& fallback);
     static int clamp(const std::optional<QString>& argument, int fallback, int low, int high);
     static QStringList format(const std::vector<RankingApp>& apps, int limit);
 

@@ -40,10 +40,6 @@ Task<void> pauseAWhile(std::stop_token token) {
 
 constexpr char16_t titleSeparators[] = u"、,，|｜/／·•;；&+＆\n";
 
-QString normalizedRegion(const QString& code) {
-    return StoreRegion::of(code).value_or(StoreRegion(code)).code();
-}
-
 // Counts texts by their lower-cased trimmed form and shows each by the first form met.
 class Counter {
 public:
@@ -122,7 +118,7 @@ Task<MissionMetadataDigest> MissionMetadataProfiler::profile(std::vector<Mission
     std::copy_if(ids.begin(), ids.end(), std::back_inserter(missing),
                  [&](std::int64_t id) { return !cached.contains(id); });
     if (!missing.empty()) {
-        co_await fetchMetadata(missing, normalizedRegion(regionCode), token);
+        co_await fetchMetadata(missing, StoreRegion::codeOrAsGiven(regionCode), token);
         cached.merge(co_await cachedMetadata(missing, regionCode, token));
     }
     if (cached.empty())
@@ -166,11 +162,14 @@ Task<void> MissionMetadataProfiler::fetchMetadata(std::vector<std::int64_t> ids,
     if (maxConcurrent_ < 1)
         co_return;
     TavlinOnlineAPIService* service = service_;
+    const auto storefront = StoreRegion::of(regionCode);
+    if (!storefront)
+        co_return; // the apps stay without metadata, as a failed lookup leaves them
     co_await boundedMap(
         std::move(ids), maxConcurrent_, token,
-        [service, regionCode](std::int64_t id, std::stop_token stop) -> Task<bool> {
+        [service, storefront = *storefront](std::int64_t id, std::stop_token stop) -> Task<bool> {
             try {
-                co_await service->lookup(id, StoreRegion(regionCode), lookupTimeout, stop);
+                co_await service->lookup(id, storefront, lookupTimeout, stop);
             } catch (...) {
                 // The app simply stays without metadata.
             }
@@ -183,16 +182,17 @@ Task<std::map<std::int64_t, std::vector<MetadataPurchase>>>
 MissionMetadataProfiler::purchases(std::vector<std::int64_t> ids, QString regionCode,
                                    std::stop_token token) const {
     std::map<std::int64_t, std::vector<MetadataPurchase>> lists;
-    if (regionCode.toLower() != u"cn"_s || ids.empty() || maxConcurrent_ < 1)
+    const auto region = StoreRegion::of(regionCode);
+    if (!region || region->code() != u"cn"_s || ids.empty() || maxConcurrent_ < 1)
         co_return lists;
     TavlinOnlineAPIService* service = service_;
-    const QString region = normalizedRegion(regionCode);
     const std::vector<std::vector<MetadataPurchase>> listed = co_await boundedMap(
         ids, maxConcurrent_, token,
-        [service, region](std::int64_t id, std::stop_token stop) -> Task<std::vector<MetadataPurchase>> {
+        [service, region = *region](std::int64_t id,
+                                    std::stop_token stop) -> Task<std::vector<MetadataPurchase>> {
             std::vector<MetadataPurchase> purchases;
             try {
-                const auto found = co_await service->inAppPurchases(id, StoreRegion(region), stop);
+                const auto found = co_await service->inAppPurchases(id, region, stop);
                 for (const InAppPurchase& purchase : found) {
                     if (purchases.size() >= purchaseLimit)
                         break;

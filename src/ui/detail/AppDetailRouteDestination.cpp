@@ -16,7 +16,7 @@
 namespace tavlin {
 
 StoreRegion routeRegion(const QString& code) {
-    return StoreRegion::of(code).value_or(StoreRegion(code));
+    return StoreRegion::orSystemDefault(code);
 }
 
 AppDetailRouteDestination::AppDetailRouteDestination(kit::NavigationStack& stack,

@@ -17,7 +17,7 @@ namespace kit {
 class NavigationStack;
 }
 
-// A route's storefront: the code in lower case when it is a catalogue code, else the code unchanged.
+// A route's storefront: the one its code names, else the system default.
 StoreRegion routeRegion(const QString& code);
 
 class AppDetailRouteDestination : public QObject {

@@ -11,8 +11,8 @@
 namespace tavlin {
 
 class AppRankScanner;
-class Defaults;
 class FavoritesStore;
+class HomeRegionSetting;
 class ReviewPromptService;
 class TavlinOnlineAPIService;
 class TreasureAnalyzer;
@@ -29,7 +29,7 @@ struct AppDetailServices {
     DesktopServices desktop;
     TavlinOnlineAPIService& storeClient;
     AppRankScanner& rankScanner;
-    Defaults& defaults; // where a saved review report reads the home storefront
+    const HomeRegionSetting& homeRegion; // where a saved review report starts its storefront
 };
 
 } // namespace tavlin

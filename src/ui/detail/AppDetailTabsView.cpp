@@ -72,7 +72,7 @@ QWidget* AppDetailTabsView::insightsContent() const {
         app_, region_, [](const QuadrantTerms& terms) -> QWidget* { return new QuadrantMiniMap(terms); },
         services_.treasureScans, services_.treasureHistory,
         TreasureReportServices{services_.treasureAnalyzer, services_.translating, services_.desktop,
-                               services_.defaults});
+                               services_.homeRegion});
     insights->setObjectName(QStringLiteral("aiInsights"));
     return insights;
 }

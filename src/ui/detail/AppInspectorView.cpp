@@ -30,14 +30,14 @@ AppInspectorView::AppInspectorView(InspectorStore& inspector, HomeRegionSetting&
     layout->setSpacing(0);
     connect(&inspector_, &InspectorStore::selectionChanged, this, &AppInspectorView::rebuild);
     connect(&inspector_, &InspectorStore::selectionRegionChanged, this, &AppInspectorView::rebuild);
-    connect(&homeRegion_, &HomeRegionSetting::codeChanged, this, &AppInspectorView::rebuild);
+    connect(&homeRegion_, &HomeRegionSetting::changed, this, &AppInspectorView::rebuild);
     rebuild();
 }
 
 StoreRegion AppInspectorView::region() const {
     if (inspector_.selectionRegion())
         return *inspector_.selectionRegion();
-    return resolvedHomeRegion(homeRegion_.code());
+    return homeRegion_.resolved();
 }
 
 // In place: the loaded records, the rank scan and the tab stay; the pages pushed on the inspector are made

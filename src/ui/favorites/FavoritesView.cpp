@@ -40,7 +40,7 @@ namespace {
 const QString searchSurface = QStringLiteral("favorites_add");
 
 StoreRegion catalogueRegion(const QString& code, const QString& fallback) {
-    return StoreRegion::of(code).value_or(resolvedHomeRegion(fallback));
+    return StoreRegion::of(code).value_or(StoreRegion::orSystemDefault(fallback));
 }
 
 } // namespace
@@ -81,7 +81,7 @@ FavoritesView::FavoritesView(FavoritesPageServices services, QWidget* parent)
         std::vector<View> sections;
         if (!shown.debouncedInput.isEmpty())
             sections.emplace_back(FavoritesSearchResults{
-                services_.images, shown.state, shown.results, StoreRegion(shown.addRegion),
+                services_.images, shown.state, shown.results, StoreRegion::orSystemDefault(shown.addRegion),
                 shown.favoriteKeys, shown.addingAppId, shown.isAdding,
                 [this](const RankingApp& app) { add(app.appId, app.appId); },
                 [this] {
@@ -132,7 +132,7 @@ FavoritesView::FavoritesView(FavoritesPageServices services, QWidget* parent)
     connect(search_, &AppSearchViewModel::stateChanged, this, &FavoritesView::refreshContent);
     connect(search_, &AppSearchViewModel::resultsChanged, this, &FavoritesView::refreshContent);
     connect(&services_.commands, &AppCommandCenter::refreshTokenChanged, this, &FavoritesView::refreshRanks);
-    connect(&services_.homeRegion, &HomeRegionSetting::codeChanged, this, [this] {
+    connect(&services_.homeRegion, &HomeRegionSetting::changed, this, [this] {
         refreshBar();
         restartSearch();
         refreshContent();

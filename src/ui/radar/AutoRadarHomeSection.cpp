@@ -204,7 +204,7 @@ void AutoRadarHomeSection::runNow() {
         return;
     const DailyRadarConfig config = services_.environment.store.config();
     startRun(services_.service, config,
-             runInput(config, HomeRegionSetting(services_.defaults).code(), services_.favorites.favorites()),
+             runInput(config, services_.homeRegion.code(), services_.favorites.favorites()),
              Clock::shared().now());
 }
 

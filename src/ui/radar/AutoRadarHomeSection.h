@@ -31,6 +31,7 @@ class DailyRadarPreferenceBar;
 class DailyRadarService;
 class Defaults;
 class FavoritesStore;
+class HomeRegionSetting;
 namespace kit {
 template <class T>
 class Bound;
@@ -40,7 +41,8 @@ struct AutoRadarHomeServices {
     DailyRadarEnvironment environment;
     DailyRadarService& service;
     FavoritesStore& favorites;
-    Defaults& defaults; // the expanded flag and the home region
+    Defaults& defaults; // the expanded flag
+    const HomeRegionSetting& homeRegion;
     std::function<Task<MissionLaunchDigest>(std::stop_token)> mediaDigest;
 };
 

@@ -183,6 +183,8 @@ void RankingsTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     case RankingsColumn::favorite:
         paintFavorite(cell);
         break;
+    case RankingsColumn::count:
+        break;
     }
     painter->restore();
 }

@@ -24,9 +24,14 @@ bool RankingsColumns::shown(RankingsColumn column, qreal tableWidth) {
         return tableWidth >= wideTable;
     case RankingsColumn::rating:
         return tableWidth >= ratedTable;
-    default:
+    case RankingsColumn::rank:
+    case RankingsColumn::application:
+    case RankingsColumn::favorite:
         return true;
+    case RankingsColumn::count:
+        break;
     }
+    return false;
 }
 
 RankingsTableModel::RankingsTableModel(ImageMemoryCache& images, QObject* parent)
@@ -134,6 +139,8 @@ QString RankingsTableModel::cellText(int row, RankingsColumn column) const {
         return ratingCell(shown).value;
     case RankingsColumn::favorite:
         return isFavorite(row) ? localized("Remove") : localized("Favorite");
+    case RankingsColumn::count:
+        break;
     }
     return {};
 }
@@ -173,6 +180,8 @@ QVariant RankingsTableModel::headerData(int section, Qt::Orientation orientation
         return localized("Rating");
     case RankingsColumn::favorite:
         return QString();
+    case RankingsColumn::count:
+        break;
     }
     return {};
 }

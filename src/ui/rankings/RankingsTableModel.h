@@ -20,10 +20,11 @@ namespace tavlin {
 class ImageMemoryCache;
 class RemoteImageLoader;
 
-enum class RankingsColumn { rank, application, category, trend, version, rating, favorite };
+// `count` closes the list: it is no column but the number of them, so a new column is counted by itself.
+enum class RankingsColumn { rank, application, category, trend, version, rating, favorite, count };
 
 struct RankingsColumns {
-    static constexpr int count = 7;
+    static constexpr int count = int(RankingsColumn::count);
     // The columns present at a measured table width: all from 880, "Rating" from 520.
     static bool shown(RankingsColumn column, qreal tableWidth);
 };

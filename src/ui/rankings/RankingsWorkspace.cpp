@@ -50,6 +50,8 @@ ColumnWidth widthOf(RankingsColumn column, bool showsReleaseDate) {
         return {100, 100, 100};
     case RankingsColumn::favorite:
         return {60, 60, 60};
+    case RankingsColumn::count:
+        break;
     }
     return {};
 }

@@ -5,7 +5,7 @@
 #include "export/markdown/AIResearchDraftExporter.h"
 #include "export/research/ResearchReportPdf.h"
 #include "language/Localized.h"
-#include "platform/Defaults.h"
+#include "llm/AutoAuditSetting.h"
 #include "research/model/AIResearchPreview.h"
 #include "research/model/MissionSeedInbox.h"
 #include "research/pipeline/MissionPipeline.h"
@@ -54,7 +54,7 @@ AIProductManagerView::AIProductManagerView(Services services, QWidget* parent)
     MissionPipeline& pipeline = services_.pipeline;
     console_ = new AIMissionConsole([this] { services_.pipeline.start(console_->prompt()); },
                                     [this](bool on) {
-                                        services_.defaults.setBoolean(MissionPipeline::autoAuditKey, on);
+                                        services_.autoAudit.set(on);
                                         refresh();
                                     });
     connect(console_, &AIMissionConsole::promptEdited, this, &AIProductManagerView::refreshHeader);
@@ -229,7 +229,7 @@ void AIProductManagerView::retry() {
 }
 
 bool AIProductManagerView::autoAudit() const {
-    return services_.defaults.boolean(MissionPipeline::autoAuditKey).value_or(true);
+    return services_.autoAudit.value();
 }
 
 void AIProductManagerView::refresh() {

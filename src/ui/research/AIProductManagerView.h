@@ -25,7 +25,7 @@ namespace tavlin {
 class AIGateACard;
 class AIMissionConsole;
 class CompetitorPreferenceStore;
-class Defaults;
+class AutoAuditSetting;
 class MissionPipeline;
 class MissionSeedInbox;
 class TaskScope;
@@ -46,7 +46,7 @@ public:
     struct Services {
         MissionPipeline& pipeline;
         CompetitorPreferenceStore& preferences;
-        Defaults& defaults;
+        AutoAuditSetting& autoAudit;
         MissionSeedInbox& seeds;
         // Where an export runs: it still ends and is offered when the page has gone.
         TaskScope& exports;

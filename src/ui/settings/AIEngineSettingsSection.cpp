@@ -3,9 +3,9 @@
 
 #include "core/Text.h"
 #include "language/Localized.h"
+#include "llm/AutoAuditSetting.h"
 #include "llm/LLMAccountStore.h"
 #include "llm/LLMKeychainStore.h"
-#include "platform/Defaults.h"
 #include "ui/kit/Bound.h"
 #include "ui/kit/ContextMenu.h"
 #include "ui/kit/FormRow.h"
@@ -26,12 +26,13 @@ namespace tavlin {
 using namespace kit;
 
 AIEngineSettingsSection::AIEngineSettingsSection(LLMAccountStore& store, const LLMKeychainStore& keychain,
-                                                 HttpClient& http, Defaults& defaults, QWidget* parent)
+                                                 HttpClient& http, AutoAuditSetting& autoAudit,
+                                                 QWidget* parent)
     : QWidget(parent)
     , store_(store)
     , keychain_(keychain)
     , http_(http)
-    , defaults_(defaults) {
+    , autoAudit_(autoAudit) {
     setObjectName(QStringLiteral("aiEngineSection"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
@@ -93,7 +94,7 @@ AIEngineSettingsSection::AIEngineSettingsSection(LLMAccountStore& store, const L
         rows.emplace_back(add);
         rows.emplace_back(FormRow{localized("Auto Review"), Switch{shown.autoAudit,
                                                                    [this](bool on) {
-                                                                       defaults_.setBoolean(autoAuditKey, on);
+                                                                       autoAudit_.set(on);
                                                                        shown_.autoAudit = on;
                                                                    },
                                                                    localized("Auto Review")}}
@@ -106,7 +107,7 @@ AIEngineSettingsSection::AIEngineSettingsSection(LLMAccountStore& store, const L
             std::move(rows)};
     });
     layout->addWidget(list_);
-    shown_.autoAudit = defaults_.boolean(autoAuditKey).value_or(true);
+    shown_.autoAudit = autoAudit_.value();
     list_->set(shown_);
 }
 
@@ -132,7 +133,7 @@ void AIEngineSettingsSection::reload() {
             if (key && !key->isEmpty())
                 next.keyPreviews.insert(account.id, keyPreview(*key));
         }
-        next.autoAudit = defaults_.boolean(autoAuditKey).value_or(true);
+        next.autoAudit = autoAudit_.value();
         shown_ = std::move(next);
         list_->set(shown_);
         Q_EMIT reloaded();

@@ -18,7 +18,7 @@ template <class T>
 class Bound;
 }
 
-class Defaults;
+class AutoAuditSetting;
 class HttpClient;
 class LLMAccountStore;
 class LLMKeychainStore;
@@ -26,10 +26,8 @@ class LLMKeychainStore;
 class AIEngineSettingsSection : public QWidget {
     Q_OBJECT
 public:
-    static inline const QString autoAuditKey = QStringLiteral("tavlin.ai.autoAudit");
-
     AIEngineSettingsSection(LLMAccountStore& store, const LLMKeychainStore& keychain, HttpClient& http,
-                            Defaults& defaults, QWidget* parent = nullptr);
+                            AutoAuditSetting& autoAudit, QWidget* parent = nullptr);
 
     // "••••" and the key's last four characters.
     static QString keyPreview(const QString& key);
@@ -57,7 +55,7 @@ private:
     LLMAccountStore& store_;
     const LLMKeychainStore& keychain_;
     HttpClient& http_;
-    Defaults& defaults_;
+    AutoAuditSetting& autoAudit_;
     kit::Bound<Shown>* list_;
     Shown shown_;
     TaskScope work_;

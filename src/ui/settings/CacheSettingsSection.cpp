@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/settings/CacheSettingsSection.h"
 
+#include "backend/CrowdShareSetting.h"
 #include "core/ByteCount.h"
 #include "core/Format.h"
 #include "core/Numbers.h"
@@ -91,8 +92,7 @@ QWidget* CrowdshareSettingsSection::build() const {
                               "this off will lose the daily data sync benefit.")},
          .name = QStringLiteral("crowdshareSection")},
         {FormRow{localized("Sync Server Data"),
-                 Switch{defaults.boolean(enabledKey).value_or(false),
-                        [&stored = defaults](bool on) { stored.setBoolean(enabledKey, on); },
+                 Switch{sharing.isEnabled(), [&sharing = sharing](bool on) { sharing.set(on); },
                         localized("Sync Server Data")}}
              .symbol("arrow.triangle.2.circlepath")}}
         .build();
@@ -174,16 +174,10 @@ CacheSettingsSection::CacheSettingsSection(CacheSettingsStore& settings, CacheSt
                 .build();
         rows.emplace_back(Row{{.spacing = 0, .padding = Insets::symmetric(0, 6)}, View(clearAll), Stretch{}});
         std::vector<PickerChoice> intervals;
-        for (const auto interval :
-             {CacheSettingsStore::RefreshInterval::tenMinutes,
-              CacheSettingsStore::RefreshInterval::thirtyMinutes,
-              CacheSettingsStore::RefreshInterval::oneHour, CacheSettingsStore::RefreshInterval::sixHours,
-              CacheSettingsStore::RefreshInterval::oneDay})
+        for (const auto interval : CacheSettingsStore::allIntervals)
             intervals.push_back({intervalTitle(interval), int(interval)});
-        const auto chosen = CacheSettingsStore::fromSeconds(shown.interval)
-                                .value_or(CacheSettingsStore::RefreshInterval::thirtyMinutes);
         rows.emplace_back(FormRow{localized("Refresh Interval"),
-                                  Picker{intervals, int(chosen),
+                                  Picker{intervals, int(shown.interval),
                                          [this](const QVariant& value) {
                                              settings_.select(
                                                  CacheSettingsStore::RefreshInterval(value.toInt()));
@@ -198,9 +192,9 @@ CacheSettingsSection::CacheSettingsSection(CacheSettingsStore& settings, CacheSt
             std::move(rows)};
     });
     layout->addWidget(view_);
-    shown_.interval = settings_.interval();
-    connect(&settings_, &CacheSettingsStore::intervalChanged, this, [this](double seconds) {
-        shown_.interval = seconds;
+    shown_.interval = settings_.choice();
+    connect(&settings_, &CacheSettingsStore::changed, this, [this] {
+        shown_.interval = settings_.choice();
         apply();
     });
     apply();

@@ -5,6 +5,7 @@
 
 #include "core/TaskScope.h"
 #include "maintenance/CacheMaintenance.h"
+#include "store/CacheSettingsStore.h"
 
 #include <QHash>
 #include <QWidget>
@@ -13,7 +14,7 @@
 
 namespace tavlin {
 
-class CacheSettingsStore;
+class CrowdShareSetting;
 class Defaults;
 namespace kit {
 template <class T>
@@ -21,8 +22,7 @@ class Bound;
 }
 
 struct CrowdshareSettingsSection {
-    Defaults& defaults;
-    static inline const QString enabledKey = QStringLiteral("tavlin.crowdshare.enabled");
+    CrowdShareSetting& sharing;
     QWidget* build() const;
 };
 
@@ -48,7 +48,7 @@ public:
         QHash<CacheCategory, CacheUsage> usages;
         bool isLoading = true;
         bool isClearing = false;
-        double interval = 0;
+        CacheSettingsStore::RefreshInterval interval = CacheSettingsStore::RefreshInterval::thirtyMinutes;
         friend bool operator==(const Shown&, const Shown&) = default;
     };
     const Shown& shown() const { return shown_; }

@@ -17,7 +17,9 @@ namespace tavlin {
 
 class AppCommandCenter;
 class HomeRegionSetting;
+class AutoAuditSetting;
 class CacheSettingsStore;
+class CrowdShareSetting;
 class Defaults;
 class HttpClient;
 class LanguageStore;
@@ -35,9 +37,9 @@ class SettingsView : public kit::Page {
     Q_OBJECT
 public:
     // What the page's own sections reach: the AI engine's accounts and their keys, the rating request
-    // of "Rate App", the links and share menu of its link rows, the user defaults its switches write, the
-    // chart cache's refresh setting, the stores the cache section measures and clears, and the scope a
-    // clearing runs in, which outlives the page.
+    // of "Rate App", the links and share menu of its link rows, the settings its switches and pickers
+    // write (the request pickers through the user defaults), the stores the cache section measures and
+    // clears, and the scope a clearing runs in, which outlives the page.
     struct Services {
         LLMAccountStore& llmAccounts;
         const LLMKeychainStore& llmKeys;
@@ -45,6 +47,8 @@ public:
         ReviewPromptService& reviewPrompts;
         DesktopServices desktop;
         Defaults& defaults;
+        CrowdShareSetting& crowdSharing;
+        AutoAuditSetting& autoAudit;
         CacheSettingsStore& cacheSettings;
         CacheStores caches;
         TaskScope& clearing;

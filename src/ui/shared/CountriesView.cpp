@@ -75,7 +75,7 @@ void CountriesView::refresh() {
 QWidget* CountriesView::header(const QString& current) {
     PageHeaderParts parts;
     if (mode_ == Mode::dataRegion) {
-        const StoreRegion region(current);
+        const StoreRegion region = StoreRegion::orSystemDefault(current);
         parts.subtitle = region.flag() + u' ' + region.localizedName();
         if (services_.openTipJar) {
             QWidget* heart = Button{QString(), services_.openTipJar, ButtonKind::plain}
@@ -103,7 +103,7 @@ QWidget* CountriesView::content(const Shown& shown) {
     const bool searching = !shown.query.isEmpty();
     if (!searching) {
         if (picksData)
-            sections.add(localized("Current"), "current", {StoreRegion(shown.current)});
+            sections.add(localized("Current"), "current", {StoreRegion::orSystemDefault(shown.current)});
         if (const auto recent = historyRegions(shown.history, shown.current); !recent.empty())
             sections.add(localized("History"), "history", recent);
         std::vector<StoreRegion> popular;

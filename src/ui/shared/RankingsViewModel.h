@@ -36,7 +36,7 @@ struct ChartSources {
 };
 
 struct ChartRequest {
-    StoreRegion region{QStringLiteral("us")};
+    StoreRegion region = *StoreRegion::of(QStringLiteral("us"));
     ChartFeed feed = ChartFeed::free;
     AppGenre genre;
     NewReleaseFeed newRelease = NewReleaseFeed::all;

@@ -141,7 +141,7 @@ TEST_F(MissionFlow, EachOutcomeEndsTheMissionItsOwnWay) {
         // Each script stays in place for the cases after it.
         {"audit unavailable", [this] { answerAuditor([](const auto&) { return u"No verdicts today."_s; }); },
          Stage::failed, 0, 1},
-        {"quick", [this] { defaults.setBoolean(MissionPipeline::autoAuditKey, false); }, Stage::done, 1, 0},
+        {"quick", [this] { autoAudit.set(false); }, Stage::done, 1, 0},
         {"fallback", [this] { answerWriter([](const auto&) { return u"I would rather not."_s; }); },
          Stage::done, 1, 0},
     };
@@ -201,7 +201,7 @@ TEST_F(MissionFlow, ARejectedReportWaitsAtTheDirectionGateTwiceThenIsSaved) {
 
 TEST_F(MissionFlow, ANewStartInTheMiddleOfAnyStageLeavesNoTraceOfTheOldRun) {
     const QString other = u"A workout log for climbers"_s;
-    defaults.setBoolean(MissionPipeline::autoAuditKey, true);
+    autoAudit.set(true);
     for (const Stage stage :
          {Stage::decomposing, Stage::scouting, Stage::forensics, Stage::drafting, Stage::auditing}) {
         SCOPED_TRACE(int(stage));
@@ -282,7 +282,7 @@ TEST_F(MissionFlow, ABlankStartChangesNothingAndTheGateActsOnlyAtItsStage) {
 }
 
 TEST_F(MissionFlow, BackupDirectionsFollowThePlannedOrderWithoutWrapping) {
-    defaults.setText(MissionPipeline::homeRegionKey, u"DE "_s);
+    homeRegion.setCode(u"DE "_s);
     pipeline->start(prompt);
     EXPECT_EQ(pipeline->scanRegionCode(), u"de"_s);
     reach(Stage::awaitingDirection);
@@ -298,7 +298,7 @@ TEST_F(MissionFlow, BackupDirectionsFollowThePlannedOrderWithoutWrapping) {
     pipeline->setSelectedDirection(directions.back());
     EXPECT_FALSE(pipeline->canRetryWithBackupDirection());
 
-    defaults.setText(MissionPipeline::homeRegionKey, u"atlantis"_s);
+    homeRegion.setCode(u"atlantis"_s);
     EXPECT_EQ(pipeline->homeRegionCode(), StoreRegionCatalog::systemDefaultCode());
 }
 

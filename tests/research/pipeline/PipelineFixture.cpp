@@ -52,13 +52,14 @@ PipelineFixture::PipelineFixture()
                                       directionBuilder,
                                       preferences};
     pipeline = std::make_unique<MissionPipeline>(
-        board, MissionPipeline::Services{std::move(discovery), preferences, history, api, defaults,
-                                         MissionLandscapeService(4, api, lookups, clock.clock, random),
-                                         MissionMetadataProfiler(4, api, lookups, test::textEngine()),
-                                         launchRadar, MissionForensicsService(4, treasure, api),
-                                         MissionReportRunner(MissionDraftService(accounts, http),
-                                                             MissionAuditService(accounts, http)),
-                                         clock.clock});
+        board,
+        MissionPipeline::Services{
+            std::move(discovery), preferences, history, api, homeRegion, autoAudit,
+            MissionLandscapeService(4, api, lookups, clock.clock, random),
+            MissionMetadataProfiler(4, api, lookups, test::textEngine()), launchRadar,
+            MissionForensicsService(4, treasure, api),
+            MissionReportRunner(MissionDraftService(accounts, http), MissionAuditService(accounts, http)),
+            clock.clock});
     addAccount(LLMProvider::openAI);
 }
 

@@ -5,6 +5,7 @@
 // with its own board. A clock handed to the review analysis notes the threads that analyse.
 
 #include "core/Random.h"
+#include "llm/AutoAuditSetting.h"
 #include "research/discovery/MissionProductTypeTool.h"
 #include "research/evidence/MissionLaunchRadarService.h"
 #include "research/model/MissionHistoryStore.h"
@@ -12,6 +13,7 @@
 #include "research/pipeline/OfficeMissionBoard.h"
 #include "research/planning/CompetitorPreferenceStore.h"
 #include "research/planning/MissionMarketProbeTool.h"
+#include "store/HomeRegionSetting.h"
 #include "tests/research/planning/PlanningFixture.h"
 #include "tests/support/TextEngine.h"
 #include "treasure/ReviewTreasureCache.h"
@@ -81,6 +83,8 @@ protected:
     MissionLaunchRadarService launchRadar;
     CompetitorPreferenceStore preferences{defaults};
     MissionHistoryStore history{defaults};
+    HomeRegionSetting homeRegion{defaults};
+    AutoAuditSetting autoAudit{defaults};
     MissionMarketProbeTool probe{charts, api};
     MissionProductTypeSources productTypes{&api, &lookups, [this] { return accounts.nextConfiguration(); },
                                            &http};

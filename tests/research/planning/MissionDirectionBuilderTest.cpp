@@ -141,8 +141,8 @@ TEST_F(DirectionBuilding, OneDirectionPerChartedGenreRankedByFit) {
 TEST_F(DirectionBuilding, ChartRowsTakeTheirRatingsFromTheLookupsAlreadyHeld) {
     // The store's chart feed carries no rating counts; what earlier lookups left behind decides the niche.
     const AppGenre finance = *AppGenre::genre(6015);
-    const auto chart = runPaced(
-        charts.chart(StoreRegion(u"us"_s), ChartFeed::free, finance, NewReleaseFeed::all, false, 20s, {}));
+    const auto chart = runPaced(charts.chart(*StoreRegion::of(u"us"_s), ChartFeed::free, finance,
+                                             NewReleaseFeed::all, false, 20s, {}));
     ASSERT_GE(chart.apps.size(), 24u);
     for (std::size_t index = 4; index < 24; ++index) {
         AppLookup lookup;

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
-#include "app/AppServices.h"
 #include "core/Random.h"
 #include "favorites/FavoritesStore.h"
-#include "platform/AppPaths.h"
-#include "store/HomeRegionSetting.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RefusingTable.h"
 #include "tests/translation/FakeEngine.h"
 #include "tests/ui/ChartFixture.h"
+#include "tests/ui/DetailServicesFixture.h"
 #include "ui/detail/AppDetailRankViewModel.h"
 #include "ui/detail/AppDetailRouteDestination.h"
 #include "ui/detail/AppDetailScreen.h"
@@ -33,7 +31,7 @@ using standins::Script;
 
 namespace {
 
-const StoreRegion us(QStringLiteral("us"));
+const StoreRegion us = *StoreRegion::of(QStringLiteral("us"));
 
 RankingApp app(const char* id, const char* category = "") {
     RankingApp row;
@@ -115,7 +113,7 @@ TEST_F(AppDetailModelsTest, APurchasePageThatCannotBeReadIsNotAnAppWithoutPurcha
     } cases[] = {{"cn", true}, {"us", false}};
     for (const auto& c : cases) {
         AppInspectorViewModel model(api);
-        test::runTask(model.loadIfNeeded(app("42"), StoreRegion(QString::fromLatin1(c.region)), {}));
+        test::runTask(model.loadIfNeeded(app("42"), *StoreRegion::of(QString::fromLatin1(c.region)), {}));
         ASSERT_TRUE(model.metadata()) << c.region;
         EXPECT_TRUE(model.inAppPurchases().empty());
         EXPECT_EQ(model.purchasesFailed(), c.failed) << c.region;
@@ -126,7 +124,7 @@ TEST_F(AppDetailModelsTest, TheInspectorModelDropsTheAnswerOfAnOlderStorefront) 
     server.script(QStringLiteral("/lookup"), Script::delayed(200ms));
     AppInspectorViewModel model(api);
     auto first = model.loadIfNeeded(app("42"), us, {});
-    auto second = model.loadIfNeeded(app("42"), StoreRegion(QStringLiteral("gb")), {});
+    auto second = model.loadIfNeeded(app("42"), *StoreRegion::of(QStringLiteral("gb")), {});
     test::runTask(std::move(first));
     test::runTask(std::move(second));
     ASSERT_TRUE(model.metadata());
@@ -141,7 +139,7 @@ TEST_F(AppDetailModelsTest, TheRankBoardScansItsStorefrontThenThePopularOnesAndR
     AppDetailRankViewModel inUs(scanner, app("42", "Games"), us);
     EXPECT_EQ(inUs.initialCodes().size(), 16);
     EXPECT_EQ(inUs.options().size(), 3U);
-    AppDetailRankViewModel inNl(scanner, app("42"), StoreRegion(QStringLiteral("nl")));
+    AppDetailRankViewModel inNl(scanner, app("42"), *StoreRegion::of(QStringLiteral("nl")));
     EXPECT_EQ(inNl.initialCodes().front(), QStringLiteral("nl"));
     EXPECT_EQ(inNl.initialCodes().size(), 17);
     EXPECT_EQ(inNl.options().size(), 2U);
@@ -170,7 +168,7 @@ TEST_F(AppDetailModelsTest, TheRankBoardScansItsStorefrontThenThePopularOnesAndR
     EXPECT_FALSE(inUs.isLoading());
 
     // Every storefront failed: the board says so rather than claiming the app is not ranked.
-    AppDetailRankViewModel failing(scanner, app("43"), StoreRegion(QStringLiteral("nl")));
+    AppDetailRankViewModel failing(scanner, app("43"), *StoreRegion::of(QStringLiteral("nl")));
     done = false;
     scope.spawn([&](std::stop_token stop) -> Task<void> {
         co_await failing.performLoad(stop);
@@ -280,13 +278,9 @@ TEST_F(AppDetailModelsTest, AFavouriteWhoseSaveFailsGoesBackToWhatIsStored) {
     EXPECT_FALSE(noId.isFavorite());
 
     // The detail screen shows the failure with a warning sign, not the check mark of a saved favourite.
-    ASSERT_TRUE(standins::writeHostsFile(AppPaths::configDir() + QStringLiteral("/hosts.ini"), server,
-                                         {{"storeAPI", ""}}));
-    AppServices services;
+    test::DetailServicesFixture parts{defaults, writer, http, api, charts};
     AppDetailScreen screen(app("42"), us, new FavoriteState(store, app("42"), QStringLiteral("us")), false,
-                           {store, services.treasureScans, services.treasureHistory, services.reviewPrompts,
-                            services.treasureAnalyzer, services.translating(), services.desktop(),
-                            services.appDetail().storeClient, services.rankScanner, services.defaults});
+                           parts.detail(store));
     screen.resize(720, 600);
     screen.show();
     screen.findChild<QAbstractButton*>(QStringLiteral("detailFavorite"))->click();
@@ -297,17 +291,10 @@ TEST_F(AppDetailModelsTest, AFavouriteWhoseSaveFailsGoesBackToWhatIsStored) {
 }
 
 TEST_F(AppDetailModelsTest, ANewLanguageRetranslatesTheInspectorInPlaceKeepingItsScanAndItsScreen) {
-    ASSERT_TRUE(standins::writeHostsFile(AppPaths::configDir() + QStringLiteral("/hosts.ini"), server,
-                                         {{"storeAPI", ""}}));
     FavoritesStore favorites(database);
-    AppServices services;
+    test::DetailServicesFixture parts{defaults, writer, http, api, charts};
     InspectorStore inspector;
-    HomeRegionSetting home(defaults);
-    AppInspectorView view(inspector, home,
-                          {favorites, services.treasureScans, services.treasureHistory,
-                           services.reviewPrompts, services.treasureAnalyzer, services.translating(),
-                           services.desktop(), services.appDetail().storeClient, services.rankScanner,
-                           services.defaults});
+    AppInspectorView view(inspector, parts.homeRegion, parts.detail(favorites));
     view.resize(AppInspectorView::idealWidth, 700);
     view.show();
     inspector.inspect(app("42"));

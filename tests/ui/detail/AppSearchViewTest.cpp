@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/detail/AppSearchView.h"
 
-#include "app/AppServices.h"
 #include "favorites/FavoritesStore.h"
 #include "platform/AppPaths.h"
 #include "platform/Database.h"
@@ -11,6 +10,7 @@
 #include "tests/support/RunTask.h"
 #include "tests/support/standins/HostsFile.h"
 #include "tests/support/standins/StandInServer.h"
+#include "tests/ui/DetailServicesFixture.h"
 #include "ui/kit/NavigationStack.h"
 #include "ui/kit/Sheet.h"
 #include "ui/shared/AppSearchViewModel.h"
@@ -27,20 +27,13 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The program's detail services, with favourites of the test's own.
-AppDetailServices detailWith(AppServices& services, FavoritesStore& favorites) {
-    const AppDetailServices detail = services.appDetail();
-    return {favorites,
-            detail.treasureScans,
-            detail.treasureHistory,
-            detail.reviewPrompts,
-            detail.treasureAnalyzer,
-            detail.translating,
-            detail.desktop,
-            detail.storeClient,
-            detail.rankScanner,
-            detail.defaults};
-}
+// The detail's services over the store that the hosts file of the test home points at.
+struct SearchServices : test::StoreServicesFixture {
+    FavoritesStore favorites{database};
+    test::DetailServicesFixture parts{defaults, files, http, store, charts};
+
+    AppDetailServices detail() { return parts.detail(favorites); }
+};
 
 } // namespace
 
@@ -53,14 +46,10 @@ TEST(AppSearchView, ASearchStoppedWithItsSheetTouchesNothing) {
     ASSERT_TRUE(standins::writeHostsFile(AppPaths::configDir() + QStringLiteral("/hosts.ini"), server,
                                          {{"storeAPI", ""}}));
     test::ScopedManualClock manual;
-    QTemporaryDir folder;
-    StorageStatus storage;
-    Database database(folder.path() + QStringLiteral("/tavlin.sqlite"), storage);
-    FavoritesStore favorites(database);
-    AppServices services;
-    const AppDetailServices detail = detailWith(services, favorites);
+    SearchServices services;
+    const AppDetailServices detail = services.detail();
 
-    auto* view = new AppSearchView(StoreRegion(QStringLiteral("us")), detail);
+    auto* view = new AppSearchView(*StoreRegion::of(QStringLiteral("us")), detail);
     auto* field = view->findChild<QLineEdit*>();
     ASSERT_NE(field, nullptr);
     QTest::keyClicks(field, QStringLiteral("notes"));
@@ -85,19 +74,15 @@ TEST(AppSearchView, OneSheetAtATimeAndTheKeyboardWalksFromTheFieldIntoTheResults
     ASSERT_TRUE(standins::writeHostsFile(AppPaths::configDir() + QStringLiteral("/hosts.ini"), server,
                                          {{"storeAPI", ""}}));
     test::ScopedManualClock manual;
-    QTemporaryDir folder;
-    StorageStatus storage;
-    Database database(folder.path() + QStringLiteral("/tavlin.sqlite"), storage);
-    FavoritesStore favorites(database);
-    AppServices services;
-    const AppDetailServices detail = detailWith(services, favorites);
+    SearchServices services;
+    const AppDetailServices detail = services.detail();
     QWidget window;
     window.resize(900, 700);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
-    kit::Sheet* sheet = AppSearchView::present(&window, StoreRegion(QStringLiteral("us")), detail);
-    EXPECT_EQ(AppSearchView::present(&window, StoreRegion(QStringLiteral("us")), detail), sheet);
+    kit::Sheet* sheet = AppSearchView::present(&window, *StoreRegion::of(QStringLiteral("us")), detail);
+    EXPECT_EQ(AppSearchView::present(&window, *StoreRegion::of(QStringLiteral("us")), detail), sheet);
     EXPECT_EQ(window.findChildren<kit::Sheet*>().size(), 1);
 
     auto* view = sheet->findChild<AppSearchView*>();

@@ -17,7 +17,7 @@ FavoritesRow row(std::int64_t recordId, std::optional<RankSnapshot> snapshot = s
     favorite.appId = 1000 + recordId;
     favorite.name = QStringLiteral("App %1").arg(recordId);
     favorite.regionCode = QStringLiteral("us");
-    return {favorite, StoreRegion(QStringLiteral("us")), snapshot, refreshing};
+    return {favorite, *StoreRegion::of(QStringLiteral("us")), snapshot, refreshing};
 }
 
 std::vector<int> changedRows(const QSignalSpy& spy) {

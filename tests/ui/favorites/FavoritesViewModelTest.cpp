@@ -14,7 +14,7 @@ using standins::Script;
 
 namespace {
 
-const StoreRegion us(QStringLiteral("us"));
+const StoreRegion us = *StoreRegion::of(QStringLiteral("us"));
 
 class FavoritesViewModelTest : public test::ChartFixture {
 protected:

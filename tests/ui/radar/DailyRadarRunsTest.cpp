@@ -117,7 +117,7 @@ TEST(DailyRadarFindingRow, RankTextFollowsTheKindAndWhetherARankIsKnown) {
 TEST(DailyRadarFindingRow, SubtitleMarksTheRegionByFlagOrCodeAndAddsOnlyAPresentDetail) {
     DailyRadarFinding made = finding(DailyRadarFindingKind::rising, QStringLiteral("Timer"));
     made.regionCode = QStringLiteral("US");
-    const QString flag = StoreRegion(QStringLiteral("us")).flag();
+    const QString flag = StoreRegion::of(QStringLiteral("us"))->flag();
     EXPECT_EQ(DailyRadarFindingRow::subtitle(made), flag + QStringLiteral(" Utilities"));
     made.detail = QString();
     EXPECT_EQ(DailyRadarFindingRow::subtitle(made), flag + QStringLiteral(" Utilities"));
@@ -242,8 +242,7 @@ TEST_F(DailyRadarRuns, DetailOfARunWithoutFindingsOrErrorsSaysSo) {
 }
 
 TEST_F(DailyRadarRuns, AutoRadarScreenFollowsTheHistoryAndPushesARunsDetail) {
-    HomeRegionSetting home(wiring.services.defaults);
-    auto* screen = new DailyRadarView(wiring.environment, wiring.services.radar, home);
+    auto* screen = new DailyRadarView(wiring.environment, wiring.services.radar, wiring.services.homeRegion);
     kit::NavigationStack stack(new QWidget);
     stack.push(screen);
     EXPECT_EQ(textNamed(*screen, QStringLiteral("radarNoScan")),

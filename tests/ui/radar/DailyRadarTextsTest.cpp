@@ -94,7 +94,7 @@ TEST(DailyRadarTexts, AnOpportunityCardsLinesLeaveOutWhatTheFindingLacks) {
     finding.kind = DailyRadarFindingKind::treasure;
     finding.regionCode = QStringLiteral("JP");
     finding.category = QStringLiteral("Games");
-    const QString flag = StoreRegion(QStringLiteral("jp")).flag();
+    const QString flag = StoreRegion::of(QStringLiteral("jp"))->flag();
     const QString dot = QStringLiteral(" \u00B7 ");
     EXPECT_EQ(DailyRadarOpportunityCard::metaText(finding), flag + dot + QStringLiteral("Games"));
     EXPECT_EQ(DailyRadarOpportunityCard::badgeText(finding), flag + dot + QStringLiteral("Review Treasure"));

@@ -117,7 +117,7 @@ TEST(RadarBoard, AChartWithoutChangesGivesEmptyFiguresAndTheFallbackSentences) {
     EXPECT_EQ(tiles[1].footnote, QStringLiteral("No new entries in this snapshot."));
     EXPECT_EQ(tiles[2].footnote, QStringLiteral("No sharp drops recorded."));
 
-    const StoreRegion us(QStringLiteral("us"));
+    const StoreRegion us = *StoreRegion::of(QStringLiteral("us"));
     std::vector<RankingApp> apps{change("1", 1, 0).app};
     EXPECT_EQ(RadarBoard::directionText(apps, us),
               QStringLiteral("App 1 hold the top spots in ") + us.localizedName() + QStringLiteral("."));

@@ -12,7 +12,7 @@ using standins::Script;
 
 namespace {
 
-const StoreRegion us(QStringLiteral("us"));
+const StoreRegion us = *StoreRegion::of(QStringLiteral("us"));
 
 QStringList ids(const char* spaced) {
     return QString::fromLatin1(spaced).split(QLatin1Char(' '));
@@ -100,7 +100,7 @@ TEST_F(RankingsViewModelTest, ALoadStoppedWhileReadingTheDiskLeavesNoOldRowsUnde
     load(ChartFeed::free);
     {
         // The paid chart is on disk from an earlier run, so reading it takes a trip to the worker pool.
-        RankingCache earlier{dir.path() + QStringLiteral("/charts"), defaults, writer};
+        RankingCache earlier{dir.path() + QStringLiteral("/charts"), refresh, writer};
         RankingApp stored;
         stored.appId = QStringLiteral("300001");
         stored.rank = 1;
@@ -108,7 +108,7 @@ TEST_F(RankingsViewModelTest, ALoadStoppedWhileReadingTheDiskLeavesNoOldRowsUnde
             earlier.store({stored}, QStringLiteral("v2_us_paid_0"), QDateTime::currentDateTimeUtc(), false));
         writer.flush();
     }
-    RankingCache reopened{dir.path() + QStringLiteral("/charts"), defaults, writer};
+    RankingCache reopened{dir.path() + QStringLiteral("/charts"), refresh, writer};
     ChartService reopenedCharts{api, reopened};
     RankingsViewModel fresh{reopenedCharts, reopened, history};
     test::runTask(fresh.load(request(ChartFeed::free), false, {}));

@@ -5,6 +5,7 @@
 #include "platform/Defaults.h"
 #include "platform/StorageStatus.h"
 #include "research/model/MissionHistoryStore.h"
+#include "store/HomeRegionSetting.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
 #include "tests/support/TextEngine.h"
@@ -117,7 +118,7 @@ protected:
         view = new ResearchReportsView(
             {missions,
              treasures,
-             {analyzer, {translator.engine(), translations}, lastingDesktop(), defaults},
+             {analyzer, {translator.engine(), translations}, lastingDesktop(), homeRegion},
              exports},
             &window);
         view->resize(window.size());
@@ -159,6 +160,7 @@ protected:
     Defaults defaults{database};
     MissionHistoryStore missions{defaults};
     TreasureHistoryStore treasures{defaults};
+    HomeRegionSetting homeRegion{defaults};
     TreasureFeatureStore features;
     TreasureAnalyzer analyzer{test::textEngine(), features, manual.clock};
     TranslationStore translations;

@@ -189,7 +189,7 @@ struct PageFixture {
     MissionPipeline& pipeline = services.missionPipeline;
     AIProductManagerView page{{.pipeline = pipeline,
                                .preferences = services.competitorPreferences,
-                               .defaults = services.defaults,
+                               .autoAudit = services.autoAudit,
                                .seeds = services.missionSeeds,
                                .exports = services.userWork,
                                .desktop = services.desktop()}};

@@ -103,8 +103,8 @@ TEST(InspectorStore, SignalsOnlyRealChanges) {
     store.setSelection(app("1", 4));
     EXPECT_EQ(selections.count(), 2);
 
-    store.inspect(app("2", 1), StoreRegion(QStringLiteral("gb")));
-    store.inspect(app("2", 1), StoreRegion(QStringLiteral("gb")));
+    store.inspect(app("2", 1), *StoreRegion::of(QStringLiteral("gb")));
+    store.inspect(app("2", 1), *StoreRegion::of(QStringLiteral("gb")));
     EXPECT_EQ(regions.count(), 1);
     EXPECT_EQ(presented.count(), 0);
 

@@ -139,11 +139,11 @@ TEST_F(RegionPickersTest, StorefrontMenuListsRecentThenOtherPopularThenAllRegion
         EXPECT_EQ(menuCodes(StorefrontMenu::entries(c.history)), c.expected)
             << c.history.join(u',').toStdString();
     EXPECT_EQ(menuCodes(StorefrontMenu::entries({})).front(), u"us"_s);
-    EXPECT_EQ(StorefrontMenu::itemText(StoreRegion(u"tw"_s)),
-              u"TW "_s + StoreRegion(u"tw"_s).localizedName());
-    EXPECT_EQ(StorefrontMenu::itemText(StoreRegion(u"xk"_s)).left(3), u"XK "_s);
-    EXPECT_EQ(StorefrontMenu::itemText(StoreRegion(u"us"_s)),
-              u"\U0001F1FA\U0001F1F8 "_s + StoreRegion(u"us"_s).localizedName());
+    EXPECT_EQ(StorefrontMenu::itemText(*StoreRegion::of(u"tw"_s)),
+              u"TW "_s + StoreRegion::of(u"tw"_s)->localizedName());
+    EXPECT_EQ(StorefrontMenu::itemText(*StoreRegion::of(u"xk"_s)).left(3), u"XK "_s);
+    EXPECT_EQ(StorefrontMenu::itemText(*StoreRegion::of(u"us"_s)),
+              u"\U0001F1FA\U0001F1F8 "_s + StoreRegion::of(u"us"_s)->localizedName());
 }
 
 TEST_F(RegionPickersTest, StorefrontMenuReportsOnlyWhatWasPicked) {
@@ -165,7 +165,7 @@ TEST_F(RegionPickersTest, StorefrontMenuReportsOnlyWhatWasPicked) {
     menu.menu()->hide();
     recordHistory({"de"});
     menu.openMenu();
-    EXPECT_EQ(menu.menu()->actions().at(0)->text(), StorefrontMenu::itemText(StoreRegion(u"de"_s)));
+    EXPECT_EQ(menu.menu()->actions().at(0)->text(), StorefrontMenu::itemText(*StoreRegion::of(u"de"_s)));
 }
 
 TEST_F(RegionPickersTest, SearchAppliesTheTrimmedQueryOnceAfterTheLastKeystroke) {
@@ -300,7 +300,8 @@ TEST_F(RegionPickersTest, DataRegionListFollowsTheBoundRegion) {
     EXPECT_EQ(section(list, u"current"_s), QStringList{u"us"_s});
     EXPECT_EQ(section(list, u"popular"_s), popularExcept({u"us"_s}));
     EXPECT_TRUE(marked(list, u"current.us"_s));
-    EXPECT_TRUE(showsText(list, StoreRegion(u"us"_s).flag() + u' ' + StoreRegion(u"us"_s).localizedName()));
+    EXPECT_TRUE(
+        showsText(list, StoreRegion::of(u"us"_s)->flag() + u' ' + StoreRegion::of(u"us"_s)->localizedName()));
 
     row(list, u"popular.jp"_s)->click();
     test::drainEvents();

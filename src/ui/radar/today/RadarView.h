@@ -6,7 +6,7 @@
 // while it is shown reloads it past the chart cache, and a hidden page ignores Refresh.
 //
 //   auto* page = new RadarView({.commands = commands, .inspector = inspector}, homeRegion.code());
-//   connect(&homeRegion, &HomeRegionSetting::codeChanged, page, &RadarView::setRegionCode);
+//   connect(&homeRegion, &HomeRegionSetting::changed, page, [&] { page->setRegionCode(homeRegion.code()); });
 
 #include "core/Expected.h"
 #include "core/Task.h"

@@ -3,7 +3,6 @@
 
 #include "core/Offload.h"
 #include "core/RawValue.h"
-#include "platform/Defaults.h"
 #include "store/HomeRegionSetting.h"
 #include "store/StoreRegion.h"
 #include "store/StoreSemantics.h"
@@ -32,9 +31,9 @@ ReviewTreasureViewModel::ReviewTreasureViewModel(QString homeRegionCode, Analyze
     , customRegionCode_(homeRegionCode)
     , scanRegionCode_(std::move(homeRegionCode)) {}
 
-ReviewTreasureViewModel::ReviewTreasureViewModel(const TreasureAnalyzer& analyzer, Defaults& defaults,
-                                                 QObject* parent)
-    : ReviewTreasureViewModel(HomeRegionSetting(defaults).code(), analysisBy(analyzer), parent) {}
+ReviewTreasureViewModel::ReviewTreasureViewModel(const TreasureAnalyzer& analyzer,
+                                                 const HomeRegionSetting& homeRegion, QObject* parent)
+    : ReviewTreasureViewModel(homeRegion.code(), analysisBy(analyzer), parent) {}
 
 ReviewTreasureViewModel::~ReviewTreasureViewModel() = default;
 

@@ -19,7 +19,7 @@
 
 namespace tavlin {
 
-class Defaults;
+class HomeRegionSetting;
 class TreasureAnalyzer;
 
 class ReviewTreasureViewModel : public QObject {
@@ -33,7 +33,8 @@ public:
     // `homeRegionCode` is the stored home storefront text, unchecked.
     ReviewTreasureViewModel(QString homeRegionCode, Analyze analyze, QObject* parent = nullptr);
     // The home storefront stored in `defaults`, and reports by `analyzer`.
-    ReviewTreasureViewModel(const TreasureAnalyzer& analyzer, Defaults& defaults, QObject* parent = nullptr);
+    ReviewTreasureViewModel(const TreasureAnalyzer& analyzer, const HomeRegionSetting& homeRegion,
+                            QObject* parent = nullptr);
     ~ReviewTreasureViewModel() override;
 
     const std::optional<TreasureApp>& app() const { return app_; }

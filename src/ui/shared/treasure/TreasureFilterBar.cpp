@@ -24,7 +24,8 @@ std::vector<StoreRegion> availableRegions(const std::vector<TreasureReview>& rev
         codes.insert(custom->code());
     std::vector<StoreRegion> regions;
     for (const QString& code : codes)
-        regions.emplace_back(code);
+        if (auto region = StoreRegion::of(code))
+            regions.push_back(std::move(*region));
     return regions;
 }
 

@@ -18,7 +18,7 @@ using namespace kit;
 TreasureReportView::TreasureReportView(TreasureHistoryEntry entry, const TreasureReportServices& services,
                                        QWidget* parent)
     : TreasureReportView(std::move(entry),
-                         std::make_unique<ReviewTreasureViewModel>(services.analyzer, services.defaults),
+                         std::make_unique<ReviewTreasureViewModel>(services.analyzer, services.homeRegion),
                          services.translating, services.desktop, parent) {}
 
 TreasureReportView::TreasureReportView(TreasureHistoryEntry entry,

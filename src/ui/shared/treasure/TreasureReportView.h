@@ -16,7 +16,7 @@ namespace tavlin {
 class ReviewTreasureViewModel;
 class TreasureReportContent;
 
-class Defaults;
+class HomeRegionSetting;
 class TreasureAnalyzer;
 
 // What a report's screen reads its reviews with (the analysis that sorts them into tags again, and the
@@ -26,7 +26,7 @@ struct TreasureReportServices {
     const TreasureAnalyzer& analyzer;
     Translating translating;
     DesktopServices desktop;
-    Defaults& defaults;
+    const HomeRegionSetting& homeRegion;
 };
 
 class TreasureReportView : public QWidget {

@@ -3,12 +3,12 @@
 // card's signals and delta colour, the insight tab's terms and lines.
 #include "ui/shared/treasure/TreasurePresentation.h"
 
-#include "app/AppServices.h"
 #include "language/LanguageBundle.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
 #include "platform/StorageStatus.h"
 #include "tests/support/RunTask.h"
+#include "tests/ui/DetailServicesFixture.h"
 #include "treasure/TreasureHistoryStore.h"
 #include "treasure/TreasureReport.h"
 #include "treasure/TreasureScanCoordinator.h"
@@ -132,7 +132,7 @@ TEST(TreasureTagCard, SignalsDeltasAndCounts) {
         EXPECT_EQ(signedDelta(d.delta), QString::fromLatin1(d.text)) << d.delta;
         EXPECT_EQ(ratingDeltaColor(d.delta), d.color) << d.delta;
     }
-    EXPECT_EQ(regionMark(u"US"_s), StoreRegion(u"us"_s).flag());
+    EXPECT_EQ(regionMark(u"US"_s), StoreRegion::of(u"us"_s)->flag());
     EXPECT_EQ(regionMark(u"zz"_s), u"ZZ");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(groupedCount(1234), u"1,234");
@@ -198,12 +198,14 @@ TEST(AppAIInsights, AFinishedReportOpensFromItsTilesAndItsButton) {
     Database database(folder.path() + u"/tavlin.sqlite"_s, storage);
     Defaults defaults(database);
     TreasureHistoryStore history(defaults);
-    AppServices services; // the program's scan coordinator, which stays idle here
+    test::StoreServicesFixture store;
+    test::DetailServicesFixture services{store.defaults, store.files, store.http, store.store,
+                                         store.charts}; // the scan coordinator stays idle here
     RankingApp app;
     app.appId = u"42"_s;
     app.name = u"Notes"_s;
     const auto tabFor = [&](QWidget*& tab) {
-        tab = new AppAIInsightsContent(app, StoreRegion(u"us"_s), {}, services.treasureScans, history,
+        tab = new AppAIInsightsContent(app, *StoreRegion::of(u"us"_s), {}, services.treasureScans, history,
                                        services.treasureReports());
         return std::make_unique<kit::NavigationStack>(tab);
     };
