@@ -10,12 +10,16 @@
 #include "platform/StorageStatus.h"
 #include "ranks/RankSnapshotStore.h"
 #include "research/model/MissionHistoryStore.h"
+#include "store/StoreRegion.h"
 #include "treasure/TreasureHistoryStore.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QLoggingCategory>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <span>
 
 namespace {
 
@@ -112,7 +116,72 @@ bool fillHistory(RankSnapshotStore& history, const QDateTime& now) {
     return await(history.entryCount()).value_or(0) == historyRows;
 }
 
+Task<bool> keepHistoryFor(RankSnapshotStore& history, int days) {
+    co_await history.applyHistoryDays(days);
+    co_return true;
+}
+
+RankSnapshotStore::Row yearRow(int rank, int day, int chart) {
+    return {QString::number(1'400'000'000 + (rank * 7919 + day * 31 + chart * 101) % 5'000'000), rank};
+}
+
+// One transaction of raw inserts without a journal: a year of record() calls would take hours.
+bool insertYear(const QString& path, const QDateTime& now) {
+    const QString name = QStringLiteral("year-of-history");
+    bool written = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        QSqlQuery query(db);
+        if (db.open() && query.exec(QStringLiteral("PRAGMA journal_mode=DELETE")) &&
+            query.exec(QStringLiteral("PRAGMA synchronous=OFF")) && db.transaction()) {
+            written = query.prepare(QStringLiteral("INSERT INTO rank_batches VALUES (?, ?, ?, ?, ?, ?)"));
+            const std::span<const QString> regions = StoreRegionCatalog::allCodes();
+            for (int day = 0; written && day < 365; ++day)
+                for (std::size_t region = 0; written && region < regions.size(); ++region)
+                    for (int feed = 0; written && feed < 3; ++feed) {
+                        const int chart = int(region) * 3 + feed;
+                        std::vector<RankSnapshotStore::Row> rows;
+                        rows.reserve(chartRows);
+                        for (int rank = 1; rank <= chartRows; ++rank)
+                            rows.push_back(yearRow(rank, day, chart));
+                        query.addBindValue(regions[region]);
+                        query.addBindValue(rawValue(std::array{ChartFeed::free, ChartFeed::paid,
+                                                               ChartFeed::grossing}[std::size_t(feed)]));
+                        query.addBindValue(0);
+                        query.addBindValue(qlonglong{now.toSecsSinceEpoch() - day * 86'400LL - chart * 7});
+                        query.addBindValue(chartRows);
+                        query.addBindValue(RankSnapshotStore::encodeRows(rows));
+                        written = query.exec();
+                    }
+            written = written && db.commit() && query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) &&
+                      query.exec(QStringLiteral("SELECT count(*) FROM rank_batches")) && query.next() &&
+                      query.value(0).toLongLong() == 365LL * qsizetype(regions.size()) * 3;
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return written;
+}
+
 } // namespace
+
+bool seedYearOfHistory(const ChildHome& home) {
+    const QString path = home.filePath(QStringLiteral("data/TavlinOnline/tavlin.sqlite"));
+    {
+        StorageStatus storage;
+        Database database(path, storage);
+        Defaults defaults(database);
+        RankSnapshotStore history(database, defaults);
+        auto keep = keepHistoryFor(history, 365);
+        if (!await(std::move(keep)))
+            return false;
+        defaults.flush();
+    }
+    const bool written = insertYear(path, QDateTime::currentDateTimeUtc());
+    if (!written)
+        qWarning("the year of rank history could not be written");
+    return written;
+}
 
 bool seedLargeHome(const ChildHome& home) {
     QLoggingCategory::setFilterRules(QStringLiteral("tavlin.cache.info=false"));

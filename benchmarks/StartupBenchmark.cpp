@@ -3,15 +3,23 @@
 // benchmark starts its own binary as a child that builds the real program in a throw-away home and quits
 // once the main window has painted. Floor: the same binary showing a bare Qt window of the same size that
 // draws a line of text.
+// StartupYear: the same start in a home that holds a year of rank history, its database read from the
+// disk rather than from memory, as at the first start after the computer starts. Floor: the start in an
+// empty home, its database also read from the disk.
 #include "StartupBenchmark.h"
 
 #include "ChildHome.h"
+#include "LargeHome.h"
 #include "app/TavlinOnlineApp.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QWidget>
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -58,24 +66,66 @@ int runBareWindow() {
     return QApplication::exec();
 }
 
-void launchAndTime(benchmark::State& state, const char* kind) {
-    static const ChildHome home; // every service on a closed port
-    if (!home.launch(childFlag +
-                     std::string(kind))) // the first launch creates the program's files; it is not timed
+// The database's pages leave the page cache, so that the next start reads them from the disk.
+void evictDatabase(const ChildHome& home) {
+    for (const char* suffix : {"", "-wal"}) {
+        const QByteArray path = QFile::encodeName(
+            home.filePath(QStringLiteral("data/TavlinOnline/tavlin.sqlite") + QString::fromLatin1(suffix)));
+        const int file = ::open(path.constData(), O_RDONLY);
+        if (file < 0)
+            continue;
+        ::fdatasync(file);
+        ::posix_fadvise(file, 0, 0, POSIX_FADV_DONTNEED);
+        ::close(file);
+    }
+}
+
+enum class DatabaseFile { cached, readFromDisk };
+
+void launchAndTime(benchmark::State& state, const ChildHome& home, const char* kind, DatabaseFile database) {
+    const std::string flag = childFlag + std::string(kind);
+    if (!home.launch(flag)) // the first launch creates the program's files; it is not timed
         state.SkipWithError("the child did not start and quit cleanly");
-    for (auto _ : state)
-        if (!home.launch(childFlag + std::string(kind))) {
+    for (auto _ : state) {
+        if (database == DatabaseFile::readFromDisk) {
+            state.PauseTiming();
+            evictDatabase(home);
+            state.ResumeTiming();
+        }
+        if (!home.launch(flag)) {
             state.SkipWithError("the child did not start and quit cleanly");
             break;
         }
+    }
+}
+
+const ChildHome& emptyHome() {
+    static const ChildHome home; // every service on a closed port
+    return home;
 }
 
 void startup(benchmark::State& state) {
-    launchAndTime(state, "program");
+    launchAndTime(state, emptyHome(), "program", DatabaseFile::cached);
 }
 
 void bareWindowFloor(benchmark::State& state) {
-    launchAndTime(state, "bare");
+    launchAndTime(state, emptyHome(), "bare", DatabaseFile::cached);
+}
+
+void startupWithAYearOfHistory(benchmark::State& state) {
+    static const ChildHome home;
+    static const bool seeded = seedYearOfHistory(home);
+    if (!seeded) {
+        state.SkipWithError("the year of history could not be written");
+        return;
+    }
+    launchAndTime(state, home, "program", DatabaseFile::readFromDisk);
+    state.counters["MB"] =
+        double(QFileInfo(home.filePath(QStringLiteral("data/TavlinOnline/tavlin.sqlite"))).size()) / 1e6;
+}
+
+void emptyHomeFloor(benchmark::State& state) {
+    launchAndTime(state, emptyHome(), "program", DatabaseFile::readFromDisk);
 }
 
 } // namespace
@@ -94,6 +144,16 @@ std::optional<int> runStartupChild(int argc, char** argv) {
 BENCHMARK(startup)->Name("Startup")->Iterations(8)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(bareWindowFloor)
     ->Name("Startup/floor")
+    ->Iterations(8)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(startupWithAYearOfHistory)
+    ->Name("StartupYear")
+    ->Iterations(8)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(emptyHomeFloor)
+    ->Name("StartupYear/floor")
     ->Iterations(8)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

@@ -60,7 +60,8 @@ in_home() { # folder command [arguments...]
 }
 
 # Starts the program in the home with a session bus of its own; sets $app_pid (the bus session) and
-# $window, or fails after 60 seconds without a window. The log goes to the given file. What
+# $window, or fails after 60 seconds without a window, keeping the stack of every thread of the program
+# and what runs beside it in its session in build/start-stacks.txt. The log goes to the given file. What
 # $run_prefix holds (such as as_owner) comes before the bus session.
 run_prefix=()
 start_program() { # home log program [arguments...]
@@ -68,7 +69,27 @@ start_program() { # home log program [arguments...]
   in_home "$home" "${run_prefix[@]}" dbus-run-session -- "$@" </dev/null >>"$log" 2>&1 &
   app_pid=$!
   window="$(timeout 60 xdotool search --sync --onlyvisible --name '^Tavlin Online$' 2>/dev/null | head -n1)" || true
-  [ -n "$window" ] || { tail -n 40 "$log" >&2; fail "no window titled \"Tavlin Online\" appeared"; }
+  if [ -z "$window" ]; then
+    keep_start_stacks "$root/build/start-stacks.txt"
+    tail -n 40 "$log" >&2
+    fail "no window titled \"Tavlin Online\" appeared (stacks in build/start-stacks.txt)"
+  fi
+}
+
+keep_start_stacks() { # file
+  local pid
+  mkdir -p "$(dirname "$1")"
+  {
+    echo "the session's processes:"
+    for pid in $app_pid $(descendants "$app_pid"); do
+      ps -o pid=,stat=,wchan:32=,args= -p "$pid" 2>/dev/null || true
+    done
+    pid="$(program_pid || true)"
+    if [ -n "$pid" ]; then
+      echo
+      gdb -p "$pid" -batch -ex 'thread apply all bt' 2>&1 || true
+    fi
+  } >"$1"
 }
 
 descendants() { # pid

@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // tavlin-tagging-eval TREEBANK.conllu LANGUAGE
-// Measures the tagger on a hand-annotated treebank and prints one line:
+// tavlin-tagging-eval --phrases FILE
+// The first form measures the tagger on a hand-annotated treebank and prints one line:
 //   content N.N lemma N.N words N
 // content: the share of words (those with a letter) whose content-or-not agrees with the annotation, where
 // nouns, proper nouns, verbs, adjectives and auxiliaries are content (auxiliaries are verbs to the platform's
 // tagger; this tagger names them apart so that phrases can pass over them). lemma: the share of annotated
 // nouns, verbs and adjectives whose lower-cased lemma agrees. Each sentence is cleaned word by word as the
 // text engine cleans reviews, so the tagger sees what it sees in use.
+// The second reads one review text a line (UTF-8) and prints each line, a tab and its topic terms as the
+// Treasure analysis gets them (cleaning, language guess, tagging, phrases, synonyms), joined by " | ".
 #include "nlp/ChineseSegmenter.h"
 #include "nlp/EnglishTagger.h"
 #include "nlp/LocalNLPEngine.h"
+#include "nlp/NLPEmbeddingStore.h"
 #include "nlp/Tagger.h"
+#include "treasure/TreasureFeatureStore.h"
+#include "treasure/TreasureTextTools.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -106,22 +112,44 @@ QString cleanedText(Sentence& sentence) {
     return text;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s TREEBANK.conllu LANGUAGE\n", argv[0]);
-        return 2;
+QStringList readLines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
+        std::exit(2);
     }
-    std::vector<Sentence> sentences = readTreebank(QString::fromLocal8Bit(argv[1]));
-    const QString language = QString::fromLocal8Bit(argv[2]);
+    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    for (QString& line : lines)
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+    return lines;
+}
+
+int printPhrases(const QString& path, const Tagger& tagger) {
+    const QStringList lines = readLines(path);
+    NLPEmbeddingStore vectors(NLPEmbeddingStore::systemFiles());
+    const LocalNLPEngine engine(tagger, vectors);
+    const TreasureTextTools tools = TreasureTextTools::of(engine);
+    std::vector<TreasureReview> reviews;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        reviews.push_back({QString::number(i), {}, 3, {}, lines[i], {}, std::nullopt});
+    TreasureFeatureStore features;
+    features.prepare(reviews, tools);
+    for (const TreasureReview& review : reviews) {
+        const std::vector<QString> terms = features.features(review, tools);
+        const QString line = review.content + u'\t' + QStringList(terms.begin(), terms.end()).join(u" | ");
+        std::printf("%s\n", line.toUtf8().constData());
+    }
+    return 0;
+}
+
+int measure(const QString& path, const QString& language, const Tagger& tagger) {
+    std::vector<Sentence> sentences = readTreebank(path);
     QStringList texts;
     for (Sentence& sentence : sentences)
         texts.append(cleanedText(sentence));
-    const EnglishTagger english(EnglishTagger::systemFolder());
-    const ChineseSegmenter chinese(ChineseSegmenter::systemDictionary, english);
-    const Tagger tagger(english, chinese);
     const std::vector<std::vector<TaggedWord>> tagged = tagger.tagEach(texts, language);
 
     long words = 0, contentRight = 0, lemmaWords = 0, lemmaRight = 0;
@@ -182,4 +210,21 @@ int main(int argc, char** argv) {
     std::printf("content %.1f lemma %.1f words %ld\n", percent(contentRight, words),
                 percent(lemmaRight, lemmaWords), words);
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s TREEBANK.conllu LANGUAGE\n       %s --phrases FILE\n", argv[0],
+                     argv[0]);
+        return 2;
+    }
+    const EnglishTagger english(EnglishTagger::systemFolder());
+    const ChineseSegmenter chinese(ChineseSegmenter::systemDictionary, english);
+    const Tagger tagger(english, chinese);
+    const QString first = QString::fromLocal8Bit(argv[1]);
+    const QString second = QString::fromLocal8Bit(argv[2]);
+    return first == u"--phrases" ? printPhrases(second, tagger) : measure(first, second, tagger);
 }

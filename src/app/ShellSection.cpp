@@ -105,7 +105,7 @@ QWidget* favorites(const PageContext& context) {
 QWidget* reports(const PageContext& context) {
     AppServices& services = context.services;
     return new ResearchReportsView(
-        {services.missionHistory, services.treasureHistory, services.treasureReports()});
+        {services.missionHistory, services.treasureHistory, services.treasureReports(), services.userWork});
 }
 
 QWidget* settings(const PageContext& context) {

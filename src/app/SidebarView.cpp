@@ -20,6 +20,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 namespace tavlin {
 
@@ -27,6 +28,7 @@ namespace {
 
 constexpr int sidebarMinimum = 208;
 constexpr int sidebarMaximum = 280;
+constexpr int listInset = 8;
 
 Symbol symbolOf(AppTab tab) {
     switch (tab) {
@@ -86,6 +88,12 @@ public:
     QSize sizeHint() const override {
         return {sidebarMinimum - 16, QFontMetrics(titleFont()).height() + 2 * verticalPadding + 4};
     }
+    // The width that shows the whole title and the badge or count, in the bolder font of the selection.
+    int idealWidth() const {
+        const qreal text = QFontMetricsF(titleFont(true)).horizontalAdvance(title(tab_));
+        const qreal accessory = accessoryWidth();
+        return int(std::ceil(textStart + text + (accessory > 0 ? accessorySpacing + accessory : 0) + inset));
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -103,16 +111,13 @@ protected:
         }
         const QColor ink = kit::color(this, selected_ ? Color::onAccent : Color::textSecondary);
         const bool mirrored = layoutDirection() == Qt::RightToLeft;
-        constexpr qreal inset = 8;
-        constexpr qreal symbolFrame = 18;
         constexpr qreal symbolSize = 14;
         const qreal symbolX = mirrored ? width() - inset - symbolFrame : inset;
         symbolOf(tab_).paint(painter,
                              QRectF(symbolX + (symbolFrame - symbolSize) / 2, (height() - symbolSize) / 2,
                                     symbolSize, symbolSize),
                              ink);
-        const qreal accessory = paintAccessory(painter, mirrored, inset);
-        const qreal textStart = inset + symbolFrame + 10;
+        const qreal accessory = paintAccessory(painter, mirrored);
         const qreal textEnd = inset + (accessory > 0 ? accessory + accessorySpacing : 0);
         const QRectF textRect(mirrored ? textEnd : textStart, 0, std::max(0.0, width() - textStart - textEnd),
                               height());
@@ -129,7 +134,13 @@ protected:
 private:
     static constexpr int verticalPadding = 5;
     static constexpr qreal accessorySpacing = 8;
-    QFont titleFont() const { return toQFont(Font::system(12, selected_ ? QFont::DemiBold : QFont::Medium)); }
+    static constexpr qreal inset = 8;
+    static constexpr qreal symbolFrame = 18;
+    static constexpr qreal textStart = inset + symbolFrame + 10;
+    QFont titleFont() const { return titleFont(selected_); }
+    static QFont titleFont(bool selected) {
+        return toQFont(Font::system(12, selected ? QFont::DemiBold : QFont::Medium));
+    }
     static QFont countFont() { return toQFont(Font::system(11, QFont::Medium).digits()); }
 
     void showAccessory() {
@@ -137,12 +148,20 @@ private:
         update();
     }
 
+    qreal accessoryWidth() const {
+        if (badge_.isEmpty())
+            return 0;
+        if (isCount_)
+            return QFontMetricsF(countFont()).horizontalAdvance(badge_);
+        return kit::badgeSize(badge_, {}).width();
+    }
+
     // Paints the badge or count at the trailing edge and returns the width it took.
-    qreal paintAccessory(QPainter& painter, bool mirrored, qreal inset) {
+    qreal paintAccessory(QPainter& painter, bool mirrored) {
         if (badge_.isEmpty())
             return 0;
         if (isCount_) {
-            const qreal width = QFontMetricsF(countFont()).horizontalAdvance(badge_);
+            const qreal width = accessoryWidth();
             const QRectF rect(mirrored ? inset : this->width() - inset - width, 0, width, height());
             painter.setFont(countFont());
             painter.setPen(selected_ ? kit::color(this, Color::onAccent, 0.7)
@@ -223,7 +242,7 @@ SidebarView::SidebarView(std::vector<AppTab> shown, AppCommandCenter& commands, 
 
     auto* list = new QWidget;
     auto* rows = new QVBoxLayout(list);
-    rows->setContentsMargins(8, 10, 8, 10);
+    rows->setContentsMargins(listInset, 10, listInset, 10);
     rows->setSpacing(2);
     for (const AppTabGroup group : allAppTabGroups) {
         const auto groupTabs = shownIn(group, shown);
@@ -288,8 +307,15 @@ QWidget* SidebarView::supportEntry() {
     return entry;
 }
 
+// As wide as the longest title of the language asks, within the sidebar's bounds.
 QSize SidebarView::sizeHint() const {
-    return {sidebarMinimum, QWidget::sizeHint().height()};
+    int widest = sidebarMinimum;
+    for (const auto* pressable : findChildren<kit::PressableBase*>())
+        if (const auto* row = dynamic_cast<const SidebarRow*>(pressable))
+            widest = std::max(widest, row->idealWidth() + 2 * listInset);
+    if (const auto* support = findChild<QWidget*>(QStringLiteral("sidebar.support")))
+        widest = std::max(widest, support->sizeHint().width() + 2 * listInset);
+    return {std::min(widest, sidebarMaximum), QWidget::sizeHint().height()};
 }
 
 void SidebarView::paintEvent(QPaintEvent*) {
@@ -310,6 +336,8 @@ void SidebarView::showCounts() {
             else if (row->tab() == AppTab::reports)
                 row->setCount(reports);
         }
+    // A longer count may widen the sidebar.
+    updateGeometry();
 }
 
 void SidebarView::showSelection() {

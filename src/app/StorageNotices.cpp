@@ -71,10 +71,12 @@ StorageNotices::StorageNotices(StorageStatus& status, QVBoxLayout* column, int r
     , status_(status)
     , failing_(new StorageBanner(QStringLiteral("storage.failing")))
     , setAside_(new StorageBanner(QStringLiteral("storage.setAside")))
+    , unreadable_(new StorageBanner(QStringLiteral("storage.unreadable")))
     , toast_(new kit::ToastModifier(toastArea, {})) {
     toast_->setObjectName(QStringLiteral("storage.toast"));
     column->insertWidget(row, failing_);
     column->insertWidget(row, setAside_);
+    column->insertWidget(row, unreadable_);
     connect(&status_, &StorageStatus::saveFailed, this, &StorageNotices::onSaveFailed);
     connect(&status_, &StorageStatus::savingWorksAgain, failing_, &QWidget::hide);
     connect(&status_, &StorageStatus::databaseSetAside, this, [this] {
@@ -83,6 +85,12 @@ StorageNotices::StorageNotices(StorageStatus& status, QVBoxLayout* column, int r
     });
     if (auto copy = status_.takeDatabaseNotice())
         showSetAside(*copy);
+    connect(&status_, &StorageStatus::storedDataUnreadable, this, [this] {
+        if (status_.takeUnreadableNotice())
+            unreadable_->show(unreadableText(), true);
+    });
+    if (status_.takeUnreadableNotice())
+        unreadable_->show(unreadableText(), true);
     if (status_.isFailing())
         failing_->show(bannerText(status_.lastFailure()), false);
 }
@@ -109,6 +117,8 @@ void StorageNotices::retranslate() {
         setAside_->show(setAsideText(*setAsidePath_), true);
     if (failing_->isVisible())
         failing_->show(bannerText(status_.lastFailure()), false);
+    if (unreadable_->isVisible())
+        unreadable_->show(unreadableText(), true);
 }
 
 QString StorageNotices::toastText(SaveFailure why) {
@@ -143,6 +153,11 @@ QString StorageNotices::setAsideText(const QString& copyPath) {
         localized("Your saved data could not be read, so Tavlin Online started again with none. "
                   "The damaged file was kept as %@."),
         QDir::toNativeSeparators(copyPath));
+}
+
+QString StorageNotices::unreadableText() {
+    return localized("Some of your saved data could not be read, so it is not shown. It was kept aside "
+                     "as it was, and nothing was written over it.");
 }
 
 } // namespace tavlin

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // What the window says about saving: a toast for a save that failed, a banner across the top while saves
-// keep failing, and once, a banner that the damaged database was set aside, with where its copy is. Each
-// text is also written to the log as it is shown.
+// keep failing, and once, a banner that the damaged database was set aside, with where its copy is, and
+// one that some saved data could not be read. Each text is also written to the log as it is shown.
 
 #include "platform/StorageStatus.h"
 
@@ -47,6 +47,7 @@ public:
     static QString toastText(SaveFailure why);
     static QString bannerText(SaveFailure why);
     static QString setAsideText(const QString& copyPath);
+    static QString unreadableText();
 
 private:
     void onSaveFailed(SaveFailure why, int inARow, FailureShown shown);
@@ -55,6 +56,7 @@ private:
     StorageStatus& status_;
     QPointer<StorageBanner> failing_;
     QPointer<StorageBanner> setAside_;
+    QPointer<StorageBanner> unreadable_;
     QPointer<kit::ToastModifier> toast_;
     std::optional<QString> setAsidePath_;
 };

@@ -7,14 +7,17 @@
 #include "app/MainWindow.h"
 #include "app/MenuBarPanel.h"
 #include "app/RootView.h"
+#include "core/Clock.h"
 #include "core/Offload.h"
 #include "favorites/FavoritesStore.h"
 #include "graphics/Symbol.h"
 #include "graphics/appearance/AppearanceSetting.h"
 #include "graphics/images/BrandArtwork.h"
 #include "language/LanguageStore.h"
+#include "platform/Database.h"
 #include "platform/Defaults.h"
 #include "platform/SingleInstance.h"
+#include "platform/StartupWatch.h"
 #include "store/CacheSettingsStore.h"
 #include "store/HomeRegionSetting.h"
 #include "translation/TranslationStore.h"
@@ -30,9 +33,17 @@
 
 namespace tavlin {
 
-TavlinOnlineApp::TavlinOnlineApp(std::optional<AppServices>& services, Launched launched)
+namespace {
+
+constexpr auto wholeFileCheckDelay = std::chrono::seconds(2);
+
+} // namespace
+
+TavlinOnlineApp::TavlinOnlineApp(std::optional<AppServices>& services, Launched launched,
+                                 StartupWatch* startup)
     : services_(services)
     , launched_(std::move(launched))
+    , startup_(startup)
     , commands_(std::make_unique<AppCommandCenter>())
     , instance_(std::make_unique<SingleInstance>()) {
     QGuiApplication::setWindowIcon(BrandArtwork::appIcon());
@@ -45,13 +56,20 @@ void TavlinOnlineApp::start() {
     scope_.spawn([this](std::stop_token token) { return launch(token); });
 }
 
+void TavlinOnlineApp::startupAt(const char* step) const {
+    if (startup_)
+        startup_->waitingFor(step);
+}
+
 Task<void> TavlinOnlineApp::launch(std::stop_token token) {
+    startupAt("the single-instance claim (another instance's answer)");
     const auto role = co_await instance_->claim(token);
     if (role == SingleInstance::Role::secondary) {
         QCoreApplication::exit(0);
         co_return;
     }
     Symbol::readFilesAhead();
+    startupAt("the database and the services");
     AppServices& services = services_.emplace();
     LanguageStore& language = services.language;
     QGuiApplication::setLayoutDirection(language.layoutDirection());
@@ -64,6 +82,7 @@ Task<void> TavlinOnlineApp::launch(std::stop_token token) {
     connect(&services.appearance, &AppearanceSetting::effectiveChanged, this, &kit::applyAppearance);
     if (launched_)
         launched_(services);
+    startupAt("the main window");
     window_ = std::make_unique<MainWindow>(services, language, *commands_);
     startLoops();
     tray_ =
@@ -74,7 +93,14 @@ Task<void> TavlinOnlineApp::launch(std::stop_token token) {
                                                             .openMainWindow = [this] { showMainWindow(); }});
     delegate_ = std::make_unique<AppDelegate>(services.radarStore, services.radarScheduler);
     delegate_->applicationDidFinishLaunching();
+    startupAt("the window's first frame");
     showMainWindow();
+    if (startup_)
+        QMetaObject::invokeMethod(this, [watch = startup_] { watch->windowShown(); }, Qt::QueuedConnection);
+    // Reading the whole database takes seconds once it holds a year of rank history, and the first screen
+    // needs none of it: it waits until the window is up and the first screen has had the disk.
+    co_await sleepFor(wholeFileCheckDelay, token);
+    co_await services.database.checkWholeFile(token);
 }
 
 void TavlinOnlineApp::startLoops() {
@@ -120,12 +146,12 @@ void limitMallocArenas() {
 
 } // namespace
 
-int TavlinOnlineApp::run(Launched launched) {
+int TavlinOnlineApp::run(Launched launched, StartupWatch* startup) {
     limitMallocArenas();
     int status = 0;
     std::optional<AppServices> services;
     {
-        TavlinOnlineApp program(services, std::move(launched));
+        TavlinOnlineApp program(services, std::move(launched), startup);
         program.start();
         status = QApplication::exec();
         TaskScope::stopAllForQuit();

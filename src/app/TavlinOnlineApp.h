@@ -20,6 +20,7 @@ class BackgroundLoops;
 class MainWindow;
 class MenuBarPanel;
 class SingleInstance;
+class StartupWatch;
 
 class TavlinOnlineApp : public QObject {
     Q_OBJECT
@@ -28,7 +29,9 @@ public:
     using Launched = std::function<void(AppServices&)>;
 
     // Builds the services in `services` when it claims the instance.
-    explicit TavlinOnlineApp(std::optional<AppServices>& services, Launched launched = {});
+    // `startup`, if given, hears of each step until the window is up.
+    TavlinOnlineApp(std::optional<AppServices>& services, Launched launched = {},
+                    StartupWatch* startup = nullptr);
     ~TavlinOnlineApp() override;
 
     // Claims the instance; the first launch shows the window, a later one wakes the first and quits.
@@ -36,15 +39,17 @@ public:
 
     // The whole program inside an existing application object: starts it, runs the event loop until it
     // quits, and waits for the work left on the pool. Returns the exit status.
-    static int run(Launched launched = {});
+    static int run(Launched launched = {}, StartupWatch* startup = nullptr);
 
 private:
     Task<void> launch(std::stop_token token);
     void showMainWindow();
     void startLoops();
+    void startupAt(const char* step) const;
 
     std::optional<AppServices>& services_;
     Launched launched_;
+    StartupWatch* startup_;
     std::unique_ptr<AppCommandCenter> commands_;
     std::unique_ptr<SingleInstance> instance_;
     std::unique_ptr<MainWindow> window_;

@@ -3,10 +3,13 @@
 #include "core/ProgramVersion.h"
 #include "platform/AppPaths.h"
 #include "platform/QuitOnSignal.h"
+#include "platform/StartupWatch.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    tavlin::StartupWatch startup;
+    startup.waitingFor("the display and the desktop session");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TavlinOnline"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tavlin Online"));
@@ -15,5 +18,5 @@ int main(int argc, char** argv) {
     tavlin::quitOnTerminationSignals();
     tavlin::AppPaths::closeOwnFolders();
 
-    return tavlin::TavlinOnlineApp::run();
+    return tavlin::TavlinOnlineApp::run({}, &startup);
 }

@@ -2,7 +2,9 @@
 #pragma once
 // File names made from outside text (report titles, app names, region codes). The result stays inside its
 // folder and is a valid name on every common file system: no "/" or "\", no control or bidirectional
-// formatting characters, never "", "." or "..", and at most 255 bytes of UTF-8, cut between graphemes.
+// formatting characters (a run of control characters between words becomes one space), never "", "." or
+// "..", and at most 255 bytes of UTF-8, cut at the end of a word where there is one, else between
+// graphemes.
 
 #include <QString>
 

@@ -2,11 +2,13 @@
 #include "core/InterfaceLocale.h"
 
 #include <mutex>
+#include <utility>
 
 namespace tavlin {
 namespace {
 
 std::mutex languageMutex;
+thread_local std::optional<QString> pinnedLanguage;
 QString& currentLanguage() {
     static QString code = QStringLiteral("en");
     return code;
@@ -20,8 +22,17 @@ void setInterfaceLanguage(const QString& code) {
 }
 
 QString interfaceLanguage() {
+    if (pinnedLanguage)
+        return *pinnedLanguage;
     std::scoped_lock lock(languageMutex);
     return currentLanguage();
+}
+
+PinnedInterfaceLanguage::PinnedInterfaceLanguage(QString code)
+    : previous_(std::exchange(pinnedLanguage, code.isEmpty() ? QStringLiteral("en") : std::move(code))) {}
+
+PinnedInterfaceLanguage::~PinnedInterfaceLanguage() {
+    pinnedLanguage = std::move(previous_);
 }
 
 std::string formattingLocaleTag(const QString& code) {

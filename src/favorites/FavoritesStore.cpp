@@ -58,6 +58,39 @@ QVariant nullable(const std::optional<std::int64_t>& value) {
     return value ? QVariant(qlonglong{*value}) : QVariant();
 }
 
+// An insert of `favorite`'s columns after those the statement binds first.
+void bindColumns(QSqlQuery& query, const FavoriteApp& favorite) {
+    query.addBindValue(qlonglong{favorite.appId});
+    query.addBindValue(text(favorite.name));
+    query.addBindValue(text(favorite.developer));
+    query.addBindValue(text(favorite.artworkURLString));
+    query.addBindValue(text(favorite.genreName));
+    query.addBindValue(qlonglong{favorite.addedAt.toMSecsSinceEpoch()});
+    query.addBindValue(text(favorite.regionCode));
+    query.addBindValue(nullable(favorite.savedRank));
+}
+
+// Every favourite under its own record id, as a new file gets them back.
+bool insertAll(QSqlDatabase& db, const std::vector<FavoriteApp>& favorites) {
+    QSqlQuery create(db);
+    create.prepare(QString::fromLatin1(createTable));
+    if (!execOrLog(create, "creating the favourites table") || !db.transaction())
+        return false;
+    for (const FavoriteApp& favorite : favorites) {
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("INSERT INTO favorites (id, appId, name, developer, artworkURLString, "
+                                     "genreName, addedAt, regionCode, savedRank) "
+                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        query.addBindValue(qlonglong{favorite.recordId});
+        bindColumns(query, favorite);
+        if (!execOrLog(query, "restoring a favourite")) {
+            db.rollback();
+            return false;
+        }
+    }
+    return db.commit();
+}
+
 } // namespace
 
 QString FavoritesSaveError::description() const {
@@ -68,13 +101,21 @@ FavoritesStore::FavoritesStore(Database& database, QObject* parent)
     : QObject(parent)
     , database_(database) {
     load();
+    database_.restoreWith(this, [this] {
+        return [database = &database_, favorites = favorites_](QSqlDatabase& db) {
+            database->tell(insertAll(db, favorites));
+        };
+    });
 }
 
-FavoritesStore::~FavoritesStore() = default;
+FavoritesStore::~FavoritesStore() {
+    database_.forgetRestore(this);
+}
 
 void FavoritesStore::load() {
     std::vector<FavoriteApp> loaded;
     int unreadable = 0;
+    bool tableUnreadable = false;
     database_.runNow([&](QSqlDatabase& db) {
         QSqlQuery create(db);
         create.prepare(QString::fromLatin1(createTable));
@@ -84,7 +125,9 @@ void FavoritesStore::load() {
         select.setForwardOnly(true);
         select.prepare(QStringLiteral("SELECT id, appId, name, developer, artworkURLString, genreName, "
                                       "addedAt, regionCode, savedRank FROM favorites ORDER BY id"));
-        if (!execOrLog(select, "loading the favourites"))
+        // A table of another shape is left as it is; the window says it could not be read.
+        tableUnreadable = !execOrLog(select, "loading the favourites");
+        if (tableUnreadable)
             return;
         while (select.next()) {
             if (auto favorite = decodeRow(select))
@@ -96,6 +139,8 @@ void FavoritesStore::load() {
     favorites_ = std::move(loaded);
     if (unreadable > 0)
         qCWarning(logStorage, "✕ %d unreadable favourites were left in the database", unreadable);
+    if (unreadable > 0 || tableUnreadable)
+        database_.storage().reportUnreadable(QStringLiteral("favorites"));
     qCDebug(logStorage, "· %lld favourites loaded", static_cast<long long>(favorites_.size()));
 }
 
@@ -122,14 +167,7 @@ Task<std::optional<std::int64_t>> FavoritesStore::writeInsert(const FavoriteApp&
         query.prepare(
             QStringLiteral("INSERT INTO favorites (appId, name, developer, artworkURLString, "
                            "genreName, addedAt, regionCode, savedRank) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-        query.addBindValue(qlonglong{favorite.appId});
-        query.addBindValue(text(favorite.name));
-        query.addBindValue(text(favorite.developer));
-        query.addBindValue(text(favorite.artworkURLString));
-        query.addBindValue(text(favorite.genreName));
-        query.addBindValue(qlonglong{favorite.addedAt.toMSecsSinceEpoch()});
-        query.addBindValue(text(favorite.regionCode));
-        query.addBindValue(nullable(favorite.savedRank));
+        bindColumns(query, favorite);
         if (!database->tell(execOrLog(query, "saving a favourite"), FailureShown::byCaller)) {
             resolver.resolve(std::nullopt);
             return;

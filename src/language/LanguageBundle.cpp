@@ -19,7 +19,28 @@ const QString* findIn(const LanguageBundle::Snapshot& snapshot, const QByteArray
     return nullptr;
 }
 
+thread_local const LanguageBundle* pinnedBundle = nullptr;
+thread_local std::shared_ptr<const LanguageBundle::Snapshot> pinnedSnapshot;
+
 } // namespace
+
+LanguageBundle::Pinned::Pinned(const LanguageBundle& bundle, std::shared_ptr<const Snapshot> snapshot)
+    : previousBundle_(std::exchange(pinnedBundle, &bundle))
+    , previous_(std::exchange(pinnedSnapshot, snapshot)) {
+    if (&bundle == &shared() && snapshot && snapshot->code)
+        numbers_.emplace(*snapshot->code);
+}
+
+LanguageBundle::Pinned::~Pinned() {
+    pinnedBundle = previousBundle_;
+    pinnedSnapshot = std::move(previous_);
+}
+
+std::shared_ptr<const LanguageBundle::Snapshot> LanguageBundle::snapshot() const {
+    if (pinnedBundle == this && pinnedSnapshot)
+        return pinnedSnapshot;
+    return snapshot_.load(std::memory_order_acquire);
+}
 
 LanguageBundle::LanguageBundle(QString tableFolder)
     : tableFolder_(std::move(tableFolder))
@@ -31,9 +52,8 @@ LanguageBundle& LanguageBundle::shared() {
 }
 
 void LanguageBundle::setActiveCode(const QString& code) {
-    activeCode_ = code;
     auto next = std::make_shared<const Snapshot>(
-        Snapshot{localizedTable(code), localizedTable(QStringLiteral("en"))});
+        Snapshot{localizedTable(code), localizedTable(QStringLiteral("en")), code});
     snapshot_.store(std::move(next), std::memory_order_release);
     // The program's own bundle also says which language numbers and dates are written in.
     if (this == &shared())

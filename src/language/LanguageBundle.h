@@ -6,6 +6,7 @@
 // published snapshot of the two tables once, so a switch of language mid-lookup gives the old or the
 // new language, never a mix.
 
+#include "core/InterfaceLocale.h"
 #include "language/StringTable.h"
 
 #include <QHash>
@@ -24,6 +25,23 @@ public:
     struct Snapshot {
         std::shared_ptr<const StringTable> language; // the active code's table
         std::shared_ptr<const StringTable> fallback; // English
+        std::optional<QString> code;                 // the active code
+    };
+
+    // For the time it lives, this thread's lookups of the bundle `snapshot` was taken from answer from
+    // it, and for the shared bundle numbers and dates follow its language too: a long job off the GUI
+    // thread (a PDF) writes in the language it started in, whatever the user switches to meanwhile.
+    class Pinned {
+    public:
+        Pinned(const LanguageBundle& bundle, std::shared_ptr<const Snapshot> snapshot);
+        ~Pinned();
+        Pinned(const Pinned&) = delete;
+        Pinned& operator=(const Pinned&) = delete;
+
+    private:
+        const LanguageBundle* previousBundle_;
+        std::shared_ptr<const Snapshot> previous_;
+        std::optional<PinnedInterfaceLanguage> numbers_;
     };
 
     // `tableFolder` holds one compiled table per language code, "<code>.mo".
@@ -36,8 +54,10 @@ public:
     // GUI thread. Sets the language whose table is in use and publishes a new snapshot; for the shared
     // bundle, also the interface language of numbers and dates (core/InterfaceLocale.h).
     void setActiveCode(const QString& code);
-    std::optional<QString> activeCode() const { return activeCode_; }
-    std::shared_ptr<const Snapshot> snapshot() const { return snapshot_.load(std::memory_order_acquire); }
+    // Any thread.
+    std::optional<QString> activeCode() const { return snapshot()->code; }
+    // Any thread: the tables published last, or those pinned on this thread.
+    std::shared_ptr<const Snapshot> snapshot() const;
 
     // A language's table, loaded once and kept; nothing when it has none. A missing table is looked for
     // again next time.
@@ -55,7 +75,6 @@ public:
 
 private:
     QString tableFolder_;
-    std::optional<QString> activeCode_;
     std::atomic<std::shared_ptr<const Snapshot>> snapshot_;
     mutable std::mutex cacheMutex_; // guards cache_ only; lookups never take it
     mutable QHash<QString, std::shared_ptr<const StringTable>> cache_;

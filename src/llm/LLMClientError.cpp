@@ -181,8 +181,9 @@ QString LLMClientError::statusDescription() const {
             if (retryDelay_)
                 parts.push_back(waitText(*retryDelay_));
         }
-        if (!refusal->message.isEmpty())
-            parts.push_back(refusal->message);
+        // A body of codes alone still says more than the status does.
+        parts.push_back(refusal->message.isEmpty() ? refusal->codes.join(QStringLiteral(", "))
+                                                   : refusal->message);
         text = parts.join(QLatin1Char(' '));
     }
     return QStringLiteral("HTTP ") + QString::number(status_) + QStringLiteral(": ") +

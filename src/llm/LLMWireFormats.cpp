@@ -105,7 +105,12 @@ ReplyReading readChatCompletion(const js::object& reply) {
     const QString finish = stringAt(choice, "finish_reason");
     if (finish == QLatin1String("content_filter"))
         return {{}, false, finish};
-    return {optionalTextAt(objectAt(choice, "message"), "content"), finish == QLatin1String("length"), {}};
+    const js::object& message = objectAt(choice, "message");
+    QString content = optionalTextAt(message, "content");
+    // A model that declines leaves the content empty and says why in "refusal".
+    if (content.trimmed().isEmpty() && !stringAt(message, "refusal").trimmed().isEmpty())
+        return {{}, false, QStringLiteral("refusal")};
+    return {std::move(content), finish == QLatin1String("length"), {}};
 }
 
 ReplyReading readAnthropic(const js::object& reply) {

@@ -18,6 +18,7 @@
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 #ifndef TAVLIN_APERTIUM_DIR
 #define TAVLIN_APERTIUM_DIR "/usr/share/apertium"
@@ -234,6 +235,14 @@ bool isLinkingVerb(const QString& lemma) {
     return verbs.contains(lemma);
 }
 
+// Verbs that say little on their own: they lead the verb after them ("ça fait planter", "je vais devoir la
+// désinstaller", "il faut attendre") or carry a noun ("faire une sauvegarde"), and never name a topic.
+bool isLightVerb(const QString& lemma) {
+    static const QSet<QString> verbs{u"faire"_qs,   u"aller"_qs, u"pouvoir"_qs, u"vouloir"_qs, u"devoir"_qs,
+                                     u"falloir"_qs, u"hacer"_qs, u"fazer"_qs,   u"fare"_qs};
+    return verbs.contains(lemma);
+}
+
 QString lexicalClass(const Unit& unit) {
     // A word the analyser does not know is mostly a name or a borrowed noun ("bug", "login"); one in
     // "-ment" or "-mente" is an adverb.
@@ -245,7 +254,8 @@ QString lexicalClass(const Unit& unit) {
     if (first == u"n" || first == u"np")
         return QStringLiteral("Noun");
     if (first == u"vblex")
-        return isLinkingVerb(unit.lemma) ? QStringLiteral("Auxiliary") : QStringLiteral("Verb");
+        return isLinkingVerb(unit.lemma) || isLightVerb(unit.lemma) ? QStringLiteral("Auxiliary")
+                                                                    : QStringLiteral("Verb");
     if (first == u"vbser" || first == u"vbhaver" || first == u"vbmod" || first == u"vaux")
         return QStringLiteral("Auxiliary");
     // Ordinals ("primera", "último") describe like adjectives, though some analysers file them as
@@ -254,7 +264,7 @@ QString lexicalClass(const Unit& unit) {
         return QStringLiteral("Adjective");
     if (first == u"adv" || first == u"preadv")
         return QStringLiteral("Adverb");
-    if (first == u"det" || first == u"predet")
+    if (first == u"det" || first == u"predet" || first == u"detnt")
         return QStringLiteral("Determiner");
     if (first == u"prn")
         return QStringLiteral("Pronoun");
@@ -310,6 +320,79 @@ QString dictionaryForm(const QString& language, const QString& lemma) {
     return language == u"es" || language == u"pt" ? forms.value(lemma, lemma) : lemma;
 }
 
+// Readings the analysers get wrong for words reviewers use all the time: French "il faut" and "il faudrait"
+// are "falloir", not "faillir"; lemmas left short or inflected take their dictionary form before the class
+// is chosen ("hay" is "haber").
+void correctReading(const QString& language, Unit& unit) {
+    if (language == u"fr" && unit.lemma == u"faillir" &&
+        (unit.surface.startsWith(u"fau", Qt::CaseInsensitive) ||
+         unit.surface.startsWith(u"fall", Qt::CaseInsensitive)))
+        unit.lemma = QStringLiteral("falloir");
+    if (!unit.unknown && !unit.lemma.isEmpty())
+        unit.lemma = dictionaryForm(language, unit.lemma);
+}
+
+// A French infinitive the analyser does not know ("me connecter", "peut synchroniser") after a pronoun or a
+// helping verb.
+bool isUnknownInfinitive(const QString& language, const Unit& unit, const std::vector<TaggedWord>& before) {
+    return language == u"fr" && unit.unknown && unit.surface.size() > 4 &&
+           unit.surface.endsWith(u"er", Qt::CaseInsensitive) && !before.empty() &&
+           (before.back().lexicalClass == u"Pronoun" || before.back().lexicalClass == u"Auxiliary");
+}
+
+// Short forms reviewers type that the analysers do not know, with the class and lemma of what they stand
+// for: "svp" (s'il vous plaît), "bcp" (beaucoup), "maj" (mise à jour), Spanish "porfa", Portuguese "vcs"
+// (vocês), "pro" (para o) and "nao" written without its tilde, which negates as "não" does.
+std::optional<std::pair<QString, QString>> typedForm(const QString& language, const QString& written) {
+    struct Form {
+        const char16_t* written;
+        const char16_t* lemma;
+        const char16_t* lexicalClass;
+    };
+    static const Form french[] = {{u"svp", u"svp", u"Interjection"},   {u"stp", u"stp", u"Interjection"},
+                                  {u"bcp", u"beaucoup", u"Adverb"},    {u"mdr", u"mdr", u"Interjection"},
+                                  {u"ptdr", u"ptdr", u"Interjection"}, {u"maj", u"mise à jour", u"Noun"}};
+    static const Form spanish[] = {{u"porfa", u"porfa", u"Interjection"},
+                                   {u"xfa", u"xfa", u"Interjection"},
+                                   {u"tmb", u"también", u"Adverb"}};
+    static const Form portuguese[] = {{u"vcs", u"vocês", u"Pronoun"},     {u"pro", u"para", u"Preposition"},
+                                      {u"pros", u"para", u"Preposition"}, {u"tbm", u"também", u"Adverb"},
+                                      {u"mto", u"muito", u"Adverb"},      {u"nao", u"não", u"Adverb"}};
+    const auto find = [&](const auto& forms) -> std::optional<std::pair<QString, QString>> {
+        for (const Form& form : forms)
+            if (written.compare(QStringView(form.written), Qt::CaseInsensitive) == 0)
+                return std::pair{QString::fromUtf16(form.lemma), QString::fromUtf16(form.lexicalClass)};
+        return std::nullopt;
+    };
+    if (language == u"fr")
+        return find(french);
+    if (language == u"es")
+        return find(spanish);
+    if (language == u"pt")
+        return find(portuguese);
+    return std::nullopt;
+}
+
+// Nouns the Portuguese analyser knows only as verb forms ("o suporte", "falta suporte"); after a pronoun they
+// stay verbs ("que eu suporte").
+bool isMissingNoun(const QString& language, const QString& written) {
+    static const QSet<QString> portuguese{u"suporte"_qs, u"cadastro"_qs, u"alerta"_qs};
+    return language == u"pt" && portuguese.contains(written.toLower());
+}
+
+// A negation the analyser reads together with the adverb before it ("ya no", "même pas") negates as the
+// negation alone.
+std::optional<QString> trailingNegation(const QString& lemma) {
+    const qsizetype space = lemma.lastIndexOf(u' ');
+    if (space < 0)
+        return std::nullopt;
+    QString last = lemma.sliced(space + 1).toLower();
+    if (last == u"no" || last == u"nunca" || last == u"não" || last == u"non" || last == u"pas" ||
+        last == u"jamais")
+        return last;
+    return std::nullopt;
+}
+
 bool isPastParticiple(const Unit& unit) {
     return unit.tags.value(0) == u"vblex" && unit.tags.contains(u"pp"_qs);
 }
@@ -355,13 +438,84 @@ void attachFrenchNegations(std::vector<TaggedWord>& words) {
         if (target)
             negate(*target, lower(particle));
     }
-    for (size_t i = 1; i < words.size(); ++i) {
+    // Spoken French drops the "ne": "marche pas", "ça marche plus", "je peux pas me connecter", "c'est pas
+    // fiable", and a bare "pas de" before a noun ("pas de mode sombre"). "Plus" negates only after a verb and
+    // where it compares nothing ("marche plus vite", "plus de thèmes" compare; "plus du tout" does not).
+    const auto compares = [&](size_t i) {
+        if (i + 1 >= words.size())
+            return false;
+        if (lower(i + 1) == u"de")
+            return i + 2 >= words.size() || lower(i + 2) != u"tout";
+        return words[i + 1].lexicalClass == u"Adjective" || words[i + 1].lexicalClass == u"Adverb" ||
+               lower(i + 1) == u"que";
+    };
+    for (size_t i = 0; i < words.size(); ++i) {
         const QString w = lower(i);
-        if (used[i] || (w != u"pas" && w != u"jamais") || !words[i - 1].negated.isEmpty())
+        if (used[i] || (w != u"pas" && w != u"jamais" && w != u"plus"))
             continue;
-        if (words[i - 1].lexicalClass == u"Verb")
-            negate(i - 1, w);
+        if (w == u"plus") {
+            if (words[i].lemma.compare(u"plus", Qt::CaseInsensitive) != 0)
+                continue;
+            if (i > 0 && words[i - 1].lexicalClass == u"Verb" && words[i - 1].negated.isEmpty() &&
+                !compares(i))
+                negate(i - 1, w);
+            continue;
+        }
+        size_t before = i;
+        while (before > 0 && words[before - 1].lexicalClass == u"Adverb")
+            --before;
+        if (before > 0 && words[before - 1].lexicalClass == u"Verb") {
+            if (words[before - 1].negated.isEmpty())
+                negate(before - 1, w);
+            continue;
+        }
+        const bool leads = before == 0 || words[before - 1].lexicalClass == u"Auxiliary" ||
+                           (i + 1 < words.size() && lower(i + 1) == u"de");
+        if (!leads)
+            continue;
+        for (size_t k = i + 1; k < words.size() && k <= i + 3; ++k)
+            if (isContent(k)) {
+                if (words[k].negated.isEmpty())
+                    negate(k, w);
+                break;
+            }
     }
+}
+
+struct Reading {
+    QString lemma;
+    QString lexicalClass;
+};
+
+// The lemma and class of a unit as the reviewer means it, given the words before it.
+Reading readingOf(const QString& language, const Unit& unit, const QString& written,
+                  const std::vector<TaggedWord>& before, bool afterDeterminer) {
+    Reading reading{unit.unknown || unit.lemma.isEmpty() ? unknownLemma(language, written) : unit.lemma,
+                    lexicalClass(unit)};
+    if (isUnknownInfinitive(language, unit, before))
+        reading = {written.toLower(), QStringLiteral("Verb")};
+    if (const auto typed = unit.unknown ? typedForm(language, written) : std::nullopt)
+        reading = {typed->first, typed->second};
+    if (reading.lexicalClass == u"Adverb")
+        reading.lemma = trailingNegation(reading.lemma).value_or(reading.lemma);
+    if (unit.tags.value(0) == u"vblex" && isMissingNoun(language, written) &&
+        (before.empty() || before.back().lexicalClass != u"Pronoun"))
+        reading = {written.toLower(), QStringLiteral("Noun")};
+    if (reading.lexicalClass == u"Noun" && !unit.unknown)
+        reading.lemma = nounLemma(language, written, reading.lemma);
+    // After an article a verb form names a thing: "la mise à jour" is the update, not "mettre à jour";
+    // "la gira" is the tour.
+    if (afterDeterminer && unit.tags.value(0) == u"vblex")
+        reading = {isPastParticiple(unit) ? written : unknownLemma(language, written),
+                   QStringLiteral("Noun")};
+    // "Mise à jour" and "mises à jour" are the update, after an article or not.
+    if (language == u"fr" && unit.lemma == u"mettre à jour" && isPastParticiple(unit) &&
+        unit.tags.contains(u"f"_qs))
+        reading = {QStringLiteral("mise à jour"), QStringLiteral("Noun")};
+    // "Plus" reads as a noun only in "un plus"; before an adjective it grades it.
+    if (language == u"fr" && reading.lemma == u"plus")
+        reading.lexicalClass = QStringLiteral("Adverb");
+    return reading;
 }
 
 std::vector<TaggedWord> wordsOf(const QString& language, const QString& piece, const QString& sent,
@@ -369,9 +523,10 @@ std::vector<TaggedWord> wordsOf(const QString& language, const QString& piece, c
     std::vector<TaggedWord> words;
     qsizetype cursor = 0;
     bool afterDeterminer = false;
-    for (const Unit& unit : units) {
-        QString lexical = lexicalClass(unit);
-        if (lexical == u"Punctuation" || lexical == u"SentenceTerminator")
+    for (Unit unit : units) {
+        correctReading(language, unit);
+        if (const QString lexical = lexicalClass(unit);
+            lexical == u"Punctuation" || lexical == u"SentenceTerminator")
             continue;
         const qsizetype at = unit.surface.isEmpty() ? -1 : sent.indexOf(unit.surface, cursor);
         QString written = unit.surface;
@@ -381,21 +536,9 @@ std::vector<TaggedWord> wordsOf(const QString& language, const QString& piece, c
         }
         if (written.trimmed().isEmpty())
             continue;
-        QString lemma = unit.unknown || unit.lemma.isEmpty() ? unknownLemma(language, written)
-                                                             : dictionaryForm(language, unit.lemma);
-        if (lexical == u"Noun" && !unit.unknown)
-            lemma = nounLemma(language, written, lemma);
-        // After an article a verb form names a thing: "la mise à jour" is the update, not "mettre à jour";
-        // "la gira" is the tour.
-        if (afterDeterminer && unit.tags.value(0) == u"vblex") {
-            lexical = QStringLiteral("Noun");
-            lemma = isPastParticiple(unit) ? written : unknownLemma(language, written);
-        }
-        // "Plus" reads as a noun only in "un plus"; before an adjective it grades it.
-        if (language == u"fr" && lemma == u"plus")
-            lexical = QStringLiteral("Adverb");
-        afterDeterminer = lexical == u"Determiner" || unit.endsWithDeterminer ||
-                          (afterDeterminer && lexical == u"Adjective");
+        Reading reading = readingOf(language, unit, written, words, afterDeterminer);
+        afterDeterminer = reading.lexicalClass == u"Determiner" || unit.endsWithDeterminer ||
+                          (afterDeterminer && reading.lexicalClass == u"Adjective");
         // The analyser reads some elisions with their verb as one word ("c'est", "j'ai"); the pronoun is a
         // word of its own.
         if (const qsizetype apostrophe = unit.surface.indexOf(u'\'');
@@ -405,7 +548,15 @@ std::vector<TaggedWord> wordsOf(const QString& language, const QString& piece, c
             words.push_back({pronoun, pronoun, QStringLiteral("Pronoun"), {}});
             written = written.sliced(apostrophe + 1);
         }
-        words.push_back({written, lemma, lexical, {}});
+        // "Mode" is the noun of "pas de mode sombre", which the analyser reads as the adjective "de mode".
+        if (language == u"fr" && reading.lemma.compare(u"de mode", Qt::CaseInsensitive) == 0 &&
+            written.size() == 7) {
+            words.push_back({written.first(2), QStringLiteral("de"), QStringLiteral("Preposition"), {}});
+            words.push_back({written.sliced(3), QStringLiteral("mode"), QStringLiteral("Noun"), {}});
+            afterDeterminer = false;
+            continue;
+        }
+        words.push_back({written, std::move(reading.lemma), std::move(reading.lexicalClass), {}});
     }
     if (language == u"fr")
         attachFrenchNegations(words);

@@ -59,6 +59,10 @@ const std::unordered_map<std::string, QString>& closedClasses() {
             "hadn mustn ain gonna wanna gotta",
             "Verb");
         add("not n't t s ll re ve d m", "Particle");
+        // Negations written without their apostrophe ("doesnt sync") read as "not".
+        add("dont doesnt didnt cant isnt arent wasnt werent wont wouldnt couldnt shouldnt havent hasnt hadnt "
+            "mustnt aint",
+            "Particle");
         add("oh ohh wow hey hi hello ok okay yes yeah yep nope please lol omg ugh hmm wtf", "Interjection");
         add("two three four five six seven eight nine ten eleven twelve twenty thirty forty fifty hundred "
             "thousand "
@@ -75,12 +79,15 @@ const std::unordered_map<std::string, QString>& closedClasses() {
     return table;
 }
 
-const std::unordered_map<std::string, std::string>& auxiliaryLemmas() {
+const std::unordered_map<std::string, std::string>& closedClassLemmas() {
     static const std::unordered_map<std::string, std::string> lemmas{
-        {"am", "be"},    {"is", "be"},       {"are", "be"},    {"was", "be"},
-        {"were", "be"},  {"been", "be"},     {"being", "be"},  {"has", "have"},
-        {"had", "have"}, {"having", "have"}, {"does", "do"},   {"did", "do"},
-        {"gonna", "go"}, {"wanna", "want"},  {"gotta", "get"}, {"ones", "one"}};
+        {"am", "be"},       {"is", "be"},       {"are", "be"},       {"was", "be"},     {"were", "be"},
+        {"been", "be"},     {"being", "be"},    {"has", "have"},     {"had", "have"},   {"having", "have"},
+        {"does", "do"},     {"did", "do"},      {"gonna", "go"},     {"wanna", "want"}, {"gotta", "get"},
+        {"ones", "one"},    {"dont", "not"},    {"doesnt", "not"},   {"didnt", "not"},  {"cant", "not"},
+        {"isnt", "not"},    {"arent", "not"},   {"wasnt", "not"},    {"werent", "not"}, {"wont", "not"},
+        {"wouldnt", "not"}, {"couldnt", "not"}, {"shouldnt", "not"}, {"havent", "not"}, {"hasnt", "not"},
+        {"hadnt", "not"},   {"mustnt", "not"},  {"aint", "not"}};
     return lemmas;
 }
 
@@ -246,14 +253,14 @@ EnglishTagger::Analysis EnglishTagger::analyse(const std::string& word) const {
     result.isTo = word == "to";
     result.isDegreeWord = isDegreeWord(word);
     if (const auto found = closedClasses().find(word); found != closedClasses().end()) {
-        const auto aux = auxiliaryLemmas().find(word);
+        const auto aux = closedClassLemmas().find(word);
         result.closedClass = found->second;
-        result.lemmas[noun] = QString::fromStdString(aux == auxiliaryLemmas().end() ? word : aux->second);
-        result.isBeForm = aux != auxiliaryLemmas().end() && aux->second == "be";
+        result.lemmas[noun] = QString::fromStdString(aux == closedClassLemmas().end() ? word : aux->second);
+        result.isBeForm = aux != closedClassLemmas().end() && aux->second == "be";
         result.isDeterminer = found->second == u"Determiner";
         result.isPronoun = found->second == u"Pronoun";
         result.isModal =
-            found->second == u"Verb" && aux == auxiliaryLemmas().end() && word != "have" && word != "do";
+            found->second == u"Verb" && aux == closedClassLemmas().end() && word != "have" && word != "do";
         return result;
     }
     const std::array<std::string, posCount> candidates = lemmas(word);

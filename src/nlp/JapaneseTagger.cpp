@@ -54,6 +54,66 @@ struct Morpheme {
     QByteArray base;
 };
 
+bool isHiragana(QChar c) {
+    return c.unicode() >= 0x3041 && c.unicode() <= 0x309F;
+}
+
+// Endings that make one word of the verb before them: "使いやすい", "見づらい", "使い始める", "遅すぎる".
+bool isWordEnding(const Morpheme& m) {
+    static const QList<QByteArray> adjectives{"やすい", "にくい", "づらい", "がたい"};
+    static const QList<QByteArray> verbs{"始める", "はじめる", "続ける", "つづける", "終わる",
+                                         "おわる", "すぎる",   "過ぎる", "直す",     "なおす"};
+    return (m.partOfSpeech == "形容詞" && adjectives.contains(m.base)) ||
+           (m.partOfSpeech == "動詞" && m.detail == "非自立" && verbs.contains(m.base));
+}
+
+bool takesWordEnding(const Morpheme& m) {
+    return m.partOfSpeech == "動詞" || m.partOfSpeech == "形容詞" ||
+           (m.partOfSpeech == "名詞" && !m.surface.isEmpty() && isHiragana(m.surface.back()));
+}
+
+// "わかりずらい", a common slip for "わかりづらい", comes apart as the negation "ず" and a noun "らい".
+bool isMisspeltHardTo(const std::vector<Morpheme>& morphemes, size_t at) {
+    return at + 2 < morphemes.size() && morphemes[at].partOfSpeech == "動詞" &&
+           morphemes[at + 1].surface == u"ず" && morphemes[at + 2].surface.startsWith(u"ら");
+}
+
+Morpheme joined(const Morpheme& stem, const Morpheme& ending, const QString& endingBase) {
+    return {stem.surface + ending.surface, ending.partOfSpeech, "自立", ending.conjugation,
+            (stem.surface + endingBase).toUtf8()};
+}
+
+// One word of a verb and its ending, and of a noun and its suffix ("利便性", "安定性"); endings and suffixes
+// never stand as words of their own.
+std::vector<Morpheme> wholeWords(std::vector<Morpheme> morphemes) {
+    std::vector<Morpheme> words;
+    for (size_t i = 0; i < morphemes.size(); ++i) {
+        const Morpheme& m = morphemes[i];
+        if (isMisspeltHardTo(morphemes, i)) {
+            Morpheme ending = morphemes[i + 2];
+            ending.surface = u"ず"_qs + ending.surface;
+            ending.partOfSpeech = "形容詞";
+            ending.conjugation = "形容詞・アウオ段";
+            words.push_back(joined(m, ending, u"づらい"_qs));
+            i += 2;
+            continue;
+        }
+        if (!words.empty() && isWordEnding(m) && takesWordEnding(words.back())) {
+            words.back() = joined(words.back(), m, QString::fromUtf8(m.base));
+            continue;
+        }
+        if (!words.empty() && m.partOfSpeech == "名詞" && m.detail == "接尾" &&
+            words.back().partOfSpeech == "名詞" && words.back().detail != "数") {
+            Morpheme& noun = words.back();
+            noun.base = (noun.surface + m.surface).toUtf8();
+            noun.surface += m.surface;
+            continue;
+        }
+        words.push_back(m);
+    }
+    return words;
+}
+
 bool isContent(const TaggedWord& word) {
     return word.lexicalClass == u"Noun" || word.lexicalClass == u"Verb" || word.lexicalClass == u"Adjective";
 }
@@ -63,13 +123,42 @@ bool isNegation(const Morpheme& m) {
            (m.partOfSpeech == "形容詞" && m.detail == "自立" && (m.base == "ない" || m.base == "無い"));
 }
 
-// Verb endings and helpers carry no topic: the passive "れる", "いる" of "している", "する" after a verbal
-// noun
-// ("表示する"), "なる" after a negation ("なくなる").
+// The polite "ます" before a negation: "できません" is "できない".
+bool isPolite(const Morpheme& m) {
+    return m.partOfSpeech == "助動詞" && m.base == "ます";
+}
+
+// The stem a verb takes before "ない": "わかり" (わかる) → "わから", "使い" (使う) → "使わ", "でき" → "でき",
+// "き" (来る) → "こ"; "ある" has none ("ありません" is "ない").
+QString negativeStem(const Morpheme& verb) {
+    const QString base = QString::fromUtf8(verb.base);
+    if (verb.conjugation.startsWith("五段") && !base.isEmpty()) {
+        if (base == u"ある")
+            return {};
+        static const QString uRow = u"うくぐすつぬぶむる"_qs;
+        static const QString aRow = u"わかがさたなばまら"_qs;
+        const qsizetype column = uRow.indexOf(base.back());
+        return column < 0 ? verb.surface : base.chopped(1) + aRow[column];
+    }
+    if (verb.conjugation.startsWith("カ変") && verb.surface == u"き")
+        return QStringLiteral("こ");
+    return verb.surface;
+}
+
+// Particles that mark a case or a topic ("が", "は", "も") fall out of a negated word: "問題がない" reads
+// "問題ない".
+bool dropsFromNegatedWord(const Morpheme& m) {
+    return m.partOfSpeech == "助詞" && (m.detail == "格助詞" || m.detail == "係助詞" || m.detail == "副助詞");
+}
+
+// Verb endings and helpers carry no topic: the passive "れる", "いる" of "している", "ある" of "問題がある",
+// "する" after a verbal noun ("表示する"), "なる" after a negation ("なくなる"), "ほしい" of "してほしい".
 bool isHelper(const Morpheme& m, const Morpheme* previous) {
+    if (m.partOfSpeech == "形容詞")
+        return m.detail == "非自立";
     if (m.partOfSpeech != "動詞")
         return false;
-    if (m.detail == "接尾" || m.detail == "非自立")
+    if (m.detail == "接尾" || m.detail == "非自立" || m.base == "ある")
         return true;
     if (!previous)
         return false;
@@ -82,18 +171,24 @@ bool isHelper(const Morpheme& m, const Morpheme* previous) {
 // The negated word as a reader writes it: the words from it through the negation, the negation in its
 // plain form ("表示されなく" reads "表示されない", "使えず" reads "使えない").
 QString negatedText(const std::vector<Morpheme>& morphemes, size_t from, size_t negation) {
-    QString text;
-    for (size_t i = from; i < negation; ++i)
-        text += morphemes[i].surface;
     const Morpheme& last = morphemes[negation];
-    if (last.base == "ん") {
-        // "ません" after a verb whose polite and plain stems agree reads as the plain "ない".
-        text += last.surface;
-        const QByteArray& type = morphemes[from].conjugation;
-        if (text.endsWith(u"ません") && (type.startsWith("一段") || type.startsWith("サ変")))
-            text = text.chopped(3) + u"ない"_qs;
-        return text;
+    // "ません": the verb before "ます" takes the stem of the plain negation.
+    const bool polite = last.base == "ん" && negation >= from + 2 && isPolite(morphemes[negation - 1]);
+    const size_t end = polite ? negation - 2 : negation;
+    QString text;
+    for (size_t i = from; i < end; ++i) {
+        const Morpheme& m = morphemes[i];
+        if (dropsFromNegatedWord(m))
+            continue;
+        // "しておらず" reads "していない".
+        text += m.partOfSpeech == "動詞" && m.detail == "非自立" && m.base == "おる" && i + 1 == end
+                    ? u"い"_qs
+                    : m.surface;
     }
+    if (polite)
+        return text + negativeStem(morphemes[end]) + u"ない"_qs;
+    if (last.base == "ん")
+        return text + last.surface;
     return text + (last.partOfSpeech == "形容詞" ? last.surface.left(1) + u"い"_qs : u"ない"_qs);
 }
 
@@ -113,6 +208,7 @@ std::vector<TaggedWord> tag(const QString& text) {
         morphemes.push_back({QString::fromUtf8(node->surface, node->length), features.value(0),
                              features.value(1), features.value(4), features.value(6)});
     }
+    morphemes = wholeWords(std::move(morphemes));
     std::vector<TaggedWord> words;
     std::vector<size_t> morphemeOf; // for each word, the morpheme it came from
     for (size_t i = 0; i < morphemes.size(); ++i) {
@@ -130,8 +226,9 @@ std::vector<TaggedWord> tag(const QString& text) {
                 continue;
             }
         }
-        if (isHelper(m, i > 0 ? &morphemes[i - 1] : nullptr))
-            lexical = QStringLiteral("Particle");
+        // Helper verbs and verb endings are no words of their own ("あり", "ませ", "れる").
+        if (m.partOfSpeech == "助動詞" || isHelper(m, i > 0 ? &morphemes[i - 1] : nullptr))
+            continue;
         const QString base = m.base.isEmpty() || m.base == "*" ? m.surface : QString::fromUtf8(m.base);
         words.push_back({m.surface, base, lexical, {}});
         morphemeOf.push_back(i);

@@ -8,6 +8,7 @@
 #include "nlp/NLPStopwords.h"
 #include "nlp/Tagger.h"
 #include "nlp/WordBreaker.h"
+#include "nlp/WordList.h"
 
 #include <QHash>
 #include <algorithm>
@@ -31,6 +32,12 @@ bool isContentClass(const QString& lexicalClass) {
            isClassNamed(lexicalClass, u"Adjective");
 }
 
+bool isFunctionClass(const QString& lexicalClass) {
+    return isClassNamed(lexicalClass, u"Pronoun") || isClassNamed(lexicalClass, u"Determiner") ||
+           isClassNamed(lexicalClass, u"Preposition") || isClassNamed(lexicalClass, u"Conjunction") ||
+           isClassNamed(lexicalClass, u"Auxiliary") || isClassNamed(lexicalClass, u"Particle");
+}
+
 bool isPhraseBreaking(const QString& lexicalClass) {
     return isClassNamed(lexicalClass, u"Conjunction") || isClassNamed(lexicalClass, u"Interjection") ||
            isClassNamed(lexicalClass, u"SentenceTerminator") || isClassNamed(lexicalClass, u"Punctuation");
@@ -48,6 +55,15 @@ const QSet<QString>& negationWords() {
         return set;
     }();
     return words;
+}
+
+// What cleaning leaves of an English negation written with an apostrophe: "doesn't" becomes "doesn t". The
+// stem followed by "t" is the negation "not".
+bool isContractedNegation(const std::vector<TaggedWord>& words, size_t at) {
+    static const QSet<QString> stems = wordSet("don doesn didn isn aren wasn weren won wouldn can couldn "
+                                               "shouldn haven hasn hadn ain");
+    return at + 1 < words.size() && words[at + 1].word.compare(u"t", Qt::CaseInsensitive) == 0 &&
+           stems.contains(words[at].word.toLower());
 }
 
 bool isClauseBreaker(QChar c) {
@@ -285,6 +301,10 @@ QStringList LocalNLPEngine::singleWords(const std::vector<TaggedWord>& words,
             plain.append(text);
     };
     for (const TaggedWord& word : words) {
+        // A word the tagger knows for a function word ("rien", "depuis", "était", "fait" of "rien n'y fait")
+        // names no topic; words without a class, and content words, do.
+        if (isFunctionClass(word.lexicalClass))
+            continue;
         // A tagger may read several written words as one ("c'est"); single words are the written ones.
         if (word.word.contains(u' '))
             for (const QString& part : breakWords(word.word))
@@ -307,10 +327,16 @@ QStringList LocalNLPEngine::clausePhrases(const std::vector<TaggedWord>& words, 
         if (!current.empty())
             runs.push_back(std::exchange(current, {}));
     };
-    for (const TaggedWord& word : words) {
+    for (size_t index = 0; index < words.size(); ++index) {
+        const TaggedWord& word = words[index];
         const QString lemma = (word.lemma.isEmpty() ? word.word : word.lemma).trimmed().toLower();
         if (lemma.isEmpty())
             continue;
+        if (isContractedNegation(words, index)) {
+            pendingNegation = QStringLiteral("not");
+            ++index;
+            continue;
+        }
         if (negationWords().contains(lemma)) {
             pendingNegation = lemma;
             continue;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "platform/Database.h"
 
+#include "core/Completion.h"
 #include "core/Log.h"
+#include "core/Offload.h"
 #include "platform/AppPaths.h"
 #include "platform/SerialQueue.h"
 #include "platform/StorageStatus.h"
@@ -9,10 +11,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
 #include <atomic>
+#include <future>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 namespace tavlin {
@@ -71,6 +76,13 @@ bool isDamaged(const QSqlError& error) {
     return code == corrupt || code == notADatabase;
 }
 
+sqlite3* sqliteHandle(const QSqlDatabase& connection) {
+    const QVariant handle = connection.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.data());
+}
+
 void closeToOthers(const QString& path) {
     for (const QString& file : {path, path + u"-wal"_s, path + u"-shm"_s})
         if (QFileInfo::exists(file))
@@ -118,7 +130,10 @@ void Database::open() {
     }
     connection_->close();
     if (isDamaged(*failure)) {
-        replaceDamaged(failure->text());
+        if (!startOver(failure->text()))
+            qCWarning(logStorage,
+                      "✕ the database %s is damaged (%s) and could not be set aside; nothing can be saved",
+                      qPrintable(path_), qPrintable(failure->text()));
         return;
     }
     // A file the user can read but not write still holds their data: it is shown, and every change is
@@ -133,39 +148,181 @@ void Database::open() {
               qPrintable(failure->text()));
 }
 
-// A file that cannot be read opens lazily: the first statements tell whether it is a whole database.
+// A file that cannot be read opens lazily: the first statements tell whether it is a database at all.
+// Beyond its header and schema only the tables read at start are checked here, since a check of the whole
+// file grows with the rank history; checkWholeFile reads the rest once the window is up.
 std::optional<QSqlError> Database::probe() {
     QSqlQuery query(*connection_);
-    if (!query.exec(u"PRAGMA journal_mode=WAL"_s))
+    if (!query.exec(u"PRAGMA journal_mode=WAL"_s) || !query.exec(u"PRAGMA schema_version"_s))
         return query.lastError();
-    if (!query.exec(u"PRAGMA quick_check"_s))
+    if (!query.exec(
+            u"SELECT name FROM sqlite_schema WHERE type = 'table' AND name IN ('defaults', 'favorites')"_s))
         return query.lastError();
-    if (query.next() && query.value(0).toString() != u"ok"_s)
-        return QSqlError(query.value(0).toString(), {}, QSqlError::StatementError, u"11"_s);
+    QStringList tablesReadAtStart;
+    while (query.next())
+        tablesReadAtStart.append(query.value(0).toString());
+    for (const QString& table : tablesReadAtStart) {
+        if (!query.exec(u"PRAGMA quick_check(%1)"_s.arg(table)))
+            return query.lastError();
+        if (query.next() && query.value(0).toString() != u"ok"_s)
+            return QSqlError(query.value(0).toString(), {}, QSqlError::StatementError, u"11"_s);
+    }
     return std::nullopt;
 }
 
 // The damaged file is kept aside for whoever wants to rescue it, and the program goes on with a new, empty
-// database rather than with nothing saved at all.
-void Database::replaceDamaged(const QString& reason) {
+// database rather than with nothing saved at all. False when the file could not be moved.
+bool Database::startOver(const QString& reason) {
     const QString copy = setAsidePath();
-    if (!moveAside(path_, copy)) {
-        qCWarning(logStorage,
-                  "✕ the database %s is damaged (%s) and could not be set aside; nothing can be saved",
-                  qPrintable(path_), qPrintable(reason));
-        return;
-    }
+    if (!moveAside(path_, copy))
+        return false;
     qCWarning(logStorage, "✕ the database %s was damaged (%s); it was kept as %s and a new one started",
               qPrintable(path_), qPrintable(reason), qPrintable(copy));
-    if (!connection_->open() || probe()) {
+    open_ = connection_->open() && !probe();
+    if (open_) {
+        closeToOthers(path_);
+    } else {
         connection_->close();
         qCWarning(logStorage, "✕ a new database could not be started at %s; nothing can be saved",
                   qPrintable(path_));
-    } else {
-        closeToOthers(path_);
-        open_ = true;
     }
     storage_.reportDatabaseSetAside(copy);
+    return true;
+}
+
+// On the writer thread, in place of the statements that would have come next; whether a new file is open.
+bool Database::replaceWhileRunning(const QString& reason) {
+    // The damaged file goes aside as it is: closing must not first copy the log into it.
+    if (sqlite3* handle = sqliteHandle(*connection_))
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    connection_->close();
+    if (startOver(reason))
+        return open_;
+    qCWarning(logStorage, "✕ the database %s is damaged (%s) and could not be set aside; it stays in use",
+              qPrintable(path_), qPrintable(reason));
+    open_ = connection_->open();
+    return false;
+}
+
+namespace {
+
+// Ends a statement of `connection` with SQLITE_INTERRUPT once `stop` is requested.
+class InterruptOnStop {
+public:
+    InterruptOnStop(const QSqlDatabase& connection, std::stop_token stop)
+        : handle_(sqliteHandle(connection))
+        , stop_(std::move(stop)) {
+        if (handle_)
+            sqlite3_progress_handler(handle_, 1000, &InterruptOnStop::stopped, this);
+    }
+    ~InterruptOnStop() {
+        if (handle_)
+            sqlite3_progress_handler(handle_, 0, nullptr, nullptr);
+    }
+    InterruptOnStop(const InterruptOnStop&) = delete;
+    InterruptOnStop& operator=(const InterruptOnStop&) = delete;
+
+private:
+    static int stopped(void* self) {
+        return static_cast<InterruptOnStop*>(self)->stop_.stop_requested() ? 1 : 0;
+    }
+
+    sqlite3* handle_;
+    std::stop_token stop_;
+};
+
+// Off the writer thread: what SQLite found wrong in the whole file, or nothing when it is whole or could
+// not be read to the end (stopped, or a fault of the disk rather than of the file).
+std::optional<QString> damageInWholeFile(const QString& path, const std::stop_token& stop) {
+    const QString name = uniqueConnectionName();
+    std::optional<QString> damage;
+    {
+        QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        connection.setDatabaseName(path);
+        connection.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (connection.open()) {
+            const InterruptOnStop interrupt(connection, stop);
+            QSqlQuery check(connection);
+            check.setForwardOnly(true);
+            if (!check.exec(u"PRAGMA quick_check"_s)) {
+                if (isDamaged(check.lastError()))
+                    damage = check.lastError().text();
+                else if (!stop.stop_requested())
+                    qCWarning(logStorage, "✕ the database %s could not be checked: %s", qPrintable(path),
+                              qPrintable(check.lastError().text()));
+            } else if (check.next() && check.value(0).toString() != u"ok"_s) {
+                damage = check.value(0).toString();
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return damage;
+}
+
+} // namespace
+
+namespace {
+
+// What the stores write into a new file, handed from the GUI thread to the writer thread, which waits for
+// it; nothing when the work stops first.
+class RestoreHandover {
+public:
+    using Jobs = std::vector<Database::Job>;
+    RestoreHandover() = default;
+    RestoreHandover(const RestoreHandover&) = delete;
+    RestoreHandover& operator=(const RestoreHandover&) = delete;
+    ~RestoreHandover() { give({}); }
+
+    std::shared_future<Jobs> received() const { return promise_->get_future().share(); }
+    void give(Jobs jobs) {
+        if (!given_)
+            promise_->set_value(std::move(jobs));
+        given_ = true;
+    }
+
+private:
+    std::shared_ptr<std::promise<Jobs>> promise_ = std::make_shared<std::promise<Jobs>>();
+    bool given_ = false;
+};
+
+} // namespace
+
+// What was saved since the start lives in the stores' memory. The writer thread sets the damaged file
+// aside and then waits, so that no later statement reaches the new file before the stores have written
+// it: by the time this resumes, every earlier statement has run and its store has taken its outcome.
+Task<void> Database::checkWholeFile(std::stop_token token) {
+    if (!open_ || path_ == u":memory:"_s)
+        co_return;
+    const std::optional<QString> damage = co_await offload(
+        token, [path = path_](std::stop_token stop) { return damageInWholeFile(path, stop); });
+    if (!damage) {
+        qCDebug(logStorage, "· the whole database %s is sound", qPrintable(path_));
+        co_return;
+    }
+    RestoreHandover handover;
+    Completion<bool> replaced(token);
+    queue_->post([this, reason = *damage, restores = handover.received(), resolver = replaced.resolver()] {
+        const bool started = replaceWhileRunning(reason);
+        resolver.resolve(started);
+        if (started)
+            for (const Job& restore : restores.get())
+                restore(*connection_);
+    });
+    if (!co_await replaced)
+        co_return;
+    RestoreHandover::Jobs restores;
+    restores.reserve(restores_.size());
+    for (const auto& [owner, restore] : restores_)
+        restores.push_back(restore());
+    handover.give(std::move(restores));
+}
+
+void Database::restoreWith(const void* owner, Restore restore) {
+    restores_.emplace_back(owner, std::move(restore));
+}
+
+void Database::forgetRestore(const void* owner) {
+    std::erase_if(restores_, [owner](const auto& entry) { return entry.first == owner; });
 }
 
 bool Database::openReadOnly() {

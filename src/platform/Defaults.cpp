@@ -50,6 +50,9 @@ QString encodeList(const QStringList& list) {
     return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(list)).toJson(QJsonDocument::Compact));
 }
 
+constexpr const char* createTable =
+    "CREATE TABLE IF NOT EXISTS defaults (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value)";
+
 } // namespace
 
 struct Defaults::Entry {
@@ -69,16 +72,35 @@ Defaults::Defaults(Database& database, QObject* parent)
     , scope_(std::make_unique<TaskScope>())
     , unsaved_(std::make_shared<QSet<QString>>()) {
     load();
+    database_.restoreWith(this, [this] { return restoreJob(); });
 }
 
-Defaults::~Defaults() = default;
+Defaults::~Defaults() {
+    database_.forgetRestore(this);
+}
+
+// Every value of this run, written into a new file in one transaction.
+std::function<void(QSqlDatabase&)> Defaults::restoreJob() const {
+    return [database = &database_, entries = state_->entries](QSqlDatabase& db) {
+        QSqlQuery create(db);
+        create.prepare(QString::fromLatin1(createTable));
+        bool restored = execOrLog(create, "creating the defaults table") && db.transaction();
+        for (auto entry = entries.cbegin(); restored && entry != entries.cend(); ++entry)
+            restored = insertRow(db, entry.key(), entry.value());
+        restored = restored && db.commit();
+        if (!restored)
+            db.rollback();
+        database->tell(restored);
+        qCInfo(logStorage, "%s %lld defaults written into the new database", restored ? "✓" : "✕",
+               static_cast<long long>(entries.size()));
+    };
+}
 
 void Defaults::load() {
     QHash<QString, Entry> loaded;
     database_.runNow([&loaded](QSqlDatabase& db) {
         QSqlQuery create(db);
-        create.prepare(QStringLiteral("CREATE TABLE IF NOT EXISTS defaults (key TEXT PRIMARY KEY NOT NULL, "
-                                      "kind TEXT NOT NULL, value)"));
+        create.prepare(QString::fromLatin1(createTable));
         if (!execOrLog(create, "creating the defaults table"))
             return;
         QSqlQuery select(db);
@@ -281,6 +303,10 @@ void Defaults::remove(const QString& key) {
 void Defaults::preserveCorrupt(const QString& key) {
     if (const Entry* entry = find(key))
         store(key + QStringLiteral(".corrupt"), *entry);
+}
+
+void Defaults::reportUnreadable(const QString& key) {
+    database_.storage().reportUnreadable(key);
 }
 
 void Defaults::flush() {

@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stop_token>
@@ -59,6 +60,9 @@ public:
     // Copies what is stored under `key`, as it is, to "<key>.corrupt". Called before overwriting a value
     // that could not be decoded, so that nothing the user had is lost without a trace.
     void preserveCorrupt(const QString& key);
+    // Tells the window that the value under `key` could not be read (it stays where it is until a write
+    // sets it aside with preserveCorrupt).
+    void reportUnreadable(const QString& key);
 
     void flush();
 
@@ -73,6 +77,7 @@ private:
     static bool insertRow(QSqlDatabase& db, const QString& key, const Entry& entry);
     const Entry* find(const QString& key) const;
     void load();
+    std::function<void(QSqlDatabase&)> restoreJob() const;
 
     Database& database_;
     struct State;

@@ -72,6 +72,24 @@ void StorageStatus::reportDatabaseSetAside(const QString& copyPath) {
         Qt::QueuedConnection);
 }
 
+void StorageStatus::reportUnreadable(const QString& what) {
+    qCWarning(logStorage, "✕ %s could not be read; kept aside", qUtf8Printable(what));
+    if (unreadableReported_.exchange(true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            unreadableNotice_ = true;
+            Q_EMIT storedDataUnreadable();
+        },
+        Qt::QueuedConnection);
+}
+
+bool StorageStatus::takeUnreadableNotice() {
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    return std::exchange(unreadableNotice_, false);
+}
+
 std::optional<QString> StorageStatus::takeDatabaseNotice() {
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     return std::exchange(pendingNotice_, std::nullopt);

@@ -35,9 +35,14 @@ public:
     void reportSaved(const QString& path);
     // Any thread: a damaged database was moved to `copyPath` and a new, empty one started.
     void reportDatabaseSetAside(const QString& copyPath);
+    // Any thread: something stored (`what`: a table, a key) could not be read and was kept aside as it
+    // was. The window is told once for the whole run.
+    void reportUnreadable(const QString& what);
 
     // GUI thread. The window takes a notice that came before it was there; later ones are signalled.
     std::optional<QString> takeDatabaseNotice();
+    // GUI thread: true once, when something could not be read and the window has not been told.
+    bool takeUnreadableNotice();
     bool isFailing() const;
     SaveFailure lastFailure() const { return lastFailure_; }
 
@@ -49,6 +54,7 @@ Q_SIGNALS:
     void saveFailed(SaveFailure why, int inARow, FailureShown shown);
     void savingWorksAgain();
     void databaseSetAside(const QString& copyPath);
+    void storedDataUnreadable();
 
 private:
     static QString placeOf(const QString& path);
@@ -60,6 +66,8 @@ private:
     int inARow_ = 0;
     SaveFailure lastFailure_ = SaveFailure::other;
     std::optional<QString> pendingNotice_;
+    std::atomic<bool> unreadableReported_{false};
+    bool unreadableNotice_ = false; // GUI thread
 };
 
 } // namespace tavlin

@@ -2,7 +2,8 @@
 #pragma once
 // A record kept as JSON under one key of the user defaults. A stored value that does not decode, or is
 // not a record at all, reads as nothing; it is copied aside as "<key>.corrupt" before a write replaces
-// it, so nothing the user had is lost without a trace. GUI thread; only decodeStored may run elsewhere.
+// it, so nothing the user had is lost without a trace, and the window says once that something could not
+// be read. GUI thread; only decodeStored may run elsewhere.
 
 #include "core/Json.h"
 #include "core/Task.h"
@@ -48,6 +49,8 @@ public:
     // Takes in what decodeStored read, as read() does.
     std::optional<T> adopt(Read read) {
         undecodable_ = read.undecodable;
+        if (undecodable_)
+            defaults_->reportUnreadable(key_);
         return std::move(read.value);
     }
 

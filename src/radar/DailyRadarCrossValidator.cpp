@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "radar/DailyRadarCrossValidator.h"
 
+#include "core/Text.h"
+
 #include <QStringList>
 #include <map>
 #include <numeric>
@@ -99,7 +101,7 @@ bool keywordsMatch(const DailyRadarFinding& a, const DailyRadarFinding& b) {
         return false;
     const QString ka = keywordText(a);
     const QString kb = keywordText(b);
-    if (ka.size() < 4 || kb.size() < 4)
+    if (graphemeCount(ka) < 4 || graphemeCount(kb) < 4)
         return false;
     return ka.contains(kb) || kb.contains(ka);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "radar/DailyRadarHandoff.h"
 
+#include "core/Text.h"
 #include "radar/DailyRadarStore.h"
 #include "research/discovery/MissionGenreVocabulary.h"
 #include "store/StoreRegion.h"
@@ -64,7 +65,7 @@ std::vector<QString> termsOf(const DailyRadarFinding& finding) {
     for (const QString& text : {finding.name, finding.category, finding.detail.value_or(QString())}) {
         for (const QString& word : wordsOf(text)) {
             const QString lower = word.toLower();
-            if (lower.size() <= 1 || std::find(result.begin(), result.end(), lower) != result.end())
+            if (graphemeCount(lower) <= 1 || std::find(result.begin(), result.end(), lower) != result.end())
                 continue;
             result.push_back(lower);
             if (result.size() == termLimit)

@@ -2,6 +2,7 @@
 #include "radar/DailyRadarMediaScanner.h"
 
 #include "core/Numbers.h"
+#include "core/Text.h"
 #include "radar/DailyRadarCrossValidator.h"
 #include "radar/DailyRadarFindingFactory.h"
 
@@ -25,7 +26,7 @@ struct Match {
 std::vector<Anchor> anchorsOf(const std::vector<DailyRadarFinding>& existing) {
     std::vector<Anchor> anchors;
     for (const DailyRadarFinding& finding : existing)
-        if (QString key = DailyRadarText::normalize(finding.name); key.size() >= 4)
+        if (QString key = DailyRadarText::normalize(finding.name); graphemeCount(key) >= 4)
             anchors.push_back({std::move(key), &finding});
     return anchors;
 }
@@ -46,7 +47,7 @@ DailyRadarMediaOutcome DailyRadarMediaScanner::match(const MissionLaunchDigest& 
         const QString text = QLatin1Char('-') +
                              DailyRadarText::normalize(signal.title + QLatin1Char(' ') + signal.summary) +
                              QLatin1Char('-');
-        if (text.size() < 5)
+        if (graphemeCount(text) < 5)
             continue;
         const Anchor* best = nullptr;
         for (const Anchor& anchor : anchors)

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 #include <map>
@@ -78,7 +79,40 @@ std::optional<qint64> integerOrNothing(QSqlQuery& query) {
     return query.value(0).toLongLong();
 }
 
-bool insertBatch(QSqlDatabase& db, const ChartKey& chart, qint64 time, const Rows& rows, bool orIgnore) {
+} // namespace
+
+// Every chart load writes the history, so a disk that refuses it refuses batch after batch: the window
+// hears of each failure as of every other save, and the log tells where a run of them starts and ends.
+// Used on the writer thread only.
+class RankSnapshotStore::Writes {
+public:
+    explicit Writes(Database& database)
+        : database_(database) {}
+
+    bool exec(QSqlQuery& query) {
+        const bool saved = query.exec();
+        database_.tell(saved);
+        if (!saved && failedInARow_++ == 0)
+            qCWarning(logStorage, "✕ the rank history is not being saved: %s (logged again once it is)",
+                      qPrintable(query.lastError().text()));
+        if (saved && failedInARow_ > 0) {
+            qCInfo(logStorage, "✓ the rank history is saved again, after %d failed writes", failedInARow_);
+            failedInARow_ = 0;
+        }
+        return saved;
+    }
+
+private:
+    Database& database_;
+    int failedInARow_ = 0;
+};
+
+namespace {
+
+using Writes = RankSnapshotStore::Writes;
+
+bool insertBatch(QSqlDatabase& db, Writes& writes, const ChartKey& chart, qint64 time, const Rows& rows,
+                 bool orIgnore) {
     QSqlQuery insert(db);
     insert.prepare(orIgnore ? QStringLiteral("INSERT OR IGNORE INTO rank_batches VALUES (?, ?, ?, ?, ?, ?)")
                             : QStringLiteral("INSERT INTO rank_batches VALUES (?, ?, ?, ?, ?, ?)"));
@@ -88,14 +122,14 @@ bool insertBatch(QSqlDatabase& db, const ChartKey& chart, qint64 time, const Row
     insert.addBindValue(qlonglong{time});
     insert.addBindValue(qlonglong(rows.size()));
     insert.addBindValue(RankSnapshotStore::encodeRows(rows));
-    return execOrLog(insert, "recording a chart's ranks");
+    return writes.exec(insert);
 }
 
-void pruneBefore(QSqlDatabase& db, qint64 cutoff) {
+void pruneBefore(QSqlDatabase& db, Writes& writes, qint64 cutoff) {
     QSqlQuery prune(db);
     prune.prepare(QStringLiteral("DELETE FROM rank_batches WHERE time < ?"));
     prune.addBindValue(qlonglong{cutoff});
-    execOrLog(prune, "pruning the rank history");
+    writes.exec(prune);
 }
 
 enum class Decision { replay, tooClose, unchanged, stored };
@@ -106,9 +140,9 @@ struct Recorded {
 };
 
 // The whole decision of one record, run on the database's thread.
-Recorded recordBatch(QSqlDatabase& db, const ChartKey& chart, qint64 time, const Rows& rows,
+Recorded recordBatch(QSqlDatabase& db, Writes& writes, const ChartKey& chart, qint64 time, const Rows& rows,
                      const RankSnapshotStore::Ranks& current, qint64 cutoff) {
-    pruneBefore(db, cutoff);
+    pruneBefore(db, writes, cutoff);
     Recorded result;
 
     // The newest earlier batch that differs from the chart; the first one read is the closest before.
@@ -148,9 +182,17 @@ Recorded recordBatch(QSqlDatabase& db, const ChartKey& chart, qint64 time, const
         ranksOfBlob(newest.value(0)) == current)
         return result;
     newest = QSqlQuery();
-    insertBatch(db, chart, time, rows, false);
+    insertBatch(db, writes, chart, time, rows, false);
     result.decision = Decision::stored;
     return result;
+}
+
+void createTables(QSqlDatabase& db) {
+    for (const char* statement : createStatements) {
+        QSqlQuery create(db);
+        create.prepare(QString::fromLatin1(statement));
+        execOrLog(create, "creating the rank history table");
+    }
 }
 
 using Entries = std::vector<RankSnapshotEntry>;
@@ -202,11 +244,11 @@ std::optional<std::vector<LegacyBatch>> readLegacyFile(const QString& path) {
     return std::nullopt;
 }
 
-bool importBatches(QSqlDatabase& db, const std::vector<LegacyBatch>& batches) {
+bool importBatches(QSqlDatabase& db, Writes& writes, const std::vector<LegacyBatch>& batches) {
     if (!db.transaction())
         return false;
     for (const LegacyBatch& batch : batches)
-        if (!insertBatch(db, batch.chart, batch.time, batch.rows, true)) {
+        if (!insertBatch(db, writes, batch.chart, batch.time, batch.rows, true)) {
             db.rollback();
             return false;
         }
@@ -278,18 +320,18 @@ RankSnapshotStore::RankSnapshotStore(Database& database, Defaults& defaults, QSt
     , retentionDays_(clampedDays(defaults.integer(retentionKey).value_or(defaultRetentionDays))) {
     if (!database.isOpen())
         ownDatabase_ = std::make_unique<Database>(QStringLiteral(":memory:"), database.storage());
+    writes_ = std::make_shared<Writes>(this->database());
     if (!legacyDirectory.isEmpty())
         legacyFile_ = legacyDirectory + QStringLiteral("/snapshots.json");
-    this->database().write([](QSqlDatabase& db) {
-        for (const char* statement : createStatements) {
-            QSqlQuery create(db);
-            create.prepare(QString::fromLatin1(statement));
-            execOrLog(create, "creating the rank history table");
-        }
-    });
+    this->database().write(createTables);
+    // The history itself stays in the damaged file set aside; a new one starts with empty tables.
+    if (!ownDatabase_)
+        sharedDatabase_.restoreWith(this, [] { return createTables; });
 }
 
-RankSnapshotStore::~RankSnapshotStore() = default;
+RankSnapshotStore::~RankSnapshotStore() {
+    sharedDatabase_.forgetRestore(this);
+}
 
 Database& RankSnapshotStore::database() const {
     return ownDatabase_ ? *ownDatabase_ : sharedDatabase_;
@@ -333,8 +375,8 @@ Task<void> RankSnapshotStore::load(std::stop_token token) {
         if (batches && !isLoaded_) {
             const bool moved = co_await inDatabase(
                 false,
-                [batches = std::move(*batches), path = legacyFile_](QSqlDatabase& db) {
-                    if (!importBatches(db, batches))
+                [batches = std::move(*batches), path = legacyFile_, writes = writes_](QSqlDatabase& db) {
+                    if (!importBatches(db, *writes, batches))
                         return false;
                     QFile::remove(path);
                     return true;
@@ -372,9 +414,8 @@ Task<std::optional<RankSnapshotStore::Ranks>> RankSnapshotStore::record(std::vec
     }
     const Recorded recorded = co_await inDatabase(
         Recorded{},
-        [chart, batchTime, rows = std::move(rows), current, cutoff = cutoffSeconds()](QSqlDatabase& db) {
-            return recordBatch(db, chart, batchTime, rows, current, cutoff);
-        },
+        [chart, batchTime, rows = std::move(rows), current, cutoff = cutoffSeconds(), writes = writes_](
+            QSqlDatabase& db) { return recordBatch(db, *writes, chart, batchTime, rows, current, cutoff); },
         token);
 
     const QByteArray what =
@@ -459,10 +500,10 @@ Task<void> RankSnapshotStore::clear(std::stop_token token) {
     isLoaded_ = true;
     co_await inDatabase(
         true,
-        [path = legacyFile_](QSqlDatabase& db) {
+        [path = legacyFile_, writes = writes_](QSqlDatabase& db) {
             QSqlQuery clear(db);
             clear.prepare(QStringLiteral("DELETE FROM rank_batches"));
-            if (execOrLog(clear, "clearing the rank history")) {
+            if (writes->exec(clear)) {
                 // The freed pages go back to the file system, not only to the database's free list.
                 QSqlQuery vacuum(db);
                 vacuum.prepare(QStringLiteral("VACUUM"));
@@ -484,8 +525,8 @@ Task<void> RankSnapshotStore::applyHistoryDays(std::int64_t days, std::stop_toke
     co_await loadIfNeeded(token);
     co_await inDatabase(
         true,
-        [cutoff = cutoffSeconds()](QSqlDatabase& db) {
-            pruneBefore(db, cutoff);
+        [cutoff = cutoffSeconds(), writes = writes_](QSqlDatabase& db) {
+            pruneBefore(db, *writes, cutoff);
             return true;
         },
         token);

@@ -87,6 +87,8 @@ public:
     static QByteArray encodeRows(const std::vector<Row>& rows);
     static std::optional<std::vector<Row>> decodeRows(const QByteArray& bytes);
 
+    class Writes;
+
 private:
     template <class T, class Job>
     Task<T> inDatabase(T whenClosed, Job job, std::stop_token token);
@@ -98,6 +100,7 @@ private:
 
     Database& sharedDatabase_;
     std::unique_ptr<Database> ownDatabase_; // in memory, when the program's database is closed
+    std::shared_ptr<Writes> writes_;
     Defaults& defaults_;
     QString legacyFile_;
     int retentionDays_;

@@ -84,7 +84,7 @@ Task<std::vector<RankingApp>> LookupMetadataStore::withRatings(std::vector<Ranki
     co_await ensureLoaded(token);
     const QDateTime oldest = cutoff();
     for (RankingApp& row : rows) {
-        if (row.averageRating && row.ratingCount)
+        if (row.averageRating && row.ratingCount && !row.summary.isEmpty())
             continue;
         const auto appId = row.numericAppId();
         if (!appId)
@@ -96,6 +96,8 @@ Task<std::vector<RankingApp>> LookupMetadataStore::withRatings(std::vector<Ranki
             row.averageRating = entry->second.metadata.rating;
         if (!row.ratingCount)
             row.ratingCount = entry->second.metadata.ratingCount;
+        if (row.summary.isEmpty())
+            row.summary = entry->second.metadata.summary;
     }
     co_return rows;
 }

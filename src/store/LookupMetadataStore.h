@@ -48,8 +48,9 @@ public:
     // The fresh entries among `appIds`, in the order asked, repeats included.
     Task<std::vector<LookupMetadata>> metadata(std::vector<std::int64_t> appIds, QString regionCode,
                                                std::stop_token token = {});
-    // The rows, each one that lacks a rating or a rating count taking it from the fresh metadata of its
-    // app in that storefront, where there is some. Chart rows carry neither; the lookup does.
+    // The rows, each one that lacks a rating, a rating count or a description taking it from the fresh
+    // metadata of its app in that storefront, where there is some. Chart rows carry no ratings, and those
+    // read back from the chart cache's files no description; the lookup has all three.
     Task<std::vector<RankingApp>> withRatings(std::vector<RankingApp> rows, QString regionCode,
                                               std::stop_token token = {});
     // Forgets everything and deletes the file; it comes back with the next store.

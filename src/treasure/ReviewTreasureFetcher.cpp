@@ -107,8 +107,8 @@ std::vector<TreasureReview> ReviewTreasureFetcher::parse(const std::vector<Revie
 struct ReviewTreasureFetcher::Chunk {
     std::deque<RegionResult> ready;
     std::optional<Completion<void>::Resolver> waiter;
-    // Called after every page of the chunk's storefronts, while the crawl waits for them.
-    std::function<void()> pageDone;
+    // Called with every page of the chunk's storefronts as it arrives, while the crawl waits for them.
+    std::function<void(const std::vector<TreasureReview>&)> pageDone;
 
     void arrive(RegionResult result) {
         ready.push_back(std::move(result));
@@ -147,6 +147,16 @@ Task<void> ReviewTreasureFetcher::crawl(std::int64_t appId, TreasureScanMode mod
     for (const QString& code : regionCodes)
         progress.plannedPages += plannedPages(code, plan);
     onEvent(TreasureCrawlEvent::progressed(progress));
+    // The count follows the pages as they are read, so that one deep storefront does not read 0 until it
+    // ends; a review is counted once, whichever storefront or page brings it first.
+    QSet<QString> counted;
+    auto count = [&counted, &progress](const std::vector<TreasureReview>& reviews) {
+        for (const TreasureReview& review : reviews)
+            if (!counted.contains(review.id)) {
+                counted.insert(review.id);
+                progress.reviewCount = saturatingAdd<std::int64_t>(progress.reviewCount, 1);
+            }
+    };
     QSet<QString> seen;
     auto keepNew = [&seen](std::vector<TreasureReview> reviews) {
         std::vector<TreasureReview> kept;
@@ -169,9 +179,10 @@ Task<void> ReviewTreasureFetcher::crawl(std::int64_t appId, TreasureScanMode mod
         const qsizetype size = std::min<qsizetype>(regionsAtOnce, total - start);
         auto chunk = std::make_shared<Chunk>();
         // Progress follows the pages, so one deep storefront does not sit at 0% until it ends.
-        chunk->pageDone = [&progress, &onEvent, &token] {
+        chunk->pageDone = [&progress, &onEvent, &token, &count](const std::vector<TreasureReview>& reviews) {
             if (token.stop_requested())
                 return;
+            count(reviews);
             progress.completedPages = std::min(progress.completedPages + 1, progress.plannedPages);
             onEvent(TreasureCrawlEvent::progressed(progress));
         };
@@ -180,7 +191,7 @@ Task<void> ReviewTreasureFetcher::crawl(std::int64_t appId, TreasureScanMode mod
         for (qsizetype consumed = 0; consumed < size; ++consumed) {
             RegionResult result = co_await chunk->next();
             std::vector<TreasureReview> kept = keepNew(std::move(result.reviews));
-            progress.reviewCount = saturatingAdd<std::int64_t>(progress.reviewCount, qint64(kept.size()));
+            count(kept);
             // After a stop the storefront did not end on its own: its pages are taken over, not counted
             // as a completed storefront.
             if (!token.stop_requested()) {
@@ -235,16 +246,16 @@ Task<void> ReviewTreasureFetcher::fetchInto(std::shared_ptr<Chunk> chunk, QStrin
                                             std::stop_token token) const {
     chunk->arrive(co_await fetch(
         std::move(code), appId, plan, pacer,
-        [chunk] {
+        [chunk](const std::vector<TreasureReview>& reviews) {
             if (chunk->pageDone)
-                chunk->pageDone();
+                chunk->pageDone(reviews);
         },
         std::move(token)));
 }
 
 Task<ReviewTreasureFetcher::RegionResult> ReviewTreasureFetcher::fetch(QString code, std::int64_t appId,
                                                                        Plan plan, TreasureRequestPacer& pacer,
-                                                                       std::function<void()> onPage,
+                                                                       PageHandler onPage,
                                                                        std::stop_token token) const {
     RegionResult result{code, {}, 0};
     if (!StoreRegion::of(code))
@@ -260,7 +271,7 @@ Task<ReviewTreasureFetcher::RegionResult> ReviewTreasureFetcher::fetch(QString c
         if (page.outcome == PageOutcome::cancelled || page.outcome == PageOutcome::rateLimited)
             co_return result;
         ++result.pages;
-        onPage();
+        onPage(page.reviews);
         append(page.reviews);
     }
     const bool deeper =
@@ -274,7 +285,7 @@ Task<ReviewTreasureFetcher::RegionResult> ReviewTreasureFetcher::fetch(QString c
             page = co_await requestPage(code, appId, number, sort, pacer, token);
         if (page.outcome != PageOutcome::cancelled) {
             ++result.pages;
-            onPage();
+            onPage(page.reviews);
         }
         if (page.outcome != PageOutcome::reviews || page.reviews.empty())
             break;

@@ -82,10 +82,13 @@ private:
         std::vector<TreasureReview> reviews;
     };
 
+    // Told of every page of a storefront with the reviews it brought.
+    using PageHandler = std::function<void(const std::vector<TreasureReview>&)>;
+
     Task<void> fetchInto(std::shared_ptr<Chunk> chunk, QString code, std::int64_t appId, Plan plan,
                          TreasureRequestPacer& pacer, std::stop_token token) const;
     Task<RegionResult> fetch(QString code, std::int64_t appId, Plan plan, TreasureRequestPacer& pacer,
-                             std::function<void()> onPage, std::stop_token token) const;
+                             PageHandler onPage, std::stop_token token) const;
     Task<Page> requestPage(QString code, std::int64_t appId, int page, QString sort,
                            TreasureRequestPacer& pacer, std::stop_token token) const;
 

@@ -312,6 +312,7 @@ TreasureReport TreasureAnalyzer::analyze(const TreasureApp& app, const std::vect
     if (std::ssize(figures.docs) < documentMinimum || std::ssize(positive) < polarityGroupMinimum ||
         std::ssize(negative) < polarityGroupMinimum)
         return baseline();
+    report.enoughReviews = true;
 
     const Stats::Counts positiveCounts = Stats::documentCounts(positive);
     const Stats::Counts negativeCounts = Stats::documentCounts(negative);

@@ -40,6 +40,17 @@ QString TreasureReview::text() const {
     return title.isEmpty() ? content : title + QLatin1Char(' ') + content;
 }
 
+QString TreasureReport::emptyTitle(bool enoughReviews) {
+    return enoughReviews ? localized("No Shared Topics") : localized("Not Enough Reviews");
+}
+
+QString TreasureReport::emptyMessage(bool enoughReviews, std::int64_t reviewCount) {
+    if (!enoughReviews)
+        return localized("Not enough reviews were captured to build a report. Try scanning again later.");
+    return localizedCount("No topic was shared by enough of the %lld review read.",
+                          "No topic was shared by enough of the %lld reviews read.", reviewCount);
+}
+
 QHash<QString, TreasureReview> TreasureReport::reviewsByID() const {
     QHash<QString, TreasureReview> byID;
     byID.reserve(qsizetype(reviews.size()));

@@ -91,6 +91,15 @@ struct TreasureReport {
     std::optional<QString> previousVersion;
     double medianMentionRate = 0;
     std::optional<TreasureScanMode> mode;
+    // Set when the analysis read enough reviews to look for topics, whether or not one came up; absent in
+    // reports stored before it was kept.
+    std::optional<bool> enoughReviews;
+
+    // Why a report has no tags, in the interface language: "Not Enough Reviews", or "No Shared Topics"
+    // when enough reviews were read but no topic came up in two of them; and a sentence that says so, with
+    // the number of reviews read.
+    static QString emptyTitle(bool enoughReviews);
+    static QString emptyMessage(bool enoughReviews, std::int64_t reviewCount);
 
     // When two reviews share an id (a report from outside), the first one is kept.
     QHash<QString, TreasureReview> reviewsByID() const;
@@ -117,7 +126,7 @@ BOOST_DESCRIBE_STRUCT(TreasureTag, (),
                        isWeakSignal))
 BOOST_DESCRIBE_STRUCT(TreasureReport, (),
                       (app, generatedAt, regionCount, reviewCount, averageRating, tags, reviews, versionMode,
-                       latestVersion, previousVersion, medianMentionRate, mode))
+                       latestVersion, previousVersion, medianMentionRate, mode, enoughReviews))
 BOOST_DESCRIBE_STRUCT(TreasureHistoryEntry, (), (id, savedAt, report))
 
 // Progress of a running scan; never stored.

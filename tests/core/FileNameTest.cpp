@@ -17,7 +17,9 @@ TEST(FileName, StaysInItsFolderAndWithinLimits) {
          u"Tavlin Online-Notes · 笔记-20250301-0830.pdf"},
         {QStringLiteral("../../etc/passwd"), QStringLiteral("md"), u"..-..-etc-passwd.md"},
         {QStringLiteral("a\\b/c"), {}, u"a-b-c"},
-        {QStringLiteral("line\nbreak\ttab\x01\x7f"), {}, u"linebreaktab"},
+        {QStringLiteral("line\nbreak\ttab\x01\x7f"), {}, u"line break tab"},
+        {QStringLiteral("Ctl\rName"), {}, u"Ctl Name"},
+        {QStringLiteral("Two\r\n Lines"), {}, u"Two Lines"},
         {QStringLiteral("evil\u202Efdp.exe"), {}, u"evilfdp.exe"},
         {QStringLiteral(".."), {}, u"file"},
         {QStringLiteral(" . "), QStringLiteral("pdf"), u"file.pdf"},
@@ -37,6 +39,9 @@ TEST(FileName, CutsLongNamesBetweenGraphemesAndKeepsTheExtension) {
     const QString safe = safeFileName(name, u"pdf");
     EXPECT_EQ(safe, QString(240, u'x') + QStringLiteral(".pdf"));
     EXPECT_LE(safe.toUtf8().size(), 255);
+    // A cut that falls inside a word ends at the word before it, with no space left hanging.
+    const QString words = QString(200, u'a') + QStringLiteral("  ") + QString(100, u'b');
+    EXPECT_EQ(safeFileName(words, u"pdf"), QString(200, u'a') + QStringLiteral(".pdf"));
     const QString longer = safeFileName(QString(300, u'é'), u"md");
     EXPECT_EQ(longer.toUtf8().size(), 255);
     EXPECT_TRUE(longer.endsWith(u"é.md"));

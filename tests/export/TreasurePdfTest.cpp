@@ -173,6 +173,15 @@ TEST(TreasurePdf, aReportWithoutTagsIsTheCoverAndTheOverview) {
     const auto pages = readWords(path);
     EXPECT_EQ(pages.size(), 2u);
     EXPECT_TRUE(readText(path).contains(QStringLiteral("Not Enough Reviews")));
+
+    TreasureReport read = report(0, 0);
+    read.reviewCount = 50;
+    read.enoughReviews = true;
+    const QString honest = readText(
+        test::writeSample(TreasurePdf::render(read, QImage()), QStringLiteral("no-shared-topic.pdf")));
+    EXPECT_TRUE(honest.simplified().contains(u"No topic was shared by enough of the 50 reviews read."_qs))
+        << honest.toStdString();
+    EXPECT_FALSE(honest.contains(QStringLiteral("Not Enough Reviews")));
 }
 
 TEST(TreasurePdf, writesIntoTheTreasureFolderOfTheTemporaryDirectory) {

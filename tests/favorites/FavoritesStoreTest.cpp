@@ -2,6 +2,7 @@
 #include "favorites/FavoritesStore.h"
 
 #include "platform/Database.h"
+#include "platform/Defaults.h"
 #include "platform/StorageStatus.h"
 #include "store/RankingApp.h"
 #include "tests/support/ReadOnlyFolder.h"
@@ -9,6 +10,7 @@
 #include "tests/support/RunTask.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -141,4 +143,75 @@ TEST_F(FavoritesStoreTest, ToggleAddsInThePageRegionAndRemovesOnlyTheFirstMatch)
 
     EXPECT_EQ(test::runTask(store.toggle(chartRow("not-a-number"), QStringLiteral("us"), {})), std::nullopt);
     EXPECT_EQ(store.favorites().size(), 2u);
+}
+
+namespace {
+
+// A database whose damage lies outside what opening reads: settings and favourites first, then a table
+// of bulk rows, as a year of rank history follows them, damaged in the middle.
+void fillWithDamagedBulk(const QString& path) {
+    {
+        StorageStatus storage;
+        Database database(path, storage);
+        Defaults defaults(database);
+        FavoritesStore store(database);
+        defaults.setText(QStringLiteral("tavlin.language"), QStringLiteral("de"));
+        test::runTask(store.insert(favorite(1, "us")));
+        database.runNow([](QSqlDatabase& db) {
+            QSqlQuery bulk(db);
+            ASSERT_TRUE(bulk.exec(QStringLiteral("CREATE TABLE bulk (rows BLOB)")));
+            for (int row = 0; row < 400; ++row)
+                ASSERT_TRUE(bulk.exec(QStringLiteral("INSERT INTO bulk VALUES (randomblob(3000))")));
+        });
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek(file.size() * 3 / 4));
+    file.write(QByteArray(64 * 1024, '\x5a'));
+}
+
+} // namespace
+
+// Opening reads only what the first screen needs; the later check of the whole file finds the damage,
+// sets the file aside and starts a new one that holds everything saved in this run, before and after.
+TEST_F(FavoritesStoreTest, ALateWholeFileCheckSetsADamagedFileAsideAndKeepsWhatWasSaved) {
+    fillWithDamagedBulk(path);
+    const auto bytesOf = [](const QString& file) {
+        QFile read(file);
+        return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
+    };
+    const QByteArray damaged = bytesOf(path);
+    std::int64_t laterId = 0;
+    {
+        StorageStatus storage;
+        QSignalSpy setAside(&storage, &StorageStatus::databaseSetAside);
+        Database database(path, storage);
+        Defaults defaults(database);
+        FavoritesStore store(database);
+        ASSERT_TRUE(database.isOpen());
+        EXPECT_FALSE(QFile::exists(database.setAsidePath())) << "the damage is not where opening looks";
+        EXPECT_EQ(defaults.text(QStringLiteral("tavlin.language")), QStringLiteral("de"));
+        defaults.setText(QStringLiteral("tavlin.beforeCheck"), QStringLiteral("kept"));
+        laterId = test::runTask(store.insert(favorite(2, "gb", 3))).recordId;
+
+        test::runTask(database.checkWholeFile({}));
+        EXPECT_EQ(bytesOf(database.setAsidePath()), damaged) << "the damaged file is kept as it was";
+        ASSERT_TRUE(test::spinUntil([&] { return setAside.count() == 1; }));
+        EXPECT_EQ(storage.takeDatabaseNotice(), database.setAsidePath());
+        defaults.setText(QStringLiteral("tavlin.afterCheck"), QStringLiteral("kept"));
+        test::runTask(store.remove(1));
+        defaults.flush();
+        EXPECT_FALSE(storage.isFailing());
+    }
+    StorageStatus storage;
+    Database reopened(path, storage);
+    Defaults defaults(reopened);
+    for (const char* key : {"tavlin.language", "tavlin.beforeCheck", "tavlin.afterCheck"})
+        EXPECT_TRUE(defaults.contains(QString::fromLatin1(key))) << key;
+    FavoritesStore store(reopened);
+    ASSERT_EQ(store.favorites().size(), 1u);
+    EXPECT_EQ(store.favorites().front().recordId, laterId);
+    EXPECT_EQ(store.favorites().front().savedRank, 3);
+    test::runTask(reopened.checkWholeFile({}));
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".corrupt.1"))) << "the new file is whole";
 }

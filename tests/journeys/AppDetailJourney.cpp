@@ -6,8 +6,10 @@
 #include "app/RootView.h"
 #include "favorites/FavoritesStore.h"
 #include "graphics/appearance/AppearanceSetting.h"
+#include "store/HomeRegionSetting.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/standins/InventedApp.h"
+#include "tests/support/standins/StandInServer.h"
 #include "tests/support/standins/Storefront.h"
 #include "ui/detail/AppDetailRankViewModel.h"
 #include "ui/detail/AppDetailScreen.h"
@@ -21,6 +23,7 @@
 #include "ui/detail/FavoriteState.h"
 #include "ui/detail/ScreenshotGalleryView.h"
 #include "ui/kit/NavigationStack.h"
+#include "ui/kit/ScrollPage.h"
 #include "ui/shared/InspectorStore.h"
 
 #include <QAbstractButton>
@@ -164,4 +167,40 @@ TEST(AppDetailJourney, SearchOpenRanksScreenshotsAndReviews) {
     EXPECT_EQ(column->findChildren<AppInspectorStoreOverview*>().size(), 1);
     ASSERT_TRUE(spinUntil([&] { return column->tabs()->overview().rankModel().scannedCount() >= 1; }, 15000));
     shootAll(journey, QStringLiteral("detail-inspector"));
+}
+
+// In the China storefront the in-app purchases come from the app's store page: a page that fails is said
+// to be unreadable, with Retry, not shown as an app without purchases.
+TEST(AppDetailJourney, APurchasePageThatFailsCanBeRetried) {
+    Journey journey;
+    const auto cn = *standins::Storefront::named(QStringLiteral("cn"));
+    const auto chart = standins::inventedChart(cn, standins::ChartKind::topFree, 0, 10, 0);
+    ASSERT_FALSE(chart.empty());
+    const QString page = QStringLiteral("/web/cn/app/id") + QString::number(chart.front().id);
+    Journey::services().script(page, standins::Script::answering(500));
+    journey.window().root().homeRegion().setCode(QStringLiteral("cn"));
+    journey.window().root().inspector().inspect(listed(chart.front()));
+    ASSERT_TRUE(
+        spinUntil([&] { return named(journey, QStringLiteral("purchasesRetry")) != nullptr; }, 15000));
+    for (const QSize size : {QSize(1180, 800), QSize(960, 620)})
+        for (const auto* look : {"light", "dark"}) {
+            journey.appServices().appearance.setRaw(QString::fromLatin1(look));
+            journey.window().resize(size);
+            test::drainEvents();
+            QWidget* card = named(journey, QStringLiteral("purchases"));
+            ASSERT_NE(card, nullptr);
+            for (QWidget* up = card->parentWidget(); up; up = up->parentWidget())
+                if (auto* scroll = qobject_cast<kit::ScrollPageView*>(up))
+                    scroll->ensureWidgetVisible(card, 0, 40);
+            test::drainEvents();
+            journey.screenshot(QStringLiteral("detail-purchases-unreadable"));
+        }
+    journey.appServices().appearance.setRaw(QStringLiteral("system"));
+
+    Journey::services().clearScripts();
+    auto* retry = named<QAbstractButton>(journey, QStringLiteral("purchasesRetry"));
+    retry->click();
+    EXPECT_TRUE(
+        spinUntil([&] { return named(journey, QStringLiteral("purchasesRetry")) == nullptr; }, 15000));
+    journey.window().root().homeRegion().setCode(QStringLiteral("us"));
 }

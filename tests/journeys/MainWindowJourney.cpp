@@ -15,6 +15,7 @@
 #include "ui/shared/InspectorStore.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QMenu>
@@ -63,6 +64,18 @@ TEST(MainWindowJourney, ShowsSidebarToolbarAndTopChartsInBothLooksAndSizes) {
             EXPECT_EQ(shot.size(), size);
         }
     }
+
+    // The sidebar widens for the longest title of the language ("Радар на сегодня").
+    const int englishSidebar = journey.find(QStringLiteral("sidebar"))->width();
+    journey.language().select(QStringLiteral("ru"));
+    runDeferredDeletes();
+    test::drainEvents();
+    EXPECT_GT(journey.find(QStringLiteral("sidebar"))->width(), englishSidebar);
+    for (const auto* look : {"light", "dark"}) {
+        showIn(journey, QString::fromLatin1(look), QSize(960, 620));
+        journey.screenshot(QStringLiteral("main-russian"));
+    }
+    journey.language().select(QStringLiteral("en"));
     journey.appServices().appearance.setRaw(QStringLiteral("system"));
 }
 
@@ -124,6 +137,32 @@ TEST(MainWindowJourney, TellsWhatBecameOfTheSavedData) {
     journey.find<QAbstractButton>(QStringLiteral("toolbar.appearance"))->click(); // a header made anew
     EXPECT_TRUE(test::spinUntil([&] { return !failing->isVisible(); }));
     journey.appServices().appearance.setRaw(QStringLiteral("system"));
+}
+
+// Favourites in a table of another shape are left where they are, and the window says so once instead of
+// showing an empty list as if there had never been any.
+TEST(MainWindowJourney, SaysOnceThatSavedDataCouldNotBeRead) {
+    const QString database = AppPaths::dataDir() + QStringLiteral("/tavlin.sqlite");
+    ASSERT_TRUE(AppPaths::ensureDir(AppPaths::dataDir()));
+    {
+        auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older"));
+        db.setDatabaseName(database);
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE favorites (id INTEGER PRIMARY KEY, app TEXT)")));
+        ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO favorites (app) VALUES ('Notes')")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("older"));
+    Journey journey;
+    auto* unreadable = journey.find<StorageBanner>(QStringLiteral("storage.unreadable"));
+    ASSERT_TRUE(test::spinUntil([&] { return unreadable->isVisible(); }));
+    EXPECT_EQ(unreadable->message(), StorageNotices::unreadableText());
+    journey.screenshotsInEveryLook(QStringLiteral("storage-unreadable"));
+    QTest::mouseClick(journey.find<QWidget>(QStringLiteral("storage.unreadable.dismiss")), Qt::LeftButton);
+    EXPECT_FALSE(unreadable->isVisible());
+    journey.appServices().storage.reportUnreadable(QStringLiteral("missionHistory"));
+    test::drainEvents();
+    EXPECT_FALSE(unreadable->isVisible()) << "told once";
 }
 
 TEST(MainWindowJourney, KeysAndToolbarDriveTheCommandCentre) {
@@ -197,6 +236,77 @@ TEST(MainWindowJourney, KeysAndToolbarDriveTheCommandCentre) {
     menu->findChild<QAction*>(QStringLiteral("region.jp"))->trigger();
     EXPECT_EQ(window.root().homeRegion().code(), QStringLiteral("jp"));
     menu->close();
+}
+
+TEST(MainWindowJourney, SheetsTakeTheKeysAndGiveTheFocusBackWhereItWas) {
+    Journey journey;
+    auto& window = journey.window();
+    const auto escape = [&] {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, Qt::Key_Escape);
+        runDeferredDeletes();
+        test::drainEvents();
+    };
+    const auto openSheets = [&] {
+        int open = 0;
+        for (const auto* sheet : window.findChildren<kit::Sheet*>())
+            open += sheet->isVisible();
+        return open;
+    };
+    // The search sheet opens with its field ready, and Esc gives the focus back to the sidebar row.
+    auto* rankings = journey.find<QAbstractButton>(QStringLiteral("sidebar.rankings"));
+    rankings->setFocus();
+    QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), journey.find(QStringLiteral("searchField")));
+    escape();
+    EXPECT_EQ(openSheets(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), rankings);
+
+    // With nothing focused before, the next key after Esc reaches no control of the window.
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
+    QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
+    escape();
+    auto* region = journey.find<QAbstractButton>(QStringLiteral("toolbar.region"));
+    // Left with none, the desktop would hand the focus to the first control when the window is activated.
+    EXPECT_EQ(QApplication::focusWidget(), &window) << "the window itself keeps the focus";
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, Qt::Key_Space);
+    EXPECT_FALSE(window.findChild<QMenu*>(QStringLiteral("toolbar.region.menu")) &&
+                 window.findChild<QMenu*>(QStringLiteral("toolbar.region.menu"))->isVisible())
+        << "the key after the sheet opened the region menu";
+
+    // An alert's only button takes Return.
+    QPointer<kit::Sheet> alert =
+        kit::Alert::present(&window, QStringLiteral("Could Not Open"), QStringLiteral("No program could."),
+                            {{QStringLiteral("OK")}});
+    ASSERT_TRUE(alert);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(test::spinUntil([&] {
+        runDeferredDeletes();
+        return alert.isNull();
+    })) << "Return closes the alert";
+    // A choice with a destructive action: Return takes the harmless one.
+    bool removed = false;
+    alert = kit::Alert::present(
+        &window, QStringLiteral("Remove?"), QString(),
+        {{QStringLiteral("Cancel"), kit::AlertRole::cancel},
+         {QStringLiteral("Remove"), kit::AlertRole::destructive, [&] { removed = true; }}});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(test::spinUntil([&] {
+        runDeferredDeletes();
+        return alert.isNull();
+    }));
+    EXPECT_FALSE(removed);
+
+    // The picker of all regions opens with its search field focused.
+    region->click();
+    auto* menu = journey.find<QMenu>(QStringLiteral("toolbar.region.menu"));
+    ASSERT_NE(menu, nullptr);
+    menu->findChild<QAction*>(QStringLiteral("region.all"))->trigger();
+    menu->close();
+    ASSERT_TRUE(test::spinUntil([&] { return openSheets() == 1 && QApplication::focusWidget(); }));
+    auto* field = QApplication::focusWidget();
+    EXPECT_TRUE(field->objectName().endsWith(QStringLiteral(".search"))) << field->objectName().toStdString();
+    escape();
 }
 
 TEST(MainWindowJourney, AppearanceButtonAlwaysStoresTheOppositeOfWhatIsShown) {

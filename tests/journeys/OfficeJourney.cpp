@@ -2,13 +2,16 @@
 // The office hosted on its own, following a mission's board through its stages, in both appearances and
 // at the two window sizes people use most.
 
+#include "app/ShellSection.h"
 #include "graphics/Palette.h"
 #include "research/pipeline/OfficeMissionBoard.h"
+#include "tests/journeys/Journey.h"
 #include "tests/support/RunTask.h"
 #include "ui/kit/Theme.h"
 #include "ui/shared/office/OfficePixelCanvas.h"
 #include "ui/shared/office/VirtualOfficeView.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -16,6 +19,7 @@
 #include <gtest/gtest.h>
 
 using namespace tavlin;
+using tavlin::test::Journey;
 
 namespace {
 
@@ -27,7 +31,65 @@ void save(QWidget& window, const QString& name, const char* look) {
     EXPECT_TRUE(window.grab().save(path, "PNG")) << path.toStdString();
 }
 
+// Whether `part` lies whole inside what `office` shows of itself, and is drawn at the size it asks for.
+::testing::AssertionResult isWhole(const QWidget* office, const QWidget* part) {
+    if (!part->isVisible())
+        return ::testing::AssertionFailure() << part->objectName().toStdString() << " is hidden";
+    QRect shown = office->rect();
+    for (const QWidget* inner = part->parentWidget(); inner != office; inner = inner->parentWidget())
+        shown &= QRect(inner->mapTo(office, QPoint()), inner->size());
+    const QRect placed(part->mapTo(office, QPoint()), part->size());
+    if (!shown.contains(placed))
+        return ::testing::AssertionFailure()
+               << part->objectName().toStdString() << " is cut: " << placed.y() << "+" << placed.height()
+               << " shown in " << shown.y() << "+" << shown.height();
+    if (part->hasHeightForWidth() && part->height() != part->heightForWidth(part->width()))
+        return ::testing::AssertionFailure() << part->objectName().toStdString() << " is " << part->height()
+                                             << " high, wants " << part->heightForWidth(part->width());
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace
+
+// The office is the first screen: at full width, with or without the inspector, the whole room and the
+// shift bar show right under the header.
+TEST(OfficeJourney, TheSceneAndTheShiftBarAreWholeAtEveryWidth) {
+    Journey journey;
+    auto& window = journey.window();
+    for (const AppTab tab : {AppTab::radar, AppTab::aiProductManager}) {
+        journey.commands().setSelectedTab(tab);
+        for (const QSize size : {QSize(960, 700), QSize(1400, 900), QSize(1920, 1080)}) {
+            for (const bool inspector : {true, false}) {
+                window.resize(size);
+                auto* column = journey.find(QStringLiteral("inspector"));
+                if (column->isVisible() != inspector)
+                    journey.find<QAbstractButton>(QStringLiteral("toolbar.inspector"))->click();
+                journey.settle();
+                const QString name =
+                    tab == AppTab::radar ? QStringLiteral("radarOffice") : QStringLiteral("virtualOffice");
+                VirtualOfficeView* office = nullptr;
+                ASSERT_TRUE(test::spinUntil(
+                    [&] { return (office = test::shown<VirtualOfficeView>(&window, name)) != nullptr; }));
+                test::drainEvents();
+                const std::string where =
+                    QStringLiteral("%1 at %2 px, inspector %3")
+                        .arg(rawValue(tab), QString::number(size.width()),
+                             inspector ? QStringLiteral("shown") : QStringLiteral("hidden"))
+                        .toStdString();
+                auto* title = office->findChild<QWidget*>(QStringLiteral("officeTitle"));
+                const int underHeader = office->scene()->mapTo(office, QPoint()).y() -
+                                        (title->mapTo(office, QPoint()).y() + title->height());
+                EXPECT_LE(underHeader, 40) << where << ": a band opens under the header";
+                EXPECT_TRUE(isWhole(office, office->scene())) << where;
+                EXPECT_TRUE(isWhole(office, office->findChild<QWidget*>(QStringLiteral("officeShiftBar"))))
+                    << where;
+                if (tab == AppTab::radar)
+                    journey.screenshot(QStringLiteral("office-window-") +
+                                       (inspector ? QStringLiteral("inspector") : QStringLiteral("wide")));
+            }
+        }
+    }
+}
 
 TEST(OfficeJourney, FollowsTheMissionThroughItsStages) {
     for (const auto& [appearance, look] :

@@ -187,9 +187,9 @@ TEST(ReportLibraryJourney, OpensExportsRemovesAndClearsSavedReports) {
     ResearchReportsView* library = nullptr;
     Journey journey({ShellSection{AppTab::reports, [&](const PageContext& context) {
                                       AppServices& services = context.services;
-                                      library = new ResearchReportsView({services.missionHistory,
-                                                                         services.treasureHistory,
-                                                                         services.treasureReports()});
+                                      library = new ResearchReportsView(
+                                          {services.missionHistory, services.treasureHistory,
+                                           services.treasureReports(), services.userWork});
                                       return library;
                                   }}});
     auto& missions = journey.appServices().missionHistory;

@@ -21,6 +21,7 @@
 #include "ui/shared/treasure/TreasureQuadrantChart.h"
 #include "ui/shared/treasure/TreasureTagCard.h"
 
+#include <QCoreApplication>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest/QTest>
@@ -253,4 +254,24 @@ TEST(ResearchChartsJourney, TheReportChartsFitBothWindowSizesInBothLooks) {
             scroll->setValue(0);
         }
     journey.appServices().appearance.setRaw(QStringLiteral("light"));
+
+    // The charts read left to right in every language; their scales keep to their side of the plot.
+    journey.language().select(QStringLiteral("ar"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    test::drainEvents();
+    for (const QSize size : {QSize(1180, 800), QSize(960, 620)}) {
+        journey.window().resize(size);
+        test::drainEvents();
+        auto* mirrored =
+            test::shown<MissionOpportunityChartView>(&journey.window(), QStringLiteral("opportunityChart"));
+        ASSERT_NE(mirrored, nullptr);
+        auto* bar = static_cast<QScrollArea*>(page)->verticalScrollBar();
+        bar->setValue(journey.find(QStringLiteral("opportunitySection"))
+                          ->mapTo(static_cast<QScrollArea*>(page)->widget(), QPoint())
+                          .y() -
+                      12);
+        test::drainEvents();
+        journey.screenshot(QStringLiteral("research-charts-opportunity-ar"));
+    }
+    journey.language().select(QStringLiteral("en"));
 }

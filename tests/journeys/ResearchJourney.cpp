@@ -293,7 +293,7 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
     EXPECT_EQ(afterRestart.entries().front().prompt,
               QStringLiteral("A budget planner for students who share a flat"));
     ResearchReportsView library({journey.appServices().missionHistory, journey.appServices().treasureHistory,
-                                 journey.appServices().treasureReports()});
+                                 journey.appServices().treasureReports(), journey.appServices().userWork});
     library.resize(1180, 800);
     library.show();
     test::drainEvents();

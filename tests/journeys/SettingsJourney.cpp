@@ -52,6 +52,11 @@ TEST(SettingsJourney, AddsAnAccountAfterATestAndSwitchesTheLanguage) {
     ASSERT_NE(editor, nullptr);
     auto* save = journey.find<QAbstractButton>(QStringLiteral("saveAccount"));
     EXPECT_FALSE(save->isEnabled()) << "OpenAI needs a key";
+    // An emptied field shows what the provider would use, from the moment the sheet opens.
+    auto* model = journey.find<QLineEdit>(QStringLiteral("model"));
+    model->clear();
+    EXPECT_EQ(model->placeholderText(), llmProvider::defaultModel(LLMProvider::openAI));
+    journey.screenshotsInEveryLook(QStringLiteral("settings-account-editor-placeholder"));
     auto* picker = journey.find<QComboBox>(QStringLiteral("providerPicker"));
     const int custom = picker->findData(int(LLMProvider::custom), Qt::UserRole);
     picker->setCurrentIndex(custom);

@@ -6,6 +6,7 @@
 #include "app/AppDelegate.h"
 #include "app/RootView.h"
 #include "graphics/appearance/AppearanceSetting.h"
+#include "language/Localized.h"
 #include "platform/AppPaths.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
@@ -29,6 +30,7 @@
 #include "ui/shared/office/VirtualOfficeView.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -140,6 +142,7 @@ TEST_F(TodaysRadarJourney, TheBoardShowsMoversRefreshesAndExportsTheBrief) {
             journey.screenshot(QStringLiteral("radar-today-dropping"));
         }
     journey.appServices().appearance.setRaw(QStringLiteral("light"));
+
     window.resize(1180, 800);
     test::drainEvents();
     kit::PressableArea* mover = shownMovers(window).front();
@@ -152,12 +155,6 @@ TEST_F(TodaysRadarJourney, TheBoardShowsMoversRefreshesAndExportsTheBrief) {
     auto* exportButton = journey.find<QAbstractButton>(QStringLiteral("radarExportBrief"));
     exportButton->setFocus(Qt::MouseFocusReason); // as a press of the mouse gives it
     exportButton->click();
-    const QString folder = *AppPaths::temporaryDir();
-    const QStringList briefs = QDir(folder).entryList({QStringLiteral("Tavlin-Radar-US-*.md")});
-    ASSERT_EQ(briefs.size(), 1);
-    QFile brief(QDir(folder).filePath(briefs.front()));
-    ASSERT_TRUE(brief.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(brief.readAll()), page->briefMarkdown());
     QMenu* share = nullptr;
     ASSERT_TRUE(spinUntil([&] {
         for (auto* menu : window.findChildren<QMenu*>())
@@ -165,6 +162,12 @@ TEST_F(TodaysRadarJourney, TheBoardShowsMoversRefreshesAndExportsTheBrief) {
                 share = menu;
         return share != nullptr;
     }));
+    const QString folder = *AppPaths::temporaryDir();
+    const QStringList briefs = QDir(folder).entryList({QStringLiteral("Tavlin-Radar-US-*.md")});
+    ASSERT_EQ(briefs.size(), 1);
+    QFile brief(QDir(folder).filePath(briefs.front()));
+    ASSERT_TRUE(brief.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(brief.readAll()), page->briefMarkdown());
     // It names the brief's file and opens under the button that asked for it.
     EXPECT_EQ(share->actions().front()->text(), briefs.front());
     EXPECT_NEAR(share->pos().y(), exportButton->mapToGlobal(QPoint(0, exportButton->height())).y(), 2);
@@ -184,6 +187,39 @@ TEST_F(TodaysRadarJourney, TheBoardShowsMoversRefreshesAndExportsTheBrief) {
     journey.commands().setSelectedTab(AppTab::rankings);
     test::drainEvents();
     EXPECT_FALSE(window.root().inspector().selection());
+}
+
+TEST_F(TodaysRadarJourney, TheMoversTitleIsWholeAtEveryWidthInEveryLanguage) {
+    Journey journey;
+    auto& window = journey.window();
+    // The movers card's title is never cut beside its picker, at any width and in any language.
+    for (const char* code : {"en", "de", "ru", "ja", "ar"}) {
+        journey.language().select(QString::fromLatin1(code));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QString title = localized("Today's Movers");
+        const auto shownTitle = [&]() -> kit::TextView* {
+            for (auto* text : window.findChildren<kit::TextView*>())
+                if (text->isVisible() && text->text() == title)
+                    return text;
+            return nullptr;
+        };
+        ASSERT_TRUE(spinUntil([&] { return shownTitle() != nullptr; }, 8000)) << code;
+        for (const QSize size : {QSize(960, 700), QSize(1400, 900), QSize(1920, 1080)}) {
+            window.resize(size);
+            test::drainEvents();
+            kit::TextView* text = shownTitle();
+            ASSERT_NE(text, nullptr) << code;
+            EXPECT_GE(text->width(), text->sizeHint().width()) << code << " at " << size.width() << " px";
+            if (size.width() == 1400) {
+                auto* board = test::shown<QScrollArea>(&window, QStringLiteral("radarBoard"));
+                for (auto* card : window.findChildren<QWidget*>(QStringLiteral("radarMovementCard")))
+                    if (card->isVisible() && board)
+                        board->ensureWidgetVisible(card, 0, 0);
+                journey.screenshot(QStringLiteral("radar-today-movers-") + QString::fromLatin1(code));
+            }
+        }
+    }
+    journey.language().select(QStringLiteral("en"));
 }
 
 TEST_F(TodaysRadarJourney, WhileTheRadarIsOnClosingTheWindowKeepsTheProgramAndCtrlQQuits) {

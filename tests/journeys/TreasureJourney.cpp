@@ -3,7 +3,9 @@
 // user stops it early and still gets a report, then explores the saved report's word cloud, chart, tags and
 // highlighted reviews, and translates a Spanish review on the device.
 
+#include "app/RootView.h"
 #include "app/ShellSection.h"
+#include "graphics/appearance/AppearanceSetting.h"
 #include "graphics/images/ImageMemoryCache.h"
 #include "store/RankingApp.h"
 #include "tests/journeys/Journey.h"
@@ -16,9 +18,11 @@
 #include "treasure/TreasureScanCoordinator.h"
 #include "ui/kit/FilterChip.h"
 #include "ui/kit/NavigationStack.h"
+#include "ui/kit/SegmentedControl.h"
 #include "ui/kit/Sheet.h"
 #include "ui/kit/Text.h"
 #include "ui/shared/AppIcon.h"
+#include "ui/shared/InspectorStore.h"
 #include "ui/shared/translation/TranslationTextView.h"
 #include "ui/shared/treasure/AppAIInsightsContent.h"
 #include "ui/shared/treasure/ReviewTreasureViewModel.h"
@@ -131,6 +135,61 @@ TEST(TreasureJourney, ScansStopsEarlyAndExploresTheReport) {
                   textOf(journey, QStringLiteral("quadrantTile-1")),
               QStringLiteral("——"));
     journey.screenshotsInEveryLook(QStringLiteral("treasure-insights-report"));
+
+    // Opened in the inspector's column, the report fits the column and has its way back.
+    journey.window().resize(1400, 900);
+    journey.window().root().inspector().inspect(app, StoreRegion(QStringLiteral("mx")));
+    auto* inspector = journey.find(QStringLiteral("inspector"));
+    ASSERT_TRUE(spinUntil([&] {
+        return !inspector->findChildren<kit::SegmentedControl*>(QStringLiteral("detailTabs")).isEmpty();
+    }));
+    for (auto* tabs : inspector->findChildren<kit::SegmentedControl*>(QStringLiteral("detailTabs")))
+        tabs->setSelected(1);
+    QAbstractButton* open = nullptr;
+    ASSERT_TRUE(spinUntil([&] {
+        for (auto* button : inspector->findChildren<QAbstractButton*>(QStringLiteral("openTreasureReport")))
+            if (button->isVisible())
+                open = button;
+        return open != nullptr;
+    }));
+    open->click();
+    QScrollArea* column = nullptr;
+    ASSERT_TRUE(spinUntil([&] {
+        for (auto* page : inspector->findChildren<QScrollArea*>(QStringLiteral("treasureReportPage")))
+            if (page->isVisible())
+                column = page;
+        return column != nullptr;
+    }));
+    journey.settle();
+    for (const char* look : {"light", "dark"}) {
+        journey.appServices().appearance.setRaw(QString::fromLatin1(look));
+        test::drainEvents();
+        EXPECT_LE(column->widget()->width(), column->viewport()->width())
+            << "the report is wider than the column";
+        for (const char* part : {"treasureExportButton", "treasureWordCloud", "treasureQuadrantChart"})
+            for (auto* widget : column->findChildren<QWidget*>(QString::fromLatin1(part)))
+                if (widget->isVisible()) {
+                    const QRect placed(widget->mapTo(column->viewport(), QPoint()), widget->size());
+                    EXPECT_LE(placed.right(), column->viewport()->width()) << part << " runs off the column";
+                    EXPECT_GE(placed.left(), 0) << part;
+                }
+        journey.screenshot(QStringLiteral("treasure-report-inspector"));
+        column->verticalScrollBar()->setValue(column->verticalScrollBar()->maximum() / 2);
+        test::drainEvents();
+        EXPECT_LE(column->widget()->width(), column->viewport()->width()) << "the tag cards are wider";
+        journey.screenshot(QStringLiteral("treasure-report-inspector-tags"));
+        column->verticalScrollBar()->setValue(0);
+    }
+    journey.appServices().appearance.setRaw(QStringLiteral("system"));
+    QAbstractButton* back = nullptr;
+    for (auto* button : inspector->findChildren<QAbstractButton*>(QStringLiteral("navigationBack")))
+        if (button->isVisible())
+            back = button;
+    ASSERT_NE(back, nullptr) << "the report in the inspector has Back";
+    back->click();
+    ASSERT_TRUE(spinUntil([&] { return !column->isVisible(); }));
+    journey.window().root().inspector().setSelection(std::nullopt);
+    journey.window().resize(1180, 800);
 
     // The saved report on its own screen.
     ASSERT_FALSE(journey.appServices().treasureHistory.entries().empty());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "language/LanguageBundle.h"
 
+#include "core/InterfaceLocale.h"
 #include "language/AppLanguage.h"
 #include "language/Localized.h"
 
@@ -76,6 +77,43 @@ TEST(LanguageBundle, LookupsDuringASwitchSeeOneLanguageOrTheOther) {
     stop = true;
     reader.join();
     EXPECT_EQ(mixed.load(), 0);
+}
+
+// A long job takes the language it starts in: a switch while it runs reaches neither its texts nor its
+// numbers and dates, and nothing outside the job.
+TEST(LanguageBundle, APinnedThreadKeepsTheLanguageItStartedIn) {
+    LanguageBundle& bundle = LanguageBundle::shared();
+    const auto before = bundle.activeCode();
+    bundle.setActiveCode(QStringLiteral("de"));
+    const auto started = bundle.snapshot();
+    QString during;
+    QString numbersDuring;
+    std::optional<QString> codeDuring;
+    std::atomic<bool> pinned{false};
+    std::atomic<bool> switched{false};
+    std::thread job([&] {
+        const LanguageBundle::Pinned pin(bundle, started);
+        pinned = true;
+        while (!switched.load())
+            std::this_thread::yield();
+        during = bundle.lookup(u8"Refresh");
+        numbersDuring = interfaceLanguage();
+        codeDuring = bundle.activeCode();
+    });
+    while (!pinned.load())
+        std::this_thread::yield();
+    bundle.setActiveCode(QStringLiteral("ja"));
+    switched = true;
+    job.join();
+    EXPECT_EQ(codeDuring, QStringLiteral("de"));
+    EXPECT_EQ(numbersDuring, QStringLiteral("de"));
+    const QString* german = bundle.localizedTable(QStringLiteral("de"))->find(QByteArrayLiteral("Refresh"));
+    ASSERT_TRUE(german);
+    EXPECT_EQ(during, *german);
+    EXPECT_NE(during, bundle.lookup(u8"Refresh"));
+    EXPECT_EQ(bundle.activeCode(), QStringLiteral("ja")) << "the pin stays on its thread";
+    EXPECT_EQ(interfaceLanguage(), QStringLiteral("ja"));
+    bundle.setActiveCode(before.value_or(QStringLiteral("en")));
 }
 
 TEST(StringTable, RefusesDamagedTables) {

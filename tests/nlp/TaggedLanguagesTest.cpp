@@ -108,3 +108,85 @@ TEST(TaggedLanguages, TextsPhrasedTogetherAgreeWithOneByOne) {
     for (qsizetype i = 0; i < texts.size(); ++i)
         EXPECT_EQ(together[size_t(i)], topics(texts[i])) << texts[i].toStdString();
 }
+
+namespace {
+
+// A review, what one of its topics must hold, and what none of them may hold (or nothing).
+struct Reading {
+    const char* text;
+    const char* expected;
+    const char* absent;
+};
+
+void expectReadings(std::initializer_list<Reading> readings) {
+    for (const Reading& reading : readings) {
+        const QStringList phrases = topics(QString::fromUtf8(reading.text));
+        const QString expected = QString::fromUtf8(reading.expected);
+        EXPECT_TRUE(std::any_of(phrases.begin(), phrases.end(),
+                                [&](const QString& phrase) { return phrase.contains(expected); }))
+            << reading.text << " -> " << show(phrases);
+        if (reading.absent)
+            for (const QString& phrase : phrases)
+                EXPECT_FALSE(phrase.contains(QString::fromUtf8(reading.absent)))
+                    << reading.text << " -> " << show(phrases);
+    }
+}
+
+} // namespace
+
+// "Il faut" is falloir, a bare "pas" negates as "ne … pas" does, and the light verbs lead other words
+// without being topics themselves.
+TEST(TaggedLanguages, FrenchReadsWhatReviewersWrite) {
+    expectReadings({
+        {"Il faut absolument un mode sombre", "mode sombre", "faillir"},
+        {"Pas de mode sombre en 2026 sérieux", "pas mode sombre", nullptr},
+        {"Je peux pas me connecter depuis hier", "ne pas connecter", "pouvoir"},
+        {"C'est pas fiable du tout", "pas fiable", nullptr},
+        {"Ça fait planter mon téléphone", "planter téléphone", "faire"},
+        {"Elle fait le job, je vais la garder", "garder", "faire"},
+        {"Réinstallée deux fois, rien n'y fait", "fois", "rien"},
+        {"Elle plante encore, rien n'y fait", "planter", "fait"},
+        {"Depuis la maj les mises à jour plantent", "mise à jour planter", "mises"},
+        {"Je vais devoir la désinstaller", "désinstaller", "devoir"},
+        {"La synchro marche plus depuis la mise à jour", "ne plus marcher", nullptr},
+        {"Franchement ça marche plus du tout", "ne plus marcher", nullptr},
+        {"Depuis la mise à jour ça marche plus vite", "marcher", "ne plus"},
+    });
+}
+
+TEST(TaggedLanguages, SpanishAndPortugueseReadWhatReviewersWrite) {
+    expectReadings({
+        {"Ya no funciona desde la última actualización", "no funcionar", nullptr},
+        {"Ya no me deja sincronizar con el iPad", "no dejar sincronizar", nullptr},
+        {"O aplicativo é bom mas falta suporte para o iPad", "falta suporte", "suportar"},
+        {"O suporte nunca responde os emails", "suporte", "suportar"},
+        {"O app nao funciona mais no meu celular", "não funcionar", nullptr},
+    });
+}
+
+// A verb and its ending are one word in its dictionary form; "ません" negates as "ない" does; helper verbs
+// and endings never make a word of their own.
+TEST(TaggedLanguages, JapaneseReadsWhatReviewersWrite) {
+    expectReadings({
+        {"使いやすいです", "使いやすい", "使う"},
+        {"広告が多すぎて使いにくい", "使いにくい", nullptr},
+        {"同期できません", "同期できない", "ません"},
+        {"わかりません", "わからない", nullptr},
+        {"利便性がわかりずらい", "利便性わかりづらい", "ないらい"},
+        {"iPadに対応しておらず不便です", "対応していない", "ておら"},
+        {"通知が来ません", "通知来ない", nullptr},
+        {"問題ありません、快適です", "快適", "ませ"},
+        {"ウィジェットに対応してほしいです", "ウィジェット対応", "ほしい"},
+    });
+}
+
+// Negations written with an apostrophe, which cleaning cuts off, or without one, read as "not".
+TEST(TaggedLanguages, EnglishNegationsWithoutTheirApostrophe) {
+    expectReadings({
+        {"It doesn't sync with my calendar", "not sync calendar", nullptr},
+        {"It doesnt sync with my calendar", "not sync calendar", nullptr},
+        {"The widget won't refresh", "widget not refresh", nullptr},
+        {"I cant export my notes", "not export note", nullptr},
+        {"Dont buy the subscription", "not buy subscription", nullptr},
+    });
+}

@@ -50,6 +50,10 @@ TEST(StoredRecord, WhatCannotBeReadIsSetAsideOnceBeforeAWriteReplacesIt) {
         const auto storedText = defaults.text(key);
         StoredRecord<std::vector<qint64>> record(defaults, key);
         EXPECT_EQ(record.read(), c.read);
+        // The window is told that something could not be read, once however often it is read.
+        (void)record.read();
+        EXPECT_EQ(storage.takeUnreadableNotice(), c.setsAside);
+        EXPECT_FALSE(storage.takeUnreadableNotice());
         record.write({4});
         record.write({5});
         EXPECT_EQ(defaults.bytes(key), QByteArray("[5]"));

@@ -177,6 +177,27 @@ TEST(DailyRadarText, NormalizingKeepsCombiningMarks) {
     EXPECT_EQ(DailyRadarText::normalize(QStringLiteral("!!")), QString());
 }
 
+// Keywords are long enough by the characters people see, not by units of UTF-16: two characters beyond
+// the basic plane are two, not four.
+TEST(DailyRadarText, KeywordLengthsCountCharacters) {
+    const struct {
+        const char16_t* a;
+        const char16_t* b;
+        bool match;
+    } cases[] = {
+        {u"𠀀𠀁", u"𠀀𠀁", false},
+        {u"便签笔记", u"便签笔记本", true},
+        {u"Café", u"cafés", true},
+    };
+    for (const auto& c : cases) {
+        DailyRadarFinding a;
+        a.name = QString::fromUtf16(c.a);
+        DailyRadarFinding b;
+        b.name = QString::fromUtf16(c.b);
+        EXPECT_EQ(DailyRadarCrossValidator::keywordsMatch(a, b), c.match) << a.name.toStdString();
+    }
+}
+
 TEST(DailyRadarQualityGate, PassesOnlyWithChartsAStrongFindingAndTheModel) {
     const std::vector<DailyRadarFinding> strong{finding(QStringLiteral("a"), 80)};
     EXPECT_TRUE(DailyRadarQualityGateEvaluator::evaluate(strong, 1, {}, false).passed);

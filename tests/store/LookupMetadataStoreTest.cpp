@@ -84,6 +84,7 @@ TEST_F(LookupMetadataStoreTest, ChartRowsTakeTheirRatingsFromFreshMetadataOfThei
     time.clock.advance(1s);
     AppLookup fresher = lookupOf(3);
     fresher.averageRating = 3.5;
+    fresher.summary = QStringLiteral("Splits bills offline.");
     runTask(store.store(fresher, QStringLiteral("us")));
     time.clock.advance(std::chrono::seconds(LookupMetadataStore::maximumAgeSeconds)); // 1: too old now
     runTask(store.store(lookupOf(4), QStringLiteral("us")));
@@ -105,6 +106,13 @@ TEST_F(LookupMetadataStoreTest, ChartRowsTakeTheirRatingsFromFreshMetadataOfThei
     EXPECT_EQ(rows[3].averageRating, 2.0);
     EXPECT_EQ(rows[3].ratingCount, 10);
     EXPECT_EQ(rows[4].appId, QStringLiteral("x"));
+    // A chart read back from its file has no descriptions: the lookup's comes back, and a row that has
+    // its ratings already still takes it.
+    EXPECT_EQ(rows[2].summary, QStringLiteral("Splits bills offline."));
+    RankingApp rated = rowOf("3", 4.0);
+    rated.ratingCount = 5;
+    EXPECT_EQ(runTask(store.withRatings({rated}, QStringLiteral("us"))).front().summary,
+              QStringLiteral("Splits bills offline."));
 }
 
 TEST_F(LookupMetadataStoreTest, ZeroRatingsAndEmptyNotesAreLeftOutOfTheFile) {

@@ -192,6 +192,12 @@ TEST_F(ReviewTreasureFetcherTest, AStopKeepsThePagesAlreadyFetched) {
     EXPECT_EQ(last.kind, TreasureCrawlEvent::Kind::finished);
     EXPECT_EQ(last.progress.phase, TreasureProgress::Phase::idle);
     EXPECT_EQ(last.progress.reviewCount, qint64(reviews.size()));
+    // The one storefront never ended, yet the count followed the pages it read.
+    std::int64_t countedBeforeTheEnd = 0;
+    for (const auto& event : events)
+        if (event.kind == TreasureCrawlEvent::Kind::progress && event.progress.completedRegions == 0)
+            countedBeforeTheEnd = std::max(countedBeforeTheEnd, event.progress.reviewCount);
+    EXPECT_GE(countedBeforeTheEnd, 50) << "the reviews read so far, not 0 until the storefront ends";
 }
 
 TEST_F(ReviewTreasureFetcherTest, CollectReviewsOfAStoppedCrawlReturnsWhatItHas) {

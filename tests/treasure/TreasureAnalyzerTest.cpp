@@ -66,9 +66,28 @@ TEST_F(TreasureAnalyzerTest, TooLittleMaterialGivesTheBaselineReport) {
     EXPECT_DOUBLE_EQ(gated.averageRating, 21.0 / 7);
     EXPECT_TRUE(gated.tags.empty());
     EXPECT_TRUE(gated.reviews.empty());
+    EXPECT_FALSE(gated.enoughReviews);
 
     seven.push_back(review(3, u"It is fine"));
     EXPECT_FALSE(analyze(seven).tags.empty()) << "eight reviews may give tags";
+}
+
+// Enough reviews, but none shares a topic with another: the report is empty and says why, with the count.
+TEST_F(TreasureAnalyzerTest, EnoughReviewsWithoutASharedTopicSaySo) {
+    const char16_t* const texts[] = {u"Gorgeous widgets",  u"Lovely fonts",     u"Superb search",
+                                     u"Crashes on launch", u"Battery drain",    u"Lost my passwords",
+                                     u"Decent pricing",    u"Clunky onboarding"};
+    const int ratings[] = {5, 5, 4, 1, 1, 2, 3, 3};
+    std::vector<TreasureReview> reviews;
+    for (size_t i = 0; i < std::size(texts); ++i)
+        reviews.push_back(review(ratings[i], texts[i]));
+    const TreasureReport report = analyze(reviews);
+    EXPECT_TRUE(report.tags.empty());
+    EXPECT_EQ(report.reviewCount, 8);
+    EXPECT_EQ(report.enoughReviews, true);
+    EXPECT_EQ(TreasureReport::emptyTitle(true), u"No Shared Topics");
+    EXPECT_EQ(TreasureReport::emptyMessage(true, report.reviewCount),
+              u"No topic was shared by enough of the 8 reviews read.");
 }
 
 TEST_F(TreasureAnalyzerTest, QuadrantsFollowTheRatingAgainstTheAverage) {

@@ -165,37 +165,38 @@ void PdfCanvas::drawColourGlyphs(const QTextLine& line, QPointF origin) {
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
-            const QRectF bounds = run.rawFont().boundingRect(glyphs[i]);
-            if (bounds.isEmpty())
-                continue;
-            const QImage& image = colourGlyph(run, glyphs[i]);
-            painter_->drawImage(bounds.translated(positions[i] + origin), image);
+            const ColourGlyph& drawn = colourGlyph(run, glyphs[i]);
+            if (!drawn.bounds.isEmpty())
+                painter_->drawImage(drawn.bounds.translated(positions[i] + origin), drawn.image);
         }
     }
 }
 
-const QImage& PdfCanvas::colourGlyph(const QGlyphRun& run, quint32 glyph) {
+const PdfCanvas::ColourGlyph& PdfCanvas::colourGlyph(const QGlyphRun& run, quint32 glyph) {
     const QRawFont& font = run.rawFont();
     const QString key = QStringLiteral("%1/%2/%3").arg(font.familyName()).arg(font.pixelSize()).arg(glyph);
     auto found = glyphImages_.find(key);
     if (found != glyphImages_.end())
         return *found;
+    const QRectF bounds = font.boundingRect(glyph);
+    if (bounds.isEmpty())
+        return *glyphImages_.insert(key, {QImage(), bounds});
     // Drawn at a fixed, sharp size whatever size the text has.
     QRawFont large(font);
     large.setPixelSize(96);
-    const QRectF bounds = large.boundingRect(glyph);
-    QImage image(std::max(1, int(std::ceil(bounds.width()))), std::max(1, int(std::ceil(bounds.height()))),
-                 QImage::Format_ARGB32_Premultiplied);
+    const QRectF largeBounds = large.boundingRect(glyph);
+    QImage image(std::max(1, int(std::ceil(largeBounds.width()))),
+                 std::max(1, int(std::ceil(largeBounds.height()))), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
         QGlyphRun single;
         single.setRawFont(large);
         single.setGlyphIndexes({glyph});
-        single.setPositions({-bounds.topLeft()});
+        single.setPositions({-largeBounds.topLeft()});
         painter.drawGlyphRun(QPointF(0, 0), single);
     }
-    return *glyphImages_.insert(key, image);
+    return *glyphImages_.insert(key, {image, bounds});
 }
 
 } // namespace tavlin

@@ -59,7 +59,12 @@ public:
 
 private:
     void drawColourGlyphs(const QTextLine& line, QPointF origin);
-    const QImage& colourGlyph(const QGlyphRun& run, quint32 glyph);
+    struct ColourGlyph {
+        QImage image;
+        QRectF bounds; // at the run's size
+    };
+    // Loading a colour glyph decodes its picture, so each is loaded once for its size.
+    const ColourGlyph& colourGlyph(const QGlyphRun& run, quint32 glyph);
 
     QByteArray* output_;
     std::unique_ptr<QBuffer> buffer_;
@@ -67,7 +72,7 @@ private:
     std::unique_ptr<QPainter> painter_;
     bool pageOpen_ = false;
     bool started_ = false;
-    QHash<QString, QImage> glyphImages_;
+    QHash<QString, ColourGlyph> glyphImages_;
 };
 
 } // namespace tavlin

@@ -115,6 +115,7 @@ TextBlock& TextBlock::append(QString text, TextStyle style) {
     // the sequence they belong to.
     text = drawableText(text.replace(QLatin1Char('\n'), QChar::LineSeparator)).remove(QChar(0xFE0F));
     plainCharacters_.reset();
+    lastLayout_.reset();
     runs_.push_back({text_.size(), text.size(), style});
     text_ += text;
     return *this;
@@ -188,13 +189,33 @@ QList<QTextLayout::FormatRange> TextBlock::formats(const std::vector<bool>& plai
     return formats;
 }
 
+// Most text has no character to set plainly: its first layout is checked as it stands, and only text with
+// a substituted glyph is looked at character by character.
 TextLines TextBlock::layOut(qreal width, qreal heightLimit) const {
-    return layOutWith(plainCharacters(), width, heightLimit);
+    if (lastLayout_ && lastLayout_->width == width && lastLayout_->heightLimit == heightLimit)
+        return lastLayout_->lines;
+    TextLines lines;
+    if (!plainCharacters_) {
+        lines = layOutWith({}, width, heightLimit);
+        if (coversText(lines) && !hasSubstitutedGlyph(lines.layout().glyphRuns(), text_))
+            plainCharacters_.emplace();
+    }
+    if (!plainCharacters_ || !plainCharacters_->empty() || !lines.layout_)
+        lines = layOutWith(plainCharacters(), width, heightLimit);
+    lastLayout_ = LastLayout{width, heightLimit, lines};
+    return lines;
+}
+
+bool TextBlock::coversText(const TextLines& lines) const {
+    if (lines.lines_.empty())
+        return text_.isEmpty();
+    const QTextLine& last = lines.lines_.back().line;
+    return last.textStart() + last.textLength() >= text_.size();
 }
 
 TextLines TextBlock::layOutWith(const std::vector<bool>& plain, qreal width, qreal heightLimit) const {
     TextLines result;
-    result.layout_ = std::make_unique<QTextLayout>(text_);
+    result.layout_ = std::make_shared<QTextLayout>(text_);
     if (runs_.empty())
         return result;
     const TextStyle& paragraph = runs_.front().style;

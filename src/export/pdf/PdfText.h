@@ -54,7 +54,7 @@ QFont font(const TextStyle& style);
 bool isColourFont(const QRawFont& font);
 } // namespace PdfText
 
-// One laid-out paragraph. Lines are positioned from y = 0 in points.
+// One laid-out paragraph. Lines are positioned from y = 0 in points. Copies share the layout.
 class TextLines {
 public:
     struct Line {
@@ -69,7 +69,7 @@ public:
 
 private:
     friend class TextBlock;
-    std::unique_ptr<QTextLayout> layout_;
+    std::shared_ptr<QTextLayout> layout_;
     std::vector<Line> lines_;
 };
 
@@ -83,7 +83,8 @@ public:
     const QString& text() const { return text_; }
     const TextStyle& paragraphStyle() const { return runs_.front().style; }
 
-    // Whole lines only when a height limit is given, and always the first.
+    // Whole lines only when a height limit is given, and always the first. The last layout is kept: a block
+    // is measured and then drawn at the same width.
     TextLines layOut(qreal width, qreal heightLimit = PdfText::unlimited) const;
     qreal height(qreal width, qreal heightLimit = PdfText::unlimited) const;
     // The height of the block's first line, the height it has when it does not wrap.
@@ -101,10 +102,18 @@ private:
     QList<QTextLayout::FormatRange> formats(const std::vector<bool>& plain) const;
     TextLines layOutWith(const std::vector<bool>& plain, qreal width, qreal heightLimit) const;
     const std::vector<bool>& plainCharacters() const;
+    bool coversText(const TextLines& lines) const;
+
+    struct LastLayout {
+        qreal width = 0;
+        qreal heightLimit = 0;
+        TextLines lines;
+    };
 
     QString text_;
     std::vector<Run> runs_;
     mutable std::optional<std::vector<bool>> plainCharacters_;
+    mutable std::optional<LastLayout> lastLayout_;
 };
 
 } // namespace tavlin

@@ -10,6 +10,7 @@
 #include "export/pdf/PdfInk.h"
 #include "export/pdf/PdfPageFlow.h"
 #include "export/research/ResearchReportCharts.h"
+#include "language/LanguageBundle.h"
 #include "language/Localized.h"
 #include "platform/TavlinOnlineLinks.h"
 #include "research/drafting/MissionDraftPrompts.h"
@@ -790,7 +791,9 @@ Task<Expected<QString, QString>> write(std::stop_token token, QString prompt, QS
     co_return co_await offload(
         token,
         [prompt = std::move(prompt), regionCode = std::move(regionCode), report = std::move(report),
-         now = Clock::shared().now()]() -> Expected<QString, QString> {
+         now = Clock::shared().now(),
+         language = LanguageBundle::shared().snapshot()]() -> Expected<QString, QString> {
+            const LanguageBundle::Pinned pinned(LanguageBundle::shared(), language);
             const QByteArray bytes = render(prompt, regionCode, report, now);
             if (bytes.isEmpty())
                 return Unexpected(QStringLiteral("The PDF could not be drawn."));

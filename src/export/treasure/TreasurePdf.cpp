@@ -11,6 +11,7 @@
 #include "export/pdf/PdfInk.h"
 #include "export/pdf/PdfPageFlow.h"
 #include "graphics/wordcloud/WordCloudLayout.h"
+#include "language/LanguageBundle.h"
 #include "language/Localized.h"
 #include "platform/TavlinOnlineLinks.h"
 #include "store/AppGenre.h"
@@ -219,7 +220,10 @@ private:
         canvas_.fill(QRectF(left, flow_.cursorY(), width, 1), PdfInk::hairline());
         flow_.advance(18);
         if (report_.tags.empty()) {
-            canvas_.draw(TextBlock(localized("Not Enough Reviews"),
+            // A report that read enough reviews says how many, and that no topic came up in two of them.
+            const bool enoughReviews = report_.enoughReviews.value_or(false);
+            canvas_.draw(TextBlock(enoughReviews ? TreasureReport::emptyMessage(true, report_.reviewCount)
+                                                 : TreasureReport::emptyTitle(false),
                                    TextStyle::of(10, QFont::Medium, true, PdfInk::secondary())),
                          left, flow_.cursorY(), width);
             return;
@@ -520,15 +524,16 @@ QByteArray render(const TreasureReport& report, const QImage& icon) {
 
 Task<Expected<QString, QString>> write(std::stop_token token, TreasureReport report, QImage icon) {
     // Drawn and written in the job, so the GUI thread waits for neither.
-    co_return co_await offload(token,
-                               [report = std::move(report), icon = std::move(icon),
-                                now = Clock::shared().now()]() -> Expected<QString, QString> {
-                                   const QByteArray bytes = render(report, icon);
-                                   if (bytes.isEmpty())
-                                       return Unexpected(QStringLiteral("The PDF could not be drawn."));
-                                   return ExportFile::write(QString::fromLatin1(folderName), report.app.name,
-                                                            bytes, now);
-                               });
+    co_return co_await offload(
+        token,
+        [report = std::move(report), icon = std::move(icon), now = Clock::shared().now(),
+         language = LanguageBundle::shared().snapshot()]() -> Expected<QString, QString> {
+            const LanguageBundle::Pinned pinned(LanguageBundle::shared(), language);
+            const QByteArray bytes = render(report, icon);
+            if (bytes.isEmpty())
+                return Unexpected(QStringLiteral("The PDF could not be drawn."));
+            return ExportFile::write(QString::fromLatin1(folderName), report.app.name, bytes, now);
+        });
 }
 
 } // namespace tavlin::TreasurePdf

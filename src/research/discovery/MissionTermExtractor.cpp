@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "research/discovery/MissionTermExtractor.h"
 
+#include "core/Text.h"
 #include "nlp/LocalNLPEngine.h"
 #include "research/discovery/MissionGenreVocabulary.h"
 #include "store/StoreRegion.h"
@@ -62,7 +63,8 @@ MissionTerms MissionTermExtractor::extract(const QString& rawRequest, const QStr
                     break;
                 const QString trimmed = neighbour.trimmed();
                 const QString lowered = neighbour.toLower();
-                if (seen.contains(lowered) || trimmed.size() > 30 || !LocalNLPEngine::isMeaningful(trimmed))
+                if (seen.contains(lowered) || graphemeCount(trimmed) > 30 ||
+                    !LocalNLPEngine::isMeaningful(trimmed))
                     continue;
                 const std::optional<double> similarity =
                     engine_->semanticSimilarity(word, neighbour, *language);

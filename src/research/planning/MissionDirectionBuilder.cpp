@@ -143,11 +143,17 @@ std::vector<MissionDirectionBuilder::Pick> MissionDirectionBuilder::picks(std::v
     for (std::size_t index = 0; index < std::min<std::size_t>(apps.size(), 4); ++index)
         chosen.push_back(
             {apps[index], index < 2 ? MissionDirectionRole::leader : MissionDirectionRole::challenger});
+    // A row whose count nobody has looked up yet does not count as unrated: it would win every time, and
+    // the lookup of the niche would make the next run pick the row after it.
     const std::size_t nicheEnd = std::min<std::size_t>(apps.size(), 24);
     std::optional<std::size_t> niche;
-    for (std::size_t index = 4; index < nicheEnd; ++index)
-        if (!niche || apps[index].ratingCount.value_or(0) < apps[*niche].ratingCount.value_or(0))
+    for (std::size_t index = 4; index < nicheEnd; ++index) {
+        const auto count = apps[index].ratingCount;
+        if (count && (!niche || *count < *apps[*niche].ratingCount))
             niche = index;
+    }
+    if (!niche && nicheEnd > 4)
+        niche = 4;
     if (niche)
         chosen.push_back({apps[*niche], MissionDirectionRole::niche});
     return chosen;

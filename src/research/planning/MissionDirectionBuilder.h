@@ -36,7 +36,8 @@ public:
 
     // The plan's genres, then the prompt's, then the fallback ones, until there are three; at most four.
     static std::vector<AppGenre> genres(const ResearchExecutionPlan& plan, const QString& prompt);
-    // Two leaders, two challengers and the least-rated app among the next twenty as the niche.
+    // Two leaders, two challengers and the least-rated app among the next twenty as the niche, of those
+    // whose rating count is known; the first of them when none is.
     static std::vector<Pick> picks(std::vector<RankingApp> apps);
     static QString title(const AppGenre& genre, const ResearchExecutionPlan& plan, bool isPrimary);
     static QString shortGoal(const QString& goal);

@@ -4,6 +4,7 @@
 #include "core/Format.h"
 #include "core/JsonCodec.h"
 #include "core/Numbers.h"
+#include "core/Text.h"
 #include "research/discovery/MissionGenreVocabulary.h"
 #include "store/AppGenre.h"
 #include "store/ChartFeed.h"
@@ -13,6 +14,7 @@
 #include "store/StoreRegion.h"
 #include "store/TavlinOnlineAPIService.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <boost/json/serialize.hpp>
 #include <charconv>
@@ -116,7 +118,7 @@ Task<QString> MissionMarketProbeTool::execute(std::vector<MissionToolCall> calls
         else
             texts << u"TOOL ERROR "_s + call.name + u": unknown tool."_s;
     }
-    co_return texts.join(u"\n\n"_s).left(resultLimit);
+    co_return graphemePrefix(texts.join(u"\n\n"_s), resultLimit);
 }
 
 Task<QString> MissionMarketProbeTool::runChart(MissionToolCall call, QString defaultRegion,
@@ -190,10 +192,13 @@ std::optional<QString> MissionMarketProbeTool::resolveRegion(const std::optional
 int MissionMarketProbeTool::clamp(const std::optional<QString>& argument, int fallback, int low, int high) {
     if (!argument)
         return fallback;
-    const auto number = parseInteger(*argument);
-    if (!number)
+    if (const auto number = parseInteger(*argument))
+        return int(std::clamp<qint64>(*number, low, high));
+    // A whole number beyond 64 bits is still a number: past the bound on its side.
+    static const QRegularExpression wholeNumber(u"^[+-]?[0-9]+$"_s);
+    if (!wholeNumber.match(*argument).hasMatch())
         return fallback;
-    return int(std::clamp<qint64>(*number, low, high));
+    return argument->startsWith(u'-') ? low : high;
 }
 
 QStringList MissionMarketProbeTool::format(const std::vector<RankingApp>& apps, int limit) {

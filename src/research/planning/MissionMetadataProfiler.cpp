@@ -6,6 +6,7 @@
 #include "core/Format.h"
 #include "core/Offload.h"
 #include "core/Random.h"
+#include "core/Text.h"
 #include "nlp/LocalNLPEngine.h"
 #include "nlp/NLPGenericTerms.h"
 #include "store/AppLookup.h"
@@ -240,7 +241,7 @@ MissionMetadataProfile MissionMetadataProfiler::makeProfile(const LookupMetadata
 
 std::vector<QString> MissionMetadataProfiler::themes(const QString& text, std::size_t limit,
                                                      const LocalNLPEngine& engine) {
-    const QString trimmed = text.trimmed().left(phraseTextLimit);
+    const QString trimmed = graphemePrefix(text.trimmed(), phraseTextLimit);
     if (trimmed.isEmpty())
         return {};
     std::vector<QString> taken;

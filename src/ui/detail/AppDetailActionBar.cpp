@@ -119,8 +119,10 @@ QMenu* AppDetailActionsMenu::makeMenu() {
         {localized("Standard Scan"), Symbol("binoculars"), start(TreasureScanMode::standard)},
         {localized("Deep Analysis"), Symbol("sparkle.magnifyingglass"), start(TreasureScanMode::deep)}};
     if (isActive())
-        scans.push_back(
-            {localized("Stop and Show Results"), Symbol("stop.circle"), [this] { coordinator_.stop(); }});
+        scans.push_back({.title = localized("Stop and Show Results"),
+                         .symbol = Symbol("stop.circle"),
+                         .action = [this] { coordinator_.stop(); },
+                         .destructive = true});
     addMenuItems(*menu, scans, this);
     for (QAction* action : menu->actions().mid(0, 2))
         action->setEnabled(treasure.has_value());

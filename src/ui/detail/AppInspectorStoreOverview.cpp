@@ -58,6 +58,7 @@ struct Tiles {
 struct Purchases {
     std::vector<InAppPurchase> list;
     bool loading = false;
+    bool failed = false;
     friend bool operator==(const Purchases&, const Purchases&) = default;
 };
 
@@ -258,7 +259,7 @@ void AppInspectorStoreOverview::build() {
             parts.emplace_back(Text{record->releaseNotes, Font::caption, Color::textSecondary}.lines(12));
         return View(InspectorSectionCard{std::move(parts), QStringLiteral("latestVersion")});
     });
-    auto* purchases = new Bound<Purchases>([](const Purchases& state) {
+    auto* purchases = new Bound<Purchases>([this](const Purchases& state) {
         std::vector<View> parts{InspectorSectionTitle{localized("In-App Purchases")}};
         if (!state.list.empty()) {
             std::vector<View> rows;
@@ -275,6 +276,13 @@ void AppInspectorStoreOverview::build() {
             parts.emplace_back(Column{{.spacing = 8}, std::move(rows)});
         } else if (state.loading) {
             parts.push_back(View(new Spinner(12)));
+        } else if (state.failed) {
+            parts.emplace_back(Text{localized("The In-App Purchases could not be read."), Font::caption,
+                                    Color::textSecondary});
+            parts.emplace_back(
+                Row{{.align = Align::leading},
+                    Button{localized("Retry"), [this] { retry(); }}.name(QStringLiteral("purchasesRetry")),
+                    Stretch{}});
         } else {
             parts.emplace_back(Text{localized("No In-App Purchases"), Font::caption, Color::textTertiary});
         }
@@ -308,7 +316,9 @@ void AppInspectorStoreOverview::build() {
             about->set(record && !record->summary.isEmpty() ? record->summary : app_.summary);
         },
         [=, this] { version->set(model_->metadata()); },
-        [=, this] { purchases->set({model_->inAppPurchases(), model_->isLoading()}); },
+        [=, this] {
+            purchases->set({model_->inAppPurchases(), model_->isLoading(), model_->purchasesFailed()});
+        },
         [=, this] { failure->set({model_->metadata() ? std::nullopt : model_->loadError()}); },
     };
     refresh();

@@ -69,8 +69,11 @@ Task<void> AppInspectorViewModel::loadIfNeeded(RankingApp app, StoreRegion regio
     std::optional<std::vector<InAppPurchase>> list = co_await std::move(purchases);
     if (lifetime.stop_requested())
         co_return;
-    if (list && current())
-        setPurchases(std::move(*list));
+    if (current()) {
+        if (list)
+            setPurchases(std::move(*list));
+        setPurchasesFailed(!list);
+    }
     if (!applied && !metadata_ && current())
         setLoadError(failureText());
     // A stopped load that is still the newest gives its key back: nothing of it was kept.
@@ -108,6 +111,13 @@ void AppInspectorViewModel::setPurchases(std::vector<InAppPurchase> purchases) {
     if (inAppPurchases_ == purchases)
         return;
     inAppPurchases_ = std::move(purchases);
+    Q_EMIT inAppPurchasesChanged();
+}
+
+void AppInspectorViewModel::setPurchasesFailed(bool failed) {
+    if (purchasesFailed_ == failed)
+        return;
+    purchasesFailed_ = failed;
     Q_EMIT inAppPurchasesChanged();
 }
 

@@ -2,7 +2,8 @@
 #pragma once
 // The store record and the in-app purchases of one app in one storefront, for the store overview. Both
 // are asked for at once; an answer counts only while it belongs to the newest load and its caller is still
-// there. Any failure of the record, with no record at hand, becomes one fixed message. GUI thread only;
+// there. Any failure of the record, with no record at hand, becomes one fixed message; a failure of the
+// purchases is kept apart from a list that is empty. GUI thread only;
 // each property signals only when it really changes.
 
 #include "core/Task.h"
@@ -29,6 +30,9 @@ public:
 
     const std::optional<AppLookup>& metadata() const { return metadata_; }
     const std::vector<InAppPurchase>& inAppPurchases() const { return inAppPurchases_; }
+    // The store page that lists the purchases could not be read (a throttled or failed page): no list is
+    // not the same as an empty one.
+    bool purchasesFailed() const { return purchasesFailed_; }
     bool isLoading() const { return isLoading_; }
     const std::optional<QString>& loadError() const { return loadError_; }
     const std::optional<QString>& loadedKey() const { return loadedKey_; }
@@ -54,12 +58,14 @@ Q_SIGNALS:
 private:
     void setMetadata(AppLookup metadata);
     void setPurchases(std::vector<InAppPurchase> purchases);
+    void setPurchasesFailed(bool failed);
     void setLoading(bool loading);
     void setLoadError(std::optional<QString> error);
 
     TavlinOnlineAPIService& service_;
     std::optional<AppLookup> metadata_;
     std::vector<InAppPurchase> inAppPurchases_;
+    bool purchasesFailed_ = false;
     bool isLoading_ = false;
     std::optional<QString> loadError_;
     std::optional<QString> loadedKey_;

@@ -19,6 +19,7 @@ public:
     PillView(QString text, Color tint, std::optional<Symbol> symbol = std::nullopt,
              QWidget* parent = nullptr);
     void setText(const QString& text);
+    const QString& text() const { return text_; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 

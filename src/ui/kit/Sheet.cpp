@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace tavlin::kit {
 
@@ -40,17 +41,38 @@ Sheet::Sheet(QWidget* window, SheetOptions options, QWidget* content)
     place();
     show();
     raise();
-    if (QWidget* first = panel_->nextInFocusChain(); first && panel_->isAncestorOf(first))
+    // Where the content points its focus (a search field, an alert's default button), else the first
+    // control Tab reaches, so that the keys act on the sheet at once.
+    if (content->focusProxy())
+        content->setFocus(Qt::TabFocusReason);
+    else if (QWidget* first = firstControl())
         first->setFocus(Qt::TabFocusReason);
     else
         setFocus();
 }
 
+QWidget* Sheet::firstControl() const {
+    for (QWidget* candidate = panel_->nextInFocusChain(); candidate && panel_->isAncestorOf(candidate);
+         candidate = candidate->nextInFocusChain())
+        if (takesTab(candidate))
+            return candidate;
+    return nullptr;
+}
+
+bool Sheet::takesTab(const QWidget* candidate) const {
+    return panel_->isAncestorOf(candidate) && candidate->isVisibleTo(panel_) && candidate->isEnabled() &&
+           (candidate->focusPolicy() & Qt::TabFocus);
+}
+
 void Sheet::close() {
     parentWidget()->removeEventFilter(this);
+    // The focus goes back where it was before hiding the sheet can pass it on to the window's next control
+    // (the next key would act on that); where there was none, the window keeps it.
+    if (previousFocus_ && previousFocus_->isVisible())
+        previousFocus_->setFocus(Qt::OtherFocusReason);
+    else if (const QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+        parentWidget()->setFocus(Qt::OtherFocusReason);
     hide();
-    if (previousFocus_)
-        previousFocus_->setFocus();
     Q_EMIT closed();
     deleteLater();
 }
@@ -92,8 +114,7 @@ bool Sheet::focusNextPrevChild(bool next) {
         candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
         if (candidate == current)
             break;
-        if (panel_->isAncestorOf(candidate) && candidate->isVisibleTo(panel_) && candidate->isEnabled() &&
-            (candidate->focusPolicy() & Qt::TabFocus)) {
+        if (takesTab(candidate)) {
             candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }
@@ -106,28 +127,50 @@ void Sheet::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
+namespace {
+
+// Return presses the last normal button, else the cancel button; never a destructive one.
+std::optional<std::size_t> defaultAction(const std::vector<AlertAction>& actions) {
+    for (const AlertRole role : {AlertRole::normal, AlertRole::cancel})
+        for (std::size_t index = actions.size(); index-- > 0;)
+            if (actions[index].role == role)
+                return index;
+    return std::nullopt;
+}
+
+} // namespace
+
 Sheet* Alert::present(QWidget* anchor, QString title, QString message, std::vector<AlertAction> actions) {
     std::vector<View> buttons{Stretch{}};
     auto sheet = std::make_shared<QPointer<Sheet>>();
-    for (AlertAction& choice : actions) {
+    const std::optional<std::size_t> chosen = defaultAction(actions);
+    QWidget* defaultButton = nullptr;
+    for (std::size_t index = 0; index < actions.size(); ++index) {
+        AlertAction& choice = actions[index];
         const ButtonKind kind = choice.role == AlertRole::cancel        ? ButtonKind::secondary
                                 : choice.role == AlertRole::destructive ? ButtonKind::destructive
                                                                         : ButtonKind::prominent;
-        buttons.emplace_back(Button{choice.title,
-                                    [sheet, act = std::move(choice.action)] {
-                                        if (*sheet)
-                                            (*sheet)->close();
-                                        if (act)
-                                            act();
-                                    },
-                                    kind});
+        QWidget* button = Button{choice.title,
+                                 [sheet, act = std::move(choice.action)] {
+                                     if (*sheet)
+                                         (*sheet)->close();
+                                     if (act)
+                                         act();
+                                 },
+                                 kind}
+                              .build();
+        if (chosen == index)
+            defaultButton = button;
+        buttons.emplace_back(button);
     }
-    *sheet = Sheet::present(anchor, {.width = 420, .name = QStringLiteral("alert")},
-                            Column{{.spacing = 8},
-                                   Text{std::move(title), Font::headline},
-                                   Text{std::move(message), Font::callout, Color::textSecondary},
-                                   Spacer{8},
-                                   Row{{.spacing = 8, .align = Align::center}, std::move(buttons)}});
+    QWidget* body = Column{{.spacing = 8},
+                           Text{std::move(title), Font::headline},
+                           Text{std::move(message), Font::callout, Color::textSecondary},
+                           Spacer{8},
+                           Row{{.spacing = 8, .align = Align::center}, std::move(buttons)}}
+                        .build();
+    body->setFocusProxy(defaultButton);
+    *sheet = Sheet::present(anchor, {.width = 420, .name = QStringLiteral("alert")}, View(body));
     return *sheet;
 }
 

@@ -44,6 +44,8 @@ protected:
 private:
     Sheet(QWidget* window, SheetOptions options, QWidget* content);
     void place();
+    QWidget* firstControl() const;
+    bool takesTab(const QWidget* candidate) const;
 
     SheetOptions options_;
     QWidget* panel_;

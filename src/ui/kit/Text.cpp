@@ -127,18 +127,24 @@ QList<QTextLayout::FormatRange> TextView::formats() const {
     const QString& shown = shownText();
     auto ranges = emoji_;
     ranges.append(highlightRanges(shown, look_.highlight, this));
-    for (const auto& [start, length] : look_.marks) {
-        const int from = shownIndex(start);
-        const int to = std::min(shownIndex(start + length), int(shown.size()));
-        if (start < 0 || length <= 0 || from >= to)
-            continue;
-        QTextLayout::FormatRange range;
-        range.start = from;
-        range.length = to - from;
-        range.format.setForeground(color(this, look_.markColor));
-        range.format.setFontWeight(QFont::Bold);
-        ranges.append(range);
-    }
+    const auto bold = [&](const std::vector<std::pair<int, int>>& marked, std::optional<Color> ink) {
+        for (const auto& [start, length] : marked) {
+            const int from = shownIndex(start);
+            const int to = std::min(shownIndex(start + length), int(shown.size()));
+            if (start < 0 || length <= 0 || from >= to)
+                continue;
+            QTextLayout::FormatRange range;
+            range.start = from;
+            range.length = to - from;
+            if (ink)
+                range.format.setForeground(color(this, *ink));
+            range.format.setFontWeight(QFont::Bold);
+            ranges.append(range);
+        }
+    };
+    // Marks come last, so that a marked word inside a strong range keeps its colour.
+    bold(look_.strong, std::nullopt);
+    bold(look_.marks, look_.markColor);
     return ranges;
 }
 

@@ -9,6 +9,7 @@
 //   Text{review, Font::body}.selectable()
 //   Text{title, Font::callout}.highlight(query)
 //   Text{review, Font::subheadline}.marks({{4, 9}})
+//   Text{title + u'\n' + body, Font::subheadline}.strong({{0, title.size()}})
 //   Text{review.title, Font::rowTitle}.ownDirection()
 
 #include "graphics/Palette.h"
@@ -43,6 +44,8 @@ struct TextLook {
     // Character ranges (start, length) drawn bold in `markColor`, such as a tag's words in a review.
     std::vector<std::pair<int, int>> marks = {};
     Color markColor = Color::accentBright;
+    // Character ranges drawn bold in the text's own colour, such as a review's title above its body.
+    std::vector<std::pair<int, int>> strong = {};
 };
 
 // A painted text; height follows width when it wraps.
@@ -153,6 +156,10 @@ public:
     Text& marks(std::vector<std::pair<int, int>> ranges, Color ink = Color::accentBright) {
         look_.marks = std::move(ranges);
         look_.markColor = ink;
+        return *this;
+    }
+    Text& strong(std::vector<std::pair<int, int>> ranges) {
+        look_.strong = std::move(ranges);
         return *this;
     }
     Text& selectable() {

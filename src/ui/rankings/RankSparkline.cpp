@@ -7,33 +7,38 @@
 
 #include <QPainter>
 #include <algorithm>
-#include <span>
+#include <cmath>
 
 namespace tavlin {
 namespace {
 
 constexpr qreal lineWidth = 1.6;
 constexpr qreal plotInset = 2;
-// A history longer than this draws its latest positions only; the line stays legible and bounded.
-constexpr std::size_t maximumPoints = 120;
 
-// The positions the line draws: the latest ones of a long history.
-std::span<const std::int64_t> drawn(const std::vector<std::int64_t>& ranks) {
-    const std::size_t count = std::min(ranks.size(), maximumPoints);
-    return std::span(ranks).last(count);
+// The positions the line draws: the whole history, or, when it has more positions than the plot has pixel
+// columns, one position for each column, spread evenly from the first position to the last.
+std::vector<std::int64_t> drawn(const std::vector<std::int64_t>& ranks, const QRectF& plot) {
+    const std::size_t columns =
+        std::max<std::size_t>(2, std::size_t(std::max(0.0, std::floor(plot.width()))));
+    if (ranks.size() <= columns)
+        return ranks;
+    std::vector<std::int64_t> thinned;
+    thinned.reserve(columns);
+    const std::size_t last = ranks.size() - 1;
+    for (std::size_t column = 0; column < columns; ++column)
+        thinned.push_back(ranks[(column * last + (columns - 1) / 2) / (columns - 1)]);
+    return thinned;
 }
 
-std::vector<QPointF> pointsIn(std::span<const std::int64_t> ranks, const QRectF& plot) {
+std::vector<QPointF> pointsIn(const std::vector<std::int64_t>& ranks, const QRectF& plot) {
     const std::size_t count = ranks.size();
-    const auto first = ranks.begin();
-    const auto [low, high] = std::minmax_element(first, ranks.end());
+    const auto [low, high] = std::minmax_element(ranks.begin(), ranks.end());
     const double span = double(*high) - double(*low);
     std::vector<QPointF> points;
     points.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
-        const double rank = double(*(first + std::ptrdiff_t(i)));
-        // Rank 1 is the top: the best rank of the window is drawn at the plot's top edge.
-        const double fraction = span > 0 ? (rank - double(*low)) / span : 0.5;
+        // Rank 1 is the top: the best rank of the history is drawn at the plot's top edge.
+        const double fraction = span > 0 ? (double(ranks[i]) - double(*low)) / span : 0.5;
         points.emplace_back(plot.left() + plot.width() * double(i) / double(count - 1),
                             plot.top() + plot.height() * fraction);
     }
@@ -42,8 +47,7 @@ std::vector<QPointF> pointsIn(std::span<const std::int64_t> ranks, const QRectF&
 
 } // namespace
 
-Color sparklineColor(const std::vector<std::int64_t>& history) {
-    const std::span<const std::int64_t> ranks = drawn(history);
+Color sparklineColor(const std::vector<std::int64_t>& ranks) {
     if (ranks.size() < 2 || ranks.back() == ranks.front())
         return Color::textTertiary;
     return ranks.back() < ranks.front() ? Color::trendUp : Color::trendDown;
@@ -53,7 +57,7 @@ QPainterPath sparklinePath(const std::vector<std::int64_t>& ranks, const QRectF&
     QPainterPath path;
     if (ranks.size() < 2)
         return path;
-    const std::vector<QPointF> points = pointsIn(drawn(ranks), plot);
+    const std::vector<QPointF> points = pointsIn(drawn(ranks, plot), plot);
     path.moveTo(points.front());
     // Catmull-Rom through every point, as cubic pieces, with tension 0.5.
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {

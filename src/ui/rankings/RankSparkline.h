@@ -17,11 +17,11 @@ class QPainter;
 
 namespace tavlin {
 
-// From the first and the last rank the line draws only: climbed (last < first), fell, or neither. A
-// history longer than the line keeps only its latest positions, and the colour follows those.
+// From the first and the last rank of the whole history only: climbed (last < first), fell, or neither.
 Color sparklineColor(const std::vector<std::int64_t>& ranks);
-// The smoothed curve through the points of `ranks` (better ranks higher) fitted into `plot`. Empty for
-// fewer than two ranks.
+// The smoothed curve through the points of `ranks` (better ranks higher) fitted into `plot`, from the first
+// rank to the last; a history with more ranks than `plot` has pixel columns is thinned to one rank a
+// column. Empty for fewer than two ranks.
 QPainterPath sparklinePath(const std::vector<std::int64_t>& ranks, const QRectF& plot);
 // The sparkline, or the dash, in `rect` (22 high in the table).
 void paintRankSparkline(QPainter& painter, const QRectF& rect, const std::vector<std::int64_t>& ranks,

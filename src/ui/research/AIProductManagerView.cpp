@@ -26,6 +26,7 @@
 #include "ui/research/AIReportCard.h"
 #include "ui/research/EvidenceLayout.h"
 #include "ui/research/MissionDirectionDeck.h"
+#include "ui/shared/ExportFailedAlert.h"
 #include "ui/shared/office/VirtualOfficeView.h"
 
 #include <QApplication>
@@ -298,8 +299,7 @@ void AIProductManagerView::settleExport(const QPointer<AIProductManagerView>& pa
     } else if (written) {
         share.present({ShareItem::file(*written)});
     } else {
-        Alert::present(QApplication::activeWindow(), localized("Export Failed"),
-                       localized("Please try again later."), {{localized("OK"), AlertRole::cancel}});
+        presentExportFailed(QApplication::activeWindow());
     }
 }
 
@@ -337,8 +337,7 @@ void AIProductManagerView::exportDraft(MissionReportExportFormat format) {
 
 void AIProductManagerView::finishExport(const Expected<QString, QString>& written) {
     if (!written) {
-        Alert::present(this, localized("Export Failed"), localized("Please try again later."),
-                       {{localized("OK"), AlertRole::cancel}});
+        presentExportFailed(this);
         Q_EMIT exportFailed();
         return;
     }

@@ -199,10 +199,12 @@ void MissionOpportunityChartView::paintFrame(QPainter& painter, const QRectF& pl
         const QString label = opportunityAxisLabel(mark);
         painter.setPen(ink);
         painter.drawText(QRectF(at.x() - 30, plot.bottom() + markGap, 60, markMetrics.height()),
-                         Qt::AlignHCenter | Qt::AlignTop, label);
+                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, label);
+        // The chart reads left to right in every language: the scale stands against the plot's left edge.
+        // A script taller than the font's own lines (Arabic, Thai) is drawn whole, not cut to them.
         painter.drawText(
             QRectF(plot.left() - markGap - 60, at.y() - markMetrics.height() / 2, 60, markMetrics.height()),
-            Qt::AlignRight | Qt::AlignVCenter, label);
+            Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter | Qt::TextDontClip, label);
     }
     QPen rule(edge, 1);
     rule.setDashPattern({4, 5});
@@ -217,13 +219,13 @@ void MissionOpportunityChartView::paintFrame(QPainter& painter, const QRectF& pl
     painter.setPen(ink);
     const qreal demandTop = plot.bottom() + markGap + markMetrics.height() + titleGap;
     painter.drawText(QRectF(plot.left(), demandTop, plot.width(), titleMetrics.height()),
-                     Qt::AlignHCenter | Qt::AlignTop,
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip,
                      titleMetrics.elidedText(localized("Demand"), Qt::ElideRight, plot.width()));
     painter.save();
     painter.translate(0, plot.center().y());
     painter.rotate(-90);
     painter.drawText(QRectF(-plot.height() / 2, 0, plot.height(), titleMetrics.height()),
-                     Qt::AlignHCenter | Qt::AlignTop,
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip,
                      titleMetrics.elidedText(localized("Satisfaction"), Qt::ElideRight, plot.height()));
     painter.restore();
 }

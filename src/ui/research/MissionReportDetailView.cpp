@@ -17,9 +17,10 @@
 #include "ui/research/AILandscapeCard.h"
 #include "ui/research/AIMetadataCard.h"
 #include "ui/research/AIReportCard.h"
+#include "ui/shared/ExportFailedAlert.h"
 #include "ui/shared/treasure/TreasurePresentation.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -28,17 +29,6 @@ namespace tavlin {
 using namespace kit;
 
 namespace {
-
-// PDF exports of saved reports belong to the program, not to the page that asked: they end when the
-// application does.
-TaskScope& exportWork() {
-    struct Owner : QObject {
-        using QObject::QObject;
-        TaskScope scope;
-    };
-    static auto* owner = new Owner(QCoreApplication::instance());
-    return owner->scope;
-}
 
 View fact(Symbol symbol, const QString& text) {
     return Row{{.spacing = 4, .align = Align::center},
@@ -60,10 +50,11 @@ View metaBlock(const MissionHistoryEntry& entry) {
 } // namespace
 
 MissionReportDetailView::MissionReportDetailView(MissionHistoryEntry entry, DesktopServices desktop,
-                                                 QWidget* parent)
+                                                 TaskScope& exports, QWidget* parent)
     : QWidget(parent)
     , entry_(std::move(entry))
-    , desktop_(desktop) {
+    , desktop_(desktop)
+    , exports_(exports) {
     setObjectName(QStringLiteral("missionReportDetail"));
     std::vector<View> parts{metaBlock(entry_)};
     if (!entry_.landscapes.empty())
@@ -100,34 +91,36 @@ void MissionReportDetailView::exportReport(MissionReportExportFormat format) {
                                                            entry_.landscapes, entry_.metadata, entry_.launch,
                                                            entry_.report);
         if (!draft) {
-            showExportFailed();
+            showExportFailed(this);
             return;
         }
-        exportWork().spawn([page = QPointer(this), &share = desktop_.share,
-                            draft = std::move(draft).value()](std::stop_token token) -> Task<void> {
+        exports_.spawn([page = QPointer(this), &share = desktop_.share,
+                        draft = std::move(draft).value()](std::stop_token token) -> Task<void> {
             const auto written = co_await AIResearchDraftExporter::write(token, draft);
+            throwIfStopped(token);
             settle(page, share, written);
         });
         return;
     }
     case MissionReportExportFormat::pdf:
-        exportWork().spawn([page = QPointer(this), &share = desktop_.share, prompt = entry_.prompt,
-                            regionCode = entry_.regionCode,
-                            report = entry_.report](std::stop_token token) -> Task<void> {
+        exports_.spawn([page = QPointer(this), &share = desktop_.share, prompt = entry_.prompt,
+                        regionCode = entry_.regionCode,
+                        report = entry_.report](std::stop_token token) -> Task<void> {
             const auto written = co_await ResearchReportPdf::write(token, prompt, regionCode, report);
+            throwIfStopped(token);
             settle(page, share, written);
         });
         return;
     }
 }
 
-// An export written off the GUI thread is offered even once the page is gone; a failure is told on it.
+// An export written off the GUI thread is offered even once the page is gone, and a failure is told on
+// the page, or on the window when the page has gone.
 void MissionReportDetailView::settle(const QPointer<MissionReportDetailView>& page,
                                      const kit::ShareService& share,
                                      const Expected<QString, QString>& written) {
     if (!written) {
-        if (page)
-            page->showExportFailed();
+        showExportFailed(page ? page.data() : QApplication::activeWindow());
         return;
     }
     if (page)
@@ -135,9 +128,8 @@ void MissionReportDetailView::settle(const QPointer<MissionReportDetailView>& pa
     share.present({ShareItem::file(*written)});
 }
 
-void MissionReportDetailView::showExportFailed() {
-    Alert::present(this, localized("Export Failed"), localized("Please try again later."),
-                   {{localized("OK"), AlertRole::cancel}});
+void MissionReportDetailView::showExportFailed(QWidget* anchor) {
+    presentExportFailed(anchor);
 }
 
 } // namespace tavlin

@@ -17,10 +17,14 @@
 
 namespace tavlin {
 
+class TaskScope;
+
 class MissionReportDetailView : public QWidget {
     Q_OBJECT
 public:
-    MissionReportDetailView(MissionHistoryEntry entry, DesktopServices desktop, QWidget* parent = nullptr);
+    // Its exports run in `exports`, which outlives the page: they end even when it has gone.
+    MissionReportDetailView(MissionHistoryEntry entry, DesktopServices desktop, TaskScope& exports,
+                            QWidget* parent = nullptr);
 
     const MissionHistoryEntry& entry() const { return entry_; }
     // The storefront's flag (for a code of the catalogue, in any case), a space and the code in upper case.
@@ -35,10 +39,11 @@ Q_SIGNALS:
 private:
     static void settle(const QPointer<MissionReportDetailView>& page, const kit::ShareService& share,
                        const Expected<QString, QString>& written);
-    void showExportFailed();
+    static void showExportFailed(QWidget* anchor);
 
     MissionHistoryEntry entry_;
     DesktopServices desktop_;
+    TaskScope& exports_;
 };
 
 } // namespace tavlin

@@ -10,7 +10,6 @@
 #include "ui/kit/Bound.h"
 #include "ui/kit/ContextMenu.h"
 #include "ui/kit/LazyColumn.h"
-#include "ui/kit/NavigationBar.h"
 #include "ui/kit/NavigationStack.h"
 #include "ui/kit/PageHeader.h"
 #include "ui/kit/Pressable.h"
@@ -65,20 +64,6 @@ protected:
 private:
     std::vector<TreasureQuadrant> quadrants_;
 };
-
-// A saved Treasure report over the library, with the way back above it.
-QWidget* savedTreasurePage(const TreasureHistoryEntry& entry, const TreasureReportServices& services) {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("savedTreasurePage"));
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins({});
-    layout->setSpacing(0);
-    layout->addWidget(NavigationBar{QString()}.build());
-    auto* report = new TreasureReportView(entry, services);
-    layout->addWidget(report, 1);
-    page->setFocusProxy(report);
-    return page;
-}
 
 QWidget* textColumn(const QString& title, const QString& detail, const QDateTime& savedAt) {
     return Column{
@@ -218,9 +203,9 @@ void ResearchReportsView::refresh() {
 
 void ResearchReportsView::open(const ReportLibraryRoute& route) {
     if (const auto* mission = std::get_if<MissionHistoryEntry>(&route))
-        stack_->push(new MissionReportDetailView(*mission, stores_.reports.desktop));
+        stack_->push(new MissionReportDetailView(*mission, stores_.reports.desktop, stores_.exports));
     else
-        stack_->push(savedTreasurePage(std::get<TreasureHistoryEntry>(route), stores_.reports));
+        stack_->push(treasureReportPage(std::get<TreasureHistoryEntry>(route), stores_.reports));
 }
 
 void ResearchReportsView::openMission(const QUuid& id) {
@@ -255,7 +240,11 @@ QWidget* ResearchReportsView::clearMenu() {
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(button, &QAbstractButton::clicked, button, [this, button] {
         popUpMenu(button, button->mapToGlobal(QPoint(0, button->height())),
-                  {{localized("Clear All Reports"), "trash", [this] { clearAll(); }, totalCount() > 0}});
+                  {{.title = localized("Clear All Reports"),
+                    .symbol = Symbol("trash"),
+                    .action = [this] { clearAll(); },
+                    .enabled = totalCount() > 0,
+                    .destructive = true}});
     });
     return button;
 }
@@ -276,7 +265,10 @@ QWidget* ResearchReportsView::missionRow(const MissionLine& line) {
     attachContextMenu(row, [this, id = line.id] {
         return std::vector<MenuItem>{
             {localized("Open Report"), "doc.text.magnifyingglass", [this, id] { openMission(id); }},
-            {localized("Remove"), "trash", [this, id] { stores_.missions.remove(id); }}};
+            {.title = localized("Remove"),
+             .symbol = Symbol("trash"),
+             .action = [this, id] { stores_.missions.remove(id); },
+             .destructive = true}};
     });
     return row;
 }
@@ -296,7 +288,10 @@ QWidget* ResearchReportsView::treasureRow(const TreasureLine& line) {
     attachContextMenu(row, [this, id = line.id] {
         return std::vector<MenuItem>{
             {localized("Open Report"), "doc.text.magnifyingglass", [this, id] { openTreasure(id); }},
-            {localized("Remove"), "trash", [this, id] { stores_.treasures.remove(id); }}};
+            {.title = localized("Remove"),
+             .symbol = Symbol("trash"),
+             .action = [this, id] { stores_.treasures.remove(id); },
+             .destructive = true}};
     });
     return row;
 }

@@ -30,6 +30,8 @@ public:
         TreasureHistoryStore& treasures;
         // What a saved report's screen reads and shares with.
         TreasureReportServices reports;
+        // Where a saved mission's exports run, so that they end after its page has gone.
+        TaskScope& exports;
     };
 
     explicit ResearchReportsView(Stores stores, QWidget* parent = nullptr);

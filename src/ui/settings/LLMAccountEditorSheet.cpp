@@ -125,6 +125,8 @@ LLMAccountEditorSheet::LLMAccountEditorSheet(std::optional<LLMAccount> account, 
     setObjectName(QStringLiteral("llmAccountEditor"));
     baseURL_->setText(account_ ? account_->baseURL : llmProvider::defaultBaseURL(provider_));
     model_->setText(account_ ? account_->model : llmProvider::defaultModel(provider_));
+    baseURL_->setPlaceholderText(llmProvider::defaultBaseURL(provider_));
+    model_->setPlaceholderText(llmProvider::defaultModel(provider_));
     apiKey_->setEchoMode(QLineEdit::Password);
     apiKey_->setPlaceholderText(localized("Paste your key"));
     save_->setObjectName(QStringLiteral("saveAccount"));
@@ -158,7 +160,9 @@ LLMAccountEditorSheet::LLMAccountEditorSheet(std::optional<LLMAccount> account, 
             const auto stored = co_await keychain.readStored(name);
             throwIfStopped(token);
             keyReadFailed_ = !stored;
-            apiKey_->setText(stored ? stored->value_or(QString()) : QString());
+            // What the user typed while the key was being read wins over what was read.
+            if (!keyEdited_)
+                apiKey_->setText(stored ? stored->value_or(QString()) : QString());
             refreshButtons();
         });
 }

@@ -63,6 +63,8 @@ void layOutRegionSheet(QWidget& sheet, QWidget* header, QWidget* field, QWidget*
     layout->addWidget(field);
     layout->addWidget(list, 1);
     sheet.setMinimumHeight(minimumHeight);
+    // The sheet opens ready for typing.
+    sheet.setFocusProxy(field);
 }
 
 } // namespace tavlin

@@ -48,7 +48,8 @@ QWidget* noRegionsView();
 // The search field of the region sheet named `sheet` ("<sheet>.search"), feeding `search`.
 QWidget* regionSearchField(const QString& sheet, const QString& prompt, RegionSearch* search);
 
-// Lays `sheet` out as `header` above `field` above `list`, which takes the height left.
+// Lays `sheet` out as `header` above `field` above `list`, which takes the height left; the field takes the
+// focus when the sheet does.
 void layOutRegionSheet(QWidget& sheet, QWidget* header, QWidget* field, QWidget* list, int minimumHeight);
 
 } // namespace tavlin

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The planner, its store tools and the fit judge against the stand-in store and LLM over loopback.
+#include "core/Text.h"
 #include "research/planning/CompetitorFitJudge.h"
 #include "research/planning/IntentPlannerService.h"
 #include "tests/research/planning/PlanningFixture.h"
@@ -153,7 +154,7 @@ TEST_F(Planning, ProbeToolsAnswerTheModelInTextLines) {
 
     const QString two = probe({{u"search_chart"_s, {{u"genre"_s, u"Games"_s}, {u"limit"_s, u"20"_s}}},
                                {u"search_chart"_s, {{u"genre"_s, u"Utilities"_s}, {u"limit"_s, u"20"_s}}}});
-    EXPECT_EQ(two.size(), MissionMarketProbeTool::resultLimit);
+    EXPECT_EQ(graphemeCount(two), MissionMarketProbeTool::resultLimit);
     EXPECT_TRUE(two.contains(u"genre=Utilities"_s));
 
     server.script(u"/store/search"_s, standins::Script::answering(500));

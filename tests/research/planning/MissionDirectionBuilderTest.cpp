@@ -87,6 +87,17 @@ TEST(DirectionPicks, TwoLeadersTwoChallengersAndTheLeastRatedOfTheNextTwenty) {
                                {u"5"_s, Role::challenger},
                                {u"6"_s, Role::niche}}));
     EXPECT_TRUE(picked({}).empty());
+
+    // A count nobody looked up is not a count of nought: it never beats a known one, and with none known
+    // the first row after the challengers stands in.
+    rows = chartOf(8);
+    rows[4].ratingCount.reset();
+    rows[5].ratingCount = 50;
+    rows[6].ratingCount.reset();
+    EXPECT_EQ(picked(rows).back(), (std::pair{u"6"_s, Role::niche}));
+    for (RankingApp& row : rows)
+        row.ratingCount.reset();
+    EXPECT_EQ(picked(rows).back(), (std::pair{u"5"_s, Role::niche}));
 }
 
 TEST(DirectionTitles, TheMainCategoryCarriesTheBareGoal) {
@@ -153,6 +164,22 @@ TEST_F(DirectionBuilding, ChartRowsTakeTheirRatingsFromTheLookupsAlreadyHeld) {
     EXPECT_EQ(niche.averageRating, 4.1);
     // The leaders were looked up while profiling: their ratings come from there.
     EXPECT_TRUE(direction->matrix.front().ratingCount);
+}
+
+TEST_F(DirectionBuilding, TheSamePlanOnTheSameChartsGivesTheSameDirections) {
+    // Each build looks up the rivals it picked; what that adds must not move the next build's pick.
+    const auto plan = planOf({u"Finance"_s}, u"Split bills with friends"_s);
+    const auto summary = [](const std::vector<MissionDirection>& directions) {
+        std::vector<std::pair<QString, std::int64_t>> rows;
+        for (const MissionDirection& direction : directions)
+            for (const MissionDirectionRival& rival : direction.matrix)
+                rows.emplace_back(direction.id + u':' + rival.appId, direction.fitScore);
+        return rows;
+    };
+    const auto first = summary(build(plan, u"us"_s));
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(summary(build(plan, u"us"_s)), first);
+    EXPECT_EQ(summary(build(plan, u"us"_s)), first);
 }
 
 TEST_F(DirectionBuilding, NoChartNoDirection) {

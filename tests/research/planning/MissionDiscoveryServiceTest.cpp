@@ -169,6 +169,15 @@ TEST_F(Discovery, WithAnLLMAPromptBecomesAPlanDirectionsAndJudgedCompetitors) {
     EXPECT_FALSE(homeHolds(apiKey.toUtf8()));
 }
 
+TEST_F(Discovery, AnIdeaWrittenInChineseFindsItsRivals) {
+    addAccount(LLMProvider::anthropic);
+    const auto [decomposition, found] = mission(u"一个帮夜班护士离线记录习惯的应用"_s);
+    expectAMission(decomposition, found);
+    EXPECT_TRUE(std::any_of(found.competitors.begin(), found.competitors.end(), [](const auto& competitor) {
+        return competitor.name.contains(u"Habit"_s, Qt::CaseInsensitive);
+    }));
+}
+
 TEST_F(Discovery, WithoutAnAccountTheFallbacksStillFindCompetitors) {
     const auto [decomposition, found] = mission(u"A budget planner for students who share a flat"_s);
     expectAMission(decomposition, found);

@@ -105,6 +105,11 @@ TEST(MetadataProfile, ReadsTaglineWordsAndOnlyTheFirst4000CharactersOfADescripti
     EXPECT_TRUE(
         MissionMetadataProfiler::themes(filler + u"watercolor brushes"_s, 10, test::textEngine()).empty());
     EXPECT_FALSE(MissionMetadataProfiler::themes(u"watercolor brushes"_s, 10, test::textEngine()).empty());
+    // Characters are counted as people see them: 2,800 of them in emoji and spaces (4,200 units of
+    // UTF-16) leave room for the theme after them.
+    const QString emoji = QString(u"🎨 "_s).repeated(1400);
+    EXPECT_FALSE(
+        MissionMetadataProfiler::themes(emoji + u"watercolor brushes"_s, 10, test::textEngine()).empty());
 }
 
 TEST(MetadataDigest, CountsThemesOncePerRivalAndRanksThem) {

@@ -97,7 +97,9 @@ TEST(MarketProbeCalls, ClampsRegionsAndFormatsRows) {
     EXPECT_EQ(MissionMarketProbeTool::clamp(u"3"_s, 15, 5, 20), 5);
     EXPECT_EQ(MissionMarketProbeTool::clamp(u"ten"_s, 15, 5, 20), 15);
     EXPECT_EQ(MissionMarketProbeTool::clamp(u" 12"_s, 10, 5, 15), 10);
-    EXPECT_EQ(MissionMarketProbeTool::clamp(u"99999999999999999999999"_s, 10, 5, 15), 10);
+    EXPECT_EQ(MissionMarketProbeTool::clamp(u"99999999999999999999999"_s, 10, 5, 15), 15);
+    EXPECT_EQ(MissionMarketProbeTool::clamp(u"-99999999999999999999999"_s, 10, 5, 15), 5);
+    EXPECT_EQ(MissionMarketProbeTool::clamp(u"9e99"_s, 10, 5, 15), 10);
     EXPECT_EQ(MissionMarketProbeTool::resolveRegion(u"zz"_s, u"us"_s), u"us"_s);
     EXPECT_EQ(MissionMarketProbeTool::resolveRegion(u" JP "_s, u"us"_s), u"jp"_s);
     EXPECT_EQ(MissionMarketProbeTool::resolveRegion(std::nullopt, u"zz"_s), std::nullopt);

@@ -245,6 +245,29 @@ TEST_F(StoreRoutesTest, ReviewPagesSpeakTheStorefrontsLanguageAndEndEmpty) {
     EXPECT_TRUE(entriesOf(getJson(path.arg(QStringLiteral("us")).arg(1).arg(12345))).empty());
 }
 
+// A review read twice is one review: however many pages an app has, no review comes back under a new id,
+// and no visitor writes twice about the same app.
+TEST_F(StoreRoutesTest, ReviewPagesNeverRepeatAReview) {
+    const QString path = QStringLiteral("/store/%1/rss/customerreviews/page=%2/id=%3/sortby=mostrecent/json");
+    for (const char* storefront : {"us", "cn", "de"}) {
+        std::set<QString> ids;
+        std::set<QString> reviews;
+        std::size_t count = 0;
+        for (int page = 1; page <= 10; ++page) {
+            const auto entries =
+                entriesOf(getJson(path.arg(QLatin1String(storefront)).arg(page).arg(ideAppId)));
+            for (std::size_t at = 1; at < entries.size(); ++at, ++count) {
+                ids.insert(text(entries[at].at("id").at("label")));
+                reviews.insert(text(entries[at].at("author").at("name").at("label")) + u'|' +
+                               labelOf(entries[at], "title") + u'|' + labelOf(entries[at], "content"));
+            }
+        }
+        ASSERT_GT(count, 50u) << storefront;
+        EXPECT_EQ(ids.size(), count) << storefront;
+        EXPECT_EQ(reviews.size(), count) << storefront;
+    }
+}
+
 TEST_F(StoreRoutesTest, PicturesArePngsOfTheAskedSizeAndDifferBetweenApps) {
     struct Case {
         QString path;

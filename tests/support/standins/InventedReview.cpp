@@ -3,6 +3,7 @@
 
 #include "tests/support/standins/Seed.h"
 
+#include <QSet>
 #include <QStringList>
 #include <algorithm>
 #include <array>
@@ -318,17 +319,38 @@ InventedReview reviewAt(const InventedApp& app, const Storefront& storefront, in
     }
     if (language == 0 && seed.with(14).below(25) == 0)
         review.title = QStringLiteral("Sooooooooooooooooooooooooooooooooooooooooooooooo gooood!!!!!!!!!!!!");
-    if (seed.with(15).below(30) == 0) {
-        const VisitorReview& visitor = visitorReviews[seed.with(16).below(visitorReviews.size())];
+    review.updated =
+        startOfTodayUtc().addSecs(-qint64(position) * 7 * 3600 - qint64(seed.with(7).below(3 * 3600)));
+    review.votes = seed.with(8).below(6) == 0 ? int(seed.with(9).below(300)) : int(seed.with(9).below(8));
+    return review;
+}
+
+// Each visitor writes at most once about an app in a storefront, at a place of its own.
+void addVisitors(std::vector<InventedReview>& reviews, const InventedApp& app, const Storefront& storefront) {
+    const Seed seed = Seed(quint64(app.id)).with(storefront.code).with(QStringLiteral("visitors"));
+    for (std::size_t index = 0; index < visitorReviews.size(); ++index) {
+        const auto position = seed.with(quint64(index)).below(quint64(reviews.size()) * 5 + 1);
+        if (position >= reviews.size())
+            continue;
+        const VisitorReview& visitor = visitorReviews[index];
+        InventedReview& review = reviews[std::size_t(position)];
         review.author = QString::fromUtf8(visitor.author);
         review.title = QString::fromUtf8(visitor.title);
         review.content = QString::fromUtf8(visitor.body);
         review.rating = visitor.rating;
     }
-    review.updated =
-        startOfTodayUtc().addSecs(-qint64(position) * 7 * 3600 - qint64(seed.with(7).below(3 * 3600)));
-    review.votes = seed.with(8).below(6) == 0 ? int(seed.with(9).below(300)) : int(seed.with(9).below(8));
-    return review;
+}
+
+// Two customers who happen to write the same words about the same version under the same nickname are
+// told apart by a number, as the store does: no review is ever repeated under a new id.
+void keepEachReviewOnce(std::vector<InventedReview>& reviews) {
+    QSet<QString> seen;
+    for (InventedReview& review : reviews) {
+        const auto key = [&] { return review.author + u'\x1f' + review.title + u'\x1f' + review.content; };
+        for (int suffix = 2; seen.contains(key()); ++suffix)
+            review.author += QString::number(suffix);
+        seen.insert(key());
+    }
 }
 
 } // namespace
@@ -342,6 +364,8 @@ std::vector<InventedReview> inventedReviewPage(const InventedApp& app, const Sto
     all.reserve(std::size_t(count));
     for (int position = 0; position < count; ++position)
         all.push_back(reviewAt(app, storefront, position));
+    addVisitors(all, app, storefront);
+    keepEachReviewOnce(all);
     if (order == ReviewOrder::mostHelpful)
         std::stable_sort(all.begin(), all.end(),
                          [](const InventedReview& a, const InventedReview& b) { return a.votes > b.votes; });

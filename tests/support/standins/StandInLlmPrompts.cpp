@@ -10,6 +10,10 @@
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <tuple>
 
 namespace tavlin::standins {
 
@@ -58,6 +62,45 @@ QString jsonText(const QString& text) {
             escaped += character;
     }
     return u'"' + escaped + u'"';
+}
+
+// A request written in Chinese, as a planner reads it for a storefront that speaks English: what the
+// product is first (its subject, then its kind: "habit tracker"), then who it is for and how it is built,
+// each in the order the request gives it. Any other request is returned as it is.
+QString readableRequest(const QString& request) {
+    static const QRegularExpression han(QStringLiteral("\\p{Han}"),
+                                        QRegularExpression::UseUnicodePropertiesOption);
+    if (!han.match(request).hasMatch())
+        return request;
+    enum Role { subject, kind, other };
+    struct Word {
+        const char16_t* chinese;
+        const char* english;
+        Role role;
+    };
+    static constexpr Word words[] = {
+        {u"习惯", "habit", subject},   {u"打卡", "habit", subject},      {u"记账", "budget", subject},
+        {u"预算", "budget", subject},  {u"笔记", "notes", subject},      {u"待办", "to-do", subject},
+        {u"健身", "workout", subject}, {u"运动", "workout", subject},    {u"照片", "photo", subject},
+        {u"天气", "weather", subject}, {u"音乐", "music", subject},      {u"游戏", "game", subject},
+        {u"菜谱", "recipe", subject},  {u"食谱", "recipe", subject},     {u"语言", "language", subject},
+        {u"睡眠", "sleep", subject},   {u"冥想", "meditation", subject}, {u"专注", "focus", subject},
+        {u"日记", "journal", subject}, {u"番茄钟", "timer", kind},       {u"追踪", "tracker", kind},
+        {u"跟踪", "tracker", kind},    {u"记录", "tracker", kind},       {u"提醒", "reminders", kind},
+        {u"护士", "nurses", other},    {u"夜班", "night shift", other},  {u"自由职业", "freelancers", other},
+        {u"收入", "income", other},    {u"离线", "offline", other},      {u"隐私", "privacy", other}};
+    std::vector<std::tuple<Role, qsizetype, QString>> found;
+    for (const Word& word : words) {
+        const QString chinese = QString::fromUtf16(word.chinese);
+        for (qsizetype at = request.indexOf(chinese); at >= 0; at = request.indexOf(chinese, at + 1))
+            found.emplace_back(word.role, at, QString::fromLatin1(word.english));
+    }
+    std::sort(found.begin(), found.end());
+    QStringList english;
+    for (const auto& entry : found)
+        if (!english.contains(std::get<2>(entry)))
+            english << std::get<2>(entry);
+    return english.join(QLatin1Char(' '));
 }
 
 // The store category a request's words suggest, with Productivity for anything else.
@@ -273,7 +316,8 @@ bool isPlannerPrompt(const LlmPrompt& prompt) {
 // First a look at the store: the chart of the category the words suggest and a search for the product's
 // head word. Once the tool results are in, the blueprint, in the category the store's answers point to.
 QString plannerAnswer(const LlmPrompt& prompt) {
-    const QString request = quotedRequest(firstUserText(prompt));
+    const QString asked = quotedRequest(firstUserText(prompt));
+    const QString request = readableRequest(asked);
     const QString guessed = namedCategory(request).isEmpty() ? categoryFor(request) : namedCategory(request);
     const QStringList keywords = searchKeywordsOf(request);
     const QStringList words = productWordsOf(request);
@@ -322,7 +366,7 @@ QString plannerAnswer(const LlmPrompt& prompt) {
                "\"marketScope\": \"mid\", \"targetRegions\": [\"us\"], \"searchMatrix\": [%5], "
                "\"nlpFocusTags\": [\"pricing\"], \"reportOutline\": [\"Market\", \"Rivals\"], "
                "\"excludeTraits\": [\"casino\"]}")
-        .arg(jsonText(goalSummaryOf(request)), jsonText(category), candidates.join(QStringLiteral(", ")),
+        .arg(jsonText(goalSummaryOf(asked)), jsonText(category), candidates.join(QStringLiteral(", ")),
              quoted(constraints), matrix);
 }
 
@@ -603,6 +647,164 @@ QJsonArray textArray(const QStringList& texts) {
     return array;
 }
 
+struct PricedRival {
+    QString name;
+    double price = 0; // 0 for a free app
+};
+
+// The rivals of the writer's landscape block ("- Name — Category · price · ★4.5 · description"), each with
+// the price it is sold at.
+std::vector<PricedRival> pricedRivals(const QString& message) {
+    static const QRegularExpression line(
+        QStringLiteral("^(.+?) \u2014 [^\u00b7]*\u00b7 ([^\u00b7]*) \u00b7"));
+    static const QRegularExpression amount(QStringLiteral("(\\d+)[.,](\\d{2})"));
+    std::vector<PricedRival> rivals;
+    for (const QString& item : listUnder(message, QStringLiteral("Rival landscape ("))) {
+        const auto match = line.match(item);
+        if (!match.hasMatch())
+            continue;
+        const auto price = amount.match(match.captured(2));
+        rivals.push_back(
+            {match.captured(1).trimmed(),
+             price.hasMatch() ? (price.captured(1) + u'.' + price.captured(2)).toDouble() : 0.0});
+    }
+    return rivals;
+}
+
+// A product name made of the idea's own head word, as founders name a first version.
+QString productNameOf(const QStringList& words, int variant) {
+    if (words.isEmpty())
+        return variant == 0 ? QStringLiteral("Plainly") : QStringLiteral("Plainly Go");
+    QString stem = words.front();
+    if (!stem.front().isLetter() || stem.front().unicode() >= 0x2E80)
+        return stem.left(2) + (variant == 0 ? QStringLiteral("记") : QStringLiteral("通"));
+    for (const QString& ending : {QStringLiteral("ing"), QStringLiteral("er"), QStringLiteral("s")})
+        if (stem.size() > ending.size() + 3 && stem.endsWith(ending)) {
+            stem.chop(ending.size());
+            break;
+        }
+    stem[0] = stem[0].toUpper();
+    static const std::array<const char*, 4> endings{"ly", "io", "ful", "wise"};
+    const std::size_t first = std::size_t(words.join(QString()).size()) % endings.size();
+    return stem + QLatin1String(endings[(first + std::size_t(variant)) % endings.size()]);
+}
+
+QString capitalized(QString text) {
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
+QString usd(double amount) {
+    return QStringLiteral("$") + QString::number(amount, 'f', 2);
+}
+
+// What the writer's message says about the idea: its words and form, what the rivals charge and how much
+// the reviews said. The brief and the charter are written from it, so two ideas get two plans.
+struct Idea {
+    QString goal;
+    QString category;
+    WrittenRival leader;
+    QStringList words;
+    bool offline = false;
+    std::optional<PricedRival> cheapestPaid;
+    qint64 reviews = 0;
+
+    QString name(int variant = 0) const { return productNameOf(words, variant); }
+    QString core() const { return words.mid(0, 2).join(QLatin1Char(' ')); }
+    double unitPrice() const {
+        return cheapestPaid ? std::max(0.99, std::floor(cheapestPaid->price) - 0.01) : 2.99;
+    }
+    QStringList scope() const {
+        QStringList items{capitalized(core().isEmpty() ? QStringLiteral("core flow") : core())};
+        items << (offline ? QStringLiteral("Works with no connection")
+                          : QStringLiteral("Home-screen widget"));
+        if (words.size() > 2)
+            items << QStringLiteral("Made for %1").arg(words.mid(2, 2).join(QLatin1Char(' ')));
+        return items;
+    }
+};
+
+Idea ideaOf(const QString& message, const QString& goal, const QString& category, const WrittenRival& leader,
+            qint64 reviews) {
+    const QString request = readableRequest(quotedRequest(message));
+    Idea idea{goal, category, leader, productWordsOf(request), false, std::nullopt, reviews};
+    for (const auto& form : formConstraintsOf(request))
+        idea.offline = idea.offline || form.second == u"offline";
+    for (const PricedRival& rival : pricedRivals(message))
+        if (rival.price > 0 && (!idea.cheapestPaid || rival.price < idea.cheapestPaid->price))
+            idea.cheapestPaid = rival;
+    return idea;
+}
+
+QJsonObject charterOf(const Idea& idea, const QStringList& differentiators) {
+    const QString name = idea.name();
+    const auto& paid = idea.cheapestPaid;
+    const double unitPrice = idea.unitPrice();
+    const double net = std::round(unitPrice * 85.0) / 100.0;
+    const qint64 conservativeDownloads = 300 + idea.reviews / 2;
+    const QString switchers =
+        paid ? QStringLiteral("They already pay %1 %2.").arg(paid->name, usd(paid->price))
+             : QStringLiteral("They use %1 for free and hit its limits.").arg(idea.leader.name);
+    const QString goal = idea.goal;
+    const QString category = idea.category;
+    const WrittenRival& leader = idea.leader;
+    const bool offline = idea.offline;
+    const QStringList scope = idea.scope();
+    const QString core = idea.core();
+    const PricedRival* cheapestPaid = paid ? &*paid : nullptr;
+
+    return QJsonObject{
+        {QStringLiteral("naming"),
+         QJsonObject{{QStringLiteral("name"), name},
+                     {QStringLiteral("alternates"), textArray({idea.name(1)})},
+                     {QStringLiteral("genre"), category},
+                     {QStringLiteral("pitch"),
+                      QStringLiteral("%1, without what %2 gets wrong.").arg(goal, leader.name)},
+                     {QStringLiteral("timeline"), QStringLiteral("%1 weeks").arg(4 + scope.size())},
+                     {QStringLiteral("techStack"), offline ? QStringLiteral("Native UI, on-device database")
+                                                           : QStringLiteral("Native UI, local database")}}},
+        {QStringLiteral("revenue"),
+         QJsonObject{{QStringLiteral("pricingModel"),
+                      cheapestPaid ? QStringLiteral("One-time purchase")
+                                   : QStringLiteral("Free with a one-time Pro unlock")},
+                     {QStringLiteral("unitPriceUSD"), unitPrice},
+                     {QStringLiteral("netUnitRevenueUSD"), net},
+                     {QStringLiteral("tiers"),
+                      QJsonArray{QJsonObject{{QStringLiteral("level"), QStringLiteral("conservative")},
+                                             {QStringLiteral("monthlyDownloads"), conservativeDownloads},
+                                             {QStringLiteral("conversionPercent"), cheapestPaid ? 3 : 2}},
+                                 QJsonObject{{QStringLiteral("level"), QStringLiteral("baseline")},
+                                             {QStringLiteral("monthlyDownloads"), conservativeDownloads * 3},
+                                             {QStringLiteral("conversionPercent"), cheapestPaid ? 5 : 4}}}},
+                     {QStringLiteral("basis"),
+                      cheapestPaid
+                          ? QStringLiteral("Priced under %1, the cheapest paid rival").arg(cheapestPaid->name)
+                          : QStringLiteral("Every rival is free: a Pro unlock, not a price tag")}}},
+        {QStringLiteral("roadmap"),
+         QJsonArray{QJsonObject{{QStringLiteral("version"), QStringLiteral("v1.0")},
+                                {QStringLiteral("title"), QStringLiteral("Sharp MVP")},
+                                {QStringLiteral("badge"), QStringLiteral("MVP")},
+                                {QStringLiteral("items"), textArray(differentiators)}}}},
+        {QStringLiteral("segments"),
+         QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("Switchers")},
+                                {QStringLiteral("share"), 60},
+                                {QStringLiteral("detail"), switchers}},
+                    QJsonObject{{QStringLiteral("name"), QStringLiteral("Newcomers")},
+                                {QStringLiteral("share"), 40},
+                                {QStringLiteral("detail"), QStringLiteral("They spread the word.")}}}},
+        {QStringLiteral("plays"),
+         QJsonArray{
+             QJsonObject{{QStringLiteral("channel"), QStringLiteral("Forums")},
+                         {QStringLiteral("tactic"), QStringLiteral("Answer ten threads a week about %1")
+                                                        .arg(core.isEmpty() ? category.toLower() : core)}}}},
+        {QStringLiteral("aso"),
+         QJsonObject{{QStringLiteral("title"), name},
+                     {QStringLiteral("subtitle"), goal.left(30)},
+                     {QStringLiteral("hook"), offline ? QStringLiteral("Works offline, no account")
+                                                      : QStringLiteral("No account needed")}}}};
+}
+
 // A report built only from the evidence the message gives: its rivals, its review count and its topic
 // clusters, each assertion citing the line it rests on.
 QString reportWriterAnswer(const LlmPrompt& prompt) {
@@ -651,6 +853,19 @@ QString reportWriterAnswer(const LlmPrompt& prompt) {
                                      : QStringLiteral("One clear core flow")};
     if (praise)
         differentiators << QStringLiteral("Keeps %1").arg(praise->term);
+    const Idea idea = ideaOf(message, goal, category, leader, reviews.toLongLong());
+    QStringList notDoing{QStringLiteral("Social feed")};
+    notDoing << (idea.offline
+                     ? QStringLiteral("Cloud accounts and sync")
+                     : QStringLiteral("Everything %1 does besides %2")
+                           .arg(leader.name, idea.core().isEmpty() ? category.toLower() : idea.core()));
+    const QString formAndPricing =
+        (idea.offline ? QStringLiteral("Standalone and offline, ") : QStringLiteral("Standalone, ")) +
+        (idea.cheapestPaid
+             ? usd(idea.unitPrice()) + QStringLiteral(" once")
+             : QStringLiteral("free with a ") + usd(idea.unitPrice()) + QStringLiteral(" Pro unlock"));
+    const QString firstMetric = QStringLiteral("Weekly %1 sessions per active user")
+                                    .arg(idea.core().isEmpty() ? category.toLower() : idea.core());
     const QJsonObject report{
         {QStringLiteral("title"), QStringLiteral("MVP opportunity: ") + goal},
         {QStringLiteral("sections"),
@@ -671,56 +886,12 @@ QString reportWriterAnswer(const LlmPrompt& prompt) {
              {QStringLiteral("concept"),
               QStringLiteral("%1, focused where %2 falls short.").arg(goal, leader.name)},
              {QStringLiteral("targetUser"), QStringLiteral("People who tried %1 and left").arg(leader.name)},
-             {QStringLiteral("notDoing"),
-              textArray({QStringLiteral("Social feed"), QStringLiteral("Cloud accounts")})},
+             {QStringLiteral("notDoing"), textArray(notDoing)},
              {QStringLiteral("differentiators"), textArray(differentiators)},
-             {QStringLiteral("mvpScope"),
-              textArray({QStringLiteral("Core flow"), QStringLiteral("Widgets"), QStringLiteral("Export")})},
-             {QStringLiteral("formAndPricing"), QStringLiteral("Standalone, $4.99 once")},
-             {QStringLiteral("firstMetric"), QStringLiteral("Day-7 retention")}}},
-        {QStringLiteral("charter"),
-         QJsonObject{
-             {QStringLiteral("naming"),
-              QJsonObject{
-                  {QStringLiteral("name"), QStringLiteral("Tally")},
-                  {QStringLiteral("alternates"), textArray({QStringLiteral("Tallyo")})},
-                  {QStringLiteral("genre"), category},
-                  {QStringLiteral("pitch"), QStringLiteral("What %1 should have stayed.").arg(leader.name)},
-                  {QStringLiteral("timeline"), QStringLiteral("6 weeks")},
-                  {QStringLiteral("techStack"), QStringLiteral("Native UI, local database")}}},
-             {QStringLiteral("revenue"),
-              QJsonObject{{QStringLiteral("pricingModel"), QStringLiteral("One-time purchase")},
-                          {QStringLiteral("unitPriceUSD"), 4.99},
-                          {QStringLiteral("netUnitRevenueUSD"), 4.24},
-                          {QStringLiteral("tiers"),
-                           QJsonArray{QJsonObject{{QStringLiteral("level"), QStringLiteral("conservative")},
-                                                  {QStringLiteral("monthlyDownloads"), 800},
-                                                  {QStringLiteral("conversionPercent"), 3}},
-                                      QJsonObject{{QStringLiteral("level"), QStringLiteral("baseline")},
-                                                  {QStringLiteral("monthlyDownloads"), 2000},
-                                                  {QStringLiteral("conversionPercent"), 5}}}},
-                          {QStringLiteral("basis"), QStringLiteral("Hypothesis from the rivals' prices")}}},
-             {QStringLiteral("roadmap"),
-              QJsonArray{QJsonObject{{QStringLiteral("version"), QStringLiteral("v1.0")},
-                                     {QStringLiteral("title"), QStringLiteral("Sharp MVP")},
-                                     {QStringLiteral("badge"), QStringLiteral("MVP")},
-                                     {QStringLiteral("items"), textArray(differentiators)}}}},
-             {QStringLiteral("segments"),
-              QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("Switchers")},
-                                     {QStringLiteral("share"), 60},
-                                     {QStringLiteral("detail"),
-                                      QStringLiteral("They already pay %1.").arg(leader.name)}},
-                         QJsonObject{{QStringLiteral("name"), QStringLiteral("Newcomers")},
-                                     {QStringLiteral("share"), 40},
-                                     {QStringLiteral("detail"), QStringLiteral("They spread the word.")}}}},
-             {QStringLiteral("plays"),
-              QJsonArray{
-                  QJsonObject{{QStringLiteral("channel"), QStringLiteral("Forums")},
-                              {QStringLiteral("tactic"), QStringLiteral("Answer ten threads a week")}}}},
-             {QStringLiteral("aso"),
-              QJsonObject{{QStringLiteral("title"), QStringLiteral("Tally")},
-                          {QStringLiteral("subtitle"), goal.left(30)},
-                          {QStringLiteral("hook"), QStringLiteral("No account needed")}}}}},
+             {QStringLiteral("mvpScope"), textArray(idea.scope())},
+             {QStringLiteral("formAndPricing"), formAndPricing},
+             {QStringLiteral("firstMetric"), firstMetric}}},
+        {QStringLiteral("charter"), charterOf(idea, differentiators)},
     };
     return QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Compact));
 }

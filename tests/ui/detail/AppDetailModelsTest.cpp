@@ -106,6 +106,22 @@ TEST_F(AppDetailModelsTest, TheInspectorModelLoadsOnceKeepsOnlyTheNewestAndForge
     EXPECT_FALSE(stopped.loadError());
 }
 
+TEST_F(AppDetailModelsTest, APurchasePageThatCannotBeReadIsNotAnAppWithoutPurchases) {
+    // Purchases are read from the China storefront's pages only, and this fixture's page host answers
+    // nothing; elsewhere no page is asked for and the list is simply empty.
+    const struct {
+        const char* region;
+        bool failed;
+    } cases[] = {{"cn", true}, {"us", false}};
+    for (const auto& c : cases) {
+        AppInspectorViewModel model(api);
+        test::runTask(model.loadIfNeeded(app("42"), StoreRegion(QString::fromLatin1(c.region)), {}));
+        ASSERT_TRUE(model.metadata()) << c.region;
+        EXPECT_TRUE(model.inAppPurchases().empty());
+        EXPECT_EQ(model.purchasesFailed(), c.failed) << c.region;
+    }
+}
+
 TEST_F(AppDetailModelsTest, TheInspectorModelDropsTheAnswerOfAnOlderStorefront) {
     server.script(QStringLiteral("/lookup"), Script::delayed(200ms));
     AppInspectorViewModel model(api);

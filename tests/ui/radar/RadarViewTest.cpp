@@ -195,7 +195,7 @@ TEST_F(RadarViewTest, TheBriefIsWrittenOnceAMinuteAndAFailedWriteSaysSo) {
     time.clock.setTimeZone(QTimeZone::utc());
     RadarView& view = open(QStringLiteral("zz"));
     const QString code = StoreRegionCatalog::systemDefaultCode();
-    const auto first = view.writeBrief();
+    const auto first = test::runTask(view.writeBrief({}));
     ASSERT_TRUE(first) << first.error().toStdString();
     EXPECT_TRUE(first->endsWith(QStringLiteral("/Tavlin-Radar-") + code.toUpper() +
                                 QStringLiteral("-20260314-0905.md")));
@@ -204,7 +204,7 @@ TEST_F(RadarViewTest, TheBriefIsWrittenOnceAMinuteAndAFailedWriteSaysSo) {
     EXPECT_EQ(QString::fromUtf8(file.readAll()), view.briefMarkdown());
     file.close();
     time.clock.advance(std::chrono::seconds(30));
-    const auto second = view.writeBrief();
+    const auto second = test::runTask(view.writeBrief({}));
     ASSERT_TRUE(second);
     EXPECT_EQ(*second, *first) << "the same minute replaces the same file";
 
@@ -212,7 +212,7 @@ TEST_F(RadarViewTest, TheBriefIsWrittenOnceAMinuteAndAFailedWriteSaysSo) {
     ASSERT_TRUE(QFile::remove(*first));
     ASSERT_TRUE(QDir().mkpath(*first + QStringLiteral("/inside")));
     view.exportBrief();
-    EXPECT_TRUE(view.exportFailed());
+    ASSERT_TRUE(test::spinUntil([&] { return view.exportFailed(); }));
     auto* alert = view.window()->findChild<kit::Sheet*>();
     ASSERT_NE(alert, nullptr);
     alert->close();

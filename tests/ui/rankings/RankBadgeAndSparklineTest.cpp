@@ -74,11 +74,32 @@ TEST(RankSparkline, TheColourFollowsOnlyTheTwoEnds) {
     for (const auto& [ranks, colour] : cases)
         EXPECT_EQ(sparklineColor(ranks), colour) << ranks.size();
 
-    // A long history draws its latest positions: a fall long ago does not paint a recent climb red.
+    // The whole history counts, however long: a climb of its last days does not hide a fall over it.
     std::vector<std::int64_t> fellThenClimbed(200, 150);
     fellThenClimbed.front() = 1;
     fellThenClimbed.back() = 40;
-    EXPECT_EQ(sparklineColor(fellThenClimbed), Color::trendUp);
+    EXPECT_EQ(sparklineColor(fellThenClimbed), Color::trendDown);
+}
+
+TEST(RankSparkline, ALongHistoryIsThinnedToAPointAColumnKeepingBothEnds) {
+    const QRectF plot(0, 2, 120, 18);
+    // Best at the very start, worst at the very end, flat between: the ends must survive the thinning.
+    std::vector<std::int64_t> ranks(5000, 50);
+    ranks.front() = 1;
+    ranks.back() = 100;
+    const QPainterPath line = sparklinePath(ranks, plot);
+    EXPECT_DOUBLE_EQ(line.pointAtPercent(0).y(), plot.top());
+    EXPECT_DOUBLE_EQ(line.pointAtPercent(0).x(), plot.left());
+    EXPECT_DOUBLE_EQ(line.pointAtPercent(1).y(), plot.bottom());
+    EXPECT_DOUBLE_EQ(line.pointAtPercent(1).x(), plot.right());
+    // A move, then a cubic piece of three elements for each point after the first.
+    const int points = 1 + (line.elementCount() - 1) / 3;
+    EXPECT_LE(points, 120);
+    EXPECT_GE(points, 100);
+
+    // A history that fits is drawn whole, point for point.
+    const std::vector<std::int64_t> week{5, 9, 3, 7, 4, 8, 2};
+    EXPECT_EQ(1 + (sparklinePath(week, plot).elementCount() - 1) / 3, int(week.size()));
 }
 
 TEST(RankSparkline, TheCurveStaysInsideItsPlotForAnyRanks) {

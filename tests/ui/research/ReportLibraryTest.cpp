@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
+#include "core/TaskScope.h"
 #include "platform/AppPaths.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
@@ -14,6 +15,7 @@
 #include "treasure/TreasureFeatureStore.h"
 #include "treasure/TreasureHistoryStore.h"
 #include "ui/kit/Button.h"
+#include "ui/kit/ContextMenu.h"
 #include "ui/kit/NavigationStack.h"
 #include "ui/kit/Sheet.h"
 #include "ui/kit/Text.h"
@@ -22,6 +24,7 @@
 #include "ui/shared/treasure/TreasureReportView.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -114,7 +117,8 @@ protected:
         view = new ResearchReportsView(
             {missions,
              treasures,
-             {analyzer, {translator.engine(), translations}, lastingDesktop(), defaults}},
+             {analyzer, {translator.engine(), translations}, lastingDesktop(), defaults},
+             exports},
             &window);
         view->resize(window.size());
         window.show();
@@ -159,11 +163,36 @@ protected:
     TreasureAnalyzer analyzer{test::textEngine(), features, manual.clock};
     TranslationStore translations;
     test::FakeEngine translator;
+    TaskScope exports;
     QWidget window;
     ResearchReportsView* view = nullptr;
 };
 
 } // namespace
+
+// A saved report's export belongs to the work the user asked for, not to the page: it ends and is offered
+// after the page has gone, and stops with the scope it was given.
+TEST_F(ReportLibraryTest, AnExportOutlivesItsPageAndEndsWithItsOwner) {
+    saveMission(u"Habit report"_s);
+    show();
+    const auto shareMenus = [&] { return window.findChildren<QMenu*>(u"shareMenu"_s).size(); };
+    for (const bool ownerStops : {false, true}) {
+        SCOPED_TRACE(ownerStops ? "owner stops" : "owner stays");
+        qobject_cast<QAbstractButton*>(missionRow(0))->click();
+        auto* detail = qobject_cast<MissionReportDetailView*>(view->stack().top());
+        ASSERT_TRUE(detail);
+        const auto before = shareMenus();
+        detail->exportReport(MissionReportExportFormat::markdown);
+        view->stack().pop();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (ownerStops)
+            exports.stop();
+        if (!ownerStops)
+            EXPECT_TRUE(test::spinUntil([&] { return shareMenus() > before; }));
+        test::drainEvents();
+        EXPECT_EQ(shareMenus() > before, !ownerStops);
+    }
+}
 
 TEST_F(ReportLibraryTest, EmptyHistoriesShowThePlaceholderAndNothingToClear) {
     show();
@@ -184,6 +213,7 @@ TEST_F(ReportLibraryTest, EmptyHistoriesShowThePlaceholderAndNothingToClear) {
     ASSERT_TRUE(menu);
     ASSERT_TRUE(action(*menu, u"Clear All Reports"_s));
     EXPECT_FALSE(action(*menu, u"Clear All Reports"_s)->isEnabled());
+    EXPECT_TRUE(kit::isDestructive(action(*menu, u"Clear All Reports"_s)));
     menu->close();
 }
 
@@ -228,6 +258,8 @@ TEST_F(ReportLibraryTest, RemoveTakesOnlyThatEntryFromItsOwnHistory) {
     QMenu* menu = openMenu(*middle);
     ASSERT_TRUE(menu);
     ASSERT_TRUE(action(*menu, u"Open Report"_s));
+    EXPECT_FALSE(kit::isDestructive(action(*menu, u"Open Report"_s)));
+    EXPECT_TRUE(kit::isDestructive(action(*menu, u"Remove"_s)));
     action(*menu, u"Remove"_s)->trigger();
     test::drainEvents();
     EXPECT_EQ(missionTitles(), (std::vector{u"Newest"_s, u"Oldest"_s}));
@@ -238,6 +270,7 @@ TEST_F(ReportLibraryTest, RemoveTakesOnlyThatEntryFromItsOwnHistory) {
     QWidget* scan = treasureRow(0);
     ASSERT_TRUE(scan);
     Q_EMIT scan->customContextMenuRequested(QPoint(4, 4));
+    EXPECT_TRUE(kit::isDestructive(action(*openMenu(*scan), u"Remove"_s)));
     action(*openMenu(*scan), u"Remove"_s)->trigger();
     test::drainEvents();
     EXPECT_TRUE(treasures.entries().empty());
@@ -369,9 +402,10 @@ QStringList savedPdfs() {
 } // namespace
 
 TEST(SavedReportDetail, MarkdownCarriesTheSavedRivalsAndClustersAndAFailureSaysSo) {
+    TaskScope exports;
     QWidget window; // never shown, so no share picker opens
     auto* page = new MissionReportDetailView(mission(u"Habit report"_s, u"Habit tracker for nurses"_s),
-                                             lastingDesktop(), &window);
+                                             lastingDesktop(), exports, &window);
     QSignalSpy exported(page, &MissionReportDetailView::exported);
     page->exportReport(MissionReportExportFormat::markdown);
     ASSERT_TRUE(test::spinUntil([&] { return exported.size() == 1; })) << "written off the GUI thread";
@@ -394,9 +428,10 @@ TEST(SavedReportDetail, MarkdownCarriesTheSavedRivalsAndClustersAndAFailureSaysS
 }
 
 TEST(SavedReportDetail, PdfFailureShowsTheAlertAndAnExportOutlivesItsPage) {
+    TaskScope exports;
     QWidget window;
     auto* page = new MissionReportDetailView(mission(u"Habit report"_s, u"Habit tracker"_s), lastingDesktop(),
-                                             &window);
+                                             exports, &window);
     QSignalSpy exported(page, &MissionReportDetailView::exported);
     {
         RefusedExports refused;
@@ -414,13 +449,29 @@ TEST(SavedReportDetail, PdfFailureShowsTheAlertAndAnExportOutlivesItsPage) {
     ASSERT_TRUE(test::spinUntil([] { return !savedPdfs().isEmpty(); }, 60000));
     EXPECT_TRUE(savedPdfs().front().startsWith(u"Tavlin Online-Habit report-"_s))
         << savedPdfs().front().toStdString();
+
+    // One that fails once its page has gone is told on the window.
+    for (auto* sheet : window.findChildren<kit::Sheet*>())
+        delete sheet;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    page = new MissionReportDetailView(mission(u"Habit report"_s, u"Habit tracker"_s), lastingDesktop(),
+                                       exports, &window);
+    {
+        RefusedExports refused;
+        page->exportReport(MissionReportExportFormat::pdf);
+        delete page;
+        ASSERT_TRUE(test::spinUntil([&] { return !alertTexts(window).isEmpty(); }, 60000));
+    }
+    EXPECT_EQ(alertTexts(window).front(), u"Export Failed"_s);
 }
 
 TEST(SavedReportDetail, EvidenceCardsAppearOnlyWithWhatWasSaved) {
     const auto cardsOf = [](const MissionHistoryEntry& entry) {
+        TaskScope exports;
         QWidget window;
         window.resize(900, 700);
-        auto* page = new MissionReportDetailView(entry, lastingDesktop(), &window);
+        auto* page = new MissionReportDetailView(entry, lastingDesktop(), exports, &window);
         page->resize(window.size());
         window.show();
         test::drainEvents();
@@ -456,10 +507,11 @@ TEST(SavedReportDetail, EvidenceCardsAppearOnlyWithWhatWasSaved) {
 }
 
 TEST(SavedReportDetail, TheReportCardsExportMenuExportsTheSavedMission) {
+    TaskScope exports;
     QWidget window;
     window.resize(900, 700);
     auto* page = new MissionReportDetailView(mission(u"Habit report"_s, u"Habit tracker"_s), lastingDesktop(),
-                                             &window);
+                                             exports, &window);
     page->resize(window.size());
     QSignalSpy exported(page, &MissionReportDetailView::exported);
     auto* button = page->findChild<QAbstractButton*>(u"reportExport"_s);

@@ -4,6 +4,7 @@
 
 #include "ui/settings/LLMAccountEditorSheet.h"
 
+#include "core/Completion.h"
 #include "llm/LLMKeychainStore.h"
 #include "platform/HttpClient.h"
 #include "tests/support/RunTask.h"
@@ -24,6 +25,24 @@ Task<Expected<QString, KeychainError>> readKey(QString, QString, std::stop_token
     if (keyringFailure)
         co_return Unexpected{KeychainError{*keyringFailure, {}}};
     co_return QString(storedKey);
+}
+
+// A read that answers only when the test says so.
+std::optional<Completion<Expected<QString, KeychainError>>::Resolver> pendingRead;
+
+Task<Expected<QString, KeychainError>> heldRead(QString, QString, std::stop_token token) {
+    Completion<Expected<QString, KeychainError>> answer(token);
+    pendingRead = answer.resolver();
+    co_return co_await answer;
+}
+
+LLMAccount storedAccount() {
+    LLMAccount account;
+    account.id = QUuid::createUuid();
+    account.providerRaw = llmProvider::rawValue(LLMProvider::openAI);
+    account.baseURL = QStringLiteral("https://api.example.test/v1");
+    account.model = QStringLiteral("model");
+    return account;
 }
 
 struct Saved {
@@ -80,5 +99,46 @@ TEST(LLMAccountEditorSheet, SaveAndTestWaitForAKeyAndKeepOnlyAKeyThatCouldNotBeR
         EXPECT_TRUE(save->isEnabled());
         save->click();
         EXPECT_EQ(saved.key, QStringLiteral("sk-typed"));
+    }
+}
+
+TEST(LLMAccountEditorSheet, AKeyTypedWhileTheStoredOneIsReadWinsOverTheRead) {
+    LLMKeychainStore keychain{LLMKeyringBackend{.read = &heldRead}};
+    HttpClient http;
+    const Expected<QString, KeychainError> answers[] = {
+        QStringLiteral("sk-stored"), Unexpected{KeychainError{KeychainError::Kind::denied, {}}}};
+    for (const auto& answer : answers) {
+        Saved saved;
+        LLMAccountEditorSheet editor(
+            storedAccount(),
+            [&](const LLMAccount&, const std::optional<QString>& key) {
+                saved.called = true;
+                saved.key = key;
+            },
+            keychain, http);
+        auto* key = editor.findChild<QLineEdit*>(QStringLiteral("apiKey"));
+        QTest::keyClicks(key, QStringLiteral("sk-typed"));
+        ASSERT_TRUE(pendingRead);
+        pendingRead->resolve(answer);
+        test::drainEvents();
+        EXPECT_EQ(key->text(), QStringLiteral("sk-typed"));
+        editor.findChild<QAbstractButton*>(QStringLiteral("saveAccount"))->click();
+        ASSERT_TRUE(saved.called);
+        EXPECT_EQ(saved.key, QStringLiteral("sk-typed"));
+        pendingRead.reset();
+    }
+}
+
+TEST(LLMAccountEditorSheet, TheAddressAndModelShowTheProvidersDefaultsFromTheStart) {
+    LLMKeychainStore keychain{LLMKeyringBackend{.read = &readKey}};
+    HttpClient http;
+    for (const auto& account : {std::optional<LLMAccount>(), std::optional(storedAccount())}) {
+        LLMAccountEditorSheet editor(
+            account, [](const LLMAccount&, const std::optional<QString>&) {}, keychain, http);
+        EXPECT_EQ(editor.findChild<QLineEdit*>(QStringLiteral("baseURL"))->placeholderText(),
+                  llmProvider::defaultBaseURL(LLMProvider::openAI));
+        EXPECT_EQ(editor.findChild<QLineEdit*>(QStringLiteral("model"))->placeholderText(),
+                  llmProvider::defaultModel(LLMProvider::openAI));
+        test::drainEvents();
     }
 }

@@ -26,7 +26,6 @@ using namespace kit;
 
 namespace {
 
-constexpr int wideHeader = 300;
 constexpr int pickerWidth = 200;
 
 View row(ImageMemoryCache& images, const RankChange& change,
@@ -87,8 +86,9 @@ QWidget* RadarMovementCard::build() const {
     QWidget* card = Card{
         Column{
             {.spacing = 12},
-            WidthSwitch{wideHeader, Row{{.spacing = 8, .align = Align::center}, label(), Stretch{}, picker()},
-                        Column{{.spacing = 8, .align = Align::leading}, label(), picker()}},
+            // Side by side only where the whole title fits beside the picker.
+            FirstThatFits{Row{{.spacing = 8, .align = Align::center}, label(), Stretch{}, picker()},
+                          Column{{.spacing = 8, .align = Align::leading}, label(), picker()}},
             body,
             Stretch{}}}.build();
     card->setObjectName(QStringLiteral("radarMovementCard"));

@@ -2,6 +2,7 @@
 #include "ui/radar/today/RadarView.h"
 
 #include "core/Clock.h"
+#include "core/Offload.h"
 #include "language/Localized.h"
 #include "platform/AppPaths.h"
 #include "platform/AtomicFile.h"
@@ -22,6 +23,7 @@
 #include "ui/radar/today/RadarLayouts.h"
 #include "ui/radar/today/RadarMovementCard.h"
 #include "ui/shared/AppCommandCenter.h"
+#include "ui/shared/ExportFailedAlert.h"
 #include "ui/shared/InspectorStore.h"
 #include "ui/shared/RankingsViewModel.h"
 #include "ui/shared/office/VirtualOfficeView.h"
@@ -249,27 +251,33 @@ QString RadarView::briefMarkdown() const {
     return RadarBoard::briefMarkdown(model_->apps(), model_->rankChanges(), pageRegion());
 }
 
-Expected<QString, QString> RadarView::writeBrief() const {
+Task<Expected<QString, QString>> RadarView::writeBrief(std::stop_token token) const {
     const auto folder = AppPaths::temporaryDir();
     if (!folder)
-        return Unexpected{folder.error()};
-    const QString path =
+        co_return Unexpected{folder.error()};
+    QString path =
         QDir(*folder).filePath(RadarBoard::exportFileName(pageRegion(), Clock::shared().localNow()));
-    if (auto written = AtomicFile::write(path, briefMarkdown().toUtf8()); !written)
-        return Unexpected{written.error()};
-    return path;
+    co_return co_await offload(
+        std::move(token),
+        [path = std::move(path), bytes = briefMarkdown().toUtf8()]() -> Expected<QString, QString> {
+            if (auto written = AtomicFile::write(path, bytes); !written)
+                return Unexpected{written.error()};
+            return path;
+        });
 }
 
 void RadarView::exportBrief() {
-    const auto written = writeBrief();
-    if (written) {
-        services_.desktop.share.present({ShareItem::file(*written)});
-        return;
-    }
-    exportFailed_ = true;
-    Sheet* alert = Alert::present(this, localized("Export Failed"), localized("Please try again later."),
-                                  {{localized("OK"), AlertRole::cancel}});
-    connect(alert, &Sheet::closed, this, [this] { exportFailed_ = false; });
+    exports_.spawn([this](std::stop_token token) -> Task<void> {
+        const Expected<QString, QString> written = co_await writeBrief(token);
+        throwIfStopped(token);
+        if (written) {
+            services_.desktop.share.present({ShareItem::file(*written)});
+            co_return;
+        }
+        exportFailed_ = true;
+        kit::Sheet* alert = presentExportFailed(this);
+        connect(alert, &kit::Sheet::closed, this, [this] { exportFailed_ = false; });
+    });
 }
 
 } // namespace tavlin

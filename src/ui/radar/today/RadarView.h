@@ -9,6 +9,8 @@
 //   connect(&homeRegion, &HomeRegionSetting::codeChanged, page, &RadarView::setRegionCode);
 
 #include "core/Expected.h"
+#include "core/Task.h"
+#include "core/TaskScope.h"
 #include "store/StoreRegion.h"
 #include "ui/radar/today/RadarMovementFilter.h"
 #include "ui/shared/DesktopServices.h"
@@ -57,9 +59,10 @@ public:
     RankingsViewModel& viewModel() const { return *model_; }
 
     QString briefMarkdown() const;
-    // Writes the brief to the private temporary folder, replacing a file of the same name; the path.
-    Expected<QString, QString> writeBrief() const;
-    // Writes the brief and offers the file, or shows that it could not be written.
+    // Writes the brief to the private temporary folder off the GUI thread, replacing a file of the same
+    // name; the path.
+    Task<Expected<QString, QString>> writeBrief(std::stop_token token) const;
+    // Writes the brief and offers the file, or shows why it could not be written.
     void exportBrief();
     bool exportFailed() const { return exportFailed_; }
 
@@ -89,6 +92,7 @@ private:
     Shown shown_ = Shown::none;
     QString shownMessage_;
     kit::Bound<BoardFigures>* figures_ = nullptr;
+    TaskScope exports_;
 };
 
 } // namespace tavlin

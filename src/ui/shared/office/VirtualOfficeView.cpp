@@ -70,7 +70,9 @@ public:
     explicit OfficeDrawer(QWidget* parent)
         : QWidget(parent)
         , content_(new QWidget(this)) {
-        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        // Not fixed: a layout holds a fixed item to the height of its size hint, which is the height at the
+        // narrowest width, and a wide office would lose its lower part.
+        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         policy.setHeightForWidth(true);
         setSizePolicy(policy);
     }

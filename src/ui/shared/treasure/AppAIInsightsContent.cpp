@@ -209,7 +209,7 @@ void AppAIInsightsContent::openReport() {
                entry.outline.generatedAt == report->generatedAt;
     });
     if (saved == entries.end()) {
-        enclosingStack(this)->push(new TreasureReportView(
+        enclosingStack(this)->push(treasureReportPage(
             TreasureHistoryEntry{QUuid::createUuid(), Clock::shared().now(), *report}, reports_));
         return;
     }
@@ -217,7 +217,7 @@ void AppAIInsightsContent::openReport() {
     opening_.spawn([this, id = saved->id](std::stop_token token) -> Task<void> {
         auto entry = co_await history_.entry(id, token);
         if (NavigationStack* stack = enclosingStack(this); entry && stack)
-            stack->push(new TreasureReportView(std::move(*entry), reports_));
+            stack->push(treasureReportPage(std::move(*entry), reports_));
     });
 }
 

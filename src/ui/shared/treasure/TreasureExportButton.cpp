@@ -9,6 +9,7 @@
 #include "ui/kit/StateViews.h"
 #include "ui/kit/TileButton.h"
 #include "ui/shared/AppIcon.h"
+#include "ui/shared/ExportFailedAlert.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -47,8 +48,7 @@ void TreasureExportButton::exportReport() {
         throwIfStopped(token);
         setExporting(false);
         if (!written) {
-            Alert::present(this, localized("Export Failed"), localized("Please try again later."),
-                           {{localized("OK"), AlertRole::cancel}});
+            presentExportFailed(this);
             co_return;
         }
         if (exportPath_ != *written)

@@ -69,19 +69,27 @@ protected:
 
 struct CloudInput {
     std::vector<TreasureTag> tags;
+    bool enoughReviews = false;
     friend bool operator==(const CloudInput&, const CloudInput&) = default;
 };
 
-QWidget* wordCloudSection(const std::vector<TreasureTag>& tags,
-                          std::function<void(const TreasureTag&)> open) {
+struct EmptyInput {
+    bool enoughReviews = false;
+    std::int64_t reviewCount = 0;
+    friend bool operator==(const EmptyInput&, const EmptyInput&) = default;
+};
+
+QWidget* wordCloudSection(const CloudInput& input, std::function<void(const TreasureTag&)> open) {
+    const std::vector<TreasureTag>& tags = input.tags;
     std::vector<View> header{SectionLabel{localized("Top Signals")}, Stretch{}};
     if (!tags.empty())
         header.emplace_back(
             Text{localized("Tap a word to read reviews"), Font::micro, Color::textTertiary}.lines(1));
-    View body = tags.empty() ? View([] {
-        QWidget* none = Text{localized("Not Enough Reviews"), Font::subheadline, Color::textSecondary}
-                            .align(Qt::AlignCenter)
-                            .build();
+    View body = tags.empty() ? View([&input] {
+        QWidget* none =
+            Text{TreasureReport::emptyTitle(input.enoughReviews), Font::subheadline, Color::textSecondary}
+                .align(Qt::AlignCenter)
+                .build();
         none->setMinimumHeight(120);
         return none;
     }())
@@ -143,19 +151,21 @@ TreasureReportContent::TreasureReportContent(ReviewTreasureViewModel& model, Tra
     const auto open = [this](const TreasureTag& tag) { this->open(tag); };
 
     auto* cloud = new Bound<CloudInput>(
-        [open](const CloudInput& input) { return View(wordCloudSection(input.tags, open)); });
+        [open](const CloudInput& input) { return View(wordCloudSection(input, open)); });
     auto* summaryCard =
         new Bound<std::optional<TreasureReport>>([](const std::optional<TreasureReport>& report) {
             return report ? View(summary(*report)) : View(Nothing{});
         });
     auto* filters = new TreasureFilterBar(model_);
-    tagsEmpty_ =
-        EmptyStateView{
-            localized("Not Enough Reviews"),
-            localized("Not enough reviews were captured to build a report. Try scanning again later."),
-            "text.magnifyingglass"}
-            .build();
-    tagsEmpty_->setFixedHeight(240);
+    auto* tagsEmpty = new Bound<EmptyInput>([](const EmptyInput& input) {
+        return View(EmptyStateView{TreasureReport::emptyTitle(input.enoughReviews),
+                                   TreasureReport::emptyMessage(input.enoughReviews, input.reviewCount),
+                                   "text.magnifyingglass"}
+                        .build());
+    });
+    tagsEmpty->setObjectName(QStringLiteral("treasureTagsEmpty"));
+    tagsEmpty->setFixedHeight(240);
+    tagsEmpty_ = tagsEmpty;
     chart_ = new TreasureQuadrantChart(open);
     chartCard_ = chartCard();
 
@@ -202,12 +212,14 @@ TreasureReportContent::TreasureReportContent(ReviewTreasureViewModel& model, Tra
     layout->setContentsMargins({});
     layout->addWidget(parts_);
 
-    const auto rebuild = [this, cloud, summaryCard, tabs, tagList] {
+    const auto rebuild = [this, cloud, summaryCard, tagsEmpty, tabs, tagList] {
         const auto& report = model_.report();
         parts_->setVisible(report.has_value());
         if (!report)
             return;
-        cloud->set({report->tags});
+        const bool enoughReviews = report->enoughReviews.value_or(false);
+        cloud->set({report->tags, enoughReviews});
+        tagsEmpty->set({enoughReviews, report->reviewCount});
         summaryCard->set(report);
         const bool hasTags = !report->tags.empty();
         tagsEmpty_->setVisible(!hasTags);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/shared/treasure/TreasureReportView.h"
 
+#include "ui/kit/NavigationBar.h"
 #include "ui/kit/PageHeader.h"
 #include "ui/kit/ScrollPage.h"
 #include "ui/shared/treasure/ReviewTreasureViewModel.h"
@@ -50,6 +51,19 @@ void TreasureReportView::showEvent(QShowEvent* event) {
     if (!event->spontaneous())
         model_->load(entry_.report.app, TreasureScanMode::standard, entry_.report);
     QWidget::showEvent(event);
+}
+
+QWidget* treasureReportPage(TreasureHistoryEntry entry, const TreasureReportServices& services) {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("savedTreasurePage"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    layout->addWidget(NavigationBar{QString()}.build());
+    auto* report = new TreasureReportView(std::move(entry), services);
+    layout->addWidget(report, 1);
+    page->setFocusProxy(report);
+    return page;
 }
 
 } // namespace tavlin

@@ -52,4 +52,7 @@ private:
     TreasureReportContent* content_;
 };
 
+// The report's screen as a page pushed on a navigation stack, with the way back above it.
+QWidget* treasureReportPage(TreasureHistoryEntry entry, const TreasureReportServices& services);
+
 } // namespace tavlin

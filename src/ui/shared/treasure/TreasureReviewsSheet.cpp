@@ -74,6 +74,11 @@ void markAll(const FoldedText& text, const QString& term, const QString& origina
 
 } // namespace
 
+QString reviewSheetText(const TreasureReview& review) {
+    const QString title = review.title.trimmed();
+    return title.isEmpty() ? review.content : title + u'\n' + review.content;
+}
+
 std::vector<std::pair<int, int>> highlightedRanges(const QString& text, const TreasureTag& tag) {
     std::vector<std::pair<int, int>> ranges;
     const FoldedText folded = fold(text);
@@ -109,7 +114,7 @@ TreasureReviewsSheet::TreasureReviewsSheet(TreasureTag tag, std::vector<Treasure
             translating_);
         QStringList texts;
         for (const TreasureReview& review : reviews_)
-            texts.append(review.text());
+            texts.append(reviewSheetText(review));
         bar_->setTexts(texts);
         column.emplace_back(Row{{.spacing = 0, .align = Align::center}, Stretch{}, View(bar_)});
         column.emplace_back(LazyColumn{{.spacing = 8, .name = QStringLiteral("treasureReviewRows")},
@@ -155,16 +160,22 @@ QWidget* TreasureReviewsSheet::row(const TreasureReview& review) const {
     if (!review.version.isEmpty())
         header.emplace_back(Text{u'v' + review.version, Font::micro, Color::textTertiary}.lines(1));
     header.emplace_back(Stretch{});
+    // The day, as the printed report gives it: reviews of one month are told apart.
     if (review.updated)
         header.emplace_back(
-            Text{dateText(*review.updated, DateStyle::monthAndYear), Font::micro, Color::textTertiary}.lines(
+            Text{dateText(*review.updated, DateStyle::abbreviated), Font::micro, Color::textTertiary}.lines(
                 1));
-    const QString text = review.text();
+    // The title on a line of its own, in bold, above the body.
+    const QString text = reviewSheetText(review);
+    const int titleLength = int(review.title.trimmed().size());
+    std::vector<std::pair<int, int>> title;
+    if (titleLength > 0)
+        title.emplace_back(0, titleLength);
     TranslationTextOptions options{
         .font = Font::subheadline,
         .color = Color::textSecondary,
-        .attributed = [text, marks = highlightedRanges(text, tag_)] {
-            return Text{text, Font::subheadline, Color::textSecondary}.marks(marks).build();
+        .attributed = [text, title, marks = highlightedRanges(text, tag_)] {
+            return Text{text, Font::subheadline, Color::textSecondary}.strong(title).marks(marks).build();
         }};
     auto* body = new TranslationTextView(text, appId_, surface, std::move(options), translating_);
     QWidget* card = Card{

@@ -19,6 +19,9 @@ class TranslateAllBar;
 // Where the tag's words occur in `text`: its display term, then its term when that differs, each found
 // ignoring case and diacritics, matches of one term never overlapping. (start, length) in `text`.
 std::vector<std::pair<int, int>> highlightedRanges(const QString& text, const TreasureTag& tag);
+// What a review's card shows and translates: its title on a line of its own above the content, or the
+// content alone.
+QString reviewSheetText(const TreasureReview& review);
 
 class TreasureReviewsSheet : public QWidget {
     Q_OBJECT

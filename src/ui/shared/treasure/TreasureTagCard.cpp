@@ -3,6 +3,7 @@
 
 #include "graphics/Symbol.h"
 #include "language/Localized.h"
+#include "ui/kit/Layouts.h"
 #include "ui/kit/PageHeader.h"
 #include "ui/kit/Pill.h"
 #include "ui/kit/Stack.h"
@@ -65,6 +66,21 @@ View regionEntry(const TreasureRegionCount& region) {
                Text{groupedCount(region.count), Font::micro, Color::textTertiary}.lines(1)};
 }
 
+// The mention count with its label in the plural form the count takes, the figure in digits.
+QWidget* mentionCount(std::int64_t reviews) {
+    const CountWords count = countWords(localizedPlural("%lld Mention", "%lld Mentions", reviews), reviews);
+    std::vector<View> parts;
+    for (const auto& [text, font, ink] : {std::tuple{count.before, Font::caption, Color::textSecondary},
+                                          std::tuple{count.figure, Font::digit, Color::textPrimary},
+                                          std::tuple{count.after, Font::caption, Color::textSecondary}})
+        if (!text.isEmpty())
+            parts.emplace_back(Text{text, font, ink}.lines(1));
+    QWidget* mentions = Row{{.spacing = 2, .align = Align::center}, std::move(parts)}.build();
+    mentions->setObjectName(QStringLiteral("tagMentions"));
+    mentions->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    return mentions;
+}
+
 } // namespace
 
 Color ratingDeltaColor(double delta) {
@@ -88,25 +104,30 @@ std::vector<TagSignal> tagSignals(const TreasureTag& tag) {
 
 QWidget* TreasureTagCard::build() const {
     const Color tint = quadrantColor(tag.quadrant);
-    std::vector<View> header{View(new QuadrantIcon(tag.quadrant, 24, 11)),
-                             Text{tag.displayTerm, Font::rowTitle, Color::textPrimary}.lines(1)};
+    const auto header = [this](bool withSignals) {
+        std::vector<View> items{View(new QuadrantIcon(tag.quadrant, 24, 11)),
+                                Text{tag.displayTerm, Font::rowTitle, Color::textPrimary}.lines(1)};
+        if (withSignals)
+            for (const TagSignal& signal : tagSignals(tag))
+                items.emplace_back(Pill{signal.text, signal.tint}.symbol(signal.symbol));
+        items.emplace_back(Stretch{});
+        items.emplace_back(mentionCount(tag.reviewCount));
+        return Row{{.spacing = 8, .align = Align::center}, std::move(items)};
+    };
+    std::vector<View> signalPills;
     for (const TagSignal& signal : tagSignals(tag))
-        header.emplace_back(Pill{signal.text, signal.tint}.symbol(signal.symbol));
-    header.emplace_back(Stretch{});
-    const CountWords count =
-        countWords(localizedPlural("%lld Mention", "%lld Mentions", tag.reviewCount), tag.reviewCount);
-    std::vector<View> mentionParts;
-    for (const auto& [text, font, ink] : {std::tuple{count.before, Font::caption, Color::textSecondary},
-                                          std::tuple{count.figure, Font::digit, Color::textPrimary},
-                                          std::tuple{count.after, Font::caption, Color::textSecondary}})
-        if (!text.isEmpty())
-            mentionParts.emplace_back(Text{text, font, ink}.lines(1));
-    QWidget* mentions = Row{{.spacing = 2, .align = Align::center}, std::move(mentionParts)}.build();
-    mentions->setObjectName(QStringLiteral("tagMentions"));
-    mentions->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    header.emplace_back(mentions);
+        signalPills.emplace_back(Pill{signal.text, signal.tint}.symbol(signal.symbol));
+    const bool hasSignals = !signalPills.empty();
+    signalPills.emplace_back(Stretch{});
+    // In a narrow column (the inspector's) the signals go to a line of their own under the term.
+    View top = !hasSignals
+                   ? View(header(false))
+                   : View(FirstThatFits{header(true), Column{{.spacing = 6},
+                                                             header(false),
+                                                             Row{{.spacing = 8, .align = Align::center},
+                                                                 std::move(signalPills)}}});
 
-    std::vector<View> rows{Row{{.spacing = 8, .align = Align::center}, std::move(header)},
+    std::vector<View> rows{std::move(top),
                            Row{{.spacing = 12, .align = Align::center},
                                StarRating{tag.averageRating, 10},
                                Pill{signedDelta(tag.ratingDelta), ratingDeltaColor(tag.ratingDelta)},

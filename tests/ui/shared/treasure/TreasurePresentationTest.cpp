@@ -222,12 +222,15 @@ TEST(AppAIInsights, AFinishedReportOpensFromItsTilesAndItsButton) {
     ASSERT_NE(open, nullptr);
     open->click();
     ASSERT_TRUE(test::spinUntil([&] { return stack->depth() == 1; })) << "the saved report, decoded";
-    auto* opened = qobject_cast<TreasureReportView*>(stack->top());
+    auto* opened = stack->top()->findChild<TreasureReportView*>();
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->entry().id, history.entries().front().id);
     EXPECT_EQ(opened->entry().report, report);
-    stack->pop();
+    auto* back = stack->top()->findChild<QAbstractButton*>(u"navigationBack"_s);
+    ASSERT_NE(back, nullptr) << "the report has its way back";
+    back->click();
     test::drainEvents();
+    EXPECT_EQ(stack->depth(), 0);
     kit::PressableBase* moat = nullptr;
     for (auto* pressable : tab->findChildren<kit::PressableBase*>())
         if (pressable->accessibleName() == u"Moat"_s)

@@ -42,7 +42,8 @@ TreasureHistoryEntry entry(bool withTags) {
     TreasureReport report;
     report.app = {77, u"Notes"_s, u"Dev"_s, {}, u"Productivity"_s, {}};
     report.generatedAt = QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC);
-    report.reviews = {{u"r1"_s, u"us"_s, 5, u"Sync"_s, u"sync is great"_s, u"2.0"_s, std::nullopt},
+    report.reviews = {{u"r1"_s, u"us"_s, 5, u"Sync"_s, u"sync is great"_s, u"2.0"_s,
+                       QDateTime(QDate(2026, 3, 14), QTime(12, 0), Qt::UTC)},
                       {u"r2"_s, u"us"_s, 1, {}, u"it crashes"_s, {}, std::nullopt}};
     report.reviewCount = 2;
     report.regionCount = 1;
@@ -97,6 +98,30 @@ TEST(TreasureReportScreen, AReportWithoutTagsShowsItsEmptyStates) {
     EXPECT_EQ(notEnough, 2) << "in the cloud card and in place of the chart";
 }
 
+// A report that read enough reviews but found no topic in two of them says so, and how many it read.
+TEST(TreasureReportScreen, AReportOfEnoughReviewsWithoutASharedTopicSaysSo) {
+    TranslationStore translations;
+    test::FakeEngine translator;
+    test::TestDesktop desktop;
+    QWidget window;
+    window.resize(900, 700);
+    TreasureHistoryEntry saved = entry(false);
+    saved.report.reviewCount = 50;
+    saved.report.enoughReviews = true;
+    auto* view = new TreasureReportView(saved, model(), {translator.engine(), translations},
+                                        desktop.services(), &window);
+    view->resize(window.size());
+    window.show();
+    test::drainEvents();
+    QStringList shown;
+    for (auto* text : window.findChildren<kit::TextView*>())
+        if (text->isVisible())
+            shown.append(text->text());
+    EXPECT_EQ(shown.count(u"No Shared Topics"_s), 2) << shown.join(u" | "_s).toStdString();
+    EXPECT_TRUE(shown.contains(u"No topic was shared by enough of the 50 reviews read."_s));
+    EXPECT_FALSE(shown.contains(u"Not Enough Reviews"_s));
+}
+
 TEST(TreasureReportScreen, TabsSheetsAndSelectionFollowTheModel) {
     TranslationStore translations;
     test::FakeEngine translator;
@@ -144,6 +169,17 @@ TEST(TreasureReportScreen, TabsSheetsAndSelectionFollowTheModel) {
     ASSERT_TRUE(cloud);
     ASSERT_EQ(cloud->items().size(), 2u);
     qobject_cast<QAbstractButton*>(shownNamed(window, u"cloudWord-sync"_s))->click();
+    test::drainEvents();
+    // A review's title stands on its own line above its body, with its own version and day.
+    QWidget* titled = shownNamed(window, u"treasureReview-r1"_s);
+    ASSERT_TRUE(titled);
+    QStringList texts;
+    for (const auto* text : titled->findChildren<kit::TextView*>())
+        if (text->isVisible())
+            texts << text->text();
+    EXPECT_TRUE(texts.contains(u"Sync\nsync is great"_s)) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(u"v2.0"_s)) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(u"Mar 14, 2026"_s)) << "its own day: " << texts.join(u'|').toStdString();
     content.open(crash);
     test::drainEvents();
     int sheets = 0;
