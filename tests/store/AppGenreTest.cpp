@@ -34,6 +34,8 @@ TEST(AppGenre, TitlesFollowTheInterfaceLanguage) {
     EXPECT_EQ(AppGenre::genre(6005)->localizedName(), u"Soziale Netze"_s);
     EXPECT_EQ(localizedName(ChartFeed::grossing), u"Umsatzstärkste"_s);
     EXPECT_EQ(localizedName(NewReleaseFeed::paid), u"Neue kostenpflichtige Apps"_s);
+    EXPECT_EQ(AppGenre::titleOf(u"Travel"_s), u"Reisen"_s);
+    EXPECT_EQ(AppGenre::titleOf(u" Made Up "_s), u" Made Up "_s) << "a category of no genre stays as given";
     LanguageBundle::shared().setActiveCode(u"en"_s);
     EXPECT_EQ(AppGenre::genre(0)->localizedName(), u"All Categories"_s);
     EXPECT_EQ(localizedName(ChartFeed::rising), u"Rising"_s);
