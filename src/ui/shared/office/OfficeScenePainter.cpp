@@ -132,15 +132,27 @@ void OfficeScenePainter::text(const QString& text, double size, QFont::Weight we
     const qreal pixels = size * sy_ * oversize;
     if (!(pixels >= 1))
         return;
-    QFont font = officeMonoFont(std::min<qreal>(pixels, 4000), weight);
+    const qreal drawnPixels = std::min<qreal>(pixels, 4000);
+    QFont font = officeMonoFont(drawnPixels, weight);
+    const QString shown = rightToLeftIsolated(text);
+    qreal width = QFontMetricsF(font).horizontalAdvance(shown);
+    // A translation longer than the English stays inside the room: it moves in from the wall, and where
+    // even the room is too narrow, it is set smaller.
+    constexpr double wall = 6;
+    const qreal roomWidth = (officeSceneWidth - 2 * wall) * sx_ * oversize;
+    if (width > roomWidth && width > 0) {
+        font = officeMonoFont(drawnPixels * roomWidth / width, weight);
+        width = QFontMetricsF(font).horizontalAdvance(shown);
+    }
+    const double half = width / 2 / oversize / sx_;
+    const double x =
+        std::clamp(centre.x(), wall + half, std::max(wall + half, officeSceneWidth - wall - half));
     painter_.save();
-    painter_.translate(centre.x() * sx_, centre.y() * sy_);
+    painter_.translate(x * sx_, centre.y() * sy_);
     painter_.scale(1 / oversize, 1 / oversize);
     painter_.setFont(font);
     painter_.setPen(color);
     const QFontMetricsF metrics(font);
-    const QString shown = rightToLeftIsolated(text);
-    const qreal width = metrics.horizontalAdvance(shown);
     painter_.drawText(QPointF(-width / 2, (metrics.ascent() - metrics.descent()) / 2), shown);
     painter_.restore();
 }

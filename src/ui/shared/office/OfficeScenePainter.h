@@ -6,6 +6,7 @@
 
 #include "research/pipeline/TavlinCloneAgent.h"
 
+#include <QFont>
 #include <QPointF>
 #include <QSizeF>
 #include <optional>
