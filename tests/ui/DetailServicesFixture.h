@@ -10,25 +10,17 @@
 #include "favorites/FavoritesStore.h"
 #include "llm/LLMAccountStore.h"
 #include "llm/LLMKeychainStore.h"
-#include "platform/AppPaths.h"
-#include "platform/Database.h"
 #include "platform/Defaults.h"
 #include "platform/FileWriter.h"
-#include "platform/Hosts.h"
 #include "platform/HttpClient.h"
 #include "platform/ReviewPromptService.h"
-#include "platform/StorageStatus.h"
 #include "store/AppRankScanner.h"
-#include "store/CacheSettingsStore.h"
 #include "store/ChartService.h"
 #include "store/HomeRegionSetting.h"
-#include "store/LookupMetadataStore.h"
-#include "store/RankingCache.h"
-#include "store/ReviewsCache.h"
-#include "store/StorePageGate.h"
 #include "store/TavlinOnlineAPIService.h"
 #include "tests/support/TextEngine.h"
 #include "tests/ui/DesktopFixture.h"
+#include "tests/ui/StoreServicesFixture.h"
 #include "translation/TranslationService.h"
 #include "translation/TranslationStore.h"
 #include "treasure/ReviewTreasureCache.h"
@@ -42,24 +34,6 @@
 #include <QTemporaryDir>
 
 namespace tavlin::test {
-
-// A store client and chart service on the hosts file of the test home, with a database of their own.
-struct StoreServicesFixture {
-    QTemporaryDir folder;
-    StorageStatus storage;
-    Database database{folder.path() + QStringLiteral("/tavlin.sqlite"), storage};
-    Defaults defaults{database};
-    FileWriter files{storage};
-    HttpClient http;
-    const Hosts hosts = Hosts::fromFile(AppPaths::configDir() + QStringLiteral("/hosts.ini"));
-    LookupMetadataStore lookups{std::nullopt, files};
-    ReviewsCache reviews{std::nullopt, files};
-    StorePageGate pageGate;
-    TavlinOnlineAPIService store{http, hosts, lookups, reviews, pageGate};
-    CacheSettingsStore refresh{defaults};
-    RankingCache chartCache{QString(), refresh, files};
-    ChartService charts{store, chartCache};
-};
 
 struct DetailServicesFixture {
     DetailServicesFixture(Defaults& defaults, FileWriter& files, HttpClient& http,

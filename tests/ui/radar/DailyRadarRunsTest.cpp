@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
-// Finding rows, run rows, the run detail and the Auto Radar screen over the program's radar store.
+// Finding rows, run rows, the run detail and the Auto Radar screen over a radar store of the test's own.
 
-#include "app/AppServices.h"
-#include "app/ShellSection.h"
-#include "platform/Defaults.h"
 #include "radar/DailyRadarHandoff.h"
 #include "radar/DailyRadarStore.h"
 #include "store/HomeRegionSetting.h"
 #include "tests/support/RunTask.h"
+#include "tests/ui/radar/RadarScreenFixture.h"
+#include "tests/ui/radar/RadarServiceFixture.h"
 #include "tests/ui/radar/ShownTexts.h"
 #include "ui/kit/ContextMenu.h"
 #include "ui/kit/NavigationStack.h"
@@ -59,13 +58,12 @@ QStringList titles(const std::vector<kit::MenuItem>& items) {
     return result;
 }
 
-// The program's radar services and a sidebar, for one test.
+// The radar's screens, its service and the home storefront, for one test.
 struct RadarWiring {
-    AppServices services;
-    AppCommandCenter commands;
-    DailyRadarEnvironment environment{
-        commands,       services.radarStore, services.radarFeedback,        services.missionSeeds,
-        services.links, services.images,     regionPickerServices(services)};
+    test::RadarScreens screens;
+    test::RadarServiceFixture radar{screens.store, screens.feedback};
+    HomeRegionSetting homeRegion{screens.defaults};
+    DailyRadarEnvironment environment = screens.environment();
 };
 
 // Stores a finished run with these findings and errors at the head of the history.
@@ -82,12 +80,9 @@ DailyRadarRun storedRun(DailyRadarStore& store, std::vector<DailyRadarFinding> f
 
 class DailyRadarRuns : public ::testing::Test {
 protected:
-    void SetUp() override { store.clearRuns(); }
-    void TearDown() override { store.clearRuns(); }
-
     RadarWiring wiring;
-    DailyRadarStore& store = wiring.services.radarStore;
-    AppCommandCenter& commands = wiring.commands;
+    DailyRadarStore& store = wiring.screens.store;
+    AppCommandCenter& commands = wiring.screens.commands;
 };
 
 } // namespace
@@ -224,7 +219,7 @@ TEST_F(DailyRadarRuns, DetailHandsOffTheRowsOwnFindingAmongTwinsAndFollowsTheSto
     ASSERT_EQ(rows.size(), 2);
     EXPECT_TRUE(titles(rows[0]->menuItems()).contains(QStringLiteral("Handed Off (off)")));
     EXPECT_TRUE(titles(rows[1]->menuItems()).contains(QStringLiteral("Send to AI Product Manager")));
-    wiring.services.missionSeeds.take();
+    wiring.screens.inbox.take();
 
     // Gone from the history: the detail keeps what it was opened with, and a hand-off finds nothing.
     commands.setSelectedTab(AppTab::settings);
@@ -242,7 +237,7 @@ TEST_F(DailyRadarRuns, DetailOfARunWithoutFindingsOrErrorsSaysSo) {
 }
 
 TEST_F(DailyRadarRuns, AutoRadarScreenFollowsTheHistoryAndPushesARunsDetail) {
-    auto* screen = new DailyRadarView(wiring.environment, wiring.services.radar, wiring.services.homeRegion);
+    auto* screen = new DailyRadarView(wiring.environment, wiring.radar.service, wiring.homeRegion);
     kit::NavigationStack stack(new QWidget);
     stack.push(screen);
     EXPECT_EQ(textNamed(*screen, QStringLiteral("radarNoScan")),

@@ -21,7 +21,27 @@
 
 namespace tavlin::test {
 
-class RadarScreenFixture : public testing::Test {
+// The neighbours a radar screen is handed.
+struct RadarScreens {
+    DailyRadarEnvironment environment() {
+        return {commands, store, feedback, inbox, desktop.links, desktop.images, {regionHistory, prompts}};
+    }
+
+    ScopedManualClock manual;
+    QTemporaryDir folder;
+    StorageStatus storage;
+    Database database{folder.path() + QStringLiteral("/tavlin.sqlite"), storage};
+    Defaults defaults{database};
+    DailyRadarStore store{defaults};
+    DailyRadarFeedbackStore feedback{defaults};
+    MissionSeedInbox inbox;
+    AppCommandCenter commands;
+    TestDesktop desktop;
+    RegionHistoryStore regionHistory{defaults};
+    ReviewPromptService prompts{defaults, desktop.links, manual.clock};
+};
+
+class RadarScreenFixture : public testing::Test, protected RadarScreens {
 protected:
     static DailyRadarFinding finding(const QString& appId, std::int64_t score,
                                      DailyRadarStrength strength = DailyRadarStrength::strong) {
@@ -45,23 +65,6 @@ protected:
         store.finishRun(run);
         return run;
     }
-
-    DailyRadarEnvironment environment() {
-        return {commands, store, feedback, inbox, desktop.links, desktop.images, {regionHistory, prompts}};
-    }
-
-    ScopedManualClock manual;
-    QTemporaryDir folder;
-    StorageStatus storage;
-    Database database{folder.path() + QStringLiteral("/tavlin.sqlite"), storage};
-    Defaults defaults{database};
-    DailyRadarStore store{defaults};
-    DailyRadarFeedbackStore feedback{defaults};
-    MissionSeedInbox inbox;
-    AppCommandCenter commands;
-    TestDesktop desktop;
-    RegionHistoryStore regionHistory{defaults};
-    ReviewPromptService prompts{defaults, desktop.links, manual.clock};
 };
 
 } // namespace tavlin::test

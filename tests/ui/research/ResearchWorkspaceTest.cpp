@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
-#include "app/AppServices.h"
 #include "platform/AppPaths.h"
-#include "platform/Defaults.h"
 #include "research/pipeline/MissionPipeline.h"
 #include "research/pipeline/OfficeMissionBoard.h"
 #include "tests/support/RunTask.h"
 #include "tests/ui/DesktopFixture.h"
+#include "tests/ui/research/ResearchServicesFixture.h"
 #include "ui/kit/Bound.h"
 #include "ui/kit/Text.h"
 #include "ui/research/AIGateACard.h"
@@ -183,16 +182,11 @@ TEST(EvidenceLayout, PutsTheColumnBesideTheReportOnlyWhereBothFit) {
 
 namespace {
 
-// The page on the program's pipeline, which stays idle: nothing here starts a mission.
+// The page on a pipeline of its own, which stays idle: nothing here starts a mission.
 struct PageFixture {
-    AppServices services;
-    MissionPipeline& pipeline = services.missionPipeline;
-    AIProductManagerView page{{.pipeline = pipeline,
-                               .preferences = services.competitorPreferences,
-                               .autoAudit = services.autoAudit,
-                               .seeds = services.missionSeeds,
-                               .exports = services.userWork,
-                               .desktop = services.desktop()}};
+    test::ResearchServicesFixture services;
+    MissionPipeline& pipeline = services.pipeline;
+    AIProductManagerView page{services.page()};
     QPlainTextEdit* editor = page.findChild<QPlainTextEdit*>(QStringLiteral("researchPrompt"));
 
     PageFixture() {
