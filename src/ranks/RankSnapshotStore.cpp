@@ -203,16 +203,39 @@ Recorded recordBatch(QSqlDatabase& db, Writes& writes, const ChartKey& chart, qi
     return result;
 }
 
-// In one transaction, so that no batch is written between the totals and the triggers that keep them.
-void createTables(QSqlDatabase& db) {
-    const bool inTransaction = db.transaction();
+void createTablesInTransaction(QSqlDatabase& db) {
     for (const char* statement : createStatements) {
         QSqlQuery create(db);
         create.prepare(QString::fromLatin1(statement));
         execOrLog(create, "creating the rank history table");
     }
+}
+
+// In one transaction, so that no batch is written between the totals and the triggers that keep them.
+void createTables(QSqlDatabase& db) {
+    const bool inTransaction = db.transaction();
+    createTablesInTransaction(db);
     if (inTransaction)
         db.commit();
+}
+
+// The tables made anew: dropping gives their pages back at once, where deleting every row would run the
+// totals' trigger for each.
+bool dropAndCreateTables(QSqlDatabase& db, Writes& writes) {
+    if (!db.transaction())
+        return false;
+    bool dropped = true;
+    for (const char* table : {"rank_batches", "rank_totals"}) {
+        QSqlQuery drop(db);
+        drop.prepare(QStringLiteral("DROP TABLE IF EXISTS ") + QLatin1String(table));
+        dropped = dropped && writes.exec(drop);
+    }
+    if (!dropped) {
+        db.rollback();
+        return false;
+    }
+    createTablesInTransaction(db);
+    return db.commit();
 }
 
 // Adds the next batches of an older history to the totals; whether any are left to count.
@@ -563,9 +586,7 @@ Task<void> RankSnapshotStore::clear(std::stop_token token) {
     co_await inDatabase(
         true,
         [path = legacyFile_, writes = writes_](QSqlDatabase& db) {
-            QSqlQuery clear(db);
-            clear.prepare(QStringLiteral("DELETE FROM rank_batches"));
-            if (writes->exec(clear)) {
+            if (dropAndCreateTables(db, *writes)) {
                 // The freed pages go back to the file system, not only to the database's free list.
                 QSqlQuery vacuum(db);
                 vacuum.prepare(QStringLiteral("VACUUM"));
