@@ -308,6 +308,9 @@ TEST_F(RankSnapshotStoreTest, TheFiguresStayThoseOfTheWholeTable) {
     test::runTask(store->clear());
     expectFiguresOfTheWholeTable(*store);
     EXPECT_EQ(test::runTask(store->byteSize()), 0);
+    record(*store, chart({"a", "b"}), start);
+    EXPECT_EQ(test::runTask(store->entryCount()), 2) << "the totals are kept again after a clear";
+    expectFiguresOfTheWholeTable(*store);
 }
 
 // A history kept before the totals existed is counted a few hundred batches at a time: the database thread
