@@ -238,15 +238,16 @@ bool dropAndCreateTables(QSqlDatabase& db, Writes& writes) {
     return db.commit();
 }
 
-// Adds the next batches of an older history to the totals; whether any are left to count.
-bool countSomeOlderBatches(QSqlDatabase& db, Writes& writes) {
+// Adds the next batches of an older history to the totals; whether any are left to count. The totals are
+// derived from the table, so a write refused here loses nothing of the user's: it is only logged.
+bool countSomeOlderBatches(QSqlDatabase& db) {
     QSqlQuery count(db);
     count.prepare(QStringLiteral(
         "UPDATE rank_totals SET (entries, uncountedFrom) = (SELECT entries + coalesce(sum(rowCount), 0), "
         "coalesce(max(batch), uncountedTo) + 1 FROM (SELECT rowid AS batch, rowCount FROM rank_batches WHERE "
         "rowid BETWEEN uncountedFrom AND uncountedTo ORDER BY rowid LIMIT ?))"));
     count.addBindValue(batchesCountedAtOnce);
-    if (!writes.exec(count))
+    if (!execOrLog(count, "counting the rank history"))
         return false;
     QSqlQuery left(db);
     left.prepare(QStringLiteral("SELECT uncountedFrom <= uncountedTo FROM rank_totals"));
@@ -576,8 +577,7 @@ Task<qint64> RankSnapshotStore::entryCount(std::stop_token token) {
 }
 
 Task<void> RankSnapshotStore::countOlderBatches(std::stop_token token) {
-    while (co_await inDatabase(
-        false, [writes = writes_](QSqlDatabase& db) { return countSomeOlderBatches(db, *writes); }, token)) {
+    while (co_await inDatabase(false, countSomeOlderBatches, token)) {
     }
 }
 
