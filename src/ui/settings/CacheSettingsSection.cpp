@@ -239,18 +239,16 @@ void CacheSettingsSection::hideEvent(QHideEvent* event) {
 // first time, a large folder) holds back none of the others.
 void CacheSettingsSection::refreshUsage() {
     measuring_.stop();
-    auto unmeasured = std::make_shared<std::size_t>(allCacheCategories.size());
-    for (const CacheCategory category : allCacheCategories)
-        measuring_.spawn([this, category, unmeasured](std::stop_token token) -> Task<void> {
-            const CacheUsage usage = co_await CacheMaintenance::usage(category, stores_, token);
-            shown_.usages.insert(category, usage);
-            const bool allMeasured = --*unmeasured == 0;
-            if (allMeasured)
-                shown_.isLoading = false;
-            apply();
-            if (allMeasured)
-                Q_EMIT measured();
-        });
+    measuring_.spawn([this](std::stop_token token) -> Task<void> {
+        shown_.usages = co_await CacheMaintenance::categoryUsages(
+            stores_, token, [this](CacheCategory category, const CacheUsage& usage) {
+                shown_.usages.insert(category, usage);
+                apply();
+            });
+        shown_.isLoading = false;
+        apply();
+        Q_EMIT measured();
+    });
 }
 
 void CacheSettingsSection::confirmClear(std::optional<CacheCategory> target) {
