@@ -3,6 +3,8 @@
 // `rankHistory` for one chart of about 2,000 rows while the whole history holds 500,000 rows. Floor: the
 // same chart and calls with 5,000 rows of history in all. The resident memory the filled history adds is
 // shown as a counter.
+// RankHistoryFigures: a setting saved while Settings asks for the history's bytes and entry count, until
+// the database thread has written it, with 500,000 rows of history. Floor: the same with 5,000 rows.
 #include "core/Clock.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
@@ -91,6 +93,27 @@ void recordAndSeries(benchmark::State& state, qint64 totalRows) {
     state.counters["addedMb"] = residentMegabytes() - emptyMb;
 }
 
+void saveBehindTheFigures(benchmark::State& state, qint64 totalRows) {
+    QLoggingCategory::setFilterRules(QStringLiteral("tavlin.cache.info=false"));
+    QTemporaryDir dir;
+    StorageStatus storage;
+    Database database(dir.path() + QStringLiteral("/tavlin.sqlite"), storage);
+    Defaults defaults(database);
+    RankSnapshotStore store(database, defaults);
+    fill(store, totalRows, Clock::shared().now());
+    await(store.entryCount());
+    std::int64_t round = 0;
+    for (auto _ : state) {
+        Task<qint64> bytes = store.byteSize();
+        Task<qint64> entries = store.entryCount();
+        defaults.setInteger(QStringLiteral("tavlin.benchmark.round"), ++round);
+        defaults.flush();
+        state.PauseTiming();
+        benchmark::DoNotOptimize(await(std::move(bytes)) + await(std::move(entries)));
+        state.ResumeTiming();
+    }
+}
+
 const bool registered = [] {
     // A fixed count, so that the measured chart grows by as many batches in both.
     benchmark::RegisterBenchmark("RankHistory", [](benchmark::State& state) {
@@ -99,6 +122,12 @@ const bool registered = [] {
     benchmark::RegisterBenchmark("RankHistory/floor", [](benchmark::State& state) {
         recordAndSeries(state, 5'000);
     })->Iterations(100);
+    benchmark::RegisterBenchmark("RankHistoryFigures", [](benchmark::State& state) {
+        saveBehindTheFigures(state, 500'000);
+    })->Iterations(200);
+    benchmark::RegisterBenchmark("RankHistoryFigures/floor", [](benchmark::State& state) {
+        saveBehindTheFigures(state, 5'000);
+    })->Iterations(200);
     return true;
 }();
 

@@ -3,6 +3,7 @@
 
 #include "core/Format.h"
 #include "core/Log.h"
+#include "graphics/BidiText.h"
 #include "graphics/Symbol.h"
 #include "language/Localized.h"
 #include "ui/kit/Button.h"
@@ -80,11 +81,11 @@ StorageNotices::StorageNotices(StorageStatus& status, QVBoxLayout* column, int r
     connect(&status_, &StorageStatus::saveFailed, this, &StorageNotices::onSaveFailed);
     connect(&status_, &StorageStatus::savingWorksAgain, failing_, &QWidget::hide);
     connect(&status_, &StorageStatus::databaseSetAside, this, [this] {
-        if (auto copy = status_.takeDatabaseNotice())
-            showSetAside(*copy);
+        if (auto setAside = status_.takeDatabaseNotice())
+            showSetAside(*setAside);
     });
-    if (auto copy = status_.takeDatabaseNotice())
-        showSetAside(*copy);
+    if (auto setAside = status_.takeDatabaseNotice())
+        showSetAside(*setAside);
     connect(&status_, &StorageStatus::storedDataUnreadable, this, [this] {
         if (status_.takeUnreadableNotice())
             unreadable_->show(unreadableText(), true);
@@ -107,14 +108,14 @@ void StorageNotices::onSaveFailed(SaveFailure why, int inARow, FailureShown show
     }
 }
 
-void StorageNotices::showSetAside(const QString& copyPath) {
-    setAsidePath_ = copyPath;
-    setAside_->show(setAsideText(copyPath), true);
+void StorageNotices::showSetAside(const DatabaseSetAside& setAside) {
+    setAsideShown_ = setAside;
+    setAside_->show(setAsideText(setAside), true);
 }
 
 void StorageNotices::retranslate() {
-    if (setAside_->isVisible() && setAsidePath_)
-        setAside_->show(setAsideText(*setAsidePath_), true);
+    if (setAside_->isVisible() && setAsideShown_)
+        setAside_->show(setAsideText(*setAsideShown_), true);
     if (failing_->isVisible())
         failing_->show(bannerText(status_.lastFailure()), false);
     if (unreadable_->isVisible())
@@ -148,11 +149,19 @@ QString StorageNotices::bannerText(SaveFailure why) {
                      "until you quit.");
 }
 
-QString StorageNotices::setAsideText(const QString& copyPath) {
+QString StorageNotices::setAsideText(const DatabaseSetAside& setAside) {
+    const QString copy = leftToRightIsolated(QDir::toNativeSeparators(setAside.copyPath));
+    if (setAside.foundWhileRunning)
+        return formatLocalized(
+            localized(
+                "Your saved data was damaged, so Tavlin Online moved it into a new file. Your settings, "
+                "favorites and saved reports were kept; only the rank history stays behind, in the "
+                "damaged file kept as %@."),
+            copy);
     return formatLocalized(
         localized("Your saved data could not be read, so Tavlin Online started again with none. "
                   "The damaged file was kept as %@."),
-        QDir::toNativeSeparators(copyPath));
+        copy);
 }
 
 QString StorageNotices::unreadableText() {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // What the window says about saving: a toast for a save that failed, a banner across the top while saves
-// keep failing, and once, a banner that the damaged database was set aside, with where its copy is, and
-// one that some saved data could not be read. Each text is also written to the log as it is shown.
+// keep failing, and once, a banner that the damaged database was set aside, with where its copy is and
+// what the new file kept, and one that some saved data could not be read. Each text is also written to the
+// log as it is shown.
 
 #include "platform/StorageStatus.h"
 
@@ -46,19 +47,21 @@ public:
     // In the interface language, for the reason given.
     static QString toastText(SaveFailure why);
     static QString bannerText(SaveFailure why);
-    static QString setAsideText(const QString& copyPath);
+    // Found at opening, nothing saved was kept; found later, this run's settings, favourites and reports
+    // were.
+    static QString setAsideText(const DatabaseSetAside& setAside);
     static QString unreadableText();
 
 private:
     void onSaveFailed(SaveFailure why, int inARow, FailureShown shown);
-    void showSetAside(const QString& copyPath);
+    void showSetAside(const DatabaseSetAside& setAside);
 
     StorageStatus& status_;
     QPointer<StorageBanner> failing_;
     QPointer<StorageBanner> setAside_;
     QPointer<StorageBanner> unreadable_;
     QPointer<kit::ToastModifier> toast_;
-    std::optional<QString> setAsidePath_;
+    std::optional<DatabaseSetAside> setAsideShown_;
 };
 
 } // namespace tavlin

@@ -5,6 +5,7 @@ namespace tavlin {
 
 namespace {
 
+constexpr char16_t leftToRightIsolate = u'\u2066';
 constexpr char16_t rightToLeftIsolate = u'\u2067';
 constexpr char16_t popDirectionalIsolate = u'\u2069';
 
@@ -23,6 +24,10 @@ QString rightToLeftIsolated(const QString& text) {
     if (!hasRightToLeftLetter(text))
         return text;
     return QChar(rightToLeftIsolate) + text + QChar(popDirectionalIsolate);
+}
+
+QString leftToRightIsolated(const QString& text) {
+    return QChar(leftToRightIsolate) + text + QChar(popDirectionalIsolate);
 }
 
 } // namespace tavlin

@@ -11,5 +11,8 @@ namespace tavlin {
 bool hasRightToLeftLetter(const QString& text);
 // The text itself when it has no right-to-left letter.
 QString rightToLeftIsolated(const QString& text);
+// Held left to right inside a sentence of either direction: a file path in an Arabic sentence keeps its
+// leading slash in front.
+QString leftToRightIsolated(const QString& text);
 
 } // namespace tavlin

@@ -81,6 +81,14 @@ CacheUsage usageOf(Bytes bytes, Entries entries) {
     return {saturatingCast<std::int64_t>(bytes), saturatingCast<std::int64_t>(entries)};
 }
 
+Task<CacheUsage> measureAndTell(CacheCategory category, CacheStores stores, CategoryMeasured measured,
+                                std::stop_token token) {
+    const CacheUsage measuredUsage = co_await usage(category, stores, std::move(token));
+    if (measured)
+        measured(category, measuredUsage);
+    co_return measuredUsage;
+}
+
 } // namespace
 
 QStringList reportFiles(const QString& temporaryFolder) {
@@ -96,11 +104,14 @@ QStringList reportFiles(const QString& temporaryFolder) {
     return files;
 }
 
-Task<QHash<CacheCategory, CacheUsage>> categoryUsages(CacheStores stores, std::stop_token token) {
+Task<QHash<CacheCategory, CacheUsage>> categoryUsages(CacheStores stores, std::stop_token token,
+                                                      CategoryMeasured measured) {
     std::vector<CacheCategory> categories(allCacheCategories.begin(), allCacheCategories.end());
-    const std::vector<CacheUsage> usages = co_await boundedMap(
-        categories, int(categories.size()), token,
-        [stores](CacheCategory category, std::stop_token stop) { return usage(category, stores, stop); });
+    const std::vector<CacheUsage> usages =
+        co_await boundedMap(categories, int(categories.size()), token,
+                            [stores, measured](CacheCategory category, std::stop_token stop) {
+                                return measureAndTell(category, stores, measured, std::move(stop));
+                            });
     QHash<CacheCategory, CacheUsage> byCategory;
     for (std::size_t i = 0; i < categories.size(); ++i)
         byCategory.insert(categories[i], usages[i]);

@@ -10,6 +10,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <stop_token>
 
 namespace tavlin {
@@ -71,8 +72,10 @@ struct CacheStores {
 
 namespace CacheMaintenance {
 
-// All eight categories, measured at once.
-Task<QHash<CacheCategory, CacheUsage>> categoryUsages(CacheStores stores, std::stop_token token = {});
+// All eight categories, measured at once; `measured`, when given, hears of each as soon as it is done.
+using CategoryMeasured = std::function<void(CacheCategory, const CacheUsage&)>;
+Task<QHash<CacheCategory, CacheUsage>> categoryUsages(CacheStores stores, std::stop_token token = {},
+                                                      CategoryMeasured measured = {});
 Task<CacheUsage> usage(CacheCategory category, CacheStores stores, std::stop_token token = {});
 // Returns once the category is empty. Clearing "descriptions" also empties the images held in memory;
 // clearing the research reports empties the saved missions too.

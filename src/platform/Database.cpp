@@ -130,7 +130,7 @@ void Database::open() {
     }
     connection_->close();
     if (isDamaged(*failure)) {
-        if (!startOver(failure->text()))
+        if (!startOver(failure->text(), false))
             qCWarning(logStorage,
                       "✕ the database %s is damaged (%s) and could not be set aside; nothing can be saved",
                       qPrintable(path_), qPrintable(failure->text()));
@@ -172,7 +172,7 @@ std::optional<QSqlError> Database::probe() {
 
 // The damaged file is kept aside for whoever wants to rescue it, and the program goes on with a new, empty
 // database rather than with nothing saved at all. False when the file could not be moved.
-bool Database::startOver(const QString& reason) {
+bool Database::startOver(const QString& reason, bool whileRunning) {
     const QString copy = setAsidePath();
     if (!moveAside(path_, copy))
         return false;
@@ -186,7 +186,7 @@ bool Database::startOver(const QString& reason) {
         qCWarning(logStorage, "✕ a new database could not be started at %s; nothing can be saved",
                   qPrintable(path_));
     }
-    storage_.reportDatabaseSetAside(copy);
+    storage_.reportDatabaseSetAside({copy, whileRunning});
     return true;
 }
 
@@ -196,7 +196,7 @@ bool Database::replaceWhileRunning(const QString& reason) {
     if (sqlite3* handle = sqliteHandle(*connection_))
         sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     connection_->close();
-    if (startOver(reason))
+    if (startOver(reason, true))
         return open_;
     qCWarning(logStorage, "✕ the database %s is damaged (%s) and could not be set aside; it stays in use",
               qPrintable(path_), qPrintable(reason));

@@ -75,7 +75,7 @@ public:
 private:
     void open();
     std::optional<QSqlError> probe();
-    bool startOver(const QString& reason);
+    bool startOver(const QString& reason, bool whileRunning);
     bool replaceWhileRunning(const QString& reason);
     bool openReadOnly();
     void close();

@@ -62,12 +62,12 @@ void StorageStatus::reportSaved(const QString& path) {
         this, [this, place = placeOf(path)] { savedOnGuiThread(place); }, Qt::QueuedConnection);
 }
 
-void StorageStatus::reportDatabaseSetAside(const QString& copyPath) {
+void StorageStatus::reportDatabaseSetAside(const DatabaseSetAside& setAside) {
     QMetaObject::invokeMethod(
         this,
-        [this, copyPath] {
-            pendingNotice_ = copyPath;
-            Q_EMIT databaseSetAside(copyPath);
+        [this, setAside] {
+            pendingNotice_ = setAside;
+            Q_EMIT databaseSetAside();
         },
         Qt::QueuedConnection);
 }
@@ -90,7 +90,7 @@ bool StorageStatus::takeUnreadableNotice() {
     return std::exchange(unreadableNotice_, false);
 }
 
-std::optional<QString> StorageStatus::takeDatabaseNotice() {
+std::optional<DatabaseSetAside> StorageStatus::takeDatabaseNotice() {
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     return std::exchange(pendingNotice_, std::nullopt);
 }

@@ -23,6 +23,14 @@ enum class SaveFailure {
 // Whether the screen that asked for the save already tells the user that it failed.
 enum class FailureShown { byWindow, byCaller };
 
+// A damaged database moved aside: where its copy is, and whether the damage was found while the program
+// ran, after opening, when what this run keeps in memory was written into the new file.
+struct DatabaseSetAside {
+    QString copyPath;
+    bool foundWhileRunning = false;
+    friend bool operator==(const DatabaseSetAside&, const DatabaseSetAside&) = default;
+};
+
 class StorageStatus : public QObject {
     Q_OBJECT
 
@@ -33,14 +41,14 @@ public:
     void reportFailure(const QString& path, FailureShown shown = FailureShown::byWindow);
     // Any thread; costs nothing while no save is failing.
     void reportSaved(const QString& path);
-    // Any thread: a damaged database was moved to `copyPath` and a new, empty one started.
-    void reportDatabaseSetAside(const QString& copyPath);
+    // Any thread: a damaged database was moved aside and a new one started.
+    void reportDatabaseSetAside(const DatabaseSetAside& setAside);
     // Any thread: something stored (`what`: a table, a key) could not be read and was kept aside as it
     // was. The window is told once for the whole run.
     void reportUnreadable(const QString& what);
 
     // GUI thread. The window takes a notice that came before it was there; later ones are signalled.
-    std::optional<QString> takeDatabaseNotice();
+    std::optional<DatabaseSetAside> takeDatabaseNotice();
     // GUI thread: true once, when something could not be read and the window has not been told.
     bool takeUnreadableNotice();
     bool isFailing() const;
@@ -53,7 +61,7 @@ Q_SIGNALS:
     // `inARow` counts the failures since saving last worked everywhere: 1 for the first.
     void saveFailed(SaveFailure why, int inARow, FailureShown shown);
     void savingWorksAgain();
-    void databaseSetAside(const QString& copyPath);
+    void databaseSetAside();
     void storedDataUnreadable();
 
 private:
@@ -65,7 +73,7 @@ private:
     QHash<QString, SaveFailure> failing_; // GUI thread
     int inARow_ = 0;
     SaveFailure lastFailure_ = SaveFailure::other;
-    std::optional<QString> pendingNotice_;
+    std::optional<DatabaseSetAside> pendingNotice_;
     std::atomic<bool> unreadableReported_{false};
     bool unreadableNotice_ = false; // GUI thread
 };

@@ -31,14 +31,30 @@ int clampedDays(std::int64_t days) {
     return static_cast<int>(clampTo<std::int64_t>(days, 1, 3650));
 }
 
-// One row per batch; a batch's rows are one blob, as it is always written and read whole.
+// One row per batch; a batch's rows are one blob, as it is always written and read whole. Summing the
+// rows of a year of history reads the whole table, so their number is kept in rank_totals by triggers, in
+// the transaction of each write. A history kept before the totals existed counts its batches later, by
+// rowid: those from uncountedFrom to uncountedTo are not in `entries` yet.
 constexpr const char* createStatements[] = {
     "CREATE TABLE IF NOT EXISTS rank_batches (country TEXT NOT NULL, feedType TEXT NOT NULL, "
     "genreId INTEGER NOT NULL, time INTEGER NOT NULL, rowCount INTEGER NOT NULL, rows BLOB NOT NULL)",
     "CREATE UNIQUE INDEX IF NOT EXISTS rank_batches_by_chart ON rank_batches (country, feedType, genreId, "
     "time)",
     "CREATE INDEX IF NOT EXISTS rank_batches_by_time ON rank_batches (time)",
+    "CREATE TABLE IF NOT EXISTS rank_totals (entries INTEGER NOT NULL, uncountedFrom INTEGER NOT NULL, "
+    "uncountedTo INTEGER NOT NULL)",
+    "INSERT INTO rank_totals SELECT 0, low, high FROM (SELECT coalesce(min(rowid), 1) AS low, "
+    "coalesce(max(rowid), 0) AS high FROM rank_batches) WHERE NOT EXISTS (SELECT 1 FROM rank_totals)",
+    "CREATE TRIGGER IF NOT EXISTS rank_batches_added AFTER INSERT ON rank_batches BEGIN UPDATE rank_totals "
+    "SET entries = entries + new.rowCount WHERE new.rowid NOT BETWEEN uncountedFrom AND uncountedTo; END",
+    "CREATE TRIGGER IF NOT EXISTS rank_batches_removed AFTER DELETE ON rank_batches BEGIN UPDATE "
+    "rank_totals SET entries = entries - old.rowCount WHERE old.rowid NOT BETWEEN uncountedFrom AND "
+    "uncountedTo; END",
 };
+
+// The batches one job of counting an older history reads: a few megabytes, so that the database thread
+// answers the other stores in between.
+constexpr int batchesCountedAtOnce = 500;
 
 struct ChartKey {
     QString country;
@@ -187,12 +203,96 @@ Recorded recordBatch(QSqlDatabase& db, Writes& writes, const ChartKey& chart, qi
     return result;
 }
 
-void createTables(QSqlDatabase& db) {
+void createTablesInTransaction(QSqlDatabase& db) {
     for (const char* statement : createStatements) {
         QSqlQuery create(db);
         create.prepare(QString::fromLatin1(statement));
         execOrLog(create, "creating the rank history table");
     }
+}
+
+// In one transaction, so that no batch is written between the totals and the triggers that keep them.
+void createTables(QSqlDatabase& db) {
+    const bool inTransaction = db.transaction();
+    createTablesInTransaction(db);
+    if (inTransaction)
+        db.commit();
+}
+
+// The tables made anew: dropping gives their pages back at once, where deleting every row would run the
+// totals' trigger for each.
+bool dropAndCreateTables(QSqlDatabase& db, Writes& writes) {
+    if (!db.transaction())
+        return false;
+    bool dropped = true;
+    for (const char* table : {"rank_batches", "rank_totals"}) {
+        QSqlQuery drop(db);
+        drop.prepare(QStringLiteral("DROP TABLE IF EXISTS ") + QLatin1String(table));
+        dropped = dropped && writes.exec(drop);
+    }
+    if (!dropped) {
+        db.rollback();
+        return false;
+    }
+    createTablesInTransaction(db);
+    return db.commit();
+}
+
+// Adds the next batches of an older history to the totals; whether any are left to count. The totals are
+// derived from the table, so a write refused here loses nothing of the user's: it is only logged.
+bool countSomeOlderBatches(QSqlDatabase& db) {
+    QSqlQuery count(db);
+    count.prepare(QStringLiteral(
+        "UPDATE rank_totals SET (entries, uncountedFrom) = (SELECT entries + coalesce(sum(rowCount), 0), "
+        "coalesce(max(batch), uncountedTo) + 1 FROM (SELECT rowid AS batch, rowCount FROM rank_batches WHERE "
+        "rowid BETWEEN uncountedFrom AND uncountedTo ORDER BY rowid LIMIT ?))"));
+    count.addBindValue(batchesCountedAtOnce);
+    if (!execOrLog(count, "counting the rank history"))
+        return false;
+    QSqlQuery left(db);
+    left.prepare(QStringLiteral("SELECT uncountedFrom <= uncountedTo FROM rank_totals"));
+    return integerOrNothing(left).value_or(0) != 0;
+}
+
+// The totals once every batch is counted; a history that has none (a file that could not be written)
+// is summed whole.
+qint64 countedEntries(QSqlDatabase& db) {
+    QSqlQuery totals(db);
+    totals.prepare(
+        QStringLiteral("SELECT CASE WHEN uncountedFrom > uncountedTo THEN entries END FROM rank_totals"));
+    if (const std::optional<qint64> counted = integerOrNothing(totals))
+        return *counted;
+    QSqlQuery sum(db);
+    sum.prepare(QStringLiteral("SELECT coalesce(sum(rowCount), 0) FROM rank_batches"));
+    return integerOrNothing(sum).value_or(0);
+}
+
+std::optional<qint64> pragmaValue(QSqlDatabase& db, const QString& name) {
+    QSqlQuery pragma(db);
+    pragma.prepare(QStringLiteral("PRAGMA ") + name);
+    return integerOrNothing(pragma);
+}
+
+// The bytes of the pages that hold the history: the file's pages in use less those of the other tables,
+// which are small, so that a year of history is measured without reading it. An empty history's root pages
+// are not given back by a clear, so it measures nothing.
+qint64 historyPageBytes(QSqlDatabase& db) {
+    QSqlQuery any(db);
+    any.prepare(QStringLiteral("SELECT EXISTS (SELECT 1 FROM rank_batches)"));
+    if (integerOrNothing(any).value_or(0) == 0)
+        return 0;
+    const qint64 pageSize = pragmaValue(db, QStringLiteral("page_size")).value_or(0);
+    const qint64 pages = pragmaValue(db, QStringLiteral("page_count")).value_or(0);
+    const qint64 freePages = pragmaValue(db, QStringLiteral("freelist_count")).value_or(0);
+    // The page at the first gigabyte is reserved for locks and holds nothing.
+    const qint64 lockPage = pages * pageSize > (qint64{1} << 30) ? 1 : 0;
+    QSqlQuery others(db);
+    others.prepare(QStringLiteral(
+        "SELECT coalesce(sum(pgsize), 0) FROM dbstat WHERE name IN (SELECT name FROM sqlite_schema WHERE "
+        "rootpage > 0 AND name NOT IN ('rank_batches', 'rank_batches_by_chart', 'rank_batches_by_time') "
+        "UNION ALL SELECT 'sqlite_schema')"));
+    const qint64 otherBytes = integerOrNothing(others).value_or(0);
+    return std::max<qint64>(0, (pages - freePages - lockPage) * pageSize - otherBytes);
 }
 
 using Entries = std::vector<RankSnapshotEntry>;
@@ -355,24 +455,31 @@ qint64 RankSnapshotStore::cutoffSeconds() const {
            static_cast<qint64>(std::max(1, retentionDays_)) * 86'400;
 }
 
-Task<void> RankSnapshotStore::loadIfNeeded(std::stop_token token) {
-    if (isLoaded_)
+Task<void> RankSnapshotStore::runOnce(Once& once, Task<void> (RankSnapshotStore::*work)(std::stop_token),
+                                      std::stop_token token) {
+    if (once.done)
         co_return;
-    Completion<void> loaded(std::move(token));
-    loadWaiters_.push_back(loaded.resolver());
-    if (!isLoading_) {
-        isLoading_ = true;
-        // Owned by the store: a caller that stops waiting does not stop the others' load.
-        scope_.spawn([this](std::stop_token own) { return load(own); });
+    Completion<void> finished(std::move(token));
+    once.waiters.push_back(finished.resolver());
+    if (!once.running) {
+        once.running = true;
+        // Owned by the store: a caller that stops waiting does not stop the others' wait.
+        scope_.spawn([this, &once, work](std::stop_token own) -> Task<void> {
+            co_await (this->*work)(own);
+            once.done = true;
+            once.running = false;
+            for (const auto& waiter : std::exchange(once.waiters, {}))
+                waiter.resolve();
+        });
     }
-    co_await loaded;
+    co_await finished;
 }
 
 Task<void> RankSnapshotStore::load(std::stop_token token) {
     if (!legacyFile_.isEmpty()) {
         auto batches = co_await offload(token, [path = legacyFile_] { return readLegacyFile(path); });
         // A clear() while the file was read has settled the history already.
-        if (batches && !isLoaded_) {
+        if (batches && !loaded_.done) {
             const bool moved = co_await inDatabase(
                 false,
                 [batches = std::move(*batches), path = legacyFile_, writes = writes_](QSqlDatabase& db) {
@@ -388,10 +495,6 @@ Task<void> RankSnapshotStore::load(std::stop_token token) {
             releaseFreedMemory();
         }
     }
-    isLoaded_ = true;
-    isLoading_ = false;
-    for (const auto& waiter : std::exchange(loadWaiters_, {}))
-        waiter.resolve();
 }
 
 Task<std::optional<RankSnapshotStore::Ranks>> RankSnapshotStore::record(std::vector<RankingApp> apps,
@@ -400,7 +503,7 @@ Task<std::optional<RankSnapshotStore::Ranks>> RankSnapshotStore::record(std::vec
                                                                         std::stop_token token) {
     if (apps.empty())
         co_return std::nullopt;
-    co_await loadIfNeeded(token);
+    co_await runOnce(loaded_, &RankSnapshotStore::load, token);
 
     const qint64 batchTime = saturatingRound<qint64>(static_cast<double>(at.toMSecsSinceEpoch()) / 1000.0);
     ChartKey chart{regionCode, rawValue(feed), genreId};
@@ -445,7 +548,7 @@ Task<QHash<QString, std::vector<std::int64_t>>> RankSnapshotStore::rankHistory(Q
                                                                                std::int64_t genreId,
                                                                                std::stop_token token) {
     using Series = QHash<QString, std::vector<std::int64_t>>;
-    co_await loadIfNeeded(token);
+    co_await runOnce(loaded_, &RankSnapshotStore::load, token);
     co_return co_await inDatabase(
         Series{},
         [chart = ChartKey{regionCode, rawValue(feed), genreId}](QSqlDatabase& db) {
@@ -463,47 +566,27 @@ Task<QHash<QString, std::vector<std::int64_t>>> RankSnapshotStore::rankHistory(Q
 }
 
 Task<qint64> RankSnapshotStore::byteSize(std::stop_token token) {
-    co_await loadIfNeeded(token);
-    co_return co_await inDatabase(
-        qint64{0},
-        [](QSqlDatabase& db) -> qint64 {
-            // The pages of the table and its indexes that hold something; an empty b-tree's root page is
-            // not given back by a clear, so it does not count.
-            QSqlQuery pages(db);
-            pages.prepare(QStringLiteral(
-                "SELECT coalesce(sum(pgsize), 0) FROM dbstat WHERE name IN ('rank_batches', "
-                "'rank_batches_by_chart', 'rank_batches_by_time') AND (ncell > 0 OR pagetype = 'overflow')"));
-            if (pages.exec() && pages.next())
-                return pages.value(0).toLongLong();
-            // Without the page statistics: what the rows themselves hold.
-            QSqlQuery rows(db);
-            rows.prepare(QStringLiteral("SELECT coalesce(sum(length(rows) + length(country) + "
-                                        "length(feedType) + 24), 0) FROM rank_batches"));
-            return integerOrNothing(rows).value_or(0);
-        },
-        token);
+    co_await runOnce(loaded_, &RankSnapshotStore::load, token);
+    co_return co_await inDatabase(qint64{0}, historyPageBytes, token);
 }
 
 Task<qint64> RankSnapshotStore::entryCount(std::stop_token token) {
-    co_await loadIfNeeded(token);
-    co_return co_await inDatabase(
-        qint64{0},
-        [](QSqlDatabase& db) {
-            QSqlQuery count(db);
-            count.prepare(QStringLiteral("SELECT coalesce(sum(rowCount), 0) FROM rank_batches"));
-            return integerOrNothing(count).value_or(0);
-        },
-        token);
+    co_await runOnce(loaded_, &RankSnapshotStore::load, token);
+    co_await runOnce(counted_, &RankSnapshotStore::countOlderBatches, token);
+    co_return co_await inDatabase(qint64{0}, countedEntries, token);
+}
+
+Task<void> RankSnapshotStore::countOlderBatches(std::stop_token token) {
+    while (co_await inDatabase(false, countSomeOlderBatches, token)) {
+    }
 }
 
 Task<void> RankSnapshotStore::clear(std::stop_token token) {
-    isLoaded_ = true;
+    loaded_.done = true;
     co_await inDatabase(
         true,
         [path = legacyFile_, writes = writes_](QSqlDatabase& db) {
-            QSqlQuery clear(db);
-            clear.prepare(QStringLiteral("DELETE FROM rank_batches"));
-            if (writes->exec(clear)) {
+            if (dropAndCreateTables(db, *writes)) {
                 // The freed pages go back to the file system, not only to the database's free list.
                 QSqlQuery vacuum(db);
                 vacuum.prepare(QStringLiteral("VACUUM"));
@@ -522,7 +605,7 @@ Task<void> RankSnapshotStore::applyHistoryDays(std::int64_t days, std::stop_toke
         co_return;
     retentionDays_ = clamped;
     defaults_.setInteger(retentionKey, clamped);
-    co_await loadIfNeeded(token);
+    co_await runOnce(loaded_, &RankSnapshotStore::load, token);
     co_await inDatabase(
         true,
         [cutoff = cutoffSeconds(), writes = writes_](QSqlDatabase& db) {

@@ -69,7 +69,8 @@ public:
     Task<QHash<QString, std::vector<std::int64_t>>>
     rankHistory(QString regionCode, ChartFeed feed, std::int64_t genreId, std::stop_token token = {});
 
-    // The bytes of the database pages that hold the history: what clearing it gives back.
+    // The bytes of the database pages that hold the history: what clearing it gives back. Both figures
+    // cost a few small reads, however long the history.
     Task<qint64> byteSize(std::stop_token token = {});
     Task<qint64> entryCount(std::stop_token token = {});
     Task<void> clear(std::stop_token token = {});
@@ -90,10 +91,19 @@ public:
     class Writes;
 
 private:
+    // Work run once, for the first caller that needs it; the later ones wait for the same run.
+    struct Once {
+        bool done = false;
+        bool running = false;
+        std::vector<Completion<void>::Resolver> waiters;
+    };
+
     template <class T, class Job>
     Task<T> inDatabase(T whenClosed, Job job, std::stop_token token);
-    Task<void> loadIfNeeded(std::stop_token token);
+    Task<void> runOnce(Once& once, Task<void> (RankSnapshotStore::*work)(std::stop_token),
+                       std::stop_token token);
     Task<void> load(std::stop_token token);
+    Task<void> countOlderBatches(std::stop_token token);
     qint64 cutoffSeconds() const;
 
     Database& database() const;
@@ -105,9 +115,8 @@ private:
     QString legacyFile_;
     int retentionDays_;
 
-    bool isLoaded_ = false;
-    bool isLoading_ = false;
-    std::vector<Completion<void>::Resolver> loadWaiters_;
+    Once loaded_;
+    Once counted_; // the batches of a history kept before its totals
     TaskScope scope_;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/Defaults.h"
 #include "platform/StorageStatus.h"
 #include "store/RankingApp.h"
+#include "tests/support/DamagedBulk.h"
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/RefusingTable.h"
 #include "tests/support/RunTask.h"
@@ -157,17 +158,8 @@ void fillWithDamagedBulk(const QString& path) {
         FavoritesStore store(database);
         defaults.setText(QStringLiteral("tavlin.language"), QStringLiteral("de"));
         test::runTask(store.insert(favorite(1, "us")));
-        database.runNow([](QSqlDatabase& db) {
-            QSqlQuery bulk(db);
-            ASSERT_TRUE(bulk.exec(QStringLiteral("CREATE TABLE bulk (rows BLOB)")));
-            for (int row = 0; row < 400; ++row)
-                ASSERT_TRUE(bulk.exec(QStringLiteral("INSERT INTO bulk VALUES (randomblob(3000))")));
-        });
     }
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.seek(file.size() * 3 / 4));
-    file.write(QByteArray(64 * 1024, '\x5a'));
+    test::addDamagedBulk(path);
 }
 
 } // namespace
@@ -197,7 +189,7 @@ TEST_F(FavoritesStoreTest, ALateWholeFileCheckSetsADamagedFileAsideAndKeepsWhatW
         test::runTask(database.checkWholeFile({}));
         EXPECT_EQ(bytesOf(database.setAsidePath()), damaged) << "the damaged file is kept as it was";
         ASSERT_TRUE(test::spinUntil([&] { return setAside.count() == 1; }));
-        EXPECT_EQ(storage.takeDatabaseNotice(), database.setAsidePath());
+        EXPECT_EQ(storage.takeDatabaseNotice(), (DatabaseSetAside{database.setAsidePath(), true}));
         defaults.setText(QStringLiteral("tavlin.afterCheck"), QStringLiteral("kept"));
         test::runTask(store.remove(1));
         defaults.flush();

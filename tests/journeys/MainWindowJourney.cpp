@@ -8,6 +8,7 @@
 #include "platform/AppPaths.h"
 #include "store/HomeRegionSetting.h"
 #include "tests/journeys/Journey.h"
+#include "tests/support/DamagedBulk.h"
 #include "tests/support/RefusingTable.h"
 #include "ui/kit/Sheet.h"
 #include "ui/kit/Text.h"
@@ -92,8 +93,8 @@ TEST(MainWindowJourney, TellsWhatBecameOfTheSavedData) {
     Journey journey;
     auto* setAside = journey.find<StorageBanner>(QStringLiteral("storage.setAside"));
     ASSERT_TRUE(test::spinUntil([&] { return setAside->isVisible(); }));
-    EXPECT_TRUE(setAside->message().contains(database + QStringLiteral(".corrupt")))
-        << qPrintable(setAside->message());
+    EXPECT_EQ(setAside->message(),
+              StorageNotices::setAsideText({database + QStringLiteral(".corrupt"), false}));
     journey.screenshotsInEveryLook(QStringLiteral("storage-set-aside"));
     QTest::mouseClick(journey.find<QWidget>(QStringLiteral("storage.setAside.dismiss")), Qt::LeftButton);
     EXPECT_FALSE(setAside->isVisible());
@@ -136,6 +137,35 @@ TEST(MainWindowJourney, TellsWhatBecameOfTheSavedData) {
     QSqlDatabase::removeDatabase(QStringLiteral("mender"));
     journey.find<QAbstractButton>(QStringLiteral("toolbar.appearance"))->click(); // a header made anew
     EXPECT_TRUE(test::spinUntil([&] { return !failing->isVisible(); }));
+    journey.appServices().appearance.setRaw(QStringLiteral("system"));
+}
+
+// Damage found by the whole-file check once the window is up is told as what it is: this run's settings,
+// favourites and reports went into the new file, and only the rank history stayed in the damaged one.
+TEST(MainWindowJourney, SaysWhatWasKeptWhenTheDamageIsFoundLate) {
+    const QString database = AppPaths::dataDir() + QStringLiteral("/tavlin.sqlite");
+    ASSERT_TRUE(AppPaths::ensureDir(AppPaths::dataDir()));
+    test::addDamagedBulk(database);
+    Journey journey;
+    auto* setAside = journey.find<StorageBanner>(QStringLiteral("storage.setAside"));
+    test::drainEvents();
+    EXPECT_FALSE(setAside->isVisible()) << "opening does not read as far as the damage";
+    test::runTask(journey.appServices().database.checkWholeFile({}));
+    ASSERT_TRUE(test::spinUntil([&] { return setAside->isVisible(); }));
+    const DatabaseSetAside late{database + QStringLiteral(".corrupt"), true};
+    EXPECT_EQ(setAside->message(), StorageNotices::setAsideText(late));
+    EXPECT_NE(setAside->message(), StorageNotices::setAsideText({late.copyPath, false}));
+    for (const char* code : {"en", "ar", "ja", "de"}) {
+        journey.language().select(QString::fromLatin1(code));
+        test::drainEvents();
+        runDeferredDeletes();
+        EXPECT_EQ(setAside->message(), StorageNotices::setAsideText(late)) << code;
+        for (const char* look : {"light", "dark"}) {
+            showIn(journey, QString::fromLatin1(look), QSize(960, 620));
+            journey.screenshot(QStringLiteral("storage-set-aside-late-") + QString::fromLatin1(code));
+        }
+    }
+    journey.language().select(QStringLiteral("en"));
     journey.appServices().appearance.setRaw(QStringLiteral("system"));
 }
 

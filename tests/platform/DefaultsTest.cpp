@@ -232,7 +232,7 @@ TEST(Database, ADamagedFileIsKeptAsideAndANewDatabaseStarts) {
                 EXPECT_FALSE(defaults.contains(QStringLiteral("key.0")));
                 defaults.setText(QStringLiteral("tavlin.language"), QStringLiteral("de"));
                 defaults.flush();
-                EXPECT_EQ(storage.takeDatabaseNotice(), database.setAsidePath());
+                EXPECT_EQ(storage.takeDatabaseNotice(), (DatabaseSetAside{database.setAsidePath(), false}));
             }
             Database reopened(path, storage);
             EXPECT_EQ(Defaults(reopened).text(QStringLiteral("tavlin.language")), QStringLiteral("de"));

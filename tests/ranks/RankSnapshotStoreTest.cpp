@@ -5,11 +5,14 @@
 #include "platform/Database.h"
 #include "platform/Defaults.h"
 #include "platform/StorageStatus.h"
+#include "tests/ranks/OlderRankHistory.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -62,6 +65,27 @@ protected:
         QFile saved(file());
         ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
         saved.write(bytes);
+    }
+
+    // One number the database gives for `sql`, read after every job queued before.
+    qint64 queryNumber(const QString& sql) {
+        qint64 value = -1;
+        database->runNow([&](QSqlDatabase& db) {
+            QSqlQuery query(db);
+            if (query.exec(sql) && query.next())
+                value = query.value(0).toLongLong();
+        });
+        return value;
+    }
+    // What the figures are, read from the whole table.
+    void expectFiguresOfTheWholeTable(RankSnapshotStore& store) {
+        EXPECT_EQ(test::runTask(store.entryCount()),
+                  queryNumber(QStringLiteral("SELECT coalesce(sum(rowCount), 0) FROM rank_batches")));
+        EXPECT_EQ(test::runTask(store.byteSize()),
+                  queryNumber(QStringLiteral(
+                      "SELECT coalesce(sum(pgsize), 0) FROM dbstat WHERE name IN ('rank_batches', "
+                      "'rank_batches_by_chart', 'rank_batches_by_time') AND (ncell > 0 OR pagetype = "
+                      "'overflow')")));
     }
 
     // Work the stores cancelled on their way out resumes, and ends, on the event loop.
@@ -259,4 +283,56 @@ TEST_F(RankSnapshotStoreTest, AnOlderFileThatCannotBeReadIsMovedAsideNotLost) {
         QDir(folder()).entryList({QStringLiteral("snapshots-corrupted-*.json")}, QDir::Dirs | QDir::Files);
     ASSERT_EQ(aside.size(), 1);
     EXPECT_TRUE(QFile::exists(folder() + QLatin1Char('/') + aside.front() + QStringLiteral("/kept")));
+}
+
+// The figures come from running totals and the file's page counts, and stay what reading the whole table
+// gives: after batches of every size, a prune, other tables growing beside them, and a clear.
+TEST_F(RankSnapshotStoreTest, TheFiguresStayThoseOfTheWholeTable) {
+    auto store = open();
+    expectFiguresOfTheWholeTable(*store);
+    for (int batch = 0; batch < 30; ++batch) {
+        std::vector<RankingApp> rows;
+        for (int app = 0; app < 1 + batch * 20; ++app)
+            rows.push_back(row(QString::number(1'000'000 + app * 7 + batch), app + 1));
+        record(*store, rows, start.addDays(batch - 40));
+    }
+    database->runNow([](QSqlDatabase& db) {
+        QSqlQuery other(db);
+        other.exec(QStringLiteral("CREATE TABLE beside (value BLOB)"));
+        other.exec(QStringLiteral("INSERT INTO beside VALUES (randomblob(200000))"));
+    });
+    expectFiguresOfTheWholeTable(*store);
+    test::runTask(store->applyHistoryDays(25));
+    expectFiguresOfTheWholeTable(*store);
+    EXPECT_GT(test::runTask(store->entryCount()), 0);
+    test::runTask(store->clear());
+    expectFiguresOfTheWholeTable(*store);
+    EXPECT_EQ(test::runTask(store->byteSize()), 0);
+    record(*store, chart({"a", "b"}), start);
+    EXPECT_EQ(test::runTask(store->entryCount()), 2) << "the totals are kept again after a clear";
+    expectFiguresOfTheWholeTable(*store);
+}
+
+// A history kept before the totals existed is counted a few hundred batches at a time: the database thread
+// answers the other requests meanwhile, and batches written or pruned during the count are counted right.
+TEST_F(RankSnapshotStoreTest, AnOlderHistoryIsCountedWhileOtherRequestsAreAnswered) {
+    constexpr qint64 olderBatches = 300'000;
+    test::writeRankHistoryWithoutTotals(*database, olderBatches, start.toSecsSinceEpoch());
+    auto store = open();
+    test::runTask(store->rankHistory(QStringLiteral("us"), ChartFeed::free, 0));
+
+    test::TaskOutcome<qint64> counted;
+    auto counting = test::watchTask(store->entryCount(), counted);
+    test::TaskOutcome<QHash<QString, std::vector<std::int64_t>>> series;
+    auto reading = test::watchTask(store->rankHistory(QStringLiteral("us"), ChartFeed::free, 0), series);
+    ASSERT_TRUE(test::spinUntil([&] { return series.finished; }));
+    EXPECT_FALSE(counted.finished) << "the other request waited for the whole count";
+
+    record(*store, chart({"a", "b", "c"}), start);
+    test::runTask(store->applyHistoryDays(1));
+    ASSERT_FALSE(counted.finished);
+    ASSERT_TRUE(test::spinUntil([&] { return counted.finished; }, 120'000));
+    EXPECT_EQ(counted.take(), queryNumber(QStringLiteral("SELECT sum(rowCount) FROM rank_batches")));
+    EXPECT_LT(counted.take(), olderBatches * 100);
+    expectFiguresOfTheWholeTable(*store);
 }

@@ -70,10 +70,10 @@ QString intervalTitle(CacheSettingsStore::RefreshInterval interval) {
     return {};
 }
 
-View usageText(const CacheUsage& usage, bool isLoading) {
-    if (isLoading)
+View usageText(const std::optional<CacheUsage>& usage) {
+    if (!usage)
         return View(new Spinner(12));
-    return Text{fileSizeText(usage.bytes, localized("Zero kB")), Font::body.digits(), Color::textSecondary}
+    return Text{fileSizeText(usage->bytes, localized("Zero kB")), Font::body.digits(), Color::textSecondary}
         .lines(1);
 }
 
@@ -145,19 +145,22 @@ CacheSettingsSection::CacheSettingsSection(CacheSettingsStore& settings, CacheSt
         }
         const bool busy = shown.isLoading || shown.isClearing;
         std::vector<View> rows{
-            FormRow{localized("Cache"), usageText(total, shown.isLoading)}.symbol("internaldrive")};
+            FormRow{localized("Cache"), usageText(shown.isLoading ? std::nullopt : std::optional(total))}
+                .symbol("internaldrive")};
         for (const CacheCategory category : allCacheCategories) {
             const CacheUsage usage = shown.usages.value(category);
             auto* trash = new TileButtonView("trash", localized("Clear"), false);
             trash->setObjectName(QStringLiteral("clear-") + rawValue(category));
             trash->setEnabled(!busy && usage.bytes > 0);
             connect(trash, &QAbstractButton::clicked, this, [this, category] { confirmClear(category); });
-            QWidget* row = Row{{.spacing = 8, .align = Align::center, .padding = Insets::symmetric(0, 6)},
-                               label(title(category), symbolOf(category)),
-                               Stretch{},
-                               usageText(usage, shown.isLoading),
-                               View(trash)}
-                               .build();
+            QWidget* row =
+                Row{{.spacing = 8, .align = Align::center, .padding = Insets::symmetric(0, 6)},
+                    label(title(category), symbolOf(category)),
+                    Stretch{},
+                    usageText(shown.isLoading && !shown.usages.contains(category) ? std::nullopt
+                                                                                  : std::optional(usage)),
+                    View(trash)}
+                    .build();
             row->setObjectName(QStringLiteral("cacheRow-") + rawValue(category));
             if (usage.bytes > 0)
                 attachContextMenu(row, [this, category] {
@@ -232,10 +235,16 @@ void CacheSettingsSection::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
 }
 
+// Each category is shown once it is measured, so that a slow one (a long rank history counted for the
+// first time, a large folder) holds back none of the others.
 void CacheSettingsSection::refreshUsage() {
     measuring_.stop();
     measuring_.spawn([this](std::stop_token token) -> Task<void> {
-        shown_.usages = co_await CacheMaintenance::categoryUsages(stores_, token);
+        shown_.usages = co_await CacheMaintenance::categoryUsages(
+            stores_, token, [this](CacheCategory category, const CacheUsage& usage) {
+                shown_.usages.insert(category, usage);
+                apply();
+            });
         shown_.isLoading = false;
         apply();
         Q_EMIT measured();

@@ -45,8 +45,8 @@ public:
     static QString title(CacheCategory category);
 
     struct Shown {
-        QHash<CacheCategory, CacheUsage> usages;
-        bool isLoading = true;
+        QHash<CacheCategory, CacheUsage> usages; // those measured so far, until the first measurement ends
+        bool isLoading = true;                   // until every category has been measured once
         bool isClearing = false;
         CacheSettingsStore::RefreshInterval interval = CacheSettingsStore::RefreshInterval::thirtyMinutes;
         friend bool operator==(const Shown&, const Shown&) = default;

@@ -10,8 +10,10 @@
 #include "store/AppReview.h"
 #include "store/CacheSettingsStore.h"
 #include "tests/maintenance/CacheStoresFixture.h"
+#include "tests/ranks/OlderRankHistory.h"
 #include "tests/support/RunTask.h"
 #include "ui/kit/Button.h"
+#include "ui/kit/StateViews.h"
 
 #include <QAbstractButton>
 #include <QRegularExpression>
@@ -57,6 +59,43 @@ TEST(CacheSettingsSection, ClearAllRunsToItsEndWhenThePageGoesMeanwhile) {
     QTest::mouseClick(confirm, Qt::LeftButton);
     delete section; // the page goes while the categories are being cleared
     EXPECT_TRUE(test::spinUntil([&] { return reviews.entryCount() == 0; }, 10000));
+}
+
+// A long rank history counted for the first time holds back only its own row: the other categories show
+// their sizes as soon as they are measured.
+TEST(CacheSettingsSection, EachCategoryShowsItsSizeOnceMeasured) {
+    test::CacheStoresFixture home;
+    CacheSettingsStore settings(home.defaults);
+    TaskScope clearing;
+    Database olderFile(home.folder.path() + QStringLiteral("/older.sqlite"), home.storage);
+    test::writeRankHistoryWithoutTotals(olderFile, 300'000, QDateTime::currentSecsSinceEpoch());
+    RankSnapshotStore history(olderFile, home.defaults);
+    CacheStores stores = home.stores();
+    CacheStores withOlderHistory{stores.missions, stores.treasure, stores.launches,     stores.icons,
+                                 stores.images,   stores.defaults, stores.descriptions, stores.charts,
+                                 history,         stores.reviews};
+
+    QWidget window;
+    auto* section =
+        new CacheSettingsSection(settings, withOlderHistory, clearing, [](const QString&) {}, &window);
+    window.resize(700, 700);
+    section->resize(700, 700);
+    window.show();
+    const auto spins = [section](CacheCategory category) {
+        auto* row = section->findChild<QWidget*>(QStringLiteral("cacheRow-") + rawValue(category));
+        return row && row->findChild<kit::Spinner*>();
+    };
+    const auto othersShown = [&] {
+        return std::ranges::none_of(allCacheCategories, [&](CacheCategory category) {
+            return category != CacheCategory::history && spins(category);
+        });
+    };
+    ASSERT_TRUE(test::spinUntil(othersShown, 20000));
+    EXPECT_TRUE(spins(CacheCategory::history));
+    EXPECT_TRUE(section->shown().isLoading);
+    ASSERT_TRUE(test::spinUntil([&] { return !section->shown().isLoading; }, 120000));
+    EXPECT_FALSE(spins(CacheCategory::history));
+    EXPECT_GT(section->shown().usages.value(CacheCategory::history).bytes, 0);
 }
 
 // "Zero kB" beside "12 kB": in every language the empty cache is written with the unit its neighbours have.
