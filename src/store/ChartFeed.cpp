@@ -2,6 +2,7 @@
 #include "store/ChartFeed.h"
 
 #include "language/Localized.h"
+#include "store/AppGenre.h"
 
 namespace tavlin {
 
@@ -109,6 +110,11 @@ QString localizedName(ChartFeed feed) {
 
 QString localizedName(NewReleaseFeed variant) {
     return localized(title(variant));
+}
+
+QString chartTitle(ChartFeed feed, const AppGenre& genre) {
+    const QString scope = genre.id == 0 ? localized("Overall") : genre.localizedName();
+    return scope + QStringLiteral(" \u00B7 ") + localizedName(feed);
 }
 
 } // namespace tavlin

@@ -9,6 +9,8 @@
 
 namespace tavlin {
 
+struct AppGenre;
+
 enum class ChartFeed { free, paid, grossing, rising, newReleases };
 enum class NewReleaseFeed { all, free, paid };
 
@@ -32,5 +34,8 @@ QString titleKey(NewReleaseFeed variant);
 // The title in the interface language, looked up afresh at every call.
 QString localizedName(ChartFeed feed);
 QString localizedName(NewReleaseFeed variant);
+// The chart's title in the interface language, its category before its kind: "Health & Fitness · Free",
+// "Overall · Top Grossing" for all categories together.
+QString chartTitle(ChartFeed feed, const AppGenre& genre);
 
 } // namespace tavlin

@@ -89,6 +89,28 @@ inline QString comparable(QString text) {
     return text.normalized(QString::NormalizationForm_KC).remove(ignored);
 }
 
+// The words of a reader's copy, each comparable: letters set apart too unevenly copy as words of their own.
+inline QStringList copiedWords(const QString& path) {
+    QStringList words;
+    for (const QString& word : runTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")})
+                                   .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        words << comparable(word);
+    return words;
+}
+
+// The words of a letter-spaced heading that a reader's copy does not hold whole. Arabic words are drawn
+// unspaced, and copied with their marks in drawing order: they are not looked at here.
+inline QStringList brokenHeadingWords(const QStringList& copied, const QStringList& headings) {
+    static const QRegularExpression arabic(QStringLiteral("\\p{Arabic}"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
+    QStringList broken;
+    for (const QString& heading : headings)
+        for (const QString& word : heading.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            if (!word.contains(arabic) && !copied.contains(comparable(word)))
+                broken << word;
+    return broken;
+}
+
 // All the text in reading order, pages joined by a form feed.
 inline QString readText(const QString& path) {
     return runTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")});

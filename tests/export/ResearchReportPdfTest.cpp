@@ -263,14 +263,16 @@ TEST(ResearchReportPdf, theChartsAndVerdictsAreLabelledInEveryScript) {
         for (const QString& label : expected)
             for (const QString& word : label.split(QLatin1Char(' '), Qt::SkipEmptyParts))
                 EXPECT_TRUE(copied.contains(comparable(word))) << language << ": " << label.toStdString();
-        // A reader's copy, which takes wide letter gaps for spaces, sees each verdict as one word.
-        QStringList copiedWords;
-        for (const QString& word : test::runTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")})
-                                       .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-            copiedWords << comparable(word);
-        for (const QString& verdict : {localized("PASS"), localized("REJECT")})
-            EXPECT_TRUE(copiedWords.contains(comparable(verdict)))
-                << language << ": " << verdict.toStdString();
+        // Every letter-spaced heading copies as its words.
+        QStringList headings{QStringLiteral("TAVLIN ONLINE"), localized("PASS"), localized("REJECT"),
+                             localized("Axis").toUpper()};
+        for (const char* key :
+             {"Research brief", "What to build", "Target user", "Differentiators", "Capability radar",
+              "Per-axis readings", "Opportunity quadrant", "KANO requirement quadrants", "Key assertions",
+              "Audit", "AI generated", "Product charter & go-to-market", "Product definition & naming",
+              "Tech stack"})
+            headings << localized(key).toUpper();
+        EXPECT_EQ(test::brokenHeadingWords(test::copiedWords(path), headings), QStringList()) << language;
     }
     LanguageBundle::shared().setActiveCode(QStringLiteral("en"));
 }

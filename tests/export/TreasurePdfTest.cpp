@@ -95,11 +95,18 @@ TEST(TreasurePdf, theGenreAndTheRegionCountsAreTheLanguagesOwn) {
                  {"ja", QStringLiteral("旅行")}};
     for (const auto& [language, genre] : cases) {
         LanguageBundle::shared().setActiveCode(QString::fromLatin1(language));
-        const QString text =
-            readText(test::writeSample(TreasurePdf::render(travel, QImage()),
-                                       QStringLiteral("treasure-%1.pdf").arg(QString::fromLatin1(language))));
+        const QString path =
+            test::writeSample(TreasurePdf::render(travel, QImage()),
+                              QStringLiteral("treasure-%1.pdf").arg(QString::fromLatin1(language)));
+        const QString text = readText(path);
         const QString copied = comparable(text);
         EXPECT_TRUE(copied.contains(comparable(genre))) << language;
+        // Every letter-spaced heading copies as its words.
+        QStringList headings{QStringLiteral("TAVLIN ONLINE"), genre};
+        for (const char* key :
+             {"Review Treasure Report", "Top Signals", "Quadrants", "Regions", "Reviews", "Average Rating"})
+            headings << localized(key).toUpper();
+        EXPECT_EQ(test::brokenHeadingWords(test::copiedWords(path), headings), QStringList()) << language;
         // Arabic copies a figure apart from its words, so there the words and the figure are looked for.
         for (const qint64 count : {4, 1}) {
             const QString regions = localizedCount("%lld Region", "%lld Regions", count);

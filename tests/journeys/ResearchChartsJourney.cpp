@@ -8,9 +8,11 @@
 #include "language/LanguageStore.h"
 #include "language/Localized.h"
 #include "tests/journeys/Journey.h"
+#include "ui/kit/Pressable.h"
 #include "ui/kit/ScrollPage.h"
 #include "ui/kit/Surface.h"
 #include "ui/kit/TagCapsule.h"
+#include "ui/kit/Text.h"
 #include "ui/research/AIGateACard.h"
 #include "ui/research/AILandscapeCard.h"
 #include "ui/research/AIMetadataCard.h"
@@ -273,5 +275,111 @@ TEST(ResearchChartsJourney, TheReportChartsFitBothWindowSizesInBothLooks) {
         test::drainEvents();
         journey.screenshot(QStringLiteral("research-charts-opportunity-ar"));
     }
+    journey.language().select(QStringLiteral("en"));
+}
+
+namespace {
+
+MissionCompetitor gateRival(const char* id, const char* name, std::int64_t rank,
+                            std::optional<MissionRankChart> chart, std::optional<double> rating,
+                            MissionCompetitorReason reason) {
+    MissionCompetitor rival;
+    rival.appId = QString::fromLatin1(id);
+    rival.name = QString::fromUtf8(name);
+    rival.rank = rank;
+    rival.rankChart = std::move(chart);
+    rival.averageRating = rating;
+    rival.reason = reason;
+    return rival;
+}
+
+// Rivals of one scan: two fourth places of different charts, a long chart name, one found only by a
+// search, and one from a mission saved before ranks named their chart.
+std::vector<MissionCompetitor> gateRivals() {
+    const auto chart = [](const char* feed, std::int64_t genre) {
+        return MissionRankChart{QString::fromLatin1(feed), genre};
+    };
+    std::vector<MissionCompetitor> rivals{
+        gateRival("11", "Streaks: Habit Tracker", 4, chart("free", 6013), 4.75,
+                  MissionCompetitorReason::chartLeader),
+        gateRival("12", "Habit Tracker Pro", 4, chart("paid", 6013), 4.25,
+                  MissionCompetitorReason::chartLeader),
+        gateRival("13", "Daily Planner & Focus Timer for Students", 57, chart("grossing", 6008), std::nullopt,
+                  MissionCompetitorReason::reviewVolume),
+        gateRival("14", "Tiny Habits", 0, std::nullopt, 4.8, MissionCompetitorReason::keywordMatch),
+        gateRival("15", "Old Mission Rival", 9, std::nullopt, 3.5, MissionCompetitorReason::highRating)};
+    rivals[0].matchedTerms = {QStringLiteral("habit tracker"), QStringLiteral("streaks"),
+                              QStringLiteral("daily routine planner")};
+    rivals[3].matchedTerms = {QStringLiteral("habit tracker")};
+    rivals[1].fitReason = QStringLiteral("Same paid niche, strongest reviews on reminders.");
+    return rivals;
+}
+
+} // namespace
+
+// Each rival's rank reads with the chart it is from, in the interface language, whole, with its rating
+// whole beside it, from 960 to 1920 px, in both looks.
+TEST(ResearchChartsJourney, TheRivalGateNamesTheChartOfEachRank) {
+    const std::vector<MissionCompetitor> rivals = gateRivals();
+    AIGateACard* gate = nullptr;
+    Journey journey({ShellSection{AppTab::aiProductManager, [&](const PageContext& context) {
+                                      gate = new AIGateACard(context.services.desktop().images,
+                                                             {[](const MissionCompetitor&) {},
+                                                              [](QString) -> Task<bool> { co_return false; },
+                                                              [] {}, [] {}});
+                                      AIGateACard::Inputs inputs;
+                                      inputs.competitors = rivals;
+                                      inputs.selected = {true, true, true, false, true};
+                                      inputs.canConfirm = true;
+                                      inputs.rememberedCount = 2;
+                                      gate->setInputs(inputs);
+                                      return kit::ScrollPage{{.padding = kit::Insets::symmetric(16, 16),
+                                                              .name = QStringLiteral("gatePage")},
+                                                             kit::View(gate)}
+                                          .build();
+                                  }}});
+    for (const char* language : {"en", "de", "ar", "ja"}) {
+        if (journey.language().code() != QLatin1String(language)) {
+            gate = nullptr;
+            journey.language().select(QString::fromLatin1(language));
+        }
+        ASSERT_TRUE(spinUntil([&] { return gate && gate->isVisible(); })) << language;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_NE(rivals[0].rankText(), rivals[1].rankText()) << language;
+        EXPECT_EQ(rivals[3].rankText(), QStringLiteral("#\u2014"));
+        for (const QSize size : {QSize(960, 620), QSize(1180, 800), QSize(1400, 900), QSize(1920, 1080)})
+            for (const auto* look : {"light", "dark"}) {
+                journey.appServices().appearance.setRaw(QString::fromLatin1(look));
+                journey.window().resize(size);
+                test::drainEvents();
+                const auto rows = gate->findChild<QWidget*>(QStringLiteral("rivalRows"))
+                                      ->findChildren<kit::PressableBase*>();
+                ASSERT_EQ(std::size_t(rows.size()), rivals.size());
+                for (std::size_t i = 0; i < rivals.size(); ++i) {
+                    const kit::TextView* rank = nullptr;
+                    const kit::TextView* rating = nullptr;
+                    for (const auto* text : rows[qsizetype(i)]->findChildren<kit::TextView*>()) {
+                        if (text->text() == rivals[i].rankText())
+                            rank = text;
+                        if (text->text() == AIGateACard::ratingText(rivals[i].averageRating))
+                            rating = text;
+                    }
+                    ASSERT_TRUE(rank && rating) << language << " " << i;
+                    const QRect row = rows[qsizetype(i)]->rect();
+                    const QRect shown(rating->mapTo(rows[qsizetype(i)], QPoint()), rating->size());
+                    const QRect ranked(rank->mapTo(rows[qsizetype(i)], QPoint()), rank->size());
+                    EXPECT_GE(rating->width(), rating->sizeHint().width()) << language << " " << i;
+                    EXPECT_TRUE(row.contains(shown)) << language << " " << i;
+                    EXPECT_LE(std::min(std::abs(shown.left() - ranked.right()),
+                                       std::abs(ranked.left() - shown.right())),
+                              8)
+                        << language << " " << i << ": the rating stands beside the rank";
+                    EXPECT_GE(rank->width(), rank->sizeHint().width())
+                        << language << " " << size.width() << " " << rank->text().toStdString();
+                }
+                journey.screenshot(QStringLiteral("research-gate-%1").arg(QString::fromLatin1(language)));
+            }
+    }
+    journey.appServices().appearance.setRaw(QStringLiteral("light"));
     journey.language().select(QStringLiteral("en"));
 }

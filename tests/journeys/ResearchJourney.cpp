@@ -201,6 +201,11 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
     journey.screenshotsInEveryLook(QStringLiteral("research-rivals"));
     auto rows = journey.find(QStringLiteral("rivalRows"))->findChildren<kit::PressableBase*>();
     ASSERT_EQ(std::size_t(rows.size()), scouted.size());
+    // Each rank the scan found is shown with the chart it is from.
+    for (const MissionCompetitor& rival : scouted) {
+        EXPECT_EQ(rival.rank >= 1, rival.rankChart.has_value()) << rival.name.toStdString();
+        EXPECT_TRUE(shows(gate, rival.rankText())) << rival.rankText().toStdString();
+    }
     rows[0]->click();
     ASSERT_TRUE(spinUntil([&] { return pipeline.excludedCompetitorIDs().contains(scouted[0].appId); }));
     // An app of the store that scouting did not bring, added by its link.

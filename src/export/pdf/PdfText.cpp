@@ -41,7 +41,9 @@ QFont PdfText::font(const TextStyle& style) {
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(units(std::clamp(style.size, 0.1, 400.0))))));
     font.setWeight(style.weight);
     font.setHintingPreference(QFont::PreferNoHinting);
-    font.setKerning(true);
+    // A reader's copy takes a letter gap wider than a tenth of the size for a space, unless every gap of the
+    // line is the same: letter-spaced text is set without pair kerning, so that it copies as its words.
+    font.setKerning(style.kern == 0);
     if (style.kern != 0)
         font.setLetterSpacing(QFont::AbsoluteSpacing, units(style.kern));
     return font;
@@ -173,8 +175,10 @@ QList<QTextLayout::FormatRange> TextBlock::formats(const std::vector<bool>& plai
             while (end < run.start + run.length && isPlain(end) == isPlain(start))
                 ++end;
             QFont font = PdfText::font(run.style);
-            if (run.style.kern != 0 && joinsLetters(QStringView(text_).sliced(start, end - start)))
+            if (run.style.kern != 0 && joinsLetters(QStringView(text_).sliced(start, end - start))) {
                 font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+                font.setKerning(true);
+            }
             if (isPlain(start))
                 font.setStyleStrategy(QFont::PreferNoShaping);
             QTextCharFormat format;

@@ -347,10 +347,9 @@ private:
                      left, y() - 15, width);
         for (const AuditVerdict& verdict : report_.verdicts) {
             const bool passed = verdict.outcome == AuditVerdict::Outcome::pass;
-            // Spaced a little less than a word gap, so the verdict copies as one word.
             const TextBlock label(
                 passed ? localized("PASS") : localized("REJECT"),
-                TextStyle::of(7.2, QFont::Bold, true, passed ? PdfInk::accentDeep() : PdfInk::danger(), 0.5));
+                TextStyle::of(7.2, QFont::Bold, true, passed ? PdfInk::accentDeep() : PdfInk::danger(), 0.8));
             // A verdict word longer than the column moves the texts beside it rather than breaking in two.
             const qreal textX = std::max<qreal>(90, std::ceil(left + label.naturalSize().width() + 8));
             const qreal textWidth = left + width - textX;

@@ -35,13 +35,18 @@ std::optional<std::int64_t> genreIdOf(const RankingApp& app) {
     return std::nullopt;
 }
 
+struct ChartPlace {
+    std::int64_t rank = 0;
+    MissionRankChart chart;
+};
+
 // What the recall saw: the first row of each app in the order first seen, its search hits and its best
-// chart position.
+// chart position, with the chart it is from (on a tie the chart read first).
 struct RecallPool {
     std::vector<RankingApp> apps;
     std::map<QString, std::size_t> index;
     std::map<QString, std::int64_t> searchHits;
-    std::map<QString, std::int64_t> bestChartRank;
+    std::map<QString, ChartPlace> bestChartPlace;
 
     void add(const RankingApp& app) {
         if (index.try_emplace(app.appId, apps.size()).second)
@@ -68,8 +73,9 @@ std::vector<MissionCompetitor> scoreSubstitutes(const RecallPool& pool, const st
         const auto hits = pool.searchHits.find(app.appId);
         if (hits == pool.searchHits.end() && matched == 0)
             continue;
-        const auto chart = pool.bestChartRank.find(app.appId);
-        const std::int64_t bestRank = chart == pool.bestChartRank.end() ? 0 : chart->second;
+        const auto place = pool.bestChartPlace.find(app.appId);
+        const bool charted = place != pool.bestChartPlace.end();
+        const std::int64_t bestRank = charted ? place->second.rank : 0;
 
         double score =
             hits != pool.searchHits.end() ? 15.0 * double(std::min<std::int64_t>(hits->second, 3)) : 15.0;
@@ -90,7 +96,11 @@ std::vector<MissionCompetitor> scoreSubstitutes(const RecallPool& pool, const st
             reason = MissionCompetitorReason::reviewVolume;
         else if (app.averageRating && *app.averageRating >= 4.5)
             reason = MissionCompetitorReason::highRating;
-        scored.push_back({MissionCompetitor::of(app, app.rank, reason), score});
+        // The rank shown is the one the reason and the score went by.
+        scored.push_back(
+            {MissionCompetitor::of(app, bestRank, charted ? std::optional(place->second.chart) : std::nullopt,
+                                   reason),
+             score});
     }
     std::stable_sort(scored.begin(), scored.end(), [](const ScoredSubstitute& a, const ScoredSubstitute& b) {
         if (a.score != b.score)
@@ -200,7 +210,7 @@ Task<AnchorResolution> CompetitorAnchorResolver::resolve(MissionAnchorHint hint,
         co_await recallSubstitutes(profile, *match, anchorGenreId, *foundIn, token);
 
     AnchorResolution resolution{
-        {MissionCompetitor::of(*match, match->rank, MissionCompetitorReason::anchorTarget)},
+        {MissionCompetitor::of(*match, match->rank, std::nullopt, MissionCompetitorReason::anchorTarget)},
         foundIn->code(),
         anchorGenreId,
         profile.productType};
@@ -229,10 +239,12 @@ CompetitorAnchorResolver::recallSubstitutes(MissionProductProfile profile, Ranki
                 token);
             if (!chart)
                 continue;
+            const MissionRankChart read{rawValue(marketFeeds[i]), genre->id};
             for (const RankingApp& app : chart->apps) {
-                const auto [best, inserted] = pool.bestChartRank.try_emplace(app.appId, app.rank);
-                if (!inserted)
-                    best->second = std::min(best->second, app.rank);
+                const auto [best, inserted] =
+                    pool.bestChartPlace.try_emplace(app.appId, ChartPlace{app.rank, read});
+                if (!inserted && app.rank < best->second.rank)
+                    best->second = {app.rank, read};
                 pool.add(app);
             }
         }

@@ -27,7 +27,7 @@ public:
     void merge(const RankingApp& row) {
         const auto [found, inserted] = index_.try_emplace(row.appId, entries_.size());
         if (inserted) {
-            entries_.push_back({row, 0});
+            entries_.push_back({row, 0, std::nullopt});
             return;
         }
         RankingApp& pooled = entries_[found->second].app;
@@ -38,10 +38,14 @@ public:
         if (!pooled.genreId)
             pooled.genreId = row.genreId;
     }
-    void mergeChartRow(const RankingApp& row) {
+    // A tie keeps the chart read first.
+    void mergeChartRow(const RankingApp& row, const MissionRankChart& chart) {
         merge(row);
-        std::int64_t& best = entries_[index_.at(row.appId)].bestChartRank;
-        best = best == 0 ? row.rank : std::min(best, row.rank);
+        CompetitorPoolEntry& entry = entries_[index_.at(row.appId)];
+        if (entry.bestChartRank == 0 || row.rank < entry.bestChartRank) {
+            entry.bestChartRank = row.rank;
+            entry.bestChart = chart;
+        }
     }
     std::vector<CompetitorPoolEntry> takeEntries() { return std::move(entries_); }
 
@@ -66,8 +70,8 @@ MissionCompetitorReason reasonFor(const CompetitorCandidateScore& candidate, Mis
 }
 
 MissionCompetitor competitorOf(const CompetitorCandidateScore& candidate, MissionIntent intent) {
-    return MissionCompetitor::of(candidate.app, candidate.rank, reasonFor(candidate, intent),
-                                 candidate.matchedTerms);
+    return MissionCompetitor::of(candidate.app, candidate.rank, candidate.rankChart,
+                                 reasonFor(candidate, intent), candidate.matchedTerms);
 }
 
 Task<std::vector<RankingApp>> searchOrNothing(const TavlinOnlineAPIService& api, QString term,
@@ -155,8 +159,9 @@ Task<CompetitorScanResult> CompetitorScanner::scan(MissionTerms terms, std::stop
         try {
             const ChartResult chart = co_await charts_->chart(region, jobs[i].second, jobs[i].first,
                                                               NewReleaseFeed::all, false, 20s, token);
+            const MissionRankChart read{rawValue(jobs[i].second), jobs[i].first.id};
             for (const RankingApp& row : chart.apps)
-                pool.mergeChartRow(row);
+                pool.mergeChartRow(row, read);
         } catch (const StoreError&) {
         } catch (const Cancelled&) {
             if (token.stop_requested())

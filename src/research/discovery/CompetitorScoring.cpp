@@ -154,8 +154,8 @@ std::vector<CompetitorCandidateScore> CompetitorScoring::score(const std::vector
                           [&](const auto& range) { return anyIn(found, range.first, range.second); }));
         const double score =
             candidateScore(entry, matched.size(), genreMatches(app, genreSet), constraintHits, terms);
-        candidates.push_back(
-            {app, entry.bestChartRank, std::int64_t(matched.size()), std::move(matched), score});
+        candidates.push_back({app, entry.bestChartRank, entry.bestChart, std::int64_t(matched.size()),
+                              std::move(matched), score});
     }
     std::stable_sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) {
         if (a.score != b.score)

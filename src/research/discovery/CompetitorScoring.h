@@ -7,6 +7,7 @@
 // runs on the worker pool: every term is prepared once, and every app's text is built and read once.
 
 #include "research/discovery/CompetitorCandidateScore.h"
+#include "research/model/MissionCompetitor.h"
 #include "research/model/MissionTerms.h"
 
 #include <set>
@@ -16,7 +17,8 @@ namespace tavlin {
 
 struct CompetitorPoolEntry {
     RankingApp app;
-    std::int64_t bestChartRank = 0; // 0 when the app was in no chart
+    std::int64_t bestChartRank = 0;            // 0 when the app was in no chart
+    std::optional<MissionRankChart> bestChart; // the chart of `bestChartRank`
 };
 
 namespace CompetitorScoring {

@@ -4,6 +4,8 @@
 #include "core/JsonCodec.h"
 #include "core/Numbers.h"
 #include "language/Localized.h"
+#include "store/AppGenre.h"
+#include "store/ChartFeed.h"
 #include "store/RankingApp.h"
 
 namespace tavlin {
@@ -32,7 +34,16 @@ QString displayText(MissionCompetitorReason reason) {
     return localized(reasonTexts[static_cast<std::size_t>(reason)]);
 }
 
+std::optional<QString> MissionRankChart::title() const {
+    const auto kind = chartFeedFromRaw(feed);
+    const auto genre = genreId >= 0 && genreId <= 100'000 ? AppGenre::genre(int(genreId)) : std::nullopt;
+    if (!kind || !genre)
+        return std::nullopt;
+    return chartTitle(*kind, *genre);
+}
+
 MissionCompetitor MissionCompetitor::of(const RankingApp& app, std::int64_t rank,
+                                        std::optional<MissionRankChart> rankChart,
                                         MissionCompetitorReason reason, std::vector<QString> matchedTerms) {
     return {app.appId,
             app.name,
@@ -41,6 +52,7 @@ MissionCompetitor MissionCompetitor::of(const RankingApp& app, std::int64_t rank
             app.artworkURLString,
             app.storeURLString,
             rank,
+            std::move(rankChart),
             app.averageRating,
             app.ratingCount,
             reason,
@@ -66,6 +78,14 @@ MissionCompetitor MissionCompetitor::withFitReason(const QString& note) const {
     return copy;
 }
 
+QString MissionCompetitor::rankText() const {
+    if (rank < 1)
+        return QStringLiteral("#\u2014");
+    const QString place = QStringLiteral("#") + QString::number(rank);
+    const std::optional<QString> chart = rankChart ? rankChart->title() : std::nullopt;
+    return chart ? place + QStringLiteral(" \u00B7 ") + *chart : place;
+}
+
 MissionCompetitor MissionCompetitor::fromJson(const boost::json::value& json) {
     const boost::json::object& object = json::detail::readObject(json);
     MissionCompetitor competitor;
@@ -76,6 +96,7 @@ MissionCompetitor MissionCompetitor::fromJson(const boost::json::value& json) {
     competitor.artworkURLString = json::memberOr<QString>(object, "artworkURLString", {});
     competitor.storeURLString = json::memberOr<QString>(object, "storeURLString", {});
     competitor.rank = json::memberOr<std::int64_t>(object, "rank", 0);
+    competitor.rankChart = json::memberOr<std::optional<MissionRankChart>>(object, "rankChart", std::nullopt);
     competitor.averageRating = json::memberOr<std::optional<double>>(object, "averageRating", std::nullopt);
     competitor.ratingCount = json::memberOr<std::optional<std::int64_t>>(object, "ratingCount", std::nullopt);
     competitor.reason =

@@ -6,6 +6,7 @@
 #include "research/discovery/MissionDirectionScorer.h"
 #include "research/discovery/MissionGenreVocabulary.h"
 #include "store/AppNameFormatter.h"
+#include "store/ChartFeed.h"
 #include "store/ChartService.h"
 #include "store/LookupMetadataStore.h"
 #include "store/StoreRegion.h"
@@ -71,10 +72,11 @@ Task<std::vector<MissionDirection>> MissionDirectionBuilder::build(ResearchExecu
         co_return {};
 
     std::vector<MissionCompetitor> apps;
-    for (const auto& entry : kept)
-        for (const Pick& pick : entry.second)
-            apps.push_back(
-                MissionCompetitor::of(pick.app, pick.app.rank, MissionCompetitorReason::keywordMatch));
+    for (const auto& [genre, genrePicks] : kept)
+        for (const Pick& pick : genrePicks)
+            apps.push_back(MissionCompetitor::of(pick.app, pick.app.rank,
+                                                 MissionRankChart{rawValue(ChartFeed::free), genre.id},
+                                                 MissionCompetitorReason::keywordMatch));
     const MissionMetadataDigest digest = co_await profiler_.profile(std::move(apps), code, token);
     std::map<QString, MissionMetadataProfile> profiles;
     for (const MissionMetadataProfile& profile : digest.profiles)

@@ -9,27 +9,18 @@
 
 namespace tavlin {
 
-namespace {
-
-QString boardTitle(const QString& scope, const QString& chart) {
-    return scope + QStringLiteral(" \u00B7 ") + chart;
-}
-
-} // namespace
-
 AppDetailRankViewModel::AppDetailRankViewModel(AppRankScanner& scanner, const RankingApp& app,
                                                const StoreRegion& region, QObject* parent)
     : QObject(parent)
     , scanner_(scanner)
     , appId_(app.appId) {
     const AppGenre allCategories{0, QStringLiteral("All Categories")};
-    options_.push_back({Board::overall, boardTitle(localized("Overall"), localized("Free")), ChartFeed::free,
+    options_.push_back(
+        {Board::overall, chartTitle(ChartFeed::free, allCategories), ChartFeed::free, allCategories});
+    options_.push_back({Board::grossing, chartTitle(ChartFeed::grossing, allCategories), ChartFeed::grossing,
                         allCategories});
-    options_.push_back({Board::grossing, boardTitle(localized("Overall"), localized("Top Grossing")),
-                        ChartFeed::grossing, allCategories});
     if (const auto genre = AppGenre::match(app.category); genre && genre->id != 0)
-        options_.push_back({Board::category, boardTitle(genre->localizedName(), localized("Free")),
-                            ChartFeed::free, *genre});
+        options_.push_back({Board::category, chartTitle(ChartFeed::free, *genre), ChartFeed::free, *genre});
 
     initialCodes_.append(region.code());
     for (const QString& code : StoreRegionCatalog::popularCodes())

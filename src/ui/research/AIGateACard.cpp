@@ -64,10 +64,6 @@ struct Faded {
 
 } // namespace
 
-QString AIGateACard::rankText(std::int64_t rank) {
-    return QStringLiteral("#") + (rank >= 1 ? QString::number(rank) : emDash);
-}
-
 QString AIGateACard::ratingText(std::optional<double> rating) {
     if (!rating || !std::isfinite(*rating) || *rating <= 0)
         return emDash;
@@ -171,14 +167,20 @@ AIGateACard::AIGateACard(ImageMemoryCache& images, Actions actions, QWidget* par
 AIGateACard::~AIGateACard() = default;
 
 View AIGateACard::row(const MissionCompetitor& competitor, bool kept) const {
-    std::vector<View> second{
-        View(Text{rankText(competitor.rank), Font::caption, Color::textSecondary}.lines(1)),
-        View(Text{ratingText(competitor.averageRating), Font::caption, Color::textTertiary}.lines(1))};
+    // The rank with its chart, and the rating beside it whole; the matched terms beside them where there is
+    // room, else under them.
+    View second = Row{
+        {.spacing = 4, .align = Align::center},
+        Text{competitor.rankText(), Font::caption, Color::textSecondary}.lines(1),
+        Unsqueezed{Text{ratingText(competitor.averageRating), Font::caption, Color::textTertiary}.lines(1)},
+        Stretch{}};
     if (!competitor.matchedTerms.empty())
-        second.emplace_back(
+        second = BesideOrBelow{
+            {.spacing = 4},
+            second,
             Row{{.spacing = 3, .align = Align::center},
                 SymbolIcon{"tag", 9, Color::textTertiary},
-                Text{termsText(competitor.matchedTerms), Font::caption, Color::textTertiary}.lines(1)});
+                Text{termsText(competitor.matchedTerms), Font::caption, Color::textTertiary}.lines(1)}};
     std::vector<View> first;
     if (competitor.reason == MissionCompetitorReason::anchorTarget)
         first.emplace_back(Text{QStringLiteral("\U0001F3AF"), Font::micro}.lines(1));
@@ -186,9 +188,8 @@ View AIGateACard::row(const MissionCompetitor& competitor, bool kept) const {
                             kept ? Color::textPrimary : Color::textSecondary}
                            .lines(1));
     first.emplace_back(Stretch{});
-    second.emplace_back(Stretch{});
     std::vector<View> text{View(Row{{.spacing = 3, .align = Align::center}, std::move(first)}),
-                           View(Row{{.spacing = 4, .align = Align::center}, std::move(second)})};
+                           View(Row{{.spacing = 0}, second, Stretch{}})};
     if (!competitor.fitReason.isEmpty())
         text.emplace_back(Text{competitor.fitReason, Font::caption, Color::textTertiary}.lines(1));
     const View content = Row{{.spacing = 8, .align = Align::center},

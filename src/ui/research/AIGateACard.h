@@ -52,8 +52,6 @@ public:
     bool isBusy() const { return inputs_.isAdding || isSubmitting_; }
     void submitLink();
 
-    // "#12", or "#—" without a rank.
-    static QString rankText(std::int64_t rank);
     // One decimal in the interface language ("4.6", de "4,6"), or "—" when absent or not above 0.
     static QString ratingText(std::optional<double> rating);
     // The first three terms joined by " · ".

@@ -82,7 +82,8 @@ TEST_F(AnchorResolving, RecallsSubstitutesFromChartsAndPeerSearches) {
     serveSearch(QStringLiteral("focus timer|us"),
                 {{10, "Focus Timer", "Stay on task.", 4.5, 800, 6007, "Calm Co"}});
     serveChart(chartPath("us", "topfreeapplications", 6007),
-               {{21, "Planner Deluxe"}, {22, "Photo Shop"}, {10, "Focus Timer"}});
+               {{21, "Planner Deluxe"}, {22, "Photo Shop"}, {10, "Focus Timer"}, {25, "Quick Memo"}});
+    serveChart(chartPath("us", "toppaidapplications", 6007), {{25, "Quick Memo"}, {21, "Planner Deluxe"}});
     serveSearch(QStringLiteral("Productivity"),
                 {{23, "Daily Productivity", "", 4.9, 9'999, 6007}, {10, "Focus Timer", "", 4.5, 800, 6007}});
     serveSearch(QStringLiteral("notes"), {{24, "Quick Notes", "", std::nullopt, std::nullopt, 6007},
@@ -97,16 +98,25 @@ TEST_F(AnchorResolving, RecallsSubstitutesFromChartsAndPeerSearches) {
     std::vector<QString> ids;
     for (const MissionCompetitor& competitor : resolution.competitors)
         ids.push_back(competitor.appId);
-    // 23: two hits and a term; 21: first in the chart, with "planner"; 24: a hit and a term; 25: two hits
-    // and no term; 22 is a chart-only app matching no term; the anchor is never its own substitute.
+    // 23: two hits and a term; 21: first in the chart, with "planner"; 25: two hits, no term, first in the
+    // paid chart; 24: a hit and a term; 22 is a chart-only app matching no term; the anchor is never its
+    // own substitute.
     ASSERT_EQ(ids, (std::vector<QString>{QStringLiteral("10"), QStringLiteral("23"), QStringLiteral("21"),
-                                         QStringLiteral("24"), QStringLiteral("25")}));
+                                         QStringLiteral("25"), QStringLiteral("24")}));
     EXPECT_EQ(resolution.competitors[0].reason, MissionCompetitorReason::anchorTarget);
     EXPECT_EQ(resolution.competitors[0].rank, 0);
     EXPECT_EQ(resolution.competitors[1].reason, MissionCompetitorReason::reviewVolume);
     EXPECT_EQ(resolution.competitors[2].reason, MissionCompetitorReason::chartLeader);
+    // A rival's rank is its best place, the one its reason and score went by, in the chart of that place.
+    const auto chart = [](const char* feed) { return MissionRankChart{QString::fromLatin1(feed), 6007}; };
     EXPECT_EQ(resolution.competitors[2].rank, 1);
-    // Two anchor searches, three charts (two of them missing) and three peer searches, one after another.
+    EXPECT_EQ(resolution.competitors[2].rankChart, chart("free"));
+    EXPECT_EQ(resolution.competitors[3].rank, 1);
+    EXPECT_EQ(resolution.competitors[3].rankChart, chart("paid"));
+    EXPECT_EQ(resolution.competitors[3].reason, MissionCompetitorReason::chartLeader);
+    EXPECT_EQ(resolution.competitors[4].rank, 0);
+    EXPECT_FALSE(resolution.competitors[4].rankChart);
+    // Two anchor searches, three charts (one of them missing) and three peer searches, one after another.
     EXPECT_EQ(searches().size(), 2u + 3u);
     EXPECT_EQ(pauses, 2 + 2);
 }

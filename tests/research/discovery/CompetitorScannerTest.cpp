@@ -34,7 +34,7 @@ CompetitorPoolEntry pooled(const char* id, const char* name, std::optional<doubl
     app.ratingCount = ratings;
     if (genre != 0)
         app.genreId = genre;
-    return {app, rank};
+    return {app, rank, std::nullopt};
 }
 
 CompetitorCandidateScore candidate(int id, std::int64_t rank) {
@@ -154,6 +154,38 @@ TEST_F(CompetitorScan, ReadsTheGenresChartsThenSearches) {
     EXPECT_EQ(searches()[0].query.queryItemValue(QStringLiteral("genreId")), QStringLiteral("6013"));
     EXPECT_FALSE(searches()[1].query.hasQueryItem(QStringLiteral("genreId")));
     EXPECT_EQ(pauses, 3 + 1);
+}
+
+// Each rival's rank is its best place in the scan's charts, named with that chart; a tie keeps the chart
+// read first, and an app only found by a search has no rank.
+TEST_F(CompetitorScan, EachRankNamesTheChartItIsFrom) {
+    serveChart(chartPath("us", "topfreeapplications", 6013),
+               {{41, "Habit Tracker Free"}, {43, "Habit Tracker Both"}}, 3);
+    serveChart(chartPath("us", "toppaidapplications", 6013),
+               {{42, "Habit Tracker Paid"}, {43, "Habit Tracker Both"}, {41, "Habit Tracker Free"}}, 3);
+    serveChart(chartPath("us", "topgrossingapplications", 6013), {{43, "Habit Tracker Both"}}, 60);
+    serveSearch(QStringLiteral("habit tracker"), {{44, "Habit Tracker Search", "", 4.8, 300, 6013}});
+    const CompetitorScanResult result = runPaced(scanner.scan(termsOf(list({"Habit Tracker"}), {6013}), {}));
+    ASSERT_EQ(result.competitors.size(), 4u);
+    const auto rival = [&](int id) {
+        for (const MissionCompetitor& found : result.competitors)
+            if (found.appId == QString::number(id))
+                return found;
+        ADD_FAILURE() << id << " is not among the rivals";
+        return MissionCompetitor{};
+    };
+    const auto chart = [](const char* feed) { return MissionRankChart{QString::fromLatin1(feed), 6013}; };
+    EXPECT_EQ(rival(41).rank, 4);
+    EXPECT_EQ(rival(41).rankChart, chart("free"));
+    EXPECT_EQ(rival(42).rank, 4);
+    EXPECT_EQ(rival(42).rankChart, chart("paid"));
+    EXPECT_EQ(rival(43).rank, 5);
+    EXPECT_EQ(rival(43).rankChart, chart("free"));
+    EXPECT_EQ(rival(41).rankText(), QStringLiteral("#4 \u00B7 Health & Fitness \u00B7 Free"));
+    EXPECT_EQ(rival(42).rankText(), QStringLiteral("#4 \u00B7 Health & Fitness \u00B7 Paid"));
+    EXPECT_EQ(rival(44).rank, 0);
+    EXPECT_FALSE(rival(44).rankChart);
+    EXPECT_EQ(rival(44).rankText(), QStringLiteral("#\u2014"));
 }
 
 TEST_F(CompetitorScan, AppsSeenOnlyInAChartTakeTheirRatingsFromTheLookupsAlreadyHeld) {

@@ -3,6 +3,7 @@
 
 #include "core/Json.h"
 #include "core/RawValue.h"
+#include "language/LanguageBundle.h"
 #include "research/model/CompetitorPreference.h"
 #include "research/model/MissionFailure.h"
 
@@ -50,6 +51,47 @@ TEST(MissionCompetitorTest, DecodesLenientlyAroundTheTwoRequiredKeys) {
     EXPECT_FALSE(json::decode<MissionCompetitor>(R"({"appId": 42, "name": "Notely"})"));
 }
 
+TEST(MissionCompetitorTest, AMissionSavedBeforeRanksNamedTheirChartShowsTheRankAlone) {
+    const auto saved = json::decode<MissionCompetitor>(R"({"appId": "42", "name": "Notely", "rank": 4})");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->rank, 4);
+    EXPECT_FALSE(saved->rankChart);
+    EXPECT_EQ(saved->rankText(), u"#4"_s);
+    const auto damaged = json::decode<MissionCompetitor>(
+        R"({"appId": "42", "name": "Notely", "rank": 4, "rankChart": {"genreId": "6013"}})");
+    ASSERT_TRUE(damaged);
+    EXPECT_FALSE(damaged->rankChart);
+}
+
+// The rank shown is the place in the chart it is from, named in the interface language, or none.
+TEST(MissionCompetitorTest, RankTextNamesTheChartOfTheRank) {
+    const struct {
+        std::int64_t rank;
+        std::optional<MissionRankChart> chart;
+        const char* language;
+        const char* text;
+    } cases[] = {
+        {12, std::nullopt, "en", "#12"},
+        {0, std::nullopt, "en", "#\u2014"},
+        {-3, MissionRankChart{u"free"_s, 6013}, "en", "#\u2014"},
+        {4, MissionRankChart{u"free"_s, 6013}, "en", "#4 \u00B7 Health & Fitness \u00B7 Free"},
+        {4, MissionRankChart{u"paid"_s, 6013}, "en", "#4 \u00B7 Health & Fitness \u00B7 Paid"},
+        {4, MissionRankChart{u"grossing"_s, 0}, "en", "#4 \u00B7 Overall \u00B7 Top Grossing"},
+        {4, MissionRankChart{u"paid"_s, 6013}, "de",
+         "#4 \u00B7 Gesundheit und Fitness \u00B7 Kostenpflichtig"},
+        {4, MissionRankChart{u"weekly"_s, 6013}, "en", "#4"},
+        {4, MissionRankChart{u"free"_s, 1234}, "en", "#4"},
+    };
+    for (const auto& c : cases) {
+        LanguageBundle::shared().setActiveCode(QString::fromLatin1(c.language));
+        MissionCompetitor rival = competitor(u"7"_s);
+        rival.rank = c.rank;
+        rival.rankChart = c.chart;
+        EXPECT_EQ(rival.rankText(), QString::fromUtf8(c.text)) << c.rank << " " << c.language;
+    }
+    LanguageBundle::shared().setActiveCode(u"en"_s);
+}
+
 TEST(MissionCompetitorTest, EncodesEveryKeyButAbsentRatingsAndRoundTrips) {
     MissionCompetitor rival = competitor(u"7"_s);
     rival.reason = MissionCompetitorReason::chartLeader;
@@ -60,8 +102,13 @@ TEST(MissionCompetitorTest, EncodesEveryKeyButAbsentRatingsAndRoundTrips) {
     EXPECT_TRUE(bare.contains(R"("reason":"chartLeader")"));
     EXPECT_TRUE(bare.contains(R"("fitReason":"")"));
 
+    EXPECT_FALSE(bare.contains("rankChart"));
+
     rival.averageRating = 4.5;
     rival.ratingCount = 1200;
+    rival.rank = 4;
+    rival.rankChart = MissionRankChart{u"paid"_s, 6013};
+    EXPECT_TRUE(json::encode(rival).contains(R"("rankChart":{"feed":"paid","genreId":6013})"));
     EXPECT_EQ(json::decode<MissionCompetitor>(json::encode(rival)).value(), rival);
 }
 

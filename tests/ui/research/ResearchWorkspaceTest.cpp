@@ -47,9 +47,6 @@ TEST(ResearchWorkspace, StepInProgressFollowsTheBoard) {
 }
 
 TEST(AIGateACard, RowTextsShowMissingValuesAsADash) {
-    EXPECT_EQ(AIGateACard::rankText(12), QStringLiteral("#12"));
-    EXPECT_EQ(AIGateACard::rankText(0), QStringLiteral("#\u2014"));
-    EXPECT_EQ(AIGateACard::rankText(-3), QStringLiteral("#\u2014"));
     EXPECT_EQ(AIGateACard::ratingText(4.56), QStringLiteral("4.6"));
     EXPECT_EQ(AIGateACard::ratingText(4.25), QStringLiteral("4.2"));
     for (const std::optional<double> missing : {std::optional<double>(), std::optional(0.0),
