@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <string_view>
 
 namespace tavlin {
 namespace {
@@ -239,12 +240,14 @@ TEST(ResearchReportPdf, theChartsAndVerdictsAreLabelledInEveryScript) {
         report.charts->radar->axes.push_back(QString::fromLatin1(axis.english));
     report.verdicts.push_back(report.verdicts.front());
     report.verdicts.back().outcome = AuditVerdict::Outcome::reject;
-    // Thai is drawn too (its pages are kept), but the PDF writer copies its raised marks as nothing.
-    for (const char* language : {"en", "ar", "ja", "de", "ru"}) {
+    for (const char* language : {"en", "ar", "ja", "de", "ru", "th"}) {
         LanguageBundle::shared().setActiveCode(QString::fromLatin1(language));
         const QString path = test::writeSample(
             ResearchReportPdf::render(QStringLiteral("p"), QStringLiteral("us"), report, now),
             QStringLiteral("research-%1.pdf").arg(QString::fromLatin1(language)));
+        // Thai is drawn for a look at its pages; the PDF writer copies its raised marks as nothing.
+        if (language == std::string_view("th"))
+            continue;
         // Copied Arabic holding Latin words comes in another order: each word of a label is looked for.
         const QString copied = comparable(readText(path));
         QStringList expected{localized("Your MVP positioning"),

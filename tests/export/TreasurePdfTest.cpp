@@ -113,6 +113,9 @@ TEST(TreasurePdf, theGenreAndTheRegionCountsAreTheLanguagesOwn) {
             EXPECT_TRUE(text.contains(whole)) << language << " " << regions.toStdString();
         }
     }
+    // Thai is drawn for a look at its pages; the PDF writer copies its raised marks as nothing.
+    LanguageBundle::shared().setActiveCode(QStringLiteral("th"));
+    test::writeSample(TreasurePdf::render(travel, QImage()), QStringLiteral("treasure-th.pdf"));
     LanguageBundle::shared().setActiveCode(QStringLiteral("en"));
 }
 
