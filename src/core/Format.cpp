@@ -128,13 +128,13 @@ void appendLocalizedInteger(QString& out, qint64 value, bool plus, int zeroWidth
         appendInteger(out, value, plus, zeroWidth);
         return;
     }
-    out.append(integerText(value, language, plus ? Sign::always : Sign::whenNegative));
+    out.append(integerText(value, language, plus ? Sign::whenNotZero : Sign::whenNegative));
 }
 
 void appendFixedIn(QString& out, double value, int precision, bool plus, const QString* language) {
     if (language)
         out.append(decimalText(value, precision < 0 ? 6 : precision, *language,
-                               plus ? Sign::always : Sign::whenNegative));
+                               plus ? Sign::whenNotZero : Sign::whenNegative));
     else
         appendFixed(out, value, precision, plus);
 }

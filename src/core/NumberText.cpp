@@ -37,7 +37,9 @@ Formatters& formattersFor(const QString& language) {
                                                : icu::UnicodeString(u"%");
         Formatters made{
             un::NumberFormatter::withLocale(locale).roundingMode(UNUM_ROUND_HALFEVEN),
-            un::NumberFormatter::withLocale(locale).roundingMode(UNUM_ROUND_HALFEVEN).sign(UNUM_SIGN_ALWAYS),
+            un::NumberFormatter::withLocale(locale)
+                .roundingMode(UNUM_ROUND_HALFEVEN)
+                .sign(UNUM_SIGN_EXCEPT_ZERO),
             QString(reinterpret_cast<const QChar*>(percent.getBuffer()), percent.length()),
             un::NumberFormatter::withLocale(locale)
                 .notation(un::Notation::compactShort())
@@ -71,7 +73,7 @@ QString integerText(qint64 value, const QString& language, Sign sign) {
     UErrorCode status = U_ZERO_ERROR;
     const Formatters& formatters = formattersFor(language);
     return fromIcu(
-        (sign == Sign::always ? formatters.signedPlain : formatters.plain).formatInt(value, status));
+        (sign == Sign::whenNotZero ? formatters.signedPlain : formatters.plain).formatInt(value, status));
 }
 
 QString percentSign(const QString& language) {
@@ -88,7 +90,7 @@ QString decimalText(double value, int fractionDigits, const QString& language, S
     auto found = formatters.decimals.find({fractionDigits, sign});
     if (found == formatters.decimals.end()) {
         auto made = formatters.plain.precision(un::Precision::fixedFraction(fractionDigits))
-                        .sign(sign == Sign::always ? UNUM_SIGN_ALWAYS : UNUM_SIGN_AUTO);
+                        .sign(sign == Sign::whenNotZero ? UNUM_SIGN_EXCEPT_ZERO : UNUM_SIGN_AUTO);
         found = formatters.decimals.emplace(std::pair{fractionDigits, sign}, std::move(made)).first;
     }
     UErrorCode status = U_ZERO_ERROR;

@@ -14,7 +14,9 @@
 
 namespace tavlin {
 
-enum class Sign { whenNegative, always };
+// Whether a figure carries its sign: a minus only, or also a plus, with none on zero or what rounds to it
+// ("+0.5", "0.0", "-0.5").
+enum class Sign { whenNegative, whenNotZero };
 
 QString integerText(qint64 value, const QString& language = interfaceLanguage(),
                     Sign sign = Sign::whenNegative);

@@ -89,7 +89,8 @@ MissionChartData richCharts() {
          QStringLiteral("forced subscription after the trial ends without warning / surprise renewal charges "
                         "that users only notice on their bank statement"),
          318, 0.248, 5, 5, true},
-        {MissionKanoCategory::indifferent, QStringLiteral("themes / icons"), 0, 0, 1, 5, false},
+        // A category is shown only with a review in it; a small one still reads above zero.
+        {MissionKanoCategory::indifferent, QStringLiteral("themes / icons"), 1, 1.0 / 1284, 1, 5, false},
     };
     charts.kano = kano;
     return charts;
