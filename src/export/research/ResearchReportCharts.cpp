@@ -205,11 +205,13 @@ private:
                           TextStyle::of(7, QFont::DemiBold, true, PdfInk::tertiary(), 0.8, TextAlign::left)),
                 left, top, 128, 10);
             const qreal cw = 379.28 / static_cast<qreal>(columns.size());
-            for (std::size_t k = 0; k < columns.size(); ++k)
-                canvas_.draw(
-                    TextBlock(cutWithEllipsis(columns[k].title, 18, 17),
-                              TextStyle::of(7, QFont::DemiBold, true, columns[k].ink, 0, TextAlign::right)),
-                    172 + cw * static_cast<qreal>(k), top, cw - 4, 10);
+            for (std::size_t k = 0; k < columns.size(); ++k) {
+                // Cut only where the column is too narrow for the title in its language.
+                const TextStyle style =
+                    TextStyle::of(7, QFont::DemiBold, true, columns[k].ink, 0, TextAlign::right);
+                canvas_.draw(TextBlock(elidedToLine(columns[k].title, style, cw - 4), style),
+                             172 + cw * static_cast<qreal>(k), top, cw - 4, 10);
+            }
             flow_.setCursorY(top + 16);
             canvas_.fill(QRectF(left, y(), width, 0.6), PdfInk::hairline());
             flow_.advance(6);
