@@ -266,9 +266,10 @@ TEST(ResearchReportPdf, theChartsAndVerdictsAreLabelledInEveryScript) {
         for (const QString& label : expected)
             for (const QString& word : label.split(QLatin1Char(' '), Qt::SkipEmptyParts))
                 EXPECT_TRUE(copied.contains(comparable(word))) << language << ": " << label.toStdString();
-        // The radar's legend and the head of its readings table both name each series whole.
-        for (const QString& series :
-             {localized("Your MVP positioning"), localized("Head subscription giant")})
+        // The radar's legend and the head of its readings table both name each series whole, and both
+        // scales of the opportunity quadrant write their ticks whole.
+        for (const QString& series : {localized("Your MVP positioning"), localized("Head subscription giant"),
+                                      localized("Low"), localized("High")})
             for (const QString& word : series.split(QLatin1Char(' '), Qt::SkipEmptyParts))
                 EXPECT_GE(copied.count(comparable(word)), 2) << language << ": " << series.toStdString();
         // A reader's copy, which takes wide letter gaps for spaces, sees each verdict as one word.

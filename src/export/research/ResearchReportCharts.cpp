@@ -348,7 +348,11 @@ private:
                          40, 10);
             TextStyle rightStyle = axisStyle;
             rightStyle.align = TextAlign::right;
-            canvas_.draw(TextBlock(text, rightStyle), left, card.top() + (1 - p) * card.height() - 4, 26, 10);
+            // Ending at the card, as wide as the language writes it ("Высокий"); the title keeps left of it.
+            const TextBlock tick(text, rightStyle);
+            const qreal tickWidth = std::max<qreal>(26, std::ceil(tick.naturalSize().width()) + 1);
+            canvas_.draw(tick, left + 26 - tickWidth, card.top() + (1 - p) * card.height() - 4, tickWidth,
+                         10);
         }
         flow_.setCursorY(card.bottom() + 32);
         std::vector<std::pair<QColor, QString>> legend;
