@@ -245,7 +245,12 @@ TEST(ResearchReportPdf, theChartsAndVerdictsAreLabelledInEveryScript) {
         const QString path = test::writeSample(
             ResearchReportPdf::render(QStringLiteral("p"), QStringLiteral("us"), report, now),
             QStringLiteral("research-%1.pdf").arg(QString::fromLatin1(language)));
-        // Thai is drawn for a look at its pages; the PDF writer copies its raised marks as nothing.
+        if (test::readsAsWords(language)) {
+            const auto pages = readWords(path);
+            EXPECT_EQ(test::overlappingWords(pages), QStringList()) << language;
+            EXPECT_EQ(test::wordsOffPage(pages), QStringList()) << language;
+        }
+        // The PDF writer copies Thai's raised marks as nothing: its pages are kept for a look.
         if (language == std::string_view("th"))
             continue;
         // Copied Arabic holding Latin words comes in another order: each word of a label is looked for.
