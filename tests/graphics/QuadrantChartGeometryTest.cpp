@@ -4,10 +4,10 @@
 
 #include "core/Format.h"
 #include "core/InterfaceLocale.h"
+#include "tests/graphics/LineCursor.h"
 
 #include <QRegularExpression>
 #include <QStringList>
-#include <QTextLayout>
 #include <gtest/gtest.h>
 #include <limits>
 #include <string_view>
@@ -111,15 +111,7 @@ namespace {
 
 // Where the character at `index` starts in a right-to-left line of `text`.
 qreal rightToLeftX(const QString& text, int index) {
-    QTextLayout layout(text);
-    QTextOption option;
-    option.setTextDirection(Qt::RightToLeft);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(1000);
-    layout.endLayout();
-    return line.cursorToX(index);
+    return test::cursorX(text, index, Qt::RightToLeft);
 }
 
 } // namespace
