@@ -90,8 +90,7 @@ TEST(Typography, AnEmojiSequenceIsOnePictureInEveryRole) {
         for (const QString& emoji :
              {QStringLiteral("👩‍👩‍👧‍👦"), QStringLiteral("🏳️‍🌈"),
               QStringLiteral("🧑🏿‍💻"), QStringLiteral("👍🏽"), QStringLiteral("🇫🇷"),
-              QStringLiteral("❤️"), QStringLiteral("#️⃣"),
-              QStringLiteral("🏴󠁧󠁢󠁳󠁣󠁴󠁿")}) {
+              QStringLiteral("❤️"), QStringLiteral("#️⃣"), QStringLiteral("🏴󠁧󠁢󠁳󠁣󠁴󠁿")}) {
             auto formats = emojiFormats(emoji);
             ASSERT_EQ(formats.size(), 1) << emoji.toStdString();
             EXPECT_EQ(formats.front().length, emoji.size());
