@@ -128,15 +128,13 @@ void appendLocalizedInteger(QString& out, qint64 value, bool plus, int zeroWidth
         appendInteger(out, value, plus, zeroWidth);
         return;
     }
-    if (plus && value >= 0)
-        out.append(u'+');
-    out.append(integerText(value, language));
+    out.append(integerText(value, language, plus ? Sign::whenNotZero : Sign::whenNegative));
 }
 
 void appendFixedIn(QString& out, double value, int precision, bool plus, const QString* language) {
     if (language)
         out.append(decimalText(value, precision < 0 ? 6 : precision, *language,
-                               plus ? Sign::always : Sign::whenNegative));
+                               plus ? Sign::whenNotZero : Sign::whenNegative));
     else
         appendFixed(out, value, precision, plus);
 }
@@ -186,7 +184,10 @@ QString formatArguments(QStringView pattern, std::initializer_list<FormatArgumen
         }
         out.append(pattern.sliced(at, percent - at));
         if (percent + 1 < pattern.size() && pattern[percent + 1] == u'%') {
-            out.append(u'%');
+            if (language)
+                out.append(percentSign(*language));
+            else
+                out.append(u'%');
             at = percent + 2;
             continue;
         }

@@ -38,8 +38,9 @@ private:
 };
 
 // With a language, numbers are written as that language writes them (integerText, decimalText): grouped,
-// with its decimal sign, keeping the rounding above and %02d's zeros. Without one they are plain ASCII, for
-// file names, prompts and other texts no person reads as prose.
+// with its decimal sign and its marks around signs and "%%", keeping the rounding above and %02d's zeros;
+// a zero takes no plus.
+// Without one they are plain ASCII, for file names, prompts and other texts no person reads as prose.
 QString formatArguments(QStringView pattern, std::initializer_list<FormatArgument> arguments,
                         const QString* language = nullptr);
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <map>
+#include <unicode/dcfmtsym.h>
 #include <unicode/numberformatter.h>
 
 namespace tavlin {
@@ -15,6 +16,8 @@ namespace un = icu::number;
 
 struct Formatters {
     un::LocalizedNumberFormatter plain;
+    un::LocalizedNumberFormatter signedPlain;
+    QString percentSign;
     un::LocalizedNumberFormatter compact;
     std::map<std::pair<int, Sign>, un::LocalizedNumberFormatter> decimals; // by digits and sign
 };
@@ -28,8 +31,16 @@ Formatters& formattersFor(const QString& language) {
         icu::Locale locale = icu::Locale::forLanguageTag(formattingLocaleTag(language), status);
         if (U_FAILURE(status))
             locale = icu::Locale::getEnglish();
+        icu::DecimalFormatSymbols symbols(locale, status);
+        const icu::UnicodeString percent = U_SUCCESS(status)
+                                               ? symbols.getSymbol(icu::DecimalFormatSymbols::kPercentSymbol)
+                                               : icu::UnicodeString(u"%");
         Formatters made{
             un::NumberFormatter::withLocale(locale).roundingMode(UNUM_ROUND_HALFEVEN),
+            un::NumberFormatter::withLocale(locale)
+                .roundingMode(UNUM_ROUND_HALFEVEN)
+                .sign(UNUM_SIGN_EXCEPT_ZERO),
+            QString(reinterpret_cast<const QChar*>(percent.getBuffer()), percent.length()),
             un::NumberFormatter::withLocale(locale)
                 .notation(un::Notation::compactShort())
                 .precision(un::Precision::maxFraction(1).withMaxDigits(3))
@@ -58,9 +69,15 @@ bool hasCompactSuffix(const un::FormattedNumber& number) {
 
 } // namespace
 
-QString integerText(qint64 value, const QString& language) {
+QString integerText(qint64 value, const QString& language, Sign sign) {
     UErrorCode status = U_ZERO_ERROR;
-    return fromIcu(formattersFor(language).plain.formatInt(value, status));
+    const Formatters& formatters = formattersFor(language);
+    return fromIcu(
+        (sign == Sign::whenNotZero ? formatters.signedPlain : formatters.plain).formatInt(value, status));
+}
+
+QString percentSign(const QString& language) {
+    return formattersFor(language).percentSign;
 }
 
 QString decimalText(double value, int fractionDigits, const QString& language, Sign sign) {
@@ -73,7 +90,7 @@ QString decimalText(double value, int fractionDigits, const QString& language, S
     auto found = formatters.decimals.find({fractionDigits, sign});
     if (found == formatters.decimals.end()) {
         auto made = formatters.plain.precision(un::Precision::fixedFraction(fractionDigits))
-                        .sign(sign == Sign::always ? UNUM_SIGN_ALWAYS : UNUM_SIGN_AUTO);
+                        .sign(sign == Sign::whenNotZero ? UNUM_SIGN_EXCEPT_ZERO : UNUM_SIGN_AUTO);
         found = formatters.decimals.emplace(std::pair{fractionDigits, sign}, std::move(made)).first;
     }
     UErrorCode status = U_ZERO_ERROR;

@@ -14,11 +14,18 @@
 
 namespace tavlin {
 
-enum class Sign { whenNegative, always };
+// Whether a figure carries its sign: a minus only, or also a plus, with none on zero or what rounds to it
+// ("+0.5", "0.0", "-0.5").
+enum class Sign { whenNegative, whenNotZero };
 
-QString integerText(qint64 value, const QString& language = interfaceLanguage());
+QString integerText(qint64 value, const QString& language = interfaceLanguage(),
+                    Sign sign = Sign::whenNegative);
 QString decimalText(double value, int fractionDigits, const QString& language = interfaceLanguage(),
                     Sign sign = Sign::whenNegative);
+// The percent sign the language sets after a figure. Arabic with Western digits marks it left-to-right, as
+// it does its plus and minus signs: after Arabic words a bare "%" would take the text's direction and show
+// before the figure ("%25.0").
+QString percentSign(const QString& language = interfaceLanguage());
 // Under 1,000, or where the language has no shorter form for the size, the whole number; else at most one
 // decimal and three digits with the language's suffix ("1.2K", "12.3K", "123K").
 QString compactCountText(qint64 value, const QString& language = interfaceLanguage());

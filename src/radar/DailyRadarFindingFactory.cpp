@@ -61,7 +61,7 @@ QString chartEvidenceText(const QString& regionCode, std::int64_t rank, std::int
     QString text = localized("Charts") + separator + regionLabel(regionCode) + QStringLiteral(" · #") +
                    QString::number(rank);
     if (delta != 0)
-        text += format(u" (%+d)", delta);
+        text += formatLocalized(u" (%+d)", delta);
     return text;
 }
 
@@ -103,7 +103,7 @@ DailyRadarFinding treasureFinding(const DailyRadarCandidate& candidate, const Tr
                                finding.appId + QLatin1Char('-') + tag.term,
                            DailyRadarSignalSource::review,
                            localized("Reviews") + separator + tag.displayTerm + separator +
-                               QString::number(mentionPercent(tag.mentionRate)) + QLatin1Char('%'),
+                               formatLocalized(u"%lld%%", mentionPercent(tag.mentionRate)),
                            DailyRadarScoring::clamped(values, evidence)});
     finding.scoreBreakdown = DailyRadarScoring::breakdown(values, 2, preference);
     finding.dataFreshness = candidate.dataFreshness;

@@ -40,7 +40,16 @@ TEST(NumberText, WritesEachLanguagesDigitsGroupingAndDecimalSign) {
         {"de", decimalText(1234.5, 1, de), u"1.234,5"},
         {"de", decimalText(-0.04, 1, de), u"-0,0"},
         {"fr", decimalText(2, 2, fr), u"2,00"},
-        {"de", decimalText(0.25, 1, de, Sign::always), u"+0,2"},
+        {"de", decimalText(0.25, 1, de, Sign::whenNotZero), u"+0,2"},
+        {"de", decimalText(0.04, 1, de, Sign::whenNotZero), u"0,0"},
+        {"de", decimalText(-0.04, 1, de, Sign::whenNotZero), u"0,0"},
+        // Arabic marks its signs left-to-right, so that they stay before the figure in right-to-left text.
+        {"ar", decimalText(-1, 1, ar), u"\u200e-1.0"},
+        {"ar", decimalText(2, 1, ar, Sign::whenNotZero), u"\u200e+2.0"},
+        {"ar", integerText(3, ar, Sign::whenNotZero), u"\u200e+3"},
+        {"de", integerText(3, de, Sign::whenNotZero), u"+3"},
+        {"ar", percentSign(ar), u"\u200e%\u200e"},
+        {"de", percentSign(de), u"%"},
         {"en", decimalText(std::numeric_limits<double>::quiet_NaN(), 1, en), u"0.0"},
     });
 }
@@ -82,6 +91,13 @@ TEST(NumberText, LocalizedFormatWritesItsNumbersInTheLanguage) {
         {"de", formatLocalized(u"%2$@ %1$lld", qint64(12000), QStringLiteral("x")), u"x 12.000"},
         // The plain form stays as C writes it.
         {"de", format(u"%d · %.1f", 1716399, 3.14), u"1716399 · 3.1"},
+    });
+    // After Arabic words the figures, their signs and percent read in their order, as CLDR writes them.
+    setInterfaceLanguage(QStringLiteral("ar"));
+    expectAll({
+        {"ar", formatLocalized(u"%lld مراجعة (%.1f%%)", 30, 25.0), u"30 مراجعة (25.0\u200e%\u200e)"},
+        {"ar", formatLocalized(u"%+d · %+.1f · %+.1f", 3, -1.0, 0.0), u"\u200e+3 · \u200e-1.0 · 0.0"},
+        {"ar", format(u"%d%%", 40), u"40%"},
     });
     setInterfaceLanguage(QStringLiteral("en"));
 }

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <string_view>
 #include <vector>
 
 namespace tavlin::test {
@@ -131,6 +132,12 @@ inline QStringList overlappingWords(const std::vector<PdfPageWords>& pages) {
         }
     }
     return found;
+}
+
+// Whether poppler reads a language's text as words with their boxes: Arabic comes glyph by glyph in its
+// joined forms and Thai with its marks apart, their boxes crossing where letters join or stack.
+inline bool readsAsWords(std::string_view language) {
+    return language != "ar" && language != "th";
 }
 
 inline QStringList wordsOffPage(const std::vector<PdfPageWords>& pages) {

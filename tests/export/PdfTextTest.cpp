@@ -3,6 +3,7 @@
 #include "export/pdf/PdfCanvas.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace tavlin {
 namespace {
@@ -29,6 +30,35 @@ TEST(PdfText, copiedTextSaysWhatThePageShows) {
     ASSERT_GE(lines.size(), 6);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(lines[i].trimmed(), sample) << i;
+}
+
+// A review's flag is a colour glyph drawn as a picture: in every document, not only the first one a
+// process writes, and always as wide, so that the text after it keeps its place.
+TEST(PdfText, everyDocumentDrawsItsFlags) {
+    std::optional<qreal> codeAt;
+    for (int document = 0; document < 3; ++document) {
+        QByteArray bytes;
+        {
+            PdfCanvas canvas(&bytes, QStringLiteral("flags"));
+            canvas.beginPage();
+            canvas.draw(TextBlock(QStringLiteral("\U0001F1FA\U0001F1F8  US"),
+                                  TextStyle::of(7.6, QFont::DemiBold, true, Qt::black)),
+                        40, 40, 500);
+        }
+        const QString path = test::writeSample(bytes, QStringLiteral("flags-%1.pdf").arg(document));
+        static const QRegularExpression picture(QStringLiteral("^\\s*\\d+\\s+\\d+\\s+image\\s"),
+                                                QRegularExpression::MultilineOption);
+        const QString listed = test::runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
+        EXPECT_EQ(listed.count(picture), 1) << "document " << document << "\n" << listed.toStdString();
+        const auto pages = test::readWords(path);
+        ASSERT_FALSE(pages.empty());
+        for (const test::PdfWord& word : pages.front().words)
+            if (word.text == u"US") {
+                if (!codeAt)
+                    codeAt = word.box.left();
+                EXPECT_NEAR(word.box.left(), *codeAt, 0.1) << "document " << document;
+            }
+    }
 }
 
 // A label's box is given for its Latin line; another script's face sets a taller line, which is drawn all

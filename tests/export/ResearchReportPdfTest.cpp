@@ -9,8 +9,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <string_view>
 
 namespace tavlin {
 namespace {
@@ -239,12 +239,19 @@ TEST(ResearchReportPdf, theChartsAndVerdictsAreLabelledInEveryScript) {
         report.charts->radar->axes.push_back(QString::fromLatin1(axis.english));
     report.verdicts.push_back(report.verdicts.front());
     report.verdicts.back().outcome = AuditVerdict::Outcome::reject;
-    // Thai is drawn too (its pages are kept), but the PDF writer copies its raised marks as nothing.
-    for (const char* language : {"en", "ar", "ja", "de", "ru"}) {
+    for (const char* language : {"en", "ar", "ja", "de", "ru", "th"}) {
         LanguageBundle::shared().setActiveCode(QString::fromLatin1(language));
         const QString path = test::writeSample(
             ResearchReportPdf::render(QStringLiteral("p"), QStringLiteral("us"), report, now),
             QStringLiteral("research-%1.pdf").arg(QString::fromLatin1(language)));
+        if (test::readsAsWords(language)) {
+            const auto pages = readWords(path);
+            EXPECT_EQ(test::overlappingWords(pages), QStringList()) << language;
+            EXPECT_EQ(test::wordsOffPage(pages), QStringList()) << language;
+        }
+        // The PDF writer copies Thai's raised marks as nothing: its pages are kept for a look.
+        if (language == std::string_view("th"))
+            continue;
         // Copied Arabic holding Latin words comes in another order: each word of a label is looked for.
         const QString copied = comparable(readText(path));
         QStringList expected{localized("Your MVP positioning"),
@@ -263,6 +270,12 @@ TEST(ResearchReportPdf, theChartsAndVerdictsAreLabelledInEveryScript) {
         for (const QString& label : expected)
             for (const QString& word : label.split(QLatin1Char(' '), Qt::SkipEmptyParts))
                 EXPECT_TRUE(copied.contains(comparable(word))) << language << ": " << label.toStdString();
+        // The radar's legend and the head of its readings table both name each series whole, and both
+        // scales of the opportunity quadrant write their ticks whole.
+        for (const QString& series : {localized("Your MVP positioning"), localized("Head subscription giant"),
+                                      localized("Low"), localized("High")})
+            for (const QString& word : series.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                EXPECT_GE(copied.count(comparable(word)), 2) << language << ": " << series.toStdString();
         // Every letter-spaced heading copies as its words.
         QStringList headings{QStringLiteral("TAVLIN ONLINE"), localized("PASS"), localized("REJECT"),
                              localized("Axis").toUpper()};

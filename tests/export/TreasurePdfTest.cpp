@@ -123,6 +123,27 @@ TEST(TreasurePdf, theGenreAndTheRegionCountsAreTheLanguagesOwn) {
     LanguageBundle::shared().setActiveCode(QStringLiteral("en"));
 }
 
+// Every section of a long report, with its continued topics and download card, in the scripts that stretch
+// a page most: no word over another or off its page where poppler reads words.
+TEST(TreasurePdf, aLongReportIsWholeInEveryScript) {
+    TavlinOnlineLinks::replace(
+        TavlinOnlineLinks::Addresses{QUrl(QStringLiteral("https://store.example.org/tavlin-online")), {}});
+    const TreasureReport source = report(4, 8);
+    for (const char* language : {"ar", "de", "ja", "ru", "th"}) {
+        LanguageBundle::shared().setActiveCode(QString::fromLatin1(language));
+        const auto pages = readWords(
+            test::writeSample(TreasurePdf::render(source, QImage()),
+                              QStringLiteral("treasure-long-%1.pdf").arg(QString::fromLatin1(language))));
+        ASSERT_GT(pages.size(), 3u) << language;
+        if (!test::readsAsWords(language))
+            continue; // its pages are kept for a look
+        EXPECT_EQ(test::overlappingWords(pages), QStringList()) << language;
+        EXPECT_EQ(test::wordsOffPage(pages), QStringList()) << language;
+    }
+    LanguageBundle::shared().setActiveCode(QStringLiteral("en"));
+    TavlinOnlineLinks::replace(std::nullopt);
+}
+
 TEST(TreasurePdf, everySectionIsReadableInOrderWithoutOverlapsAndTheCodeScans) {
     const QUrl storePage(QStringLiteral("https://store.example.org/tavlin-online"));
     TavlinOnlineLinks::replace(TavlinOnlineLinks::Addresses{storePage, {}});

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "graphics/BidiText.h"
 
-#include <QTextLayout>
+#include "tests/graphics/LineCursor.h"
+
 #include <gtest/gtest.h>
 
 using namespace tavlin;
@@ -10,15 +11,7 @@ namespace {
 
 // Where the character at `index` starts, in a single left-to-right line of `text`.
 qreal startOf(const QString& text, int index) {
-    QTextLayout layout(text, QFont());
-    QTextOption option;
-    option.setTextDirection(Qt::LeftToRight);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(1000);
-    layout.endLayout();
-    return line.cursorToX(index);
+    return test::cursorX(text, index, Qt::LeftToRight);
 }
 
 } // namespace

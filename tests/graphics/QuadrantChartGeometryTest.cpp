@@ -2,11 +2,12 @@
 // The quadrant chart's scales, zoom, bubble sizes, median rule, hit testing and axis labels.
 #include "graphics/chart/QuadrantChartGeometry.h"
 
+#include "core/Format.h"
 #include "core/InterfaceLocale.h"
+#include "tests/graphics/LineCursor.h"
 
 #include <QRegularExpression>
 #include <QStringList>
-#include <QTextLayout>
 #include <gtest/gtest.h>
 #include <limits>
 #include <string_view>
@@ -96,15 +97,24 @@ TEST(QuadrantChartGeometry, AxisValuesAndLabels) {
     QStringList deltas;
     for (double value : axisValues(-0.5, 0.5))
         deltas.append(deltaAxisLabel(value));
-    EXPECT_EQ(deltas.join(u' '), u"-0.4 -0.2 +0.0 +0.2 +0.4");
+    EXPECT_EQ(deltas.join(u' '), u"-0.4 -0.2 0.0 +0.2 +0.4"); // a zero has no sign
     EXPECT_EQ(axisValues(1, 1), (std::vector<double>{1}));
     EXPECT_EQ(percentAxisLabel(25), u"25%");
     EXPECT_EQ(percentAxisLabel(2.5), u"3%");
     EXPECT_EQ(deltaAxisLabel(0.5), u"+0.5");
-    EXPECT_EQ(deltaAxisLabel(0), u"+0.0");
+    EXPECT_EQ(deltaAxisLabel(0), u"0.0");
     EXPECT_EQ(deltaAxisLabel(-0.25), u"-0.2");
     EXPECT_TRUE(percentAxisLabel(std::numeric_limits<double>::quiet_NaN()).isEmpty());
 }
+
+namespace {
+
+// Where the character at `index` starts in a right-to-left line of `text`.
+qreal rightToLeftX(const QString& text, int index) {
+    return test::cursorX(text, index, Qt::RightToLeft);
+}
+
+} // namespace
 
 // The axis reads as the interface language writes numbers, and in a right-to-left line (the Arabic
 // chart) each sign stays before its figure: "-0.5", never "0.5-".
@@ -119,7 +129,7 @@ TEST(QuadrantChartGeometry, AxisLabelsInTheInterfaceLanguage) {
         {"en", u"-0.5"_qs, u"+0.5"_qs, u"25%"_qs},
         {"de", u"-0,5"_qs, u"+0,5"_qs, u"25%"_qs},
         {"ru", u"-0,5"_qs, u"+0,5"_qs, u"25%"_qs},
-        {"ar", u"\u200e-0.5"_qs, u"\u200e+0.5"_qs, u"25%"_qs},
+        {"ar", u"\u200e-0.5"_qs, u"\u200e+0.5"_qs, u"25\u200e%\u200e"_qs},
     };
     for (const Case& c : cases) {
         setInterfaceLanguage(QString::fromLatin1(c.language));
@@ -131,20 +141,17 @@ TEST(QuadrantChartGeometry, AxisLabelsInTheInterfaceLanguage) {
         if (c.language != std::string_view("ar"))
             continue;
         for (const QString& label : {minus, plus}) {
-            QTextLayout layout(label);
-            QTextOption option;
-            option.setTextDirection(Qt::RightToLeft);
-            layout.setTextOption(option);
-            layout.beginLayout();
-            QTextLine line = layout.createLine();
-            line.setLineWidth(1000);
-            layout.endLayout();
             const int sign = int(label.indexOf(QRegularExpression(u"[-+\u2212]"_qs)));
-            const int figure = int(label.indexOf(u'0'));
             ASSERT_GE(sign, 0) << c.language;
-            EXPECT_LT(line.cursorToX(sign), line.cursorToX(figure))
+            EXPECT_LT(rightToLeftX(label, sign), rightToLeftX(label, int(label.indexOf(u'0'))))
                 << c.language << ": the sign of " << label.toStdString() << " is drawn after its figure";
         }
+        // After Arabic words, as in a Kano row's "(25.0%)", the percent sign still follows the figure (the
+        // cursor after it lies right of the figure's middle).
+        const QString share = formatLocalized(u"مراجعة (%.1f%%)", 25.0);
+        EXPECT_GT(rightToLeftX(share, int(share.indexOf(u'%')) + 1),
+                  rightToLeftX(share, int(share.indexOf(u'5'))))
+            << share.toStdString();
     }
     setInterfaceLanguage(u"en"_qs);
 }

@@ -10,7 +10,9 @@
 #include "tests/support/standins/HostsFile.h"
 #include "tests/support/standins/StandInRoutes.h"
 #include "tests/support/standins/StandInServer.h"
+#include "ui/kit/Pill.h"
 #include "ui/kit/StateViews.h"
+#include "ui/kit/TagCapsule.h"
 #include "ui/kit/Text.h"
 #include "ui/kit/Theme.h"
 #include "ui/shared/AppIcon.h"
@@ -92,6 +94,24 @@ bool shows(const QWidget* within, const QString& text) {
         if (label->isVisible() && label->text() == text)
             return true;
     return false;
+}
+
+QStringList cutTexts(const QWidget* within) {
+    QStringList cut;
+    const auto check = [&](const QWidget* widget, const QString& text, bool isCut) {
+        if (!widget->isVisible())
+            return;
+        const QRect placed(widget->mapTo(within, QPoint()), widget->size());
+        if (isCut || !within->rect().contains(placed))
+            cut << text;
+    };
+    for (const auto* text : within->findChildren<kit::TextView*>())
+        check(text, text->text(), text->isCut());
+    for (const auto* capsule : within->findChildren<kit::TagCapsuleView*>())
+        check(capsule, capsule->text(), capsule->isCut());
+    for (const auto* pill : within->findChildren<kit::PillView*>())
+        check(pill, pill->text(), false);
+    return cut;
 }
 
 QString Journey::screenshot(const QString& name) {

@@ -69,6 +69,10 @@ private:
 // Whether a text view shown inside `within` reads exactly `text`.
 bool shows(const QWidget* within, const QString& text);
 
+// The texts shown inside `within` that are not whole: cut with an ellipsis or past their lines, or reaching
+// beyond `within`.
+QStringList cutTexts(const QWidget* within);
+
 // The shown widget of that name inside `within`: a replaced or popped one lingers hidden until its deferred
 // deletion.
 template <class Widget = QWidget>

@@ -6,6 +6,7 @@
 #include "export/research/ResearchReportPdf.h"
 #include "export/treasure/TreasurePdf.h"
 #include "tests/journeys/Journey.h"
+#include "tests/journeys/TreasureReportFixture.h"
 #include "tests/ui/research/MissionReportFixture.h"
 #include "ui/kit/Text.h"
 
@@ -32,41 +33,6 @@ QStringList rawKeysShown(QWidget* window) {
         if (text->isVisible() && key.match(text->text()).hasMatch())
             found << text->text();
     return found;
-}
-
-TreasureReport treasureReport() {
-    TreasureReport report;
-    report.app.name = QStringLiteral("Notes Pro: Sync & Share");
-    report.app.developer = QStringLiteral("Acme");
-    report.generatedAt = QDateTime(QDate(2026, 12, 21), QTime(12, 0), Qt::UTC);
-    report.regionCount = 3;
-    report.averageRating = 3.4;
-    report.medianMentionRate = 0.05;
-    const TreasureQuadrant quadrants[] = {TreasureQuadrant::moat, TreasureQuadrant::bleeding,
-                                          TreasureQuadrant::gem, TreasureQuadrant::noise};
-    for (int t = 0; t < 8; ++t) {
-        TreasureTag tag;
-        tag.term = QStringLiteral("term%1").arg(t);
-        tag.displayTerm =
-            QStringList{QStringLiteral("sync"),  QStringLiteral("dark mode"), QStringLiteral("widgets"),
-                        QStringLiteral("login"), QStringLiteral("export"),    QStringLiteral("price"),
-                        QStringLiteral("ads"),   QStringLiteral("backup")}[t];
-        tag.reviewCount = 30 - t;
-        tag.mentionRate = 0.3 / (t + 1);
-        tag.averageRating = 1 + (t % 4);
-        tag.quadrant = quadrants[t % 4];
-        for (int r = 0; r < 3; ++r) {
-            report.reviews.push_back(
-                {QStringLiteral("r%1-%2").arg(t).arg(r), QStringLiteral("us"), 1 + (r + t) % 5,
-                 QStringLiteral("About %1").arg(tag.displayTerm),
-                 QStringLiteral("The %1 part keeps letting me down since the update.").arg(tag.displayTerm),
-                 QStringLiteral("2.%1").arg(r), QDateTime(QDate(2026, 12, 1 + r), {}, Qt::UTC)});
-            tag.matchedReviewIDs.push_back(report.reviews.back().id);
-        }
-        report.tags.push_back(tag);
-    }
-    report.reviewCount = static_cast<std::int64_t>(report.reviews.size());
-    return report;
 }
 
 // The first pages of a document, as pictures beside the window's.
@@ -113,7 +79,7 @@ TEST(LanguagesJourney, EveryPageAndBothReportsInSixLanguages) {
                                             QStringLiteral("us"), test::richMissionReport(),
                                             QDateTime(QDate(2026, 12, 21), QTime(9, 0), Qt::UTC)),
                   QStringLiteral("lang-%1-research-pdf").arg(language));
-        savePages(TreasurePdf::render(treasureReport(), QImage()),
+        savePages(TreasurePdf::render(test::treasureReport(), QImage()),
                   QStringLiteral("lang-%1-treasure-pdf").arg(language));
     }
     journey.language().select(QStringLiteral("en"));

@@ -17,6 +17,7 @@
 #include "ui/research/AILandscapeCard.h"
 #include "ui/research/AIMetadataCard.h"
 #include "ui/research/MissionChartsCard.h"
+#include "ui/research/MissionDirectionCard.h"
 #include "ui/research/MissionKanoCard.h"
 #include "ui/research/MissionOpportunityChartView.h"
 #include "ui/research/MissionRadarChartView.h"
@@ -90,7 +91,8 @@ MissionChartData richCharts() {
          QStringLiteral("forced subscription after the trial ends without warning / surprise renewal charges "
                         "that users only notice on their bank statement"),
          318, 0.248, 5, 5, true},
-        {MissionKanoCategory::indifferent, QStringLiteral("themes / icons"), 0, 0, 1, 5, false},
+        // A category is shown only with a review in it; a small one still reads above zero.
+        {MissionKanoCategory::indifferent, QStringLiteral("themes / icons"), 1, 1.0 / 1284, 1, 5, false},
     };
     charts.kano = kano;
     return charts;
@@ -103,13 +105,63 @@ QWidget* chartsPage(const MissionChartData& charts) {
         .build();
 }
 
+// The rival gate's rows: a rating to one decimal, a rank from the rival's own chart, the terms that found it.
+AIGateACard* rivalGate(ImageMemoryCache& images) {
+    auto* gate = new AIGateACard(images, {});
+    AIGateACard::Inputs inputs;
+    const struct {
+        const char* name;
+        std::int64_t rank;
+        double rating;
+    } rivals[] = {{"Budget Buddy", 4, 4.25}, {"Splitwise Pro", 182, 3.75}, {"Coins", 0, 0}};
+    for (const auto& rival : rivals) {
+        MissionCompetitor competitor;
+        competitor.appId = QString::number(rival.rank + 100);
+        competitor.name = QString::fromUtf8(rival.name);
+        competitor.rank = rival.rank;
+        competitor.averageRating = rival.rating;
+        competitor.matchedTerms = {QStringLiteral("budget"), QStringLiteral("split bills")};
+        inputs.competitors.push_back(competitor);
+        inputs.selected.push_back(rival.rank != 0);
+    }
+    inputs.canConfirm = true;
+    inputs.rememberedCount = 2;
+    gate->setInputs(inputs);
+    return gate;
+}
+
+// A direction's verdict and its grid of five rivals, with the update and price texts planning writes.
+MissionDirection direction() {
+    MissionDirection direction;
+    direction.id = QStringLiteral("direction-6015");
+    direction.genreID = 6015;
+    direction.fitScore = 72;
+    direction.verdict = {QStringLiteral("Cautious entry"),
+                         QStringLiteral("Shared budgets for flatmates."),
+                         {QStringLiteral("bill splitting"), QStringLiteral("sync")},
+                         {QStringLiteral("ads")},
+                         QStringLiteral("receipt scanning")};
+    const MissionDirectionRole roles[] = {MissionDirectionRole::leader, MissionDirectionRole::leader,
+                                          MissionDirectionRole::challenger, MissionDirectionRole::challenger,
+                                          MissionDirectionRole::niche};
+    for (int i = 0; i < 5; ++i) {
+        MissionMetadataProfile profile;
+        profile.priceModel = i % 2 ? MetadataPriceModel::paid : MetadataPriceModel::free;
+        profile.daysSinceUpdate = i * 9;
+        direction.matrix.push_back({QString::number(200 + i), QStringLiteral("Rival %1").arg(i + 1), roles[i],
+                                    i == 4 ? 0 : 4 + i * 60, 4.25 - i * 0.5, 1200, profile.priceLabel(),
+                                    profile.updateLabel(), i == 4});
+    }
+    return direction;
+}
+
 // The evidence a study shows beside its charts: a rival with a price but no price text, its store genre,
 // and a topic of many mentions.
 QWidget* evidencePage(ImageMemoryCache& images, const MissionChartData& charts) {
     MissionLandscape rival;
     rival.appId = QStringLiteral("42");
     rival.name = QStringLiteral("Budget Buddy: Money Planner");
-    rival.category = QStringLiteral("Finance");
+    rival.category = QStringLiteral("Productivity");
     rival.summary = QStringLiteral("Shared budgets for flatmates, with bills split by the day.");
     rival.priceValue = 4.99;
     rival.currency = QStringLiteral("USD");
@@ -141,6 +193,8 @@ QWidget* evidencePage(ImageMemoryCache& images, const MissionChartData& charts) 
         {.name = QStringLiteral("evidencePage")},
         kit::Card{
             kit::Column{{.spacing = 16},
+                        kit::View(rivalGate(images)),
+                        MissionDirectionCard{direction()},
                         kit::Row{{.spacing = 16}, AILandscapeCard{images, {rival}}, AIMetadataCard{digest}},
                         TreasureTagCard{tag},
                         kit::View(quadrant),
@@ -190,20 +244,34 @@ TEST(ResearchChartsJourney, TheChartsAndEvidenceSpeakEachLanguage) {
                 << code << ": the axis name is whole";
         if (!pictured.contains(language))
             continue;
+        // Each card at the three widths in both looks: its figures and words whole and inside it.
         auto* scroll = static_cast<QScrollArea*>(page)->verticalScrollBar();
-        for (const auto* look : {"light", "dark"}) {
-            journey.appServices().appearance.setRaw(QString::fromLatin1(look));
-            journey.window().resize(1180, 800);
-            for (const char* stop : {"landscapeCard", "reviewQuadrant", "capabilityRadar", "kanoSignals"}) {
-                QWidget* section = journey.find(QString::fromLatin1(stop));
-                ASSERT_NE(section, nullptr) << stop;
-                scroll->setValue(section->mapTo(static_cast<QScrollArea*>(page)->widget(), QPoint()).y() -
-                                 12);
+        for (const QSize size : {QSize(960, 700), QSize(1400, 900), QSize(1920, 1080)})
+            for (const auto* look : {"light", "dark"}) {
+                journey.appServices().appearance.setRaw(QString::fromLatin1(look));
+                journey.window().resize(size);
                 test::drainEvents();
-                journey.screenshot(QStringLiteral("research-lang-%1-%2").arg(language, QLatin1String(stop)));
+                for (const char* card : {"rivalGate", "directionCard", "landscapeCard", "metadataCard",
+                                         "tagMentions", "chartsCard", "kanoCard"}) {
+                    const QWidget* shown = journey.find(QString::fromLatin1(card));
+                    ASSERT_NE(shown, nullptr) << card;
+                    if (shown->objectName() == u"tagMentions")
+                        shown = shown->parentWidget(); // the tag card
+                    EXPECT_EQ(test::cutTexts(shown), QStringList())
+                        << code << " at " << size.width() << " px: " << card;
+                }
+                for (const char* stop : {"rivalGate", "directionCard", "landscapeCard", "tagMentions",
+                                         "reviewQuadrant", "capabilityRadar", "kanoSignals"}) {
+                    QWidget* section = journey.find(QString::fromLatin1(stop));
+                    ASSERT_NE(section, nullptr) << stop;
+                    scroll->setValue(section->mapTo(static_cast<QScrollArea*>(page)->widget(), QPoint()).y() -
+                                     12);
+                    test::drainEvents();
+                    journey.screenshot(
+                        QStringLiteral("research-lang-%1-%2").arg(language, QLatin1String(stop)));
+                }
+                scroll->setValue(0);
             }
-            scroll->setValue(0);
-        }
     }
     journey.appServices().appearance.setRaw(QStringLiteral("light"));
     journey.language().select(QStringLiteral("en"));

@@ -9,6 +9,7 @@
 #include "graphics/images/ImageMemoryCache.h"
 #include "store/RankingApp.h"
 #include "tests/journeys/Journey.h"
+#include "tests/journeys/TreasureReportFixture.h"
 #include "tests/support/standins/InventedApp.h"
 #include "tests/support/standins/StandInServer.h"
 #include "tests/support/standins/StoreAddresses.h"
@@ -136,71 +137,6 @@ TEST(TreasureJourney, ScansStopsEarlyAndExploresTheReport) {
                   textOf(journey, QStringLiteral("quadrantTile-1")),
               QStringLiteral("——"));
     journey.screenshotsInEveryLook(QStringLiteral("treasure-insights-report"));
-
-    // Opened in the inspector's column, the report fits the column and has its way back, in every language.
-    for (const char* code : {"en", "de", "ru", "ja", "ar"}) {
-        journey.language().select(QString::fromLatin1(code));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        test::drainEvents();
-        journey.window().resize(1400, 900);
-        journey.window().root().inspector().inspect(app, *StoreRegion::of(QStringLiteral("mx")));
-        auto* inspector = journey.find(QStringLiteral("inspector"));
-        ASSERT_TRUE(spinUntil([&] {
-            return !inspector->findChildren<kit::SegmentedControl*>(QStringLiteral("detailTabs")).isEmpty();
-        }));
-        for (auto* tabs : inspector->findChildren<kit::SegmentedControl*>(QStringLiteral("detailTabs")))
-            tabs->setSelected(1);
-        QAbstractButton* open = nullptr;
-        ASSERT_TRUE(spinUntil([&] {
-            for (auto* button :
-                 inspector->findChildren<QAbstractButton*>(QStringLiteral("openTreasureReport")))
-                if (button->isVisible())
-                    open = button;
-            return open != nullptr;
-        }));
-        open->click();
-        QScrollArea* column = nullptr;
-        ASSERT_TRUE(spinUntil([&] {
-            for (auto* page : inspector->findChildren<QScrollArea*>(QStringLiteral("treasureReportPage")))
-                if (page->isVisible())
-                    column = page;
-            return column != nullptr;
-        }));
-        journey.settle();
-        for (const char* look : {"light", "dark"}) {
-            journey.appServices().appearance.setRaw(QString::fromLatin1(look));
-            test::drainEvents();
-            EXPECT_LE(column->widget()->width(), column->viewport()->width())
-                << code << ": the report is wider than the column";
-            for (const char* part : {"treasureExportButton", "treasureWordCloud", "treasureQuadrantChart"})
-                for (auto* widget : column->findChildren<QWidget*>(QString::fromLatin1(part)))
-                    if (widget->isVisible()) {
-                        const QRect placed(widget->mapTo(column->viewport(), QPoint()), widget->size());
-                        EXPECT_LE(placed.right(), column->viewport()->width())
-                            << code << ": " << part << " runs off the column";
-                        EXPECT_GE(placed.left(), 0) << part;
-                    }
-            journey.screenshot(QStringLiteral("treasure-report-inspector-") + QString::fromLatin1(code));
-            column->verticalScrollBar()->setValue(column->verticalScrollBar()->maximum() / 2);
-            test::drainEvents();
-            EXPECT_LE(column->widget()->width(), column->viewport()->width()) << "the tag cards are wider";
-            journey.screenshot(QStringLiteral("treasure-report-inspector-tags-") + QString::fromLatin1(code));
-            column->verticalScrollBar()->setValue(0);
-        }
-        journey.appServices().appearance.setRaw(QStringLiteral("system"));
-        QAbstractButton* back = nullptr;
-        for (auto* button : inspector->findChildren<QAbstractButton*>(QStringLiteral("navigationBack")))
-            if (button->isVisible())
-                back = button;
-        ASSERT_NE(back, nullptr) << "the report in the inspector has Back";
-        back->click();
-        ASSERT_TRUE(spinUntil([&] { return !column->isVisible(); }));
-        journey.window().root().inspector().setSelection(std::nullopt);
-        journey.window().resize(1180, 800);
-    }
-    journey.language().select(QStringLiteral("en"));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_TRUE(spinUntil([&] { return named(journey, QStringLiteral("aiInsightsContent")) != nullptr; }));
 
     // The saved report on its own screen.
     ASSERT_FALSE(journey.appServices().treasureHistory.entries().empty());
@@ -370,4 +306,120 @@ TEST(TreasureJourney, FrenchAndBrazilianReviewsGiveTopicsOfContentWords) {
         ASSERT_TRUE(spinUntil([&] { return cloud && !cloud->items().empty(); }));
         journey.screenshotsInEveryLook(QStringLiteral("treasure-report-") + QLatin1StringView(code));
     }
+}
+
+// A saved report, in the inspector's column and on its own screen, and the word sheet it opens, at the
+// three window widths in both looks and in the languages that stretch it most: its counts and words whole.
+TEST(TreasureJourney, TheReportAndItsWordSheetAreWholeAtEveryWidthInEveryLanguage) {
+    const TreasureReport report = test::treasureReport();
+    RankingApp app;
+    app.appId = QString::number(report.app.appId);
+    app.rank = 3;
+    app.name = report.app.name;
+    app.developer = report.app.developer;
+    app.category = report.app.genreName;
+    kit::NavigationStack* stack = nullptr;
+    Journey journey({ShellSection{AppTab::rankings, [&](const PageContext&) {
+                                      stack = new kit::NavigationStack(new QWidget);
+                                      return stack;
+                                  }}});
+    auto& history = journey.appServices().treasureHistory;
+    history.save(report);
+    ASSERT_TRUE(test::runTask(history.saved({})));
+    const TreasureHistoryEntry entry = test::runTask(history.entry(history.entries().front().id, {})).value();
+    journey.commands().setSelectedTab(AppTab::rankings);
+    const QSize sizes[] = {QSize(960, 700), QSize(1400, 900), QSize(1920, 1080)};
+    // At each width and in each look: nothing in `part` cut or outside it, and its picture.
+    const auto everyWidth = [&](const std::function<QWidget*()>& part, const QString& name,
+                                const std::string& where, const std::function<void()>& alsoCheck = {}) {
+        for (const QSize size : sizes)
+            for (const char* look : {"light", "dark"}) {
+                journey.appServices().appearance.setRaw(QString::fromLatin1(look));
+                journey.window().resize(size);
+                journey.settle();
+                QWidget* shownPart = part();
+                ASSERT_NE(shownPart, nullptr) << where;
+                EXPECT_EQ(test::cutTexts(shownPart), QStringList())
+                    << where << " at " << size.width() << " px, " << look;
+                if (alsoCheck)
+                    alsoCheck();
+                journey.screenshot(name);
+            }
+        journey.appServices().appearance.setRaw(QStringLiteral("system"));
+    };
+    for (const char* code : {"ar", "de", "ja", "ru", "en"}) { // each a change, which rebuilds the page
+        const QString language = QString::fromLatin1(code);
+        stack = nullptr;
+        journey.language().select(language);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(spinUntil([&] { return stack && stack->isVisible(); })) << code;
+
+        // In the inspector's column, where the report fits and has its way back.
+        journey.window().root().inspector().inspect(app, *StoreRegion::of(QStringLiteral("us")));
+        auto* inspector = journey.find(QStringLiteral("inspector"));
+        ASSERT_TRUE(spinUntil([&] {
+            return !inspector->findChildren<kit::SegmentedControl*>(QStringLiteral("detailTabs")).isEmpty();
+        }));
+        for (auto* tabs : inspector->findChildren<kit::SegmentedControl*>(QStringLiteral("detailTabs")))
+            tabs->setSelected(1);
+        QAbstractButton* open = nullptr;
+        ASSERT_TRUE(spinUntil([&] {
+            return (open = test::shown<QAbstractButton>(inspector, QStringLiteral("openTreasureReport"))) !=
+                   nullptr;
+        })) << code;
+        open->click();
+        QScrollArea* column = nullptr;
+        ASSERT_TRUE(spinUntil([&] {
+            return (column = test::shown<QScrollArea>(inspector, QStringLiteral("treasureReportPage"))) !=
+                   nullptr;
+        }));
+        const auto fitsTheColumn = [&] {
+            EXPECT_LE(column->widget()->width(), column->viewport()->width())
+                << code << ": the report is wider than the column";
+            for (const char* part : {"treasureExportButton", "treasureWordCloud", "treasureQuadrantChart"})
+                for (auto* widget : column->findChildren<QWidget*>(QString::fromLatin1(part)))
+                    if (widget->isVisible()) {
+                        const QRect placed(widget->mapTo(column->viewport(), QPoint()), widget->size());
+                        EXPECT_LE(placed.right(), column->viewport()->width())
+                            << code << ": " << part << " runs off the column";
+                        EXPECT_GE(placed.left(), 0) << part;
+                    }
+        };
+        everyWidth([&] { return column->widget(); }, QStringLiteral("treasure-report-inspector-") + language,
+                   code + std::string(" in the inspector"), fitsTheColumn);
+        column->verticalScrollBar()->setValue(column->verticalScrollBar()->maximum() / 2);
+        everyWidth([&] { return column->widget(); },
+                   QStringLiteral("treasure-report-inspector-tags-") + language,
+                   code + std::string(" in the inspector"), fitsTheColumn);
+        auto* back = test::shown<QAbstractButton>(inspector, QStringLiteral("navigationBack"));
+        ASSERT_NE(back, nullptr) << "the report in the inspector has Back";
+        back->click();
+        ASSERT_TRUE(spinUntil([&] { return !column->isVisible(); }));
+        journey.window().root().inspector().setSelection(std::nullopt);
+
+        // On its own screen, and the sheet of a topic's reviews.
+        auto* view = new TreasureReportView(entry, journey.appServices().treasureReports());
+        stack->push(view);
+        ASSERT_TRUE(spinUntil([&] { return view->model().report().has_value(); }));
+        auto* cloud = shown<TreasureWordCloud>(journey, QStringLiteral("treasureWordCloud"));
+        ASSERT_TRUE(spinUntil([&] { return !cloud->items().empty(); }));
+        const auto page = [&] {
+            return shown<QScrollArea>(journey, QStringLiteral("treasureReportPage"))->widget();
+        };
+        everyWidth(page, QStringLiteral("treasure-report-") + language, code + std::string(" on its screen"));
+        auto* scroll = shown<QScrollArea>(journey, QStringLiteral("treasureReportPage"))->verticalScrollBar();
+        scroll->setValue(scroll->maximum());
+        everyWidth(page, QStringLiteral("treasure-report-tags-") + language,
+                   code + std::string(" on its screen"));
+        scroll->setValue(0);
+        shown<QAbstractButton>(journey, QStringLiteral("cloudWord-") + report.tags.front().term)->click();
+        ASSERT_TRUE(
+            spinUntil([&] { return named(journey, QStringLiteral("treasureReviewsSheet")) != nullptr; }));
+        everyWidth([&] { return named(journey, QStringLiteral("treasureReviewsSheet")); },
+                   QStringLiteral("treasure-reviews-sheet-") + language,
+                   code + std::string(" in the word sheet"));
+        closeSheet(journey);
+        stack->pop();
+    }
+    journey.language().select(QStringLiteral("en"));
 }

@@ -153,9 +153,36 @@ void PdfCanvas::draw(TextLines& lines, std::size_t index, qreal x, qreal y) {
     painter_->scale(1 / PdfText::unitsPerPoint, 1 / PdfText::unitsPerPoint);
     // The layout placed the line at its own top; move it to `y`.
     const QPointF origin(x * PdfText::unitsPerPoint, (y - line.top) * PdfText::unitsPerPoint);
-    line.line.draw(painter_.get(), origin);
+    if (holdsColourGlyphs(line.line))
+        drawWithoutColourGlyphs(lines.layout(), line.line, origin);
+    else
+        line.line.draw(painter_.get(), origin);
     drawColourGlyphs(line.line, origin);
     painter_->restore();
+}
+
+bool PdfCanvas::holdsColourGlyphs(const QTextLine& line) {
+    const QList<QGlyphRun> runs = line.glyphRuns();
+    return std::any_of(runs.begin(), runs.end(),
+                       [](const QGlyphRun& run) { return PdfText::isColourFont(run.rawFont()); });
+}
+
+// The PDF writer would set the colour face's glyphs as text and leave them out, and setting them spoils
+// the face's sizes for every later document of the thread: its flags would have no picture and a sliver of
+// their width. Such a line is drawn range by range in each range's colour, its colour glyphs only as
+// pictures.
+void PdfCanvas::drawWithoutColourGlyphs(const QTextLayout& layout, const QTextLine& line, QPointF origin) {
+    const int lineEnd = line.textStart() + line.textLength();
+    for (const QTextLayout::FormatRange& range : layout.formats()) {
+        const int start = std::max(range.start, line.textStart());
+        const int end = std::min(range.start + range.length, lineEnd);
+        if (start >= end || !range.format.hasProperty(QTextFormat::ForegroundBrush))
+            continue;
+        painter_->setPen(range.format.foreground().color());
+        for (const QGlyphRun& run : line.glyphRuns(start, end - start))
+            if (!PdfText::isColourFont(run.rawFont()))
+                painter_->drawGlyphRun(origin, run);
+    }
 }
 
 void PdfCanvas::drawColourGlyphs(const QTextLine& line, QPointF origin) {

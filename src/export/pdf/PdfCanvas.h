@@ -58,6 +58,8 @@ public:
     void draw(TextLines& lines, std::size_t line, qreal x, qreal y);
 
 private:
+    static bool holdsColourGlyphs(const QTextLine& line);
+    void drawWithoutColourGlyphs(const QTextLayout& layout, const QTextLine& line, QPointF origin);
     void drawColourGlyphs(const QTextLine& line, QPointF origin);
     struct ColourGlyph {
         QImage image;

@@ -205,11 +205,13 @@ private:
                           TextStyle::of(7, QFont::DemiBold, true, PdfInk::tertiary(), 0.8, TextAlign::left)),
                 left, top, 128, 10);
             const qreal cw = 379.28 / static_cast<qreal>(columns.size());
-            for (std::size_t k = 0; k < columns.size(); ++k)
-                canvas_.draw(
-                    TextBlock(cutWithEllipsis(columns[k].title, 18, 17),
-                              TextStyle::of(7, QFont::DemiBold, true, columns[k].ink, 0, TextAlign::right)),
-                    172 + cw * static_cast<qreal>(k), top, cw - 4, 10);
+            for (std::size_t k = 0; k < columns.size(); ++k) {
+                // Cut only where the column is too narrow for the title in its language.
+                const TextStyle style =
+                    TextStyle::of(7, QFont::DemiBold, true, columns[k].ink, 0, TextAlign::right);
+                canvas_.draw(TextBlock(elidedToLine(columns[k].title, style, cw - 4), style),
+                             172 + cw * static_cast<qreal>(k), top, cw - 4, 10);
+            }
             flow_.setCursorY(top + 16);
             canvas_.fill(QRectF(left, y(), width, 0.6), PdfInk::hairline());
             flow_.advance(6);
@@ -346,7 +348,11 @@ private:
                          40, 10);
             TextStyle rightStyle = axisStyle;
             rightStyle.align = TextAlign::right;
-            canvas_.draw(TextBlock(text, rightStyle), left, card.top() + (1 - p) * card.height() - 4, 26, 10);
+            // Ending at the card, as wide as the language writes it ("Высокий"); the title keeps left of it.
+            const TextBlock tick(text, rightStyle);
+            const qreal tickWidth = std::max<qreal>(26, std::ceil(tick.naturalSize().width()) + 1);
+            canvas_.draw(tick, left + 26 - tickWidth, card.top() + (1 - p) * card.height() - 4, tickWidth,
+                         10);
         }
         flow_.setCursorY(card.bottom() + 32);
         std::vector<std::pair<QColor, QString>> legend;

@@ -3,7 +3,6 @@
 
 #include "core/Clock.h"
 #include "core/Format.h"
-#include "core/NumberText.h"
 #include "core/Numbers.h"
 #include "core/Offload.h"
 #include "core/Text.h"
@@ -335,10 +334,8 @@ private:
             line.moveTo(plot.left(), y);
             line.lineTo(plot.right(), y);
             canvas_.strokePath(line, QPen(PdfInk::grid(), 0.6));
-            canvas_.draw(
-                TextBlock(std::abs(value) < 0.001 ? decimalText(0, 1) : formatLocalized(u"%+.1f", value),
-                          rightLabel),
-                plot.left() - 26, y - 5, 21);
+            canvas_.draw(TextBlock(formatLocalized(u"%+.1f", value), rightLabel), plot.left() - 26, y - 5,
+                         21);
         }
         QPen guide(PdfInk::guide(), 0.8);
         guide.setDashPattern({4 / 0.8, 4 / 0.8}); // dashes are in pen widths

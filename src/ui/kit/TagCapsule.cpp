@@ -28,6 +28,11 @@ QSize TagCapsuleView::minimumSizeHint() const {
     return {std::min(sizeHint().width(), some), sizeHint().height()};
 }
 
+bool TagCapsuleView::isCut() const {
+    const QFont font = toQFont(look_.font);
+    return QFontMetricsF(font).elidedText(text_, Qt::ElideRight, width() - 2 * look_.horizontal) != text_;
+}
+
 void TagCapsuleView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -31,6 +31,8 @@ public:
     const QString& text() const { return text_; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // Whether the text is cut with an ellipsis at the width the capsule has now.
+    bool isCut() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -204,6 +204,18 @@ int TextView::heightForWidth(int width) const {
     return blockHeight(lineCountFor(width));
 }
 
+bool TextView::isCut() const {
+    const QTextLayout& layout = layoutFor(width());
+    const int needed = layout.lineCount();
+    const int allowed = look_.maxLines > 0 ? std::min(needed, look_.maxLines) : needed;
+    if (allowed < needed || height() < blockHeight(allowed))
+        return true;
+    for (int i = 0; i < allowed; ++i)
+        if (layout.lineAt(i).naturalTextWidth() > width())
+            return true;
+    return false;
+}
+
 void TextView::relayout() {
     measured_ = {};
     sizeHint_.reset();

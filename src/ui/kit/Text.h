@@ -62,6 +62,9 @@ public:
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override { return look_.maxLines != 1; }
     int heightForWidth(int width) const override;
+    // Whether some of the text is left out at the size it has now: cut with an ellipsis, past its last
+    // line, or below its height.
+    bool isCut() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

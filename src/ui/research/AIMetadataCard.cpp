@@ -31,16 +31,26 @@ View captionLine(const QString& title, const QString& value) {
                Text{value, Font::caption, Color::textSecondary}.lines(2)};
 }
 
-View row(const MissionMetadataProfile& profile) {
-    std::vector<View> facts{
-        SymbolLabel{"square.grid.2x2", categoryText(profile.category), Font::micro, Color::textTertiary}};
+// The genre, the last update and whether the app is dormant, each beside the one before where the tile is
+// wide enough for both, else under it: a long genre name ("Производительность") is never cut.
+View factsLine(const MissionMetadataProfile& profile) {
+    View facts =
+        SymbolLabel{"square.grid.2x2", categoryText(profile.category), Font::micro, Color::textTertiary};
     if (const auto update = profile.updateLabel())
-        facts.emplace_back(SymbolLabel{"clock.arrow.circlepath", *update, Font::micro, Color::textTertiary});
+        facts =
+            BesideOrBelow{{},
+                          std::move(facts),
+                          SymbolLabel{"clock.arrow.circlepath", *update, Font::micro, Color::textTertiary}};
     if (profile.isDormant)
-        facts.emplace_back(Unsqueezed{TagCapsule{localized("Dormant"), Font::micro, Color::amber}
-                                          .filled(Color::amber, 0.12)
-                                          .padding(8, 1)});
-    facts.emplace_back(Stretch{});
+        facts = BesideOrBelow{{},
+                              std::move(facts),
+                              Unsqueezed{TagCapsule{localized("Dormant"), Font::micro, Color::amber}
+                                             .filled(Color::amber, 0.12)
+                                             .padding(8, 1)}};
+    return facts;
+}
+
+View row(const MissionMetadataProfile& profile) {
     std::vector<View> lines{
         Row{{.spacing = 8, .align = Align::center},
             Text{AppNameFormatter::displayName(profile.name), Font::rowTitle, Color::textPrimary}.lines(1),
@@ -48,7 +58,7 @@ View row(const MissionMetadataProfile& profile) {
             Unsqueezed{
                 TagCapsule{profile.priceLabel(), Font::micro, AIMetadataCard::priceColor(profile.priceModel)}
                     .filled(Color::chip)}},
-        Row{{.spacing = 8, .align = Align::center}, std::move(facts)}};
+        factsLine(profile)};
     if (!profile.titleSuffix.isEmpty())
         lines.emplace_back(captionLine(localized("Title keywords"), profile.titleSuffix));
     if (!profile.featureThemes.empty())

@@ -94,7 +94,8 @@ TEST(MissionChartTexts, ReadInTheInterfaceLanguage) {
         {"en", u"12.3%"_s, u"1,234.50 USD"_s, u"Feature coverage"_s},
         {"de", u"12,3%"_s, u"1.234,50 USD"_s, u"Funktionsumfang"_s},
         {"ru", u"12,3%"_s, u"1\u00a0234,50 USD"_s, u"Охват функций"_s},
-        {"ar", u"12.3%"_s, u"1,234.50 USD"_s, u"تغطية الميزات"_s},
+        // Arabic marks the sign left-to-right, so that after Arabic words it stays after the figure.
+        {"ar", u"12.3\u200e%\u200e"_s, u"1,234.50 USD"_s, u"تغطية الميزات"_s},
         {"ja", u"12.3%"_s, u"1,234.50 USD"_s, u"機能カバー率"_s},
     };
     const MissionKanoSignal signal{MissionKanoCategory::reverse, u"billing"_s, 42, 0.1234, 3, 5, true};

@@ -140,10 +140,11 @@ QWidget* TreasureTagCard::build() const {
         rows.emplace_back(Row{{.spacing = 12, .align = Align::center}, std::move(regions)});
     }
     rows.emplace_back(Row{{.spacing = 4, .align = Align::center},
-                          // The quadrant's name is never cut; its advice wraps beside it.
+                          // The quadrant's name is never cut; its advice wraps beside it on as many
+                          // lines as the inspector's narrow column needs.
                           Unsqueezed{Text{titleText(tag.quadrant), Font::micro, tint}.lines(1)},
                           Text{QStringLiteral("·"), Font::micro, Color::textTertiary}.lines(1),
-                          Text{quadrantAdvice(tag.quadrant), Font::caption, Color::textSecondary}.lines(2),
+                          Text{quadrantAdvice(tag.quadrant), Font::caption, Color::textSecondary},
                           Stretch{}});
 
     QWidget* card = Card{{.flat = true}, Column{{.spacing = 8}, std::move(rows)}}.build();

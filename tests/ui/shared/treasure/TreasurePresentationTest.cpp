@@ -127,8 +127,8 @@ TEST(TreasureTagCard, SignalsDeltasAndCounts) {
         Color color;
     };
     for (const Delta& d : {Delta{0.05, "+0.1", Color::textSecondary}, Delta{0.06, "+0.1", Color::accent},
-                           Delta{-0.06, "-0.1", Color::danger}, Delta{-0.04, "-0.0", Color::textSecondary},
-                           Delta{0, "+0.0", Color::textSecondary}, Delta{-0.34, "-0.3", Color::danger}}) {
+                           Delta{-0.06, "-0.1", Color::danger}, Delta{-0.04, "0.0", Color::textSecondary},
+                           Delta{0, "0.0", Color::textSecondary}, Delta{-0.34, "-0.3", Color::danger}}) {
         EXPECT_EQ(signedDelta(d.delta), QString::fromLatin1(d.text)) << d.delta;
         EXPECT_EQ(ratingDeltaColor(d.delta), d.color) << d.delta;
     }
