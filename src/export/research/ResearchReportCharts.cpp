@@ -300,6 +300,14 @@ private:
             weights.push_back(point.weight);
         }
         const std::vector<std::size_t> labelled = heaviestIndices(weights, 3);
+        // The labels go on after every bubble, so that no later bubble covers one.
+        struct LabelledBubble {
+            QString term;
+            qreal cx;
+            qreal cy;
+            qreal r;
+        };
+        std::vector<LabelledBubble> labels;
         for (std::size_t index = 0; index < chart.points.size(); ++index) {
             const MissionOpportunityChart::Point& point = chart.points[index];
             const double share = std::clamp(static_cast<double>(std::max<std::int64_t>(point.weight, 0)) /
@@ -323,10 +331,12 @@ private:
             canvas_.fillEllipse(oval, PdfInk::white());
             canvas_.fillEllipse(oval, PdfInk::withAlpha(ink, 0.12));
             canvas_.strokeEllipse(oval, PdfInk::withAlpha(ink, 0.6), 0.9);
-            if (std::find(labelled.begin(), labelled.end(), index) == labelled.end())
-                continue;
+            if (std::find(labelled.begin(), labelled.end(), index) != labelled.end())
+                labels.push_back({point.term, cx, cy, r});
+        }
+        for (const auto& [term, cx, cy, r] : labels) {
             const TextBlock label(
-                cutWithEllipsis(point.term, 18, 17),
+                cutWithEllipsis(term, 18, 17),
                 TextStyle::of(7.2, QFont::DemiBold, true, PdfInk::primary(), 0, TextAlign::centre));
             const QSizeF size = label.naturalSize();
             const qreal pw = std::min<qreal>(std::ceil(size.width()) + 14, 132);

@@ -303,11 +303,11 @@ void MissionOpportunityChartView::paintEvent(QPaintEvent*) {
     // Bubbles at the ends of the scales may reach past the plot, never past the chart.
     painter.setClipRect(QRectF(0, 0, width(), chartHeight));
     const std::vector<std::size_t> labelled = labelledIndices();
-    for (std::size_t i = 0; i < chart_.points.size(); ++i) {
+    // Every label over every bubble: a bubble drawn later would cover a neighbour's label.
+    for (std::size_t i = 0; i < chart_.points.size(); ++i)
         paintBubble(painter, i);
-        if (std::find(labelled.begin(), labelled.end(), i) != labelled.end())
-            paintLabel(painter, i);
-    }
+    for (const std::size_t i : labelled)
+        paintLabel(painter, i);
     if (showsFocus_ && hasFocus()) {
         painter.setPen(QPen(color(this, Color::accent, 0.6), 1.5));
         painter.setBrush(Qt::NoBrush);

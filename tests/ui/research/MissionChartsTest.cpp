@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The chart cards of a report: which sections show, the radar's corners, value rows and labels, the
 // opportunity quadrant's labels and selection, and the Kano panels and share bars.
+#include "graphics/chart/OpportunityChartGeometry.h"
 #include "tests/support/RunTask.h"
 #include "ui/kit/Text.h"
 #include "ui/research/MissionChartsCard.h"
@@ -192,6 +193,28 @@ TEST(MissionOpportunityChartView, LabelsStayInsideThePlot) {
         // The top right bubble's label goes below it, the top edge being too near.
         EXPECT_GT(view->labelRect(0).center().y(), view->bubbleCentre(0).y());
     }
+}
+
+TEST(MissionOpportunityChartView, NoBubbleCoversALabel) {
+    // A light topic drawn after a labelled one sits under the start of that topic's label, or far from it.
+    auto chartWithLightTopicAt = [](double demand, double satisfaction) {
+        return opportunityOf({{0.5, 0.4, 10}, {0.9, 0.1, 9}, {demand, satisfaction, 1}});
+    };
+    const auto far = shown(new MissionOpportunityChartView(chartWithLightTopicAt(0.05, 0.05)), 520);
+    const QRectF label = far->labelRect(0);
+    const QRectF plot = far->plotRect();
+    // Inside the label's padding, before its text.
+    const QPointF padding(label.left() + 5, label.center().y());
+    constexpr double low = OpportunityChartGeometry::domainLow;
+    constexpr double span = OpportunityChartGeometry::domainHigh - low;
+    const auto under = shown(new MissionOpportunityChartView(chartWithLightTopicAt(
+                                 low + (padding.x() - plot.left()) / plot.width() * span,
+                                 low + (plot.bottom() - padding.y()) / plot.height() * span)),
+                             520);
+    ASSERT_LT(QLineF(under->bubbleCentre(2), padding).length(), 1) << "the light topic is under the label";
+    ASSERT_EQ(under->labelRect(0), label);
+    EXPECT_EQ(under->grab().toImage().pixel(padding.toPoint()),
+              far->grab().toImage().pixel(padding.toPoint()));
 }
 
 TEST(MissionKanoCard, PanelsShareBarsAndTexts) {
