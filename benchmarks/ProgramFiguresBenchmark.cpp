@@ -14,7 +14,8 @@
 //   MemoryGrowth  the resident memory after 200 tours; floor: the same after 20 tours.
 // Sizes are reported as times (a megabyte as a millisecond), so that the figure is the ratio of the two.
 // TAVLIN_FIGURES_TRACE=1 has the child say where its longest stall so far ended and the events over a
-// millisecond it was made of, every event longer than a frame, and how the tours go.
+// millisecond it was made of, the same of every stall over two frames, every event longer than a frame,
+// and how the tours go.
 #include "ProgramFiguresBenchmark.h"
 
 #include "ChildHome.h"
@@ -64,6 +65,7 @@ constexpr std::string_view childFlag = "--figures-child=";
 constexpr int tours = 200;
 constexpr int earlyTours = 20;
 constexpr double frameMs = 1000.0 / 60.0;
+constexpr qint64 frameNs = 1'000'000'000 / 60;
 
 // A field of /proc/self/status in megabytes.
 double statusMegabytes(const char* field) {
@@ -179,6 +181,11 @@ private:
     }
 
     void endStall() {
+        // Every stall over two frames, not only the longest, so that the trace shows which clicks hold the
+        // window and what for.
+        if (stallNs_ > 2 * frameNs && qEnvironmentVariableIsSet("TAVLIN_FIGURES_TRACE"))
+            qInfo("a stall of %.1f ms (%s), of events over a millisecond:\n%s", double(stallNs_) / 1e6,
+                  qPrintable(where), qPrintable(stallParts_.join(u'\n')));
         stallNs_ = 0;
         stallParts_.clear();
     }

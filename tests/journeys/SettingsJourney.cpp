@@ -41,8 +41,11 @@ TEST(SettingsJourney, AddsAnAccountAfterATestAndSwitchesTheLanguage) {
     auto& window = journey.window();
     QTest::keyClick(&window, Qt::Key_Comma, Qt::ControlModifier);
     ASSERT_TRUE(spinUntil([&] { return window.findChild<SettingsView*>() != nullptr; }));
+    // The sections below the first screen come in the turns after it.
     for (const char* row : {"privacyPolicy", "termsOfUse", "shareApp", "rateApp"})
-        EXPECT_NE(window.findChild<QWidget*>(QString::fromLatin1(row)), nullptr) << row;
+        EXPECT_TRUE(spinUntil([&] {
+            return window.findChild<QWidget*>(QString::fromLatin1(row)) != nullptr;
+        })) << row;
     auto* section = window.findChild<AIEngineSettingsSection*>();
     ASSERT_TRUE(spinUntil([&] { return shows(section, QStringLiteral("No API configurations yet.")); }));
     journey.screenshotsInEveryLook(QStringLiteral("settings"));
@@ -120,7 +123,8 @@ TEST(SettingsJourney, ABuildWithoutItsOwnPagesOffersNoLinksToThem) {
     auto& window = journey.window();
     QTest::keyClick(&window, Qt::Key_Comma, Qt::ControlModifier);
     ASSERT_TRUE(spinUntil([&] { return window.findChild<SettingsView*>() != nullptr; }));
-    EXPECT_NE(window.findChild<QWidget*>(QStringLiteral("termsOfUse")), nullptr);
+    EXPECT_TRUE(
+        spinUntil([&] { return window.findChild<QWidget*>(QStringLiteral("termsOfUse")) != nullptr; }));
     for (const char* row : {"privacyPolicy", "shareApp", "rateApp"})
         EXPECT_EQ(window.findChild<QWidget*>(QString::fromLatin1(row)), nullptr) << row;
 }

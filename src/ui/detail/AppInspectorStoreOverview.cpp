@@ -299,6 +299,8 @@ void AppInspectorStoreOverview::build() {
             QStringLiteral("overviewError")});
     });
 
+    // What shows first is built at once; each section below it in a turn of its own, after the frame of the
+    // one above, so that opening an app or its record arriving never holds the window for all of them.
     refreshers_ = {
         [=, this] { header->set({app_, model_->metadata(), model_->isLoading()}); },
         [=, this] {
@@ -306,20 +308,29 @@ void AppInspectorStoreOverview::build() {
             tiles->set({app_.rank, int(rankModel_->rows().size()),
                         packageSizeText(record ? record->fileSizeBytes : std::nullopt)});
         },
-        [=, this] { entries->set(model_->metadata()); },
+        [=, this] { entries->updateLater([=, this] { entries->set(model_->metadata()); }); },
         [=, this] {
-            const auto& record = model_->metadata();
-            screenshots->set(record ? record->screenshotURLStrings : QStringList());
+            screenshots->updateLater([=, this] {
+                const auto& record = model_->metadata();
+                screenshots->set(record ? record->screenshotURLStrings : QStringList());
+            });
         },
         [=, this] {
-            const auto& record = model_->metadata();
-            about->set(record && !record->summary.isEmpty() ? record->summary : app_.summary);
+            about->updateLater([=, this] {
+                const auto& record = model_->metadata();
+                about->set(record && !record->summary.isEmpty() ? record->summary : app_.summary);
+            });
         },
-        [=, this] { version->set(model_->metadata()); },
+        [=, this] { version->updateLater([=, this] { version->set(model_->metadata()); }); },
         [=, this] {
-            purchases->set({model_->inAppPurchases(), model_->isLoading(), model_->purchasesFailed()});
+            purchases->updateLater([=, this] {
+                purchases->set({model_->inAppPurchases(), model_->isLoading(), model_->purchasesFailed()});
+            });
         },
-        [=, this] { failure->set({model_->metadata() ? std::nullopt : model_->loadError()}); },
+        [=, this] {
+            failure->updateLater(
+                [=, this] { failure->set({model_->metadata() ? std::nullopt : model_->loadError()}); });
+        },
     };
     refresh();
 

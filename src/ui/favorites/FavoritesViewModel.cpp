@@ -74,6 +74,8 @@ const char* FavoritesAddError::what() const noexcept {
 
 struct FavoritesViewModel::RunTables {
     QHash<QString, ChartResult> results;
+    // Each chart's ranks by app id: hundreds of favourites are looked up in every chart.
+    QHash<QString, RankSnapshotStore::Ranks> ranks;
     QSet<QString> failed;
     QHash<QString, RankSnapshotStore::Ranks> baselines;
 };
@@ -243,9 +245,13 @@ Task<void> FavoritesViewModel::refreshRun(std::vector<FavoriteApp> favorites, QS
         co_return;
     RunTables tables;
     for (std::size_t index = 0; index < jobs.size(); ++index) {
-        if (outcomes[index])
+        if (outcomes[index]) {
+            RankSnapshotStore::Ranks& ranks = tables.ranks[jobs[index].key()];
+            for (const RankingApp& app : outcomes[index]->apps)
+                if (!ranks.contains(app.appId)) // the first place an app holds, should it be listed twice
+                    ranks.insert(app.appId, app.rank);
             tables.results.insert(jobs[index].key(), *outcomes[index]);
-        else
+        } else
             tables.failed.insert(jobs[index].key());
     }
     for (const ChartJob& job : jobs) {
@@ -275,20 +281,22 @@ std::optional<RankSnapshot> FavoritesViewModel::reading(const FavoriteApp& favor
     const std::optional<AppGenre> genre = AppGenre::match(favorite.genreName);
     bool someFailed = false;
     bool allFailed = true;
-    const auto rankIn = [&](const ChartJob& job) -> std::optional<std::int64_t> {
-        const bool failed = tables.failed.contains(job.key());
-        someFailed = someFailed || failed;
-        allFailed = allFailed && failed;
-        const auto chart = tables.results.constFind(job.key());
-        return chart == tables.results.cend() ? std::nullopt : rankOf(appId, chart->apps);
-    };
-    const auto baselineIn = [&](const ChartJob& job) -> std::optional<std::int64_t> {
-        const auto ranks = tables.baselines.constFind(job.key());
-        if (ranks == tables.baselines.cend())
+    const auto rankAmong = [&appId](const QHash<QString, RankSnapshotStore::Ranks>& charts,
+                                    const QString& key) -> std::optional<std::int64_t> {
+        const auto ranks = charts.constFind(key);
+        if (ranks == charts.cend())
             return std::nullopt;
         const auto rank = ranks->constFind(appId);
         return rank == ranks->cend() ? std::nullopt : std::optional<std::int64_t>(*rank);
     };
+    const auto rankIn = [&](const ChartJob& job) -> std::optional<std::int64_t> {
+        const QString key = job.key();
+        const bool failed = tables.failed.contains(key);
+        someFailed = someFailed || failed;
+        allFailed = allFailed && failed;
+        return rankAmong(tables.ranks, key);
+    };
+    const auto baselineIn = [&](const ChartJob& job) { return rankAmong(tables.baselines, job.key()); };
     for (ChartFeed feed : marketFeeds) {
         const ChartJob overall{region, feed, overallGenre()};
         RankSnapshot snapshot{feed, rankIn(overall), std::nullopt, std::nullopt, std::nullopt};

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/kit/LazyColumn.h"
 
+#include "ui/kit/FramePaced.h"
+
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -20,15 +22,37 @@ LazyView::LazyView(QLayout* layout, std::size_t count, MakeItem makeItem, QWidge
     buildPage();
 }
 
+void LazyView::buildItem() {
+    layout()->addWidget(makeItem_(built_).build());
+    ++built_;
+}
+
 void LazyView::buildPage() {
-    const std::size_t end = std::min(count_, built_ + pageSize);
-    for (; built_ < end; ++built_)
-        layout()->addWidget(makeItem_(built_).build());
+    pageEnd_ = std::min(count_, built_ + pageSize);
+    buildPartOfPage();
+}
+
+// The rest of the page goes to a later turn, after the frame that shows this part; once the page is whole
+// and laid out, that turn sees whether the view wants the next one.
+void LazyView::buildPartOfPage() {
+    for (std::size_t turn = 0; turn < itemsPerTurn && built_ < pageEnd_; ++turn)
+        buildItem();
+    if (partQueued_ || built_ >= count_)
+        return;
+    partQueued_ = true;
+    afterFrame(this, [this] {
+        partQueued_ = false;
+        if (built_ < pageEnd_)
+            buildPartOfPage();
+        else if (scrollArea_)
+            buildIfNearEnd();
+    });
 }
 
 void LazyView::buildThrough(std::size_t index) {
     while (built_ < count_ && built_ <= index)
-        buildPage();
+        buildItem();
+    pageEnd_ = std::max(pageEnd_, built_);
 }
 
 void LazyView::showEvent(QShowEvent* event) {
@@ -51,7 +75,7 @@ void LazyView::followScrollArea() {
 }
 
 void LazyView::buildIfNearEnd() {
-    if (built_ >= count_)
+    if (built_ >= count_ || built_ < pageEnd_)
         return;
     if (!scrollArea_) {
         buildThrough(count_);

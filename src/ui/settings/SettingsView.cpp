@@ -9,6 +9,7 @@
 #include "platform/ReviewPromptService.h"
 #include "platform/TavlinOnlineLinks.h"
 #include "store/CacheSettingsStore.h"
+#include "ui/kit/Bound.h"
 #include "ui/kit/FormRow.h"
 #include "ui/kit/FormSection.h"
 #include "ui/kit/NavigationStack.h"
@@ -34,6 +35,13 @@ using namespace kit;
 namespace {
 
 constexpr int contentWidth = 720;
+
+// A section that is made only when the part holding it is built, so that a later part costs nothing before
+// its turn.
+struct MadeInItsTurn {
+    std::function<QWidget*()> make;
+    QWidget* build() const { return make(); }
+};
 
 View label(const QString& title, Symbol symbol) {
     return Row{{.spacing = 8, .align = Align::center},
@@ -137,22 +145,26 @@ QWidget* SettingsView::content() {
         View(new AIEngineSettingsSection(services_.llmAccounts, services_.llmKeys, services_.http,
                                          services_.autoAudit)),
         View(radar_.section([this] { openAutoRadar(); })),
-        RequestSafetySettingsSection{services_.defaults},
-        View(new CacheSettingsSection(services_.cacheSettings, services_.caches, services_.clearing,
-                                      [this](const QString& message) { showToast(message); })),
-        FormSection{{}, linkRows(services_.reviewPrompts, services_.desktop)},
-        FormSection{{},
-                    {FormRow{localized("App Version"),
-                             Text{versionText_, Font::body.digits(), Color::textSecondary}.lines(1)}
-                         .symbol("info.circle")}},
-        Column{
-            {.spacing = 4, .padding = {.leading = 4}},
-            Text{localized("About"), Font::headline},
-            Text{localized(
-                     "Tavlin Online shows live App Store charts for 175 regions. Chart data comes directly "
-                     "from Apple; favorites, regions and language stay on your device. Anonymous usage "
-                     "events help us improve the app."),
-                 Font::callout, Color::textSecondary}}}
+        // Below the first screen: built in the turn after the page's first frame.
+        Later{Column{
+            {.spacing = 18},
+            RequestSafetySettingsSection{services_.defaults},
+            MadeInItsTurn{[this] {
+                return new CacheSettingsSection(services_.cacheSettings, services_.caches, services_.clearing,
+                                                [this](const QString& message) { showToast(message); });
+            }},
+            FormSection{{}, linkRows(services_.reviewPrompts, services_.desktop)},
+            FormSection{{},
+                        {FormRow{localized("App Version"),
+                                 Text{versionText_, Font::body.digits(), Color::textSecondary}.lines(1)}
+                             .symbol("info.circle")}},
+            Column{
+                {.spacing = 4, .padding = {.leading = 4}},
+                Text{localized("About"), Font::headline},
+                Text{localized("Tavlin Online shows live App Store charts for 175 regions. Chart data comes "
+                               "directly from Apple; favorites, regions and language stay on your device. "
+                               "Anonymous usage events help us improve the app."),
+                     Font::callout, Color::textSecondary}}}}}
         .build();
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
-// The lazy column: a long list builds only what is near the view, and the rest as the reader scrolls.
+// The lazy column: a long list builds only what is near the view, a few rows a turn, and the rest as the
+// reader scrolls.
 #include "ui/kit/LazyColumn.h"
 
 #include "tests/support/RunTask.h"
@@ -22,11 +23,13 @@ TEST(LazyColumn, TwoHundredRowsBuildAsTheyComeIntoView) {
                        row->setFixedHeight(40);
                        return View(row);
                    }}}.build();
+    auto* rows = page->findChild<LazyView*>(QStringLiteral("rows"));
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->built(), LazyView::itemsPerTurn) << "the first page is built over several turns";
     page->resize(400, 300);
     page->show();
     test::drainEvents();
-    auto* rows = page->findChild<LazyView*>(QStringLiteral("rows"));
-    ASSERT_TRUE(rows);
+    EXPECT_GE(rows->built(), LazyView::pageSize) << "the first page ends whole";
     EXPECT_LT(rows->built(), 60u) << "only the rows near the view";
     EXPECT_EQ(std::size_t(made), rows->built());
 
