@@ -43,8 +43,9 @@ constexpr const char* createStatements[] = {
     "CREATE INDEX IF NOT EXISTS rank_batches_by_time ON rank_batches (time)",
     "CREATE TABLE IF NOT EXISTS rank_totals (entries INTEGER NOT NULL, uncountedFrom INTEGER NOT NULL, "
     "uncountedTo INTEGER NOT NULL)",
-    "INSERT INTO rank_totals SELECT 0, low, high FROM (SELECT coalesce(min(rowid), 1) AS low, "
-    "coalesce(max(rowid), 0) AS high FROM rank_batches) WHERE NOT EXISTS (SELECT 1 FROM rank_totals)",
+    // Each end of the rowids on its own: asked for together, min and max scan the whole table.
+    "INSERT INTO rank_totals SELECT 0, coalesce((SELECT min(rowid) FROM rank_batches), 1), "
+    "coalesce((SELECT max(rowid) FROM rank_batches), 0) WHERE NOT EXISTS (SELECT 1 FROM rank_totals)",
     "CREATE TRIGGER IF NOT EXISTS rank_batches_added AFTER INSERT ON rank_batches BEGIN UPDATE rank_totals "
     "SET entries = entries + new.rowCount WHERE new.rowid NOT BETWEEN uncountedFrom AND uncountedTo; END",
     "CREATE TRIGGER IF NOT EXISTS rank_batches_removed AFTER DELETE ON rank_batches BEGIN UPDATE "
