@@ -19,6 +19,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 namespace tavlin::TreasurePdf {
@@ -460,24 +461,62 @@ private:
         continuationInk_ = Qt::transparent;
     }
 
+    // A storefront's flag, laid out once for every review of the storefront: shaping a colour glyph
+    // decodes its picture each time.
+    struct Flag {
+        TextBlock block;
+        qreal width = 0;
+        qreal height = 0;
+        qreal baseline = 0; // from its top
+    };
+    const Flag& flagOf(const QString& regionCode) {
+        auto found = flags_.find(regionCode.toLower());
+        if (found == flags_.end()) {
+            TextBlock block(StoreRegion::flagOrCode(regionCode), metaStyle());
+            const qreal wide = block.naturalSize().width();
+            const qreal high = block.height(wide + 1);
+            const qreal baseline = firstBaseline(block.layOut(wide + 1));
+            found = flags_.emplace(regionCode.toLower(), Flag{std::move(block), wide, high, baseline}).first;
+        }
+        return found->second;
+    }
+
+    static qreal firstBaseline(const TextLines& lines) {
+        if (lines.lines().empty())
+            return 0;
+        const TextLines::Line& first = lines.lines().front();
+        return first.top + first.line.ascent() / PdfText::unitsPerPoint;
+    }
+
+    static TextStyle metaStyle() {
+        return TextStyle::of(7.6, QFont::DemiBold, true, PdfInk::tertiary(), 0.1);
+    }
+
     void drawReview(const TreasureReview& review, const QColor& accent) {
-        const QString upper = review.regionCode.toUpper();
-        const QString mark = StoreRegion::flagOrCode(review.regionCode);
-        QStringList parts{mark + QStringLiteral("  ") + upper, stars(review.rating)};
+        constexpr qreal column = 501.28;
+        const Flag& flag = flagOf(review.regionCode);
+        const qreal flagWidth = flag.width;
+        QStringList parts{QStringLiteral("  ") + review.regionCode.toUpper(), stars(review.rating)};
         if (!review.version.isEmpty())
             parts << QLatin1Char('v') + review.version;
         if (review.updated)
             parts << PdfStyle::dateText(*review.updated);
-        const TextBlock meta(parts.join(QStringLiteral("  ·  ")),
-                             TextStyle::of(7.6, QFont::DemiBold, true, PdfInk::tertiary(), 0.1));
+        // The region code and the rest follow the flag on its line; they begin with a Latin code, so the
+        // line reads left to right in every language.
+        const TextBlock meta(parts.join(QStringLiteral("  ·  ")), metaStyle());
         const QString titleText = review.title.trimmed();
         const TextBlock title(
             titleText, TextStyle::of(10, QFont::Bold, true, PdfInk::primary(), 0, TextAlign::natural, 1.5));
         const TextBlock body(
             graphemePrefix(review.content, 900),
             TextStyle::of(9, QFont::Normal, false, PdfInk::secondary(), 0, TextAlign::natural, 2.6));
-        constexpr qreal column = 501.28;
-        const qreal m = meta.height(column);
+        // The flag and the text after it share a baseline, as they would on one line.
+        const qreal metaHeight = meta.height(column - flagWidth);
+        const qreal metaBaseline = firstBaseline(meta.layOut(column - flagWidth));
+        const qreal baseline = std::max(flag.baseline, metaBaseline);
+        const qreal flagDrop = baseline - flag.baseline;
+        const qreal metaDrop = baseline - metaBaseline;
+        const qreal m = std::max(flagDrop + flag.height, metaDrop + metaHeight);
         const qreal t = titleText.isEmpty() ? 0 : title.height(column);
         const qreal b = body.height(column);
         const qreal block = m + (titleText.isEmpty() ? 0 : t + 3) + 3 + b;
@@ -485,7 +524,8 @@ private:
         const qreal top = flow_.cursorY();
         canvas_.fillRounded(QRectF(left, top + 1, 2, std::max<qreal>(block, 10)), 1,
                             PdfInk::withAlpha(accent, 0.35));
-        canvas_.draw(meta, 50, top, column);
+        canvas_.draw(flag.block, 50, top + flagDrop, flagWidth + 1);
+        canvas_.draw(meta, 50 + flagWidth, top + metaDrop, column - flagWidth);
         qreal y = top + m;
         if (!titleText.isEmpty()) {
             canvas_.draw(title, 50, y + 3, column);
@@ -500,6 +540,7 @@ private:
     const QImage& icon_;
     PdfPageFlow flow_;
     std::optional<QImage> footerQR_;
+    std::map<QString, Flag> flags_;
     std::optional<QString> continuationTitle_;
     QColor continuationInk_ = Qt::transparent;
 };
