@@ -384,6 +384,16 @@ TEST(TreasureJourney, TheReportAndItsWordSheetAreWholeAtEveryWidthInEveryLanguag
                             << code << ": " << part << " runs off the column";
                         EXPECT_GE(placed.left(), 0) << part;
                     }
+            // Every filter chip whole inside the column, so each can be read and pressed.
+            for (auto* chip : column->findChildren<kit::FilterChipView*>()) {
+                if (!chip->isVisible())
+                    continue;
+                const QRect placed(chip->mapTo(column->viewport(), QPoint()), chip->size());
+                EXPECT_TRUE(placed.left() >= 0 && placed.right() < column->viewport()->width())
+                    << code << ": the chip " << chip->title().toStdString() << " is cut at "
+                    << column->viewport()->width() << " px";
+                EXPECT_GE(chip->width(), chip->sizeHint().width()) << chip->title().toStdString();
+            }
         };
         everyWidth([&] { return column->widget(); }, QStringLiteral("treasure-report-inspector-") + language,
                    code + std::string(" in the inspector"), fitsTheColumn);

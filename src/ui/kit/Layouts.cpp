@@ -354,6 +354,80 @@ int BesideOrBelowLayout::arrange(const QRect& rect, bool place) const {
     return firstHeight + gap_ + secondSize.height();
 }
 
+FlowLayout::FlowLayout(int spacing, int lineSpacing, QWidget* parent)
+    : ItemLayout(parent)
+    , gap_(std::max(0, spacing))
+    , lineGap_(std::max(0, lineSpacing)) {}
+
+QSize FlowLayout::sizeHint() const {
+    int width = 0, height = 0, shown = 0;
+    for (QLayoutItem* item : items_) {
+        if (item->isEmpty())
+            continue;
+        const QSize size = preferredSize(item);
+        width = saturatedSum(width, size.width());
+        height = std::max(height, size.height());
+        ++shown;
+    }
+    return {saturatedSum(width, gap_ * std::max(0, shown - 1)), height};
+}
+
+QSize FlowLayout::minimumSize() const {
+    QSize widest;
+    for (QLayoutItem* item : items_)
+        if (!item->isEmpty())
+            widest = widest.expandedTo(preferredSize(item));
+    return widest;
+}
+
+int FlowLayout::heightForWidth(int width) const {
+    return arrange(QRect(0, 0, width, 0), false);
+}
+
+void FlowLayout::setGeometry(const QRect& rect) {
+    QLayout::setGeometry(rect);
+    arrange(rect, true);
+}
+
+int FlowLayout::arrange(const QRect& rect, bool place) const {
+    std::vector<std::pair<QLayoutItem*, QSize>> line;
+    int top = rect.y();
+    int lineWidth = 0;
+    const auto endLine = [&] {
+        int height = 0;
+        for (const auto& [item, size] : line)
+            height = std::max(height, size.height());
+        int x = rect.x();
+        for (const auto& [item, size] : line) {
+            if (place)
+                item->setGeometry(
+                    visual(rect, QRect(x, top + (height - size.height()) / 2, size.width(), size.height())));
+            x = saturatedSum(x, saturatedSum(size.width(), gap_));
+        }
+        top = saturatedSum(top, saturatedSum(height, lineGap_));
+        line.clear();
+        lineWidth = 0;
+    };
+    for (QLayoutItem* item : items_) {
+        if (item->isEmpty())
+            continue;
+        const QSize size = preferredSize(item);
+        const int widthWith = line.empty() ? size.width() : saturatedSum(lineWidth, gap_ + size.width());
+        if (!line.empty() && widthWith > rect.width())
+            endLine();
+        lineWidth = line.empty() ? size.width() : saturatedSum(lineWidth, gap_ + size.width());
+        line.emplace_back(item, size);
+    }
+    const bool anyItem = !line.empty() || top != rect.y();
+    if (!line.empty())
+        endLine();
+    return anyItem ? top - rect.y() - lineGap_ : 0;
+}
+
+QWidget* Flow::build() const {
+    return holding(new FlowLayout(options_.spacing, options_.lineSpacing), items_);
+}
+
 QWidget* BesideOrBelow::build() const {
     return holding(new BesideOrBelowLayout(options_.spacing, options_.belowAtTrailingEdge),
                    {first_, second_});

@@ -7,6 +7,7 @@
 //   AdaptiveGrid{{.minimumColumn = 220, .spacing = 12}, cards}                 as many columns as fit
 //   FirstThatFits{wideToolbar, narrowToolbar}                                  the first that fits the width
 //   BesideOrBelow{{.spacing = 12}, titleBlock, toolbar}                        the second beside, else below
+//   Flow{{.spacing = 8}, chips}                                                as many to a line as fit
 //   Unsqueezed{Pill{price}}                                                    at its ideal width
 
 #include "ui/kit/View.h"
@@ -148,6 +149,40 @@ private:
     BesideOrBelowOptions options_;
     View first_;
     View second_;
+};
+
+// Items at their preferred widths side by side from the leading edge, starting a new line where the next
+// would not fit; none is cut (an item wider than the whole width gets a line of its own, as wide as it).
+// Each line is as tall as its tallest item, the others centred in it.
+class FlowLayout final : public ItemLayout {
+public:
+    FlowLayout(int spacing, int lineSpacing, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSize() const override;
+    int heightForWidth(int width) const override;
+    void setGeometry(const QRect& rect) override;
+
+private:
+    int arrange(const QRect& rect, bool place) const;
+    int gap_;
+    int lineGap_;
+};
+
+struct FlowOptions {
+    int spacing = 8;
+    int lineSpacing = 8;
+};
+
+class Flow {
+public:
+    Flow(FlowOptions options, std::vector<View> items)
+        : options_(options)
+        , items_(std::move(items)) {}
+    QWidget* build() const;
+
+private:
+    FlowOptions options_;
+    std::vector<View> items_;
 };
 
 struct ProportionalOptions {

@@ -297,6 +297,47 @@ TEST(BesideOrBelow, TheSameSecondWidgetSitsBesideWhileBothFitElseBelowAtTheTrail
     EXPECT_TRUE(second->isVisible());
 }
 
+TEST(Flow, PutsAsManyAsFitOnALineFromTheLeadingEdgeAndCutsNone) {
+    const auto sized = [](int width, int height) {
+        auto* item = new QWidget;
+        item->setFixedSize(width, height);
+        return item;
+    };
+    // 100 + 8 + 120 + 8 + 60 = 296; the last fits no line beside another below 562.
+    QWidget* items[] = {sized(100, 20), sized(120, 30), sized(60, 20), sized(250, 20)};
+    QWidget page;
+    auto* column = new QVBoxLayout(&page);
+    column->setContentsMargins({});
+    QWidget* flow = Flow{{.spacing = 8, .lineSpacing = 6},
+                         {View(items[0]), View(items[1]), View(items[2]), View(items[3])}}
+                        .build();
+    column->addWidget(flow);
+    column->addStretch();
+    struct Case {
+        int width;
+        Qt::LayoutDirection direction;
+        std::vector<QRect> placed;
+        int height;
+    };
+    const Case cases[] = {
+        {900, Qt::LeftToRight, {{0, 5, 100, 20}, {108, 0, 120, 30}, {236, 5, 60, 20}, {304, 5, 250, 20}}, 30},
+        {300, Qt::LeftToRight, {{0, 5, 100, 20}, {108, 0, 120, 30}, {236, 5, 60, 20}, {0, 36, 250, 20}}, 56},
+        {260, Qt::LeftToRight, {{0, 5, 100, 20}, {108, 0, 120, 30}, {0, 36, 60, 20}, {0, 62, 250, 20}}, 82},
+        {300, Qt::RightToLeft, {{200, 5, 100, 20}, {72, 0, 120, 30}, {4, 5, 60, 20}, {50, 36, 250, 20}}, 56},
+    };
+    page.show();
+    for (const Case& test : cases) {
+        page.setLayoutDirection(test.direction);
+        page.resize(test.width, 300);
+        test::drainEvents();
+        EXPECT_EQ(flow->heightForWidth(test.width), test.height) << test.width;
+        for (std::size_t i = 0; i < std::size(items); ++i)
+            EXPECT_EQ(items[i]->geometry(), test.placed[i]) << test.width << " px, item " << i;
+    }
+    EXPECT_EQ(flow->sizeHint(), QSize(554, 30));
+    EXPECT_EQ(flow->minimumSizeHint().width(), 250) << "as narrow as its widest item, never narrower";
+}
+
 TEST(ContentWidth, CentresTheContentWithAMaximumWidth) {
     auto* content = new QWidget;
     std::unique_ptr<QWidget> holder(ContentWidth{500, View(content)}.build());

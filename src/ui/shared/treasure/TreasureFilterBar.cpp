@@ -3,7 +3,7 @@
 
 #include "core/RawValue.h"
 #include "ui/kit/FilterChip.h"
-#include "ui/shared/treasure/ChipStripView.h"
+#include "ui/shared/treasure/ChipStrip.h"
 #include "ui/shared/treasure/ReviewTreasureViewModel.h"
 
 #include <QVBoxLayout>

@@ -19,7 +19,7 @@
 #include "ui/kit/Surface.h"
 #include "ui/kit/Text.h"
 #include "ui/kit/Theme.h"
-#include "ui/shared/treasure/ChipStripView.h"
+#include "ui/shared/treasure/ChipStrip.h"
 #include "ui/shared/treasure/ReviewTreasureViewModel.h"
 #include "ui/shared/treasure/TreasureFilterBar.h"
 #include "ui/shared/treasure/TreasurePresentation.h"
