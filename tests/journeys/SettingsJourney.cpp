@@ -21,6 +21,7 @@
 #include "ui/settings/CacheSettingsSection.h"
 #include "ui/settings/SettingsView.h"
 #include "ui/settings/TipJarView.h"
+#include "ui/shared/AppTab.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -127,6 +128,25 @@ TEST(SettingsJourney, ABuildWithoutItsOwnPagesOffersNoLinksToThem) {
         spinUntil([&] { return window.findChild<QWidget*>(QStringLiteral("termsOfUse")) != nullptr; }));
     for (const char* row : {"privacyPolicy", "shareApp", "rateApp"})
         EXPECT_EQ(window.findChild<QWidget*>(QString::fromLatin1(row)), nullptr) << row;
+}
+
+// Settings left before its lower sections' turn, as a quick language switch or a click elsewhere does:
+// nothing of those sections is left behind.
+TEST(SettingsJourney, LeavingBeforeTheLowerSectionsAreBuiltLeavesNoneOfThem) {
+    Journey journey;
+    auto& window = journey.window();
+    QTest::keyClick(&window, Qt::Key_Comma, Qt::ControlModifier);
+    ASSERT_TRUE(spinUntil([&] { return window.findChild<SettingsView*>() != nullptr; }));
+    ASSERT_EQ(window.findChild<QWidget*>(QStringLiteral("termsOfUse")), nullptr) << "built in a later turn";
+    journey.commands().setSelectedTab(AppTab::rankings);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(window.findChild<SettingsView*>(), nullptr);
+    journey.settle();
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (const char* row : {"privacyPolicy", "termsOfUse", "shareApp", "rateApp"})
+        EXPECT_FALSE(std::ranges::any_of(
+            widgets, [&](const QWidget* widget) { return widget->objectName() == QLatin1String(row); }))
+            << row << " outlived its page";
 }
 
 TEST(SettingsJourney, CachesRequestsSharingAndTheTipJar) {

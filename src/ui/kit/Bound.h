@@ -70,7 +70,8 @@ void retranslateBoundParts(QWidget* root);
 
 // A piece built in a later turn than the one that builds its screen, after a frame (see FramePaced.h), for
 // the lower parts of a long card: what is on top shows first, and no single stretch holds the window for
-// the time of all the parts.
+// the time of all the parts. Its content is built in that turn: hand it pieces, not widgets made
+// beforehand, which nothing deletes if the screen goes first.
 struct Later {
     View content;
     QWidget* build() const;

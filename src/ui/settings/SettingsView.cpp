@@ -153,7 +153,11 @@ QWidget* SettingsView::content() {
                 return new CacheSettingsSection(services_.cacheSettings, services_.caches, services_.clearing,
                                                 [this](const QString& message) { showToast(message); });
             }},
-            FormSection{{}, linkRows(services_.reviewPrompts, services_.desktop)},
+            // Its rows are widgets, so they are made in the section's turn too: made now, they would be
+            // lost if the page went before that turn.
+            MadeInItsTurn{[this] {
+                return FormSection{{}, linkRows(services_.reviewPrompts, services_.desktop)}.build();
+            }},
             FormSection{{},
                         {FormRow{localized("App Version"),
                                  Text{versionText_, Font::body.digits(), Color::textSecondary}.lines(1)}
