@@ -437,7 +437,7 @@ private:
     void deepScan() {
         openSection(tavlin::AppTab::rankings);
         user_.then(
-            QStringLiteral("open the first app of the chart"),
+            QStringLiteral("select the first app of the chart"),
             [] {
                 auto* table = shown<QTableView>(QStringLiteral("rankingsTable"));
                 return table && table->model()->rowCount() > 0;
@@ -447,7 +447,17 @@ private:
                 app_.where = QStringLiteral("rankingsTable");
                 ScriptedUser::clickAt(table->viewport(),
                                       table->visualRect(table->model()->index(0, 1)).center());
-                ScriptedUser::pressKey(table, Qt::Key_Return);
+            });
+        // Return comes a moment after the click, as a hand gives it, not in the click's own frame.
+        user_.then(
+            QStringLiteral("open the selected app"),
+            [] {
+                auto* table = shown<QTableView>(QStringLiteral("rankingsTable"));
+                return table && table->currentIndex().row() == 0;
+            },
+            [this] {
+                app_.where = QStringLiteral("rankingsTable.return");
+                ScriptedUser::pressKey(shown<QTableView>(QStringLiteral("rankingsTable")), Qt::Key_Return);
             });
         user_.then(
             QStringLiteral("the app's review treasure tab"),

@@ -7,6 +7,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusReply>
+#include <atomic>
 #include <qt6keychain/keychain.h>
 
 namespace tavlin::Keychain {
@@ -81,6 +82,8 @@ bool sessionBusConnected() {
     return QDBusConnection::sessionBus().isConnected();
 }
 
+std::atomic<int> unanswered{0};
+
 // Starts the job and waits for its answer. The job deletes itself once it has finished, also when the
 // waiting was cancelled.
 Task<Outcome> run(QKeychain::Job* job, Operation operation, std::stop_token token) {
@@ -93,6 +96,7 @@ Task<Outcome> run(QKeychain::Job* job, Operation operation, std::stop_token toke
     Completion<Outcome> completion(std::move(token));
     QObject::connect(job, &QKeychain::Job::finished, job,
                      [resolver = completion.resolver(), operation](QKeychain::Job* finished) {
+                         --unanswered;
                          Outcome outcome{finished->error(), {}};
                          if (outcome.code == QKeychain::NoError) {
                              if (auto* reader = qobject_cast<QKeychain::ReadPasswordJob*>(finished))
@@ -104,11 +108,16 @@ Task<Outcome> run(QKeychain::Job* job, Operation operation, std::stop_token toke
                          }
                          resolver.resolve(std::move(outcome));
                      });
+    ++unanswered;
     job->start();
     co_return co_await completion;
 }
 
 } // namespace
+
+int openRequests() {
+    return unanswered;
+}
 
 Task<Expected<QString, KeychainError>> read(QString service, QString account, std::stop_token token) {
     auto* job = new QKeychain::ReadPasswordJob(service);

@@ -32,6 +32,10 @@ Task<Expected<void, KeychainError>> write(QString service, QString account, QStr
 // Deleting what is not there succeeds: afterwards nothing is stored either way.
 Task<Expected<void, KeychainError>> remove(QString service, QString account, std::stop_token token = {});
 
+// The requests sent to the keyring and not answered yet: an answer resumes the work that asked, which a
+// caller tearing its services down lets end first.
+int openRequests();
+
 } // namespace Keychain
 
 } // namespace tavlin

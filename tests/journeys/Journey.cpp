@@ -6,6 +6,7 @@
 #include "platform/AppPaths.h"
 #include "platform/FileWriter.h"
 #include "platform/HttpClient.h"
+#include "platform/Keychain.h"
 #include "tests/support/RunTask.h"
 #include "tests/support/standins/HostsFile.h"
 #include "tests/support/standins/StandInRoutes.h"
@@ -82,7 +83,9 @@ Journey::~Journey() {
     delete window_.takeCentralWidget();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // Work that outlives a page (a chart fetch and its cache write) ends before the next journey: requests,
-    // jobs on the pool and file writes, each of which may start the next.
+    // jobs on the pool and file writes, each of which may start the next; a keyring's answer resumes work
+    // in the services, which are still here to take it.
+    spinUntil([] { return Keychain::openRequests() == 0; }, 10000);
     finishOutstandingWork(appServices_.http, appServices_.files);
     // The services' own work ends before they go, as it does when the program quits.
     appServices_.stop();

@@ -236,14 +236,15 @@ void CacheSettingsSection::hideEvent(QHideEvent* event) {
 }
 
 // Each category is shown once it is measured, so that a slow one (a long rank history counted for the
-// first time, a large folder) holds back none of the others.
+// first time, a large folder) holds back none of the others; those measured within one frame are shown
+// in one rebuild after it.
 void CacheSettingsSection::refreshUsage() {
     measuring_.stop();
     measuring_.spawn([this](std::stop_token token) -> Task<void> {
         shown_.usages = co_await CacheMaintenance::categoryUsages(
             stores_, token, [this](CacheCategory category, const CacheUsage& usage) {
                 shown_.usages.insert(category, usage);
-                apply();
+                view_->updateLater([this] { apply(); });
             });
         shown_.isLoading = false;
         apply();
