@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // tavlin-tagging-eval TREEBANK.conllu LANGUAGE
 // tavlin-tagging-eval --phrases FILE
+// tavlin-tagging-eval --treasure FILE [--app NAME]
 // The first form measures the tagger on a hand-annotated treebank and prints one line:
 //   content N.N lemma N.N words N
 // content: the share of words (those with a letter) whose content-or-not agrees with the annotation, where
@@ -10,11 +11,18 @@
 // text engine cleans reviews, so the tagger sees what it sees in use.
 // The second reads one review text a line (UTF-8) and prints each line, a tab and its topic terms as the
 // Treasure analysis gets them (cleaning, language guess, tagging, phrases, synonyms), joined by " | ".
+// The third reads one review a line as the store's review feed gives it, a JSON object with "id", "region",
+// "rating", "title", "content" and "version", runs the analysis of a Deep Analysis over them (the app named
+// NAME, no name by default) and prints the report's tags, one a line: quadrant, a tab, the term as the
+// report shows it, a tab and its review count; or, when the report has none, its empty title and text.
+#include "core/Clock.h"
+#include "core/JsonCodec.h"
 #include "nlp/ChineseSegmenter.h"
 #include "nlp/EnglishTagger.h"
 #include "nlp/LocalNLPEngine.h"
 #include "nlp/NLPEmbeddingStore.h"
 #include "nlp/Tagger.h"
+#include "treasure/TreasureAnalyzer.h"
 #include "treasure/TreasureFeatureStore.h"
 #include "treasure/TreasureTextTools.h"
 
@@ -28,6 +36,17 @@
 using namespace tavlin;
 
 namespace {
+
+// A review as one line of the store's review feed gives it.
+struct FeedReview {
+    QString id;
+    QString region;
+    std::int64_t rating = 0;
+    QString title;
+    QString content;
+    QString version;
+};
+BOOST_DESCRIBE_STRUCT(FeedReview, (), (id, region, rating, title, content, version))
 
 struct GoldWord {
     QString partOfSpeech;
@@ -145,6 +164,45 @@ int printPhrases(const QString& path, const Tagger& tagger) {
     return 0;
 }
 
+int printTreasure(const QString& path, const QString& appName, const Tagger& tagger) {
+    std::vector<TreasureReview> reviews;
+    const QStringList lines = readLines(path);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].trimmed().isEmpty())
+            continue;
+        auto review = json::decode<FeedReview>(lines[i].toUtf8());
+        if (!review) {
+            std::fprintf(stderr, "%s:%lld: %s\n", qPrintable(path), static_cast<long long>(i + 1),
+                         qPrintable(review.error().description()));
+            return 2;
+        }
+        reviews.push_back({review->id, review->region.toLower(), review->rating, review->title,
+                           review->content, review->version, std::nullopt});
+    }
+    NLPEmbeddingStore vectors(NLPEmbeddingStore::systemFiles());
+    const LocalNLPEngine engine(tagger, vectors);
+    TreasureFeatureStore features;
+    const SystemClock clock;
+    const TreasureAnalyzer analyzer(engine, features, clock);
+    TreasureApp app;
+    app.name = appName;
+    const TreasureReport report =
+        analyzer.analyze(app, reviews, TreasureVersionMode::all, TreasureScanMode::deep, {});
+    if (report.tags.empty()) {
+        const bool enough = report.enoughReviews.value_or(false);
+        const QString empty = TreasureReport::emptyTitle(enough) + u'\t' +
+                              TreasureReport::emptyMessage(enough, report.reviewCount);
+        std::printf("%s\n", empty.toUtf8().constData());
+        return 0;
+    }
+    for (const TreasureTag& tag : report.tags) {
+        const QString line =
+            titleText(tag.quadrant) + u'\t' + tag.displayTerm + u'\t' + QString::number(tag.reviewCount);
+        std::printf("%s\n", line.toUtf8().constData());
+    }
+    return 0;
+}
+
 int measure(const QString& path, const QString& language, const Tagger& tagger) {
     std::vector<Sentence> sentences = readTreebank(path);
     QStringList texts;
@@ -216,15 +274,22 @@ int measure(const QString& path, const QString& language, const Tagger& tagger) 
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s TREEBANK.conllu LANGUAGE\n       %s --phrases FILE\n", argv[0],
-                     argv[0]);
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    const bool treasure = arguments.value(0) == u"--treasure";
+    const bool named = treasure && arguments.size() == 4 && arguments[2] == u"--app";
+    if (arguments.size() != 2 && !named) {
+        std::fprintf(stderr,
+                     "usage: %s TREEBANK.conllu LANGUAGE\n       %s --phrases FILE\n"
+                     "       %s --treasure FILE [--app NAME]\n",
+                     argv[0], argv[0], argv[0]);
         return 2;
     }
     const EnglishTagger english(EnglishTagger::systemFolder());
     const ChineseSegmenter chinese(ChineseSegmenter::systemDictionary, english);
     const Tagger tagger(english, chinese);
-    const QString first = QString::fromLocal8Bit(argv[1]);
-    const QString second = QString::fromLocal8Bit(argv[2]);
+    const QString& first = arguments[0];
+    const QString& second = arguments[1];
+    if (treasure)
+        return printTreasure(second, named ? arguments[3] : QString(), tagger);
     return first == u"--phrases" ? printPhrases(second, tagger) : measure(first, second, tagger);
 }

@@ -38,6 +38,13 @@ bool isFunctionClass(const QString& lexicalClass) {
            isClassNamed(lexicalClass, u"Auxiliary") || isClassNamed(lexicalClass, u"Particle");
 }
 
+// Words that can stand for a topic when a clause has no phrase: function words, adverbs ("otherwise",
+// "happily") and interjections ("wow") never do.
+bool namesNoTopic(const QString& lexicalClass) {
+    return isFunctionClass(lexicalClass) || isClassNamed(lexicalClass, u"Adverb") ||
+           isClassNamed(lexicalClass, u"Interjection");
+}
+
 bool isPhraseBreaking(const QString& lexicalClass) {
     return isClassNamed(lexicalClass, u"Conjunction") || isClassNamed(lexicalClass, u"Interjection") ||
            isClassNamed(lexicalClass, u"SentenceTerminator") || isClassNamed(lexicalClass, u"Punctuation");
@@ -301,9 +308,9 @@ QStringList LocalNLPEngine::singleWords(const std::vector<TaggedWord>& words,
             plain.append(text);
     };
     for (const TaggedWord& word : words) {
-        // A word the tagger knows for a function word ("rien", "depuis", "était", "fait" of "rien n'y fait")
-        // names no topic; words without a class, and content words, do.
-        if (isFunctionClass(word.lexicalClass))
+        // A word the tagger knows for a function word ("rien", "depuis", "était", "fait" of "rien n'y fait"),
+        // an adverb or an interjection names no topic; words without a class, and content words, do.
+        if (namesNoTopic(word.lexicalClass))
             continue;
         // A tagger may read several written words as one ("c'est"); single words are the written ones.
         if (word.word.contains(u' '))

@@ -40,7 +40,7 @@ std::vector<QString> termsOf(const std::vector<QString>& phrases, const Treasure
 std::vector<QString> TreasureFeatureStore::features(const TreasureReview& review,
                                                     const TreasureTextTools& tools) {
     return memoized(termCache_, review.id, [&] {
-        return termsOf(tools.topicPhrases ? tools.topicPhrases(review.text()) : std::vector<QString>(),
+        return termsOf(tools.topicPhrases ? tools.topicPhrases(review.phraseText()) : std::vector<QString>(),
                        tools);
     });
 }
@@ -64,7 +64,7 @@ void TreasureFeatureStore::prepare(const std::vector<TreasureReview>& reviews,
     std::vector<QString> texts;
     texts.reserve(missing.size());
     for (const TreasureReview* review : missing)
-        texts.push_back(review->text());
+        texts.push_back(review->phraseText());
     const std::vector<std::vector<QString>> phrases = tools.topicPhrasesOfEach(texts);
     for (size_t i = 0; i < missing.size() && i < phrases.size(); ++i)
         memoized(termCache_, missing[i]->id, [&] { return termsOf(phrases[i], tools); });

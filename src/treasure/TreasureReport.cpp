@@ -40,6 +40,11 @@ QString TreasureReview::text() const {
     return title.isEmpty() ? content : title + QLatin1Char(' ') + content;
 }
 
+QString TreasureReview::phraseText() const {
+    // A line feed ends a clause for the phrase builder; the cleaner keeps it.
+    return title.isEmpty() ? content : title + QLatin1Char('\n') + content;
+}
+
 QString TreasureReport::emptyTitle(bool enoughReviews) {
     return enoughReviews ? localized("No Shared Topics") : localized("Not Enough Reviews");
 }

@@ -46,8 +46,12 @@ struct TreasureReview {
     QString version;
     std::optional<QDateTime> updated;
 
-    // What the language analysis reads: the title, one space and the content, or the content alone.
+    // What the sentiment reading and the wish test read: the title, one space and the content, or the
+    // content alone.
     QString text() const;
+    // What the phrase builder reads: the title and the content as clauses of their own, so that a title's
+    // last words never run into the body's first ("Not enough free space" / "I have 39Go free…").
+    QString phraseText() const;
 
     friend bool operator==(const TreasureReview&, const TreasureReview&) = default;
 };

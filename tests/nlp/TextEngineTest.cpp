@@ -162,6 +162,17 @@ TEST(TextEngine, TopicPhrasesOfTypicalReviews) {
     }
 }
 
+// A clause without a phrase falls back to its single words, but an adverb or an interjection names no
+// topic: "otherwise" and "happily" led the word cloud of reviews that said nothing about them.
+TEST(TextEngine, SingleWordTopicsAreNeverAdverbsOrInterjections) {
+    const std::pair<const char16_t*, QStringList> cases[] = {
+        {u"Otherwise.", {}}, {u"Happily, sadly.", {}},          {u"wow", {}},
+        {u"honestly", {}},   {u"Otherwise fine", {u"fine"_qs}}, {u"Crashes, otherwise.", {u"crash"_qs}},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(topics(QString::fromUtf16(text)), expected) << QString::fromUtf16(text).toStdString();
+}
+
 TEST(TextEngine, ConcurrentCallsAgreeWithOneThread) {
     const QStringList texts{u"The app keeps crashing after the update"_qs,
                             u"订阅太贵了，广告太多"_qs,

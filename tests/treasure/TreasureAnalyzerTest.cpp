@@ -8,6 +8,7 @@
 #include "treasure/TreasureFeatureStore.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace tavlin;
 
@@ -88,6 +89,37 @@ TEST_F(TreasureAnalyzerTest, EnoughReviewsWithoutASharedTopicSaySo) {
     EXPECT_EQ(TreasureReport::emptyTitle(true), u"No Shared Topics");
     EXPECT_EQ(TreasureReport::emptyMessage(true, report.reviewCount),
               u"No topic was shared by enough of the 8 reviews read.");
+}
+
+// A title is a text of its own: its last words never run into the body's first, so titles that share a
+// topic make it one even when each body begins with something else.
+TEST_F(TreasureAnalyzerTest, ATitleEndsWhereItsReviewBegins) {
+    const std::tuple<int, const char16_t*, const char16_t*> titled[] = {
+        {1, u"Not enough free space", u"I have 39 GB free on my main hard drive and it still refuses"},
+        {2, u"Not enough space", u"Main disk has plenty of room left"},
+        {1, u"Storage space", u"Main drive shows 50 GB free"},
+        {5, u"Lovely themes", u"Everything else works fine"},
+        {5, u"Lovely themes", u"Daily use is smooth"},
+        {4, u"Nice themes", u"Support replied fast"},
+        {3, u"Okay", u"Nothing special"},
+        {2, u"Crashes", u"Export never finishes"},
+    };
+    std::vector<TreasureReview> reviews;
+    for (const auto& [rating, title, content] : titled) {
+        reviews.push_back(review(rating, content));
+        reviews.back().title = QString::fromUtf16(title);
+    }
+    const TreasureReport report = analyze(reviews);
+    QStringList terms;
+    for (const TreasureTag& tag : report.tags)
+        terms.append(tag.term);
+    EXPECT_TRUE(terms.contains(u"lovely theme"_qs)) << terms.join(u" | ").toStdString();
+    for (const QString& term : terms)
+        EXPECT_FALSE(term.contains(u"space main"_qs) || term.contains(u"theme everything"_qs))
+            << term.toStdString();
+    EXPECT_EQ(reviews.front().text(), u"Not enough free space I have 39 GB free on my main hard drive and "
+                                      u"it still refuses"_qs)
+        << "the sentiment still reads title and body as one text";
 }
 
 TEST_F(TreasureAnalyzerTest, QuadrantsFollowTheRatingAgainstTheAverage) {

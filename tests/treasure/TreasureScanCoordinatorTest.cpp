@@ -52,6 +52,12 @@ protected:
             std::find_if(tags.begin(), tags.end(), [&](const TreasureTag& tag) { return tag.term == term; });
         return found == tags.end() ? nullptr : &*found;
     }
+    std::string termsOfReport() const {
+        QStringList terms;
+        for (const TreasureTag& tag : coordinator->lastReport()->tags)
+            terms.append(tag.term);
+        return terms.join(u" | ").toStdString();
+    }
 
     TreasureFeatureStore features;
     std::vector<Notice> notices;
@@ -80,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(StandInStore, PlantedTopicsTest,
                                                        {{u"beautiful design"_qs, TreasureQuadrant::moat},
                                                         {u"crash"_qs, TreasureQuadrant::bleeding},
                                                         {u"proper dark mode"_qs, TreasureQuadrant::gem},
-                                                        {u"password wrong"_qs, TreasureQuadrant::noise}}},
+                                                        {u"lock account"_qs, TreasureQuadrant::noise}}},
                                          PlantedTopics{"cn",
                                                        {{u"界面漂亮"_qs, TreasureQuadrant::moat},
                                                         {u"crash"_qs, TreasureQuadrant::bleeding},
@@ -102,7 +108,7 @@ TEST_P(PlantedTopicsTest, AScanFindsThePlantedTopicsInTheirQuadrants) {
     EXPECT_EQ(report.reviewCount, qint64(coordinator->reviews().size()));
     for (const auto& [term, quadrant] : GetParam().topics) {
         const TreasureTag* tag = tagNamed(term);
-        ASSERT_TRUE(tag) << term.toStdString();
+        ASSERT_TRUE(tag) << term.toStdString() << " is not among " << termsOfReport();
         EXPECT_EQ(tag->quadrant, quadrant) << term.toStdString();
     }
     // "crashes", "crashed" and "crashing" are one topic, and so are 闪退 and 崩溃.
