@@ -116,7 +116,7 @@ public:
     FileWriter files;
     HttpClient http;
     const Hosts hosts;
-    const LinkOpener links;
+    LinkOpener links;
     const kit::ShareService share;
     DesktopColorScheme colorScheme;
     AppearanceSetting appearance;

@@ -14,6 +14,7 @@
 #include "ui/detail/AppInspectorView.h"
 #include "ui/detail/AppSearchView.h"
 #include "ui/favorites/FavoritesViewModel.h"
+#include "ui/kit/ShareService.h"
 #include "ui/kit/Sheet.h"
 #include "ui/kit/Theme.h"
 #include "ui/settings/TipJarView.h"
@@ -72,6 +73,7 @@ RootView::RootView(AppServices& services, LanguageStore& language, AppCommandCen
     , body_(new QHBoxLayout)
     , detail_(new DetailArea) {
     setObjectName(QStringLiteral("root"));
+    kit::showUnopenedLinks(services.links, this);
     setMinimumSize(960, 620);
     column_->setContentsMargins({});
     column_->setSpacing(0);

@@ -18,7 +18,12 @@ bool LinkOpener::openWebAddress(const QUrl& url) const {
         qCWarning(logDesktop, "✕ refused to open an address that is not http(s) with a host");
         return false;
     }
-    return launcher_(url);
+    if (launcher_(url))
+        return true;
+    qCWarning(logDesktop, "✕ the desktop could not open a web address");
+    if (refused_)
+        refused_(url);
+    return false;
 }
 
 bool LinkOpener::openWebAddress(const QString& address) const {

@@ -37,6 +37,12 @@ void StorePageGate::recordRateLimit() {
         nextSlot_ = blockedUntil_;
 }
 
+std::optional<QDateTime> StorePageGate::blockedUntil() const {
+    if (!isBefore(Clock::shared().now(), blockedUntil_))
+        return std::nullopt;
+    return blockedUntil_;
+}
+
 const HttpHeaders& storePageHeaders() {
     static const HttpHeaders headers{
         {QByteArrayLiteral("User-Agent"),

@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <chrono>
+#include <optional>
 
 namespace tavlin {
 
@@ -25,6 +26,8 @@ public:
     Task<void> acquire(std::stop_token token);
     // Starts, or restarts, the block.
     void recordRateLimit();
+    // When the block ends; nothing while none is in force.
+    std::optional<QDateTime> blockedUntil() const;
 
 private:
     QDateTime nextSlot_;     // invalid: the distant past

@@ -9,6 +9,7 @@
 #include "platform/HttpClient.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QUrl>
 #include <chrono>
@@ -99,6 +100,8 @@ public:
     Task<std::vector<InAppPurchase>> inAppPurchases(qint64 appId, StoreRegion region, std::stop_token token);
     // The subtitle and description of the app's store page in the storefront. Kept 30 minutes.
     Task<StoreSemantics> storeSemantics(qint64 appId, StoreRegion region, std::stop_token token);
+    // When store pages may be asked for again after the store limited us; nothing while they may.
+    std::optional<QDateTime> storePagesBlockedUntil() const;
 
 private:
     struct ReviewBatch;

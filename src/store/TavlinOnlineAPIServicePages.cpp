@@ -63,6 +63,10 @@ Task<std::vector<InAppPurchase>> TavlinOnlineAPIService::inAppPurchases(qint64 a
     co_return purchases;
 }
 
+std::optional<QDateTime> TavlinOnlineAPIService::storePagesBlockedUntil() const {
+    return pageGate_.blockedUntil();
+}
+
 Task<StoreSemantics> TavlinOnlineAPIService::storeSemantics(qint64 appId, StoreRegion region,
                                                             std::stop_token token) {
     const QString key = region.code() + QLatin1Char('|') + QString::number(appId);

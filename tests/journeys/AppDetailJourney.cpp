@@ -24,6 +24,7 @@
 #include "ui/detail/ScreenshotGalleryView.h"
 #include "ui/kit/NavigationStack.h"
 #include "ui/kit/ScrollPage.h"
+#include "ui/kit/Text.h"
 #include "ui/shared/InspectorStore.h"
 
 #include <QAbstractButton>
@@ -202,5 +203,40 @@ TEST(AppDetailJourney, APurchasePageThatFailsCanBeRetried) {
     retry->click();
     EXPECT_TRUE(
         spinUntil([&] { return named(journey, QStringLiteral("purchasesRetry")) == nullptr; }, 15000));
+    journey.appServices().homeRegion.setCode(QStringLiteral("us"));
+}
+
+// A page the store refused (403) pauses every store page for a while: the purchases say until when, and
+// Retry, which would send nothing before then, waits.
+TEST(AppDetailJourney, PurchasesRefusedByTheStoreSayWhenToRetry) {
+    Journey journey;
+    const auto cn = *standins::Storefront::named(QStringLiteral("cn"));
+    const auto chart = standins::inventedChart(cn, standins::ChartKind::topFree, 0, 10, 0);
+    ASSERT_GE(chart.size(), 2u);
+    const QString page = QStringLiteral("/web/cn/app/id") + QString::number(chart[1].id);
+    Journey::services().script(page, standins::Script::answering(403));
+    journey.appServices().homeRegion.setCode(QStringLiteral("cn"));
+    journey.window().root().inspector().inspect(listed(chart[1]));
+    ASSERT_TRUE(
+        spinUntil([&] { return named(journey, QStringLiteral("purchasesRetry")) != nullptr; }, 15000));
+    auto* retry = named<QAbstractButton>(journey, QStringLiteral("purchasesRetry"));
+    EXPECT_FALSE(retry->isEnabled());
+    QWidget* card = named(journey, QStringLiteral("purchases"));
+    ASSERT_NE(card, nullptr);
+    QStringList texts;
+    for (const auto* text : card->findChildren<kit::TextView*>())
+        texts << text->text();
+    const QString pause = texts.join(u'\n');
+    EXPECT_TRUE(pause.contains(u"You can try again at")) << pause.toStdString();
+    for (const QSize size : {QSize(1180, 800), QSize(960, 620)}) {
+        journey.window().resize(size);
+        test::drainEvents();
+        for (QWidget* up = card->parentWidget(); up; up = up->parentWidget())
+            if (auto* scroll = qobject_cast<kit::ScrollPageView*>(up))
+                scroll->ensureWidgetVisible(card, 0, 40);
+        test::drainEvents();
+        journey.screenshot(QStringLiteral("detail-purchases-paused"));
+    }
+    Journey::services().clearScripts();
     journey.appServices().homeRegion.setCode(QStringLiteral("us"));
 }

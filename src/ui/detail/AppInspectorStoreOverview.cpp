@@ -2,6 +2,7 @@
 #include "ui/detail/AppInspectorStoreOverview.h"
 
 #include "core/ByteCount.h"
+#include "core/DateText.h"
 #include "core/Format.h"
 #include "core/NumberText.h"
 #include "graphics/images/ImageMemoryCache.h"
@@ -49,6 +50,7 @@ struct Header {
 };
 
 struct Tiles {
+    QString flag; // of the storefront the rank is of
     std::int64_t rank = 0;
     int countries = 0;
     QString size;
@@ -59,6 +61,7 @@ struct Purchases {
     std::vector<InAppPurchase> list;
     bool loading = false;
     bool failed = false;
+    std::optional<QDateTime> retryAt;
     friend bool operator==(const Purchases&, const Purchases&) = default;
 };
 
@@ -82,16 +85,18 @@ View statTile(const QString& title, const QString& value, const QString& name) {
 }
 
 // The rating part of the header line: the record's, else the listed one, else a spinner while loading.
-View ratingPart(const Header& header) {
+// A middle dot parts it from the rank before it; without a rank it stands alone.
+View ratingPart(const Header& header, bool afterRank) {
+    const QString separator = afterRank ? QStringLiteral("\u00B7 ") : QString();
     if (header.record) {
         const QString text = header.record->ratingCount < 1
-                                 ? QStringLiteral("\u00B7 ") + localized("No Ratings Yet")
+                                 ? localized("No Ratings Yet")
                                  : ratingLineText(header.record->averageRating, header.record->ratingCount);
-        return Text{text, Font::micro, Color::textTertiary}.lines(1);
+        return Text{separator + text, Font::micro, Color::textTertiary}.lines(1);
     }
     if (header.app.averageRating && header.app.ratingCount && *header.app.ratingCount >= 1)
-        return Text{ratingLineText(*header.app.averageRating, *header.app.ratingCount), Font::micro,
-                    Color::textTertiary}
+        return Text{separator + ratingLineText(*header.app.averageRating, *header.app.ratingCount),
+                    Font::micro, Color::textTertiary}
             .lines(1);
     if (header.loading)
         return View(new Spinner(10));
@@ -101,8 +106,7 @@ View ratingPart(const Header& header) {
 } // namespace
 
 QString ratingLineText(double averageRating, std::int64_t ratingCount) {
-    return QStringLiteral("\u00B7 ") + decimalText(averageRating, 1) + QStringLiteral("\u2605 (") +
-           compactCountText(ratingCount) + u')';
+    return decimalText(averageRating, 1) + QStringLiteral("\u2605 (") + compactCountText(ratingCount) + u')';
 }
 
 QString packageSizeText(const std::optional<std::int64_t>& bytes) {
@@ -148,6 +152,15 @@ AppInspectorStoreOverview::~AppInspectorStoreOverview() {
     rankLoad_.stop();
 }
 
+std::int64_t AppInspectorStoreOverview::shownRank() const {
+    if (app_.rank > 0)
+        return app_.rank;
+    for (const AppDetailRankViewModel::Row& row : rankModel_->rows())
+        if (row.region.code() == region_.code())
+            return row.rank;
+    return 0;
+}
+
 void AppInspectorStoreOverview::setApp(const RankingApp& app) {
     if (app == app_)
         return;
@@ -181,7 +194,7 @@ void AppInspectorStoreOverview::build() {
                 Text{localized("Overall") + QStringLiteral(" #") + QString::number(state.app.rank),
                      Font::micro, Color::accentBright}
                     .lines(1));
-        line.push_back(ratingPart(state));
+        line.push_back(ratingPart(state, state.app.rank > 0));
         line.emplace_back(Stretch{});
         return View(
             Row{{.spacing = 12, .align = Align::leading},
@@ -194,12 +207,12 @@ void AppInspectorStoreOverview::build() {
                        Row{{.spacing = 4, .align = Align::center}, std::move(line)}}});
     });
     auto* tiles = new Bound<Tiles>([](const Tiles& state) {
-        return View(Row{
-            {.spacing = 8, .align = Align::fill},
-            statTile(localized("Current Region"), currentRankTile(state.rank), QStringLiteral("tile.rank")),
-            statTile(localized("Countries"), QString::number(state.countries),
-                     QStringLiteral("tile.countries")),
-            statTile(localized("Package Size"), state.size, QStringLiteral("tile.size"))});
+        return View(Row{{.spacing = 8, .align = Align::fill},
+                        statTile(localized("Current Region"), state.flag + u' ' + currentRankTile(state.rank),
+                                 QStringLiteral("tile.rank")),
+                        statTile(localized("Countries"), QString::number(state.countries),
+                                 QStringLiteral("tile.countries")),
+                        statTile(localized("Package Size"), state.size, QStringLiteral("tile.size"))});
     });
     auto* entries = new Bound<std::optional<AppLookup>>([this](const std::optional<AppLookup>& record) {
         return View(AppInspectorEntriesSection{app_, region_, record, [this] { openInStore(region_); }});
@@ -279,10 +292,17 @@ void AppInspectorStoreOverview::build() {
         } else if (state.failed) {
             parts.emplace_back(Text{localized("The In-App Purchases could not be read."), Font::caption,
                                     Color::textSecondary});
-            parts.emplace_back(
-                Row{{.align = Align::leading},
-                    Button{localized("Retry"), [this] { retry(); }}.name(QStringLiteral("purchasesRetry")),
-                    Stretch{}});
+            // The store asked for a pause: a retry before it ends would send nothing.
+            if (state.retryAt)
+                parts.emplace_back(Text{
+                    formatLocalized(localized("The App Store asks for a pause. You can try again at %@."),
+                                    dateText(*state.retryAt, DateStyle::time)),
+                    Font::caption, Color::textSecondary});
+            parts.emplace_back(Row{{.align = Align::leading},
+                                   Button{localized("Retry"), [this] { retry(); }}
+                                       .enabled(!state.retryAt)
+                                       .name(QStringLiteral("purchasesRetry")),
+                                   Stretch{}});
         } else {
             parts.emplace_back(Text{localized("No In-App Purchases"), Font::caption, Color::textTertiary});
         }
@@ -302,10 +322,14 @@ void AppInspectorStoreOverview::build() {
     // What shows first is built at once; each section below it in a turn of its own, after the frame of the
     // one above, so that opening an app or its record arriving never holds the window for all of them.
     refreshers_ = {
-        [=, this] { header->set({app_, model_->metadata(), model_->isLoading()}); },
+        [=, this] {
+            RankingApp shown = app_;
+            shown.rank = shownRank();
+            header->set({std::move(shown), model_->metadata(), model_->isLoading()});
+        },
         [=, this] {
             const auto& record = model_->metadata();
-            tiles->set({app_.rank, int(rankModel_->rows().size()),
+            tiles->set({region_.flag(), shownRank(), int(rankModel_->rows().size()),
                         packageSizeText(record ? record->fileSizeBytes : std::nullopt)});
         },
         [=, this] { entries->updateLater([=, this] { entries->set(model_->metadata()); }); },
@@ -324,7 +348,8 @@ void AppInspectorStoreOverview::build() {
         [=, this] { version->updateLater([=, this] { version->set(model_->metadata()); }); },
         [=, this] {
             purchases->updateLater([=, this] {
-                purchases->set({model_->inAppPurchases(), model_->isLoading(), model_->purchasesFailed()});
+                purchases->set({model_->inAppPurchases(), model_->isLoading(), model_->purchasesFailed(),
+                                model_->purchasesRetryAt()});
             });
         },
         [=, this] {

@@ -25,7 +25,7 @@ namespace kit {
 class BoundBase;
 }
 
-// "· 4.6★ (1.2K)".
+// "4.6★ (1.2K)"; the header puts "· " before it when a rank stands there.
 QString ratingLineText(double averageRating, std::int64_t ratingCount);
 // "45.2 MB"; "—" for none or below one byte.
 QString packageSizeText(const std::optional<std::int64_t>& bytes);
@@ -51,6 +51,8 @@ public:
 private:
     void build();
     void refresh();
+    // The listed rank; for an app listed without one, its rank in this storefront once the scan read it.
+    std::int64_t shownRank() const;
     void retry();
 
     RankingApp app_;

@@ -28,10 +28,22 @@ AppInspectorView::AppInspectorView(InspectorStore& inspector, HomeRegionSetting&
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->setSpacing(0);
-    connect(&inspector_, &InspectorStore::selectionChanged, this, &AppInspectorView::rebuild);
-    connect(&inspector_, &InspectorStore::selectionRegionChanged, this, &AppInspectorView::rebuild);
+    connect(&inspector_, &InspectorStore::selectionChanged, this, &AppInspectorView::pick);
+    connect(&inspector_, &InspectorStore::selectionRegionChanged, this, &AppInspectorView::pick);
     connect(&homeRegion_, &HomeRegionSetting::changed, this, &AppInspectorView::rebuild);
+    pick();
+}
+
+void AppInspectorView::pick() {
+    pickedInCode_ = region().code();
     rebuild();
+}
+
+RankingApp AppInspectorView::shownApp(const RankingApp& app) const {
+    RankingApp shown = app;
+    if (pickedInCode_ != region().code())
+        shown.rank = 0;
+    return shown;
 }
 
 StoreRegion AppInspectorView::region() const {
@@ -57,7 +69,7 @@ void AppInspectorView::rebuild() {
     const auto& app = inspector_.selection();
     const QString key = app ? app->appId + u'-' + region().code() : QString();
     if (app && key == shownKey_ && tabs_) {
-        tabs_->setApp(*app);
+        tabs_->setApp(shownApp(*app));
         return;
     }
     shownKey_ = key;
@@ -75,7 +87,7 @@ void AppInspectorView::rebuild() {
         layout()->addWidget(content_);
         return;
     }
-    auto* tabs = new AppDetailTabsView(*app, region(), tab_, QMargins(12, 8, 12, 8), services_);
+    auto* tabs = new AppDetailTabsView(shownApp(*app), region(), tab_, QMargins(12, 8, 12, 8), services_);
     connect(tabs, &AppDetailTabsView::tabChanged, this, [this](AppDetailTab tab) { tab_ = tab; });
     auto* stack = new NavigationStack(tabs);
     stack->setObjectName(QStringLiteral("inspectorStack"));

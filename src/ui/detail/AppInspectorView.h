@@ -3,7 +3,9 @@
 // The inspector column beside the workspace: the app the inspector selection names, in the selection's
 // storefront, else the home storefront, on a navigation stack of its own that answers the app-detail
 // routes. Another app or another storefront starts a fresh stack, stopping the work of the old one at
-// once; the same app with new listed values keeps it. The selected tab stays across apps.
+// once; the same app with new listed values keeps it. The selected tab stays across apps. A listed rank
+// belongs to the storefront the app was picked in: when the home storefront changes under an app picked
+// without one, the overview reads the rank in the new storefront again instead of showing the old one.
 
 #include "ui/detail/AppDetailServices.h"
 #include "ui/detail/AppDetailTabsView.h"
@@ -40,12 +42,16 @@ protected:
 
 private:
     void rebuild();
+    void pick();
+    // The selection as the overview is to show it: without a rank when that was listed elsewhere.
+    RankingApp shownApp(const RankingApp& app) const;
 
     InspectorStore& inspector_;
     HomeRegionSetting& homeRegion_;
     AppDetailServices services_;
     AppDetailTab tab_ = AppDetailTab::storeOverview;
     QString shownKey_;
+    QString pickedInCode_; // the storefront the selection was made in
     QPointer<QWidget> content_;
     QPointer<kit::NavigationStack> stack_;
     QPointer<AppDetailTabsView> tabs_;

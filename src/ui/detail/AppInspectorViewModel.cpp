@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/detail/AppInspectorViewModel.h"
 
-#include "language/Localized.h"
+#include "core/Clock.h"
 #include "store/TavlinOnlineAPIService.h"
 
 namespace tavlin {
@@ -10,25 +10,40 @@ using namespace std::chrono_literals;
 
 namespace {
 
-Task<std::optional<AppLookup>> lookupOrNothing(TavlinOnlineAPIService& service, std::int64_t id,
-                                               StoreRegion region, std::stop_token token) {
+// What one request brought: its answer, or the store's error (neither when it was stopped).
+template <class T>
+struct Outcome {
+    std::optional<T> value;
+    std::optional<TavlinOnlineAPIError> error;
+};
+
+Task<Outcome<AppLookup>> lookupOf(TavlinOnlineAPIService& service, std::int64_t id, StoreRegion region,
+                                  std::stop_token token) {
     try {
-        co_return co_await service.lookup(id, region, 20s, token);
+        co_return Outcome<AppLookup>{co_await service.lookup(id, region, 20s, token), std::nullopt};
     } catch (const Cancelled&) {
-    } catch (const StoreError&) {
+    } catch (const StoreError& error) {
+        co_return Outcome<AppLookup>{std::nullopt, error.kind()};
     }
-    co_return std::nullopt;
+    co_return Outcome<AppLookup>{};
 }
 
-Task<std::optional<std::vector<InAppPurchase>>> purchasesOrNothing(TavlinOnlineAPIService& service,
-                                                                   std::int64_t id, StoreRegion region,
-                                                                   std::stop_token token) {
+Task<Outcome<std::vector<InAppPurchase>>> purchasesOf(TavlinOnlineAPIService& service, std::int64_t id,
+                                                      StoreRegion region, std::stop_token token) {
+    using Purchases = Outcome<std::vector<InAppPurchase>>;
     try {
-        co_return co_await service.inAppPurchases(id, region, token);
+        co_return Purchases{co_await service.inAppPurchases(id, region, token), std::nullopt};
     } catch (const Cancelled&) {
-    } catch (const StoreError&) {
+    } catch (const StoreError& error) {
+        co_return Purchases{std::nullopt, error.kind()};
     }
-    co_return std::nullopt;
+    co_return Purchases{};
+}
+
+// The store's pause ends within the minute the text names, so Retry waits for that minute.
+QDateTime wholeMinuteAfter(const QDateTime& moment) {
+    const QDateTime minute = moment.addSecs(-moment.time().second()).addMSecs(-moment.time().msec());
+    return minute == moment ? minute : minute.addSecs(60);
 }
 
 } // namespace
@@ -36,10 +51,6 @@ Task<std::optional<std::vector<InAppPurchase>>> purchasesOrNothing(TavlinOnlineA
 AppInspectorViewModel::AppInspectorViewModel(TavlinOnlineAPIService& service, QObject* parent)
     : QObject(parent)
     , service_(service) {}
-
-QString AppInspectorViewModel::failureText() {
-    return localized("Network request failed. Please try again.");
-}
 
 Task<void> AppInspectorViewModel::loadIfNeeded(RankingApp app, StoreRegion region, std::stop_token token) {
     const std::optional<std::int64_t> appId = app.numericAppId();
@@ -55,27 +66,31 @@ Task<void> AppInspectorViewModel::loadIfNeeded(RankingApp app, StoreRegion regio
 
     const auto current = [&] { return !token.stop_requested() && loadedKey_ == key; };
     // Both requests are under way before either is awaited; the record is applied first.
-    auto lookup = lookupOrNothing(service_, *appId, region, token);
-    auto purchases = purchasesOrNothing(service_, *appId, region, token);
+    auto lookup = lookupOf(service_, *appId, region, token);
+    auto purchases = purchasesOf(service_, *appId, region, token);
 
-    std::optional<AppLookup> record = co_await std::move(lookup);
+    Outcome<AppLookup> record = co_await std::move(lookup);
     if (lifetime.stop_requested()) {
         co_await std::move(purchases);
         co_return;
     }
-    const bool applied = record && current();
+    const bool applied = record.value && current();
     if (applied)
-        setMetadata(std::move(*record));
-    std::optional<std::vector<InAppPurchase>> list = co_await std::move(purchases);
+        setMetadata(std::move(*record.value));
+    Outcome<std::vector<InAppPurchase>> list = co_await std::move(purchases);
     if (lifetime.stop_requested())
         co_return;
     if (current()) {
-        if (list)
-            setPurchases(std::move(*list));
-        setPurchasesFailed(!list);
+        if (list.value)
+            setPurchases(std::move(*list.value));
+        setPurchasesFailed(!list.value);
+        if (list.error == TavlinOnlineAPIError::rateLimited)
+            holdPurchasesRetry();
+        else if (std::exchange(purchasesRetryAt_, std::nullopt))
+            Q_EMIT inAppPurchasesChanged();
     }
     if (!applied && !metadata_ && current())
-        setLoadError(failureText());
+        setLoadError(errorDescription(record.error.value_or(TavlinOnlineAPIError::network)));
     // A stopped load that is still the newest gives its key back: nothing of it was kept.
     if (token.stop_requested() && loadedKey_ == key)
         loadedKey_.reset();
@@ -98,6 +113,25 @@ Task<void> AppInspectorViewModel::reload(RankingApp app, StoreRegion region, std
     loadedKey_.reset();
     setLoadError(std::nullopt);
     co_await loadIfNeeded(std::move(app), std::move(region), std::move(token));
+}
+
+void AppInspectorViewModel::holdPurchasesRetry() {
+    const std::optional<QDateTime> blocked = service_.storePagesBlockedUntil();
+    if (!blocked)
+        return;
+    const QDateTime until = wholeMinuteAfter(*blocked);
+    purchasesRetryAt_ = until;
+    Q_EMIT inAppPurchasesChanged();
+    cooldown_.spawn(
+        [this, until](std::stop_token token) { return releasePurchasesRetry(until, std::move(token)); });
+}
+
+Task<void> AppInspectorViewModel::releasePurchasesRetry(QDateTime until, std::stop_token token) {
+    co_await Clock::shared().sleepUntil(until, token);
+    if (purchasesRetryAt_ != until)
+        co_return;
+    purchasesRetryAt_.reset();
+    Q_EMIT inAppPurchasesChanged();
 }
 
 void AppInspectorViewModel::setMetadata(AppLookup metadata) {

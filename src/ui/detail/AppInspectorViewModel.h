@@ -2,8 +2,9 @@
 #pragma once
 // The store record and the in-app purchases of one app in one storefront, for the store overview. Both
 // are asked for at once; an answer counts only while it belongs to the newest load and its caller is still
-// there. Any failure of the record, with no record at hand, becomes one fixed message; a failure of the
-// purchases is kept apart from a list that is empty. GUI thread only;
+// there. A failure of the record, with no record at hand, becomes the store's text for it (the network's,
+// the store's own, an app the storefront lacks); a failure of the purchases is kept apart from a list that
+// is empty, and while the store asks for a pause it says until when. GUI thread only;
 // each property signals only when it really changes.
 
 #include "core/Task.h"
@@ -13,6 +14,7 @@
 #include "store/RankingApp.h"
 #include "store/StoreRegion.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <memory>
 #include <optional>
@@ -33,6 +35,8 @@ public:
     // The store page that lists the purchases could not be read (a throttled or failed page): no list is
     // not the same as an empty one.
     bool purchasesFailed() const { return purchasesFailed_; }
+    // While the store limits its pages: the minute from which the purchases may be asked for again.
+    const std::optional<QDateTime>& purchasesRetryAt() const { return purchasesRetryAt_; }
     bool isLoading() const { return isLoading_; }
     const std::optional<QString>& loadError() const { return loadError_; }
     const std::optional<QString>& loadedKey() const { return loadedKey_; }
@@ -47,8 +51,6 @@ public:
     void start(RankingApp app, StoreRegion region);
     void retry(RankingApp app, StoreRegion region);
 
-    static QString failureText();
-
 Q_SIGNALS:
     void metadataChanged();
     void inAppPurchasesChanged();
@@ -59,6 +61,8 @@ private:
     void setMetadata(AppLookup metadata);
     void setPurchases(std::vector<InAppPurchase> purchases);
     void setPurchasesFailed(bool failed);
+    void holdPurchasesRetry();
+    Task<void> releasePurchasesRetry(QDateTime until, std::stop_token token);
     void setLoading(bool loading);
     void setLoadError(std::optional<QString> error);
 
@@ -66,6 +70,7 @@ private:
     std::optional<AppLookup> metadata_;
     std::vector<InAppPurchase> inAppPurchases_;
     bool purchasesFailed_ = false;
+    std::optional<QDateTime> purchasesRetryAt_;
     bool isLoading_ = false;
     std::optional<QString> loadError_;
     std::optional<QString> loadedKey_;
@@ -73,6 +78,7 @@ private:
     TaskScope lifetime_;
     TaskScope load_;
     TaskScope retries_;
+    TaskScope cooldown_;
 };
 
 } // namespace tavlin

@@ -2,6 +2,7 @@
 #include "ui/kit/ShareService.h"
 
 #include "core/FileName.h"
+#include "core/Format.h"
 #include "core/Offload.h"
 #include "core/TaskScope.h"
 #include "core/Text.h"
@@ -177,10 +178,9 @@ QMenu* ShareService::menuFor(const std::vector<ShareItem>& items, QWidget* windo
         case ShareItem::Kind::link:
             if (items.size() > 1)
                 menu->addSection(shortened(item.value));
+            // A refused address is told by the opener, with the address to copy.
             menu->addAction(localized("Open"),
-                            [guard = QPointer(window), &links = links_, address = item.value] {
-                                open(guard, links.openWebAddress(address));
-                            });
+                            [&links = links_, address = item.value] { links.openWebAddress(address); });
             menu->addAction(localized("Copy"),
                             [guard = QPointer(window), address = item.value] { copy(guard, address); });
             break;
@@ -213,6 +213,21 @@ void ShareService::present(const std::vector<ShareItem>& items) const {
         return;
     QMenu* menu = menuFor(items, window);
     menu->popup(menuPlace(window, menu->sizeHint()));
+}
+
+void showUnopenedLinks(LinkOpener& links, QWidget* window) {
+    links.onRefused([guard = QPointer(window)](const QUrl& url) {
+        if (!guard)
+            return;
+        const QString address = url.toString();
+        Alert::present(
+            guard, localized("Could Not Open the Link"),
+            formatLocalized(localized("No web browser could be started. Copy the address to open "
+                                      "it yourself:\n%@"),
+                            address),
+            {{localized("Copy Address"), AlertRole::normal, [guard, address] { copy(guard, address); }},
+             {localized("OK"), AlertRole::cancel}});
+    });
 }
 
 } // namespace tavlin::kit

@@ -51,4 +51,7 @@ private:
     FileWriter& files_;
 };
 
+// From now on, a web address the desktop could not open is shown over `window` with a way to copy it.
+void showUnopenedLinks(LinkOpener& links, QWidget* window);
+
 } // namespace tavlin::kit

@@ -18,6 +18,7 @@
 #include "ui/detail/DeveloperAppsViewModel.h"
 #include "ui/detail/FavoriteState.h"
 #include "ui/kit/NavigationStack.h"
+#include "ui/kit/Text.h"
 #include "ui/kit/Toast.h"
 #include "ui/shared/InspectorStore.h"
 
@@ -82,10 +83,7 @@ TEST_F(AppDetailModelsTest, TheInspectorModelLoadsOnceKeepsOnlyTheNewestAndForge
     EXPECT_TRUE(model.inAppPurchases().empty());
     EXPECT_FALSE(model.isLoading());
 
-    // An unknown app gives the one network text; the record loaded before it stays and shows no message.
-    AppInspectorViewModel unknown(api);
-    test::runTask(unknown.loadIfNeeded(app("404"), us, {}));
-    EXPECT_EQ(unknown.loadError(), AppInspectorViewModel::failureText());
+    // A failed lookup leaves the record loaded before it, which shows no message.
     server.script(QStringLiteral("/lookup"), Script::answering(500));
     test::runTask(model.reload(app("42"), us, {}));
     EXPECT_TRUE(model.metadata());
@@ -102,6 +100,53 @@ TEST_F(AppDetailModelsTest, TheInspectorModelLoadsOnceKeepsOnlyTheNewestAndForge
     EXPECT_FALSE(stopped.isLoading());
     EXPECT_FALSE(stopped.loadedKey());
     EXPECT_FALSE(stopped.loadError());
+}
+
+// A failed lookup says what failed, as the chart and the reviews do: the store's own failure is not the
+// network's.
+TEST_F(AppDetailModelsTest, AFailedLookupSaysWhatFailed) {
+    const struct {
+        const char* id;
+        std::optional<Script> script;
+        const char16_t* message;
+    } cases[] = {
+        {"404", std::nullopt, u"App not found in this region."},
+        {"42", Script::answering(500), u"The App Store is temporarily unavailable."},
+        {"42", Script::answering(429), u"The App Store is temporarily unavailable."},
+        {"42", Script::failing(standins::Fault::truncatedBody), u"Network request failed. Please try again."},
+    };
+    for (const auto& c : cases) {
+        server.clearScripts();
+        if (c.script)
+            server.script(QStringLiteral("/lookup"), *c.script);
+        AppInspectorViewModel model(api);
+        test::runTask(model.loadIfNeeded(app(c.id), us, {}));
+        EXPECT_EQ(model.loadError(), QString::fromUtf16(c.message)) << c.id;
+    }
+}
+
+// After the store limited its pages, the purchases say from when they may be asked for again, and Retry
+// waits for that minute.
+TEST_F(AppDetailModelsTest, PurchasesBlockedByTheStoreSayWhenToRetry) {
+    test::ScopedManualClock manual;
+    manual.clock.setNow(QDateTime(QDate(2026, 12, 1), QTime(9, 0, 20), QTimeZone::utc()));
+    pageGate.recordRateLimit();
+    AppInspectorViewModel model(api);
+    test::runTask(model.loadIfNeeded(app("42"), *StoreRegion::of(QStringLiteral("cn")), {}));
+    EXPECT_TRUE(model.purchasesFailed());
+    EXPECT_EQ(model.purchasesRetryAt(), QDateTime(QDate(2026, 12, 1), QTime(9, 2), QTimeZone::utc()));
+
+    manual.clock.advance(90s);
+    test::drainEvents();
+    EXPECT_TRUE(model.purchasesRetryAt()) << "the pause is over, but not the minute the text names";
+    manual.clock.advance(10s);
+    EXPECT_TRUE(test::spinUntil([&] { return !model.purchasesRetryAt(); }));
+    EXPECT_TRUE(model.purchasesFailed());
+
+    // A failure that is not the store's pause names no time.
+    test::runTask(model.reload(app("42"), *StoreRegion::of(QStringLiteral("cn")), {}));
+    EXPECT_TRUE(model.purchasesFailed());
+    EXPECT_FALSE(model.purchasesRetryAt());
 }
 
 TEST_F(AppDetailModelsTest, APurchasePageThatCannotBeReadIsNotAnAppWithoutPurchases) {
@@ -288,6 +333,84 @@ TEST_F(AppDetailModelsTest, AFavouriteWhoseSaveFailsGoesBackToWhatIsStored) {
     ASSERT_NE(banner, nullptr);
     ASSERT_TRUE(test::spinUntil([&] { return !banner->message().isEmpty(); }, 5000));
     EXPECT_EQ(banner->kind(), kit::ToastKind::failure);
+}
+
+// The header line parts the rank from the rating with a middle dot; an app without a rank (one found by a
+// search) begins with its rating.
+TEST_F(AppDetailModelsTest, TheHeaderLineBeginsWithWhatItHas) {
+    FavoritesStore favorites(database);
+    test::DetailServicesFixture parts{defaults, writer, http, api, charts};
+    const struct {
+        int rank;
+        QStringList line;
+    } cases[] = {{0, {u"4.5\u2605 (12)"_qs}}, {4, {u"Overall #4"_qs, u"\u00B7 4.5\u2605 (12)"_qs}}};
+    for (const auto& c : cases) {
+        InspectorStore inspector;
+        AppInspectorView view(inspector, parts.homeRegion, parts.detail(favorites));
+        view.resize(AppInspectorView::idealWidth, 700);
+        view.show();
+        RankingApp listed = app("42");
+        listed.rank = c.rank;
+        inspector.inspect(listed);
+        const auto lineTexts = [&] {
+            QStringList texts;
+            auto* name = view.findChild<kit::TextView*>(QStringLiteral("overviewName"));
+            if (!name)
+                return texts;
+            for (auto* text : name->parentWidget()->findChildren<kit::TextView*>())
+                if (text->isVisibleTo(&view) &&
+                    (text->text().contains(u'#') || text->text().contains(u'\u2605')))
+                    texts << text->text();
+            return texts;
+        };
+        EXPECT_TRUE(test::spinUntil([&] { return lineTexts() == c.line; }, 5000))
+            << c.rank << ": " << lineTexts().join(u" | ").toStdString();
+    }
+}
+
+// The rank tile names the storefront its rank is of. An app picked in one storefront keeps its listed
+// rank there; when the home storefront changes under it, the rank in the new one is read again (here
+// from the scan's first chart) rather than the old one shown for it.
+TEST_F(AppDetailModelsTest, TheInspectorsRankIsOfTheStorefrontItShows) {
+    test::ScopedManualClock manual;
+    FavoritesStore favorites(database);
+    test::DetailServicesFixture parts{defaults, writer, http, api, charts};
+    serveChart(chartPath(QStringLiteral("us"), "topfreeapplications"), {101, 102, 103, 42});
+    serveChart(chartPath(QStringLiteral("jp"), "topfreeapplications"), {201, 202, 203, 204, 205, 206, 42});
+    parts.homeRegion.setCode(QStringLiteral("us"));
+    InspectorStore inspector;
+    AppInspectorView view(inspector, parts.homeRegion, parts.detail(favorites));
+    view.resize(AppInspectorView::idealWidth, 700);
+    view.show();
+    const auto shownText = [&](const QString& name) {
+        auto* tile = view.findChild<QWidget*>(name);
+        QStringList texts;
+        if (tile)
+            for (auto* text : tile->findChildren<kit::TextView*>())
+                if (text->isVisibleTo(&view))
+                    texts << text->text();
+        return texts;
+    };
+    const auto waitForTile = [&](const QString& value) {
+        return test::spinUntil([&] {
+            manual.clock.advance(8s);
+            return shownText(QStringLiteral("tile.rank")).contains(value);
+        });
+    };
+    RankingApp listed = app("42");
+    listed.rank = 4;
+    inspector.inspect(listed);
+    EXPECT_TRUE(waitForTile(u"\U0001F1FA\U0001F1F8 #4"_qs))
+        << shownText(u"tile.rank"_qs).join(u" | ").toStdString();
+
+    parts.homeRegion.setCode(QStringLiteral("jp"));
+    EXPECT_TRUE(waitForTile(u"\U0001F1EF\U0001F1F5 #7"_qs))
+        << shownText(u"tile.rank"_qs).join(u" | ").toStdString();
+
+    // Picked with a storefront of its own (a favourite), the app keeps it and says so.
+    inspector.inspect(listed, us);
+    EXPECT_TRUE(waitForTile(u"\U0001F1FA\U0001F1F8 #4"_qs))
+        << shownText(u"tile.rank"_qs).join(u" | ").toStdString();
 }
 
 TEST_F(AppDetailModelsTest, ANewLanguageRetranslatesTheInspectorInPlaceKeepingItsScanAndItsScreen) {

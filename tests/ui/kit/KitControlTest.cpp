@@ -17,6 +17,7 @@
 #include "ui/kit/Toast.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -293,6 +294,43 @@ TEST(ShareService, NamesTheFileConfirmsACopyAndSaysWhenNothingCouldOpenIt) {
     action(QStringLiteral("Open"))->trigger();
     test::drainEvents();
     EXPECT_NE(window.findChild<QWidget*>(QStringLiteral("alert")), nullptr) << "an open that failed says so";
+}
+
+// Where no browser can be started, a link says so and offers its address to copy, whichever control
+// opened it; an address the desktop took, or one that is not a web address, shows nothing.
+TEST(ShareService, ALinkNoBrowserCouldOpenShowsItsAddressToCopy) {
+    bool browser = false;
+    LinkOpener links{[&](const QUrl&) { return browser; }};
+    QWidget window;
+    window.resize(600, 400);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    showUnopenedLinks(links, &window);
+    const auto alert = [&] { return window.findChild<QWidget*>(QStringLiteral("alert")); };
+
+    browser = true;
+    EXPECT_TRUE(links.openWebAddress(QStringLiteral("https://tavlin.example/terms")));
+    EXPECT_FALSE(links.openWebAddress(QStringLiteral("file:///etc/passwd")));
+    test::drainEvents();
+    EXPECT_EQ(alert(), nullptr);
+
+    browser = false;
+    EXPECT_FALSE(links.openWebAddress(QStringLiteral("https://tavlin.example/terms")));
+    test::drainEvents();
+    ASSERT_NE(alert(), nullptr);
+    QStringList texts;
+    for (const auto* text : alert()->findChildren<TextView*>())
+        texts << text->text();
+    EXPECT_TRUE(texts.join(u'\n').contains(u"https://tavlin.example/terms"))
+        << texts.join(u" | ").toStdString();
+    KitButton* copy = nullptr;
+    for (auto* button : alert()->findChildren<KitButton*>())
+        if (button->title() == u"Copy Address")
+            copy = button;
+    ASSERT_NE(copy, nullptr);
+    QTest::mouseClick(copy, Qt::LeftButton);
+    test::drainEvents();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"https://tavlin.example/terms");
 }
 
 TEST(ShareService, SaveAsCopiesWholeOrLeavesTheOldFileAndSaysWhy) {
