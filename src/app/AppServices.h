@@ -88,7 +88,8 @@ public:
     AppServices(const AppServices&) = delete;
     AppServices& operator=(const AppServices&) = delete;
 
-    // Ends the background work of the services, as the program quits and before any of them goes.
+    // Stops the radar scheduler, the one service whose timers start runs by themselves, as the program
+    // quits and before any service goes; the work of the others ends with their owners' scopes.
     void stop();
 
     // What an app's detail uses, wherever it opens.

@@ -51,26 +51,48 @@ void skipSpaces(const QString& text, qsizetype& at) {
         ++at;
 }
 
-// Each member's initializer in the constructor, as written.
-std::vector<std::pair<QString, QString>> initializers(const QString& source) {
+struct Initializers {
+    std::vector<std::pair<QString, QString>>
+        found;      // each member's initializer in the constructor, as written
+    QString unread; // where the list stopped being readable before the constructor's body, if it did
+};
+
+Initializers initializers(const QString& source) {
     const QString constructor = QStringLiteral("AppServices::AppServices()");
     qsizetype at = source.indexOf(constructor);
     if (at < 0)
         return {};
     at = source.indexOf(u':', at + constructor.size()) + 1;
-    std::vector<std::pair<QString, QString>> found;
-    static const QRegularExpression name(QStringLiteral(R"(\G\s*(\w+)\s*)"));
+    Initializers list;
+    static const QRegularExpression name(QStringLiteral(R"(\G\s*(\w+)\s*(?=[({]))"));
     for (;;) {
         const auto match = name.match(source, at, QRegularExpression::NormalMatch);
         if (!match.hasMatch())
             break;
         at = match.capturedEnd();
-        found.emplace_back(match.captured(1), bracketed(source, at));
+        list.found.emplace_back(match.captured(1), bracketed(source, at));
         skipSpaces(source, at);
         if (at >= source.size() || source[at] != u',')
             break;
         ++at;
     }
+    skipSpaces(source, at);
+    if (at >= source.size() || source[at] != u'{')
+        list.unread = source.mid(at, 60).section(u'\n', 0, 0);
+    return list;
+}
+
+// The initializers this test cannot check: one of a name that is no member it read from the header, and
+// the place where the list stopped being readable.
+QStringList unchecked(const QString& header, const QString& source) {
+    const QStringList members = declaredMembers(header);
+    const Initializers list = initializers(source);
+    QStringList found;
+    for (const auto& [member, initializer] : list.found)
+        if (!members.contains(member))
+            found.append(member);
+    if (!list.unread.isEmpty())
+        found.append(list.unread);
     return found;
 }
 
@@ -112,7 +134,7 @@ QStringList builtFromLaterMembers(const QString& header, const QString& source) 
         position[members[index]] = index;
     const QSet<QString> names(members.begin(), members.end());
     QStringList found;
-    for (const auto& [member, initializer] : initializers(source)) {
+    for (const auto& [member, initializer] : initializers(source).found) {
         const auto own = position.find(member);
         if (own == position.end())
             continue;
@@ -130,7 +152,10 @@ TEST(AppServicesOrder, EveryMemberIsBuiltFromMembersDeclaredAboveIt) {
     const QString header = readSource("AppServices.h");
     const QString source = readSource("AppServices.cpp");
     ASSERT_GT(declaredMembers(header).size(), 60) << "the members of AppServices were not found";
-    ASSERT_GT(initializers(source).size(), 50) << "the constructor's initializers were not found";
+    ASSERT_GT(initializers(source).found.size(), 50) << "the constructor's initializers were not found";
+    for (const QString& initializer : unchecked(header, source))
+        ADD_FAILURE() << "the initializer of AppServices at \"" << initializer.toStdString()
+                      << "\" could not be read with the members of the header: its order is not checked";
     for (const QString& breach : builtFromLaterMembers(header, source))
         ADD_FAILURE() << "AppServices::" << breach.section(u' ', 0, 0).toStdString() << " is built from "
                       << breach.section(u' ', 2).toStdString()
@@ -152,4 +177,18 @@ TEST(AppServicesOrder, AMemberBuiltFromALaterOneIsFoundDirectlyOrThroughAHelper)
                            QStringLiteral("e")}));
     EXPECT_EQ(builtFromLaterMembers(header, source),
               QStringList({QStringLiteral("b <- c"), QStringLiteral("d <- e")}));
+}
+
+// An initializer the test cannot match to a declared member fails it, named, instead of going unchecked:
+// here `f`, whose declaration the header's pattern does not read, and a list the reader cannot follow.
+TEST(AppServicesOrder, AnInitializerThatCannotBeReadIsNamed) {
+    const QString header =
+        QStringLiteral("class AppServices {\npublic:\n    AppServices();\n"
+                       "    const Hosts a;\n    Store c;\n    std::unique_ptr<Feed> f = {};\n};\n");
+    const QString source = QStringLiteral("AppServices::AppServices()\n    : a(Hosts::fromFile(\"/a.ini\"))\n"
+                                          "    , f(std::make_unique<Feed>(a))\n    , c(a) {}\n");
+    EXPECT_EQ(unchecked(header, source), QStringList{QStringLiteral("f")});
+    const QString odd = QStringLiteral("AppServices::AppServices()\n    : a(Hosts::fromFile(\"/a.ini\"))\n"
+                                       "    , c(a) OTHER {}\n");
+    EXPECT_EQ(unchecked(header, odd), QStringList{QStringLiteral("OTHER {}")});
 }

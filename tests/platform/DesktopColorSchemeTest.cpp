@@ -99,6 +99,8 @@ TEST_F(DesktopColorSchemeTest, AnOlderPortalIsReadTooAndNoPortalMeansLight) {
 
     DesktopColorScheme withoutPortal(clientBus());
     DesktopColorScheme withoutBus(QDBusConnection(QStringLiteral("never-connected")));
+    // Neither has anything to answer, so there is no condition to wait on: a portal's answer would have
+    // arrived within this pause, and a light scheme after it means none came.
     test::spinUntil([] { return false; }, 300);
     EXPECT_FALSE(withoutPortal.prefersDark());
     EXPECT_FALSE(withoutBus.prefersDark());

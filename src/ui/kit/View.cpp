@@ -7,8 +7,12 @@
 namespace tavlin::kit {
 
 View::View(QWidget* widget) {
-    // The widget is built once; a second build of the same view is a programming error the pointer shows.
-    make_ = std::make_shared<std::function<QWidget*()>>([widget] { return widget; });
+    // The widget is built once: a second build would hand the same widget to a second parent.
+    make_ = std::make_shared<std::function<QWidget*()>>([widget, built = false]() mutable {
+        Q_ASSERT_X(!built, "View", "a view of a made widget is built a second time");
+        built = true;
+        return widget;
+    });
 }
 
 QWidget* View::build() const {

@@ -399,3 +399,16 @@ TEST(PageHeader, TheTitleKeepsItsWidthBeforeTheSuffix) {
     EXPECT_GE(title->width(), title->sizeHint().width());
     EXPECT_LE(header->sizeHint().height(), 3 * QFontMetrics(toQFont(Font::pageTitle)).height());
 }
+
+// A view of a widget made elsewhere hands that one widget over: building it twice is a programming error,
+// stopped where it happens in a debug build.
+TEST(ViewOfAWidget, IsBuiltOnce) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEBUG_DEATH(
+        {
+            const View made(new QWidget);
+            const std::unique_ptr<QWidget> first(made.build());
+            [[maybe_unused]] QWidget* second = made.build();
+        },
+        "built a second time");
+}
