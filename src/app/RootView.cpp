@@ -156,10 +156,12 @@ void RootView::toggleSidebar() {
 // The header and the sidebar carry the language's texts and direction, so they are made again with it.
 void RootView::buildChrome() {
     const bool hadFocus = toolbar_ && toolbar_->isAncestorOf(focusWidget());
-    if (toolbar_)
-        toolbar_->deleteLater();
-    if (sidebar_)
-        sidebar_->deleteLater();
+    // Hidden at once: until their deferred deletion they would stand beside the new ones.
+    for (QWidget* old : {static_cast<QWidget*>(toolbar_), static_cast<QWidget*>(sidebar_)})
+        if (old) {
+            old->hide();
+            old->deleteLater();
+        }
 
     auto* toolbar =
         new GlobalToolbar(appearance_, services_.homeRegion, storefrontServices(services_), shellOffers());

@@ -7,6 +7,7 @@ namespace {
 
 constexpr char16_t leftToRightIsolate = u'\u2066';
 constexpr char16_t rightToLeftIsolate = u'\u2067';
+constexpr char16_t firstStrongIsolate = u'\u2068';
 constexpr char16_t popDirectionalIsolate = u'\u2069';
 
 } // namespace
@@ -24,6 +25,10 @@ QString rightToLeftIsolated(const QString& text) {
     if (!hasRightToLeftLetter(text))
         return text;
     return QChar(rightToLeftIsolate) + text + QChar(popDirectionalIsolate);
+}
+
+QString ownDirectionIsolated(const QString& text) {
+    return QChar(firstStrongIsolate) + text + QChar(popDirectionalIsolate);
 }
 
 QString leftToRightIsolated(const QString& text) {

@@ -11,6 +11,9 @@ namespace tavlin {
 bool hasRightToLeftLetter(const QString& text);
 // The text itself when it has no right-to-left letter.
 QString rightToLeftIsolated(const QString& text);
+// Text from outside (a model's, a store's) set beside the program's own: it keeps the direction of its
+// own first letters, so "6 weeks" after an Arabic label is not read as "weeks 6".
+QString ownDirectionIsolated(const QString& text);
 // Held left to right inside a sentence of either direction: a file path in an Arabic sentence keeps its
 // leading slash in front.
 QString leftToRightIsolated(const QString& text);

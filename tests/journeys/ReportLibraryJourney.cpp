@@ -318,3 +318,28 @@ TEST(ReportLibraryJourney, OpensExportsRemovesAndClearsSavedReports) {
     EXPECT_EQ(storedMissions(journey.appServices()), 0u);
     EXPECT_EQ(storedScans(journey.appServices()), 0u);
 }
+
+// A saved mission in a right-to-left language: the store's and the model's English texts keep their own
+// direction, each beside what names it.
+TEST(ReportLibraryJourney, ASavedMissionReadsInArabic) {
+    test::Journey journey;
+    journey.appServices().missionHistory.save(nightShiftMission());
+    journey.language().select(u"ar"_s);
+    journey.settle();
+    journey.commands().setSelectedTab(AppTab::reports);
+    ASSERT_TRUE(spinUntil([&] { return shown(journey, u"reportsList"_s) != nullptr; }));
+    const MissionHistoryEntry saved = journey.appServices().missionHistory.entries().front();
+    auto* row = qobject_cast<QAbstractButton*>(rowOf(journey, "mission", saved.id));
+    ASSERT_TRUE(row);
+    row->click();
+    ASSERT_TRUE(spinUntil([&] { return shown(journey, u"productBrief"_s) != nullptr; }));
+    for (const char* card : {"productBrief", "landscapeCard"}) {
+        QWidget* shownCard = shown(journey, QString::fromLatin1(card));
+        auto* scroll = qobject_cast<QScrollArea*>(shown(journey, u"savedReportPage"_s));
+        ASSERT_TRUE(shownCard && scroll) << card;
+        scroll->ensureWidgetVisible(shownCard, 0, 0);
+        test::drainEvents();
+        journey.screenshot(u"library-mission-ar-"_s + QLatin1String(card));
+    }
+    journey.language().select(u"en"_s);
+}

@@ -37,9 +37,10 @@ QByteArray xmpMetadata(const QString& title) {
 
 } // namespace
 
-PdfCanvas::PdfCanvas(QByteArray* output, const QString& title)
+PdfCanvas::PdfCanvas(QByteArray* output, const QString& title, Qt::LayoutDirection direction)
     : output_(output)
-    , buffer_(std::make_unique<QBuffer>()) {
+    , buffer_(std::make_unique<QBuffer>())
+    , mirrored_(direction == Qt::RightToLeft) {
     if (!buffer_->open(QIODevice::WriteOnly))
         return;
     writer_ = std::make_unique<QPdfWriter>(buffer_.get());
@@ -92,46 +93,69 @@ void PdfCanvas::finish() {
     pageOpen_ = false;
 }
 
+QRectF PdfCanvas::placed(const QRectF& rect) const {
+    return QRectF(placedX(rect.x(), rect.width()), rect.y(), rect.width(), rect.height());
+}
+
+QPainterPath PdfCanvas::placed(const QPainterPath& path) const {
+    if (!mirrored_)
+        return path;
+    return QTransform(-1, 0, 0, 1, pageWidth, 0).map(path);
+}
+
+PdfCanvas::Unmirrored::Unmirrored(PdfCanvas& canvas, const QRectF& box)
+    : canvas_(canvas)
+    , wasMirrored_(canvas.mirrored_) {
+    canvas_.painter_->save();
+    canvas_.painter_->translate(canvas_.placedX(box.x(), box.width()) - box.x(), 0);
+    canvas_.mirrored_ = false;
+}
+
+PdfCanvas::Unmirrored::~Unmirrored() {
+    canvas_.mirrored_ = wasMirrored_;
+    canvas_.painter_->restore();
+}
+
 void PdfCanvas::fill(const QRectF& rect, const QColor& colour) {
-    painter_->fillRect(rect, colour);
+    painter_->fillRect(placed(rect), colour);
 }
 
 void PdfCanvas::fillRounded(const QRectF& rect, qreal radius, const QColor& colour) {
     QPainterPath path;
-    path.addRoundedRect(rect, radius, radius);
+    path.addRoundedRect(placed(rect), radius, radius);
     painter_->fillPath(path, colour);
 }
 
 void PdfCanvas::strokeRounded(const QRectF& rect, qreal radius, const QColor& colour, qreal width) {
     QPainterPath path;
-    path.addRoundedRect(rect, radius, radius);
-    strokePath(path, QPen(colour, width));
+    path.addRoundedRect(placed(rect), radius, radius);
+    painter_->strokePath(path, QPen(colour, width));
 }
 
 void PdfCanvas::fillEllipse(const QRectF& rect, const QColor& colour) {
     QPainterPath path;
-    path.addEllipse(rect);
+    path.addEllipse(placed(rect));
     painter_->fillPath(path, colour);
 }
 
 void PdfCanvas::strokeEllipse(const QRectF& rect, const QColor& colour, qreal width) {
     QPainterPath path;
-    path.addEllipse(rect);
-    strokePath(path, QPen(colour, width));
+    path.addEllipse(placed(rect));
+    painter_->strokePath(path, QPen(colour, width));
 }
 
 void PdfCanvas::fillPath(const QPainterPath& path, const QColor& colour) {
-    painter_->fillPath(path, colour);
+    painter_->fillPath(placed(path), colour);
 }
 
 void PdfCanvas::strokePath(const QPainterPath& path, const QPen& pen) {
-    painter_->strokePath(path, pen);
+    painter_->strokePath(placed(path), pen);
 }
 
 void PdfCanvas::drawImage(const QRectF& rect, const QImage& image) {
     if (image.isNull() || rect.isEmpty())
         return;
-    painter_->drawImage(rect, image);
+    painter_->drawImage(placed(rect), image);
 }
 
 qreal PdfCanvas::draw(const TextBlock& block, qreal x, qreal y, qreal width, qreal heightLimit) {
@@ -152,7 +176,17 @@ void PdfCanvas::draw(TextLines& lines, std::size_t index, qreal x, qreal y) {
     painter_->save();
     painter_->scale(1 / PdfText::unitsPerPoint, 1 / PdfText::unitsPerPoint);
     // The layout placed the line at its own top; move it to `y`.
-    const QPointF origin(x * PdfText::unitsPerPoint, (y - line.top) * PdfText::unitsPerPoint);
+    QPointF origin(x * PdfText::unitsPerPoint, (y - line.top) * PdfText::unitsPerPoint);
+    if (mirrored_) {
+        const qreal width = line.line.width();
+        origin.setX(placedX(x, width / PdfText::unitsPerPoint) * PdfText::unitsPerPoint);
+        // Set from the left or the right: from the other side. In its own direction: as it is.
+        const qreal room = std::max<qreal>(0, width - line.line.naturalTextWidth());
+        if (lines.align() == TextAlign::left)
+            origin.rx() += room;
+        else if (lines.align() == TextAlign::right)
+            origin.rx() -= room;
+    }
     if (holdsColourGlyphs(line.line))
         drawWithoutColourGlyphs(lines.layout(), line.line, origin);
     else

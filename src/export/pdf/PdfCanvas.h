@@ -4,6 +4,11 @@
 // images, and text blocks. Colour glyphs (flags, emoji) are drawn as pictures over the text, since the
 // PDF writer leaves them out. The same picture is embedded once however often it is drawn.
 //
+// A document is laid out left to right; one in a right-to-left language is drawn as its mirror image:
+// every box takes the mirrored place on the page, and text set from the left or the right is set from
+// the other side, while text set in its own direction keeps it and no glyph or picture is turned. A piece
+// that keeps its own geometry in every language, such as a chart, is drawn inside an `Unmirrored` scope.
+//
 //   QByteArray bytes;
 //   { PdfCanvas canvas(&bytes, title); canvas.beginPage(); canvas.draw(block, 44, 86, 507.28); }
 
@@ -28,7 +33,7 @@ public:
     static constexpr qreal pageHeight = 841.89;
 
     // The document's title is "Tavlin Online · " followed by `title`.
-    PdfCanvas(QByteArray* output, const QString& title);
+    PdfCanvas(QByteArray* output, const QString& title, Qt::LayoutDirection direction = Qt::LeftToRight);
     ~PdfCanvas();
     PdfCanvas(const PdfCanvas&) = delete;
     PdfCanvas& operator=(const PdfCanvas&) = delete;
@@ -40,6 +45,26 @@ public:
     void finish();
 
     QPainter& painter() { return *painter_; }
+
+    bool isMirrored() const { return mirrored_; }
+    // Where a box laid out at `x` with `width` is drawn: there, or at its mirror image.
+    qreal placedX(qreal x, qreal width) const { return mirrored_ ? pageWidth - x - width : x; }
+    QRectF placed(const QRectF& rect) const;
+    QPainterPath placed(const QPainterPath& path) const;
+
+    // Inside, drawing is not mirrored: `box` takes its place by the document's direction and what is drawn
+    // in it keeps the left-to-right geometry it was laid out in.
+    class Unmirrored {
+    public:
+        Unmirrored(PdfCanvas& canvas, const QRectF& box);
+        ~Unmirrored();
+        Unmirrored(const Unmirrored&) = delete;
+        Unmirrored& operator=(const Unmirrored&) = delete;
+
+    private:
+        PdfCanvas& canvas_;
+        bool wasMirrored_;
+    };
 
     void fill(const QRectF& rect, const QColor& colour);
     void fillRounded(const QRectF& rect, qreal radius, const QColor& colour);
@@ -74,6 +99,7 @@ private:
     std::unique_ptr<QPainter> painter_;
     bool pageOpen_ = false;
     bool started_ = false;
+    bool mirrored_ = false;
     QHash<QString, ColourGlyph> glyphImages_;
 };
 

@@ -5,6 +5,7 @@
 #include "export/pdf/PdfInk.h"
 #include "graphics/BidiText.h"
 #include "graphics/images/BrandArtwork.h"
+#include "language/AppLanguage.h"
 #include "language/LanguageBundle.h"
 
 #include <QMutex>
@@ -204,14 +205,18 @@ const QImage& logoImage(const QColor& tint) {
 
 qreal drawBrandMark(PdfCanvas& canvas, qreal x, qreal y, qreal logoHeight, const QColor& tint) {
     const QImage& logo = logoImage(tint);
-    if (!logo.isNull() && logo.height() > 0) {
-        const qreal width = logoHeight * logo.width() / logo.height();
-        canvas.drawImage(QRectF(x, y, width, logoHeight), logo);
-        x += width + 6;
-    }
     const TextBlock mark(QStringLiteral("TAVLIN ONLINE"),
                          {.size = 9, .weight = QFont::Bold, .rounded = true, .color = tint, .kern = 2.4});
     const QSizeF size = mark.naturalSize();
+    const qreal logoWidth =
+        !logo.isNull() && logo.height() > 0 ? logoHeight * logo.width() / logo.height() + 6 : 0;
+    // The mark is one picture: in either direction its logo stands before its name.
+    const PdfCanvas::Unmirrored lockup(canvas,
+                                       QRectF(x, y, logoWidth + std::ceil(size.width()) + 2, logoHeight));
+    if (logoWidth > 0) {
+        canvas.drawImage(QRectF(x, y, logoWidth - 6, logoHeight), logo);
+        x += logoWidth;
+    }
     canvas.draw(mark, x, y + (logoHeight - size.height()) * 0.5, std::ceil(size.width()) + 2);
     return x + std::ceil(size.width());
 }
@@ -243,6 +248,11 @@ QImage qrCode(const QString& text, const QColor& tint, const QColor& background)
     }
     QRcode_free(code);
     return image;
+}
+
+Qt::LayoutDirection documentDirection() {
+    const QString code = LanguageBundle::shared().activeCode().value_or(QStringLiteral("en"));
+    return AppLanguage::isRightToLeft(code) ? Qt::RightToLeft : Qt::LeftToRight;
 }
 
 QString dateText(const QDateTime& date) {

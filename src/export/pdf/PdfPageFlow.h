@@ -86,6 +86,8 @@ const QImage& logoImage(const QColor& tint);
 // A QR code of the text's UTF-8 bytes, 12 pixels a module with a quiet zone; null for no text or when it
 // cannot be made.
 QImage qrCode(const QString& text, const QColor& tint, const QColor& background);
+// The direction of a document in the interface language.
+Qt::LayoutDirection documentDirection();
 // The date without time in the interface language's medium style; one with right-to-left letters is held in
 // an isolate of its own.
 QString dateText(const QDateTime& date);

@@ -223,6 +223,7 @@ TextLines TextBlock::layOutWith(const std::vector<bool>& plain, qreal width, qre
     if (runs_.empty())
         return result;
     const TextStyle& paragraph = runs_.front().style;
+    result.align_ = paragraph.align;
     QTextLayout& layout = *result.layout_;
     layout.setFont(PdfText::font(paragraph));
     layout.setFormats(formats(plain));

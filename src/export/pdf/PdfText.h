@@ -64,6 +64,8 @@ public:
     };
 
     const std::vector<Line>& lines() const { return lines_; }
+    // How the paragraph is set in its box.
+    TextAlign align() const { return align_; }
     qreal height() const; // ceil of the laid-out height, at least 0
     QTextLayout& layout() { return *layout_; }
 
@@ -71,6 +73,7 @@ private:
     friend class TextBlock;
     std::shared_ptr<QTextLayout> layout_;
     std::vector<Line> lines_;
+    TextAlign align_ = TextAlign::natural;
 };
 
 class TextBlock {

@@ -12,6 +12,7 @@
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace tavlin::ResearchReportPdf {
 
@@ -101,6 +102,7 @@ private:
         const qreal top = y();
         const std::size_t total = std::max<std::size_t>(chart.axes.size(), 3);
         const RadarChartGeometry radar{QPointF(297.64, top + 180), 134};
+        std::optional<PdfCanvas::Unmirrored> plot(std::in_place, canvas_, QRectF(left, top, width, 368));
         for (qreal f : {1.0, 0.75, 0.5, 0.25})
             canvas_.strokePath(radar.ring(f, total), QPen(PdfInk::withAlpha(PdfInk::tertiary(), 0.18), 0.6));
         canvas_.strokePath(radar.spokes(total), QPen(PdfInk::withAlpha(PdfInk::tertiary(), 0.14), 0.5));
@@ -133,6 +135,7 @@ private:
             canvas_.draw(label, x - 54, labelY - std::max<qreal>(h, 10) - 2, 108, 22);
             canvas_.draw(radarValueText(mvp, rival, i), x - 54, labelY, 108);
         }
+        plot.reset();
         flow_.setCursorY(top + 368);
         drawRadarLegend(mvp, rival);
         flow_.advance(10);
@@ -242,6 +245,8 @@ private:
         eyebrow(flow_, textKey("Opportunity quadrant"));
         caption(flow_, "Bubble size = volume · color = treasure quadrant");
         const QRectF card(92, y() + 8, 459.28, 520);
+        std::optional<PdfCanvas::Unmirrored> plot(std::in_place, canvas_,
+                                                  QRectF(left, card.top(), width, card.height() + 40));
         porcelainCard(card, 10);
         struct Tile {
             QPointF origin;
@@ -364,6 +369,7 @@ private:
             canvas_.draw(tick, left + 26 - tickWidth, card.top() + (1 - p) * card.height() - 4, tickWidth,
                          10);
         }
+        plot.reset();
         flow_.setCursorY(card.bottom() + 32);
         std::vector<std::pair<QColor, QString>> legend;
         for (TreasureQuadrant q : {TreasureQuadrant::moat, TreasureQuadrant::bleeding, TreasureQuadrant::gem,
@@ -380,6 +386,7 @@ private:
     }
 
     void drawKanoCell(const MissionKanoSignal& signal, const QRectF& rect) {
+        const PdfCanvas::Unmirrored cell(canvas_, rect);
         const QColor ink = kanoInk(signal.category);
         porcelainCard(rect, 9);
         canvas_.fillEllipse(QRectF(rect.left() + 9, rect.top() + 10, 4, 4), ink);

@@ -10,6 +10,7 @@
 #include "export/pdf/PdfInk.h"
 #include "export/pdf/PdfPageFlow.h"
 #include "export/research/ResearchReportCharts.h"
+#include "graphics/BidiText.h"
 #include "language/LanguageBundle.h"
 #include "language/Localized.h"
 #include "platform/TavlinOnlineLinks.h"
@@ -454,8 +455,8 @@ private:
         TextBlock line(
             localized(label).toUpper() + QStringLiteral("  "),
             TextStyle::of(7, QFont::DemiBold, true, PdfInk::coverTertiary(), 0.8, TextAlign::natural, 2.2));
-        line.append(
-            value, TextStyle::of(8.8, QFont::Normal, false, PdfInk::coverText(), 0, TextAlign::natural, 2.2));
+        line.append(ownDirectionIsolated(value), TextStyle::of(8.8, QFont::Normal, false, PdfInk::coverText(),
+                                                               0, TextAlign::natural, 2.2));
         return line;
     }
 
@@ -774,7 +775,7 @@ QByteArray render(const QString& prompt, const QString& regionCode, const Missio
                   const QDateTime& now) {
     QByteArray bytes;
     {
-        PdfCanvas canvas(&bytes, report.title);
+        PdfCanvas canvas(&bytes, report.title, PdfStyle::documentDirection());
         Composer composer(canvas, prompt, regionCode, report, now);
         composer.compose();
         if (!canvas.isValid())

@@ -9,6 +9,7 @@
 #include "export/ExportFile.h"
 #include "export/pdf/PdfInk.h"
 #include "export/pdf/PdfPageFlow.h"
+#include "graphics/BidiText.h"
 #include "graphics/wordcloud/WordCloudLayout.h"
 #include "language/LanguageBundle.h"
 #include "language/Localized.h"
@@ -138,7 +139,7 @@ private:
         path.addRoundedRect(rect, 14, 14);
         QPainter& painter = canvas_.painter();
         painter.save();
-        painter.setClipPath(path);
+        painter.setClipPath(canvas_.placed(path));
         if (icon_.isNull())
             canvas_.fillPath(path, PdfInk::coverElevated());
         else
@@ -153,6 +154,7 @@ private:
         for (const TreasureTag& tag : report_.tags)
             words.push_back({tag.term, tag.displayTerm, tag.reviewCount, Color::textSecondary});
         const auto items = WordCloudLayout::make(words, area.size());
+        const PdfCanvas::Unmirrored chart(canvas_, area);
         QPainter& painter = canvas_.painter();
         for (std::size_t i = 0; i < items.size(); ++i) {
             const WordCloudItem& item = items[i];
@@ -281,6 +283,7 @@ private:
     void drawQuadrantChart(const QRectF& rect) {
         if (rect.height() <= 120)
             return;
+        const PdfCanvas::Unmirrored chart(canvas_, rect);
         const auto& tags = report_.tags;
         const QRectF plot(rect.left() + 26, rect.top() + 4, rect.width() - 30, rect.height() - 19);
         double largest = 0;
@@ -433,7 +436,7 @@ private:
                          58, flow_.cursorY(), 493.28);
         flow_.advance(std::ceil(figuresHeight) + 12);
 
-        continuationTitle_ = number + QStringLiteral("  ") + tag.displayTerm;
+        continuationTitle_ = number + QStringLiteral("  ") + ownDirectionIsolated(tag.displayTerm);
         continuationInk_ = accent;
         const std::size_t shown = std::min<std::size_t>(reviewsPerTag, found.size());
         for (std::size_t i = 0; i < shown; ++i)
@@ -524,8 +527,13 @@ private:
         const qreal top = flow_.cursorY();
         canvas_.fillRounded(QRectF(left, top + 1, 2, std::max<qreal>(block, 10)), 1,
                             PdfInk::withAlpha(accent, 0.35));
-        canvas_.draw(flag.block, 50, top + flagDrop, flagWidth + 1);
-        canvas_.draw(meta, 50 + flagWidth, top + metaDrop, column - flagWidth);
+        {
+            // The flag and the line after it are one piece, at the leading edge in either direction.
+            const qreal metaWidth = std::min(column - flagWidth, std::ceil(meta.naturalSize().width()) + 2);
+            const PdfCanvas::Unmirrored line(canvas_, QRectF(50, top, flagWidth + metaWidth, m));
+            canvas_.draw(flag.block, 50, top + flagDrop, flagWidth + 1);
+            canvas_.draw(meta, 50 + flagWidth, top + metaDrop, column - flagWidth);
+        }
         qreal y = top + m;
         if (!titleText.isEmpty()) {
             canvas_.draw(title, 50, y + 3, column);
@@ -550,7 +558,7 @@ private:
 QByteArray render(const TreasureReport& report, const QImage& icon) {
     QByteArray bytes;
     {
-        PdfCanvas canvas(&bytes, report.app.name);
+        PdfCanvas canvas(&bytes, report.app.name, PdfStyle::documentDirection());
         Composer composer(canvas, report, icon);
         composer.compose();
         if (!canvas.isValid())

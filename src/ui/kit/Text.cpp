@@ -26,10 +26,11 @@ QFont fontFor(const TextLook& look) {
     return font;
 }
 
-// Lays `text` out in lines of `width`; returns the number of lines it needs.
-int layOut(QTextLayout& layout, int width, bool wholeWords = false) {
+// Lays `text` out in lines of `width` read in `direction`; returns the number of lines it needs.
+int layOut(QTextLayout& layout, int width, Qt::LayoutDirection direction, bool wholeWords = false) {
     QTextOption option;
     option.setWrapMode(wholeWords ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setTextDirection(direction);
     layout.setTextOption(option);
     layout.beginLayout();
     int count = 0;
@@ -152,7 +153,7 @@ const QTextLayout& TextView::layoutFor(int width) const {
     if (!layout_ || layoutWidth_ != width) {
         layout_ = std::make_unique<QTextLayout>(shownText(), font());
         layout_->setFormats(formats());
-        layOut(*layout_, width, look_.wholeWords);
+        layOut(*layout_, width, paragraphDirection(), look_.wholeWords);
         layoutWidth_ = width;
     }
     return *layout_;
@@ -225,9 +226,17 @@ void TextView::relayout() {
     update();
 }
 
+// The window's direction, or for outside text the direction of its own letters; a text that took its
+// widget's direction from them has that one.
+Qt::LayoutDirection TextView::paragraphDirection() const {
+    if (look_.ownParagraph)
+        return text_.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    return layoutDirection();
+}
+
 void TextView::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange)
-        layout_.reset(); // the highlights' colours are in the layout
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::LayoutDirectionChange)
+        layout_.reset(); // the highlights' colours and the paragraph's direction are in the layout
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::LayoutDirectionChange)
         update();
     QWidget::changeEvent(event);
@@ -266,11 +275,15 @@ void TextView::paintEvent(QPaintEvent*) {
                         : horizontal & Qt::AlignHCenter ? (width() - advance) / 2
                                                         : 0;
         const qreal y = top + i * (lineHeight() + look_.lineSpacing);
-        if (cut)
+        if (cut) {
+            // Set in the paragraph's direction, as the whole lines are.
+            painter.setLayoutDirection(paragraphDirection());
             painter.drawText(QRectF(x, y, width() - x, lineHeight()),
-                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, cutText);
-        else
+                             Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter | Qt::TextSingleLine,
+                             cutText);
+        } else {
             line.draw(&painter, QPointF(x - line.x(), y + metrics.ascent() - line.ascent() - line.y()));
+        }
     }
 }
 
@@ -283,7 +296,7 @@ SelectableText::SelectableText(QString text, TextLook look, QWidget* parent)
     label_->setWordWrap(look_.maxLines != 1);
     label_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     label_->setFont(fontFor(look_));
-    label_->setAlignment(look_.alignment);
+    applyAlignment();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->addWidget(label_);
@@ -306,9 +319,19 @@ void SelectableText::applyColor() {
     label_->setPalette(palette);
 }
 
+// Placed by the window's direction, as a text view is; outside text reads in the direction of its own
+// letters, so an English value in a right-to-left window stands beside its label and reads whole.
+void SelectableText::applyAlignment() {
+    label_->setAlignment(QStyle::visualAlignment(layoutDirection(), look_.alignment) | Qt::AlignAbsolute);
+    if (look_.ownParagraph)
+        takeDirectionOf(label_->text(), label_);
+}
+
 void SelectableText::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange)
         applyColor();
+    if (event->type() == QEvent::LayoutDirectionChange)
+        applyAlignment();
     QWidget::changeEvent(event);
 }
 

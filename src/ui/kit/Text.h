@@ -11,6 +11,7 @@
 //   Text{review, Font::subheadline}.marks({{4, 9}})
 //   Text{title + u'\n' + body, Font::subheadline}.strong({{0, title.size()}})
 //   Text{review.title, Font::rowTitle}.ownDirection()
+//   Text{landscape.summary, Font::caption}.ownParagraph()
 
 #include "graphics/Palette.h"
 #include "graphics/Typography.h"
@@ -46,6 +47,8 @@ struct TextLook {
     Color markColor = Color::accentBright;
     // Character ranges drawn bold in the text's own colour, such as a review's title above its body.
     std::vector<std::pair<int, int>> strong = {};
+    // Outside text placed by the window: read in the direction of its own letters.
+    bool ownParagraph = false;
 };
 
 // A painted text; height follows width when it wraps.
@@ -80,6 +83,7 @@ private:
     // painting at a settled width lays nothing out again.
     const QTextLayout& layoutFor(int width) const;
     int lineCountFor(int width) const;
+    Qt::LayoutDirection paragraphDirection() const;
     int lineHeight() const;
     // The height of `lines` lines with their spacing between them.
     int blockHeight(int lines) const;
@@ -112,6 +116,7 @@ protected:
 
 private:
     void applyColor();
+    void applyAlignment();
     QLabel* label_;
     TextLook look_;
 };
@@ -173,6 +178,13 @@ public:
     // the interface's, so an Arabic review starts at the right in an English window.
     Text& ownDirection() {
         ownDirection_ = true;
+        return *this;
+    }
+    // Outside text beside the program's own, such as a store's summary under its app's name: it stands
+    // where the window's direction puts it and reads in the direction of its own letters, so an English
+    // summary in an Arabic window keeps its full stop and its separators at their places.
+    Text& ownParagraph() {
+        look_.ownParagraph = true;
         return *this;
     }
     Text& name(QString objectName) {

@@ -98,8 +98,9 @@ struct FittedText {
     QWidget* build() const { return new FittedTextView(text, font, color, minimumScale); }
 };
 
-// Wrapped text the reader can select and copy. A word longer than the room is cut at the edge rather
-// than widening the window, since a selectable text breaks lines between words only.
+// Wrapped text from the model or a store that the reader can select and copy, read in its own direction.
+// A word longer than the room is cut at the edge rather than widening the window, since a selectable text
+// breaks lines between words only.
 struct Selectable {
     QString text;
     FontSpec font;

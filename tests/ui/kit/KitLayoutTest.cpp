@@ -10,6 +10,7 @@
 #include "ui/kit/Text.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -411,4 +412,44 @@ TEST(ViewOfAWidget, IsBuiltOnce) {
             [[maybe_unused]] QWidget* second = made.build();
         },
         "built a second time");
+}
+
+// Outside text in a right-to-left window stands where the window puts it and reads in its own direction:
+// drawn exactly as the same sentence set left to right against the right edge, its full stop at the end;
+// the program's own texts keep the window's direction.
+TEST(Text, OutsideTextReadsInItsOwnDirectionWhereTheWindowPutsIt) {
+    const QString sentence = QStringLiteral("Daily streaks, with widgets.");
+    const auto picture = [&](Qt::LayoutDirection window, Text text) {
+        QWidget holder;
+        holder.setLayoutDirection(window);
+        QWidget* view = text.build();
+        view->setParent(&holder);
+        view->resize(300, 20);
+        QImage image(300, 20, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        view->render(&image);
+        return image;
+    };
+    const QImage outside = picture(Qt::RightToLeft, Text{sentence, Font::caption}.lines(1).ownParagraph());
+    const QImage leftToRight =
+        picture(Qt::LeftToRight, Text{sentence, Font::caption}.lines(1).align(Qt::AlignRight));
+    const QImage own = picture(Qt::RightToLeft, Text{sentence, Font::caption}.lines(1));
+    EXPECT_EQ(outside, leftToRight);
+    EXPECT_NE(own, leftToRight) << "the window's own text reads right to left";
+}
+
+// Selectable outside text stands at the window's leading edge, beside what names it, and reads in its own
+// direction.
+TEST(Text, SelectableOutsideTextStandsAtTheLeadingEdge) {
+    QWidget holder;
+    holder.setLayoutDirection(Qt::RightToLeft);
+    QWidget* view =
+        Text{QStringLiteral("Nurses on night shifts."), Font::caption}.selectable().ownParagraph().build();
+    view->setParent(&holder);
+    auto* label = view->findChild<QLabel*>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight | Qt::AlignAbsolute);
+    EXPECT_EQ(label->layoutDirection(), Qt::LeftToRight);
+    holder.setLayoutDirection(Qt::LeftToRight);
+    EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft | Qt::AlignAbsolute);
 }
