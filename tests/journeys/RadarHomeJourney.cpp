@@ -322,3 +322,41 @@ TEST(RadarHomeJourney, AFoldedSectionFetchesNoMediaUntilItOpens) {
     section->setFeedTab(DailyRadarFeedTab::all);
     EXPECT_FALSE(section->isLoadingMedia());
 }
+
+TEST(RadarHomeJourney, RefreshIntelNowLeavesThePageWhereItWas) {
+    test::ScopedManualClock& time = sharedTime();
+    Journey journey({ShellSection{AppTab::radar, radarPage}}, [](AppServices& services) {
+        services.homeRegion.setCode(QStringLiteral("us"));
+        DailyRadarConfig config = services.radarStore.config();
+        config.regionCodes = {QStringLiteral("us")};
+        config.treasureAppLimit = 1;
+        services.radarStore.updateConfig(config);
+        services.radarStore.clearRuns();
+    });
+    auto& window = journey.window();
+    window.resize(960, 620);
+    auto* section = window.findChild<AutoRadarHomeSection*>();
+    ASSERT_NE(section, nullptr);
+    ASSERT_TRUE(
+        drive(time.clock, journey.appServices().http, [&] { return section->mediaDigest().has_value(); }));
+    kit::finishFramePaced();
+    test::drainEvents();
+    auto* page = journey.find<QScrollArea>(QStringLiteral("radarHomePage"));
+    ASSERT_GT(page->verticalScrollBar()->maximum(), 0) << "a page that could move";
+    const int scrolled = page->verticalScrollBar()->value();
+
+    // The button is rebuilt disabled while the run goes on, and enabled again after it.
+    auto* refresh = shown<QAbstractButton>(section, QStringLiteral("radarBriefRefresh"));
+    refresh->setFocus(Qt::MouseFocusReason); // as a press of the mouse gives it
+    refresh->click();
+    ASSERT_TRUE(journey.appServices().radar.isRunning());
+    test::drainEvents();
+    EXPECT_FALSE(shown<QAbstractButton>(section, QStringLiteral("radarBriefRefresh"))->isEnabled());
+    EXPECT_EQ(page->verticalScrollBar()->value(), scrolled);
+    ASSERT_TRUE(drive(time.clock, journey.appServices().http,
+                      [&] { return !journey.appServices().radar.isRunning(); }));
+    kit::finishFramePaced();
+    test::drainEvents();
+    EXPECT_EQ(page->verticalScrollBar()->value(), scrolled);
+    journey.screenshot(QStringLiteral("radar-home-refreshed"));
+}
