@@ -21,10 +21,11 @@ MainWindow::MainWindow(AppServices& services, LanguageStore& language, AppComman
     , language_(language)
     , commands_(commands)
     , root_(new RootView(services, language, commands, std::move(sections)))
-    , frame_(services.defaults, QStringLiteral("mainWindowFrame")) {
+    , frame_(services.defaults, QStringLiteral("tavlin.mainWindow.frame")) {
     setObjectName(QStringLiteral("main"));
     setCentralWidget(root_);
     root_->focusDetail();
+    contentMinimum_ = root_->minimumSize();
     placeOnScreen();
     addCommands();
     retitle();
@@ -52,7 +53,7 @@ std::vector<ScreenArea> screenAreas() {
 
 void MainWindow::placeOnScreen() {
     const WindowPlacement placed =
-        placeWindow(frame_.read(), screenAreas(), defaultSize, root_->minimumSize(), QMargins());
+        placeWindow(frame_.read(), screenAreas(), defaultSize, contentMinimum_, QMargins());
     root_->setMinimumSize(placed.minimum);
     setGeometry(placed.geometry);
     if (placed.maximized)
@@ -60,16 +61,19 @@ void MainWindow::placeOnScreen() {
 }
 
 void MainWindow::keepOnScreen() {
-    if (isMaximized() || isFullScreen() || !screen())
+    if (!screen())
         return;
-    const QRect inner = geometry();
+    const bool filling = isMaximized() || isFullScreen();
+    const QRect inner = filling ? normalGeometry() : geometry();
     const QRect outer = frameGeometry();
-    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
-                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
-    const WindowFrame now{screen()->name(), inner.x(), inner.y(), inner.width(), inner.height(), false};
-    const WindowPlacement placed = placeWindow(now, screenAreas(), defaultSize, root_->minimumSize(), frame);
+    const QMargins frame(geometry().left() - outer.left(), geometry().top() - outer.top(),
+                         outer.right() - geometry().right(), outer.bottom() - geometry().bottom());
+    const WindowFrame now{screen()->name(), inner.x(), inner.y(), inner.width(), inner.height(), filling};
+    const WindowPlacement placed = placeWindow(now, screenAreas(), defaultSize, contentMinimum_, frame);
+    // A maximised window on a small screen is as tall as the screen less the title bar: its content must
+    // fit there too.
     root_->setMinimumSize(placed.minimum);
-    if (placed.geometry != inner)
+    if (!filling && placed.geometry != inner)
         setGeometry(placed.geometry);
 }
 

@@ -39,6 +39,7 @@ private:
     AppCommandCenter& commands_;
     RootView* root_;
     StoredRecord<WindowFrame> frame_;
+    QSize contentMinimum_; // the root view's own, before the screen's room shrinks it
     bool shownOnce_ = false;
 };
 

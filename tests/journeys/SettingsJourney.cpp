@@ -200,10 +200,18 @@ TEST(SettingsJourney, CachesRequestsSharingAndTheTipJar) {
     const int scrolled = page->verticalScrollBar()->value();
     ASSERT_LT(scrolled, page->verticalScrollBar()->maximum()) << "a page that could move";
     interval->setFocus(Qt::MouseFocusReason);
+    QStringList strays;
+    const auto watch =
+        QObject::connect(qApp, &QApplication::focusChanged, &window, [&](QWidget*, QWidget* now) {
+            if (!now || !cache->isAncestorOf(now))
+                strays.append(now ? now->objectName() : QStringLiteral("nothing"));
+        });
     const int next = (interval->currentIndex() + 1) % interval->count();
     interval->setCurrentIndex(next);
     Q_EMIT interval->activated(next);
     test::drainEvents();
+    QObject::disconnect(watch);
+    EXPECT_TRUE(strays.isEmpty()) << "the focus went to " << strays.join(u',').toStdString();
     EXPECT_EQ(page->verticalScrollBar()->value(), scrolled);
     EXPECT_NE(journey.find<QComboBox>(QStringLiteral("refreshIntervalPicker")), interval) << "rebuilt";
     EXPECT_EQ(QApplication::focusWidget(), journey.find<QComboBox>(QStringLiteral("refreshIntervalPicker")));

@@ -474,6 +474,42 @@ TEST(Bound, ARebuiltPartNeverMovesThePageAndKeepsTheFocus) {
     }
 }
 
+#ifndef NDEBUG
+QStringList warnings;
+
+TEST(Bound, ADebugBuildSaysWhatARebuildLosesForWantOfAName) {
+    QWidget window;
+    auto* bound = new Bound<int>([](const int& round) {
+        std::vector<View> rows;
+        for (int i = 0; i < 40; ++i)
+            rows.emplace_back(Text{QStringLiteral("row %1").arg(i)});
+        return View(
+            Column{{}, Button{QStringLiteral("Round %1").arg(round), {}}, ScrollPage{{}, std::move(rows)}});
+    });
+    bound->set(0);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(bound);
+    window.resize(300, 200);
+    window.show();
+    window.activateWindow();
+    test::drainEvents();
+    bound->findChild<KitButton*>()->setFocus();
+    bound->findChild<QScrollArea*>()->verticalScrollBar()->setValue(60);
+
+    warnings.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type == QtWarningMsg && message.contains(QStringLiteral("rebuilt part")))
+                warnings.append(message);
+        });
+    bound->set(1);
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(warnings.size(), 2) << warnings.join(u'\n').toStdString();
+    EXPECT_TRUE(warnings[0].contains(QStringLiteral("focus"))) << warnings[0].toStdString();
+    EXPECT_TRUE(warnings[1].contains(QStringLiteral("scroll"))) << warnings[1].toStdString();
+}
+#endif
+
 TEST(NavigationStack, GoingBackGivesTheFocusToTheControlThatOpenedThePage) {
     QWidget window;
     auto* root = new QWidget;
