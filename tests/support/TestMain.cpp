@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // Every test program starts here: a private home folder, an offscreen application, then GoogleTest.
 #include "core/Offload.h"
+#include "tests/support/OffscreenDesktop.h"
 #include "tests/support/RunTask.h"
 #include "tests/support/TestHome.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -16,26 +16,12 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n";
 }
 
-namespace {
-
-// The offscreen display as large as a desktop's, so that a window opens at its own default size there
-// (the plugin's own screen is 800 pixels square and the main window fits itself to its screen).
-QByteArray offscreenDesktop() {
-    const QString path = tavlin::test::TestHome::root() + QStringLiteral("/offscreen-screens.json");
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return "offscreen";
-    file.write(R"({"screens": [{"name": "offscreen", "x": 0, "y": 0, "width": 1920, "height": 1080,
-                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    return "offscreen:configfile=" + QFile::encodeName(path);
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
     tavlin::test::TestHome::installProcessHome();
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    qputenv("QT_QPA_PLATFORM", platform.isEmpty() || platform == "offscreen" ? offscreenDesktop() : platform);
+    qputenv("QT_QPA_PLATFORM", platform.isEmpty() || platform == "offscreen"
+                                   ? tavlin::test::offscreenDesktop(tavlin::test::TestHome::root())
+                                   : platform);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TavlinOnline"));
     QApplication::setOrganizationName(QString());
