@@ -21,8 +21,9 @@ ScrollPageView::ScrollPageView(QWidget* content, QWidget* parent)
 }
 
 bool ScrollPageView::focusNextPrevChild(bool next) {
+    // Past the scroll area's own, which brings the control that gets the focus into view.
     if (const QWidget* focus = QApplication::focusWidget(); focus && !focus->isVisible())
-        return QWidget::focusNextPrevChild(next);
+        return QWidget::focusNextPrevChild(next); // NOLINT(bugprone-parent-virtual-call)
     return QScrollArea::focusNextPrevChild(next);
 }
 
