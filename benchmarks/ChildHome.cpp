@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ChildHome.h"
 
+#include "tests/support/OffscreenDesktop.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -45,7 +47,7 @@ ChildHome::ChildHome(const QString& serviceBase) {
                                    "newsSearch=%1/news-search\nnewsSite=%1/news\nbackend=%1/backend\n")
                         .arg(serviceBase)
                         .toUtf8());
-    environment_ = {"QT_QPA_PLATFORM=offscreen"};
+    environment_ = {"QT_QPA_PLATFORM=" + tavlin::test::offscreenDesktop(dir_.path()).toStdString()};
     for (const auto& [name, folder] : {std::pair{"XDG_CONFIG_HOME", "config"},
                                        {"XDG_DATA_HOME", "data"},
                                        {"XDG_CACHE_HOME", "cache"},

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "app/MainWindow.h"
 
+#include "app/AppServices.h"
 #include "app/RootView.h"
 #include "app/ShellSection.h"
 #include "app/ShellShortcuts.h"
@@ -10,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QScreen>
 
 namespace tavlin {
 
@@ -18,14 +20,81 @@ MainWindow::MainWindow(AppServices& services, LanguageStore& language, AppComman
     : QMainWindow(parent)
     , language_(language)
     , commands_(commands)
-    , root_(new RootView(services, language, commands, std::move(sections))) {
+    , root_(new RootView(services, language, commands, std::move(sections)))
+    , frame_(services.defaults, QStringLiteral("tavlin.mainWindow.frame")) {
     setObjectName(QStringLiteral("main"));
     setCentralWidget(root_);
     root_->focusDetail();
-    resize(1180, 800);
+    contentMinimum_ = root_->minimumSize();
+    placeOnScreen();
     addCommands();
     retitle();
     connect(&language_, &LanguageStore::codeChanged, this, &MainWindow::retitle);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::saveFrame);
+}
+
+namespace {
+
+constexpr QSize defaultSize(1180, 800);
+
+std::vector<ScreenArea> screenAreas() {
+    std::vector<ScreenArea> areas;
+    QList<QScreen*> screens = QGuiApplication::screens();
+    if (QScreen* primary = QGuiApplication::primaryScreen()) {
+        screens.removeAll(primary);
+        screens.prepend(primary);
+    }
+    for (const QScreen* screen : screens)
+        areas.push_back({screen->name(), screen->availableGeometry()});
+    return areas;
+}
+
+} // namespace
+
+void MainWindow::placeOnScreen() {
+    const WindowPlacement placed =
+        placeWindow(frame_.read(), screenAreas(), defaultSize, contentMinimum_, QMargins());
+    root_->setMinimumSize(placed.minimum);
+    setGeometry(placed.geometry);
+    if (placed.maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void MainWindow::keepOnScreen() {
+    if (!screen())
+        return;
+    const bool filling = isMaximized() || isFullScreen();
+    const QRect inner = filling ? normalGeometry() : geometry();
+    const QRect outer = frameGeometry();
+    const QMargins frame(geometry().left() - outer.left(), geometry().top() - outer.top(),
+                         outer.right() - geometry().right(), outer.bottom() - geometry().bottom());
+    const WindowFrame now{screen()->name(), inner.x(), inner.y(), inner.width(), inner.height(), filling};
+    const WindowPlacement placed = placeWindow(now, screenAreas(), defaultSize, contentMinimum_, frame);
+    // A maximised window on a small screen is as tall as the screen less the title bar: its content must
+    // fit there too.
+    root_->setMinimumSize(placed.minimum);
+    if (!filling && placed.geometry != inner)
+        setGeometry(placed.geometry);
+}
+
+void MainWindow::saveFrame() {
+    if (!screen())
+        return;
+    const QRect normal = isMaximized() || isFullScreen() ? normalGeometry() : geometry();
+    frame_.write({screen()->name(), normal.x(), normal.y(), normal.width(), normal.height(), isMaximized()});
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    saveFrame();
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (std::exchange(shownOnce_, true))
+        return;
+    // The desktop puts its frame round the window after it is shown.
+    QMetaObject::invokeMethod(this, &MainWindow::keepOnScreen, Qt::QueuedConnection);
 }
 
 void MainWindow::addCommands() {

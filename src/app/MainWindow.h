@@ -3,6 +3,8 @@
 // The main window: the desktop's own frame around the root view, and the window's commands.
 
 #include "app/ShellSection.h"
+#include "app/WindowFrame.h"
+#include "platform/StoredRecord.h"
 
 #include <QMainWindow>
 
@@ -19,7 +21,16 @@ public:
 
     RootView& root() const { return *root_; }
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // Opens where the window was last closed, or at its default size, within the screen's available area.
+    void placeOnScreen();
+    // Moves the window back inside its screen once the desktop's frame round it is known.
+    void keepOnScreen();
+    void saveFrame();
     void addCommands();
     // The title, the commands' names and the direction of the interface language.
     void retitle();
@@ -27,6 +38,9 @@ private:
     LanguageStore& language_;
     AppCommandCenter& commands_;
     RootView* root_;
+    StoredRecord<WindowFrame> frame_;
+    QSize contentMinimum_; // the root view's own, before the screen's room shrinks it
+    bool shownOnce_ = false;
 };
 
 } // namespace tavlin

@@ -129,7 +129,9 @@ void TavlinOnlineApp::startLoops() {
 void TavlinOnlineApp::showMainWindow() {
     if (!window_)
         return;
-    window_->showNormal();
+    // Shown as it was left: maximised stays maximised, a minimised window comes back.
+    window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+    window_->show();
     window_->raise();
     window_->activateWindow();
 }

@@ -103,9 +103,11 @@ TEST(TreasurePdf, theGenreAndTheRegionCountsAreTheLanguagesOwn) {
         EXPECT_TRUE(copied.contains(comparable(genre))) << language;
         // Every letter-spaced heading copies as its words.
         QStringList headings{QStringLiteral("TAVLIN ONLINE"), genre};
-        for (const char* key :
-             {"Review Treasure Report", "Top Signals", "Quadrants", "Regions", "Reviews", "Average Rating"})
+        for (const char* key : {"Review Treasure Report", "Top Signals", "Quadrants", "Average Rating"})
             headings << localized(key).toUpper();
+        // The figures' nouns agree with their counts.
+        headings << localizedPlural("Region", "Regions", travel.regionCount).toUpper()
+                 << localizedPlural("Review", "Reviews", travel.reviewCount).toUpper();
         EXPECT_EQ(test::brokenHeadingWords(test::copiedWords(path), headings), QStringList()) << language;
         // Arabic copies a figure apart from its words, so there the words and the figure are looked for.
         for (const qint64 count : {4, 1}) {

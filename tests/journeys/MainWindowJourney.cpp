@@ -396,6 +396,23 @@ TEST(MainWindowJourney, PagesAreRebuiltOnSectionOrLanguageChangeAndNeverWidenThe
     journey.language().select(QStringLiteral("en"));
 }
 
+TEST(MainWindowJourney, OpensWhereItWasClosedAndMaximisedWhenItWas) {
+    {
+        Journey journey;
+        journey.window().setGeometry(200, 150, 1000, 700);
+        test::drainEvents();
+    }
+    {
+        Journey journey;
+        EXPECT_EQ(journey.window().geometry(), QRect(200, 150, 1000, 700));
+        EXPECT_FALSE(journey.window().isMaximized());
+        journey.window().showMaximized();
+        test::drainEvents();
+    }
+    Journey journey;
+    EXPECT_TRUE(journey.window().isMaximized());
+}
+
 TEST(MainWindowJourney, QuitsOnCtrlQ) {
     Journey journey;
     EXPECT_TRUE(

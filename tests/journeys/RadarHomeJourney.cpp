@@ -18,6 +18,7 @@
 #include "tests/journeys/Journey.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/standins/StandInServer.h"
+#include "ui/kit/Bound.h"
 #include "ui/kit/FramePaced.h"
 #include "ui/kit/ScrollPage.h"
 #include "ui/kit/Sheet.h"
@@ -27,6 +28,7 @@
 #include "ui/radar/DailyRadarSignalDetailView.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QMenu>
 #include <QScrollArea>
@@ -321,4 +323,60 @@ TEST(RadarHomeJourney, AFoldedSectionFetchesNoMediaUntilItOpens) {
         drive(time.clock, journey.appServices().http, [&] { return section->mediaDigest().has_value(); }));
     section->setFeedTab(DailyRadarFeedTab::all);
     EXPECT_FALSE(section->isLoadingMedia());
+}
+
+TEST(RadarHomeJourney, RefreshIntelNowLeavesThePageWhereItWas) {
+    test::ScopedManualClock& time = sharedTime();
+    Journey journey({ShellSection{AppTab::radar, radarPage}}, [](AppServices& services) {
+        services.homeRegion.setCode(QStringLiteral("us"));
+        DailyRadarConfig config = services.radarStore.config();
+        config.regionCodes = {QStringLiteral("us")};
+        config.treasureAppLimit = 1;
+        services.radarStore.updateConfig(config);
+        services.radarStore.clearRuns();
+    });
+    auto& window = journey.window();
+    window.resize(960, 620);
+    auto* section = window.findChild<AutoRadarHomeSection*>();
+    ASSERT_NE(section, nullptr);
+    ASSERT_TRUE(
+        drive(time.clock, journey.appServices().http, [&] { return section->mediaDigest().has_value(); }));
+    kit::finishFramePaced();
+    test::drainEvents();
+    auto* page = journey.find<QScrollArea>(QStringLiteral("radarHomePage"));
+    auto* refresh = shown<QAbstractButton>(section, QStringLiteral("radarBriefRefresh"));
+    // The button at the foot of the view, the feed's controls below it out of sight.
+    const int foot = refresh->mapTo(page->widget(), QPoint(0, refresh->height())).y();
+    page->verticalScrollBar()->setValue(foot + 8 - page->viewport()->height());
+    test::drainEvents();
+    const int scrolled = page->verticalScrollBar()->value();
+    ASSERT_LT(scrolled, page->verticalScrollBar()->maximum()) << "a page that could move";
+
+    // The button is rebuilt disabled while the run goes on, and enabled again after it; the focus stays
+    // with the brief meanwhile.
+    QWidget* brief = refresh->parentWidget();
+    while (brief && !qobject_cast<kit::BoundBase*>(brief))
+        brief = brief->parentWidget();
+    ASSERT_NE(brief, nullptr);
+    QStringList strays;
+    const auto watch =
+        QObject::connect(qApp, &QApplication::focusChanged, &window, [&](QWidget*, QWidget* now) {
+            if (!now || (now != brief && !brief->isAncestorOf(now)))
+                strays.append(now ? now->objectName() : QStringLiteral("nothing"));
+        });
+    refresh->setFocus(Qt::MouseFocusReason); // as a press of the mouse gives it
+    refresh->click();
+    ASSERT_TRUE(journey.appServices().radar.isRunning());
+    test::drainEvents();
+    QObject::disconnect(watch);
+    auto* disabled = shown<QAbstractButton>(section, QStringLiteral("radarBriefRefresh"));
+    EXPECT_FALSE(disabled->isEnabled());
+    EXPECT_EQ(page->verticalScrollBar()->value(), scrolled);
+    EXPECT_TRUE(strays.isEmpty()) << "the focus went to " << strays.join(u',').toStdString();
+    ASSERT_TRUE(drive(time.clock, journey.appServices().http,
+                      [&] { return !journey.appServices().radar.isRunning(); }));
+    kit::finishFramePaced();
+    test::drainEvents();
+    EXPECT_EQ(page->verticalScrollBar()->value(), scrolled);
+    journey.screenshot(QStringLiteral("radar-home-refreshed"));
 }

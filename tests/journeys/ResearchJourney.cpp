@@ -32,6 +32,7 @@
 #include "ui/research/ResearchReportsView.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -154,6 +155,25 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
     EXPECT_TRUE(editor->toPlainText().isEmpty());
     ASSERT_TRUE(spinUntil(
         [&] { return !journey.find<QAbstractButton>(QStringLiteral("resetPrompt"))->isEnabled(); }));
+
+    // A suggestion fills the request: the chip pressed keeps the focus, the page stays where it was, and
+    // Start Research is where it was for the next click.
+    auto* scroll = journey.find<QScrollArea>(QStringLiteral("researchScroll"));
+    auto* chip = test::shown<QAbstractButton>(page, QStringLiteral("inspiration1"));
+    ASSERT_NE(chip, nullptr);
+    scroll->ensureWidgetVisible(chip, 0, 0);
+    test::drainEvents();
+    chip = test::shown<QAbstractButton>(page, QStringLiteral("inspiration1"));
+    const int scrolled = scroll->verticalScrollBar()->value();
+    chip->setFocus(Qt::MouseFocusReason); // as a press of the mouse gives it
+    chip->click();
+    test::drainEvents();
+    EXPECT_FALSE(editor->toPlainText().isEmpty());
+    EXPECT_EQ(scroll->verticalScrollBar()->value(), scrolled);
+    EXPECT_EQ(QApplication::focusWidget(),
+              test::shown<QAbstractButton>(page, QStringLiteral("inspiration1")));
+    EXPECT_TRUE(journey.find<QAbstractButton>(QStringLiteral("startResearch"))->isEnabled());
+    editor->clear();
 
     editor->setFocus();
     QTest::keyClicks(editor, QStringLiteral("   "));

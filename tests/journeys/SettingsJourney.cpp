@@ -27,6 +27,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest/QTest>
 #include <algorithm>
 
@@ -188,6 +190,31 @@ TEST(SettingsJourney, CachesRequestsSharingAndTheTipJar) {
     concurrency->setCurrentIndex(0);
     Q_EMIT concurrency->activated(0);
     EXPECT_EQ(journey.appServices().defaults.integer(RequestSafetySettingsSection::concurrencyKey), 2);
+
+    // Choosing a refresh interval rebuilds its section and leaves the page where it was, the focus on the
+    // picker of the new section.
+    auto* page = journey.find<QScrollArea>(QStringLiteral("settingsScroll"));
+    page->ensureWidgetVisible(journey.find<QComboBox>(QStringLiteral("refreshIntervalPicker")), 0, 0);
+    test::drainEvents();
+    auto* interval = journey.find<QComboBox>(QStringLiteral("refreshIntervalPicker")); // the section's latest
+    const int scrolled = page->verticalScrollBar()->value();
+    ASSERT_LT(scrolled, page->verticalScrollBar()->maximum()) << "a page that could move";
+    interval->setFocus(Qt::MouseFocusReason);
+    QStringList strays;
+    const auto watch =
+        QObject::connect(qApp, &QApplication::focusChanged, &window, [&](QWidget*, QWidget* now) {
+            if (!now || !cache->isAncestorOf(now))
+                strays.append(now ? now->objectName() : QStringLiteral("nothing"));
+        });
+    const int next = (interval->currentIndex() + 1) % interval->count();
+    interval->setCurrentIndex(next);
+    Q_EMIT interval->activated(next);
+    test::drainEvents();
+    QObject::disconnect(watch);
+    EXPECT_TRUE(strays.isEmpty()) << "the focus went to " << strays.join(u',').toStdString();
+    EXPECT_EQ(page->verticalScrollBar()->value(), scrolled);
+    EXPECT_NE(journey.find<QComboBox>(QStringLiteral("refreshIntervalPicker")), interval) << "rebuilt";
+    EXPECT_EQ(QApplication::focusWidget(), journey.find<QComboBox>(QStringLiteral("refreshIntervalPicker")));
     auto* sharing =
         window.findChild<QWidget*>(QStringLiteral("crowdshareSection"))->findChild<kit::SwitchView*>();
     ASSERT_NE(sharing, nullptr);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // Every test program starts here: a private home folder, an offscreen application, then GoogleTest.
 #include "core/Offload.h"
+#include "tests/support/OffscreenDesktop.h"
 #include "tests/support/RunTask.h"
 #include "tests/support/TestHome.h"
 
@@ -17,8 +18,10 @@ extern "C" const char* __lsan_default_suppressions() {
 
 int main(int argc, char** argv) {
     tavlin::test::TestHome::installProcessHome();
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", platform.isEmpty() || platform == "offscreen"
+                                   ? tavlin::test::offscreenDesktop(tavlin::test::TestHome::root())
+                                   : platform);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TavlinOnline"));
     QApplication::setOrganizationName(QString());

@@ -176,8 +176,10 @@ private:
     void drawStats(qreal y, bool onCover) {
         const QString values[] = {QString::number(report_.regionCount), QString::number(report_.reviewCount),
                                   formatLocalized(u"%.1f", finiteOr(report_.averageRating))};
-        static constexpr TextKey labels[] = {textKey("Regions"), textKey("Reviews"),
-                                             textKey("Average Rating")};
+        // Each noun in the plural form of the count above it.
+        const QString labels[] = {localizedPlural("Region", "Regions", report_.regionCount),
+                                  localizedPlural("Review", "Reviews", report_.reviewCount),
+                                  localized("Average Rating")};
         const QColor valueInk = onCover ? PdfInk::coverText() : PdfInk::primary();
         const QColor labelInk = onCover ? PdfInk::coverTertiary() : PdfInk::tertiary();
         const QColor divider = onCover ? PdfInk::coverHairline() : PdfInk::hairline();
@@ -188,9 +190,8 @@ private:
             canvas_.draw(
                 TextBlock(values[i], TextStyle::of(onCover ? 22 : 21, QFont::DemiBold, true, valueInk)), x, y,
                 width / 3 - 24);
-            canvas_.draw(TextBlock(localized(labels[i]).toUpper(),
-                                   TextStyle::of(7, QFont::Bold, true, labelInk, onCover ? 1.3 : 1.2,
-                                                 TextAlign::left)),
+            canvas_.draw(TextBlock(labels[i].toUpper(), TextStyle::of(7, QFont::Bold, true, labelInk,
+                                                                      onCover ? 1.3 : 1.2, TextAlign::left)),
                          x, y + (onCover ? 29 : 27), width / 3 - 24);
         }
     }

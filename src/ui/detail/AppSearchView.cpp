@@ -37,8 +37,8 @@ AppSearchView::AppSearchView(StoreRegion region, const AppDetailServices& servic
     , model_(std::make_unique<AppSearchViewModel>(services_.storeClient))
     , list_(new AppRowList(services.desktop.images)) {
     setObjectName(QStringLiteral("appSearch"));
-    // As tall as the smallest window leaves room for.
-    setMinimumHeight(520);
+    // The sheet keeps room for the field and a screenful of results; the smallest window still has it.
+    setMinimumSize(520, 560);
     list_->setObjectName(QStringLiteral("searchResults"));
     connect(list_, &AppRowList::chosen, this, &AppSearchView::openDetail);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/kit/Bound.h"
 
+#include "core/Log.h"
 #include "ui/kit/FramePaced.h"
 
 #include <QAbstractScrollArea>
@@ -40,7 +41,7 @@ QHash<QString, Kept> keep(QWidget* root) {
     return kept;
 }
 
-void restore(QWidget* root, const QHash<QString, Kept>& kept, const QString& focused) {
+void restore(QWidget* root, const QHash<QString, Kept>& kept) {
     for (QWidget* widget : root->findChildren<QWidget*>()) {
         const auto found = kept.constFind(widget->objectName());
         if (widget->objectName().isEmpty() || found == kept.constEnd())
@@ -61,9 +62,52 @@ void restore(QWidget* root, const QHash<QString, Kept>& kept, const QString& foc
                 },
                 Qt::QueuedConnection);
         }
-        if (widget->objectName() == focused)
-            widget->setFocus(Qt::OtherFocusReason);
     }
+}
+
+bool takesFocus(const QWidget* widget) {
+    return widget->isEnabled() && widget->focusPolicy() != Qt::NoFocus;
+}
+
+// Lays the new part out at once, top down, so that of the arrangements carrying the same names only the
+// one shown is left visible.
+void layOutNow(QWidget* holder) {
+    if (holder->layout())
+        holder->layout()->activate();
+    for (QWidget* widget : holder->findChildren<QWidget*>())
+        if (widget->layout())
+            widget->layout()->activate();
+}
+
+// The control of the new part that takes the focus its namesake had: the one shown where several
+// arrangements carry the name, and none where it is disabled now (a button greyed out while its work runs).
+QWidget* focusHeir(QWidget* holder, QWidget* part, const QString& focused) {
+    QList<QWidget*> namesakes = part->findChildren<QWidget*>(focused);
+    if (part->objectName() == focused)
+        namesakes.prepend(part);
+    if (namesakes.size() > 1)
+        layOutNow(holder);
+    for (QWidget* namesake : namesakes)
+        if (takesFocus(namesake) && namesake->isVisibleTo(holder))
+            return namesake;
+    return nullptr;
+}
+
+// A debug build names what a rebuild cannot carry over: restore finds widgets only by name.
+void warnOfUnnamedState(const QWidget* part, const QWidget* focus) {
+#ifndef NDEBUG
+    if (focus && focus->objectName().isEmpty())
+        qCWarning(logApp) << "· A rebuilt part loses the focus of an unnamed"
+                          << focus->metaObject()->className() << "in" << part->metaObject()->className();
+    for (const auto* area : part->findChildren<QAbstractScrollArea*>())
+        if (area->objectName().isEmpty() &&
+            (area->verticalScrollBar()->value() > 0 || area->horizontalScrollBar()->value() > 0))
+            qCWarning(logApp) << "· A rebuilt part loses the scroll position of an unnamed"
+                              << area->metaObject()->className() << "in" << part->metaObject()->className();
+#else
+    Q_UNUSED(part);
+    Q_UNUSED(focus);
+#endif
 }
 
 } // namespace
@@ -80,10 +124,18 @@ BoundBase::BoundBase(QWidget* parent)
 void BoundBase::replace(const View& view) {
     QHash<QString, Kept> kept;
     QString focused;
+    bool heldFocus = false;
     if (current_) {
         kept = keep(current_);
-        if (QWidget* focus = QApplication::focusWidget(); focus && current_->isAncestorOf(focus))
+        QWidget* focus = QApplication::focusWidget();
+        heldFocus = focus && (focus == current_ || current_->isAncestorOf(focus));
+        warnOfUnnamedState(current_, heldFocus ? focus : nullptr);
+        if (heldFocus) {
             focused = focus->objectName();
+            // Held here while the old part goes: hidden with the focus, it would hand it to the next
+            // control further down, and the scroll area round both would follow that control.
+            setFocus(Qt::OtherFocusReason);
+        }
         layout()->removeWidget(current_);
         current_->hide();
         // Out of the tree at once, so that no search by name finds the old part before it is deleted.
@@ -95,7 +147,10 @@ void BoundBase::replace(const View& view) {
     current_->show();
     ++rebuilds_;
     if (!kept.isEmpty())
-        restore(current_, kept, focused);
+        restore(current_, kept);
+    if (heldFocus && !focused.isEmpty())
+        if (QWidget* heir = focusHeir(this, current_, focused))
+            heir->setFocus(Qt::OtherFocusReason);
 }
 
 void BoundBase::updateLater(std::function<void()> update) {

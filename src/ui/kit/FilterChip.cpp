@@ -114,6 +114,7 @@ void FilterChipView::paintEvent(QPaintEvent*) {
 
 QWidget* FilterChip::build() const {
     auto* chip = new FilterChipView(title_, selected_);
+    chip->setObjectName(objectName_);
     if (action_)
         QObject::connect(chip, &QAbstractButton::clicked, chip, action_);
     return chip;

@@ -37,12 +37,17 @@ public:
         : title_(std::move(title))
         , selected_(selected)
         , action_(std::move(action)) {}
+    FilterChip& name(QString objectName) {
+        objectName_ = std::move(objectName);
+        return *this;
+    }
     QWidget* build() const;
 
 private:
     QString title_;
     bool selected_;
     std::function<void()> action_;
+    QString objectName_;
 };
 
 } // namespace tavlin::kit

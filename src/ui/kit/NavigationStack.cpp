@@ -2,6 +2,7 @@
 #include "ui/kit/NavigationStack.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QStackedLayout>
 
 namespace tavlin::kit {
@@ -18,6 +19,7 @@ NavigationStack::NavigationStack(QWidget* root, QWidget* parent)
 }
 
 void NavigationStack::push(QWidget* page) {
+    openers_.emplace_back(QApplication::focusWidget());
     pages_->addWidget(page);
     pages_->setCurrentWidget(page);
     page->setFocus();
@@ -28,10 +30,19 @@ void NavigationStack::pop() {
     if (pages_->count() <= 1)
         return;
     QWidget* page = pages_->widget(pages_->count() - 1);
+    const QPointer<QWidget> opener = openers_.back();
+    openers_.pop_back();
+    // The page below is shown and takes the focus before the top one goes, which would otherwise pass it
+    // on to whatever control comes next in the window.
+    pages_->setCurrentIndex(pages_->count() - 2);
+    if (opener && opener->isVisible())
+        opener->setFocus(Qt::OtherFocusReason);
+    else if (const QWidget* focused = QApplication::focusWidget();
+             !focused || focused == page || page->isAncestorOf(focused))
+        pages_->currentWidget()->setFocus(Qt::OtherFocusReason);
     pages_->removeWidget(page);
     page->hide();
     page->deleteLater();
-    pages_->setCurrentIndex(pages_->count() - 1);
     Q_EMIT depthChanged(depth());
 }
 

@@ -3,7 +3,9 @@
 // Pages pushed over a root page, with a way back (Alt+Left, or the back button a page shows). A page that
 // is popped is destroyed by deferred deletion.
 
+#include <QPointer>
 #include <QWidget>
+#include <vector>
 
 class QStackedLayout;
 
@@ -14,7 +16,8 @@ class NavigationStack : public QWidget {
 public:
     explicit NavigationStack(QWidget* root, QWidget* parent = nullptr);
     void push(QWidget* page);
-    // Back by one page; the root stays.
+    // Back by one page, the focus back on the control that had it when the page was pushed; the root
+    // stays.
     void pop();
     int depth() const;
     QWidget* top() const;
@@ -24,6 +27,7 @@ Q_SIGNALS:
 
 private:
     QStackedLayout* pages_;
+    std::vector<QPointer<QWidget>> openers_; // the focus before each pushed page, in order
 };
 
 } // namespace tavlin::kit

@@ -83,6 +83,7 @@ void PressableArea::paintEvent(QPaintEvent*) {
 
 QWidget* Pressable::build() const {
     auto* area = new PressableArea(content_.build(), name_);
+    area->setObjectName(objectName_);
     if (action_)
         QObject::connect(area, &QAbstractButton::clicked, area, action_);
     return area;

@@ -45,12 +45,17 @@ public:
         : content_(std::move(content))
         , action_(std::move(action))
         , name_(std::move(accessibleName)) {}
+    Pressable& name(QString objectName) {
+        objectName_ = std::move(objectName);
+        return *this;
+    }
     QWidget* build() const;
 
 private:
     View content_;
     std::function<void()> action_;
     QString name_;
+    QString objectName_;
 };
 
 } // namespace tavlin::kit

@@ -3,6 +3,7 @@
 
 #include "ui/kit/Layouts.h"
 
+#include <QApplication>
 #include <QScrollBar>
 
 namespace tavlin::kit {
@@ -17,6 +18,13 @@ ScrollPageView::ScrollPageView(QWidget* content, QWidget* parent)
     // setWidget turns the content's background filling on; the page shows what lies behind it.
     setWidget(content);
     content->setAutoFillBackground(false);
+}
+
+bool ScrollPageView::focusNextPrevChild(bool next) {
+    // Past the scroll area's own, which brings the control that gets the focus into view.
+    if (const QWidget* focus = QApplication::focusWidget(); focus && !focus->isVisible())
+        return QWidget::focusNextPrevChild(next); // NOLINT(bugprone-parent-virtual-call)
+    return QScrollArea::focusNextPrevChild(next);
 }
 
 QWidget* ScrollPage::build() const {

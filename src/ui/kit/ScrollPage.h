@@ -23,6 +23,11 @@ class ScrollPageView : public QScrollArea {
 public:
     explicit ScrollPageView(QWidget* content, QWidget* parent = nullptr);
     QSize minimumSizeHint() const override { return {0, 0}; }
+
+protected:
+    // Tab brings the next control into view; a control that is hidden while it has the focus passes the
+    // focus on as well, and the page stays where it is.
+    bool focusNextPrevChild(bool next) override;
 };
 
 class ScrollPage {

@@ -118,6 +118,7 @@ void SegmentedControl::keyPressEvent(QKeyEvent* event) {
 
 QWidget* Segmented::build() const {
     auto* control = new SegmentedControl(titles_, selected_, name_);
+    control->setObjectName(objectName_);
     if (onChange_)
         QObject::connect(control, &SegmentedControl::selectedChanged, control, onChange_);
     return control;

@@ -46,6 +46,10 @@ public:
         , selected_(selected)
         , onChange_(std::move(onChange))
         , name_(std::move(accessibleName)) {}
+    Segmented& name(QString objectName) {
+        objectName_ = std::move(objectName);
+        return *this;
+    }
     QWidget* build() const;
 
 private:
@@ -53,6 +57,7 @@ private:
     int selected_;
     std::function<void(int)> onChange_;
     QString name_;
+    QString objectName_;
 };
 
 } // namespace tavlin::kit

@@ -80,10 +80,13 @@ void Sheet::close() {
 void Sheet::place() {
     const QWidget* window = parentWidget();
     setGeometry(window->rect());
-    const int width = std::min(options_.width, std::max(0, window->width() - 2 * windowMargin));
+    // Within the margins where the window has room; a content's minimum size takes the margins as well.
+    const QSize least = panel_->minimumSizeHint().boundedTo(window->size());
+    const int width =
+        std::min(options_.width, std::max({0, window->width() - 2 * windowMargin, least.width()}));
     const int height =
         std::min(panel_->hasHeightForWidth() ? panel_->heightForWidth(width) : panel_->sizeHint().height(),
-                 std::max(0, window->height() - 2 * windowMargin));
+                 std::max({0, window->height() - 2 * windowMargin, least.height()}));
     panel_->setGeometry((window->width() - width) / 2, (window->height() - height) / 2, width, height);
 }
 

@@ -46,6 +46,12 @@ void StepperView::setValue(int value) {
     Q_EMIT valueChanged(value_);
 }
 
+void StepperView::setName(const QString& name) {
+    setObjectName(name);
+    down_->setObjectName(name.isEmpty() ? name : name + QStringLiteral("-decrease"));
+    up_->setObjectName(name.isEmpty() ? name : name + QStringLiteral("-increase"));
+}
+
 void StepperView::refresh() {
     shown_->setText(QString::number(value_));
     down_->setEnabled(value_ > minimum_);
@@ -64,6 +70,7 @@ void StepperView::keyPressEvent(QKeyEvent* event) {
 
 QWidget* Stepper::build() const {
     auto* stepper = new StepperView(value_, range_.minimum, range_.maximum, name_);
+    stepper->setName(objectName_);
     if (onChange_)
         QObject::connect(stepper, &StepperView::valueChanged, stepper, onChange_);
     return stepper;

@@ -18,6 +18,8 @@ public:
     StepperView(int value, int minimum, int maximum, QString accessibleName, QWidget* parent = nullptr);
     int value() const { return value_; }
     void setValue(int value);
+    // Names the stepper and its two buttons after it, so that a rebuilt part finds a focused button again.
+    void setName(const QString& name);
 
 Q_SIGNALS:
     void valueChanged(int value);
@@ -45,6 +47,10 @@ public:
         , range_(range)
         , onChange_(std::move(onChange))
         , name_(std::move(accessibleName)) {}
+    Stepper& name(QString objectName) {
+        objectName_ = std::move(objectName);
+        return *this;
+    }
     QWidget* build() const;
 
 private:
@@ -52,6 +58,7 @@ private:
     StepRange range_;
     std::function<void(int)> onChange_;
     QString name_;
+    QString objectName_;
 };
 
 } // namespace tavlin::kit

@@ -39,6 +39,7 @@ void SwitchView::paintEvent(QPaintEvent*) {
 
 QWidget* Switch::build() const {
     auto* view = new SwitchView(on_, name_);
+    view->setObjectName(objectName_);
     if (onChange_)
         QObject::connect(view, &QAbstractButton::toggled, view, onChange_);
     return view;

@@ -24,12 +24,17 @@ public:
         : on_(on)
         , onChange_(std::move(onChange))
         , name_(std::move(accessibleName)) {}
+    Switch& name(QString objectName) {
+        objectName_ = std::move(objectName);
+        return *this;
+    }
     QWidget* build() const;
 
 private:
     bool on_;
     std::function<void(bool)> onChange_;
     QString name_;
+    QString objectName_;
 };
 
 } // namespace tavlin::kit

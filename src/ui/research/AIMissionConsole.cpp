@@ -128,18 +128,23 @@ AIMissionConsole::AIMissionConsole(std::function<void()> onStart, std::function<
     editor_->setMaximumHeight(line * 5 + 24);
 
     actions_ = new Bound<Shown>([this](const Shown& shown) -> View {
+        // Both arrangements carry the same names, so that a pressed chip keeps the focus when the part is
+        // rebuilt for the request it filled in.
         std::vector<View> chips;
         for (const TextKey& inspiration : AIResearchPreview::inspirations()) {
             const QString text = localized(inspiration);
-            chips.emplace_back(Button{text, [this, text] { setPrompt(text); }, ButtonKind::secondary});
+            chips.emplace_back(Button{text, [this, text] { setPrompt(text); }, ButtonKind::secondary}.name(
+                QStringLiteral("inspiration%1").arg(chips.size() + 1)));
         }
         auto chipRow = [&] { return Row{{.spacing = 8, .align = Align::center}, chips}; };
         auto audit = [&] {
-            return Tooltip{localized("Audit the report before showing it"),
-                           Row{{.spacing = 6, .align = Align::center},
-                               Tooltip{localized("Audit the report before showing it"),
-                                       Switch{shown.state.autoAudit, onAutoAudit_, localized("Auto Review")}},
-                               Text{localized("Auto Review"), Font::caption}.lines(1)}};
+            return Tooltip{
+                localized("Audit the report before showing it"),
+                Row{{.spacing = 6, .align = Align::center},
+                    Tooltip{localized("Audit the report before showing it"),
+                            Switch{shown.state.autoAudit, onAutoAudit_, localized("Auto Review")}.name(
+                                QStringLiteral("autoReview"))},
+                    Text{localized("Auto Review"), Font::caption}.lines(1)}};
         };
         auto start = [&] {
             return Button{localized("Start Research"), onStart_}

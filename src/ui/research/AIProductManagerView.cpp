@@ -13,6 +13,7 @@
 #include "ui/kit/Bound.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/PageHeader.h"
+#include "ui/kit/ScrollPage.h"
 #include "ui/kit/ShareService.h"
 #include "ui/kit/Sheet.h"
 #include "ui/kit/Stack.h"
@@ -101,13 +102,9 @@ AIProductManagerView::AIProductManagerView(Services services, QWidget* parent)
         column->addWidget(part);
     column->addStretch(1);
 
-    auto* scroll = new QScrollArea;
+    auto* scroll = new ScrollPageView(content);
     scroll_ = scroll;
     scroll->setObjectName(QStringLiteral("researchScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(content);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     auto* headerBox = new QVBoxLayout;

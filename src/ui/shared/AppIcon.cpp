@@ -34,6 +34,13 @@ void paintPlaceholder(QPainter& painter, const QRectF& rect, const QString& lett
     painter.drawText(rect, Qt::AlignCenter, letter);
 }
 
+// The centred part of an image with the shape of the tile: the image fills the tile and keeps its aspect
+// ratio, a store image of another shape cut at its two far edges and never squashed.
+QRectF fillingPart(const QSize& image, const QSizeF& tile) {
+    const QSizeF part = tile.scaled(QSizeF(image), Qt::KeepAspectRatio);
+    return {QPointF((image.width() - part.width()) / 2, (image.height() - part.height()) / 2), part};
+}
+
 } // namespace
 
 void paintAppIcon(QPainter& painter, const QRectF& rect, const QImage& image, qreal cornerRadius,
@@ -53,7 +60,7 @@ void paintAppIcon(QPainter& painter, const QRectF& rect, const QImage& image, qr
         QPainterPath clip;
         clip.addRoundedRect(rect, radius, radius);
         painter.setClipPath(clip);
-        painter.drawImage(rect, image);
+        painter.drawImage(rect, image, fillingPart(image.size(), rect.size()));
         painter.setClipping(false);
         painter.setPen(QPen(resolve(Color::glassStroke, appearance), 1));
         painter.setBrush(Qt::NoBrush);

@@ -109,3 +109,21 @@ TEST(AppSearchView, OneSheetAtATimeAndTheKeyboardWalksFromTheFieldIntoTheResults
     EXPECT_TRUE(test::spinUntil([&] { return view->stack().depth() == 1; }, 3000))
         << "Return opens the first result";
 }
+
+TEST(AppSearchView, TheSheetIsAtLeast520WideAnd560HighInTheSmallestWindow) {
+    SearchServices services;
+    const AppDetailServices detail = services.detail();
+    for (const QSize size : {QSize(960, 620), QSize(1180, 800)}) {
+        QWidget window;
+        window.resize(size);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        kit::Sheet* sheet = AppSearchView::present(&window, *StoreRegion::of(QStringLiteral("us")), detail);
+        test::drainEvents();
+        const auto* view = sheet->findChild<AppSearchView*>();
+        EXPECT_GE(view->width(), 520) << size.width();
+        EXPECT_GE(view->height(), 560) << size.width();
+        EXPECT_TRUE(window.rect().contains(sheet->panel()->geometry())) << size.width();
+        sheet->close();
+    }
+}

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "tests/support/RunTask.h"
 #include "ui/kit/Bound.h"
+#include "ui/kit/Button.h"
 #include "ui/kit/Layouts.h"
+#include "ui/kit/NavigationStack.h"
 #include "ui/kit/PageHeader.h"
 #include "ui/kit/ScrollPage.h"
 #include "ui/kit/SearchField.h"
@@ -9,11 +11,13 @@
 #include "ui/kit/SymbolView.h"
 #include "ui/kit/Text.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string_view>
@@ -385,6 +389,159 @@ TEST(Bound, RebuildsOnlyOnChangeAndKeepsFocusTextAndScroll) {
     EXPECT_EQ(newField->text(), QStringLiteral("chat"));
     EXPECT_TRUE(newField->hasFocus());
     EXPECT_EQ(window.findChild<QScrollArea*>(QStringLiteral("list"))->verticalScrollBar()->value(), 120);
+}
+
+// A scroll page with a bound part in view whose button has the focus, and a control far below it.
+struct RebuiltPage {
+    struct Input {
+        bool enabled = true;
+        int round = 0;
+        friend bool operator==(const Input&, const Input&) = default;
+    };
+
+    RebuiltPage() {
+        bound = new Bound<Input>([](const Input& input) {
+            const auto refresh = [&] {
+                return Button{QStringLiteral("Refresh"), {}}
+                    .enabled(input.enabled)
+                    .name(QStringLiteral("refresh"));
+            };
+            const auto wide = [] {
+                return Button{QStringLiteral("A button with a title far too long to stand beside the other"),
+                              {}}
+                    .name(QStringLiteral("wide"));
+            };
+            // The row does not fit the page: the column is shown, and its button is the one to focus.
+            return View(FirstThatFits{Row{{.spacing = 8}, refresh(), wide()},
+                                      Column{{.spacing = 8}, refresh(), wide()}});
+        });
+        bound->set({});
+        std::vector<View> rows;
+        for (int i = 0; i < 12; ++i)
+            rows.emplace_back(Text{QStringLiteral("above %1").arg(i)});
+        rows.emplace_back(bound);
+        rows.emplace_back(Spacer{900});
+        rows.emplace_back(Button{QStringLiteral("Far below"), {}}.name(QStringLiteral("below")));
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins({});
+        page =
+            static_cast<QScrollArea*>(ScrollPage{{.name = QStringLiteral("page")}, std::move(rows)}.build());
+        layout->addWidget(page);
+        window.resize(300, 320);
+        window.show();
+        window.activateWindow();
+        test::drainEvents();
+        page->verticalScrollBar()->setValue(bound->y() - 40);
+        shown(QStringLiteral("refresh"))->setFocus();
+        test::drainEvents();
+        scrolled = page->verticalScrollBar()->value();
+    }
+
+    QWidget* shown(const QString& name) const {
+        for (QWidget* widget : bound->findChildren<QWidget*>(name))
+            if (widget->isVisible())
+                return widget;
+        return nullptr;
+    }
+
+    QWidget window;
+    Bound<Input>* bound = nullptr;
+    QScrollArea* page = nullptr;
+    int scrolled = 0;
+};
+
+TEST(Bound, ARebuiltPartNeverMovesThePageAndKeepsTheFocus) {
+    {
+        SCOPED_TRACE("rebuilt disabled: the focus stays with the part");
+        RebuiltPage page;
+        ASSERT_GT(page.scrolled, 0);
+        page.bound->set({.enabled = false});
+        test::drainEvents();
+        EXPECT_EQ(page.page->verticalScrollBar()->value(), page.scrolled);
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus == page.bound || page.bound->isAncestorOf(focus))
+            << (focus ? focus->objectName().toStdString() : "none");
+    }
+    {
+        SCOPED_TRACE("rebuilt enabled: the same control in the new part has it");
+        RebuiltPage page;
+        QWidget* old = QApplication::focusWidget();
+        page.bound->set({.round = 1});
+        test::drainEvents();
+        EXPECT_EQ(page.page->verticalScrollBar()->value(), page.scrolled);
+        ASSERT_NE(page.shown(QStringLiteral("refresh")), nullptr);
+        EXPECT_NE(page.shown(QStringLiteral("refresh")), old);
+        EXPECT_EQ(QApplication::focusWidget(), page.shown(QStringLiteral("refresh")));
+    }
+}
+
+#ifndef NDEBUG
+QStringList warnings;
+
+TEST(Bound, ADebugBuildSaysWhatARebuildLosesForWantOfAName) {
+    QWidget window;
+    auto* bound = new Bound<int>([](const int& round) {
+        std::vector<View> rows;
+        for (int i = 0; i < 40; ++i)
+            rows.emplace_back(Text{QStringLiteral("row %1").arg(i)});
+        return View(
+            Column{{}, Button{QStringLiteral("Round %1").arg(round), {}}, ScrollPage{{}, std::move(rows)}});
+    });
+    bound->set(0);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(bound);
+    window.resize(300, 200);
+    window.show();
+    window.activateWindow();
+    test::drainEvents();
+    bound->findChild<KitButton*>()->setFocus();
+    bound->findChild<QScrollArea*>()->verticalScrollBar()->setValue(60);
+
+    warnings.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type == QtWarningMsg && message.contains(QStringLiteral("rebuilt part")))
+                warnings.append(message);
+        });
+    bound->set(1);
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(warnings.size(), 2) << warnings.join(u'\n').toStdString();
+    EXPECT_TRUE(warnings[0].contains(QStringLiteral("focus"))) << warnings[0].toStdString();
+    EXPECT_TRUE(warnings[1].contains(QStringLiteral("scroll"))) << warnings[1].toStdString();
+}
+#endif
+
+TEST(NavigationStack, GoingBackGivesTheFocusToTheControlThatOpenedThePage) {
+    QWidget window;
+    auto* root = new QWidget;
+    auto* rootLayout = new QVBoxLayout(root);
+    auto* first = new QLineEdit;
+    auto* opener = new QLineEdit;
+    rootLayout->addWidget(first);
+    rootLayout->addWidget(opener);
+    auto* stack = new NavigationStack(root);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(stack);
+    layout->addWidget(new QLineEdit); // what comes next in the window
+    window.resize(300, 200);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    opener->setFocus();
+
+    auto* detail = new QWidget;
+    auto* field = new QLineEdit(detail);
+    (void)new QVBoxLayout(detail);
+    detail->layout()->addWidget(field);
+    stack->push(detail);
+    field->setFocus();
+    test::drainEvents();
+    ASSERT_TRUE(field->hasFocus());
+
+    stack->pop();
+    test::drainEvents();
+    EXPECT_EQ(stack->depth(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), opener);
 }
 
 TEST(PageHeader, TheTitleKeepsItsWidthBeforeTheSuffix) {

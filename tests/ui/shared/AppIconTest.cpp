@@ -13,6 +13,7 @@
 #include "tests/support/standins/StandInServer.h"
 
 #include <QFile>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 using namespace tavlin;
@@ -87,4 +88,26 @@ TEST_F(AppIconTest, AKeyedIconIsKeptOnDiskUnderItsName) {
     ASSERT_TRUE(test::spinUntil([&] { return unnamed->hasImage(); }));
     files.flush();
     EXPECT_EQ(icons.entryCount(), 0);
+}
+
+TEST(AppIconPainting, AnImageOfAnotherShapeFillsTheTileCutAtItsFarEdgesNeverSquashed) {
+    struct Case {
+        QSize image;
+        QRect middle; // the part of the image that stays, in the image's pixels
+    };
+    for (const Case& test : {Case{{200, 100}, {50, 0, 100, 100}}, Case{{100, 200}, {0, 50, 100, 100}}}) {
+        QImage image(test.image, QImage::Format_ARGB32);
+        image.fill(Qt::blue);
+        QPainter(&image).fillRect(test.middle, Qt::red);
+        QImage tile(40, 40, QImage::Format_ARGB32);
+        tile.fill(Qt::transparent);
+        QPainter painter(&tile);
+        paintAppIcon(painter, QRectF(0, 0, 40, 40), image, 0, Appearance::light, false, {});
+        painter.end();
+        for (const QPoint point :
+             {QPoint(2, 20), QPoint(37, 20), QPoint(20, 2), QPoint(20, 37), QPoint(20, 20)})
+            EXPECT_EQ(tile.pixelColor(point).rgb(), QColor(Qt::red).rgb())
+                << test.image.width() << "x" << test.image.height() << " at " << point.x() << ","
+                << point.y();
+    }
 }

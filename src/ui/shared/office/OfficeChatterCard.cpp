@@ -50,6 +50,25 @@ OfficeChatterCard::chatterList(const std::vector<TavlinCloneAgent>& agents, doub
     return rows;
 }
 
+namespace {
+
+// The height of the tallest text a row can show at `width`: the speaker is set bold and the line
+// rotates, and a card that grew or shrank with them would cut its footer or move what lies below.
+qreal tallestLine(const TavlinCloneAgent& agent, const OfficeChatterCard::Row& row, const QFont& strong,
+                  const QFont& plain, qreal width) {
+    std::vector<QString> keys{row.lineKey};
+    if (!row.working)
+        keys.insert(keys.end(), agent.chatterKeys.begin(), agent.chatterKeys.end());
+    qreal tallest = 0;
+    for (const QString& key : keys)
+        for (const QFont* font : {&strong, &plain})
+            tallest = std::max(tallest, QFontMetricsF(*font).height() *
+                                            qreal(wrappedLines(officeLookup(key), *font, width, 2).size()));
+    return tallest;
+}
+
+} // namespace
+
 qreal OfficeChatterCard::layout(QPainter* painter, qreal width) const {
     const Appearance look = appearance();
     const QColor accent = resolve(Color::accent, look);
@@ -127,7 +146,8 @@ qreal OfficeChatterCard::layout(QPainter* painter, qreal width) const {
         const bool bright = row.working || row.speaking;
         const QFont& font = bright ? strong : plain;
         const QStringList lines = wrappedLines(officeLookup(row.lineKey), font, width, 2);
-        y += paintLines(painter, lines, font, bright ? primary() : tertiary(), 0, y, width);
+        y += std::max(paintLines(painter, lines, font, bright ? primary() : tertiary(), 0, y, width),
+                      tallestLine(agent, row, strong, plain, width));
         if (painter)
             painter->setOpacity(1);
         addTarget(QRectF(0, top, width, y - top), agent.id, officeLookup(agent.roleKey));

@@ -120,18 +120,19 @@ QWidget* summary(const TreasureReport& report) {
         Text{dateText(report.generatedAt, DateStyle::abbreviated), Font::micro, Color::textTertiary}.lines(
             1));
     dates.emplace_back(Stretch{});
-    return Card{{.flat = true, .name = QStringLiteral("treasureSummary")},
-                Column{{.spacing = 12},
-                       Row{{.spacing = 16, .align = Align::center},
-                           metric(report.regionCount, localized("Regions")),
-                           metric(report.reviewCount, localized("Reviews")),
-                           Column{{.spacing = 2, .align = Align::leading},
-                                  StarRating{report.averageRating, 10},
-                                  Text{formatLocalized(u"%.1f", report.averageRating), Font::micro,
-                                       Color::textSecondary}
-                                      .lines(1)},
-                           Stretch{}},
-                       Row{{.spacing = 4, .align = Align::center}, std::move(dates)}}}
+    return Card{
+        {.flat = true, .name = QStringLiteral("treasureSummary")},
+        Column{
+            {.spacing = 12},
+            Row{{.spacing = 16, .align = Align::center},
+                metric(report.regionCount, localizedPlural("Region", "Regions", report.regionCount)),
+                metric(report.reviewCount, localizedPlural("Review", "Reviews", report.reviewCount)),
+                Column{{.spacing = 2, .align = Align::leading},
+                       StarRating{report.averageRating, 10},
+                       Text{formatLocalized(u"%.1f", report.averageRating), Font::micro, Color::textSecondary}
+                           .lines(1)},
+                Stretch{}},
+            Row{{.spacing = 4, .align = Align::center}, std::move(dates)}}}
         .build();
 }
 

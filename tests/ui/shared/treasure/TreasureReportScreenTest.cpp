@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The saved report on screen: its parts for a report with and without tags, the quadrant tabs, the sheet a
 // word, a bubble or a card opens, and two screens of one saved entry that keep their filters apart.
+#include "language/LanguageBundle.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
 #include "tests/translation/FakeEngine.h"
@@ -99,6 +100,37 @@ TEST(TreasureReportScreen, AReportWithoutTagsShowsItsEmptyStates) {
 }
 
 // A report that read enough reviews but found no topic in two of them says so, and how many it read.
+TEST(TreasureReportScreen, TheSummarysNounsAgreeWithTheirCounts) {
+    // One storefront and two reviews.
+    const struct {
+        QString language, regions, reviews;
+    } cases[] = {{u"en"_s, u"Region"_s, u"Reviews"_s},
+                 {u"de"_s, u"Region"_s, u"Rezensionen"_s},
+                 {u"ru"_s, u"Регион"_s, u"Отзыва"_s},
+                 {u"ar"_s, u"منطقة"_s, u"مراجعتان"_s}};
+    TranslationStore translations;
+    test::FakeEngine translator;
+    test::TestDesktop desktop;
+    for (const auto& test : cases) {
+        LanguageBundle::shared().setActiveCode(test.language);
+        QWidget window;
+        window.resize(900, 700);
+        auto* view = new TreasureReportView(entry(false), model(), {translator.engine(), translations},
+                                            desktop.services(), &window);
+        view->resize(window.size());
+        window.show();
+        test::drainEvents();
+        QWidget* summary = shownNamed(window, u"treasureSummary"_s);
+        ASSERT_NE(summary, nullptr);
+        QStringList texts;
+        for (auto* text : summary->findChildren<kit::TextView*>())
+            texts << text->text();
+        EXPECT_TRUE(texts.contains(test.regions)) << texts.join(u" / ").toStdString();
+        EXPECT_TRUE(texts.contains(test.reviews)) << texts.join(u" / ").toStdString();
+    }
+    LanguageBundle::shared().setActiveCode(u"en"_s);
+}
+
 TEST(TreasureReportScreen, AReportOfEnoughReviewsWithoutASharedTopicSaysSo) {
     TranslationStore translations;
     test::FakeEngine translator;
