@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/kit/ContextMenu.h"
 
+#include "ui/kit/LeadingEdge.h"
 #include "ui/kit/Theme.h"
 
 #include <QMenu>
@@ -11,7 +12,16 @@ namespace tavlin::kit {
 
 namespace {
 const char* const destructiveProperty = "kitDestructive";
+// Between a button and the menu it opens.
+constexpr int menuGap = 4;
+
+QMenu* menuOf(QWidget* anchor, const std::vector<MenuItem>& items) {
+    auto* menu = new QMenu(anchor);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    addMenuItems(*menu, items, anchor);
+    return menu;
 }
+} // namespace
 
 QIcon menuIcon(Symbol symbol, const QWidget* widget, Color ink) {
     return QIcon(QPixmap::fromImage(symbol.image({14, 14}, widget->devicePixelRatioF(), color(widget, ink))));
@@ -49,10 +59,19 @@ void addMenuItems(QMenu& menu, const std::vector<MenuItem>& items, const QWidget
 void popUpMenu(QWidget* anchor, const QPoint& globalPosition, const std::vector<MenuItem>& items) {
     if (items.empty())
         return;
-    auto* menu = new QMenu(anchor);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    addMenuItems(*menu, items, anchor);
-    menu->popup(globalPosition);
+    menuOf(anchor, items)->popup(globalPosition);
+}
+
+void popUpUnder(QMenu& menu, const QWidget& button) {
+    const QSize size = menu.sizeHint();
+    const QRectF below(0, button.height() + menuGap, size.width(), size.height());
+    menu.popup(button.mapToGlobal(LeadingEdge(button).place(below).topLeft().toPoint()));
+}
+
+void popUpMenuUnder(QWidget* button, const std::vector<MenuItem>& items) {
+    if (items.empty())
+        return;
+    popUpUnder(*menuOf(button, items), *button);
 }
 
 void attachContextMenu(QWidget* widget, std::function<std::vector<MenuItem>()> makeItems) {
