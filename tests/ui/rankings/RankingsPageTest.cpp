@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The Top Charts page and its workspace without a window around them: the selection rule, the columns,
-// and the favourite star, including a save that fails.
+// the cells mirrored in a right-to-left table, and the favourite star, including a save that fails.
 #include "favorites/FavoritesStore.h"
 #include "graphics/images/AppIconCache.h"
 #include "graphics/images/ImageMemoryCache.h"
@@ -9,6 +9,7 @@
 #include "tests/ui/ChartFixture.h"
 #include "tests/ui/DesktopFixture.h"
 #include "tests/ui/rankings/RankingRow.h"
+#include "ui/kit/Theme.h"
 #include "ui/rankings/RankingsView.h"
 #include "ui/rankings/RankingsWorkspace.h"
 #include "ui/shared/AppCommandCenter.h"
@@ -17,6 +18,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -68,6 +70,38 @@ protected:
     RankingsViewModel& model = *owned;
 };
 
+// The horizontal extent of the darker pixels of `image` near `ink` within `area`, or nothing.
+std::optional<std::pair<int, int>> inkSpan(const QImage& image, const QRect& area, const QColor& ink) {
+    std::optional<std::pair<int, int>> span;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - ink.red()) + std::abs(pixel.green() - ink.green()) +
+                    std::abs(pixel.blue() - ink.blue()) >
+                240)
+                continue;
+            span = span ? std::pair{std::min(span->first, x), std::max(span->second, x)} : std::pair{x, x};
+        }
+    return span;
+}
+
+// The first row of `table` as its own painter draws it on screen: in the table's direction.
+QImage paintedFirstRow(const QTableView& table) {
+    QImage image(table.viewport()->size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setLayoutDirection(table.layoutDirection());
+    for (int column = 0; column < table.model()->columnCount(); ++column) {
+        const QModelIndex index = table.model()->index(0, column);
+        QStyleOptionViewItem option;
+        option.rect = table.visualRect(index);
+        option.direction = table.layoutDirection();
+        option.widget = &table;
+        table.itemDelegate()->paint(&painter, option, index);
+    }
+    return image;
+}
+
 } // namespace
 
 TEST_F(RankingsWorkspaceTest, SelectingARowInspectsItOnceAndOnlyWhenItNamesAnApp) {
@@ -110,6 +144,40 @@ TEST_F(RankingsWorkspaceTest, ColumnsFollowTheMeasuredWidthAndTheReleaseMode) {
     for (const auto& [width, columns] : {std::pair{880, 7}, {879, 4}, {520, 4}, {519, 3}}) {
         workspace.setTableWidth(width);
         EXPECT_EQ(shown(), columns) << width;
+    }
+}
+
+TEST_F(RankingsWorkspaceTest, ColumnsAndCellsFollowTheLayoutDirection) {
+    workspace.setInput({.apps = {app("11", 1)}, .favoriteIds = {11}});
+    workspace.resize(1000, 600);
+    workspace.show();
+    const QTableView& table = workspace.table();
+    const QColor primary = resolve(Color::textPrimary, kit::appearanceOf(&table));
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        workspace.setLayoutDirection(direction);
+        test::drainEvents();
+        const auto cell = [&](RankingsColumn column) {
+            return table.visualRect(table.model()->index(0, int(column)));
+        };
+        const QRect rank = cell(RankingsColumn::rank);
+        const QRect application = cell(RankingsColumn::application);
+        const QRect favorite = cell(RankingsColumn::favorite);
+        const QImage row = paintedFirstRow(table);
+        const auto rankInk = inkSpan(row, rank, primary);
+        const auto nameInk = inkSpan(row, application, primary);
+        ASSERT_TRUE(rankInk && nameInk) << int(direction);
+        // The rank at the leading edge of its cell, the name after the 32-point icon.
+        if (direction == Qt::LeftToRight) {
+            EXPECT_LT(rank.left(), application.left());
+            EXPECT_GT(favorite.left(), application.right());
+            EXPECT_NEAR(rankInk->first, rank.left() + 8, 3);
+            EXPECT_NEAR(nameInk->first, application.left() + 8 + 32 + 8, 3);
+        } else {
+            EXPECT_GT(rank.left(), application.right());
+            EXPECT_LT(favorite.right(), application.left());
+            EXPECT_NEAR(rankInk->second, rank.right() - 8, 3);
+            EXPECT_NEAR(nameInk->second, application.right() - 8 - 32 - 8, 3);
+        }
     }
 }
 
