@@ -63,6 +63,8 @@ void popUpMenu(QWidget* anchor, const QPoint& globalPosition, const std::vector<
 }
 
 void popUpUnder(QMenu& menu, const QWidget& button) {
+    // Measured in the style and font it is shown in.
+    menu.ensurePolished();
     const QSize size = menu.sizeHint();
     const QRectF below(0, button.height() + menuGap, size.width(), size.height());
     menu.popup(button.mapToGlobal(LeadingEdge(button).place(below).topLeft().toPoint()));

@@ -31,6 +31,10 @@ TreasureExportButton::TreasureExportButton(TreasureReport report, DesktopService
     layout->setSpacing(6);
     layout->addWidget(spinner_);
     layout->addWidget(button_);
+    // The spinner's room stays when it goes, so the button never moves and its menu opens under it.
+    QSizePolicy keepsRoom = spinner_->sizePolicy();
+    keepsRoom.setRetainSizeWhenHidden(true);
+    spinner_->setSizePolicy(keepsRoom);
     spinner_->hide();
     connect(button_, &QAbstractButton::clicked, this, &TreasureExportButton::exportReport);
 }
@@ -55,7 +59,8 @@ void TreasureExportButton::exportReport() {
             discardPreviousFile();
         exportPath_ = *written;
         Q_EMIT exported(*written);
-        desktop_.share.present({ShareItem::file(*written)});
+        // Under the button, which gave the focus it took on the press away while it was disabled.
+        desktop_.share.present({ShareItem::file(*written)}, button_);
     });
 }
 
