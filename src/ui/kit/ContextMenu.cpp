@@ -6,6 +6,7 @@
 
 #include <QMenu>
 #include <QPixmap>
+#include <QScreen>
 #include <QWidget>
 
 namespace tavlin::kit {
@@ -66,8 +67,12 @@ void popUpUnder(QMenu& menu, const QWidget& button) {
     // Measured in the style and font it is shown in.
     menu.ensurePolished();
     const QSize size = menu.sizeHint();
-    const QRectF below(0, button.height() + menuGap, size.width(), size.height());
-    menu.popup(button.mapToGlobal(LeadingEdge(button).place(below).topLeft().toPoint()));
+    QRectF box(0, button.height() + menuGap, size.width(), size.height());
+    // Above the button when the screen has no room for it below.
+    if (const QScreen* screen = button.screen();
+        screen && button.mapToGlobal(box.bottomLeft().toPoint()).y() > screen->availableGeometry().bottom())
+        box.moveBottom(-menuGap);
+    menu.popup(button.mapToGlobal(LeadingEdge(button).place(box).topLeft().toPoint()));
 }
 
 void popUpMenuUnder(QWidget* button, const std::vector<MenuItem>& items) {

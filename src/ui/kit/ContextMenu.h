@@ -45,8 +45,9 @@ QString plainMenuText(QString text);
 void addMenuItems(QMenu& menu, const std::vector<MenuItem>& items, const QWidget* style);
 // Shows the items at `globalPosition`; the menu deletes itself when it closes. Nothing for no items.
 void popUpMenu(QWidget* anchor, const QPoint& globalPosition, const std::vector<MenuItem>& items);
-// Shows `menu` just under `button`, the two lined up at their leading edges: the left ones, or the right
-// ones in a right-to-left layout. Every menu a button opens opens this way.
+// Shows `menu` just under `button` (above it when the screen has no room below), the two lined up at their
+// leading edges: the left ones, or the right ones in a right-to-left layout. Every menu a button opens
+// opens this way.
 void popUpUnder(QMenu& menu, const QWidget& button);
 // Shows the items under `button` as `popUpUnder` does; the menu deletes itself when it closes.
 void popUpMenuUnder(QWidget* button, const std::vector<MenuItem>& items);

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
@@ -282,29 +283,34 @@ TEST(LeadingEdge, PlacesBoxesAndTextsOnceWhateverThePainterRuns) {
     }
 }
 
-// A button's menu opens just under it, lined up with its leading edge: the left one, or the right one in a
-// right-to-left layout.
+// A button's menu opens just under it, or above it at the bottom of the screen, lined up with its leading
+// edge: the left one, or the right one in a right-to-left layout.
 TEST(Menu, OpensUnderItsButtonAtTheLeadingEdgeInEitherDirection) {
-    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
-        QWidget window;
-        window.setLayoutDirection(direction);
-        window.setGeometry(40, 40, 500, 200);
-        auto* button = new QWidget(&window);
-        button->setGeometry(200, 20, 120, 30);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        popUpMenuUnder(button, {{QStringLiteral("Clear All Reports"), std::nullopt, [] {}},
-                                {QStringLiteral("Export"), std::nullopt, [] {}}});
-        auto* menu = button->findChild<QMenu*>();
-        ASSERT_TRUE(menu && menu->isVisible());
-        const QRect under(button->mapToGlobal(QPoint(0, 0)), button->size());
-        EXPECT_EQ(menu->geometry().top(), under.bottom() + 1 + 4) << int(direction);
-        if (direction == Qt::LeftToRight)
-            EXPECT_EQ(menu->geometry().left(), under.left());
-        else
-            EXPECT_EQ(menu->geometry().right(), under.right());
-        menu->close();
-    }
+    const int screenBottom = QGuiApplication::primaryScreen()->availableGeometry().bottom();
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft})
+        for (const int windowTop : {40, screenBottom - 60}) {
+            QWidget window;
+            window.setLayoutDirection(direction);
+            window.setGeometry(40, windowTop, 500, 60);
+            auto* button = new QWidget(&window);
+            button->setGeometry(200, 20, 120, 30);
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            popUpMenuUnder(button, {{QStringLiteral("Clear All Reports"), std::nullopt, [] {}},
+                                    {QStringLiteral("Export"), std::nullopt, [] {}}});
+            auto* menu = button->findChild<QMenu*>();
+            ASSERT_TRUE(menu && menu->isVisible());
+            const QRect at(button->mapToGlobal(QPoint(0, 0)), button->size());
+            if (windowTop == 40)
+                EXPECT_EQ(menu->geometry().top(), at.bottom() + 1 + 4) << int(direction);
+            else
+                EXPECT_EQ(menu->geometry().bottom() + 1, at.top() - 4) << int(direction);
+            if (direction == Qt::LeftToRight)
+                EXPECT_EQ(menu->geometry().left(), at.left());
+            else
+                EXPECT_EQ(menu->geometry().right(), at.right());
+            menu->close();
+        }
 }
 
 TEST(ShareService, OffersWhatSuitsEachKindOfItem) {
