@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QHBoxLayout>
+#include <QStackedLayout>
 
 namespace tavlin {
 
@@ -22,20 +23,19 @@ TreasureExportButton::TreasureExportButton(TreasureReport report, DesktopService
     : QWidget(parent)
     , report_(std::move(report))
     , desktop_(desktop)
-    , button_(new TileButtonView("square.and.arrow.up", localized("Export Report"), true, this))
-    , spinner_(new Spinner(14, this)) {
+    , button_(new TileButtonView("square.and.arrow.up", localized("Export Report"), true, this)) {
     setObjectName(QStringLiteral("treasureExport"));
     button_->setObjectName(QStringLiteral("treasureExportButton"));
-    auto* layout = new QHBoxLayout(this);
+    // The spinner takes the button's place while it exports, so the button never moves and the file's menu
+    // opens under it.
+    auto* waiting = new QWidget(this);
+    auto* centred = new QHBoxLayout(waiting);
+    centred->setContentsMargins({});
+    centred->addWidget(new Spinner(14), 0, Qt::AlignCenter);
+    auto* layout = new QStackedLayout(this);
     layout->setContentsMargins({});
-    layout->setSpacing(6);
-    layout->addWidget(spinner_);
     layout->addWidget(button_);
-    // The spinner's room stays when it goes, so the button never moves and its menu opens under it.
-    QSizePolicy keepsRoom = spinner_->sizePolicy();
-    keepsRoom.setRetainSizeWhenHidden(true);
-    spinner_->setSizePolicy(keepsRoom);
-    spinner_->hide();
+    layout->addWidget(waiting);
     connect(button_, &QAbstractButton::clicked, this, &TreasureExportButton::exportReport);
 }
 
@@ -59,15 +59,15 @@ void TreasureExportButton::exportReport() {
             discardPreviousFile();
         exportPath_ = *written;
         Q_EMIT exported(*written);
-        // Under the button, which gave the focus it took on the press away while it was disabled.
+        // Under the button, which gave the focus it took on the press away while it stood aside.
         desktop_.share.present({ShareItem::file(*written)}, button_);
     });
 }
 
 void TreasureExportButton::setExporting(bool exporting) {
     isExporting_ = exporting;
-    spinner_->setVisible(exporting);
     button_->setEnabled(!exporting);
+    static_cast<QStackedLayout*>(layout())->setCurrentIndex(exporting ? 1 : 0);
 }
 
 void TreasureExportButton::discardPreviousFile() {
