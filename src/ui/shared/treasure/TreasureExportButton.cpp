@@ -59,15 +59,19 @@ void TreasureExportButton::exportReport() {
             discardPreviousFile();
         exportPath_ = *written;
         Q_EMIT exported(*written);
-        // Under the button, which gave the focus it took on the press away while it stood aside.
         desktop_.share.present({ShareItem::file(*written)}, button_);
     });
 }
 
+// The stack hands the focus from the button to the spinner and back, so a press never sends it on down
+// the page (whose scroll area would follow it) while the button stands aside.
 void TreasureExportButton::setExporting(bool exporting) {
     isExporting_ = exporting;
-    button_->setEnabled(!exporting);
+    if (!exporting)
+        button_->setEnabled(true);
     static_cast<QStackedLayout*>(layout())->setCurrentIndex(exporting ? 1 : 0);
+    if (exporting)
+        button_->setEnabled(false);
 }
 
 void TreasureExportButton::discardPreviousFile() {

@@ -254,7 +254,7 @@ TEST(TreasureExportButton, ExportsOnceAtATimeAndKeepsOnlyItsLastFile) {
 }
 
 // The file's menu opens under the button that exported it, lined up at its leading edge in either direction,
-// though the focus the press gave the button passed on while it was disabled.
+// and the focus the press gave the button stays with it, never passing on to what follows.
 TEST(TreasureExportButton, OffersTheFileUnderItselfInEitherDirection) {
     const TreasureReport report = entry(true).report;
     test::TestDesktop desktop;
@@ -273,6 +273,8 @@ TEST(TreasureExportButton, OffersTheFileUnderItselfInEitherDirection) {
         auto* button = exporting->findChild<QAbstractButton*>(u"treasureExportButton"_s);
         ASSERT_TRUE(button);
         QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_TRUE(exporting->isExporting());
+        EXPECT_TRUE(exporting->isAncestorOf(window.focusWidget())) << int(direction);
         QMenu* menu = nullptr;
         ASSERT_TRUE(test::spinUntil(
             [&] {
@@ -284,7 +286,7 @@ TEST(TreasureExportButton, OffersTheFileUnderItselfInEitherDirection) {
         EXPECT_EQ(menu->geometry().top(), under.bottom() + 1 + 4) << int(direction);
         EXPECT_EQ(direction == Qt::LeftToRight ? menu->geometry().left() : menu->geometry().right(),
                   direction == Qt::LeftToRight ? under.left() : under.right());
+        EXPECT_EQ(window.focusWidget(), button);
         menu->close();
-        ASSERT_TRUE(test::spinUntil([&] { return !exporting->isExporting(); }));
     }
 }
