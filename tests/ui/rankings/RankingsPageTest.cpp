@@ -8,6 +8,7 @@
 #include "tests/support/RunTask.h"
 #include "tests/ui/ChartFixture.h"
 #include "tests/ui/DesktopFixture.h"
+#include "tests/ui/InkSpan.h"
 #include "tests/ui/rankings/RankingRow.h"
 #include "ui/kit/Theme.h"
 #include "ui/rankings/RankingsView.h"
@@ -69,21 +70,6 @@ protected:
     std::unique_ptr<RankingsViewModel> owned = std::make_unique<RankingsViewModel>(charts, cache, history);
     RankingsViewModel& model = *owned;
 };
-
-// The horizontal extent of the darker pixels of `image` near `ink` within `area`, or nothing.
-std::optional<std::pair<int, int>> inkSpan(const QImage& image, const QRect& area, const QColor& ink) {
-    std::optional<std::pair<int, int>> span;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            if (std::abs(pixel.red() - ink.red()) + std::abs(pixel.green() - ink.green()) +
-                    std::abs(pixel.blue() - ink.blue()) >
-                240)
-                continue;
-            span = span ? std::pair{std::min(span->first, x), std::max(span->second, x)} : std::pair{x, x};
-        }
-    return span;
-}
 
 // The first row of `table` as its own painter draws it on screen: in the table's direction.
 QImage paintedFirstRow(const QTableView& table) {
@@ -163,8 +149,8 @@ TEST_F(RankingsWorkspaceTest, ColumnsAndCellsFollowTheLayoutDirection) {
         const QRect application = cell(RankingsColumn::application);
         const QRect favorite = cell(RankingsColumn::favorite);
         const QImage row = paintedFirstRow(table);
-        const auto rankInk = inkSpan(row, rank, primary);
-        const auto nameInk = inkSpan(row, application, primary);
+        const auto rankInk = test::inkSpan(row, rank, primary, 240);
+        const auto nameInk = test::inkSpan(row, application, primary, 240);
         ASSERT_TRUE(rankInk && nameInk) << int(direction);
         // The rank at the leading edge of its cell, the name after the 32-point icon.
         if (direction == Qt::LeftToRight) {

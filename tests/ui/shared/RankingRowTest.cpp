@@ -6,30 +6,12 @@
 #include "ui/shared/RankingRow.h"
 
 #include "graphics/Palette.h"
+#include "tests/ui/InkSpan.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
 
 using namespace tavlin;
-
-namespace {
-
-// The horizontal extent of the pixels of `image` near `ink`, or nothing.
-std::optional<std::pair<int, int>> spanOf(const QImage& image, const QColor& ink) {
-    std::optional<std::pair<int, int>> span;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            if (std::abs(pixel.red() - ink.red()) + std::abs(pixel.green() - ink.green()) +
-                    std::abs(pixel.blue() - ink.blue()) >
-                30)
-                continue;
-            span = span ? std::pair{std::min(span->first, x), std::max(span->second, x)} : std::pair{x, x};
-        }
-    return span;
-}
-
-} // namespace
 
 TEST(RankingRow, IconAndNameLeadAndTheTintedStarTrailsInEitherDirection) {
     RankingApp app;
@@ -50,9 +32,9 @@ TEST(RankingRow, IconAndNameLeadAndTheTintedStarTrailsInEitherDirection) {
                 RankingRow{app, {.isFavorite = true}}.paint(painter, shot.rect(), icon, Appearance::light,
                                                             direction);
             }
-            const auto iconSpan = spanOf(shot, QColor(255, 0, 255));
-            const auto starSpan = spanOf(shot, star);
-            const auto nameSpan = spanOf(shot, name);
+            const auto iconSpan = test::inkSpan(shot, shot.rect(), QColor(255, 0, 255), 30);
+            const auto starSpan = test::inkSpan(shot, shot.rect(), star, 30);
+            const auto nameSpan = test::inkSpan(shot, shot.rect(), name, 30);
             ASSERT_TRUE(iconSpan && starSpan && nameSpan) << int(direction) << int(painterDirection);
             EXPECT_NEAR(iconSpan->second - iconSpan->first + 1, RankingRow::iconEdge, 2);
             if (direction == Qt::LeftToRight) {
