@@ -7,6 +7,8 @@
 #include "language/Localized.h"
 #include "store/HomeRegionSetting.h"
 #include "ui/kit/Badge.h"
+#include "ui/kit/ContextMenu.h"
+#include "ui/kit/LeadingEdge.h"
 #include "ui/kit/Pressable.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/Text.h"
@@ -52,23 +54,22 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         paintField(painter, this, rect());
-        const bool mirrored = layoutDirection() == Qt::RightToLeft;
-        const auto place = [&](qreal x, qreal w) { return mirrored ? width() - x - w : x; };
+        const kit::LeadingEdge edge(*this);
         Symbol("magnifyingglass")
-            .paint(painter, QRectF(place(8, symbolSize), (height() - symbolSize) / 2, symbolSize, symbolSize),
+            .paint(painter, edge.place(QRectF(8, (height() - symbolSize) / 2, symbolSize, symbolSize)),
                    kit::color(this, Color::textSecondary));
         const QSizeF hintSize = kit::badgeSize(keyHint_, {});
-        const QRectF hintRect(place(width() - 8 - hintSize.width(), hintSize.width()),
-                              (height() - hintSize.height()) / 2, hintSize.width(), hintSize.height());
+        const QRectF hintRect =
+            edge.place(QRectF(width() - 8 - hintSize.width(), (height() - hintSize.height()) / 2,
+                              hintSize.width(), hintSize.height()));
         kit::paintBadge(painter, this, hintRect, keyHint_, Color::textTertiary);
         const qreal textWidth = std::max(0.0, width() - textStart - 8 - 8 - hintSize.width());
         const QFont font = placeholderFont();
         painter.setFont(font);
         painter.setPen(kit::color(this, Color::textTertiary));
         const QString placeholder = wholeWordsFitting(placeholderText(), QFontMetricsF(font), textWidth);
-        painter.drawText(QRectF(place(textStart, textWidth), 0, textWidth, height()),
-                         Qt::AlignVCenter | (mirrored ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextSingleLine,
-                         placeholder);
+        edge.drawText(painter, edge.place(QRectF(textStart, 0, textWidth, height())),
+                      Qt::AlignLeading | Qt::AlignVCenter, placeholder);
         paintFocusRing(painter, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), fieldRadius);
     }
 
@@ -129,20 +130,19 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         paintField(painter, this, rect());
-        const bool mirrored = layoutDirection() == Qt::RightToLeft;
-        const QRectF textRect(mirrored ? 10 + chevron + 4 : 10, 0, width() - 24 - chevron, height());
+        const kit::LeadingEdge edge(*this);
+        const QRectF textRect = edge.place(QRectF(10, 0, width() - 24 - chevron, height()));
         // The flag and the glyphs of a fallback font (Japanese, Chinese, Thai) measure narrower before
         // they are first drawn: once drawn, a label that no longer fits asks for its true width.
         if (sizeHint().width() > width())
             updateGeometry();
         painter.setFont(labelFont());
         painter.setPen(kit::color(this, Color::textPrimary));
-        painter.drawText(textRect,
-                         Qt::AlignVCenter | (mirrored ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextSingleLine,
-                         QFontMetricsF(labelFont()).elidedText(label(), Qt::ElideRight, textRect.width()));
-        const qreal chevronX = mirrored ? 10 : width() - 10 - chevron;
+        edge.drawText(painter, textRect, Qt::AlignLeading | Qt::AlignVCenter,
+                      QFontMetricsF(labelFont()).elidedText(label(), Qt::ElideRight, textRect.width()));
         Symbol("chevron.down")
-            .paint(painter, QRectF(chevronX, (height() - chevron) / 2, chevron, chevron),
+            .paint(painter,
+                   edge.place(QRectF(width() - 10 - chevron, (height() - chevron) / 2, chevron, chevron)),
                    kit::color(this, Color::textTertiary));
         paintFocusRing(painter, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), fieldRadius);
     }
@@ -169,8 +169,7 @@ private:
         all->setIcon(QIcon(QPixmap::fromImage(Symbol("globe").image(
             QSizeF(14, 14), devicePixelRatioF(), kit::color(this, Color::textSecondary)))));
         connect(all, &QAction::triggered, this, [this] { showAll_(); });
-        const bool mirrored = layoutDirection() == Qt::RightToLeft;
-        menu->popup(mapToGlobal(mirrored ? rect().bottomRight() : rect().bottomLeft()));
+        kit::popUpUnder(*menu, *this);
     }
 
     HomeRegionSetting& home_;

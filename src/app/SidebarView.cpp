@@ -9,6 +9,7 @@
 #include "research/model/MissionHistoryStore.h"
 #include "treasure/TreasureHistoryStore.h"
 #include "ui/kit/Badge.h"
+#include "ui/kit/LeadingEdge.h"
 #include "ui/kit/Pressable.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/SymbolView.h"
@@ -110,24 +111,21 @@ protected:
             painter.drawRoundedRect(shape, 7, 7);
         }
         const QColor ink = kit::color(this, selected_ ? Color::onAccent : Color::textSecondary);
-        const bool mirrored = layoutDirection() == Qt::RightToLeft;
+        const kit::LeadingEdge edge(*this);
         constexpr qreal symbolSize = 14;
-        const qreal symbolX = mirrored ? width() - inset - symbolFrame : inset;
         symbolOf(tab_).paint(painter,
-                             QRectF(symbolX + (symbolFrame - symbolSize) / 2, (height() - symbolSize) / 2,
-                                    symbolSize, symbolSize),
+                             edge.place(QRectF(inset + (symbolFrame - symbolSize) / 2,
+                                               (height() - symbolSize) / 2, symbolSize, symbolSize)),
                              ink);
-        const qreal accessory = paintAccessory(painter, mirrored);
+        const qreal accessory = paintAccessory(painter, edge);
         const qreal textEnd = inset + (accessory > 0 ? accessory + accessorySpacing : 0);
-        const QRectF textRect(mirrored ? textEnd : textStart, 0, std::max(0.0, width() - textStart - textEnd),
-                              height());
+        const QRectF textRect =
+            edge.place(QRectF(textStart, 0, std::max(0.0, width() - textStart - textEnd), height()));
         painter.setFont(titleFont());
         painter.setPen(ink);
         const QString text =
             QFontMetrics(titleFont()).elidedText(title(tab_), Qt::ElideRight, int(textRect.width()));
-        painter.drawText(textRect,
-                         Qt::AlignVCenter | (mirrored ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextSingleLine,
-                         text);
+        edge.drawText(painter, textRect, Qt::AlignLeading | Qt::AlignVCenter, text);
         paintFocusRing(painter, shape, 7);
     }
 
@@ -157,21 +155,21 @@ private:
     }
 
     // Paints the badge or count at the trailing edge and returns the width it took.
-    qreal paintAccessory(QPainter& painter, bool mirrored) {
+    qreal paintAccessory(QPainter& painter, const kit::LeadingEdge& edge) {
         if (badge_.isEmpty())
             return 0;
         if (isCount_) {
             const qreal width = accessoryWidth();
-            const QRectF rect(mirrored ? inset : this->width() - inset - width, 0, width, height());
+            const QRectF rect = edge.place(QRectF(this->width() - inset - width, 0, width, height()));
             painter.setFont(countFont());
             painter.setPen(selected_ ? kit::color(this, Color::onAccent, 0.7)
                                      : kit::color(this, Color::textTertiary));
-            painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, badge_);
+            edge.drawText(painter, rect, Qt::AlignCenter, badge_);
             return width;
         }
         const QSizeF size = kit::badgeSize(badge_, {});
-        const QRectF rect(mirrored ? inset : width() - inset - size.width(), (height() - size.height()) / 2,
-                          size.width(), size.height());
+        const QRectF rect = edge.place(QRectF(width() - inset - size.width(), (height() - size.height()) / 2,
+                                              size.width(), size.height()));
         kit::paintBadge(painter, this, rect, badge_, badgeTint_, selected_);
         return size.width();
     }
@@ -201,18 +199,15 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         const QColor ink = kit::color(this, Color::textTertiary);
-        const bool mirrored = layoutDirection() == Qt::RightToLeft;
+        const kit::LeadingEdge edge(*this);
         constexpr qreal logoSize = 12;
-        const qreal logoX = mirrored ? width() - 12 - logoSize : 12;
         const QImage logo = BrandArtwork::logo(QSizeF(logoSize, logoSize), devicePixelRatioF(), ink);
-        painter.drawImage(QRectF(logoX, (height() - logoSize) / 2, logoSize, logoSize), logo);
+        painter.drawImage(edge.place(QRectF(12, (height() - logoSize) / 2, logoSize, logoSize)), logo);
         const qreal textStart = 12 + logoSize + 8;
-        const QRectF textRect(mirrored ? 12 : textStart, 0, width() - textStart - 12, height());
         painter.setFont(toQFont(Font::micro));
         painter.setPen(ink);
-        painter.drawText(textRect,
-                         Qt::AlignVCenter | (mirrored ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextSingleLine,
-                         version_);
+        edge.drawText(painter, edge.place(QRectF(textStart, 0, width() - textStart - 12, height())),
+                      Qt::AlignLeading | Qt::AlignVCenter, version_);
     }
 
 private:
@@ -321,7 +316,8 @@ QSize SidebarView::sizeHint() const {
 void SidebarView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), kit::color(this, Color::sidebar));
-    const qreal edge = layoutDirection() == Qt::RightToLeft ? 0.5 : width() - 0.5;
+    // The hairline along the trailing edge, beside the page.
+    const qreal edge = kit::LeadingEdge(*this).x(width() - 0.5);
     painter.setPen(QPen(kit::color(this, Color::stroke), 1));
     painter.drawLine(QPointF(edge, 0), QPointF(edge, height()));
 }

@@ -156,7 +156,7 @@ void AppDetailActionsMenu::refresh() {
     connect(button, &QAbstractButton::clicked, this, [this, button] {
         QMenu* menu = makeMenu();
         connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
-        menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+        popUpUnder(*menu, *button);
     });
     layout()->addWidget(button);
     label_ = button;

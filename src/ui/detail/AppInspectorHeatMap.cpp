@@ -6,6 +6,7 @@
 #include "ui/detail/InspectorSectionCard.h"
 #include "ui/kit/Backdrop.h"
 #include "ui/kit/Bound.h"
+#include "ui/kit/LeadingEdge.h"
 #include "ui/kit/Pressable.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/StateViews.h"
@@ -98,11 +99,10 @@ QSize RankHeatGrid::sizeHint() const {
 
 QRectF RankHeatGrid::chipRect(int index) const {
     const qreal cell = (width() - (columns - 1) * spacing) / qreal(columns);
-    int column = index % columns;
-    if (layoutDirection() == Qt::RightToLeft)
-        column = columns - 1 - column;
+    const int column = index % columns;
     const int line = index / columns;
-    return {column * (cell + spacing), qreal(line * (chipHeight + spacing)), cell, qreal(chipHeight)};
+    return LeadingEdge(*this).place(
+        QRectF(column * (cell + spacing), qreal(line * (chipHeight + spacing)), cell, qreal(chipHeight)));
 }
 
 int RankHeatGrid::chipAt(QPointF point) const {
@@ -158,13 +158,10 @@ void RankHeatGrid::keyPressEvent(QKeyEvent* event) {
     if (rows_.empty())
         return QWidget::keyPressEvent(event);
     const int last = int(rows_.size()) - 1;
-    const bool mirrored = layoutDirection() == Qt::RightToLeft;
     switch (event->key()) {
     case Qt::Key_Left:
-        focused_ = std::clamp(focused_ + (mirrored ? 1 : -1), 0, last);
-        break;
     case Qt::Key_Right:
-        focused_ = std::clamp(focused_ + (mirrored ? -1 : 1), 0, last);
+        focused_ = std::clamp(focused_ + LeadingEdge(*this).step(event->key()), 0, last);
         break;
     case Qt::Key_Up:
         focused_ = std::clamp(focused_ - columns, 0, last);

@@ -5,6 +5,7 @@
 #include "store/HomeRegionSetting.h"
 #include "ui/detail/AppDetailRouteDestination.h"
 #include "ui/detail/AppDetailTabsView.h"
+#include "ui/kit/LeadingEdge.h"
 #include "ui/kit/NavigationStack.h"
 #include "ui/kit/StateViews.h"
 #include "ui/kit/Theme.h"
@@ -102,8 +103,9 @@ void AppInspectorView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), color(this, Color::inspector));
     painter.setPen(color(this, Color::cardStroke));
-    const int edge = layoutDirection() == Qt::RightToLeft ? width() - 1 : 0;
-    painter.drawLine(edge, 0, edge, height());
+    // The hairline along the leading edge, beside the page.
+    const qreal edge = LeadingEdge(*this).x(0.5);
+    painter.drawLine(QPointF(edge, 0), QPointF(edge, height()));
 }
 
 } // namespace tavlin

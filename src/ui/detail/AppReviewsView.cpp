@@ -232,7 +232,7 @@ QWidget* AppReviewsView::filterBar(const std::map<std::int64_t, int>& counts) {
                 {stars(star) + QStringLiteral("  ") + integerText(found == counts.end() ? 0 : found->second),
                  checked(star), [this, star] { setRatingFilter(star); }});
         }
-        popUpMenu(menuButton, menuButton->mapToGlobal(QPoint(0, menuButton->height())), items);
+        popUpMenuUnder(menuButton, items);
     });
     // Once the reader has asked for it, every later list (another star, a reload) translates by itself.
     auto* translateAll = new TranslateAllBar(

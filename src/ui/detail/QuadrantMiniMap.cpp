@@ -3,6 +3,7 @@
 
 #include "graphics/Symbol.h"
 #include "graphics/Typography.h"
+#include "ui/kit/LeadingEdge.h"
 #include "ui/kit/Theme.h"
 
 #include <QPainter>
@@ -82,7 +83,11 @@ void QuadrantMiniMap::paintEvent(QPaintEvent*) {
         painter.drawRoundedRect(capsule, capsule.height() / 2, capsule.height() / 2);
         painter.setFont(termFont);
         painter.setPen(kit::color(this, Color::textSecondary));
-        painter.drawText(capsule, Qt::AlignCenter, termMetrics.elidedText(term, Qt::ElideRight, termWidth));
+        // A term from the reviews reads in its own direction, its ellipsis at its own end.
+        kit::LeadingEdge(area, layoutDirection())
+            .drawText(painter, capsule, Qt::AlignCenter,
+                      termMetrics.elidedText(term, Qt::ElideRight, termWidth),
+                      kit::LeadingEdge::Reading::own);
     }
 }
 

@@ -84,8 +84,7 @@ private:
         addMenuItems(*menu,
                      {{localized("All Regions"), "globe", [this] { Q_EMIT bar_->allRegionsRequested(); }}},
                      this);
-        const QPoint corner = isRightToLeft() ? rect().bottomRight() : rect().bottomLeft();
-        menu->popup(mapToGlobal(corner + QPoint(0, 4)));
+        popUpUnder(*menu, *this);
     }
 
     FavoritesAddBar* bar_;

@@ -6,6 +6,7 @@
 #include "language/Localized.h"
 #include "store/AppGenre.h"
 #include "store/AppNameFormatter.h"
+#include "ui/kit/LeadingEdge.h"
 #include "ui/shared/AppIcon.h"
 #include "ui/shared/CachedFont.h"
 #include "ui/shared/RankDeltaBadge.h"
@@ -88,9 +89,18 @@ struct Canvas {
     QPainter& painter;
     QRectF rect;
     Appearance appearance;
-    bool mirrored;
+    kit::LeadingEdge edge;
 
-    qreal leftOf(qreal x, qreal width) const { return mirrored ? rect.right() - x - width : rect.left() + x; }
+    Canvas(QPainter& painter, const QRectF& rect, Appearance appearance, Qt::LayoutDirection direction)
+        : painter(painter)
+        , rect(rect)
+        , appearance(appearance)
+        , edge(rect, direction) {}
+
+    // The box `width` wide whose leading side is `x` from the leading edge, as it is drawn.
+    QRectF box(qreal x, qreal top, qreal width, qreal height) const {
+        return edge.place(QRectF(rect.left() + x, top, width, height));
+    }
 
     // Draws `text` elided to `room`; returns the width drawn.
     qreal text(const QString& text, const FontSpec& spec, Color ink, qreal x, qreal room,
@@ -99,16 +109,17 @@ struct Canvas {
             return 0;
         const CachedFont& cached = cachedFont(spec);
         const QStaticText& laid = cached.laidOut(cached.elided(text, room));
-        const qreal width = laid.size().width();
+        const QSizeF size = laid.size();
         painter.setFont(cached.font());
         painter.setPen(resolve(ink, appearance));
-        painter.drawStaticText(QPointF(leftOf(x, width), centreY - laid.size().height() / 2), laid);
-        return width;
+        painter.drawStaticText(box(x, centreY - size.height() / 2, size.width(), size.height()).topLeft(),
+                               laid);
+        return size.width();
     }
 
     qreal badge(const RankDeltaLook& look, qreal x, qreal centreY) const {
         const qreal width = rankDeltaBadgeSize(look).width();
-        paintRankDeltaBadge(painter, leftOf(x, width), centreY, look, appearance);
+        paintRankDeltaBadge(painter, box(x, centreY, width, 0).left(), centreY, look, appearance);
         return width;
     }
 };
@@ -162,18 +173,17 @@ QStringList FavoritesRow::texts() const {
 }
 
 QRectF FavoritesRow::spinnerRect(const QRectF& rect, Qt::LayoutDirection direction) {
-    const qreal x =
-        direction == Qt::RightToLeft ? rect.left() + padding : rect.right() - padding - spinnerEdge;
-    return {x, rect.center().y() - spinnerEdge / 2, spinnerEdge, spinnerEdge};
+    return kit::LeadingEdge(rect, direction)
+        .place(QRectF(rect.right() - padding - spinnerEdge, rect.center().y() - spinnerEdge / 2, spinnerEdge,
+                      spinnerEdge));
 }
 
 void FavoritesRow::paint(QPainter& painter, const QRectF& rect, const QImage& icon, bool iconFailed,
                          Appearance appearance, Qt::LayoutDirection direction, int spinnerAngle) const {
-    const Canvas canvas{painter, rect, appearance, direction == Qt::RightToLeft};
+    const Canvas canvas(painter, rect, appearance, direction);
     const qreal centreY = rect.center().y();
-    paintAppIcon(painter,
-                 QRectF(canvas.leftOf(padding, iconEdge), centreY - iconEdge / 2.0, iconEdge, iconEdge), icon,
-                 iconRadius, appearance, iconFailed);
+    paintAppIcon(painter, canvas.box(padding, centreY - iconEdge / 2.0, iconEdge, iconEdge), icon, iconRadius,
+                 appearance, iconFailed);
 
     const std::optional<Status> status = statusOf(*this);
     const qreal trailing = statusWidth(*this, status);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/kit/Button.h"
 
+#include "ui/kit/LeadingEdge.h"
 #include "ui/kit/Theme.h"
 
 #include <QPainter>
@@ -90,19 +91,17 @@ void KitButton::paintEvent(QPaintEvent*) {
     const int contentWidth =
         metrics.horizontalAdvance(title_) + (symbol_ ? symbolEdge + (title_.isEmpty() ? 0 : symbolGap) : 0);
     qreal x = (width() - contentWidth) / 2.0;
-    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    const LeadingEdge edge(*this);
     if (symbol_) {
-        const qreal symbolX = mirrored ? width() - x - symbolEdge : x;
-        symbol_->paint(painter, QRectF(symbolX, (height() - symbolEdge) / 2.0, symbolEdge, symbolEdge),
+        symbol_->paint(painter, edge.place(QRectF(x, (height() - symbolEdge) / 2.0, symbolEdge, symbolEdge)),
                        inkColor);
         x += symbolEdge + symbolGap;
     }
     painter.setFont(font);
     painter.setPen(inkColor);
     const qreal textWidth = metrics.horizontalAdvance(title_);
-    const qreal textX = mirrored ? width() - x - textWidth : x;
-    painter.drawText(QRectF(textX, 0, textWidth + 1, height()),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title_);
+    edge.drawText(painter, edge.place(QRectF(x, 0, textWidth + 1, height())),
+                  Qt::AlignLeading | Qt::AlignVCenter, title_);
     painter.setOpacity(1);
     paintFocusRing(painter, shape, cornerRadius);
 }

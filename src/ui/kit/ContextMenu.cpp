@@ -1,17 +1,28 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/kit/ContextMenu.h"
 
+#include "ui/kit/LeadingEdge.h"
 #include "ui/kit/Theme.h"
 
 #include <QMenu>
 #include <QPixmap>
+#include <QScreen>
 #include <QWidget>
 
 namespace tavlin::kit {
 
 namespace {
 const char* const destructiveProperty = "kitDestructive";
+// Between a button and the menu it opens.
+constexpr int menuGap = 4;
+
+QMenu* menuOf(QWidget* anchor, const std::vector<MenuItem>& items) {
+    auto* menu = new QMenu(anchor);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    addMenuItems(*menu, items, anchor);
+    return menu;
 }
+} // namespace
 
 QIcon menuIcon(Symbol symbol, const QWidget* widget, Color ink) {
     return QIcon(QPixmap::fromImage(symbol.image({14, 14}, widget->devicePixelRatioF(), color(widget, ink))));
@@ -49,10 +60,25 @@ void addMenuItems(QMenu& menu, const std::vector<MenuItem>& items, const QWidget
 void popUpMenu(QWidget* anchor, const QPoint& globalPosition, const std::vector<MenuItem>& items) {
     if (items.empty())
         return;
-    auto* menu = new QMenu(anchor);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    addMenuItems(*menu, items, anchor);
-    menu->popup(globalPosition);
+    menuOf(anchor, items)->popup(globalPosition);
+}
+
+void popUpUnder(QMenu& menu, const QWidget& button) {
+    // Measured in the style and font it is shown in.
+    menu.ensurePolished();
+    const QSize size = menu.sizeHint();
+    QRectF box(0, button.height() + menuGap, size.width(), size.height());
+    // Above the button when the screen has no room for it below.
+    if (const QScreen* screen = button.screen();
+        screen && button.mapToGlobal(box.bottomLeft().toPoint()).y() > screen->availableGeometry().bottom())
+        box.moveBottom(-menuGap);
+    menu.popup(button.mapToGlobal(LeadingEdge(button).place(box).topLeft().toPoint()));
+}
+
+void popUpMenuUnder(QWidget* button, const std::vector<MenuItem>& items) {
+    if (items.empty())
+        return;
+    popUpUnder(*menuOf(button, items), *button);
 }
 
 void attachContextMenu(QWidget* widget, std::function<std::vector<MenuItem>()> makeItems) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/kit/FilterChip.h"
 
+#include "ui/kit/LeadingEdge.h"
 #include "ui/kit/Theme.h"
 
 #include <QPainter>
@@ -88,27 +89,25 @@ void FilterChipView::paintEvent(QPaintEvent*) {
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(shape.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
 
-    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    const LeadingEdge edge(*this);
     qreal x = horizontalPadding;
     if (progress_ > 0) {
-        const qreal edge = dot * progress_;
-        const qreal dotX = mirrored ? width() - x - dot : x;
-        const QPointF centre(dotX + dot / 2, shape.center().y());
+        const qreal glowRadius = dot * progress_;
+        const QPointF centre = edge.place(QPointF(x + dot / 2, shape.center().y()));
         QColor glow = color(this, Color::accent, 0.35 * progress_);
         painter.setPen(Qt::NoPen);
         painter.setBrush(glow);
-        painter.drawEllipse(centre, edge, edge);
+        painter.drawEllipse(centre, glowRadius, glowRadius);
         painter.setBrush(color(this, Color::accent));
-        painter.drawEllipse(centre, edge / 2, edge / 2);
+        painter.drawEllipse(centre, glowRadius / 2, glowRadius / 2);
         x += (dot + dotGap) * progress_;
     }
     const QFont font = chipFont();
     painter.setFont(font);
     painter.setPen(mix(color(this, Color::textSecondary), color(this, Color::textPrimary), progress_));
     const qreal textWidth = QFontMetrics(font).horizontalAdvance(title_);
-    const qreal textX = mirrored ? width() - x - textWidth : x;
-    painter.drawText(QRectF(textX, shape.top(), textWidth + 1, shape.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title_);
+    edge.drawText(painter, edge.place(QRectF(x, shape.top(), textWidth + 1, shape.height())),
+                  Qt::AlignLeading | Qt::AlignVCenter, title_);
     paintFocusRing(painter, shape, radius);
 }
 

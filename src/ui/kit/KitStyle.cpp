@@ -4,6 +4,7 @@
 #include "graphics/Symbol.h"
 #include "graphics/Typography.h"
 #include "ui/kit/ContextMenu.h"
+#include "ui/kit/LeadingEdge.h"
 #include "ui/kit/Theme.h"
 
 #include <QMenu>
@@ -143,8 +144,8 @@ void KitStyle::drawControl(ControlElement element, const QStyleOption* option, Q
         const bool last = header && (header->position == QStyleOptionHeader::End ||
                                      header->position == QStyleOptionHeader::OnlyOneSection);
         if (!last)
-            painter->fillRect(QRect(option->direction == Qt::RightToLeft ? r.left() : r.right(),
-                                    r.top() + r.height() / 4, 1, r.height() / 2),
+            painter->fillRect(LeadingEdge(QRectF(r), option->direction)
+                                  .place(QRectF(r.right(), r.top() + r.height() / 4, 1, r.height() / 2)),
                               resolve(Color::stroke, appearance));
         return;
     }

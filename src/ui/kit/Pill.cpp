@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/kit/Pill.h"
 
+#include "ui/kit/LeadingEdge.h"
 #include "ui/kit/Theme.h"
 
 #include <QPainter>
@@ -51,19 +52,15 @@ void PillView::paintEvent(QPaintEvent*) {
     const QFontMetrics metrics(font);
     const QColor ink = color(this, tint_);
     QRectF content = QRectF(rect()).adjusted(padding, 0, -padding, 0);
-    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    const LeadingEdge edge(*this);
     if (symbol_) {
-        const qreal edge = metrics.ascent();
-        const qreal x = mirrored ? content.right() - edge : content.left();
-        symbol_->paint(painter, QRectF(x, (height() - edge) / 2, edge, edge), ink);
-        if (mirrored)
-            content.setRight(content.right() - edge - gap);
-        else
-            content.setLeft(content.left() + edge + gap);
+        const qreal side = metrics.ascent();
+        symbol_->paint(painter, edge.place(QRectF(content.left(), (height() - side) / 2, side, side)), ink);
+        content.setLeft(content.left() + side + gap);
     }
     painter.setFont(font);
     painter.setPen(ink);
-    painter.drawText(content, Qt::AlignCenter | Qt::TextSingleLine, text_);
+    edge.drawText(painter, edge.place(content), Qt::AlignCenter, text_);
 }
 
 } // namespace tavlin::kit

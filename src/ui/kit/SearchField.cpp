@@ -2,6 +2,7 @@
 #include "ui/kit/SearchField.h"
 
 #include "graphics/Symbol.h"
+#include "ui/kit/LeadingEdge.h"
 #include "ui/kit/Theme.h"
 
 #include <QKeyEvent>
@@ -28,10 +29,7 @@ SearchFieldView::SearchFieldView(QString placeholder, QWidget* parent)
 
 // The glass sits at the leading edge, which is the right one in a mirrored layout.
 void SearchFieldView::placeTextBesideGlass() {
-    if (layoutDirection() == Qt::RightToLeft)
-        setTextMargins(0, 0, glassRoom - 8, 0);
-    else
-        setTextMargins(glassRoom - 8, 0, 0, 0);
+    setTextMargins(LeadingEdge(*this).place(QMargins(glassRoom - 8, 0, 0, 0)));
 }
 
 void SearchFieldView::changeEvent(QEvent* event) {
@@ -47,10 +45,9 @@ QSize SearchFieldView::sizeHint() const {
 void SearchFieldView::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
     QPainter painter(this);
-    const bool mirrored = layoutDirection() == Qt::RightToLeft;
-    const qreal x = mirrored ? width() - 10 - glassEdge : 10;
     static const Symbol glass = "magnifyingglass";
-    glass.paint(painter, QRectF(x, (height() - glassEdge) / 2.0, glassEdge, glassEdge),
+    glass.paint(painter,
+                LeadingEdge(*this).place(QRectF(10, (height() - glassEdge) / 2.0, glassEdge, glassEdge)),
                 color(this, Color::textTertiary));
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/kit/SegmentedControl.h"
 
+#include "ui/kit/LeadingEdge.h"
 #include "ui/kit/Theme.h"
 
 #include <QKeyEvent>
@@ -63,8 +64,8 @@ QSize SegmentedControl::minimumSizeHint() const {
 QRectF SegmentedControl::segmentRect(int index) const {
     const qreal width = (this->width() - 2.0 * inset) / std::max<qsizetype>(1, titles_.size());
     // The first segment is at the leading edge.
-    const int visual = layoutDirection() == Qt::RightToLeft ? int(titles_.size()) - 1 - index : index;
-    return {inset + visual * width, qreal(inset), width, height() - 2.0 * inset};
+    return LeadingEdge(*this).place(
+        QRectF(inset + index * width, qreal(inset), width, height() - 2.0 * inset));
 }
 
 int SegmentedControl::segmentAt(QPointF point) const {
@@ -107,11 +108,8 @@ void SegmentedControl::mousePressEvent(QMouseEvent* event) {
 }
 
 void SegmentedControl::keyPressEvent(QKeyEvent* event) {
-    const bool mirrored = layoutDirection() == Qt::RightToLeft;
-    if (event->key() == Qt::Key_Left)
-        setSelected(selected_ + (mirrored ? 1 : -1));
-    else if (event->key() == Qt::Key_Right)
-        setSelected(selected_ + (mirrored ? -1 : 1));
+    if (const int step = LeadingEdge(*this).step(event->key()))
+        setSelected(selected_ + step);
     else
         QWidget::keyPressEvent(event);
 }

@@ -135,13 +135,17 @@ void addFileTitle(QMenu& menu, const QString& path) {
     title->setEnabled(false);
 }
 
-// Under the button that asked for the menu (the focused one, or the one under the pointer), else at the
-// window's centre.
-QPoint menuPlace(QWidget* window, const QSize& size) {
-    QWidget* focus = QApplication::focusWidget();
-    if (auto* button = qobject_cast<QAbstractButton*>(focus);
-        button && button->window() == window && button->isVisible())
-        return button->mapToGlobal(QPoint(0, button->height()));
+// The button the menu belongs to: the one given while it is shown, else the focused button of `window`
+// (one that acts at once keeps the focus it took), else none.
+const QWidget* buttonFor(const QWidget* given, const QWidget* window) {
+    if (given && given->isVisible())
+        return given;
+    const auto* focus = qobject_cast<const QAbstractButton*>(QApplication::focusWidget());
+    return focus && focus->window() == window && focus->isVisible() ? focus : nullptr;
+}
+
+// Without a button: at the pointer when it is over the window, else at the window's centre.
+QPoint placeWithoutButton(QWidget* window, const QSize& size) {
     const QPoint cursor = QCursor::pos();
     if (window->rect().contains(window->mapFromGlobal(cursor)))
         return cursor;
@@ -205,14 +209,17 @@ Task<Expected<void, QString>> ShareService::copyExport(QString source, QString t
     co_return co_await files_.write(std::move(target), bytes.value(), token, AtomicFile::Access::userDefault);
 }
 
-void ShareService::present(const std::vector<ShareItem>& items) const {
+void ShareService::present(const std::vector<ShareItem>& items, const QWidget* button) const {
     if (items.empty())
         return;
-    QWidget* window = frontWindow();
+    QWidget* window = button && button->isVisible() ? button->window() : frontWindow();
     if (!window)
         return;
     QMenu* menu = menuFor(items, window);
-    menu->popup(menuPlace(window, menu->sizeHint()));
+    if (const QWidget* anchor = buttonFor(button, window))
+        popUpUnder(*menu, *anchor);
+    else
+        menu->popup(placeWithoutButton(window, menu->sizeHint()));
 }
 
 void showUnopenedLinks(LinkOpener& links, QWidget* window) {

@@ -38,8 +38,10 @@ public:
     // Opens through `links` and saves copies through `files`; both outlive every menu it makes.
     ShareService(const LinkOpener& links, FileWriter& files);
 
-    // Nothing happens for an empty list or when no window of the program is on screen.
-    void present(const std::vector<ShareItem>& items) const;
+    // The menu opens under `button` while it is shown, else under the focused button, else at the pointer
+    // or the window's centre. Nothing happens for an empty list or when no window of the program is on
+    // screen.
+    void present(const std::vector<ShareItem>& items, const QWidget* button = nullptr) const;
     // The menu for `items` over `window`; for tests, not shown.
     QMenu* menuFor(const std::vector<ShareItem>& items, QWidget* window) const;
     // Save As: copies a finished export to `target` whole, or leaves whatever was there; the error says why.

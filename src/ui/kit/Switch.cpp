@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/kit/Switch.h"
 
+#include "ui/kit/LeadingEdge.h"
 #include "ui/kit/Theme.h"
 
 #include <QPainter>
@@ -25,9 +26,11 @@ void SwitchView::paintEvent(QPaintEvent*) {
     painter.setBrush(isChecked() ? color(this, Color::accentFill) : color(this, Color::label, 0.12));
     painter.drawRoundedRect(track, radius, radius);
     const qreal knob = track.height() - 4;
-    // The knob sits at the trailing end when on, which is the left end in a mirrored layout.
-    const bool atRight = isChecked() != (layoutDirection() == Qt::RightToLeft);
-    const qreal x = atRight ? track.right() - 2 - knob : track.left() + 2;
+    // The knob sits at the trailing end when on.
+    const qreal x =
+        LeadingEdge(track, layoutDirection())
+            .place(QRectF(isChecked() ? track.right() - 2 - knob : track.left() + 2, 0, knob, knob))
+            .left();
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0, 40));
     painter.drawEllipse(QRectF(x, track.top() + 3, knob, knob));

@@ -3,6 +3,7 @@
 
 #include "core/Clock.h"
 #include "graphics/Symbol.h"
+#include "ui/kit/LeadingEdge.h"
 #include "ui/kit/Theme.h"
 
 #include <QEvent>
@@ -61,23 +62,22 @@ void ToastBanner::paintEvent(QPaintEvent*) {
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(shape.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
 
-    const bool mirrored = layoutDirection() == Qt::RightToLeft;
-    const qreal symbolX = mirrored ? width() - horizontalPadding - symbolEdge : horizontalPadding;
+    const LeadingEdge edge(*this);
     static const Symbol check = "checkmark.circle.fill";
     static const Symbol warning = "exclamationmark.triangle.fill";
     const bool failure = kind_ == ToastKind::failure;
     (failure ? warning : check)
-        .paint(painter, QRectF(symbolX, (height() - symbolEdge) / 2.0, symbolEdge, symbolEdge),
+        .paint(painter,
+               edge.place(QRectF(horizontalPadding, (height() - symbolEdge) / 2.0, symbolEdge, symbolEdge)),
                resolve(failure ? Color::danger : Color::highlight, appearance));
     const QFont font = messageFont();
     painter.setFont(font);
     painter.setPen(resolve(Color::textPrimary, appearance));
     const int textWidth = width() - 2 * horizontalPadding - symbolEdge - symbolGap;
     const QString shown = QFontMetrics(font).elidedText(message_, Qt::ElideRight, textWidth);
-    const qreal textX = mirrored ? horizontalPadding : horizontalPadding + symbolEdge + symbolGap;
-    painter.drawText(QRectF(textX, 0, textWidth, height()),
-                     (mirrored ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine,
-                     shown);
+    edge.drawText(painter,
+                  edge.place(QRectF(horizontalPadding + symbolEdge + symbolGap, 0, textWidth, height())),
+                  Qt::AlignLeading | Qt::AlignVCenter, shown);
 }
 
 ToastModifier::ToastModifier(QWidget* content, std::function<void()> clear)

@@ -4,6 +4,7 @@
 #include "core/WebAddress.h"
 #include "graphics/images/ImageMemoryCache.h"
 #include "language/Localized.h"
+#include "ui/kit/LeadingEdge.h"
 #include "ui/kit/StateViews.h"
 #include "ui/kit/SymbolView.h"
 #include "ui/kit/Theme.h"
@@ -170,13 +171,11 @@ void LaunchMediaGalleryView::scrollBy(int dx) {
 }
 
 void LaunchMediaGalleryView::keyPressEvent(QKeyEvent* event) {
-    const bool mirrored = layoutDirection() == Qt::RightToLeft;
     switch (event->key()) {
     case Qt::Key_Left:
-        scrollBy(mirrored ? step() : -step());
-        return;
     case Qt::Key_Right:
-        scrollBy(mirrored ? -step() : step());
+        // In a mirrored strip the scroll bar runs from the right, so a step towards the trailing end adds.
+        scrollBy(kit::LeadingEdge(*this).step(event->key()) * step());
         return;
     case Qt::Key_Home:
         horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());

@@ -6,6 +6,7 @@
 #include "ui/kit/Bound.h"
 #include "ui/kit/Dot.h"
 #include "ui/kit/Layouts.h"
+#include "ui/kit/LeadingEdge.h"
 #include "ui/kit/Sheet.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/StateViews.h"
@@ -113,21 +114,17 @@ void DailyRadarFeedChip::paintEvent(QPaintEvent*) {
     painter.setBrush(
         color(this, selected_ ? Color::textPrimary : Color::chip, isHovered() && !selected_ ? 0.7 : 1));
     painter.drawRoundedRect(shape, radius, radius);
-    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    const LeadingEdge edge(*this);
     QRectF content = QRectF(rect()).adjusted(chipHorizontal, 0, -chipHorizontal, 0);
     if (const auto source = chipSource(tab_)) {
-        const qreal x = mirrored ? content.right() - chipSymbol : content.left();
         DailyRadarSignalStyle::symbol(*source).paint(
-            painter, QRectF(x, (height() - chipSymbol) / 2, chipSymbol, chipSymbol),
+            painter, edge.place(QRectF(content.left(), (height() - chipSymbol) / 2, chipSymbol, chipSymbol)),
             color(this, DailyRadarSignalStyle::tint(*source)));
-        if (mirrored)
-            content.setRight(content.right() - chipSymbol - chipGap);
-        else
-            content.setLeft(content.left() + chipSymbol + chipGap);
+        content.setLeft(content.left() + chipSymbol + chipGap);
     }
     painter.setFont(chipFont());
     painter.setPen(color(this, selected_ ? Color::canvas : Color::textSecondary));
-    painter.drawText(content, Qt::AlignVCenter | Qt::AlignLeading | Qt::TextSingleLine, label());
+    edge.drawText(painter, edge.place(content), Qt::AlignLeading | Qt::AlignVCenter, label());
     paintFocusRing(painter, shape, radius);
 }
 

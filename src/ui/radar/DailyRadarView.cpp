@@ -161,12 +161,11 @@ void DailyRadarView::openRun(const DailyRadarRun& run) {
 
 void DailyRadarView::presentMenu() {
     auto* button = findChild<QWidget*>(QStringLiteral("autoRadarMenu"));
-    popUpMenu(button, button->mapToGlobal(QPoint(0, button->height())),
-              {{.title = localized("Clear History"),
-                .symbol = Symbol("trash"),
-                .action = [this] { store_.clearRuns(); },
-                .enabled = !store_.runs().empty(),
-                .destructive = true}});
+    popUpMenuUnder(button, {{.title = localized("Clear History"),
+                             .symbol = Symbol("trash"),
+                             .action = [this] { store_.clearRuns(); },
+                             .enabled = !store_.runs().empty(),
+                             .destructive = true}});
 }
 
 } // namespace tavlin

@@ -3,6 +3,7 @@
 
 #include "graphics/Symbol.h"
 #include "graphics/Typography.h"
+#include "ui/kit/LeadingEdge.h"
 #include "ui/kit/Theme.h"
 #include "ui/rankings/RankSparkline.h"
 #include "ui/rankings/RankingsTableModel.h"
@@ -24,43 +25,49 @@ constexpr qreal iconEdge = 32;
 constexpr qreal iconRadius = 12;
 constexpr FontSpec nameFont = Font::subheadline.weighted(QFont::DemiBold);
 
+// One cell, laid out left to right from its leading edge; `edge` places every box for the table's direction.
 struct Cell {
     QPainter& painter;
     QRectF rect;
+    kit::LeadingEdge edge;
     Appearance appearance;
     const RankingsTableModel& model;
     int row;
 };
 
-// Draws `text` on one line at `left`, elided to `right`; returns the right edge of what was drawn.
-qreal drawLine(QPainter& painter, const QString& text, const FontSpec& spec, const QColor& ink, qreal left,
-               qreal right, qreal centreY) {
+// Draws `text` on one line from `start`, elided before `end`; returns where what was drawn ends.
+qreal drawLine(const Cell& cell, const QString& text, const FontSpec& spec, const QColor& ink, qreal start,
+               qreal end, qreal centreY) {
     const CachedFont& cached = cachedFont(spec);
-    const qreal room = std::max<qreal>(0, right - left);
-    const QStaticText& laid = cached.laidOut(cached.elided(text, room));
-    painter.setFont(cached.font());
-    painter.setPen(ink);
-    painter.drawStaticText(QPointF(left, centreY - laid.size().height() / 2), laid);
-    return left + laid.size().width();
+    const QStaticText& laid = cached.laidOut(cached.elided(text, std::max<qreal>(0, end - start)));
+    const QSizeF size = laid.size();
+    cell.painter.setFont(cached.font());
+    cell.painter.setPen(ink);
+    cell.painter.drawStaticText(
+        cell.edge.place(QRectF(start, centreY - size.height() / 2, size.width(), size.height())).topLeft(),
+        laid);
+    return start + size.width();
 }
 
 void paintRank(const Cell& cell) {
     const qreal centre = cell.rect.center().y();
-    const qreal left = cell.rect.left() + cellInset;
-    const qreal right = cell.rect.right() - cellInset;
+    const qreal start = cell.rect.left() + cellInset;
+    const qreal end = cell.rect.right() - cellInset;
     const RankingApp& app = cell.model.app(cell.row);
     if (cell.model.input().showsReleaseDate) {
-        drawLine(cell.painter, releaseDateText(app.releaseDate), Font::tableDigit,
-                 resolve(Color::textSecondary, cell.appearance), left, right, centre);
+        drawLine(cell, releaseDateText(app.releaseDate), Font::tableDigit,
+                 resolve(Color::textSecondary, cell.appearance), start, end, centre);
         return;
     }
-    const qreal end = drawLine(cell.painter, rankText(app.rank), Font::tableDigit,
-                               resolve(Color::textPrimary, cell.appearance), left, right, centre);
+    const qreal rankEnd = drawLine(cell, rankText(app.rank), Font::tableDigit,
+                                   resolve(Color::textPrimary, cell.appearance), start, end, centre);
     if (const RankChange* change = cell.model.change(cell.row)) {
+        const RankDeltaLook look = rankDeltaLook(change->delta, change->isNewEntry);
+        const QRectF badge(rankEnd + 4, cell.rect.top(), rankDeltaBadgeSize(look).width(),
+                           cell.rect.height());
         cell.painter.save();
         cell.painter.setClipRect(cell.rect);
-        paintRankDeltaBadge(cell.painter, end + 4, centre, rankDeltaLook(change->delta, change->isNewEntry),
-                            cell.appearance);
+        paintRankDeltaBadge(cell.painter, cell.edge.place(badge).left(), centre, look, cell.appearance);
         cell.painter.restore();
     }
 }
@@ -69,18 +76,19 @@ void paintApplication(const Cell& cell, const QImage& icon) {
     const RankingApp& app = cell.model.app(cell.row);
     const QRectF iconRect(cell.rect.left() + cellInset, cell.rect.center().y() - iconEdge / 2, iconEdge,
                           iconEdge);
-    paintAppIcon(cell.painter, iconRect, icon, iconRadius, cell.appearance, cell.model.iconFailed(cell.row));
-    const qreal left = iconRect.right() + 8;
-    const qreal right = cell.rect.right() - cellInset;
+    paintAppIcon(cell.painter, cell.edge.place(iconRect), icon, iconRadius, cell.appearance,
+                 cell.model.iconFailed(cell.row));
+    const qreal start = iconRect.right() + 8;
+    const qreal end = cell.rect.right() - cellInset;
     const qreal nameHeight = cachedFont(nameFont).metrics().height();
     const qreal developerHeight = cachedFont(Font::caption).metrics().height();
     const qreal top = cell.rect.center().y() - (nameHeight + 2 + developerHeight) / 2;
-    drawLine(cell.painter,
+    drawLine(cell,
              cell.model.data(cell.model.index(cell.row, int(RankingsColumn::application)), Qt::DisplayRole)
                  .toString(),
-             nameFont, resolve(Color::textPrimary, cell.appearance), left, right, top + nameHeight / 2);
-    drawLine(cell.painter, app.developer, Font::caption, resolve(Color::textSecondary, cell.appearance), left,
-             right, top + nameHeight + 2 + developerHeight / 2);
+             nameFont, resolve(Color::textPrimary, cell.appearance), start, end, top + nameHeight / 2);
+    drawLine(cell, app.developer, Font::caption, resolve(Color::textSecondary, cell.appearance), start, end,
+             top + nameHeight + 2 + developerHeight / 2);
 }
 
 void paintCategory(const Cell& cell) {
@@ -91,20 +99,22 @@ void paintCategory(const Cell& cell) {
     const QFontMetricsF& metrics = cached.metrics();
     const qreal room = std::max<qreal>(0, cell.rect.width() - 2 * cellInset - 12);
     const QString shown = cached.elided(text, room);
-    const QRectF chip(cell.rect.left() + cellInset, cell.rect.center().y() - metrics.height() / 2 - 2,
-                      cached.laidOut(shown).size().width() + 12, metrics.height() + 4);
+    const QStaticText& laid = cached.laidOut(shown);
+    const QRectF chip = cell.edge.place(QRectF(cell.rect.left() + cellInset,
+                                               cell.rect.center().y() - metrics.height() / 2 - 2,
+                                               laid.size().width() + 12, metrics.height() + 4));
     cell.painter.save();
     cell.painter.setRenderHint(QPainter::Antialiasing);
     cell.painter.setPen(Qt::NoPen);
     cell.painter.setBrush(resolve(Color::chip, cell.appearance));
     cell.painter.drawRoundedRect(chip, chip.height() / 2, chip.height() / 2);
-    const QStaticText& laid = cached.laidOut(shown);
     cell.painter.setFont(cached.font());
     cell.painter.setPen(resolve(Color::textSecondary, cell.appearance));
     cell.painter.drawStaticText(chip.center() - QPointF(laid.size().width(), laid.size().height()) / 2, laid);
     cell.painter.restore();
 }
 
+// The trend line keeps time running left to right in either direction, as every chart does.
 void paintTrend(const Cell& cell) {
     const QRectF line(cell.rect.left() + cellInset, cell.rect.center().y() - 11,
                       cell.rect.width() - 2 * cellInset, 22);
@@ -113,7 +123,7 @@ void paintTrend(const Cell& cell) {
 
 void paintVersion(const Cell& cell) {
     const auto& version = cell.model.app(cell.row).version;
-    drawLine(cell.painter, version.value_or(QStringLiteral("–")), Font::digit,
+    drawLine(cell, version.value_or(QStringLiteral("–")), Font::digit,
              resolve(version ? Color::textSecondary : Color::textTertiary, cell.appearance),
              cell.rect.left() + cellInset, cell.rect.right() - cellInset, cell.rect.center().y());
 }
@@ -121,20 +131,22 @@ void paintVersion(const Cell& cell) {
 void paintRating(const Cell& cell) {
     const RatingCell rating = ratingCell(cell.model.app(cell.row));
     const qreal centre = cell.rect.center().y();
-    const qreal right = cell.rect.right() - cellInset;
+    const qreal start = cell.rect.left() + cellInset;
+    const qreal end = cell.rect.right() - cellInset;
     if (!rating.rated) {
-        drawLine(cell.painter, rating.value, Font::digit, resolve(Color::textTertiary, cell.appearance),
-                 cell.rect.left() + cellInset, right, centre);
+        drawLine(cell, rating.value, Font::digit, resolve(Color::textTertiary, cell.appearance), start, end,
+                 centre);
         return;
     }
-    qreal x = drawLine(cell.painter, rating.value, Font::digit, resolve(Color::textPrimary, cell.appearance),
-                       cell.rect.left() + cellInset, right, centre);
+    qreal x = drawLine(cell, rating.value, Font::digit, resolve(Color::textPrimary, cell.appearance), start,
+                       end, centre);
     Symbol("star.fill")
-        .paint(cell.painter, QRectF(x + 2, centre - 4.5, 9, 9), resolve(Color::amber, cell.appearance));
+        .paint(cell.painter, cell.edge.place(QRectF(x + 2, centre - 4.5, 9, 9)),
+               resolve(Color::amber, cell.appearance));
     x += 2 + 9 + 2;
     if (!rating.count.isEmpty())
-        drawLine(cell.painter, rating.count, Font::caption2, resolve(Color::textTertiary, cell.appearance), x,
-                 right, centre);
+        drawLine(cell, rating.count, Font::caption2, resolve(Color::textTertiary, cell.appearance), x, end,
+                 centre);
 }
 
 void paintFavorite(const Cell& cell) {
@@ -160,7 +172,9 @@ void RankingsTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
         painter->fillRect(option.rect, resolve(Color::chip, appearance, 0.5));
     painter->setPen(resolve(Color::stroke, appearance, 0.6));
     painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
-    const Cell cell{*painter, QRectF(option.rect), appearance, model_, index.row()};
+    const Cell cell{
+        *painter, QRectF(option.rect), kit::LeadingEdge(QRectF(option.rect), option.direction), appearance,
+        model_,   index.row()};
     switch (RankingsColumn(index.column())) {
     case RankingsColumn::rank:
         paintRank(cell);

@@ -2,7 +2,8 @@
 #pragma once
 // Paints every cell of the rankings table from the model's roles: rank and badge, icon and names, the
 // category chip, the sparkline, version, rating and the favourite star. A click on the star reports the
-// row; nothing is edited in place.
+// row; nothing is edited in place. Each cell is laid out from its leading edge, mirrored in a right-to-left
+// table, whose columns the table itself lays out from the right.
 
 #include <QStyledItemDelegate>
 

@@ -56,7 +56,7 @@ QWidget* exportMenu(std::function<void(MissionReportExportFormat)> onExport) {
                                                   if (onExport)
                                                       onExport(format);
                                               }});
-                         popUpMenu(button, button->mapToGlobal(QPoint(0, button->height())), items);
+                         popUpMenuUnder(button, items);
                      });
     return button;
 }

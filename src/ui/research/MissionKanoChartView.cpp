@@ -4,6 +4,7 @@
 #include "graphics/chart/ChartGeometry.h"
 #include "ui/kit/Dot.h"
 #include "ui/kit/Layouts.h"
+#include "ui/kit/LeadingEdge.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/Surface.h"
 #include "ui/kit/Text.h"
@@ -38,8 +39,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent*) override {
         const int width = panelWidth(this->width());
-        const int leading = layoutDirection() == Qt::RightToLeft ? this->width() - width : 0;
-        panel_->setGeometry(leading, 0, width, panelHeight(width));
+        panel_->setGeometry(LeadingEdge(*this).place(QRectF(0, 0, width, panelHeight(width))).toRect());
     }
 
 private:

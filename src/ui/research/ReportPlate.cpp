@@ -2,6 +2,7 @@
 #include "ui/research/ReportPlate.h"
 
 #include "ui/kit/Layouts.h"
+#include "ui/kit/LeadingEdge.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/SymbolView.h"
 #include "ui/kit/Text.h"
@@ -9,7 +10,6 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -28,9 +28,8 @@ FontSpec scaled(FontSpec spec, qreal scale) {
 }
 
 QLinearGradient diagonal(const QWidget& widget, const QRectF& rect, const QColor& from, const QColor& to) {
-    const bool leftToRight = widget.layoutDirection() != Qt::RightToLeft;
-    QLinearGradient gradient(leftToRight ? rect.topLeft() : rect.topRight(),
-                             leftToRight ? rect.bottomRight() : rect.bottomLeft());
+    const LeadingEdge edge(rect, widget.layoutDirection());
+    QLinearGradient gradient(edge.place(rect.topLeft()), edge.place(rect.bottomRight()));
     gradient.setColorAt(0, from);
     gradient.setColorAt(1, to);
     return gradient;
@@ -143,8 +142,8 @@ void FittedTextView::paintEvent(QPaintEvent*) {
     painter.setFont(font);
     painter.setPen(color(this, color_));
     const QString shown = QFontMetricsF(font).elidedText(text_, Qt::ElideRight, width());
-    const Qt::Alignment leading = QStyle::visualAlignment(layoutDirection(), Qt::AlignLeading);
-    painter.drawText(QRectF(rect()), leading | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+    const LeadingEdge edge(*this);
+    edge.drawText(painter, QRectF(rect()), Qt::AlignLeading | Qt::AlignVCenter, shown);
 }
 
 QWidget* Selectable::build() const {

@@ -10,6 +10,7 @@
 #include "ui/kit/Bound.h"
 #include "ui/kit/ContextMenu.h"
 #include "ui/kit/LazyColumn.h"
+#include "ui/kit/LeadingEdge.h"
 #include "ui/kit/NavigationStack.h"
 #include "ui/kit/PageHeader.h"
 #include "ui/kit/Pressable.h"
@@ -54,10 +55,10 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
+        const LeadingEdge leading(*this);
         for (std::size_t i = 0; i < quadrants_.size(); ++i) {
-            const int index = layoutDirection() == Qt::RightToLeft ? int(quadrants_.size() - 1 - i) : int(i);
             painter.setBrush(color(this, quadrantColor(quadrants_[i])));
-            painter.drawEllipse(QRectF(index * (edge + gap), 0, edge, edge));
+            painter.drawEllipse(leading.place(QRectF(qreal(i) * (edge + gap), 0, edge, edge)));
         }
     }
 
@@ -239,12 +240,11 @@ QWidget* ResearchReportsView::clearMenu() {
     button->setToolTip(title);
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(button, &QAbstractButton::clicked, button, [this, button] {
-        popUpMenu(button, button->mapToGlobal(QPoint(0, button->height())),
-                  {{.title = localized("Clear All Reports"),
-                    .symbol = Symbol("trash"),
-                    .action = [this] { clearAll(); },
-                    .enabled = totalCount() > 0,
-                    .destructive = true}});
+        popUpMenuUnder(button, {{.title = localized("Clear All Reports"),
+                                 .symbol = Symbol("trash"),
+                                 .action = [this] { clearAll(); },
+                                 .enabled = totalCount() > 0,
+                                 .destructive = true}});
     });
     return button;
 }

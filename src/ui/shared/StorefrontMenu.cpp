@@ -76,8 +76,7 @@ QString StorefrontMenu::itemText(const StoreRegion& region) {
 void StorefrontMenu::openMenu() {
     menu_->clear();
     fill(*menu_);
-    const QPoint corner = isRightToLeft() ? rect().bottomRight() : rect().bottomLeft();
-    menu_->popup(mapToGlobal(corner + QPoint(0, 4)));
+    kit::popUpUnder(*menu_, *this);
 }
 
 void StorefrontMenu::fill(QMenu& menu) const {

@@ -6,6 +6,7 @@
 #include "ui/kit/Button.h"
 #include "ui/kit/ContextMenu.h"
 #include "ui/kit/FilterChip.h"
+#include "ui/kit/LeadingEdge.h"
 #include "ui/kit/SegmentedControl.h"
 #include "ui/kit/ShareService.h"
 #include "ui/kit/Sheet.h"
@@ -22,6 +23,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
@@ -236,6 +239,79 @@ TEST(Alert, AButtonClosesTheAlertThenActs) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(removed);
     EXPECT_TRUE(alert.isNull());
+}
+
+// A box and a text measured from the leading edge land once at the right side in a mirrored layout, whatever
+// direction the painter itself runs in (a widget's own painter runs right to left on screen, a picture of
+// it does not).
+TEST(LeadingEdge, PlacesBoxesAndTextsOnceWhateverThePainterRuns) {
+    const QRectF bounds(0, 0, 200, 20);
+    const LeadingEdge ltr(bounds, Qt::LeftToRight);
+    const LeadingEdge rtl(bounds, Qt::RightToLeft);
+    EXPECT_EQ(ltr.place(QRectF(10, 2, 30, 16)), QRectF(10, 2, 30, 16));
+    EXPECT_EQ(rtl.place(QRectF(10, 2, 30, 16)), QRectF(160, 2, 30, 16));
+    EXPECT_EQ(rtl.x(10), 190);
+    EXPECT_EQ(rtl.place(QMargins(24, 0, 0, 0)), QMargins(0, 0, 24, 0));
+    EXPECT_EQ(ltr.step(Qt::Key_Right), 1);
+    EXPECT_EQ(rtl.step(Qt::Key_Right), -1);
+    EXPECT_EQ(rtl.step(Qt::Key_Left), 1);
+    EXPECT_EQ(rtl.step(Qt::Key_Up), 0);
+
+    const auto inkSpan = [&](const LeadingEdge& edge, Qt::LayoutDirection painterDirection,
+                             Qt::Alignment side) {
+        QImage image(200, 20, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setLayoutDirection(painterDirection);
+            painter.setPen(Qt::black);
+            edge.drawText(painter, bounds, side | Qt::AlignVCenter, QStringLiteral("Rank"));
+        }
+        int first = image.width(), last = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 128) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        return std::pair{first, last};
+    };
+    for (const Qt::LayoutDirection painterDirection :
+         {Qt::LeftToRight, Qt::RightToLeft, Qt::LayoutDirectionAuto}) {
+        EXPECT_LT(inkSpan(ltr, painterDirection, Qt::AlignLeading).first, 5) << int(painterDirection);
+        EXPECT_GT(inkSpan(rtl, painterDirection, Qt::AlignLeading).second, 194) << int(painterDirection);
+        EXPECT_LT(inkSpan(rtl, painterDirection, Qt::AlignTrailing).first, 5) << int(painterDirection);
+    }
+}
+
+// A button's menu opens just under it, or above it at the bottom of the screen, lined up with its leading
+// edge: the left one, or the right one in a right-to-left layout.
+TEST(Menu, OpensUnderItsButtonAtTheLeadingEdgeInEitherDirection) {
+    const int screenBottom = QGuiApplication::primaryScreen()->availableGeometry().bottom();
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft})
+        for (const int windowTop : {40, screenBottom - 60}) {
+            QWidget window;
+            window.setLayoutDirection(direction);
+            window.setGeometry(40, windowTop, 500, 60);
+            auto* button = new QWidget(&window);
+            button->setGeometry(200, 20, 120, 30);
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            popUpMenuUnder(button, {{QStringLiteral("Clear All Reports"), std::nullopt, [] {}},
+                                    {QStringLiteral("Export"), std::nullopt, [] {}}});
+            auto* menu = button->findChild<QMenu*>();
+            ASSERT_TRUE(menu && menu->isVisible());
+            const QRect at(button->mapToGlobal(QPoint(0, 0)), button->size());
+            if (windowTop == 40)
+                EXPECT_EQ(menu->geometry().top(), at.bottom() + 1 + 4) << int(direction);
+            else
+                EXPECT_EQ(menu->geometry().bottom() + 1, at.top() - 4) << int(direction);
+            if (direction == Qt::LeftToRight)
+                EXPECT_EQ(menu->geometry().left(), at.left());
+            else
+                EXPECT_EQ(menu->geometry().right(), at.right());
+            menu->close();
+        }
 }
 
 TEST(ShareService, OffersWhatSuitsEachKindOfItem) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The Top Charts page and its workspace without a window around them: the selection rule, the columns,
-// and the favourite star, including a save that fails.
+// the cells mirrored in a right-to-left table, and the favourite star, including a save that fails.
 #include "favorites/FavoritesStore.h"
 #include "graphics/images/AppIconCache.h"
 #include "graphics/images/ImageMemoryCache.h"
@@ -8,7 +8,9 @@
 #include "tests/support/RunTask.h"
 #include "tests/ui/ChartFixture.h"
 #include "tests/ui/DesktopFixture.h"
+#include "tests/ui/InkSpan.h"
 #include "tests/ui/rankings/RankingRow.h"
+#include "ui/kit/Theme.h"
 #include "ui/rankings/RankingsView.h"
 #include "ui/rankings/RankingsWorkspace.h"
 #include "ui/shared/AppCommandCenter.h"
@@ -17,6 +19,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -68,6 +71,23 @@ protected:
     RankingsViewModel& model = *owned;
 };
 
+// The first row of `table` as its own painter draws it on screen: in the table's direction.
+QImage paintedFirstRow(const QTableView& table) {
+    QImage image(table.viewport()->size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setLayoutDirection(table.layoutDirection());
+    for (int column = 0; column < table.model()->columnCount(); ++column) {
+        const QModelIndex index = table.model()->index(0, column);
+        QStyleOptionViewItem option;
+        option.rect = table.visualRect(index);
+        option.direction = table.layoutDirection();
+        option.widget = &table;
+        table.itemDelegate()->paint(&painter, option, index);
+    }
+    return image;
+}
+
 } // namespace
 
 TEST_F(RankingsWorkspaceTest, SelectingARowInspectsItOnceAndOnlyWhenItNamesAnApp) {
@@ -110,6 +130,40 @@ TEST_F(RankingsWorkspaceTest, ColumnsFollowTheMeasuredWidthAndTheReleaseMode) {
     for (const auto& [width, columns] : {std::pair{880, 7}, {879, 4}, {520, 4}, {519, 3}}) {
         workspace.setTableWidth(width);
         EXPECT_EQ(shown(), columns) << width;
+    }
+}
+
+TEST_F(RankingsWorkspaceTest, ColumnsAndCellsFollowTheLayoutDirection) {
+    workspace.setInput({.apps = {app("11", 1)}, .favoriteIds = {11}});
+    workspace.resize(1000, 600);
+    workspace.show();
+    const QTableView& table = workspace.table();
+    const QColor primary = resolve(Color::textPrimary, kit::appearanceOf(&table));
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        workspace.setLayoutDirection(direction);
+        test::drainEvents();
+        const auto cell = [&](RankingsColumn column) {
+            return table.visualRect(table.model()->index(0, int(column)));
+        };
+        const QRect rank = cell(RankingsColumn::rank);
+        const QRect application = cell(RankingsColumn::application);
+        const QRect favorite = cell(RankingsColumn::favorite);
+        const QImage row = paintedFirstRow(table);
+        const auto rankInk = test::inkSpan(row, rank, primary, 240);
+        const auto nameInk = test::inkSpan(row, application, primary, 240);
+        ASSERT_TRUE(rankInk && nameInk) << int(direction);
+        // The rank at the leading edge of its cell, the name after the 32-point icon.
+        if (direction == Qt::LeftToRight) {
+            EXPECT_LT(rank.left(), application.left());
+            EXPECT_GT(favorite.left(), application.right());
+            EXPECT_NEAR(rankInk->first, rank.left() + 8, 3);
+            EXPECT_NEAR(nameInk->first, application.left() + 8 + 32 + 8, 3);
+        } else {
+            EXPECT_GT(rank.left(), application.right());
+            EXPECT_LT(favorite.right(), application.left());
+            EXPECT_NEAR(rankInk->second, rank.right() - 8, 3);
+            EXPECT_NEAR(nameInk->second, application.right() - 8 - 32 - 8, 3);
+        }
     }
 }
 

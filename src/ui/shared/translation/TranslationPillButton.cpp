@@ -2,6 +2,7 @@
 #include "ui/shared/translation/TranslationPillButton.h"
 
 #include "language/Localized.h"
+#include "ui/kit/LeadingEdge.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/StateViews.h"
 #include "ui/kit/Text.h"
@@ -51,18 +52,14 @@ void TranslationPillButton::paintEvent(QPaintEvent*) {
     const QFont font = pillFont();
     const QFontMetrics metrics(font);
     const QColor ink = kit::color(this, failed_ ? Color::danger : Color::accentBright);
-    const qreal edge = metrics.ascent();
-    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    const qreal side = metrics.ascent();
+    const kit::LeadingEdge edge(*this);
     QRectF content = QRectF(rect()).adjusted(horizontalPadding, 0, -horizontalPadding, 0);
-    const qreal symbolX = mirrored ? content.right() - edge : content.left();
-    symbol_.paint(painter, QRectF(symbolX, (height() - edge) / 2, edge, edge), ink);
-    if (mirrored)
-        content.setRight(content.right() - edge - gap);
-    else
-        content.setLeft(content.left() + edge + gap);
+    symbol_.paint(painter, edge.place(QRectF(content.left(), (height() - side) / 2, side, side)), ink);
+    content.setLeft(content.left() + side + gap);
     painter.setFont(font);
     painter.setPen(ink);
-    painter.drawText(content, Qt::AlignVCenter | Qt::AlignLeading | Qt::TextSingleLine, title_);
+    edge.drawText(painter, edge.place(content), Qt::AlignLeading | Qt::AlignVCenter, title_);
 }
 
 QWidget* translationBusyRow(const QString& progress) {

@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QHBoxLayout>
+#include <QStackedLayout>
 
 namespace tavlin {
 
@@ -22,16 +23,19 @@ TreasureExportButton::TreasureExportButton(TreasureReport report, DesktopService
     : QWidget(parent)
     , report_(std::move(report))
     , desktop_(desktop)
-    , button_(new TileButtonView("square.and.arrow.up", localized("Export Report"), true, this))
-    , spinner_(new Spinner(14, this)) {
+    , button_(new TileButtonView("square.and.arrow.up", localized("Export Report"), true, this)) {
     setObjectName(QStringLiteral("treasureExport"));
     button_->setObjectName(QStringLiteral("treasureExportButton"));
-    auto* layout = new QHBoxLayout(this);
+    // The spinner takes the button's place while it exports, so the button never moves and the file's menu
+    // opens under it.
+    auto* waiting = new QWidget(this);
+    auto* centred = new QHBoxLayout(waiting);
+    centred->setContentsMargins({});
+    centred->addWidget(new Spinner(14), 0, Qt::AlignCenter);
+    auto* layout = new QStackedLayout(this);
     layout->setContentsMargins({});
-    layout->setSpacing(6);
-    layout->addWidget(spinner_);
     layout->addWidget(button_);
-    spinner_->hide();
+    layout->addWidget(waiting);
     connect(button_, &QAbstractButton::clicked, this, &TreasureExportButton::exportReport);
 }
 
@@ -55,14 +59,19 @@ void TreasureExportButton::exportReport() {
             discardPreviousFile();
         exportPath_ = *written;
         Q_EMIT exported(*written);
-        desktop_.share.present({ShareItem::file(*written)});
+        desktop_.share.present({ShareItem::file(*written)}, button_);
     });
 }
 
+// The stack hands the focus from the button to the spinner and back, so a press never sends it on down
+// the page (whose scroll area would follow it) while the button stands aside.
 void TreasureExportButton::setExporting(bool exporting) {
     isExporting_ = exporting;
-    spinner_->setVisible(exporting);
-    button_->setEnabled(!exporting);
+    if (!exporting)
+        button_->setEnabled(true);
+    static_cast<QStackedLayout*>(layout())->setCurrentIndex(exporting ? 1 : 0);
+    if (exporting)
+        button_->setEnabled(false);
 }
 
 void TreasureExportButton::discardPreviousFile() {

@@ -15,7 +15,6 @@
 namespace tavlin {
 
 namespace kit {
-class Spinner;
 class TileButtonView;
 } // namespace kit
 
@@ -38,7 +37,6 @@ private:
     TreasureReport report_;
     DesktopServices desktop_;
     kit::TileButtonView* button_;
-    kit::Spinner* spinner_;
     bool isExporting_ = false;
     std::optional<QString> exportPath_;
     TaskScope work_;

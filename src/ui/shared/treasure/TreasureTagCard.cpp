@@ -4,6 +4,7 @@
 #include "graphics/Symbol.h"
 #include "language/Localized.h"
 #include "ui/kit/Layouts.h"
+#include "ui/kit/LeadingEdge.h"
 #include "ui/kit/PageHeader.h"
 #include "ui/kit/Pill.h"
 #include "ui/kit/Stack.h"
@@ -53,8 +54,7 @@ protected:
 private:
     void place() {
         const QWidget* card = parentWidget();
-        const int x = layoutDirection() == Qt::RightToLeft ? card->width() - 7 : 4;
-        setGeometry(x, (card->height() - 36) / 2, 3, 36);
+        setGeometry(LeadingEdge(*card).place(QRectF(4, (card->height() - 36) / 2, 3, 36)).toRect());
     }
     Color tint_;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 // The saved report on screen: its parts for a report with and without tags, the quadrant tabs, the sheet a
-// word, a bubble or a card opens, and two screens of one saved entry that keep their filters apart.
+// word, a bubble or a card opens, two screens of one saved entry that keep their filters apart, and the
+// export button, whose file is offered under it.
 #include "language/LanguageBundle.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
@@ -19,7 +20,12 @@
 #include "ui/shared/treasure/TreasureWordCloud.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 using namespace tavlin;
@@ -277,4 +283,42 @@ TEST(TreasureExportButton, ExportsOnceAtATimeAndKeepsOnlyItsLastFile) {
     EXPECT_FALSE(QFile::exists(first));
     EXPECT_TRUE(QFile::exists(shared.back()));
     EXPECT_EQ(button.exportPath(), shared.back());
+}
+
+// The file's menu opens under the button that exported it, lined up at its leading edge in either direction,
+// and the focus the press gave the button stays with it, never passing on to what follows.
+TEST(TreasureExportButton, OffersTheFileUnderItselfInEitherDirection) {
+    const TreasureReport report = entry(true).report;
+    test::TestDesktop desktop;
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QWidget window;
+        window.setLayoutDirection(direction);
+        window.setGeometry(20, 20, 720, 200);
+        auto* layout = new QHBoxLayout(&window);
+        auto* exporting = new TreasureExportButton(report, desktop.services());
+        layout->addWidget(exporting);
+        layout->addStretch();
+        layout->addWidget(new QPushButton(u"Done"_s));
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        auto* button = exporting->findChild<QAbstractButton*>(u"treasureExportButton"_s);
+        ASSERT_TRUE(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_TRUE(exporting->isExporting());
+        EXPECT_TRUE(exporting->isAncestorOf(window.focusWidget())) << int(direction);
+        QMenu* menu = nullptr;
+        ASSERT_TRUE(test::spinUntil(
+            [&] {
+                menu = window.findChild<QMenu*>(u"shareMenu"_s);
+                return menu && menu->isVisible();
+            },
+            20000));
+        const QRect under(button->mapToGlobal(QPoint(0, 0)), button->size());
+        EXPECT_EQ(menu->geometry().top(), under.bottom() + 1 + 4) << int(direction);
+        EXPECT_EQ(direction == Qt::LeftToRight ? menu->geometry().left() : menu->geometry().right(),
+                  direction == Qt::LeftToRight ? under.left() : under.right());
+        EXPECT_EQ(window.focusWidget(), button);
+        menu->close();
+    }
 }
