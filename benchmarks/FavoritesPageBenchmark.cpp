@@ -13,8 +13,9 @@
 #include "platform/LinkOpener.h"
 #include "platform/ReviewPromptService.h"
 #include "platform/StorageStatus.h"
+#include "ranks/RankHistoryRetentionSetting.h"
 #include "ranks/RankSnapshotStore.h"
-#include "store/CacheSettingsStore.h"
+#include "store/ChartRefreshIntervalSetting.h"
 #include "store/ChartService.h"
 #include "store/HomeRegionSetting.h"
 #include "store/LookupMetadataStore.h"
@@ -73,10 +74,11 @@ void openFavorites(benchmark::State& state) {
     ReviewsCache reviews(std::nullopt, writer);
     StorePageGate pageGate;
     TavlinOnlineAPIService api(http, hosts, metadata, reviews, pageGate);
-    CacheSettingsStore refresh(defaults);
+    ChartRefreshIntervalSetting refresh(defaults);
     RankingCache cache(dir.filePath(QStringLiteral("charts")), refresh, writer);
     ChartService charts(api, cache);
-    RankSnapshotStore history(database, defaults);
+    RankHistoryRetentionSetting retention{defaults};
+    RankSnapshotStore history(database, retention);
     FavoritesViewModel model(api, charts, cache, history, favorites);
     AppCommandCenter commands;
     InspectorStore inspector;

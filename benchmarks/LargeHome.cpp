@@ -8,6 +8,7 @@
 #include "platform/Database.h"
 #include "platform/Defaults.h"
 #include "platform/StorageStatus.h"
+#include "ranks/RankHistoryRetentionSetting.h"
 #include "ranks/RankSnapshotStore.h"
 #include "research/model/MissionHistoryStore.h"
 #include "store/StoreRegion.h"
@@ -171,7 +172,8 @@ bool seedYearOfHistory(const ChildHome& home) {
         StorageStatus storage;
         Database database(path, storage);
         Defaults defaults(database);
-        RankSnapshotStore history(database, defaults);
+        RankHistoryRetentionSetting retention{defaults};
+        RankSnapshotStore history(database, retention);
         auto keep = keepHistoryFor(history, 365);
         if (!await(std::move(keep)))
             return false;
@@ -212,7 +214,8 @@ bool seedLargeHome(const ChildHome& home) {
     for (int index = 0; index < treasureCount; ++index)
         treasures.push_back(treasure(index, now.addSecs(-3600 * index)));
     defaults.setBytes(TreasureHistoryStore::defaultsKey, json::encode(treasures));
-    RankSnapshotStore history(database, defaults);
+    RankHistoryRetentionSetting retention{defaults};
+    RankSnapshotStore history(database, retention);
     const bool filled = fillHistory(history, now);
     if (!filled)
         qWarning("the large home's rank history could not be filled");

@@ -9,6 +9,7 @@
 #include "platform/Database.h"
 #include "platform/Defaults.h"
 #include "platform/StorageStatus.h"
+#include "ranks/RankHistoryRetentionSetting.h"
 #include "ranks/RankSnapshotStore.h"
 
 #include <QCoreApplication>
@@ -77,7 +78,8 @@ void recordAndSeries(benchmark::State& state, qint64 totalRows) {
     const double emptyMb = residentMegabytes();
     {
         Database database(file, storage);
-        RankSnapshotStore store(database, defaults);
+        RankHistoryRetentionSetting retention{defaults};
+        RankSnapshotStore store(database, retention);
         fill(store, totalRows, now);
     }
     int round = 0;
@@ -85,7 +87,8 @@ void recordAndSeries(benchmark::State& state, qint64 totalRows) {
         // As at a start: the file opened afresh, a new batch of the chart written, its series read.
         ++round;
         Database database(file, storage);
-        RankSnapshotStore store(database, defaults);
+        RankHistoryRetentionSetting retention{defaults};
+        RankSnapshotStore store(database, retention);
         benchmark::DoNotOptimize(await(store.record(chart(round % 3), QStringLiteral("us"), ChartFeed::free,
                                                     0, now.addSecs(600 * round))));
         benchmark::DoNotOptimize(await(store.rankHistory(QStringLiteral("us"), ChartFeed::free, 0)));
@@ -99,7 +102,8 @@ void saveBehindTheFigures(benchmark::State& state, qint64 totalRows) {
     StorageStatus storage;
     Database database(dir.path() + QStringLiteral("/tavlin.sqlite"), storage);
     Defaults defaults(database);
-    RankSnapshotStore store(database, defaults);
+    RankHistoryRetentionSetting retention{defaults};
+    RankSnapshotStore store(database, retention);
     fill(store, totalRows, Clock::shared().now());
     await(store.entryCount());
     std::int64_t round = 0;

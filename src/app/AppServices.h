@@ -43,6 +43,7 @@
 #include "radar/DailyRadarService.h"
 #include "radar/DailyRadarStore.h"
 #include "radar/DailyRadarSyncService.h"
+#include "ranks/RankHistoryRetentionSetting.h"
 #include "ranks/RankSnapshotStore.h"
 #include "research/discovery/CompetitorAnchorResolver.h"
 #include "research/discovery/CompetitorScanner.h"
@@ -55,7 +56,7 @@
 #include "research/planning/CompetitorPreferenceStore.h"
 #include "research/planning/MissionDirectionBuilder.h"
 #include "store/AppRankScanner.h"
-#include "store/CacheSettingsStore.h"
+#include "store/ChartRefreshIntervalSetting.h"
 #include "store/ChartService.h"
 #include "store/HomeRegionSetting.h"
 #include "store/LookupMetadataStore.h"
@@ -76,6 +77,8 @@
 #include "treasure/TreasureScanCoordinator.h"
 #include "ui/detail/AppDetailServices.h"
 #include "ui/kit/ShareService.h"
+#include "ui/radar/AutoRadarExpandedSetting.h"
+#include "ui/settings/RequestPreferenceSetting.h"
 #include "ui/shared/DesktopServices.h"
 #include "ui/shared/treasure/TreasureReportView.h"
 
@@ -111,9 +114,13 @@ public:
     Defaults defaults;
     LanguageStore language;
     HomeRegionSetting homeRegion;
-    CacheSettingsStore cacheSettings; // how long a fetched chart counts as fresh
+    ChartRefreshIntervalSetting chartRefreshInterval; // how long a fetched chart counts as fresh
     CrowdShareSetting crowdSharing;
     AutoAuditSetting autoAudit;
+    RequestPreferenceSetting requestConcurrency;
+    RequestPreferenceSetting snapshotHour;
+    RankHistoryRetentionSetting rankHistoryRetention;
+    AutoRadarExpandedSetting radarExpanded; // the daily radar's block on Today's Radar
     FileWriter files;
     HttpClient http;
     const Hosts hosts;

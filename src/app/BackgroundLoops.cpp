@@ -5,7 +5,7 @@
 #include "core/Clock.h"
 #include "core/Numbers.h"
 #include "favorites/FavoritesStore.h"
-#include "store/CacheSettingsStore.h"
+#include "store/ChartRefreshIntervalSetting.h"
 #include "store/HomeRegionSetting.h"
 #include "ui/shared/AppCommandCenter.h"
 
@@ -39,7 +39,8 @@ BackgroundLoops::BackgroundLoops(QWidget& window, Inputs inputs, Work work, QObj
     window.installEventFilter(this);
     connect(&inputs_.favorites, &FavoritesStore::changed, this, &BackgroundLoops::update);
     connect(&inputs_.homeRegion, &HomeRegionSetting::changed, this, &BackgroundLoops::update);
-    connect(&inputs_.cacheSettings, &CacheSettingsStore::changed, this, &BackgroundLoops::update);
+    connect(&inputs_.chartRefreshInterval, &ChartRefreshIntervalSetting::changed, this,
+            &BackgroundLoops::update);
     connect(&inputs_.crowdSharing, &CrowdShareSetting::changed, this, &BackgroundLoops::update);
     connect(&inputs_.commands, &AppCommandCenter::selectedTabChanged, this, [this](AppTab tab) {
         if (tab == AppTab::favorites)
@@ -62,7 +63,7 @@ QString BackgroundLoops::favoriteSignature(const FavoritesStore& favorites) {
 }
 
 QString BackgroundLoops::autoRefreshKey() const {
-    return flag(active_) + u'|' + QString::number(inputs_.cacheSettings.interval(), 'g', 17) + u'|' +
+    return flag(active_) + u'|' + QString::number(inputs_.chartRefreshInterval.interval(), 'g', 17) + u'|' +
            inputs_.homeRegion.code() + u'|' + signature_;
 }
 
@@ -124,7 +125,7 @@ Task<void> BackgroundLoops::favoritesLoop(std::stop_token token) {
     co_await work_.refreshFavorites(Source::automatic, token);
     while (!token.stop_requested()) {
         // Read afresh each time, so a new interval counts from the next pause on.
-        co_await sleepFor(pauseOf(inputs_.cacheSettings.interval()), token);
+        co_await sleepFor(pauseOf(inputs_.chartRefreshInterval.interval()), token);
         throwIfStopped(token);
         co_await work_.refreshFavorites(Source::timer, token);
     }

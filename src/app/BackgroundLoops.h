@@ -22,7 +22,7 @@ class QWidget;
 namespace tavlin {
 
 class AppCommandCenter;
-class CacheSettingsStore;
+class ChartRefreshIntervalSetting;
 class CrowdShareSetting;
 class FavoritesStore;
 class HomeRegionSetting;
@@ -36,7 +36,7 @@ public:
     struct Inputs {
         FavoritesStore& favorites;
         HomeRegionSetting& homeRegion;
-        CacheSettingsStore& cacheSettings;
+        ChartRefreshIntervalSetting& chartRefreshInterval;
         CrowdShareSetting& crowdSharing;
         AppCommandCenter& commands;
     };

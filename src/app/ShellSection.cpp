@@ -119,10 +119,11 @@ QWidget* settings(const PageContext& context) {
          .http = services.http,
          .reviewPrompts = services.reviewPrompts,
          .desktop = services.desktop(),
-         .defaults = services.defaults,
+         .requestConcurrency = services.requestConcurrency,
+         .snapshotHour = services.snapshotHour,
          .crowdSharing = services.crowdSharing,
          .autoAudit = services.autoAudit,
-         .cacheSettings = services.cacheSettings,
+         .chartRefreshInterval = services.chartRefreshInterval,
          .caches = {.missions = services.missionHistory,
                     .treasure = services.treasureCache,
                     .launches = services.launchCache,
@@ -157,7 +158,7 @@ AutoRadarHomeServices autoRadarServices(const PageContext& context) {
     return {.environment = radarEnvironment(context),
             .service = services.radar,
             .favorites = context.services.favorites,
-            .defaults = services.defaults,
+            .expanded = services.radarExpanded,
             .homeRegion = services.homeRegion,
             .mediaDigest = [&launchRadar = services.launchRadar](std::stop_token token) {
                 return launchRadar.raw(std::move(token));

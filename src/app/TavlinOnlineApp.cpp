@@ -18,7 +18,7 @@
 #include "platform/Defaults.h"
 #include "platform/SingleInstance.h"
 #include "platform/StartupWatch.h"
-#include "store/CacheSettingsStore.h"
+#include "store/ChartRefreshIntervalSetting.h"
 #include "store/HomeRegionSetting.h"
 #include "translation/TranslationStore.h"
 #include "ui/favorites/FavoritesViewModel.h"
@@ -116,7 +116,7 @@ void TavlinOnlineApp::startLoops() {
         *window_,
         BackgroundLoops::Inputs{.favorites = services_->favorites,
                                 .homeRegion = services_->homeRegion,
-                                .cacheSettings = services_->cacheSettings,
+                                .chartRefreshInterval = services_->chartRefreshInterval,
                                 .crowdSharing = services_->crowdSharing,
                                 .commands = *commands_},
         BackgroundLoops::Work{.refreshFavorites = std::move(refresh),

@@ -8,7 +8,7 @@
 #include "core/Offload.h"
 #include "platform/AppPaths.h"
 #include "platform/Database.h"
-#include "platform/Defaults.h"
+#include "ranks/RankHistoryRetentionSetting.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -23,14 +23,7 @@ namespace tavlin {
 
 namespace {
 
-constexpr int defaultRetentionDays = 90;
 constexpr qint64 minimumBatchGapSeconds = 300;
-const QString retentionKey = QStringLiteral("tavlin.rankHistoryDays");
-
-int clampedDays(std::int64_t days) {
-    return static_cast<int>(clampTo<std::int64_t>(days, 1, 3650));
-}
-
 // One row per batch; a batch's rows are one blob, as it is always written and read whole. Summing the
 // rows of a year of history reads the whole table, so their number is kept in rank_totals by triggers, in
 // the transaction of each write. A history kept before the totals existed counts its batches later, by
@@ -415,10 +408,10 @@ std::optional<std::vector<RankSnapshotStore::Row>> RankSnapshotStore::decodeRows
     return rows;
 }
 
-RankSnapshotStore::RankSnapshotStore(Database& database, Defaults& defaults, QString legacyDirectory)
+RankSnapshotStore::RankSnapshotStore(Database& database, RankHistoryRetentionSetting& retention,
+                                     QString legacyDirectory)
     : sharedDatabase_(database)
-    , defaults_(defaults)
-    , retentionDays_(clampedDays(defaults.integer(retentionKey).value_or(defaultRetentionDays))) {
+    , retention_(retention) {
     if (!database.isOpen())
         ownDatabase_ = std::make_unique<Database>(QStringLiteral(":memory:"), database.storage());
     writes_ = std::make_shared<Writes>(this->database());
@@ -452,8 +445,11 @@ Task<T> RankSnapshotStore::inDatabase(T whenClosed, Job job, std::stop_token tok
 }
 
 qint64 RankSnapshotStore::cutoffSeconds() const {
-    return Clock::shared().now().toSecsSinceEpoch() -
-           static_cast<qint64>(std::max(1, retentionDays_)) * 86'400;
+    return Clock::shared().now().toSecsSinceEpoch() - retention_.value() * 86'400;
+}
+
+int RankSnapshotStore::retentionDays() const {
+    return int(retention_.value());
 }
 
 Task<void> RankSnapshotStore::runOnce(Once& once, Task<void> (RankSnapshotStore::*work)(std::stop_token),
@@ -601,11 +597,10 @@ Task<void> RankSnapshotStore::clear(std::stop_token token) {
 }
 
 Task<void> RankSnapshotStore::applyHistoryDays(std::int64_t days, std::stop_token token) {
-    const int clamped = clampedDays(days);
-    if (clamped == retentionDays_)
+    const qint64 clamped = RankHistoryRetentionSetting::clamped(days);
+    if (clamped == retention_.value())
         co_return;
-    retentionDays_ = clamped;
-    defaults_.setInteger(retentionKey, clamped);
+    retention_.set(clamped);
     co_await runOnce(loaded_, &RankSnapshotStore::load, token);
     co_await inDatabase(
         true,

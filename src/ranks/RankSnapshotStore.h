@@ -30,7 +30,7 @@ class QSqlDatabase;
 namespace tavlin {
 
 class Database;
-class Defaults;
+class RankHistoryRetentionSetting;
 
 // One app's position in one chart at one moment: the unit of the JSON history file.
 struct RankSnapshotEntry {
@@ -51,9 +51,10 @@ public:
     using Ranks = QHash<QString, std::int64_t>;
 
     // The history lives in `database` (in memory for this run when that is closed). `legacyDirectory`, if
-    // given, is where an older history file may wait to be moved in. The retention last applied is kept
-    // in `defaults`, so a longer one survives a restart.
-    RankSnapshotStore(Database& database, Defaults& defaults, QString legacyDirectory = {});
+    // given, is where an older history file may wait to be moved in. `retention` is the number of days
+    // kept.
+    RankSnapshotStore(Database& database, RankHistoryRetentionSetting& retention,
+                      QString legacyDirectory = {});
     ~RankSnapshotStore();
     RankSnapshotStore(const RankSnapshotStore&) = delete;
     RankSnapshotStore& operator=(const RankSnapshotStore&) = delete;
@@ -77,7 +78,7 @@ public:
     // Clamped to 1 through 3650 days; a new value prunes at once and is remembered.
     Task<void> applyHistoryDays(std::int64_t days, std::stop_token token = {});
 
-    int retentionDays() const { return retentionDays_; }
+    int retentionDays() const;
 
     // The rows of one batch in chart order, as the table keeps them.
     struct Row {
@@ -111,9 +112,8 @@ private:
     Database& sharedDatabase_;
     std::unique_ptr<Database> ownDatabase_; // in memory, when the program's database is closed
     std::shared_ptr<Writes> writes_;
-    Defaults& defaults_;
+    RankHistoryRetentionSetting& retention_;
     QString legacyFile_;
-    int retentionDays_;
 
     Once loaded_;
     Once counted_; // the batches of a history kept before its totals

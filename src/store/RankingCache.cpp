@@ -9,7 +9,7 @@
 #include "core/Random.h"
 #include "platform/AppPaths.h"
 #include "platform/FileWriter.h"
-#include "store/CacheSettingsStore.h"
+#include "store/ChartRefreshIntervalSetting.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -35,7 +35,7 @@ QByteArray utf8(const QString& text) {
 
 } // namespace
 
-RankingCache::RankingCache(QString directory, const CacheSettingsStore& refresh, FileWriter& writer)
+RankingCache::RankingCache(QString directory, const ChartRefreshIntervalSetting& refresh, FileWriter& writer)
     : directory_(std::move(directory))
     , refresh_(refresh)
     , writer_(writer) {

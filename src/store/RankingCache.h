@@ -19,7 +19,7 @@
 
 namespace tavlin {
 
-class CacheSettingsStore;
+class ChartRefreshIntervalSetting;
 class FileWriter;
 
 class RankingCache {
@@ -34,7 +34,7 @@ public:
 
     // `directory` empty: memory only.
     // `refresh` says how long a stored chart stays fresh, read at every store.
-    RankingCache(QString directory, const CacheSettingsStore& refresh, FileWriter& writer);
+    RankingCache(QString directory, const ChartRefreshIntervalSetting& refresh, FileWriter& writer);
 
     // The entry while it is fresh.
     Task<std::optional<CachedChart>> cachedChart(QString key, std::stop_token token = {});
@@ -64,7 +64,7 @@ private:
     double refreshInterval() const;
 
     QString directory_;
-    const CacheSettingsStore& refresh_;
+    const ChartRefreshIntervalSetting& refresh_;
     FileWriter& writer_;
     QHash<QString, CachedChart> memory_;
 };

@@ -6,7 +6,7 @@
 #include "platform/Database.h"
 #include "platform/Defaults.h"
 #include "platform/StorageStatus.h"
-#include "store/CacheSettingsStore.h"
+#include "store/ChartRefreshIntervalSetting.h"
 #include "store/HomeRegionSetting.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
@@ -68,7 +68,8 @@ protected:
     }
     BackgroundLoops& start() {
         loops = std::make_unique<BackgroundLoops>(
-            window, BackgroundLoops::Inputs{favorites, homeRegion, cacheSettings, crowdSharing, commands},
+            window,
+            BackgroundLoops::Inputs{favorites, homeRegion, chartRefreshInterval, crowdSharing, commands},
             BackgroundLoops::Work{
                 .refreshFavorites = [this](Source source,
                                            std::stop_token) { return refreshInto(&record, source); },
@@ -99,7 +100,7 @@ protected:
     Defaults defaults{database};
     FavoritesStore favorites{database};
     HomeRegionSetting homeRegion{defaults};
-    CacheSettingsStore cacheSettings{defaults};
+    ChartRefreshIntervalSetting chartRefreshInterval{defaults};
     CrowdShareSetting crowdSharing{defaults};
     AppCommandCenter commands;
     QWidget window;
@@ -108,7 +109,7 @@ protected:
 };
 
 TEST_F(BackgroundLoopsTest, RefreshesAtOnceThenEveryIntervalAndRestartsOnANewOne) {
-    cacheSettings.select(CacheSettingsStore::RefreshInterval::tenMinutes);
+    chartRefreshInterval.select(ChartRefreshIntervalSetting::RefreshInterval::tenMinutes);
     show();
     start();
     ASSERT_EQ(sources(), std::vector{Source::automatic});
@@ -119,7 +120,7 @@ TEST_F(BackgroundLoopsTest, RefreshesAtOnceThenEveryIntervalAndRestartsOnANewOne
 
     // A new interval: an immediate refresh, then a whole new interval before the next.
     advance(300s);
-    cacheSettings.select(CacheSettingsStore::RefreshInterval::oneHour);
+    chartRefreshInterval.select(ChartRefreshIntervalSetting::RefreshInterval::oneHour);
     test::drainEvents();
     ASSERT_EQ(record.refreshes.size(), 3U);
     EXPECT_EQ(record.refreshes.back().source, Source::automatic);

@@ -10,8 +10,9 @@
 #include "core/TaskScope.h"
 #include "platform/FileWriter.h"
 #include "platform/StorageStatus.h"
+#include "ranks/RankHistoryRetentionSetting.h"
 #include "ranks/RankSnapshotStore.h"
-#include "store/CacheSettingsStore.h"
+#include "store/ChartRefreshIntervalSetting.h"
 #include "store/ChartService.h"
 #include "store/LookupMetadata.h"
 #include "store/LookupMetadataStore.h"
@@ -93,10 +94,11 @@ protected:
     ReviewsCache reviews{folder.path() + QStringLiteral("/reviews"), writer};
     StorePageGate pageGate;
     TavlinOnlineAPIService api{http, hosts, metadata, reviews, pageGate};
-    CacheSettingsStore refresh{defaults};
+    ChartRefreshIntervalSetting refresh{defaults};
     RankingCache chartCache{folder.path() + QStringLiteral("/charts"), refresh, writer};
     ChartService charts{api, chartCache};
-    RankSnapshotStore history{database, defaults};
+    RankHistoryRetentionSetting retention{defaults};
+    RankSnapshotStore history{database, retention};
     SnapshotConfigStore config{http, hosts};
     SnapshotSyncService uploads{defaults, sharing, metadata, keychain, transport};
 };

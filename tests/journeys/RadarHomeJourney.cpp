@@ -23,6 +23,7 @@
 #include "ui/kit/ScrollPage.h"
 #include "ui/kit/Sheet.h"
 #include "ui/kit/Text.h"
+#include "ui/radar/AutoRadarExpandedSetting.h"
 #include "ui/radar/AutoRadarHomeSection.h"
 #include "ui/radar/DailyRadarFeedPanel.h"
 #include "ui/radar/DailyRadarSignalDetailView.h"
@@ -272,7 +273,7 @@ TEST(RadarHomeJourney, RefreshesReadsGivesFeedbackAndHandsAFindingOn) {
     // The status card fades in.
     EXPECT_TRUE(spinUntil([&] { return section->findChildren<QGraphicsOpacityEffect*>().isEmpty(); }, 3000));
     EXPECT_FALSE(section->isExpanded());
-    EXPECT_EQ(journey.appServices().defaults.boolean(AutoRadarHomeSection::expandedKey), false);
+    EXPECT_EQ(journey.appServices().defaults.boolean(AutoRadarExpandedSetting::key), false);
     EXPECT_TRUE(shows(section, QStringLiteral("Runs 5 scans a day, spread across the day.")));
     if (!run.conclusion.headline.isEmpty())
         EXPECT_TRUE(shows(section, run.conclusion.headline));
@@ -294,16 +295,15 @@ TEST(RadarHomeJourney, RefreshesReadsGivesFeedbackAndHandsAFindingOn) {
     EXPECT_TRUE(std::ranges::any_of(store.runs().front().findings, [&](const DailyRadarFinding& f) {
         return f.id() == top.id() && f.isHandedOff();
     }));
-    journey.appServices().defaults.setBoolean(AutoRadarHomeSection::expandedKey, true);
+    journey.appServices().radarExpanded.set(true);
 }
 
 TEST(RadarHomeJourney, AFoldedSectionFetchesNoMediaUntilItOpens) {
     test::ScopedManualClock& time = sharedTime();
     // Past the launch radar's cache of the other journey.
     time.clock.advance(16min);
-    Journey journey({ShellSection{AppTab::radar, radarPage}}, [](AppServices& services) {
-        services.defaults.setBoolean(AutoRadarHomeSection::expandedKey, false);
-    });
+    Journey journey({ShellSection{AppTab::radar, radarPage}},
+                    [](AppServices& services) { services.radarExpanded.set(false); });
     auto* section = journey.window().findChild<AutoRadarHomeSection*>();
     ASSERT_NE(section, nullptr);
     test::drainEvents();

@@ -19,6 +19,7 @@
 #include "ui/kit/Toast.h"
 #include "ui/settings/AIEngineSettingsSection.h"
 #include "ui/settings/CacheSettingsSection.h"
+#include "ui/settings/RequestPreferenceSetting.h"
 #include "ui/settings/SettingsView.h"
 #include "ui/settings/TipJarView.h"
 #include "ui/shared/AppTab.h"
@@ -189,10 +190,25 @@ TEST(SettingsJourney, CachesRequestsSharingAndTheTipJar) {
     EXPECT_EQ(concurrency->currentText(), QStringLiteral("4"));
     concurrency->setCurrentIndex(0);
     Q_EMIT concurrency->activated(0);
-    EXPECT_EQ(journey.appServices().defaults.integer(RequestSafetySettingsSection::concurrencyKey), 2);
+    EXPECT_EQ(journey.appServices().defaults.integer(RequestPreferenceSetting::concurrencyPreference.key), 2);
+    // A row follows its setting, whoever changes it.
+    journey.appServices().snapshotHour.set(20);
+    EXPECT_EQ(journey.find<QComboBox>(QStringLiteral("snapshotHourPicker"))->currentText(),
+              QStringLiteral("20:00"));
+    const auto autoReview = [&] {
+        for (auto* view :
+             window.findChild<QWidget*>(QStringLiteral("aiEngineSection"))->findChildren<kit::SwitchView*>())
+            if (view->accessibleName() == QStringLiteral("Auto Review"))
+                return view;
+        return static_cast<kit::SwitchView*>(nullptr);
+    };
+    ASSERT_NE(autoReview(), nullptr);
+    journey.appServices().autoAudit.set(false);
+    EXPECT_FALSE(autoReview()->isChecked());
+    journey.appServices().autoAudit.set(true);
 
-    // Choosing a refresh interval rebuilds its section and leaves the page where it was, the focus on the
-    // picker of the new section.
+    // Choosing a refresh interval leaves the page where it was and the focus on its picker, which shows the
+    // new choice without the section being rebuilt.
     auto* page = journey.find<QScrollArea>(QStringLiteral("settingsScroll"));
     page->ensureWidgetVisible(journey.find<QComboBox>(QStringLiteral("refreshIntervalPicker")), 0, 0);
     test::drainEvents();
@@ -213,8 +229,9 @@ TEST(SettingsJourney, CachesRequestsSharingAndTheTipJar) {
     QObject::disconnect(watch);
     EXPECT_TRUE(strays.isEmpty()) << "the focus went to " << strays.join(u',').toStdString();
     EXPECT_EQ(page->verticalScrollBar()->value(), scrolled);
-    EXPECT_NE(journey.find<QComboBox>(QStringLiteral("refreshIntervalPicker")), interval) << "rebuilt";
-    EXPECT_EQ(QApplication::focusWidget(), journey.find<QComboBox>(QStringLiteral("refreshIntervalPicker")));
+    EXPECT_EQ(journey.find<QComboBox>(QStringLiteral("refreshIntervalPicker")), interval);
+    EXPECT_EQ(QApplication::focusWidget(), interval);
+    EXPECT_EQ(interval->currentIndex(), next);
     auto* sharing =
         window.findChild<QWidget*>(QStringLiteral("crowdshareSection"))->findChild<kit::SwitchView*>();
     ASSERT_NE(sharing, nullptr);

@@ -12,9 +12,10 @@
 #include "platform/FileWriter.h"
 #include "platform/HttpClient.h"
 #include "platform/StorageStatus.h"
+#include "ranks/RankHistoryRetentionSetting.h"
 #include "ranks/RankSnapshotStore.h"
 #include "research/model/MissionHistoryStore.h"
-#include "store/CacheSettingsStore.h"
+#include "store/ChartRefreshIntervalSetting.h"
 #include "store/LookupMetadataStore.h"
 #include "store/RankingCache.h"
 #include "store/ReviewsCache.h"
@@ -37,9 +38,10 @@ struct CacheStoresFixture {
     AppIconCache icons{AppIconCache::defaultFolder(), files};
     ImageMemoryCache images{http, icons};
     LookupMetadataStore descriptions{LookupMetadataStore::defaultFilePath(), files};
-    CacheSettingsStore refresh{defaults};
+    ChartRefreshIntervalSetting refresh{defaults};
     RankingCache charts{RankingCache::defaultDirectory(), refresh, files};
-    RankSnapshotStore history{database, defaults};
+    RankHistoryRetentionSetting retention{defaults};
+    RankSnapshotStore history{database, retention};
     ReviewsCache reviews{ReviewsCache::defaultFolder(), files};
 
     CacheStores stores() {

@@ -18,7 +18,7 @@ void RadarFixture::SetUp() {
         *service, cache, TreasureAnalyzer(test::textEngine(), features, manual.clock), manual.clock, random);
     chartCache = std::make_unique<RankingCache>(home.path() + QStringLiteral("/charts"), refresh, writer);
     charts = std::make_unique<ChartService>(*service, *chartCache);
-    rankHistory = std::make_unique<RankSnapshotStore>(database, defaults);
+    rankHistory = std::make_unique<RankSnapshotStore>(database, rankRetention);
     launchRadar = std::make_unique<MissionLaunchRadarService>(*service, manual.clock);
     llmKeys = LLMKeychainStore(
         LLMKeyringBackend{&memoryKeyring::read, &memoryKeyring::write, &memoryKeyring::remove});

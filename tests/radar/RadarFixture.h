@@ -17,9 +17,10 @@
 #include "radar/DailyRadarService.h"
 #include "radar/DailyRadarStore.h"
 #include "radar/DailyRadarSyncService.h"
+#include "ranks/RankHistoryRetentionSetting.h"
 #include "ranks/RankSnapshotStore.h"
 #include "research/evidence/MissionLaunchRadarService.h"
-#include "store/CacheSettingsStore.h"
+#include "store/ChartRefreshIntervalSetting.h"
 #include "store/ChartService.h"
 #include "store/HomeRegionSetting.h"
 #include "store/RankingCache.h"
@@ -69,11 +70,12 @@ protected:
 
     TreasureFeatureStore features;
     std::unique_ptr<ReviewTreasureService> treasure;
-    CacheSettingsStore refresh{defaults};
+    ChartRefreshIntervalSetting refresh{defaults};
     CrowdShareSetting sharing{defaults};
     HomeRegionSetting homeRegion{defaults};
     std::unique_ptr<RankingCache> chartCache;
     std::unique_ptr<ChartService> charts;
+    RankHistoryRetentionSetting rankRetention{defaults};
     std::unique_ptr<RankSnapshotStore> rankHistory;
     std::unique_ptr<MissionLaunchRadarService> launchRadar;
     LLMKeychainStore llmKeys;

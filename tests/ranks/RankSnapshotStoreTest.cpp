@@ -5,6 +5,7 @@
 #include "platform/Database.h"
 #include "platform/Defaults.h"
 #include "platform/StorageStatus.h"
+#include "ranks/RankHistoryRetentionSetting.h"
 #include "tests/ranks/OlderRankHistory.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
@@ -49,7 +50,7 @@ protected:
     QString folder() const { return dir.path() + QStringLiteral("/snapshots"); }
     QString file() const { return folder() + QStringLiteral("/snapshots.json"); }
     std::unique_ptr<RankSnapshotStore> open() {
-        return std::make_unique<RankSnapshotStore>(*database, defaults, folder());
+        return std::make_unique<RankSnapshotStore>(*database, retention, folder());
     }
     // The same database file opened again, as at the next start.
     void reopenDatabase() {
@@ -97,6 +98,7 @@ protected:
         std::make_unique<Database>(dir.path() + QStringLiteral("/tavlin.sqlite"), storage);
     Database defaultsDatabase{dir.path() + QStringLiteral("/defaults.sqlite"), storage};
     Defaults defaults{defaultsDatabase};
+    RankHistoryRetentionSetting retention{defaults};
     test::ScopedManualClock clock;
     QDateTime start = clock.clock.now();
 };
@@ -193,6 +195,11 @@ TEST_F(RankSnapshotStoreTest, RetentionPrunesAndTheLastAppliedValueIsKept) {
     EXPECT_EQ(test::runTask(reopened->entryCount()), 2);
     test::runTask(reopened->applyHistoryDays(5000));
     EXPECT_EQ(reopened->retentionDays(), 3650);
+    EXPECT_EQ(defaults.integer(RankHistoryRetentionSetting::key), 3650);
+    // A number outside the range, stored by another hand, reads as the default and stays as it was.
+    defaults.setInteger(RankHistoryRetentionSetting::key, 0);
+    EXPECT_EQ(reopened->retentionDays(), 90);
+    EXPECT_EQ(defaults.integer(RankHistoryRetentionSetting::key), 0);
 }
 
 TEST_F(RankSnapshotStoreTest, AnOlderHistoryFileIsMovedInOnceAndRemoved) {
@@ -249,7 +256,7 @@ TEST_F(RankSnapshotStoreTest, AnUndecodableFileIsMovedAsideAndClearLeavesNothing
 TEST_F(RankSnapshotStoreTest, AClosedDatabaseKeepsTheHistoryInMemory) {
     Database closed(dir.path(), storage); // a folder is no database
     ASSERT_FALSE(closed.isOpen());
-    RankSnapshotStore store(closed, defaults);
+    RankSnapshotStore store(closed, retention);
     record(store, chart({"a", "b"}), start);
     EXPECT_EQ(record(store, chart({"b", "a"}), start.addSecs(600)), ranks(chart({"a", "b"})));
     EXPECT_EQ(test::runTask(store.entryCount()), 4);

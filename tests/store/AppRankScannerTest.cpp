@@ -5,7 +5,7 @@
 #include "platform/Database.h"
 #include "platform/Defaults.h"
 #include "platform/StorageStatus.h"
-#include "store/CacheSettingsStore.h"
+#include "store/ChartRefreshIntervalSetting.h"
 #include "store/ChartService.h"
 #include "store/RankingCache.h"
 #include "tests/store/StoreFixture.h"
@@ -59,7 +59,7 @@ protected:
     StorageStatus storage;
     Database database{folder.path() + QStringLiteral("/defaults.sqlite"), storage};
     Defaults defaults{database};
-    CacheSettingsStore refresh{defaults};
+    ChartRefreshIntervalSetting refresh{defaults};
     RankingCache cache{folder.path() + QStringLiteral("/charts"), refresh, writer};
     std::unique_ptr<ChartService> charts;
     std::unique_ptr<AppRankScanner> scanner;

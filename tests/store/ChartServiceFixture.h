@@ -9,7 +9,7 @@
 #include "platform/Hosts.h"
 #include "platform/HttpClient.h"
 #include "platform/StorageStatus.h"
-#include "store/CacheSettingsStore.h"
+#include "store/ChartRefreshIntervalSetting.h"
 #include "store/ChartService.h"
 #include "store/LookupMetadataStore.h"
 #include "store/RankingCache.h"
@@ -48,7 +48,7 @@ protected:
     ReviewsCache reviews{std::nullopt, writer};
     StorePageGate pageGate;
     TavlinOnlineAPIService api{http, hosts, metadata, reviews, pageGate};
-    CacheSettingsStore refresh{defaults};
+    ChartRefreshIntervalSetting refresh{defaults};
     RankingCache cache{dir.path() + QStringLiteral("/charts"), refresh, writer};
     ChartService charts{api, cache};
 };

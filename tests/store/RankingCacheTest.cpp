@@ -5,7 +5,7 @@
 #include "platform/Defaults.h"
 #include "platform/FileWriter.h"
 #include "platform/StorageStatus.h"
-#include "store/CacheSettingsStore.h"
+#include "store/ChartRefreshIntervalSetting.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
 
@@ -51,7 +51,7 @@ protected:
     StorageStatus storage;
     Database database{dir.path() + QStringLiteral("/defaults.sqlite"), storage};
     Defaults defaults{database};
-    CacheSettingsStore refresh{defaults};
+    ChartRefreshIntervalSetting refresh{defaults};
     FileWriter writer{storage};
     test::ScopedManualClock clock;
     QDateTime start = clock.clock.now();
@@ -105,7 +105,7 @@ TEST(RankingCacheMerging, AGapInTheFreshRanksNeverRepeatsARank) {
 }
 
 TEST_F(RankingCacheTest, EntriesExpireAfterTheStretchedIntervalAndStayAsFallback) {
-    defaults.setNumber(CacheSettingsStore::key, 900); // not a choice: 1800
+    defaults.setNumber(ChartRefreshIntervalSetting::key, 900); // not a choice: 1800
     auto cache = open();
     test::runTask(cache->store(rows(1, 3), QStringLiteral("v2_us_free_0"), start, false));
     const auto entry = test::runTask(cache->staleChart(QStringLiteral("v2_us_free_0")));

@@ -6,7 +6,7 @@
 #include "platform/Defaults.h"
 #include "platform/StorageStatus.h"
 #include "store/AppLookup.h"
-#include "store/CacheSettingsStore.h"
+#include "store/ChartRefreshIntervalSetting.h"
 #include "store/ChartService.h"
 #include "store/InAppPurchase.h"
 #include "store/RankingCache.h"
@@ -41,7 +41,7 @@ protected:
     StorageStatus storage;
     Database database{folder.path() + QStringLiteral("/defaults.sqlite"), storage};
     Defaults defaults{database};
-    CacheSettingsStore refresh{defaults};
+    ChartRefreshIntervalSetting refresh{defaults};
     RankingCache cache{folder.path() + QStringLiteral("/charts"), refresh, writer};
     std::unique_ptr<ChartService> charts;
 };

@@ -3,6 +3,7 @@
 // The chart services of the program over an in-process stand-in store: charts are served by path, and a
 // test can make a path slow or failing. The chart cache and the rank history live in a folder of the test.
 
+#include "ranks/RankHistoryRetentionSetting.h"
 #include "ranks/RankSnapshotStore.h"
 #include "tests/store/ChartServiceFixture.h"
 
@@ -51,7 +52,8 @@ protected:
     }
 
     QHash<QString, QByteArray> bodies;
-    RankSnapshotStore history{database, defaults};
+    RankHistoryRetentionSetting retention{defaults};
+    RankSnapshotStore history{database, retention};
 };
 
 } // namespace tavlin::test

@@ -10,7 +10,7 @@
 #include "platform/Hosts.h"
 #include "platform/HttpClient.h"
 #include "platform/StorageStatus.h"
-#include "store/CacheSettingsStore.h"
+#include "store/ChartRefreshIntervalSetting.h"
 #include "store/ChartService.h"
 #include "store/LookupMetadataStore.h"
 #include "store/RankingCache.h"
@@ -34,7 +34,7 @@ struct StoreServicesFixture {
     ReviewsCache reviews{std::nullopt, files};
     StorePageGate pageGate;
     TavlinOnlineAPIService store{http, hosts, lookups, reviews, pageGate};
-    CacheSettingsStore refresh{defaults};
+    ChartRefreshIntervalSetting refresh{defaults};
     RankingCache chartCache{QString(), refresh, files};
     ChartService charts{store, chartCache};
 };

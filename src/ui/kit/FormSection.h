@@ -4,7 +4,7 @@
 // and optional footer lines below.
 //
 //   FormSection{{.header = localized("AI Engine"), .footer = {localized("Keys stay on this device.")}},
-//               {accountRows..., addRow, FormRow{localized("Auto Review"), Switch{...}}}}
+//               {accountRows..., addRow, SwitchRow{autoAudit, localized("Auto Review")}}}
 
 #include "ui/kit/View.h"
 

@@ -5,7 +5,6 @@
 #include "core/Format.h"
 #include "favorites/FavoritesStore.h"
 #include "language/Localized.h"
-#include "platform/Defaults.h"
 #include "radar/DailyRadarStore.h"
 #include "research/evidence/MissionLaunchRadarService.h"
 #include "store/HomeRegionSetting.h"
@@ -15,6 +14,7 @@
 #include "ui/kit/Surface.h"
 #include "ui/kit/SymbolView.h"
 #include "ui/kit/Text.h"
+#include "ui/radar/AutoRadarExpandedSetting.h"
 #include "ui/radar/DailyRadarFeedPanel.h"
 #include "ui/radar/DailyRadarOpportunityBrief.h"
 #include "ui/radar/DailyRadarPreferenceBar.h"
@@ -97,6 +97,7 @@ AutoRadarHomeSection::AutoRadarHomeSection(AutoRadarHomeServices services, QWidg
     connect(&store, &DailyRadarStore::runsChanged, this, &AutoRadarHomeSection::refresh);
     connect(&store, &DailyRadarStore::configChanged, this, &AutoRadarHomeSection::refresh);
     connect(&services_.service, &DailyRadarService::isRunningChanged, this, &AutoRadarHomeSection::refresh);
+    connect(&services_.expanded, &SettingSignals::changed, this, &AutoRadarHomeSection::showExpandedChange);
     // Only changes of the counter ask for a run, and only while the section is on screen.
     connect(&services_.environment.commands, &AppCommandCenter::refreshTokenChanged, this, [this] {
         if (isVisible())
@@ -110,13 +111,15 @@ AutoRadarHomeSection::~AutoRadarHomeSection() {
 }
 
 bool AutoRadarHomeSection::isExpanded() const {
-    return services_.defaults.boolean(expandedKey).value_or(true);
+    return services_.expanded.value();
 }
 
 void AutoRadarHomeSection::setExpanded(bool expanded) {
-    if (expanded == isExpanded())
-        return;
-    services_.defaults.setBoolean(expandedKey, expanded);
+    services_.expanded.set(expanded);
+}
+
+// Whoever opens or folds the block, this section or another, the face that comes in fades in.
+void AutoRadarHomeSection::showExpandedChange() {
     rebuildFaces();
     if (isVisible())
         for (QWidget* face : std::initializer_list<QWidget*>{collapsed_, brief_, feed_, preferences_})

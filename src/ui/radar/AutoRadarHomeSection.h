@@ -28,8 +28,8 @@ namespace tavlin {
 class DailyRadarFeedPanel;
 struct DailyRadarOpportunityBriefState;
 class DailyRadarPreferenceBar;
+class AutoRadarExpandedSetting;
 class DailyRadarService;
-class Defaults;
 class FavoritesStore;
 class HomeRegionSetting;
 namespace kit {
@@ -41,7 +41,7 @@ struct AutoRadarHomeServices {
     DailyRadarEnvironment environment;
     DailyRadarService& service;
     FavoritesStore& favorites;
-    Defaults& defaults; // the expanded flag
+    AutoRadarExpandedSetting& expanded;
     const HomeRegionSetting& homeRegion;
     std::function<Task<MissionLaunchDigest>(std::stop_token)> mediaDigest;
 };
@@ -49,8 +49,6 @@ struct AutoRadarHomeServices {
 class AutoRadarHomeSection : public QWidget {
     Q_OBJECT
 public:
-    static inline const QString expandedKey = QStringLiteral("tavlin.autoRadarExpanded");
-
     explicit AutoRadarHomeSection(AutoRadarHomeServices services, QWidget* parent = nullptr);
     ~AutoRadarHomeSection() override;
 
@@ -90,6 +88,7 @@ private:
 
     void loadMediaIfNeeded();
     void rebuildFaces();
+    void showExpandedChange();
     void refresh();
     QWidget* collapsedCard();
 

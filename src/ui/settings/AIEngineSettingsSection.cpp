@@ -8,9 +8,9 @@
 #include "llm/LLMKeychainStore.h"
 #include "ui/kit/Bound.h"
 #include "ui/kit/ContextMenu.h"
-#include "ui/kit/FormRow.h"
 #include "ui/kit/FormSection.h"
 #include "ui/kit/Pressable.h"
+#include "ui/kit/SettingRows.h"
 #include "ui/kit/Sheet.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/Switch.h"
@@ -92,13 +92,7 @@ AIEngineSettingsSection::AIEngineSettingsSection(LLMAccountStore& store, const L
                 .build();
         add->setObjectName(QStringLiteral("addConfiguration"));
         rows.emplace_back(add);
-        rows.emplace_back(FormRow{localized("Auto Review"), Switch{shown.autoAudit,
-                                                                   [this](bool on) {
-                                                                       autoAudit_.set(on);
-                                                                       shown_.autoAudit = on;
-                                                                   },
-                                                                   localized("Auto Review")}}
-                              .symbol("checkmark.seal"));
+        rows.emplace_back(SwitchRow{autoAudit_, localized("Auto Review")}.symbol("checkmark.seal"));
         return FormSection{
             {.header = localized("AI Engine"),
              .footer = {localized("Used for on-demand competitor analysis. Keys stay on this device "
@@ -107,7 +101,6 @@ AIEngineSettingsSection::AIEngineSettingsSection(LLMAccountStore& store, const L
             std::move(rows)};
     });
     layout->addWidget(list_);
-    shown_.autoAudit = autoAudit_.value();
     list_->set(shown_);
 }
 
@@ -133,7 +126,6 @@ void AIEngineSettingsSection::reload() {
             if (key && !key->isEmpty())
                 next.keyPreviews.insert(account.id, keyPreview(*key));
         }
-        next.autoAudit = autoAudit_.value();
         shown_ = std::move(next);
         list_->set(shown_);
         Q_EMIT reloaded();

@@ -35,7 +35,6 @@ public:
     struct Shown {
         std::vector<LLMAccount> accounts;
         QHash<QUuid, QString> keyPreviews;
-        bool autoAudit = true;
         friend bool operator==(const Shown&, const Shown&) = default;
     };
     const Shown& shown() const { return shown_; }

@@ -6,21 +6,20 @@
 #include "core/Format.h"
 #include "core/Numbers.h"
 #include "language/Localized.h"
-#include "platform/Defaults.h"
-#include "store/CacheSettingsStore.h"
+#include "store/ChartRefreshIntervalSetting.h"
 #include "ui/kit/Bound.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/ContextMenu.h"
 #include "ui/kit/FormRow.h"
 #include "ui/kit/FormSection.h"
-#include "ui/kit/Picker.h"
+#include "ui/kit/SettingRows.h"
 #include "ui/kit/Sheet.h"
 #include "ui/kit/Stack.h"
 #include "ui/kit/StateViews.h"
-#include "ui/kit/Switch.h"
 #include "ui/kit/SymbolView.h"
 #include "ui/kit/Text.h"
 #include "ui/kit/TileButton.h"
+#include "ui/settings/RequestPreferenceSetting.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
@@ -53,8 +52,8 @@ Symbol symbolOf(CacheCategory category) {
     return "internaldrive";
 }
 
-QString intervalTitle(CacheSettingsStore::RefreshInterval interval) {
-    using Interval = CacheSettingsStore::RefreshInterval;
+QString intervalTitle(ChartRefreshIntervalSetting::RefreshInterval interval) {
+    using Interval = ChartRefreshIntervalSetting::RefreshInterval;
     switch (interval) {
     case Interval::tenMinutes:
         return localized("10 minutes");
@@ -91,46 +90,36 @@ QWidget* CrowdshareSettingsSection::build() const {
          .footer = {localized("Fetch public App Store chart history to cover more regions. Turning "
                               "this off will lose the daily data sync benefit.")},
          .name = QStringLiteral("crowdshareSection")},
-        {FormRow{localized("Sync Server Data"),
-                 Switch{sharing.isEnabled(), [&sharing = sharing](bool on) { sharing.set(on); },
-                        localized("Sync Server Data")}}
-             .symbol("arrow.triangle.2.circlepath")}}
+        {SwitchRow{sharing, localized("Sync Server Data")}.symbol("arrow.triangle.2.circlepath")}}
         .build();
 }
 
 QWidget* RequestSafetySettingsSection::build() const {
-    std::vector<PickerChoice> concurrency;
+    std::vector<PickerRow<qint64>::Choice> counts;
     for (const int value : {2, 4, 6, 8})
-        concurrency.push_back({QString::number(value), value});
-    std::vector<PickerChoice> hours;
+        counts.push_back({QString::number(value), value});
+    std::vector<PickerRow<qint64>::Choice> hours;
     for (const int hour : {6, 8, 12, 20})
         hours.push_back({format(u"%02d:00", hour), hour});
-    const auto store = [&stored = defaults](const QString& key) {
-        return [&stored, key](const QVariant& value) { stored.setInteger(key, value.toInt()); };
-    };
     return FormSection{
         {.header = localized("Request Concurrency"),
          .footer = {localized(
              "Lower concurrency and off-peak snapshots effectively improve data fetch success.")},
          .name = QStringLiteral("requestSection")},
-        {FormRow{localized("Concurrent Requests"),
-                 Picker{concurrency, QVariant(qint64(defaults.integer(concurrencyKey).value_or(4))),
-                        store(concurrencyKey), localized("Concurrent Requests")}
-                     .name(QStringLiteral("concurrencyPicker"))}
-             .symbol("arrow.triangle.branch"),
-         FormRow{localized("Snapshot Time"),
-                 Picker{hours, QVariant(qint64(defaults.integer(snapshotHourKey).value_or(8))),
-                        store(snapshotHourKey), localized("Snapshot Time")}
-                     .name(QStringLiteral("snapshotHourPicker"))}
-             .symbol("clock.arrow.circlepath")}}
+        {PickerRow{concurrency, counts, localized("Concurrent Requests")}
+             .symbol("arrow.triangle.branch")
+             .name(QStringLiteral("concurrencyPicker")),
+         PickerRow{snapshotHour, hours, localized("Snapshot Time")}
+             .symbol("clock.arrow.circlepath")
+             .name(QStringLiteral("snapshotHourPicker"))}}
         .build();
 }
 
-CacheSettingsSection::CacheSettingsSection(CacheSettingsStore& settings, CacheStores stores,
+CacheSettingsSection::CacheSettingsSection(ChartRefreshIntervalSetting& refreshInterval, CacheStores stores,
                                            TaskScope& clearing, std::function<void(const QString&)> showToast,
                                            QWidget* parent)
     : QWidget(parent)
-    , settings_(settings)
+    , refreshInterval_(refreshInterval)
     , stores_(stores)
     , showToast_(std::move(showToast))
     , clearing_(clearing) {
@@ -176,18 +165,12 @@ CacheSettingsSection::CacheSettingsSection(CacheSettingsStore& settings, CacheSt
                 .enabled(!busy && total.bytes > 0)
                 .build();
         rows.emplace_back(Row{{.spacing = 0, .padding = Insets::symmetric(0, 6)}, View(clearAll), Stretch{}});
-        std::vector<PickerChoice> intervals;
-        for (const auto interval : CacheSettingsStore::allIntervals)
-            intervals.push_back({intervalTitle(interval), int(interval)});
-        rows.emplace_back(FormRow{localized("Refresh Interval"),
-                                  Picker{intervals, int(shown.interval),
-                                         [this](const QVariant& value) {
-                                             settings_.select(
-                                                 CacheSettingsStore::RefreshInterval(value.toInt()));
-                                         },
-                                         localized("Refresh Interval")}
-                                      .name(QStringLiteral("refreshIntervalPicker"))}
-                              .symbol("arrow.clockwise"));
+        std::vector<PickerRow<double>::Choice> intervals;
+        for (const auto interval : ChartRefreshIntervalSetting::allIntervals)
+            intervals.push_back({intervalTitle(interval), ChartRefreshIntervalSetting::seconds(interval)});
+        rows.emplace_back(PickerRow{refreshInterval_, intervals, localized("Refresh Interval")}
+                              .symbol("arrow.clockwise")
+                              .name(QStringLiteral("refreshIntervalPicker")));
         return FormSection{
             {.footer = {localized(
                  "Chart data is cached on this device and refreshes automatically while the app is "
@@ -195,11 +178,6 @@ CacheSettingsSection::CacheSettingsSection(CacheSettingsStore& settings, CacheSt
             std::move(rows)};
     });
     layout->addWidget(view_);
-    shown_.interval = settings_.choice();
-    connect(&settings_, &CacheSettingsStore::changed, this, [this] {
-        shown_.interval = settings_.choice();
-        apply();
-    });
     apply();
 }
 

@@ -5,7 +5,7 @@
 
 #include "core/TaskScope.h"
 #include "maintenance/CacheMaintenance.h"
-#include "store/CacheSettingsStore.h"
+#include "store/ChartRefreshIntervalSetting.h"
 
 #include <QHash>
 #include <QWidget>
@@ -15,7 +15,7 @@
 namespace tavlin {
 
 class CrowdShareSetting;
-class Defaults;
+class RequestPreferenceSetting;
 namespace kit {
 template <class T>
 class Bound;
@@ -27,9 +27,8 @@ struct CrowdshareSettingsSection {
 };
 
 struct RequestSafetySettingsSection {
-    Defaults& defaults;
-    static inline const QString concurrencyKey = QStringLiteral("tavlin.request.concurrency");
-    static inline const QString snapshotHourKey = QStringLiteral("tavlin.request.snapshotHour");
+    RequestPreferenceSetting& concurrency;
+    RequestPreferenceSetting& snapshotHour;
     QWidget* build() const;
 };
 
@@ -39,8 +38,9 @@ public:
     // `showToast` shows "Cache cleared" on the settings page.
     // `stores` are measured and cleared with the files of the categories.
     // `clearing` runs a clearing, which ends even when the page has gone.
-    CacheSettingsSection(CacheSettingsStore& settings, CacheStores stores, TaskScope& clearing,
-                         std::function<void(const QString&)> showToast, QWidget* parent = nullptr);
+    CacheSettingsSection(ChartRefreshIntervalSetting& refreshInterval, CacheStores stores,
+                         TaskScope& clearing, std::function<void(const QString&)> showToast,
+                         QWidget* parent = nullptr);
 
     static QString title(CacheCategory category);
 
@@ -48,7 +48,6 @@ public:
         QHash<CacheCategory, CacheUsage> usages; // those measured so far, until the first measurement ends
         bool isLoading = true;                   // until every category has been measured once
         bool isClearing = false;
-        CacheSettingsStore::RefreshInterval interval = CacheSettingsStore::RefreshInterval::thirtyMinutes;
         friend bool operator==(const Shown&, const Shown&) = default;
     };
     const Shown& shown() const { return shown_; }
@@ -68,7 +67,7 @@ private:
     void clear(std::optional<CacheCategory> target);
     void apply();
 
-    CacheSettingsStore& settings_;
+    ChartRefreshIntervalSetting& refreshInterval_;
     CacheStores stores_;
     std::function<void(const QString&)> showToast_;
     kit::Bound<Shown>* view_;

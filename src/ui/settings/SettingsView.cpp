@@ -4,11 +4,10 @@
 #include "language/AppLanguage.h"
 #include "language/LanguageStore.h"
 #include "language/Localized.h"
-#include "platform/Defaults.h"
 #include "platform/LinkOpener.h"
 #include "platform/ReviewPromptService.h"
 #include "platform/TavlinOnlineLinks.h"
-#include "store/CacheSettingsStore.h"
+#include "store/ChartRefreshIntervalSetting.h"
 #include "ui/kit/Bound.h"
 #include "ui/kit/FormRow.h"
 #include "ui/kit/FormSection.h"
@@ -148,9 +147,10 @@ QWidget* SettingsView::content() {
         // Below the first screen: built in the turn after the page's first frame.
         Later{Column{
             {.spacing = 18},
-            RequestSafetySettingsSection{services_.defaults},
+            RequestSafetySettingsSection{services_.requestConcurrency, services_.snapshotHour},
             MadeInItsTurn{[this] {
-                return new CacheSettingsSection(services_.cacheSettings, services_.caches, services_.clearing,
+                return new CacheSettingsSection(services_.chartRefreshInterval, services_.caches,
+                                                services_.clearing,
                                                 [this](const QString& message) { showToast(message); });
             }},
             // Its rows are widgets, so they are made in the section's turn too: made now, they would be

@@ -18,9 +18,9 @@ namespace tavlin {
 class AppCommandCenter;
 class HomeRegionSetting;
 class AutoAuditSetting;
-class CacheSettingsStore;
+class ChartRefreshIntervalSetting;
 class CrowdShareSetting;
-class Defaults;
+class RequestPreferenceSetting;
 class HttpClient;
 class LanguageStore;
 class LLMAccountStore;
@@ -38,7 +38,7 @@ class SettingsView : public kit::Page {
 public:
     // What the page's own sections reach: the AI engine's accounts and their keys, the rating request
     // of "Rate App", the links and share menu of its link rows, the settings its switches and pickers
-    // write (the request pickers through the user defaults), the stores the cache section measures and
+    // write, the stores the cache section measures and
     // clears, and the scope a clearing runs in, which outlives the page.
     struct Services {
         LLMAccountStore& llmAccounts;
@@ -46,10 +46,11 @@ public:
         HttpClient& http; // what "Test Connection" of an account reaches its engine through
         ReviewPromptService& reviewPrompts;
         DesktopServices desktop;
-        Defaults& defaults;
+        RequestPreferenceSetting& requestConcurrency;
+        RequestPreferenceSetting& snapshotHour;
         CrowdShareSetting& crowdSharing;
         AutoAuditSetting& autoAudit;
-        CacheSettingsStore& cacheSettings;
+        ChartRefreshIntervalSetting& chartRefreshInterval;
         CacheStores caches;
         TaskScope& clearing;
     };

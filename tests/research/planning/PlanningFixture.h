@@ -11,7 +11,7 @@
 #include "platform/Hosts.h"
 #include "platform/HttpClient.h"
 #include "platform/StorageStatus.h"
-#include "store/CacheSettingsStore.h"
+#include "store/ChartRefreshIntervalSetting.h"
 #include "store/ChartService.h"
 #include "store/LookupMetadataStore.h"
 #include "store/RankingCache.h"
@@ -57,7 +57,7 @@ protected:
     ReviewsCache reviews{std::nullopt, writer};
     StorePageGate pageGate;
     TavlinOnlineAPIService api;
-    CacheSettingsStore refresh;
+    ChartRefreshIntervalSetting refresh;
     RankingCache cache;
     ChartService charts;
     LLMKeychainStore keychain;

@@ -16,6 +16,7 @@
 #include "radar/DailyRadarService.h"
 #include "radar/DailyRadarStore.h"
 #include "radar/DailyRadarSyncService.h"
+#include "ranks/RankHistoryRetentionSetting.h"
 #include "ranks/RankSnapshotStore.h"
 #include "research/evidence/MissionLaunchRadarService.h"
 #include "tests/backend/BackendFixture.h"
@@ -35,7 +36,8 @@ struct RadarServiceFixture {
                    [](const QString&, const QString&) {}}) {}
 
     StoreServicesFixture neighbours;
-    RankSnapshotStore rankHistory{neighbours.database, neighbours.defaults};
+    RankHistoryRetentionSetting retention{neighbours.defaults};
+    RankSnapshotStore rankHistory{neighbours.database, retention};
     TreasureFeatureStore features;
     TreasureAnalyzer analyzer{test::textEngine(), features, Clock::shared()};
     ReviewTreasureCache treasureCache{neighbours.folder.path() + QStringLiteral("/treasure"),

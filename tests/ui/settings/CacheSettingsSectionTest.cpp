@@ -8,7 +8,7 @@
 #include "language/AppLanguage.h"
 #include "language/Localized.h"
 #include "store/AppReview.h"
-#include "store/CacheSettingsStore.h"
+#include "store/ChartRefreshIntervalSetting.h"
 #include "tests/maintenance/CacheStoresFixture.h"
 #include "tests/ranks/OlderRankHistory.h"
 #include "tests/support/RunTask.h"
@@ -25,7 +25,7 @@ using namespace tavlin;
 TEST(CacheSettingsSection, ClearAllRunsToItsEndWhenThePageGoesMeanwhile) {
     // The stores and the clearing's scope are the program's, which outlive the page.
     test::CacheStoresFixture home;
-    CacheSettingsStore settings(home.defaults);
+    ChartRefreshIntervalSetting settings(home.defaults);
     ReviewsCache& reviews = home.reviews;
     TaskScope clearing;
 
@@ -65,11 +65,11 @@ TEST(CacheSettingsSection, ClearAllRunsToItsEndWhenThePageGoesMeanwhile) {
 // their sizes as soon as they are measured.
 TEST(CacheSettingsSection, EachCategoryShowsItsSizeOnceMeasured) {
     test::CacheStoresFixture home;
-    CacheSettingsStore settings(home.defaults);
+    ChartRefreshIntervalSetting settings(home.defaults);
     TaskScope clearing;
     Database olderFile(home.folder.path() + QStringLiteral("/older.sqlite"), home.storage);
     test::writeRankHistoryWithoutTotals(olderFile, 300'000, QDateTime::currentSecsSinceEpoch());
-    RankSnapshotStore history(olderFile, home.defaults);
+    RankSnapshotStore history(olderFile, home.retention);
     CacheStores stores = home.stores();
     CacheStores withOlderHistory{stores.missions, stores.treasure, stores.launches,     stores.icons,
                                  stores.images,   stores.defaults, stores.descriptions, stores.charts,

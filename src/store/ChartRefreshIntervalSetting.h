@@ -11,7 +11,7 @@
 
 namespace tavlin {
 
-class CacheSettingsStore final : public Setting<double> {
+class ChartRefreshIntervalSetting final : public Setting<double> {
 public:
     static inline const QString key = QStringLiteral("tavlin.cacheRefreshInterval");
 
@@ -24,10 +24,9 @@ public:
     // Only exactly one of the five numbers of seconds names a choice.
     static std::optional<RefreshInterval> fromSeconds(double seconds);
 
-    explicit CacheSettingsStore(Defaults& defaults);
+    explicit ChartRefreshIntervalSetting(Defaults& defaults);
 
     double interval() const { return value(); }
-    RefreshInterval choice() const;
     // Stores the choice when it differs from the current interval.
     void select(RefreshInterval choice);
 };

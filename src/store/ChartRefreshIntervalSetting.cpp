@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
-#include "store/CacheSettingsStore.h"
+#include "store/ChartRefreshIntervalSetting.h"
 
 namespace tavlin {
 
 namespace {
 
-constexpr auto fallbackChoice = CacheSettingsStore::RefreshInterval::thirtyMinutes;
+constexpr auto fallbackChoice = ChartRefreshIntervalSetting::RefreshInterval::thirtyMinutes;
 
 bool isChoice(const double& seconds) {
-    return CacheSettingsStore::fromSeconds(seconds).has_value();
+    return ChartRefreshIntervalSetting::fromSeconds(seconds).has_value();
 }
 
 } // namespace
 
-double CacheSettingsStore::seconds(RefreshInterval interval) {
+double ChartRefreshIntervalSetting::seconds(RefreshInterval interval) {
     switch (interval) {
     case RefreshInterval::tenMinutes:
         return 600;
@@ -29,21 +29,18 @@ double CacheSettingsStore::seconds(RefreshInterval interval) {
     return 1800;
 }
 
-std::optional<CacheSettingsStore::RefreshInterval> CacheSettingsStore::fromSeconds(double value) {
+std::optional<ChartRefreshIntervalSetting::RefreshInterval>
+ChartRefreshIntervalSetting::fromSeconds(double value) {
     for (const RefreshInterval choice : allIntervals)
         if (seconds(choice) == value)
             return choice;
     return std::nullopt;
 }
 
-CacheSettingsStore::CacheSettingsStore(Defaults& defaults)
+ChartRefreshIntervalSetting::ChartRefreshIntervalSetting(Defaults& defaults)
     : Setting(defaults, key, seconds(fallbackChoice), &isChoice) {}
 
-CacheSettingsStore::RefreshInterval CacheSettingsStore::choice() const {
-    return fromSeconds(interval()).value_or(fallbackChoice);
-}
-
-void CacheSettingsStore::select(RefreshInterval choice) {
+void ChartRefreshIntervalSetting::select(RefreshInterval choice) {
     if (seconds(choice) != interval())
         set(seconds(choice));
 }
