@@ -125,6 +125,46 @@ TEST(TreasurePdf, theGenreAndTheRegionCountsAreTheLanguagesOwn) {
     LanguageBundle::shared().setActiveCode(QStringLiteral("en"));
 }
 
+// In a right-to-left language the pages are the mirror image of the left-to-right ones: the page number
+// at the left and the running title at the right, the overview's figures from the right (regions first).
+TEST(TreasurePdf, aRightToLeftReportIsTheMirrorImage) {
+    const TreasureReport sample = report(3, 2);
+    for (const char* language : {"en", "ar"}) {
+        LanguageBundle::shared().setActiveCode(QString::fromLatin1(language));
+        const bool mirrored = language == std::string_view("ar");
+        const QString path =
+            test::writeSample(TreasurePdf::render(sample, QImage()),
+                              QStringLiteral("treasure-direction-%1.pdf").arg(QString::fromLatin1(language)));
+        const std::vector<test::PdfPageWords> pages = readWords(path);
+        ASSERT_GT(pages.size(), 1u) << language;
+        const test::PdfPageWords& overview = pages[1];
+        const qreal middle = overview.size.width() / 2;
+        const test::PdfWord* number = test::findWord(overview, QStringLiteral("2"));
+        ASSERT_TRUE(number) << language;
+        EXPECT_EQ(number->box.center().x() < middle, mirrored) << language << ": the page number";
+        // The running title is every other word of the header's line.
+        int titleWords = 0;
+        for (const test::PdfWord& word : overview.words)
+            if (word.box.top() < number->box.bottom() && &word != number) {
+                ++titleWords;
+                EXPECT_EQ(word.box.center().x() > middle, mirrored) << language << ": the running title";
+            }
+        EXPECT_GT(titleWords, 0) << language;
+        // The figures' row under the title: the regions' count, then the reviews'.
+        const auto figure = [&](qint64 value) -> const test::PdfWord* {
+            for (const test::PdfWord& word : overview.words)
+                if (word.text == QString::number(value) && word.box.top() < number->box.bottom() + 120)
+                    return &word;
+            return nullptr;
+        };
+        const test::PdfWord* regions = figure(sample.regionCount);
+        const test::PdfWord* reviews = figure(sample.reviewCount);
+        ASSERT_TRUE(regions && reviews) << language;
+        EXPECT_EQ(regions->box.center().x() > reviews->box.center().x(), mirrored) << language;
+    }
+    LanguageBundle::shared().setActiveCode(QStringLiteral("en"));
+}
+
 // Every section of a long report, with its continued topics and download card, in the scripts that stretch
 // a page most: no word over another or off its page where poppler reads words.
 TEST(TreasurePdf, aLongReportIsWholeInEveryScript) {
