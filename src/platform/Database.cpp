@@ -18,7 +18,7 @@
 #include <atomic>
 #include <future>
 #include <sqlite3.h>
-#include <sys/stat.h>
+#include <stop_token>
 
 namespace tavlin {
 
@@ -86,7 +86,7 @@ sqlite3* sqliteHandle(const QSqlDatabase& connection) {
 void closeToOthers(const QString& path) {
     for (const QString& file : {path, path + u"-wal"_s, path + u"-shm"_s})
         if (QFileInfo::exists(file))
-            ::chmod(QFile::encodeName(file).constData(), 0600);
+            AppPaths::closeToOthers(file);
 }
 
 // Moves the database at `path` with its write-ahead log to `copy`, a copy already there (with its own
@@ -206,14 +206,17 @@ bool Database::replaceWhileRunning(const QString& reason) {
 
 namespace {
 
-// Ends a statement of `connection` with SQLITE_INTERRUPT once `stop` is requested.
+// Ends a statement of `connection` with SQLITE_INTERRUPT once `stop` is requested: from the thread that
+// stops, since a whole-file check spends its time inside one step of its program, where the progress
+// handler is not called; the handler ends a statement stopped just before it began.
 class InterruptOnStop {
 public:
     InterruptOnStop(const QSqlDatabase& connection, std::stop_token stop)
         : handle_(sqliteHandle(connection))
-        , stop_(std::move(stop)) {
+        , stop_(std::move(stop))
+        , interrupt_(stop_, Interrupt{handle_}) {
         if (handle_)
-            sqlite3_progress_handler(handle_, 1000, &InterruptOnStop::stopped, this);
+            sqlite3_progress_handler(handle_, 100, &InterruptOnStop::stopped, this);
     }
     ~InterruptOnStop() {
         if (handle_)
@@ -223,12 +226,21 @@ public:
     InterruptOnStop& operator=(const InterruptOnStop&) = delete;
 
 private:
+    struct Interrupt {
+        sqlite3* handle;
+        void operator()() const {
+            if (handle)
+                sqlite3_interrupt(handle);
+        }
+    };
+
     static int stopped(void* self) {
         return static_cast<InterruptOnStop*>(self)->stop_.stop_requested() ? 1 : 0;
     }
 
     sqlite3* handle_;
     std::stop_token stop_;
+    std::stop_callback<Interrupt> interrupt_; // goes before the connection closes
 };
 
 // Off the writer thread: what SQLite found wrong in the whole file, or nothing when it is whole or could
