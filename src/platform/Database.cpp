@@ -350,6 +350,7 @@ bool Database::openReadOnly() {
             continue;
         QSqlQuery probe(*connection_);
         if (probe.exec(u"SELECT count(*) FROM sqlite_schema"_s)) {
+            readOnly_ = true;
             open_ = true;
             return true;
         }
