@@ -273,7 +273,7 @@ void CacheSettingsSection::askToClear(std::optional<CacheCategory> target,
 }
 
 QString CacheSettingsSection::confirmationText(const CacheMaintenance::SavedReports& reports) {
-    const QString cached = localized("Cached data on this device will be removed.");
+    QString cached = localized("Cached data on this device will be removed.");
     const QString research =
         localizedCount("%lld saved research report", "%lld saved research reports", reports.research);
     const QString review = localizedCount("%lld review report", "%lld review reports", reports.review);
