@@ -303,7 +303,8 @@ private:
 // aside and then waits, so that no later statement reaches the new file before the stores have written
 // it: by the time this resumes, every earlier statement has run and its store has taken its outcome.
 Task<void> Database::checkWholeFile(std::stop_token token) {
-    if (!open_ || path_ == u":memory:"_s)
+    // A file that may not be written could not be set aside either, nor its log read beside it.
+    if (!open_ || readOnly_ || path_ == u":memory:"_s)
         co_return;
     const std::optional<QString> damage = co_await offload(
         token, [path = path_](std::stop_token stop) { return damageInWholeFile(path, stop); });
