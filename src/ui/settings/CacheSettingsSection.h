@@ -55,6 +55,8 @@ public:
 
     // A category, or every category when none; asks first, and clears only on "Clear".
     void confirmClear(std::optional<CacheCategory> target);
+    // What the question says: that cached data goes, and which saved reports go with it.
+    static QString confirmationText(const CacheMaintenance::SavedReports& reports);
 
 Q_SIGNALS:
     void measured();
@@ -65,6 +67,7 @@ protected:
 
 private:
     void refreshUsage();
+    void askToClear(std::optional<CacheCategory> target, const CacheMaintenance::SavedReports& reports);
     void clear(std::optional<CacheCategory> target);
     void apply();
 
@@ -75,6 +78,7 @@ private:
     Shown shown_;
     TaskScope& clearing_;
     TaskScope measuring_;
+    TaskScope counting_; // the saved reports a clearing would delete, before it is asked
 };
 
 } // namespace tavlin
