@@ -359,15 +359,9 @@ QString slugOf(const QString& name) {
     return slug.isEmpty() ? QStringLiteral("app") : slug;
 }
 
-// A store description as developers write one: a line on what the app is best at, then the feature list.
-QString descriptionOf(const QStringList& features, const Seed& seed) {
-    static const std::array<const char*, 4> openings{
-        "%1, and everything else you need, in one place.", "Built around one thing: %1.",
-        "%1 - the feature our users love most.", "Start with %1 and add the rest as you go."};
-    QString text = QString::fromUtf8(openings[seed.with(14).below(openings.size())]);
-    const bool first = text.startsWith(QLatin1Char('%'));
-    text = text.arg(first ? features.front() : features.front().toLower());
-    text += QStringLiteral("\n\nFeatures:\n");
+// A store description as developers write one: what the app is best at, then the rest of its features.
+QString descriptionOf(const QStringList& features) {
+    QString text = features.front() + QStringLiteral(".\n\nFeatures:\n");
     for (const QString& feature : features.mid(1))
         text += QStringLiteral("• ") + feature + QLatin1Char('\n');
     return text.trimmed();
@@ -402,7 +396,8 @@ InventedApp appAt(int slot, int index) {
     app.artistId = identity.artistId;
     const Seed seed(quint64(app.id));
     const QStringList features = featuresOf(genre, seed);
-    app.description = descriptionOf(features, seed);
+    app.description = descriptionOf(features);
+    app.releaseNotes = QStringLiteral("New: %1.").arg(features.back().toLower());
 
     app.priceUsd = index % 2 == 1 ? priceTiers[seed.with(2).below(priceTiers.size())] : 0;
     app.version = QStringLiteral("%1.%2.%3")
