@@ -250,9 +250,8 @@ constexpr std::array<GenrePool, 26> pools{{
     {6009,
      {{{1,
         2,
-        {{{"Everything behind a paywall", "Every second article hits the paywall now. Then why is it called "
-                                          "free?"},
-          {"paywall after 3 articles", "Three articles and the paywall comes up, even for local news"}}}},
+        {{{"Everything behind a paywall", "Every second article hits the paywall now 😤"},
+          {"paywall after 3 articles", "Three free articles, then the paywall. Every day"}}}},
        {2,
         3,
         {{{"Too many push notifications", "Ten breaking news notifications a day and most of them aren't "
@@ -262,7 +261,7 @@ constexpr std::array<GenrePool, 26> pools{{
        {3,
         4,
         {{{"Let me listen to articles", "Would love audio versions of the long articles for my commute"},
-          {"read articles aloud please", "A button to listen to articles while driving would be perfect"}}}},
+          {"read articles aloud please", "Would love audio articles 🎧"}}}},
        {5,
         5,
         {{{"Finally good local news", "Local news for my town next to the big stories, and the morning brief "
@@ -315,9 +314,9 @@ constexpr std::array<GenrePool, 26> pools{{
     {6012,
      {{{1,
         2,
-        {{{"Watering reminders killed my fern", "The watering reminder said water every 3 days, the fern "
-                                                "drowned. The schedule ignores the season"},
-          {"watering reminders stopped", "No watering reminders since {ver}, two plants dried out 🥀"}}}},
+        {{{"Watering reminders way too often", "The watering reminder said water every 3 days, the fern "
+                                               "drowned. The schedule ignores the season"},
+          {"where are my watering reminders??", "No watering reminders since {ver} 🥀"}}}},
        {2,
         3,
         {{{"Plant identification is a guess", "Took a photo of my monstera and it said basil. The "

@@ -122,7 +122,7 @@ constexpr std::array<GenreRow, 26> genreRows{{
     {6012,
      "Lifestyle",
      "Watering reminders by plant|Identify plants from a photo|Care guides for 10,000 plants|Room planner in "
-     "AR|Daily horoscope|Pet care schedule|Wallpapers every day|Decor ideas by style",
+     "AR|Light meter for every window|Decor ideas by style|Repotting reminders|Garden planner by season",
      "Home Style Dating Horoscope Plants Decor Pets Wallpapers",
      "生活 壁纸",
      {"Home Design 3D", "Dating & Chat", "Daily Horoscope", "Plant Care Reminder"}},

@@ -1071,7 +1071,9 @@ QJsonObject charterOf(const Idea& idea, const Findings& found, const QStringList
                                      ? QStringLiteral("Free trial, then a monthly subscription")
                                      : QStringLiteral("Free with a one-time Pro unlock");
     const QString basis =
-        paid ? QStringLiteral("Priced under %1, the cheapest paid rival").arg(paid->name)
+        paid ? QString::fromLatin1(unitPrice < paid->price ? "Priced under %1, the cheapest paid rival"
+                                                           : "Priced as low as %1, the cheapest paid rival")
+                   .arg(paid->name)
         : idea.isSubscription()
             ? QStringLiteral("Every rival is free, but %1 costs to run: a small monthly price")
                   .arg(idea.feature.text.isEmpty() ? idea.coreOrCategory() : idea.feature.text)
