@@ -492,8 +492,8 @@ constexpr std::array<GenrePool, 26> pools{{
     {6021,
      {{{1,
         2,
-        {{{"Issues won't download", "The new issue download fails at 60% every month"},
-          {"download keeps failing", "Can't download the weekend issue, it hangs on 'preparing'"}}}},
+        {{{"New edition won't download", "The new edition download fails at 60% every month"},
+          {"download keeps failing", "Can't download the weekend edition, it hangs on 'preparing'"}}}},
        {2,
         3,
         {{{"Subscription not recognised", "I pay for the print subscription and the app still asks me to "
