@@ -2,6 +2,7 @@
 #include "export/treasure/TreasurePdf.h"
 
 #include "PdfReadBack.h"
+#include "graphics/chart/QuadrantChartGeometry.h"
 #include "language/Localized.h"
 #include "platform/TavlinOnlineLinks.h"
 #include "tests/support/RunTask.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string_view>
 
@@ -225,6 +227,34 @@ TEST(TreasurePdf, everySectionIsReadableInOrderWithoutOverlapsAndTheCodeScans) {
     ASSERT_FALSE(codes.isEmpty());
     for (const QString& code : codes)
         EXPECT_EQ(code, storePage.toString());
+}
+
+// The page draws the quadrant on the screen's scale: its axis marks are those the screen shows for the same
+// tags, an absurd delta among them.
+TEST(TreasurePdf, theQuadrantChartHasTheScreensScale) {
+    const TreasureReport source = report(6, 1);
+    const auto pages =
+        readWords(test::writeSample(TreasurePdf::render(source, QImage()), QStringLiteral("quadrant.pdf")));
+    ASSERT_GT(pages.size(), 1u);
+    const auto scale = QuadrantChartScale::make(quadrantChartPoints(source.tags), 1);
+    QStringList expected;
+    for (const double value : axisValues(0, scale.xMax))
+        expected << percentAxisLabel(value);
+    for (const double value : axisValues(scale.yMin, scale.yMax))
+        expected << deltaAxisLabel(value);
+    const auto& words = pages[1].words;
+    const auto heading = std::find_if(words.begin(), words.end(),
+                                      [](const test::PdfWord& word) { return word.text == u"QUADRANTS"; });
+    ASSERT_NE(heading, words.end());
+    static const QRegularExpression mark(QStringLiteral("^[+-]?\\d+(\\.\\d)?%?$"));
+    QStringList marks;
+    for (const test::PdfWord& word : words)
+        if (word.box.top() > heading->box.bottom() && word.box.top() < heading->box.bottom() + 232 &&
+            mark.match(word.text).hasMatch())
+            marks << word.text;
+    expected.sort();
+    marks.sort();
+    EXPECT_EQ(marks, expected);
 }
 
 TEST(TreasurePdf, aBuildWithoutAStorePagePrintsNoCodeAndNoDownloadCard) {
