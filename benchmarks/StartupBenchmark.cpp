@@ -6,6 +6,8 @@
 // StartupYear: the same start in a home that holds a year of rank history, its database read from the
 // disk rather than from memory, as at the first start after the computer starts. Floor: the start in an
 // empty home, its database also read from the disk.
+// QuitYear: from asking the program to quit to its end, in the home with a year of rank history read from
+// the disk, asked a moment after the whole-file check has begun. Floor: the same quit in an empty home.
 #include "StartupBenchmark.h"
 
 #include "ChildHome.h"
@@ -16,21 +18,29 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QWidget>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <fcntl.h>
+#include <functional>
 #include <unistd.h>
 
 namespace {
 
 constexpr const char* childFlag = "--startup-child=";
 
-// Quits the event loop once a widget of the watched window has been painted; the quit is queued, so the
-// whole frame painted in the same pass comes first.
+// Runs `atFirstFrame` once a widget of the watched window has been painted; by default it quits the event
+// loop, queued, so that the whole frame painted in the same pass comes first.
 class FirstFrameWatcher final : public QObject {
 public:
-    explicit FirstFrameWatcher(QString title)
-        : title_(std::move(title)) {
+    explicit FirstFrameWatcher(
+        QString title,
+        std::function<void()> atFirstFrame =
+            [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); })
+        : title_(std::move(title))
+        , atFirstFrame_(std::move(atFirstFrame)) {
         qApp->installEventFilter(this);
     }
 
@@ -40,20 +50,45 @@ protected:
             if (auto* widget = qobject_cast<QWidget*>(watched);
                 widget && widget->window()->windowTitle() == title_) {
                 seen_ = true;
-                QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+                atFirstFrame_();
             }
         return false;
     }
 
 private:
     QString title_;
+    std::function<void()> atFirstFrame_;
     bool seen_ = false;
 };
 
 const QString windowTitle = QStringLiteral("Tavlin Online");
 
+// The whole-file check begins two seconds after the first frame; the quit comes while it reads.
+constexpr auto quitAfterFirstFrame = std::chrono::milliseconds(2600);
+
+QString quitStampPath(const QString& runtimeFolder) {
+    return runtimeFolder + QStringLiteral("/quit-stamp");
+}
+
+// Quits a while after the first frame, having written down when, on the clock every process shares.
+void quitLate() {
+    QTimer::singleShot(quitAfterFirstFrame, qApp, [] {
+        QFile stamp(quitStampPath(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)));
+        if (stamp.open(QIODevice::WriteOnly))
+            stamp.write(
+                QByteArray::number(qint64(std::chrono::steady_clock::now().time_since_epoch().count())));
+        stamp.close();
+        QCoreApplication::quit();
+    });
+}
+
 int runProgram() {
     FirstFrameWatcher watcher(windowTitle);
+    return tavlin::TavlinOnlineApp::run();
+}
+
+int runProgramAndQuitLate() {
+    FirstFrameWatcher watcher(windowTitle, quitLate);
     return tavlin::TavlinOnlineApp::run();
 }
 
@@ -112,13 +147,20 @@ void bareWindowFloor(benchmark::State& state) {
     launchAndTime(state, emptyHome(), "bare", DatabaseFile::cached);
 }
 
-void startupWithAYearOfHistory(benchmark::State& state) {
+// A home with a year of rank history, or nothing when it could not be written.
+const ChildHome* yearHome() {
     static const ChildHome home;
     static const bool seeded = seedYearOfHistory(home);
-    if (!seeded) {
+    return seeded ? &home : nullptr;
+}
+
+void startupWithAYearOfHistory(benchmark::State& state) {
+    const ChildHome* year = yearHome();
+    if (!year) {
         state.SkipWithError("the year of history could not be written");
         return;
     }
+    const ChildHome& home = *year;
     launchAndTime(state, home, "program", DatabaseFile::readFromDisk);
     state.counters["MB"] =
         double(QFileInfo(home.filePath(QStringLiteral("data/TavlinOnline/tavlin.sqlite"))).size()) / 1e6;
@@ -126,6 +168,37 @@ void startupWithAYearOfHistory(benchmark::State& state) {
 
 void emptyHomeFloor(benchmark::State& state) {
     launchAndTime(state, emptyHome(), "program", DatabaseFile::readFromDisk);
+}
+
+// Each round starts the program with its database out of the page cache, and times its quit.
+void timeLateQuits(benchmark::State& state, const ChildHome& home) {
+    const std::string flag = childFlag + std::string("quit");
+    if (!home.launch(flag)) // the first launch creates the program's files
+        state.SkipWithError("the child did not start and quit cleanly");
+    for (auto _ : state) {
+        evictDatabase(home);
+        const bool clean = home.launch(flag);
+        const auto ended = std::chrono::steady_clock::now().time_since_epoch().count();
+        QFile stamp(quitStampPath(home.filePath(QStringLiteral("runtime"))));
+        bool read = false;
+        const qint64 asked = stamp.open(QIODevice::ReadOnly) ? stamp.readAll().toLongLong(&read) : 0;
+        if (!clean || !read) {
+            state.SkipWithError("the child did not quit cleanly when asked");
+            break;
+        }
+        state.SetIterationTime(double(ended - asked) / 1e9);
+    }
+}
+
+void quitWithAYearOfHistory(benchmark::State& state) {
+    if (const ChildHome* year = yearHome())
+        timeLateQuits(state, *year);
+    else
+        state.SkipWithError("the year of history could not be written");
+}
+
+void quitInAnEmptyHome(benchmark::State& state) {
+    timeLateQuits(state, emptyHome());
 }
 
 } // namespace
@@ -138,6 +211,8 @@ std::optional<int> runStartupChild(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TavlinOnline"));
     QApplication::setApplicationDisplayName(windowTitle);
+    if (kind == "quit")
+        return runProgramAndQuitLate();
     return kind == "program" ? runProgram() : runBareWindow();
 }
 
@@ -156,4 +231,14 @@ BENCHMARK(emptyHomeFloor)
     ->Name("StartupYear/floor")
     ->Iterations(8)
     ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(quitWithAYearOfHistory)
+    ->Name("QuitYear")
+    ->Iterations(4)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(quitInAnEmptyHome)
+    ->Name("QuitYear/floor")
+    ->Iterations(4)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -93,13 +93,13 @@ StorageNotices::StorageNotices(StorageStatus& status, QVBoxLayout* column, int r
     if (status_.takeUnreadableNotice())
         unreadable_->show(unreadableText(), true);
     if (status_.isFailing())
-        failing_->show(bannerText(status_.lastFailure()), false);
+        failing_->show(bannerText(status_.lastFailure(), status_.lastFailedFolder()), false);
 }
 
 void StorageNotices::onSaveFailed(SaveFailure why, int inARow, FailureShown shown) {
     if (inARow >= 2 || failing_->isVisible()) {
         toast_->setMessage(std::nullopt);
-        failing_->show(bannerText(why), false);
+        failing_->show(bannerText(why, status_.lastFailedFolder()), false);
         return;
     }
     if (shown == FailureShown::byWindow) {
@@ -117,7 +117,7 @@ void StorageNotices::retranslate() {
     if (setAside_->isVisible() && setAsideShown_)
         setAside_->show(setAsideText(*setAsideShown_), true);
     if (failing_->isVisible())
-        failing_->show(bannerText(status_.lastFailure()), false);
+        failing_->show(bannerText(status_.lastFailure(), status_.lastFailedFolder()), false);
     if (unreadable_->isVisible())
         unreadable_->show(unreadableText(), true);
 }
@@ -134,14 +134,16 @@ QString StorageNotices::toastText(SaveFailure why) {
     return localized("Not saved: the disk refused the change.");
 }
 
-QString StorageNotices::bannerText(SaveFailure why) {
+QString StorageNotices::bannerText(SaveFailure why, const QString& folder) {
     switch (why) {
     case SaveFailure::diskFull:
         return localized("The disk is full, so your changes are not being saved. Until there is room "
                          "again, what you change lasts only until you quit.");
     case SaveFailure::readOnly:
-        return localized("Tavlin Online can't write to its data folder, so your changes are not being "
-                         "saved. Until it can, what you change lasts only until you quit.");
+        return formatLocalized(localized("Tavlin Online can't write to its data folder %@, so your changes "
+                                         "are not being saved. Until it can, what you change lasts only "
+                                         "until you quit."),
+                               leftToRightIsolated(QDir::toNativeSeparators(folder)));
     case SaveFailure::other:
         break;
     }

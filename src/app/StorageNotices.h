@@ -44,9 +44,9 @@ public:
     // Says what is shown again in the interface language.
     void retranslate();
 
-    // In the interface language, for the reason given.
+    // In the interface language, for the reason given; a folder that may not be written is named.
     static QString toastText(SaveFailure why);
-    static QString bannerText(SaveFailure why);
+    static QString bannerText(SaveFailure why, const QString& folder);
     // Found at opening, nothing saved was kept; found later, this run's settings, favourites and reports
     // were.
     static QString setAsideText(const DatabaseSetAside& setAside);

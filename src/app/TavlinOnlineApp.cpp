@@ -39,15 +39,15 @@ constexpr auto wholeFileCheckDelay = std::chrono::seconds(2);
 
 } // namespace
 
-TavlinOnlineApp::TavlinOnlineApp(std::optional<AppServices>& services, Launched launched,
-                                 StartupWatch* startup)
+TavlinOnlineApp::TavlinOnlineApp(SingleInstance& instance, std::optional<AppServices>& services,
+                                 Launched launched, StartupWatch* startup)
     : services_(services)
     , launched_(std::move(launched))
     , startup_(startup)
     , commands_(std::make_unique<AppCommandCenter>())
-    , instance_(std::make_unique<SingleInstance>()) {
+    , instance_(instance) {
     QGuiApplication::setWindowIcon(BrandArtwork::appIcon());
-    connect(instance_.get(), &SingleInstance::activationRequested, this, &TavlinOnlineApp::showMainWindow);
+    connect(&instance_, &SingleInstance::activationRequested, this, &TavlinOnlineApp::showMainWindow);
 }
 
 TavlinOnlineApp::~TavlinOnlineApp() = default;
@@ -63,7 +63,7 @@ void TavlinOnlineApp::startupAt(const char* step) const {
 
 Task<void> TavlinOnlineApp::launch(std::stop_token token) {
     startupAt("the single-instance claim (another instance's answer)");
-    const auto role = co_await instance_->claim(token);
+    const auto role = co_await instance_.claim(token);
     if (role == SingleInstance::Role::secondary) {
         QCoreApplication::exit(0);
         co_return;
@@ -151,11 +151,13 @@ void limitMallocArenas() {
 int TavlinOnlineApp::run(Launched launched, StartupWatch* startup) {
     limitMallocArenas();
     int status = 0;
+    SingleInstance instance;
     std::optional<AppServices> services;
     {
-        TavlinOnlineApp program(services, std::move(launched), startup);
+        TavlinOnlineApp program(instance, services, std::move(launched), startup);
         program.start();
         status = QApplication::exec();
+        instance.stopAnswering();
         TaskScope::stopAllForQuit();
     }
     // The windows are gone; the services stop, their stopped work ends, and then they go too.

@@ -28,9 +28,9 @@ public:
     // Called with the services once they are built, before the window opens.
     using Launched = std::function<void(AppServices&)>;
 
-    // Builds the services in `services` when it claims the instance.
+    // Builds the services in `services` when it claims `instance`, which outlives them.
     // `startup`, if given, hears of each step until the window is up.
-    TavlinOnlineApp(std::optional<AppServices>& services, Launched launched = {},
+    TavlinOnlineApp(SingleInstance& instance, std::optional<AppServices>& services, Launched launched = {},
                     StartupWatch* startup = nullptr);
     ~TavlinOnlineApp() override;
 
@@ -38,7 +38,9 @@ public:
     void start();
 
     // The whole program inside an existing application object: starts it, runs the event loop until it
-    // quits, and waits for the work left on the pool. Returns the exit status.
+    // quits, and waits for the work left on the pool. The instance stays claimed until the services have
+    // closed their files, so that a launch meanwhile never opens them beside this one. Returns the exit
+    // status.
     static int run(Launched launched = {}, StartupWatch* startup = nullptr);
 
 private:
@@ -51,7 +53,7 @@ private:
     Launched launched_;
     StartupWatch* startup_;
     std::unique_ptr<AppCommandCenter> commands_;
-    std::unique_ptr<SingleInstance> instance_;
+    SingleInstance& instance_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<BackgroundLoops> loops_; // after the window, whose favourites model it refreshes
     std::unique_ptr<AppDelegate> delegate_;

@@ -170,6 +170,22 @@ Task<CacheUsage> usage(CacheCategory category, CacheStores stores, std::stop_tok
     co_return CacheUsage{};
 }
 
+bool holdsSavedReports(std::optional<CacheCategory> target) {
+    return !target || *target == CacheCategory::researchReports || *target == CacheCategory::treasure;
+}
+
+Task<SavedReports> savedReports(std::optional<CacheCategory> target, CacheStores stores,
+                                std::stop_token token) {
+    SavedReports reports;
+    if (!target || *target == CacheCategory::researchReports)
+        if (const auto missions = stores.defaults.bytes(MissionHistoryStore::defaultsKey))
+            reports.research = co_await offload(
+                token, [missions = *missions] { return MissionHistoryStore::storedEntryCount(missions); });
+    if (!target || *target == CacheCategory::treasure)
+        reports.review = co_await stores.treasure.reportCount(token);
+    co_return reports;
+}
+
 Task<void> clear(CacheCategory category, CacheStores stores, std::stop_token token) {
     switch (category) {
     case CacheCategory::icons:

@@ -44,10 +44,19 @@ bool ensureDir(const QString& path) {
     return QFileInfo(path).isDir();
 }
 
+bool closeToOthers(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info{};
+    if (::stat(native.constData(), &info) != 0)
+        return false;
+    const mode_t closed = info.st_mode & 07700;
+    return closed == (info.st_mode & 07777) || ::chmod(native.constData(), closed) == 0;
+}
+
 void closeOwnFolders() {
     for (const QString& folder : {configDir(), dataDir(), cacheDir()})
         if (QFileInfo(folder).isDir())
-            ::chmod(QFile::encodeName(folder).constData(), 0700);
+            closeToOthers(folder);
 }
 
 Expected<QString, QString> temporaryDir() {

@@ -19,8 +19,11 @@ Expected<QString, QString> temporaryDir();
 // Creates `path` and its missing parents, each open to its owner only (0700); returns whether it exists
 // afterwards.
 bool ensureDir(const QString& path);
-// Makes the program's own folders (config, data, cache) 0700, also when an earlier release left them open
-// to others; called once at start.
+// Takes the group's and others' permissions from a file or folder, also when an earlier release left it
+// open to them; the owner's stay as the user set them, so a folder made read-only stays read-only. Whether
+// it is closed afterwards.
+bool closeToOthers(const QString& path);
+// Closes the program's own folders (config, data, cache) to others; called once at start.
 void closeOwnFolders();
 
 } // namespace tavlin::AppPaths

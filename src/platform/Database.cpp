@@ -18,7 +18,7 @@
 #include <atomic>
 #include <future>
 #include <sqlite3.h>
-#include <sys/stat.h>
+#include <stop_token>
 
 namespace tavlin {
 
@@ -86,7 +86,7 @@ sqlite3* sqliteHandle(const QSqlDatabase& connection) {
 void closeToOthers(const QString& path) {
     for (const QString& file : {path, path + u"-wal"_s, path + u"-shm"_s})
         if (QFileInfo::exists(file))
-            ::chmod(QFile::encodeName(file).constData(), 0600);
+            AppPaths::closeToOthers(file);
 }
 
 // Moves the database at `path` with its write-ahead log to `copy`, a copy already there (with its own
@@ -206,14 +206,17 @@ bool Database::replaceWhileRunning(const QString& reason) {
 
 namespace {
 
-// Ends a statement of `connection` with SQLITE_INTERRUPT once `stop` is requested.
+// Ends a statement of `connection` with SQLITE_INTERRUPT once `stop` is requested: from the thread that
+// stops, since a whole-file check spends its time inside one step of its program, where the progress
+// handler is not called; the handler ends a statement stopped just before it began.
 class InterruptOnStop {
 public:
     InterruptOnStop(const QSqlDatabase& connection, std::stop_token stop)
         : handle_(sqliteHandle(connection))
-        , stop_(std::move(stop)) {
+        , stop_(std::move(stop))
+        , interrupt_(stop_, Interrupt{handle_}) {
         if (handle_)
-            sqlite3_progress_handler(handle_, 1000, &InterruptOnStop::stopped, this);
+            sqlite3_progress_handler(handle_, 100, &InterruptOnStop::stopped, this);
     }
     ~InterruptOnStop() {
         if (handle_)
@@ -223,12 +226,21 @@ public:
     InterruptOnStop& operator=(const InterruptOnStop&) = delete;
 
 private:
+    struct Interrupt {
+        sqlite3* handle;
+        void operator()() const {
+            if (handle)
+                sqlite3_interrupt(handle);
+        }
+    };
+
     static int stopped(void* self) {
         return static_cast<InterruptOnStop*>(self)->stop_.stop_requested() ? 1 : 0;
     }
 
     sqlite3* handle_;
     std::stop_token stop_;
+    std::stop_callback<Interrupt> interrupt_; // goes before the connection closes
 };
 
 // Off the writer thread: what SQLite found wrong in the whole file, or nothing when it is whole or could
@@ -291,7 +303,8 @@ private:
 // aside and then waits, so that no later statement reaches the new file before the stores have written
 // it: by the time this resumes, every earlier statement has run and its store has taken its outcome.
 Task<void> Database::checkWholeFile(std::stop_token token) {
-    if (!open_ || path_ == u":memory:"_s)
+    // A file that may not be written could not be set aside either, nor its log read beside it.
+    if (!open_ || readOnly_ || path_ == u":memory:"_s)
         co_return;
     const std::optional<QString> damage = co_await offload(
         token, [path = path_](std::stop_token stop) { return damageInWholeFile(path, stop); });
@@ -338,6 +351,7 @@ bool Database::openReadOnly() {
             continue;
         QSqlQuery probe(*connection_);
         if (probe.exec(u"SELECT count(*) FROM sqlite_schema"_s)) {
+            readOnly_ = true;
             open_ = true;
             return true;
         }

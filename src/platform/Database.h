@@ -46,6 +46,8 @@ public:
     StorageStatus& storage() const { return storage_; }
     // Whether statements run at all; a database opened read-only is open, and its writes fail.
     bool isOpen() const { return open_; }
+    // Opened for reading only: every write would fail, so a store need not try one.
+    bool isReadOnly() const { return readOnly_; }
     // Where a damaged file is kept.
     QString setAsidePath() const;
 
@@ -84,6 +86,7 @@ private:
     StorageStatus& storage_;
     QString connectionName_;
     std::atomic<bool> open_ = false;
+    std::atomic<bool> readOnly_ = false;
     std::vector<std::pair<const void*, Restore>> restores_; // GUI thread
     std::unique_ptr<QSqlDatabase> connection_;              // used on the writer thread only
     std::unique_ptr<SerialQueue> queue_;

@@ -63,31 +63,46 @@ QString SingleInstance::defaultSocketPath() {
            QStringLiteral("/tavlin-online.socket");
 }
 
-Task<SingleInstance::Role> SingleInstance::claim(std::stop_token token) {
-    throwIfStopped(token);
+bool SingleInstance::takeLock() {
     lock_ = std::make_unique<QLockFile>(socketPath_ + QStringLiteral(".lock"));
     lock_->setStaleLockTime(0); // stale only when its process is gone, never by age
-    if (lock_->tryLock(0)) {
-        listen();
-        co_return Role::primary;
-    }
+    if (lock_->tryLock(0))
+        return true;
     if (lock_->error() != QLockFile::LockFailedError) {
         qCWarning(logApp, "✕ the instance lock could not be taken; running without it");
+        return true;
+    }
+    lock_.reset();
+    return false;
+}
+
+Task<SingleInstance::Role> SingleInstance::claim(std::stop_token token) {
+    throwIfStopped(token);
+    if (takeLock()) {
         listen();
         co_return Role::primary;
     }
-    lock_.reset();
-    const QString socketPath = socketPath_; // this object may be gone once the loop has suspended
-    // The holder may be starting up and not listen yet, so it gets a few chances.
+    const QString socketPath = socketPath_;
+    // The holder may be starting up and not listen yet, or quitting and listening no more: it gets a few
+    // chances to answer, and the place is taken once it has ended.
     for (int attempt = 1; attempt <= connectAttempts; ++attempt) {
         if (co_await askToActivate(socketPath, token)) {
             qCInfo(logApp, "· another instance is running; it was asked to come forward");
             co_return Role::secondary;
         }
         co_await sleepFor(pauseBetweenAttempts, token);
+        if (takeLock()) {
+            qCInfo(logApp, "· the instance that held the lock has ended; this one takes its place");
+            listen();
+            co_return Role::primary;
+        }
     }
     qCWarning(logApp, "✕ another instance holds the lock but does not answer");
     co_return Role::secondary;
+}
+
+void SingleInstance::stopAnswering() {
+    delete std::exchange(server_, nullptr);
 }
 
 void SingleInstance::listen() {

@@ -2,7 +2,8 @@
 #pragma once
 // One running program for each user. The first launch holds a lock and listens on a local socket in the
 // user's runtime folder; a later launch finds the lock taken, asks the first one to come forward and
-// then ends. A lock and a socket left behind by a crashed run are taken over.
+// then ends. A lock and a socket left behind by a crashed run are taken over; so is the lock of an instance
+// that ends while a later launch waits for its answer.
 
 #include "core/Task.h"
 
@@ -27,14 +28,18 @@ public:
     static QString defaultSocketPath();
 
     // Becomes the one instance, or, when another one runs, asks it to come forward (secondary: the caller
-    // should quit).
+    // should quit). The object stays until the claim has ended or is stopped.
     Task<Role> claim(std::stop_token token);
+    // Later launches are answered no more, while the place stays taken until this object goes: for a
+    // program that is quitting and has yet to close its files.
+    void stopAnswering();
 
 Q_SIGNALS:
     // Another launch asked this instance to show its window.
     void activationRequested();
 
 private:
+    bool takeLock();
     void listen();
     void serve(QLocalSocket* socket);
 

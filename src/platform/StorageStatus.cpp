@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QThread>
+#include <fcntl.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -33,8 +34,11 @@ SaveFailure StorageStatus::diagnose(const QString& path) {
     struct statvfs disk{};
     if (::statvfs(folder.constData(), &disk) == 0 && (disk.f_flag & ST_RDONLY) != 0)
         return SaveFailure::readOnly;
-    if (::access(folder.constData(), W_OK) != 0 ||
-        (QFileInfo::exists(path) && ::access(QFile::encodeName(path).constData(), W_OK) != 0))
+    // Asked with the program's own permissions, as a write would be.
+    const auto writable = [](const QByteArray& name) {
+        return ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) == 0;
+    };
+    if (!writable(folder) || (QFileInfo::exists(path) && !writable(QFile::encodeName(path))))
         return SaveFailure::readOnly;
     if (::statvfs(folder.constData(), &disk) == 0 &&
         static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize < nearlyFullBytes)
@@ -51,7 +55,10 @@ void StorageStatus::reportFailure(const QString& path, FailureShown shown) {
     const SaveFailure why = diagnose(path);
     anyFailing_ = true;
     QMetaObject::invokeMethod(
-        this, [this, place = placeOf(path), why, shown] { failedOnGuiThread(place, why, shown); },
+        this,
+        [this, place = placeOf(path), folder = nearestFolder(path), why, shown] {
+            failedOnGuiThread(place, folder, why, shown);
+        },
         Qt::QueuedConnection);
 }
 
@@ -99,12 +106,14 @@ bool StorageStatus::isFailing() const {
     return !failing_.isEmpty();
 }
 
-void StorageStatus::failedOnGuiThread(const QString& place, SaveFailure why, FailureShown shown) {
+void StorageStatus::failedOnGuiThread(const QString& place, const QString& folder, SaveFailure why,
+                                      FailureShown shown) {
     if (!failing_.contains(place))
         qCWarning(logStorage, "✕ saving fails in %s", qPrintable(QDir::toNativeSeparators(place)));
     failing_.insert(place, why);
     anyFailing_ = true;
     lastFailure_ = why;
+    lastFailedFolder_ = folder;
     ++inARow_;
     Q_EMIT saveFailed(why, inARow_, shown);
 }

@@ -53,6 +53,8 @@ public:
     bool takeUnreadableNotice();
     bool isFailing() const;
     SaveFailure lastFailure() const { return lastFailure_; }
+    // The folder of the last save that failed, the nearest one there is: where the user would look.
+    const QString& lastFailedFolder() const { return lastFailedFolder_; }
 
     // Why a save to `path` failed, from what its folder shows now.
     static SaveFailure diagnose(const QString& path);
@@ -66,13 +68,14 @@ Q_SIGNALS:
 
 private:
     static QString placeOf(const QString& path);
-    void failedOnGuiThread(const QString& place, SaveFailure why, FailureShown shown);
+    void failedOnGuiThread(const QString& place, const QString& folder, SaveFailure why, FailureShown shown);
     void savedOnGuiThread(const QString& place);
 
     std::atomic<bool> anyFailing_{false};
     QHash<QString, SaveFailure> failing_; // GUI thread
     int inARow_ = 0;
     SaveFailure lastFailure_ = SaveFailure::other;
+    QString lastFailedFolder_;
     std::optional<DatabaseSetAside> pendingNotice_;
     std::atomic<bool> unreadableReported_{false};
     bool unreadableNotice_ = false; // GUI thread

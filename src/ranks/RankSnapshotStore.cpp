@@ -83,46 +83,75 @@ RankSnapshotStore::Ranks ranksOfBlob(const QVariant& blob) {
     return ranksOf(RankSnapshotStore::decodeRows(blob.toByteArray()).value_or(Rows{}));
 }
 
-std::optional<qint64> integerOrNothing(QSqlQuery& query) {
-    if (!execOrLog(query, "reading the rank history") || !query.next() || query.value(0).isNull())
-        return std::nullopt;
-    return query.value(0).toLongLong();
-}
-
 } // namespace
 
-// Every chart load writes the history, so a disk that refuses it refuses batch after batch: the window
-// hears of each failure as of every other save, and the log tells where a run of them starts and ends.
-// Used on the writer thread only.
-class RankSnapshotStore::Writes {
+// Every chart load reads and writes the history, so a disk that refuses it refuses batch after batch: the
+// window hears of each failed write as of every other save, and the log tells where a run of failures
+// starts and ends, of the writes and of the reads apart. On a database opened for reading only, no write
+// is tried. Used on the writer thread only.
+class RankSnapshotStore::Statements {
 public:
-    explicit Writes(Database& database)
-        : database_(database) {}
+    explicit Statements(Database& database)
+        : database_(database)
+        , readOnly_(database.isReadOnly()) {}
+
+    bool readOnly() const { return readOnly_; }
 
     bool exec(QSqlQuery& query) {
         const bool saved = query.exec();
         database_.tell(saved);
-        if (!saved && failedInARow_++ == 0)
-            qCWarning(logStorage, "✕ the rank history is not being saved: %s (logged again once it is)",
-                      qPrintable(query.lastError().text()));
-        if (saved && failedInARow_ > 0) {
-            qCInfo(logStorage, "✓ the rank history is saved again, after %d failed writes", failedInARow_);
-            failedInARow_ = 0;
+        if (!saved)
+            writeFailed(query.lastError().text());
+        if (saved && failedWrites_ > 0) {
+            qCInfo(logStorage, "✓ the rank history is saved again, after %d failed writes", failedWrites_);
+            failedWrites_ = 0;
         }
         return saved;
     }
+    // A write a read-only database would refuse, told as failed without being tried.
+    void refuse() {
+        database_.tell(false);
+        writeFailed(QStringLiteral("the database can't be written"));
+    }
+    bool read(QSqlQuery& query) {
+        if (!query.exec()) {
+            if (failedReads_++ == 0)
+                qCWarning(logStorage, "✕ reading the rank history failed: %s (logged again once it reads)",
+                          qPrintable(query.lastError().text()));
+            return false;
+        }
+        if (failedReads_ > 0) {
+            qCInfo(logStorage, "✓ the rank history reads again, after %d failed reads", failedReads_);
+            failedReads_ = 0;
+        }
+        return true;
+    }
 
 private:
+    void writeFailed(const QString& why) {
+        if (failedWrites_++ == 0)
+            qCWarning(logStorage, "✕ the rank history is not being saved: %s (logged again once it is)",
+                      qPrintable(why));
+    }
+
     Database& database_;
-    int failedInARow_ = 0;
+    bool readOnly_;
+    int failedWrites_ = 0;
+    int failedReads_ = 0;
 };
 
 namespace {
 
-using Writes = RankSnapshotStore::Writes;
+using Statements = RankSnapshotStore::Statements;
 
-bool insertBatch(QSqlDatabase& db, Writes& writes, const ChartKey& chart, qint64 time, const Rows& rows,
-                 bool orIgnore) {
+std::optional<qint64> integerOrNothing(QSqlQuery& query, Statements& statements) {
+    if (!statements.read(query) || !query.next() || query.value(0).isNull())
+        return std::nullopt;
+    return query.value(0).toLongLong();
+}
+
+bool insertBatch(QSqlDatabase& db, Statements& statements, const ChartKey& chart, qint64 time,
+                 const Rows& rows, bool orIgnore) {
     QSqlQuery insert(db);
     insert.prepare(orIgnore ? QStringLiteral("INSERT OR IGNORE INTO rank_batches VALUES (?, ?, ?, ?, ?, ?)")
                             : QStringLiteral("INSERT INTO rank_batches VALUES (?, ?, ?, ?, ?, ?)"));
@@ -132,17 +161,25 @@ bool insertBatch(QSqlDatabase& db, Writes& writes, const ChartKey& chart, qint64
     insert.addBindValue(qlonglong{time});
     insert.addBindValue(qlonglong(rows.size()));
     insert.addBindValue(RankSnapshotStore::encodeRows(rows));
-    return writes.exec(insert);
+    return statements.exec(insert);
 }
 
-void pruneBefore(QSqlDatabase& db, Writes& writes, qint64 cutoff) {
+// Only when a batch has expired, which most records find none has, and never where it cannot succeed.
+void pruneBefore(QSqlDatabase& db, Statements& statements, qint64 cutoff) {
+    if (statements.readOnly())
+        return;
+    QSqlQuery expired(db);
+    expired.prepare(QStringLiteral("SELECT EXISTS (SELECT 1 FROM rank_batches WHERE time < ?)"));
+    expired.addBindValue(qlonglong{cutoff});
+    if (integerOrNothing(expired, statements).value_or(0) == 0)
+        return;
     QSqlQuery prune(db);
     prune.prepare(QStringLiteral("DELETE FROM rank_batches WHERE time < ?"));
     prune.addBindValue(qlonglong{cutoff});
-    writes.exec(prune);
+    statements.exec(prune);
 }
 
-enum class Decision { replay, tooClose, unchanged, stored };
+enum class Decision { replay, tooClose, unchanged, stored, notKept };
 
 struct Recorded {
     std::optional<RankSnapshotStore::Ranks> baseline;
@@ -150,9 +187,9 @@ struct Recorded {
 };
 
 // The whole decision of one record, run on the database's thread.
-Recorded recordBatch(QSqlDatabase& db, Writes& writes, const ChartKey& chart, qint64 time, const Rows& rows,
-                     const RankSnapshotStore::Ranks& current, qint64 cutoff) {
-    pruneBefore(db, writes, cutoff);
+Recorded recordBatch(QSqlDatabase& db, Statements& statements, const ChartKey& chart, qint64 time,
+                     const Rows& rows, const RankSnapshotStore::Ranks& current, qint64 cutoff) {
+    pruneBefore(db, statements, cutoff);
     Recorded result;
 
     // The newest earlier batch that differs from the chart; the first one read is the closest before.
@@ -160,7 +197,7 @@ Recorded recordBatch(QSqlDatabase& db, Writes& writes, const ChartKey& chart, qi
     QSqlQuery earlier = chartQuery(db, QStringLiteral("SELECT time, rows"), chart,
                                    QStringLiteral(" AND time < ? ORDER BY time DESC"));
     earlier.addBindValue(qlonglong{time});
-    if (execOrLog(earlier, "reading the rank history"))
+    if (statements.read(earlier))
         while (earlier.next()) {
             if (!before)
                 before = earlier.value(0).toLongLong();
@@ -174,7 +211,7 @@ Recorded recordBatch(QSqlDatabase& db, Writes& writes, const ChartKey& chart, qi
     QSqlQuery later =
         chartQuery(db, QStringLiteral("SELECT min(time)"), chart, QStringLiteral(" AND time >= ?"));
     later.addBindValue(qlonglong{time});
-    const std::optional<qint64> after = integerOrNothing(later);
+    const std::optional<qint64> after = integerOrNothing(later, statements);
 
     const bool tooClose = (before && time - *before < minimumBatchGapSeconds) ||
                           (after && *after - time < minimumBatchGapSeconds);
@@ -188,11 +225,15 @@ Recorded recordBatch(QSqlDatabase& db, Writes& writes, const ChartKey& chart, qi
     }
     QSqlQuery newest =
         chartQuery(db, QStringLiteral("SELECT rows"), chart, QStringLiteral(" ORDER BY time DESC LIMIT 1"));
-    if (execOrLog(newest, "reading the rank history") && newest.next() &&
-        ranksOfBlob(newest.value(0)) == current)
+    if (statements.read(newest) && newest.next() && ranksOfBlob(newest.value(0)) == current)
         return result;
     newest = QSqlQuery();
-    insertBatch(db, writes, chart, time, rows, false);
+    if (statements.readOnly()) {
+        statements.refuse();
+        result.decision = Decision::notKept;
+        return result;
+    }
+    insertBatch(db, statements, chart, time, rows, false);
     result.decision = Decision::stored;
     return result;
 }
@@ -215,14 +256,14 @@ void createTables(QSqlDatabase& db) {
 
 // The tables made anew: dropping gives their pages back at once, where deleting every row would run the
 // totals' trigger for each.
-bool dropAndCreateTables(QSqlDatabase& db, Writes& writes) {
+bool dropAndCreateTables(QSqlDatabase& db, Statements& statements) {
     if (!db.transaction())
         return false;
     bool dropped = true;
     for (const char* table : {"rank_batches", "rank_totals"}) {
         QSqlQuery drop(db);
         drop.prepare(QStringLiteral("DROP TABLE IF EXISTS ") + QLatin1String(table));
-        dropped = dropped && writes.exec(drop);
+        dropped = dropped && statements.exec(drop);
     }
     if (!dropped) {
         db.rollback();
@@ -234,7 +275,9 @@ bool dropAndCreateTables(QSqlDatabase& db, Writes& writes) {
 
 // Adds the next batches of an older history to the totals; whether any are left to count. The totals are
 // derived from the table, so a write refused here loses nothing of the user's: it is only logged.
-bool countSomeOlderBatches(QSqlDatabase& db) {
+bool countSomeOlderBatches(QSqlDatabase& db, Statements& statements) {
+    if (statements.readOnly())
+        return false;
     QSqlQuery count(db);
     count.prepare(QStringLiteral(
         "UPDATE rank_totals SET (entries, uncountedFrom) = (SELECT entries + coalesce(sum(rowCount), 0), "
@@ -245,39 +288,39 @@ bool countSomeOlderBatches(QSqlDatabase& db) {
         return false;
     QSqlQuery left(db);
     left.prepare(QStringLiteral("SELECT uncountedFrom <= uncountedTo FROM rank_totals"));
-    return integerOrNothing(left).value_or(0) != 0;
+    return integerOrNothing(left, statements).value_or(0) != 0;
 }
 
 // The totals once every batch is counted; a history that has none (a file that could not be written)
 // is summed whole.
-qint64 countedEntries(QSqlDatabase& db) {
+qint64 countedEntries(QSqlDatabase& db, Statements& statements) {
     QSqlQuery totals(db);
     totals.prepare(
         QStringLiteral("SELECT CASE WHEN uncountedFrom > uncountedTo THEN entries END FROM rank_totals"));
-    if (const std::optional<qint64> counted = integerOrNothing(totals))
+    if (const std::optional<qint64> counted = integerOrNothing(totals, statements))
         return *counted;
     QSqlQuery sum(db);
     sum.prepare(QStringLiteral("SELECT coalesce(sum(rowCount), 0) FROM rank_batches"));
-    return integerOrNothing(sum).value_or(0);
+    return integerOrNothing(sum, statements).value_or(0);
 }
 
-std::optional<qint64> pragmaValue(QSqlDatabase& db, const QString& name) {
+std::optional<qint64> pragmaValue(QSqlDatabase& db, const QString& name, Statements& statements) {
     QSqlQuery pragma(db);
     pragma.prepare(QStringLiteral("PRAGMA ") + name);
-    return integerOrNothing(pragma);
+    return integerOrNothing(pragma, statements);
 }
 
 // The bytes of the pages that hold the history: the file's pages in use less those of the other tables,
 // which are small, so that a year of history is measured without reading it. An empty history's root pages
 // are not given back by a clear, so it measures nothing.
-qint64 historyPageBytes(QSqlDatabase& db) {
+qint64 historyPageBytes(QSqlDatabase& db, Statements& statements) {
     QSqlQuery any(db);
     any.prepare(QStringLiteral("SELECT EXISTS (SELECT 1 FROM rank_batches)"));
-    if (integerOrNothing(any).value_or(0) == 0)
+    if (integerOrNothing(any, statements).value_or(0) == 0)
         return 0;
-    const qint64 pageSize = pragmaValue(db, QStringLiteral("page_size")).value_or(0);
-    const qint64 pages = pragmaValue(db, QStringLiteral("page_count")).value_or(0);
-    const qint64 freePages = pragmaValue(db, QStringLiteral("freelist_count")).value_or(0);
+    const qint64 pageSize = pragmaValue(db, QStringLiteral("page_size"), statements).value_or(0);
+    const qint64 pages = pragmaValue(db, QStringLiteral("page_count"), statements).value_or(0);
+    const qint64 freePages = pragmaValue(db, QStringLiteral("freelist_count"), statements).value_or(0);
     // The page at the first gigabyte is reserved for locks and holds nothing.
     const qint64 lockPage = pages * pageSize > (qint64{1} << 30) ? 1 : 0;
     QSqlQuery others(db);
@@ -285,7 +328,7 @@ qint64 historyPageBytes(QSqlDatabase& db) {
         "SELECT coalesce(sum(pgsize), 0) FROM dbstat WHERE name IN (SELECT name FROM sqlite_schema WHERE "
         "rootpage > 0 AND name NOT IN ('rank_batches', 'rank_batches_by_chart', 'rank_batches_by_time') "
         "UNION ALL SELECT 'sqlite_schema')"));
-    const qint64 otherBytes = integerOrNothing(others).value_or(0);
+    const qint64 otherBytes = integerOrNothing(others, statements).value_or(0);
     return std::max<qint64>(0, (pages - freePages - lockPage) * pageSize - otherBytes);
 }
 
@@ -338,11 +381,11 @@ std::optional<std::vector<LegacyBatch>> readLegacyFile(const QString& path) {
     return std::nullopt;
 }
 
-bool importBatches(QSqlDatabase& db, Writes& writes, const std::vector<LegacyBatch>& batches) {
+bool importBatches(QSqlDatabase& db, Statements& statements, const std::vector<LegacyBatch>& batches) {
     if (!db.transaction())
         return false;
     for (const LegacyBatch& batch : batches)
-        if (!insertBatch(db, writes, batch.chart, batch.time, batch.rows, true)) {
+        if (!insertBatch(db, statements, batch.chart, batch.time, batch.rows, true)) {
             db.rollback();
             return false;
         }
@@ -414,10 +457,11 @@ RankSnapshotStore::RankSnapshotStore(Database& database, RankHistoryRetentionSet
     , retention_(retention) {
     if (!database.isOpen())
         ownDatabase_ = std::make_unique<Database>(QStringLiteral(":memory:"), database.storage());
-    writes_ = std::make_shared<Writes>(this->database());
+    statements_ = std::make_shared<Statements>(this->database());
     if (!legacyDirectory.isEmpty())
         legacyFile_ = legacyDirectory + QStringLiteral("/snapshots.json");
-    this->database().write(createTables);
+    if (!this->database().isReadOnly())
+        this->database().write(createTables);
     // The history itself stays in the damaged file set aside; a new one starts with empty tables.
     if (!ownDatabase_)
         sharedDatabase_.restoreWith(this, [] { return createTables; });
@@ -479,8 +523,9 @@ Task<void> RankSnapshotStore::load(std::stop_token token) {
         if (batches && !loaded_.done) {
             const bool moved = co_await inDatabase(
                 false,
-                [batches = std::move(*batches), path = legacyFile_, writes = writes_](QSqlDatabase& db) {
-                    if (!importBatches(db, *writes, batches))
+                [batches = std::move(*batches), path = legacyFile_,
+                 statements = statements_](QSqlDatabase& db) {
+                    if (!importBatches(db, *statements, batches))
                         return false;
                     QFile::remove(path);
                     return true;
@@ -514,8 +559,10 @@ Task<std::optional<RankSnapshotStore::Ranks>> RankSnapshotStore::record(std::vec
     }
     const Recorded recorded = co_await inDatabase(
         Recorded{},
-        [chart, batchTime, rows = std::move(rows), current, cutoff = cutoffSeconds(), writes = writes_](
-            QSqlDatabase& db) { return recordBatch(db, *writes, chart, batchTime, rows, current, cutoff); },
+        [chart, batchTime, rows = std::move(rows), current, cutoff = cutoffSeconds(),
+         statements = statements_](QSqlDatabase& db) {
+            return recordBatch(db, *statements, chart, batchTime, rows, current, cutoff);
+        },
         token);
 
     const QByteArray what =
@@ -536,6 +583,8 @@ Task<std::optional<RankSnapshotStore::Ranks>> RankSnapshotStore::record(std::vec
     case Decision::stored:
         qCInfo(logCache, "✓ 快照写入新批次 %s", what.constData());
         break;
+    case Decision::notKept: // the store logs that it is not being saved
+        break;
     }
     co_return recorded.baseline;
 }
@@ -548,11 +597,11 @@ Task<QHash<QString, std::vector<std::int64_t>>> RankSnapshotStore::rankHistory(Q
     co_await runOnce(loaded_, &RankSnapshotStore::load, token);
     co_return co_await inDatabase(
         Series{},
-        [chart = ChartKey{regionCode, rawValue(feed), genreId}](QSqlDatabase& db) {
+        [chart = ChartKey{regionCode, rawValue(feed), genreId}, statements = statements_](QSqlDatabase& db) {
             Series series;
             QSqlQuery batches =
                 chartQuery(db, QStringLiteral("SELECT rows"), chart, QStringLiteral(" ORDER BY time"));
-            if (!execOrLog(batches, "reading the rank history"))
+            if (!statements->read(batches))
                 return series;
             while (batches.next())
                 for (Row& row : decodeRows(batches.value(0).toByteArray()).value_or(Rows{}))
@@ -564,17 +613,24 @@ Task<QHash<QString, std::vector<std::int64_t>>> RankSnapshotStore::rankHistory(Q
 
 Task<qint64> RankSnapshotStore::byteSize(std::stop_token token) {
     co_await runOnce(loaded_, &RankSnapshotStore::load, token);
-    co_return co_await inDatabase(qint64{0}, historyPageBytes, token);
+    co_return co_await inDatabase(
+        qint64{0}, [statements = statements_](QSqlDatabase& db) { return historyPageBytes(db, *statements); },
+        token);
 }
 
 Task<qint64> RankSnapshotStore::entryCount(std::stop_token token) {
     co_await runOnce(loaded_, &RankSnapshotStore::load, token);
     co_await runOnce(counted_, &RankSnapshotStore::countOlderBatches, token);
-    co_return co_await inDatabase(qint64{0}, countedEntries, token);
+    co_return co_await inDatabase(
+        qint64{0}, [statements = statements_](QSqlDatabase& db) { return countedEntries(db, *statements); },
+        token);
 }
 
 Task<void> RankSnapshotStore::countOlderBatches(std::stop_token token) {
-    while (co_await inDatabase(false, countSomeOlderBatches, token)) {
+    const auto countSome = [statements = statements_](QSqlDatabase& db) {
+        return countSomeOlderBatches(db, *statements);
+    };
+    while (co_await inDatabase(false, countSome, token)) {
     }
 }
 
@@ -582,8 +638,8 @@ Task<void> RankSnapshotStore::clear(std::stop_token token) {
     loaded_.done = true;
     co_await inDatabase(
         true,
-        [path = legacyFile_, writes = writes_](QSqlDatabase& db) {
-            if (dropAndCreateTables(db, *writes)) {
+        [path = legacyFile_, statements = statements_](QSqlDatabase& db) {
+            if (dropAndCreateTables(db, *statements)) {
                 // The freed pages go back to the file system, not only to the database's free list.
                 QSqlQuery vacuum(db);
                 vacuum.prepare(QStringLiteral("VACUUM"));
@@ -604,8 +660,8 @@ Task<void> RankSnapshotStore::applyHistoryDays(std::int64_t days, std::stop_toke
     co_await runOnce(loaded_, &RankSnapshotStore::load, token);
     co_await inDatabase(
         true,
-        [cutoff = cutoffSeconds(), writes = writes_](QSqlDatabase& db) {
-            pruneBefore(db, *writes, cutoff);
+        [cutoff = cutoffSeconds(), statements = statements_](QSqlDatabase& db) {
+            pruneBefore(db, *statements, cutoff);
             return true;
         },
         token);

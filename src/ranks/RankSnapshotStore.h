@@ -89,7 +89,7 @@ public:
     static QByteArray encodeRows(const std::vector<Row>& rows);
     static std::optional<std::vector<Row>> decodeRows(const QByteArray& bytes);
 
-    class Writes;
+    class Statements;
 
 private:
     // Work run once, for the first caller that needs it; the later ones wait for the same run.
@@ -111,7 +111,7 @@ private:
 
     Database& sharedDatabase_;
     std::unique_ptr<Database> ownDatabase_; // in memory, when the program's database is closed
-    std::shared_ptr<Writes> writes_;
+    std::shared_ptr<Statements> statements_;
     RankHistoryRetentionSetting& retention_;
     QString legacyFile_;
 

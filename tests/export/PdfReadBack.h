@@ -84,6 +84,14 @@ inline std::vector<PdfPageWords> readWords(const QString& path) {
 
 // Copied text without its spaces and direction marks, with Arabic's presentation forms read as its letters:
 // what a search compares.
+// The first word on the page that reads `text`, with its box; none when there is none.
+inline const PdfWord* findWord(const PdfPageWords& page, const QString& text) {
+    for (const PdfWord& word : page.words)
+        if (word.text == text)
+            return &word;
+    return nullptr;
+}
+
 inline QString comparable(QString text) {
     static const QRegularExpression ignored(
         QStringLiteral("[\\s\\x{200e}\\x{200f}\\x{202a}-\\x{202e}\\x{2066}-\\x{2069}]"));

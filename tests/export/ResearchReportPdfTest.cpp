@@ -290,6 +290,48 @@ TEST(ResearchReportPdf, theChartsAndVerdictsAreLabelledInEveryScript) {
     LanguageBundle::shared().setActiveCode(QStringLiteral("en"));
 }
 
+// In a right-to-left language the pages are the mirror image of the left-to-right ones: the page number
+// at the left, the readings table's axis names at the right under their heading; the model's words keep
+// their own order beside an Arabic label ("6 weeks", not "weeks 6").
+TEST(ResearchReportPdf, aRightToLeftReportIsTheMirrorImage) {
+    MissionReport report = fullReport();
+    report.charter->naming.timeline = QStringLiteral("6 weeks to 1.0, solo");
+    for (const char* language : {"en", "ar"}) {
+        LanguageBundle::shared().setActiveCode(QString::fromLatin1(language));
+        const bool mirrored = language == std::string_view("ar");
+        const QString path = test::writeSample(
+            ResearchReportPdf::render(QStringLiteral("p"), QStringLiteral("us"), report, now),
+            QStringLiteral("research-direction-%1.pdf").arg(QString::fromLatin1(language)));
+        const std::vector<test::PdfPageWords> pages = readWords(path);
+        ASSERT_GT(pages.size(), 2u) << language;
+        const qreal middle = pages[1].size.width() / 2;
+        const test::PdfWord* number = test::findWord(pages[1], QStringLiteral("2"));
+        ASSERT_TRUE(number) << language;
+        EXPECT_EQ(number->box.center().x() < middle, mirrored) << language << ": the page number";
+        bool sawAxis = false;
+        bool sawTimeline = false;
+        for (const test::PdfPageWords& page : pages) {
+            for (const test::PdfWord& word : page.words) {
+                // "Sync" names an axis in the readings table, and a point of the radar that stays put.
+                if (word.text == u"Offline" && word.box.center().y() > 0) {
+                    const bool right = word.box.center().x() > middle;
+                    sawAxis = sawAxis || right == mirrored;
+                }
+            }
+            const test::PdfWord* weeks = test::findWord(page, QStringLiteral("weeks"));
+            for (const test::PdfWord& six : page.words)
+                if (weeks && six.text == u"6" &&
+                    std::abs(six.box.center().y() - weeks->box.center().y()) < 4) {
+                    sawTimeline = true;
+                    EXPECT_LT(six.box.left(), weeks->box.left()) << language << ": 6 weeks";
+                }
+        }
+        EXPECT_TRUE(sawAxis) << language << ": an axis name on the leading side";
+        EXPECT_TRUE(sawTimeline) << language;
+    }
+    LanguageBundle::shared().setActiveCode(QStringLiteral("en"));
+}
+
 TEST(ResearchReportPdf, aReportWithNothingAfterTheCoverIsOnePage) {
     MissionReport report;
     report.title = QStringLiteral("Empty");

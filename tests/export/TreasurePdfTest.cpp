@@ -2,6 +2,7 @@
 #include "export/treasure/TreasurePdf.h"
 
 #include "PdfReadBack.h"
+#include "graphics/chart/QuadrantChartGeometry.h"
 #include "language/Localized.h"
 #include "platform/TavlinOnlineLinks.h"
 #include "tests/support/RunTask.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string_view>
 
@@ -125,6 +127,46 @@ TEST(TreasurePdf, theGenreAndTheRegionCountsAreTheLanguagesOwn) {
     LanguageBundle::shared().setActiveCode(QStringLiteral("en"));
 }
 
+// In a right-to-left language the pages are the mirror image of the left-to-right ones: the page number
+// at the left and the running title at the right, the overview's figures from the right (regions first).
+TEST(TreasurePdf, aRightToLeftReportIsTheMirrorImage) {
+    const TreasureReport sample = report(3, 2);
+    for (const char* language : {"en", "ar"}) {
+        LanguageBundle::shared().setActiveCode(QString::fromLatin1(language));
+        const bool mirrored = language == std::string_view("ar");
+        const QString path =
+            test::writeSample(TreasurePdf::render(sample, QImage()),
+                              QStringLiteral("treasure-direction-%1.pdf").arg(QString::fromLatin1(language)));
+        const std::vector<test::PdfPageWords> pages = readWords(path);
+        ASSERT_GT(pages.size(), 1u) << language;
+        const test::PdfPageWords& overview = pages[1];
+        const qreal middle = overview.size.width() / 2;
+        const test::PdfWord* number = test::findWord(overview, QStringLiteral("2"));
+        ASSERT_TRUE(number) << language;
+        EXPECT_EQ(number->box.center().x() < middle, mirrored) << language << ": the page number";
+        // The running title is every other word of the header's line.
+        int titleWords = 0;
+        for (const test::PdfWord& word : overview.words)
+            if (word.box.top() < number->box.bottom() && &word != number) {
+                ++titleWords;
+                EXPECT_EQ(word.box.center().x() > middle, mirrored) << language << ": the running title";
+            }
+        EXPECT_GT(titleWords, 0) << language;
+        // The figures' row under the title: the regions' count, then the reviews'.
+        const auto figure = [&](qint64 value) -> const test::PdfWord* {
+            for (const test::PdfWord& word : overview.words)
+                if (word.text == QString::number(value) && word.box.top() < number->box.bottom() + 120)
+                    return &word;
+            return nullptr;
+        };
+        const test::PdfWord* regions = figure(sample.regionCount);
+        const test::PdfWord* reviews = figure(sample.reviewCount);
+        ASSERT_TRUE(regions && reviews) << language;
+        EXPECT_EQ(regions->box.center().x() > reviews->box.center().x(), mirrored) << language;
+    }
+    LanguageBundle::shared().setActiveCode(QStringLiteral("en"));
+}
+
 // Every section of a long report, with its continued topics and download card, in the scripts that stretch
 // a page most: no word over another or off its page where poppler reads words.
 TEST(TreasurePdf, aLongReportIsWholeInEveryScript) {
@@ -185,6 +227,34 @@ TEST(TreasurePdf, everySectionIsReadableInOrderWithoutOverlapsAndTheCodeScans) {
     ASSERT_FALSE(codes.isEmpty());
     for (const QString& code : codes)
         EXPECT_EQ(code, storePage.toString());
+}
+
+// The page draws the quadrant on the screen's scale: its axis marks are those the screen shows for the same
+// tags, an absurd delta among them.
+TEST(TreasurePdf, theQuadrantChartHasTheScreensScale) {
+    const TreasureReport source = report(6, 1);
+    const auto pages =
+        readWords(test::writeSample(TreasurePdf::render(source, QImage()), QStringLiteral("quadrant.pdf")));
+    ASSERT_GT(pages.size(), 1u);
+    const auto scale = QuadrantChartScale::make(quadrantChartPoints(source.tags), 1);
+    QStringList expected;
+    for (const double value : axisValues(0, scale.xMax))
+        expected << percentAxisLabel(value);
+    for (const double value : axisValues(scale.yMin, scale.yMax))
+        expected << deltaAxisLabel(value);
+    const auto& words = pages[1].words;
+    const auto heading = std::find_if(words.begin(), words.end(),
+                                      [](const test::PdfWord& word) { return word.text == u"QUADRANTS"; });
+    ASSERT_NE(heading, words.end());
+    static const QRegularExpression mark(QStringLiteral("^[+-]?\\d+(\\.\\d)?%?$"));
+    QStringList marks;
+    for (const test::PdfWord& word : words)
+        if (word.box.top() > heading->box.bottom() && word.box.top() < heading->box.bottom() + 232 &&
+            mark.match(word.text).hasMatch())
+            marks << word.text;
+    expected.sort();
+    marks.sort();
+    EXPECT_EQ(marks, expected);
 }
 
 TEST(TreasurePdf, aBuildWithoutAStorePagePrintsNoCodeAndNoDownloadCard) {

@@ -47,6 +47,8 @@ TEST(QuadrantChartGeometry, BubblesRulesAndTaps) {
     const auto zoomed = QuadrantChartScale::make({{0.4, 0}}, 3);
     EXPECT_DOUBLE_EQ(zoomed.medianRule(40), zoomed.xMax) << "a median beyond the range sits on the edge";
     EXPECT_DOUBLE_EQ(zoomed.medianRule(10), 10);
+    EXPECT_DOUBLE_EQ(zoomed.medianRule(-5), 0)
+        << "a median below zero, as a damaged file may hold, sits on the left edge";
 
     const QRectF plot(0, 0, 460, 200);
     const std::vector<QuadrantChartPoint> points{{0.1, 0}, {0.3, 0}, {0.1, 0}};

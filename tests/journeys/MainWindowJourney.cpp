@@ -120,7 +120,7 @@ TEST(MainWindowJourney, TellsWhatBecameOfTheSavedData) {
         test::drainEvents();
         runDeferredDeletes(); // the header and sidebar of the language before
         test::drainEvents();
-        EXPECT_EQ(failing->message(), StorageNotices::bannerText(SaveFailure::other));
+        EXPECT_EQ(failing->message(), StorageNotices::bannerText(SaveFailure::other, {}));
         journey.screenshot(QStringLiteral("storage-failing-") + QString::fromLatin1(code));
     }
     journey.language().select(QStringLiteral("en"));

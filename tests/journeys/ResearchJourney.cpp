@@ -293,7 +293,7 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
     ASSERT_TRUE(draft.open(QIODevice::ReadOnly));
     const QString markdown = QString::fromUtf8(draft.readAll());
     EXPECT_TRUE(markdown.contains(QStringLiteral("A budget planner for students who share a flat")));
-    EXPECT_TRUE(markdown.contains(locked[0].name));
+    EXPECT_TRUE(markdown.contains(AppNameFormatter::displayName(locked[0].name)));
     auto* menu = journey.window().findChild<QMenu*>();
     ASSERT_NE(menu, nullptr) << "the draft is offered to share";
     menu->close();

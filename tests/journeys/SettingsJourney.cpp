@@ -10,9 +10,11 @@
 #include "platform/Hosts.h"
 #include "platform/HttpClient.h"
 #include "platform/TavlinOnlineLinks.h"
+#include "research/model/MissionHistoryEntry.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/ScriptedInAppStore.h"
 #include "tests/support/standins/StandInServer.h"
+#include "treasure/TreasureReport.h"
 #include "ui/kit/Sheet.h"
 #include "ui/kit/Switch.h"
 #include "ui/kit/Text.h"
@@ -167,7 +169,14 @@ TEST(SettingsJourney, CachesRequestsSharingAndTheTipJar) {
     ASSERT_GT(before.value(CacheCategory::charts).bytes, 0);
     journey.screenshotsInEveryLook(QStringLiteral("settings-caches"));
 
-    // Cancelling deletes nothing; clearing empties only the chosen category.
+    // Cancelling deletes nothing; clearing empties only the chosen category. A question answered is hidden
+    // before it goes, so the one asked is the one shown.
+    const auto alert = [&window]() -> QWidget* {
+        for (QWidget* shown : window.findChildren<QWidget*>(QStringLiteral("alert")))
+            if (shown->isVisible())
+                return shown;
+        return nullptr;
+    };
     journey.find<QAbstractButton>(QStringLiteral("clear-charts"))->click();
     ASSERT_NE(window.findChild<QWidget*>(QStringLiteral("alert")), nullptr);
     journey.screenshot(QStringLiteral("settings-clear-confirm"));
@@ -175,7 +184,8 @@ TEST(SettingsJourney, CachesRequestsSharingAndTheTipJar) {
     test::drainEvents();
     EXPECT_EQ(cache->shown().usages.value(CacheCategory::charts), before.value(CacheCategory::charts));
     journey.find<QAbstractButton>(QStringLiteral("clear-charts"))->click();
-    auto buttons = window.findChild<QWidget*>(QStringLiteral("alert"))->findChildren<QAbstractButton*>();
+    ASSERT_NE(alert(), nullptr);
+    auto buttons = alert()->findChildren<QAbstractButton*>();
     auto clear = std::find_if(buttons.begin(), buttons.end(),
                               [](QAbstractButton* b) { return b->accessibleName() == u"Clear"; });
     ASSERT_NE(clear, buttons.end());
@@ -184,6 +194,38 @@ TEST(SettingsJourney, CachesRequestsSharingAndTheTipJar) {
         spinUntil([&] { return cache->shown().usages.value(CacheCategory::charts).bytes == 0; }, 10000));
     EXPECT_EQ(window.findChild<SettingsView*>()->toast(), QStringLiteral("Cache cleared"));
     EXPECT_EQ(cache->shown().usages.value(CacheCategory::icons), before.value(CacheCategory::icons));
+
+    // Clearing everything says which saved reports go with it, in the interface language.
+    for (const char* prompt : {"a calm habit tracker", "a budget planner"}) {
+        MissionHistoryEntry mission;
+        mission.prompt = QString::fromLatin1(prompt);
+        journey.appServices().missionHistory.save(mission);
+    }
+    TreasureReport report;
+    report.reviewCount = 1;
+    journey.appServices().treasureCache.store(
+        {{QStringLiteral("r1"), QStringLiteral("us"), 2, QStringLiteral("Crashes"),
+          QStringLiteral("On launch"), QStringLiteral("2.0"), std::nullopt}},
+        report, 42, QStringLiteral("us"), TreasureScanMode::standard);
+    for (const char* code : {"en", "ar", "ja"}) {
+        ASSERT_TRUE(spinUntil([&] { return alert() == nullptr; })) << "the question before has gone";
+        journey.language().select(QString::fromLatin1(code));
+        test::drainEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto* shownCache = window.findChild<CacheSettingsSection*>();
+        ASSERT_NE(shownCache, nullptr);
+        shownCache->confirmClear(std::nullopt);
+        ASSERT_TRUE(spinUntil([&] { return alert() != nullptr; }));
+        EXPECT_TRUE(shows(alert(), CacheSettingsSection::confirmationText({.research = 2, .review = 1})));
+        EXPECT_EQ(test::cutTexts(alert()), QStringList()) << code;
+        journey.screenshot(QStringLiteral("settings-clear-all-confirm-") + QString::fromLatin1(code));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        test::drainEvents();
+    }
+    journey.language().select(QStringLiteral("en"));
+    test::drainEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    cache = window.findChild<CacheSettingsSection*>();
 
     // The request preferences and crowd sharing are stored at once.
     auto* concurrency = journey.find<QComboBox>(QStringLiteral("concurrencyPicker"));

@@ -168,9 +168,11 @@ TEST_F(TodaysRadarJourney, TheBoardShowsMoversRefreshesAndExportsTheBrief) {
     QFile brief(QDir(folder).filePath(briefs.front()));
     ASSERT_TRUE(brief.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(brief.readAll()), page->briefMarkdown());
-    // It names the brief's file and opens under the button that asked for it.
+    // It names the brief's file and opens under the button that asked for it, a small gap below it.
     EXPECT_EQ(share->actions().front()->text(), briefs.front());
-    EXPECT_NEAR(share->pos().y(), exportButton->mapToGlobal(QPoint(0, exportButton->height())).y(), 2);
+    const int buttonBottom = exportButton->mapToGlobal(QPoint(0, exportButton->height())).y();
+    EXPECT_GE(share->pos().y(), buttonBottom);
+    EXPECT_LE(share->pos().y(), buttonBottom + 6);
     EXPECT_TRUE(share->grab().save(QStringLiteral(TAVLIN_SCREENS_DIR "/radar-share-menu.png"), "PNG"));
     share->close();
 

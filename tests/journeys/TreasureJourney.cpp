@@ -152,7 +152,9 @@ TEST(TreasureJourney, ScansStopsEarlyAndExploresTheReport) {
 
     // The saved report opens on its first review's storefront, exactly as saved; another storefront
     // rebuilds it from the saved reviews of that storefront alone, keeping the saved date.
-    EXPECT_EQ(view->model().customRegionCode(), QStringLiteral("mx"));
+    ASSERT_FALSE(report.reviews.empty());
+    const QString opened = report.reviews.front().regionCode;
+    EXPECT_EQ(view->model().customRegionCode(), opened);
     const auto rebuiltFor = [&](const char* code) {
         shown<kit::FilterChipView>(journey, QStringLiteral("regionChip-") + QLatin1StringView(code))->click();
         return spinUntil(
@@ -165,6 +167,9 @@ TEST(TreasureJourney, ScansStopsEarlyAndExploresTheReport) {
             },
             30000);
     };
+    // Each storefront in turn, the one it opened on after the other, ending on the Spanish reviews.
+    if (opened == u"us")
+        ASSERT_TRUE(rebuiltFor("mx"));
     ASSERT_TRUE(rebuiltFor("us"));
     EXPECT_EQ(view->model().report()->generatedAt, report.generatedAt) << "a saved report keeps its date";
     journey.screenshotsInEveryLook(QStringLiteral("treasure-report-us"));

@@ -1,21 +1,28 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "platform/Defaults.h"
 
+#include "core/Offload.h"
+#include "core/TaskScope.h"
 #include "platform/Database.h"
 #include "platform/StorageStatus.h"
+#include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/RunTask.h"
 #include "tests/support/TestHome.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTest>
 #include <QUuid>
+#include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <limits>
+#include <thread>
 
 using namespace tavlin;
 
@@ -263,4 +270,68 @@ TEST(Database, WhileNoneCanBeOpenedEverySaveIsReportedAsFailed) {
     EXPECT_TRUE(storage.isFailing());
     EXPECT_FALSE(test::runTask(defaults.setBytesWhenSaved(QStringLiteral("k"), "v")));
     EXPECT_FALSE(defaults.contains(QStringLiteral("k")));
+}
+
+// A database the user made read-only stays so: what it holds is read, and saves are refused.
+TEST(Database, AFileMadeReadOnlyIsNotMadeWritable) {
+    const QString path = freshPath();
+    fillDatabase(path);
+    StorageStatus storage;
+    QSignalSpy failed(&storage, &StorageStatus::saveFailed);
+    {
+        test::ReadOnlyFolder locked(QFileInfo(path).path());
+        Database database(path, storage);
+        EXPECT_EQ(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser), QFile::ReadOwner);
+        Defaults defaults(database);
+        EXPECT_TRUE(defaults.contains(QStringLiteral("key.0")));
+        defaults.setText(QStringLiteral("key.0"), QStringLiteral("changed"));
+        defaults.flush();
+        EXPECT_TRUE(failed.wait(2000) || failed.count() > 0);
+    }
+}
+
+namespace {
+
+// A database whose whole-file check takes a while: rows that each fill a page, without constraints, so
+// that the check is one long reading of the file.
+void fillWithLargeRows(Database& database, int rows) {
+    database.runNow([rows](QSqlDatabase& db) {
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE large (id INTEGER, bytes BLOB)")));
+        ASSERT_TRUE(
+            query.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                      "WHERE i < %1) INSERT INTO large SELECT i, randomblob(2400) FROM n")
+                           .arg(rows)));
+        ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
+    });
+}
+
+// How long the work left on the pool takes to end.
+std::chrono::milliseconds poolEnds() {
+    const auto start = std::chrono::steady_clock::now();
+    workerPool().waitForDone();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+}
+
+} // namespace
+
+// A stop reaches the whole-file check in the middle of its reading, so that a quit does not wait for it.
+TEST(Database, AStoppedWholeFileCheckEndsAtOnce) {
+    StorageStatus storage;
+    Database database(freshPath(), storage);
+    fillWithLargeRows(database, 40'000);
+    database.flush();
+    TaskScope scope;
+    auto whole = std::chrono::milliseconds::max();
+    for (int round = 0; round < 3; ++round) {
+        scope.spawn([&](std::stop_token token) { return database.checkWholeFile(token); });
+        whole = std::min(whole, poolEnds());
+        test::drainEvents();
+    }
+
+    scope.spawn([&](std::stop_token token) { return database.checkWholeFile(token); });
+    std::this_thread::sleep_for(whole / 4);
+    scope.stop();
+    const auto ended = poolEnds();
+    EXPECT_LT(ended, whole / 8) << "a whole check takes " << whole.count() << " ms";
 }

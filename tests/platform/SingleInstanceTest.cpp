@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace tavlin;
@@ -53,4 +54,21 @@ TEST(SingleInstance, CrashedRunIsTakenOver) {
     EXPECT_EQ(test::runTask(next.claim({})), Role::primary);
     EXPECT_EQ(test::runTask(SingleInstance(path).claim({})), Role::secondary);
     EXPECT_TRUE(test::spinUntil([&] { return activations == 1; }));
+}
+
+// A launch while the first instance quits, answering no more but not yet done with its files, waits for
+// it to end and then takes its place.
+TEST(SingleInstance, ALaunchWhileTheFirstQuitsTakesOverOnceItHasEnded) {
+    const QString path = socketPath("quitting.socket");
+    auto first = std::make_unique<SingleInstance>(path);
+    ASSERT_EQ(test::runTask(first->claim({})), Role::primary);
+    first->stopAnswering();
+    bool firstEnded = false;
+    QTimer::singleShot(600, [&] {
+        first.reset();
+        firstEnded = true;
+    });
+    SingleInstance next(path);
+    EXPECT_EQ(test::runTask(next.claim({})), Role::primary);
+    EXPECT_TRUE(firstEnded);
 }

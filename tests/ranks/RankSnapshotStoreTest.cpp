@@ -8,14 +8,18 @@
 #include "ranks/RankHistoryRetentionSetting.h"
 #include "tests/ranks/OlderRankHistory.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/RunTask.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace tavlin;
 using namespace std::chrono_literals;
@@ -342,4 +346,68 @@ TEST_F(RankSnapshotStoreTest, AnOlderHistoryIsCountedWhileOtherRequestsAreAnswer
     EXPECT_EQ(counted.take(), queryNumber(QStringLiteral("SELECT sum(rowCount) FROM rank_batches")));
     EXPECT_LT(counted.take(), olderBatches * 100);
     expectFiguresOfTheWholeTable(*store);
+}
+
+namespace {
+
+std::atomic<int> readFailuresLogged{0};
+
+void countReadFailures(QtMsgType, const QMessageLogContext&, const QString& message) {
+    if (message.contains(QStringLiteral("reading the rank history failed")))
+        ++readFailuresLogged;
+}
+
+} // namespace
+
+// A history that cannot be read or written is logged once a run, and nothing is tried that cannot succeed:
+// a read-only database prunes nothing before each batch, as a chart that has not changed needs no write.
+TEST_F(RankSnapshotStoreTest, AHistoryThatCannotBeUsedIsLoggedOnceAndNotTriedOverAndOver) {
+    struct Case {
+        const char* what;
+        bool readOnly;
+        int readFailures;
+        bool savesFail;
+    };
+    const Case cases[] = {
+        {"a read-only database", true, 0, false},
+        {"tables of another shape", false, 1, true},
+    };
+    const auto unchanged = chart({"a", "b", "c"});
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        reopenDatabase();
+        database->runNow([](QSqlDatabase& db) {
+            QSqlQuery query(db);
+            query.exec(QStringLiteral("DROP TABLE IF EXISTS rank_batches"));
+            query.exec(QStringLiteral("DROP TABLE IF EXISTS rank_totals"));
+        });
+        if (test.readOnly) {
+            record(*open(), unchanged, start.addDays(-400)); // long expired
+        } else {
+            database->runNow([](QSqlDatabase& db) {
+                QSqlQuery(QStringLiteral("CREATE TABLE rank_batches (chart TEXT, payload BLOB)"), db);
+            });
+        }
+        std::optional<test::ReadOnlyFolder> locked;
+        if (test.readOnly) {
+            database.reset();
+            locked.emplace(dir.path());
+            reopenDatabase();
+            ASSERT_TRUE(database->isReadOnly());
+        }
+        QSignalSpy failed(&storage, &StorageStatus::saveFailed);
+        readFailuresLogged = 0;
+        const QtMessageHandler previous = qInstallMessageHandler(countReadFailures);
+        {
+            auto store = open();
+            for (int batch = 1; batch <= 10; ++batch) {
+                record(*store, unchanged, start.addSecs(600 * batch));
+                test::runTask(store->rankHistory(QStringLiteral("us"), ChartFeed::free, 0));
+            }
+        }
+        qInstallMessageHandler(previous);
+        test::drainEvents();
+        EXPECT_EQ(readFailuresLogged, test.readFailures);
+        EXPECT_EQ(failed.count() > 0, test.savesFail);
+    }
 }

@@ -78,15 +78,17 @@ class PlantedTopicsTest : public TreasureScanCoordinatorTest,
 
 } // namespace
 
-// The stand-in's customers praise the design often, complain about crashes often, ask now and then for
-// a dark mode in reviews of four or five stars, and now and then cannot log in or find the subscription
-// too dear.
+// The stand-in's customers of a game complain about its energy system often, praise its puzzles for having
+// no timer pressure, ask now and then for a dark mode in reviews of four or five stars, and now and then
+// meet a crash or cannot get into their account; in China they praise the design, complain of crashes
+// and find the subscription too dear.
 INSTANTIATE_TEST_SUITE_P(StandInStore, PlantedTopicsTest,
                          testing::Values(PlantedTopics{"us",
-                                                       {{u"beautiful design"_qs, TreasureQuadrant::moat},
-                                                        {u"crash"_qs, TreasureQuadrant::bleeding},
-                                                        {u"proper dark mode"_qs, TreasureQuadrant::gem},
-                                                        {u"lock account"_qs, TreasureQuadrant::noise}}},
+                                                       {{u"no timer pressure"_qs, TreasureQuadrant::moat},
+                                                        {u"energy"_qs, TreasureQuadrant::bleeding},
+                                                        {u"crash"_qs, TreasureQuadrant::noise},
+                                                        {u"dark mode"_qs, TreasureQuadrant::gem},
+                                                        {u"account"_qs, TreasureQuadrant::noise}}},
                                          PlantedTopics{"cn",
                                                        {{u"界面漂亮"_qs, TreasureQuadrant::moat},
                                                         {u"crash"_qs, TreasureQuadrant::bleeding},

@@ -180,9 +180,11 @@ void PdfCanvas::draw(TextLines& lines, std::size_t index, qreal x, qreal y) {
     if (mirrored_) {
         const qreal width = line.line.width();
         origin.setX(placedX(x, width / PdfText::unitsPerPoint) * PdfText::unitsPerPoint);
-        // Set from the left or the right: from the other side. In its own direction: as it is.
+        // Set from the left or the right: from the other side; a natural text from the leading side.
         const qreal room = std::max<qreal>(0, width - line.line.naturalTextWidth());
-        if (lines.align() == TextAlign::left)
+        const bool fromLeft = lines.align() == TextAlign::left ||
+                              (lines.align() == TextAlign::natural && !lines.isRightToLeft());
+        if (fromLeft)
             origin.rx() += room;
         else if (lines.align() == TextAlign::right)
             origin.rx() -= room;

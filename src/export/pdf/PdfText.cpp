@@ -230,6 +230,7 @@ TextLines TextBlock::layOutWith(const std::vector<bool>& plain, qreal width, qre
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     const bool rightToLeft = text_.isRightToLeft();
+    result.rightToLeft_ = rightToLeft;
     option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     switch (paragraph.align) {
     case TextAlign::natural:

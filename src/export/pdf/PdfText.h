@@ -20,8 +20,10 @@
 
 namespace tavlin {
 
-// natural: from the side the text's own direction starts on; left: from the left in any direction, for
-// pieces that do not mirror, such as a chart's labels beside their marks.
+// natural: in a left-to-right document from the side the text's own direction starts on, in a mirrored one
+// from its leading (right) side, the text still read in its own direction; left and right: from that side
+// of the box as laid out, the other side in a mirrored document; inside an unmirrored piece, such as a
+// chart's labels beside their marks, as they stand.
 enum class TextAlign { natural, left, right, centre };
 
 struct TextStyle {
@@ -64,8 +66,9 @@ public:
     };
 
     const std::vector<Line>& lines() const { return lines_; }
-    // How the paragraph is set in its box.
+    // How the paragraph is set in its box, and in which direction it reads.
     TextAlign align() const { return align_; }
+    bool isRightToLeft() const { return rightToLeft_; }
     qreal height() const; // ceil of the laid-out height, at least 0
     QTextLayout& layout() { return *layout_; }
 
@@ -74,6 +77,7 @@ private:
     std::shared_ptr<QTextLayout> layout_;
     std::vector<Line> lines_;
     TextAlign align_ = TextAlign::natural;
+    bool rightToLeft_ = false;
 };
 
 class TextBlock {

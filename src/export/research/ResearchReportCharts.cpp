@@ -53,6 +53,14 @@ QColor kanoInk(MissionKanoCategory category) {
     return PdfInk::secondary();
 }
 
+TextStyle opportunityAxisStyle() {
+    return TextStyle::of(7, QFont::DemiBold, true, PdfInk::tertiary(), 0, TextAlign::centre);
+}
+
+// The quadrant of each cell, in the order of OpportunityChartGeometry::cells().
+constexpr TreasureQuadrant opportunityCellOrder[] = {TreasureQuadrant::gem, TreasureQuadrant::moat,
+                                                     TreasureQuadrant::noise, TreasureQuadrant::bleeding};
+
 class ChartComposer {
 public:
     ChartComposer(PdfCanvas& canvas, PdfPageFlow& flow)
@@ -240,136 +248,22 @@ private:
         flow_.advance(8);
     }
 
+    // The opportunity quadrant on the screen's geometry, its card the plot.
     void drawOpportunityQuadrant(const MissionOpportunityChart& chart) {
         flow_.ensureRoom(628);
         eyebrow(flow_, textKey("Opportunity quadrant"));
         caption(flow_, "Bubble size = volume · color = treasure quadrant");
-        const QRectF card(92, y() + 8, 459.28, 520);
-        std::optional<PdfCanvas::Unmirrored> plot(std::in_place, canvas_,
-                                                  QRectF(left, card.top(), width, card.height() + 40));
-        porcelainCard(card, 10);
-        struct Tile {
-            QPointF origin;
-            TreasureQuadrant quadrant;
-            bool top, right;
-        };
-        const Tile tiles[] = {
-            {{card.left() + 3, card.top() + 3}, TreasureQuadrant::gem, true, false},
-            {{card.center().x() + 3, card.top() + 3}, TreasureQuadrant::moat, true, true},
-            {{card.left() + 3, card.center().y() + 3}, TreasureQuadrant::noise, false, false},
-            {{card.center().x() + 3, card.center().y() + 3}, TreasureQuadrant::bleeding, false, true},
-        };
-        const QSizeF tileSize(card.width() / 2 - 6, card.height() / 2 - 6);
-        for (const Tile& tile : tiles) {
-            const QRectF rect(tile.origin, tileSize);
-            const QColor ink = PdfInk::quadrant(tile.quadrant);
-            canvas_.fillRounded(rect, 6, PdfInk::withAlpha(ink, 0.05));
-            const TextBlock title(titleText(tile.quadrant),
-                                  TextStyle::of(8, QFont::DemiBold, true, PdfInk::withAlpha(ink, 0.72), 0,
-                                                tile.right ? TextAlign::right : TextAlign::left));
-            canvas_.draw(title, tile.right ? rect.left() : rect.left() + 8,
-                         tile.top ? rect.top() + 6 : rect.bottom() - 16, rect.width() - 8, 12);
-        }
-        QPainterPath guides;
-        guides.moveTo(card.center().x(), card.top() + 6);
-        guides.lineTo(card.center().x(), card.bottom() - 6);
-        guides.moveTo(card.left() + 6, card.center().y());
-        guides.lineTo(card.right() - 6, card.center().y());
-        QPen guide(PdfInk::guide(), 0.8);
-        guide.setDashPattern({3 / 0.8, 4 / 0.8});
-        canvas_.strokePath(guides, guide);
-        const TextStyle axisStyle =
-            TextStyle::of(7, QFont::DemiBold, true, PdfInk::tertiary(), 0, TextAlign::centre);
-        canvas_.draw(TextBlock(localized("Demand"), axisStyle), card.center().x() - 40, card.bottom() + 17,
-                     80, 10);
+        const OpportunityChartGeometry geometry{QRectF(92, y() + 8, 459.28, 520)};
+        const QRectF& card = geometry.plot;
         {
-            const TextBlock satisfaction(localized("Satisfaction"), axisStyle);
-            const QSizeF size = satisfaction.naturalSize();
-            // Left of the widest tick beside it, which some languages write longer than "High".
-            qreal widestTick = 0;
-            for (const double p : OpportunityChartGeometry::marks)
-                widestTick =
-                    std::max(widestTick, TextBlock(opportunityAxisLabel(p), axisStyle).naturalSize().width());
-            const qreal titleX = std::min<qreal>(50, left + 26 - widestTick - 2 - size.height() / 2);
-            QPainter& painter = canvas_.painter();
-            painter.save();
-            painter.translate(titleX, card.center().y());
-            painter.rotate(-90);
-            canvas_.draw(satisfaction, -size.width() / 2, -size.height() / 2, std::ceil(size.width()) + 2);
-            painter.restore();
+            const PdfCanvas::Unmirrored plot(canvas_, QRectF(left, card.top(), width, card.height() + 40));
+            porcelainCard(card, 10);
+            drawOpportunityTiles(geometry);
+            drawOpportunityGuides(geometry);
+            drawOpportunityAxisTitles(geometry);
+            drawOpportunityBubbles(chart, geometry);
+            drawOpportunityTicks(geometry);
         }
-        std::int64_t maxWeight = 1;
-        std::vector<std::int64_t> weights;
-        for (const auto& point : chart.points) {
-            maxWeight = std::max(maxWeight, point.weight);
-            weights.push_back(point.weight);
-        }
-        const std::vector<std::size_t> labelled = heaviestIndices(weights, 3);
-        // The labels go on after every bubble, so that no later bubble covers one.
-        struct LabelledBubble {
-            QString term;
-            qreal cx;
-            qreal cy;
-            qreal r;
-        };
-        std::vector<LabelledBubble> labels;
-        for (std::size_t index = 0; index < chart.points.size(); ++index) {
-            const MissionOpportunityChart::Point& point = chart.points[index];
-            const double share = std::clamp(static_cast<double>(std::max<std::int64_t>(point.weight, 0)) /
-                                                static_cast<double>(maxWeight),
-                                            0.0, 1.0);
-            const qreal r = 4.2 + 10.4 * std::sqrt(share);
-            const qreal cx =
-                std::min(std::max(card.left() + fraction(point.demand) * card.width(), card.left() + r + 2),
-                         card.right() - r - 2);
-            const qreal upper = card.top() + 22 + r;
-            const qreal lower = card.bottom() - 22 - r;
-            const qreal cy =
-                upper <= lower
-                    ? std::min(std::max(card.bottom() - fraction(point.satisfaction) * card.height(), upper),
-                               lower)
-                    : card.center().y();
-            const QColor ink = PdfInk::quadrant(point.quadrant);
-            const QRectF oval(cx - r, cy - r, 2 * r, 2 * r);
-            canvas_.fillEllipse(oval.translated(0, 1).adjusted(-0.5, -0.5, 0.5, 0.5),
-                                PdfInk::rgb(0, 0, 0, 0.05));
-            canvas_.fillEllipse(oval, PdfInk::white());
-            canvas_.fillEllipse(oval, PdfInk::withAlpha(ink, 0.12));
-            canvas_.strokeEllipse(oval, PdfInk::withAlpha(ink, 0.6), 0.9);
-            if (std::find(labelled.begin(), labelled.end(), index) != labelled.end())
-                labels.push_back({point.term, cx, cy, r});
-        }
-        for (const auto& [term, cx, cy, r] : labels) {
-            const TextBlock label(
-                cutWithEllipsis(term, 18, 17),
-                TextStyle::of(7.2, QFont::DemiBold, true, PdfInk::primary(), 0, TextAlign::centre));
-            const QSizeF size = label.naturalSize();
-            const qreal pw = std::min<qreal>(std::ceil(size.width()) + 14, 132);
-            const qreal px = std::min(std::max(cx - pw / 2, card.left() + 2), card.right() - pw - 2);
-            const qreal above = cy - r - 3 - 12.5;
-            const qreal below = std::min(cy + r + 3, card.bottom() - 20 - 12.5);
-            const qreal py = std::min(std::max(above >= card.top() + 22 ? above : below, card.top() + 22),
-                                      card.bottom() - 32.5);
-            const QRectF pill(px, py, pw, 12.5);
-            canvas_.fillRounded(pill, 6.25, PdfInk::rgb(255, 255, 255, 0.96));
-            canvas_.strokeRounded(pill, 6.25, PdfInk::hairline(), 0.6);
-            const TextBlock shown(elidedToLine(label.text(), label.paragraphStyle(), pw - 6),
-                                  label.paragraphStyle());
-            canvas_.draw(shown, px, py + (12.5 - std::min<qreal>(size.height(), 12.5)) / 2, pw, 12.5);
-        }
-        for (const double p : OpportunityChartGeometry::marks) {
-            const QString text = opportunityAxisLabel(p);
-            canvas_.draw(TextBlock(text, axisStyle), card.left() + p * card.width() - 20, card.bottom() + 4,
-                         40, 10);
-            TextStyle rightStyle = axisStyle;
-            rightStyle.align = TextAlign::right;
-            // Ending at the card, as wide as the language writes it ("Высокий"); the title keeps left of it.
-            const TextBlock tick(text, rightStyle);
-            const qreal tickWidth = std::max<qreal>(26, std::ceil(tick.naturalSize().width()) + 1);
-            canvas_.draw(tick, left + 26 - tickWidth, card.top() + (1 - p) * card.height() - 4, tickWidth,
-                         10);
-        }
-        plot.reset();
         flow_.setCursorY(card.bottom() + 32);
         std::vector<std::pair<QColor, QString>> legend;
         for (TreasureQuadrant q : {TreasureQuadrant::moat, TreasureQuadrant::bleeding, TreasureQuadrant::gem,
@@ -377,6 +271,132 @@ private:
             legend.emplace_back(PdfInk::quadrant(q), titleText(q));
         chartLegend(legend, 4);
         flow_.advance(16);
+    }
+
+    // A faint tile in each cell, titled at its outer corner.
+    void drawOpportunityTiles(const OpportunityChartGeometry& geometry) {
+        const std::vector<QRectF> cells = geometry.cells();
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const QRectF tile = cells[i].adjusted(3, 3, -3, -3);
+            const bool top = i < 2;
+            const bool right = i % 2 == 1;
+            const QColor ink = PdfInk::quadrant(opportunityCellOrder[i]);
+            canvas_.fillRounded(tile, 6, PdfInk::withAlpha(ink, 0.05));
+            const TextBlock title(titleText(opportunityCellOrder[i]),
+                                  TextStyle::of(8, QFont::DemiBold, true, PdfInk::withAlpha(ink, 0.72), 0,
+                                                right ? TextAlign::right : TextAlign::left));
+            canvas_.draw(title, right ? tile.left() : tile.left() + 8,
+                         top ? tile.top() + 6 : tile.bottom() - 16, tile.width() - 8, 12);
+        }
+    }
+
+    void drawOpportunityGuides(const OpportunityChartGeometry& geometry) {
+        const QRectF& card = geometry.plot;
+        const QPointF split =
+            geometry.position(OpportunityChartGeometry::split, OpportunityChartGeometry::split);
+        QPainterPath guides;
+        guides.moveTo(split.x(), card.top() + 6);
+        guides.lineTo(split.x(), card.bottom() - 6);
+        guides.moveTo(card.left() + 6, split.y());
+        guides.lineTo(card.right() - 6, split.y());
+        QPen guide(PdfInk::guide(), 0.8);
+        guide.setDashPattern({3 / 0.8, 4 / 0.8});
+        canvas_.strokePath(guides, guide);
+    }
+
+    void drawOpportunityAxisTitles(const OpportunityChartGeometry& geometry) {
+        const QRectF& card = geometry.plot;
+        canvas_.draw(TextBlock(localized("Demand"), opportunityAxisStyle()), card.center().x() - 40,
+                     card.bottom() + 17, 80, 10);
+        const TextBlock satisfaction(localized("Satisfaction"), opportunityAxisStyle());
+        const QSizeF size = satisfaction.naturalSize();
+        // Left of the widest tick beside it, which some languages write longer than "High".
+        qreal widestTick = 0;
+        for (const double p : OpportunityChartGeometry::marks)
+            widestTick = std::max(
+                widestTick, TextBlock(opportunityAxisLabel(p), opportunityAxisStyle()).naturalSize().width());
+        const qreal titleX = std::min<qreal>(50, left + 26 - widestTick - 2 - size.height() / 2);
+        QPainter& painter = canvas_.painter();
+        painter.save();
+        painter.translate(titleX, card.center().y());
+        painter.rotate(-90);
+        canvas_.draw(satisfaction, -size.width() / 2, -size.height() / 2, std::ceil(size.width()) + 2);
+        painter.restore();
+    }
+
+    // Every bubble in the stored order, then the names of the three heaviest over all of them, so that no
+    // later bubble covers one.
+    void drawOpportunityBubbles(const MissionOpportunityChart& chart,
+                                const OpportunityChartGeometry& geometry) {
+        std::vector<std::int64_t> weights;
+        weights.reserve(chart.points.size());
+        for (const auto& point : chart.points)
+            weights.push_back(point.weight);
+        const std::int64_t heaviest = heaviestWeight(weights);
+        std::vector<QRectF> ovals;
+        for (const auto& point : chart.points) {
+            const qreal r = opportunityBubbleDiameter(point.weight, heaviest, false) / 2;
+            const QPointF centre =
+                keptOnCard(geometry.plot, geometry.position(point.demand, point.satisfaction), r);
+            ovals.emplace_back(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
+            drawOpportunityBubble(ovals.back(), PdfInk::quadrant(point.quadrant));
+        }
+        const std::vector<std::size_t> labelled = heaviestIndices(weights, 3);
+        for (std::size_t index = 0; index < chart.points.size(); ++index)
+            if (std::find(labelled.begin(), labelled.end(), index) != labelled.end())
+                drawOpportunityLabel(chart.points[index].term, ovals[index], geometry);
+    }
+
+    // A bubble stays whole on the card and clear of the tile titles along its top and bottom.
+    static QPointF keptOnCard(const QRectF& card, QPointF centre, qreal r) {
+        const qreal x = std::min(std::max(centre.x(), card.left() + r + 2), card.right() - r - 2);
+        const qreal upper = card.top() + 22 + r;
+        const qreal lower = card.bottom() - 22 - r;
+        const qreal y = upper <= lower ? std::min(std::max(centre.y(), upper), lower) : card.center().y();
+        return {x, y};
+    }
+
+    void drawOpportunityBubble(const QRectF& oval, const QColor& ink) {
+        canvas_.fillEllipse(oval.translated(0, 1).adjusted(-0.5, -0.5, 0.5, 0.5), PdfInk::rgb(0, 0, 0, 0.05));
+        canvas_.fillEllipse(oval, PdfInk::white());
+        canvas_.fillEllipse(oval, PdfInk::withAlpha(ink, 0.12));
+        canvas_.strokeEllipse(oval, PdfInk::withAlpha(ink, 0.6), 0.9);
+    }
+
+    // A pill where the geometry puts a bubble's label, on the card and clear of the tile titles.
+    void drawOpportunityLabel(const QString& term, const QRectF& oval,
+                              const OpportunityChartGeometry& geometry) {
+        const QRectF& card = geometry.plot;
+        const TextBlock label(
+            cutWithEllipsis(term, 18, 17),
+            TextStyle::of(7.2, QFont::DemiBold, true, PdfInk::primary(), 0, TextAlign::centre));
+        const QSizeF size = label.naturalSize();
+        const qreal pw = std::min<qreal>(std::ceil(size.width()) + 14, 132);
+        const QPointF centre = geometry.labelCentre(oval.center(), oval.width());
+        const qreal px = std::min(std::max(centre.x() - pw / 2, card.left() + 2), card.right() - pw - 2);
+        const qreal py = std::min(std::max(centre.y() - 12.5 / 2, card.top() + 22), card.bottom() - 32.5);
+        const QRectF pill(px, py, pw, 12.5);
+        canvas_.fillRounded(pill, 6.25, PdfInk::rgb(255, 255, 255, 0.96));
+        canvas_.strokeRounded(pill, 6.25, PdfInk::hairline(), 0.6);
+        const TextBlock shown(elidedToLine(label.text(), label.paragraphStyle(), pw - 6),
+                              label.paragraphStyle());
+        canvas_.draw(shown, px, py + (12.5 - std::min<qreal>(size.height(), 12.5)) / 2, pw, 12.5);
+    }
+
+    // "Low", "Mid" and "High" under the card and left of it, at the values they mark.
+    void drawOpportunityTicks(const OpportunityChartGeometry& geometry) {
+        TextStyle rightStyle = opportunityAxisStyle();
+        rightStyle.align = TextAlign::right;
+        for (const double p : OpportunityChartGeometry::marks) {
+            const QString text = opportunityAxisLabel(p);
+            const QPointF at = geometry.position(p, p);
+            canvas_.draw(TextBlock(text, opportunityAxisStyle()), at.x() - 20, geometry.plot.bottom() + 4, 40,
+                         10);
+            // Ending at the card, as wide as the language writes it ("Высокий"); the title keeps left of it.
+            const TextBlock tick(text, rightStyle);
+            const qreal tickWidth = std::max<qreal>(26, std::ceil(tick.naturalSize().width()) + 1);
+            canvas_.draw(tick, left + 26 - tickWidth, at.y() - 4, tickWidth, 10);
+        }
     }
 
     void drawKanoAxes(const QRectF& rect) {

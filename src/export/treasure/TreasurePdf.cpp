@@ -10,6 +10,7 @@
 #include "export/pdf/PdfInk.h"
 #include "export/pdf/PdfPageFlow.h"
 #include "graphics/BidiText.h"
+#include "graphics/chart/QuadrantChartGeometry.h"
 #include "graphics/wordcloud/WordCloudLayout.h"
 #include "language/LanguageBundle.h"
 #include "language/Localized.h"
@@ -31,7 +32,6 @@ using Flow = PdfPageFlow;
 constexpr qreal left = Flow::left;
 constexpr qreal width = Flow::contentWidth;
 constexpr int reviewsPerTag = 8;
-constexpr qreal deltaLimit = 4; // rating deltas beyond this are outside data, not ratings
 
 QString stars(qint64 filled) {
     const qint64 count = std::clamp<qint64>(filled, 0, 5);
@@ -280,115 +280,95 @@ private:
         flow_.advance(18);
     }
 
-    // Quadrant chart.
+    // Quadrant chart: the screen's scale, rules and bubble sizes on the page, unzoomed.
+    struct Bubble {
+        const TreasureTag* tag;
+        QPointF centre;
+        qreal radius;
+        QRectF circle() const { return {centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius}; }
+    };
+
     void drawQuadrantChart(const QRectF& rect) {
         if (rect.height() <= 120)
             return;
         const PdfCanvas::Unmirrored chart(canvas_, rect);
-        const auto& tags = report_.tags;
         const QRectF plot(rect.left() + 26, rect.top() + 4, rect.width() - 30, rect.height() - 19);
-        double largest = 0;
-        double lowest = 0;
-        double highest = 0;
-        for (std::size_t i = 0; i < tags.size(); ++i) {
-            const double delta = std::clamp(finiteOr(tags[i].ratingDelta), -deltaLimit, deltaLimit);
-            largest = std::max(largest, rate(tags[i].mentionRate));
-            lowest = i == 0 ? delta : std::min(lowest, delta);
-            highest = i == 0 ? delta : std::max(highest, delta);
-        }
-        double t = largest * 100 * 1.15;
-        double step = 20;
-        if (t < 1)
-            t = 1;
-        if (t <= 12)
-            step = 2;
-        else if (t <= 30)
-            step = 5;
-        else if (t <= 60)
-            step = 10;
-        const double xMax = step * std::ceil(t / step);
-        const int xTicks = static_cast<int>(std::lround(xMax / step));
-        const double lo = tags.empty() ? -0.55 : lowest * 1.1;
-        const double yMin = std::floor(std::min(lo, -0.5) * 2) * 0.5;
-        const double yMax = tags.empty() ? 1.0 : std::ceil(std::max(highest * 1.1, 0.5) * 2) * 0.5;
-        double yRange = yMax - yMin;
-        if (yRange <= 0.5)
-            yRange = 0.5;
-        const int yTicks = static_cast<int>(std::lround(yRange * 2));
-        auto mapX = [&](double value) { return plot.left() + plot.width() * (value / xMax); };
-        auto mapY = [&](double value) { return plot.bottom() - plot.height() * ((value - yMin) / yRange); };
+        const QuadrantChartScale scale = QuadrantChartScale::make(quadrantChartPoints(report_.tags), 1);
+        drawQuadrantAxes(plot, scale);
+        drawQuadrantRules(plot, scale);
+        const std::vector<Bubble> bubbles = quadrantBubbles(plot, scale);
+        for (const Bubble& bubble : bubbles)
+            canvas_.fillEllipse(bubble.circle(),
+                                PdfInk::withAlpha(PdfInk::quadrant(bubble.tag->quadrant), 0.82));
+        drawBubbleLabels(plot, bubbles);
+    }
 
+    void drawGridLine(QPointF from, QPointF to) {
+        QPainterPath line;
+        line.moveTo(from);
+        line.lineTo(to);
+        canvas_.strokePath(line, QPen(PdfInk::grid(), 0.6));
+    }
+
+    void drawQuadrantAxes(const QRectF& plot, const QuadrantChartScale& scale) {
         const TextStyle label =
             TextStyle::of(7, QFont::DemiBold, true, PdfInk::tertiary(), 0, TextAlign::centre);
-        for (int k = 0; k <= xTicks; ++k) {
-            const double value = step * k;
-            const qreal x = mapX(value);
-            QPainterPath line;
-            line.moveTo(x, plot.top());
-            line.lineTo(x, plot.bottom());
-            canvas_.strokePath(line, QPen(PdfInk::grid(), 0.6));
-            canvas_.draw(TextBlock(QString::number(std::lround(value)) + QLatin1Char('%'), label), x - 22,
-                         plot.bottom() + 4, 44);
+        for (const double value : axisValues(0, scale.xMax)) {
+            const qreal x = scale.position(plot, value, 0).x();
+            drawGridLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+            canvas_.draw(TextBlock(percentAxisLabel(value), label), x - 22, plot.bottom() + 4, 44);
         }
         TextStyle rightLabel = label;
         rightLabel.align = TextAlign::right;
-        for (int i = 0; i <= yTicks; ++i) {
-            const double value = yMin + 0.5 * i;
-            const qreal y = mapY(value);
-            QPainterPath line;
-            line.moveTo(plot.left(), y);
-            line.lineTo(plot.right(), y);
-            canvas_.strokePath(line, QPen(PdfInk::grid(), 0.6));
-            canvas_.draw(TextBlock(formatLocalized(u"%+.1f", value), rightLabel), plot.left() - 26, y - 5,
-                         21);
+        for (const double value : axisValues(scale.yMin, scale.yMax)) {
+            const qreal y = scale.position(plot, 0, value).y();
+            drawGridLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+            canvas_.draw(TextBlock(deltaAxisLabel(value), rightLabel), plot.left() - 26, y - 5, 21);
         }
+    }
+
+    // Dashed at the median share and at a rating delta of zero.
+    void drawQuadrantRules(const QRectF& plot, const QuadrantChartScale& scale) {
         QPen guide(PdfInk::guide(), 0.8);
         guide.setDashPattern({4 / 0.8, 4 / 0.8}); // dashes are in pen widths
-        const double median = std::clamp(finiteOr(report_.medianMentionRate) * 100, 0.0, xMax);
-        QPainterPath guides;
-        guides.moveTo(mapX(median), plot.top());
-        guides.lineTo(mapX(median), plot.bottom());
-        guides.moveTo(plot.left(), mapY(std::clamp(0.0, yMin, yMax)));
-        guides.lineTo(plot.right(), mapY(std::clamp(0.0, yMin, yMax)));
-        canvas_.strokePath(guides, guide);
+        const qreal medianX =
+            scale.position(plot, scale.medianRule(finiteOr(report_.medianMentionRate) * 100), 0).x();
+        const qreal zeroY = scale.position(plot, 0, 0).y();
+        QPainterPath rules;
+        rules.moveTo(medianX, plot.top());
+        rules.lineTo(medianX, plot.bottom());
+        rules.moveTo(plot.left(), zeroY);
+        rules.lineTo(plot.right(), zeroY);
+        canvas_.strokePath(rules, guide);
+    }
 
-        struct Bubble {
-            const TreasureTag* tag;
-            QPointF centre;
-            qreal radius;
-        };
+    // In drawing order: noise, gem, bleeding, then moat over the others; report order within each.
+    std::vector<Bubble> quadrantBubbles(const QRectF& plot, const QuadrantChartScale& scale) const {
         std::vector<Bubble> bubbles;
         for (TreasureQuadrant quadrant : {TreasureQuadrant::noise, TreasureQuadrant::gem,
                                           TreasureQuadrant::bleeding, TreasureQuadrant::moat}) {
-            for (const TreasureTag& tag : tags) {
-                if (tag.quadrant != quadrant)
-                    continue;
-                const double x = std::clamp(rate(tag.mentionRate) * 100, 0.0, xMax);
-                const double y =
-                    std::clamp(std::clamp(finiteOr(tag.ratingDelta), -deltaLimit, deltaLimit), yMin, yMax);
-                bubbles.push_back(
-                    {&tag, QPointF(mapX(x), mapY(y)), 16 * std::sqrt(rate(tag.mentionRate)) + 2.6});
+            for (const TreasureTag& tag : report_.tags) {
+                const QuadrantChartPoint point{tag.mentionRate, tag.ratingDelta};
+                if (tag.quadrant == quadrant && scale.shows(point))
+                    bubbles.push_back({&tag, scale.position(plot, point), bubbleRadius(tag.mentionRate)});
             }
         }
-        for (const Bubble& bubble : bubbles)
-            canvas_.fillEllipse(QRectF(bubble.centre.x() - bubble.radius, bubble.centre.y() - bubble.radius,
-                                       2 * bubble.radius, 2 * bubble.radius),
-                                PdfInk::withAlpha(PdfInk::quadrant(bubble.tag->quadrant), 0.82));
-        std::vector<Bubble> ranked = bubbles;
+        return bubbles;
+    }
+
+    // The six most mentioned bubbles get a ring and, where there is room, their name above or below them.
+    void drawBubbleLabels(const QRectF& plot, std::vector<Bubble> ranked) {
         std::stable_sort(ranked.begin(), ranked.end(), [](const Bubble& a, const Bubble& b) {
             return rate(a.tag->mentionRate) > rate(b.tag->mentionRate);
         });
+        ranked.resize(std::min<std::size_t>(6, ranked.size()));
         std::vector<QRectF> placed;
-        for (std::size_t i = 0; i < std::min<std::size_t>(6, ranked.size()); ++i) {
-            const Bubble& bubble = ranked[i];
-            const QRectF circle(bubble.centre.x() - bubble.radius, bubble.centre.y() - bubble.radius,
-                                2 * bubble.radius, 2 * bubble.radius);
-            canvas_.strokeEllipse(circle, PdfInk::withAlpha(PdfInk::white(), 0.9), 0.8);
+        for (const Bubble& bubble : ranked) {
+            canvas_.strokeEllipse(bubble.circle(), PdfInk::withAlpha(PdfInk::white(), 0.9), 0.8);
             const TextBlock text(bubble.tag->displayTerm,
                                  TextStyle::of(6.5, QFont::DemiBold, true, PdfInk::primary()));
             const QSizeF size = text.naturalSize();
             const qreal w = std::ceil(size.width()) + 2;
-            const qreal h = std::ceil(size.height());
             if (plot.width() <= w + 2)
                 continue;
             const qreal x =
@@ -396,13 +376,13 @@ private:
             qreal y = bubble.centre.y() - bubble.radius - size.height() - 1;
             if (y < plot.top())
                 y = bubble.centre.y() + bubble.radius + 1;
-            const QRectF box(x, y, w, h);
+            const QRectF box(x, y, w, std::ceil(size.height()));
             if (std::any_of(placed.begin(), placed.end(), [&](const QRectF& other) {
                     return other.adjusted(-1, -1, 1, 1).intersects(box);
                 }))
                 continue;
             placed.push_back(box);
-            canvas_.fillRounded(QRectF(x - 2, y - 1, w + 4, h + 2), 2, PdfInk::paper());
+            canvas_.fillRounded(box.adjusted(-2, -1, 2, 1), 2, PdfInk::paper());
             canvas_.draw(text, x, y, w);
         }
     }

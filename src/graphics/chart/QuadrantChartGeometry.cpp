@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace tavlin {
 
@@ -62,7 +63,7 @@ bool QuadrantChartScale::shows(const QuadrantChartPoint& point) const {
 }
 
 double QuadrantChartScale::medianRule(double medianMentionPercent) const {
-    return std::min(finiteOr(medianMentionPercent), xMax);
+    return std::clamp(finiteOr(medianMentionPercent), 0.0, xMax);
 }
 
 std::optional<std::size_t> QuadrantChartScale::hit(const std::vector<QuadrantChartPoint>& points,
@@ -81,6 +82,10 @@ std::optional<std::size_t> QuadrantChartScale::hit(const std::vector<QuadrantCha
 
 double bubbleArea(double mentionRate) {
     return std::min(std::max(finiteOr(mentionRate), 0.0) * 900 + 80, 1200.0);
+}
+
+double bubbleRadius(double mentionRate) {
+    return std::sqrt(bubbleArea(mentionRate) / std::numbers::pi);
 }
 
 std::vector<double> axisValues(double low, double high, int count) {

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The geometry of the Treasure quadrant chart: one bubble per tag, placed by its mention share (across) and
-// its rating delta (up), with rules at the median share and at zero. Shared by the screen and the printed
-// report; knows no widgets. Numbers from outside are taken as finite (NaN counts as 0) and kept to what a
-// tag can hold: a share of 0...1 and a rating delta of -4...4.
+// its rating delta (up), with rules at the median share and at zero. The screen and the printed report
+// both draw from it, the report unzoomed; knows no widgets. Numbers from outside are taken as finite (NaN
+// counts as 0) and kept to what a tag can hold: a share of 0...1 and a rating delta of -4...4.
 //
-//   const auto scale = QuadrantChartScale::make(points, zoom);
+//   const auto scale = QuadrantChartScale::make(quadrantChartPoints(report.tags), zoom);
 //   const QPointF at = scale.position(plot, point);
 
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -20,6 +21,16 @@ struct QuadrantChartPoint {
     double mentionRate = 0; // a fraction 0...1
     double ratingDelta = 0;
 };
+
+// The points of things with a `mentionRate` and a `ratingDelta`, such as a report's tags, in their order.
+template <class Range>
+std::vector<QuadrantChartPoint> quadrantChartPoints(const Range& items) {
+    std::vector<QuadrantChartPoint> points;
+    points.reserve(std::size(items));
+    for (const auto& item : items)
+        points.push_back({item.mentionRate, item.ratingDelta});
+    return points;
+}
 
 struct QuadrantChartScale {
     static constexpr double minimumZoom = 1;
@@ -41,7 +52,7 @@ struct QuadrantChartScale {
     QPointF position(const QRectF& plot, const QuadrantChartPoint& point) const;
     // Whether the point lies inside the horizontal domain; a zoom leaves the larger shares out.
     bool shows(const QuadrantChartPoint& point) const;
-    // The median rule's share: the median, at most the right edge.
+    // The median rule's share: the median, kept between the edges.
     double medianRule(double medianMentionPercent) const;
 
     // The nearest shown point within the tap radius of `tap`; the first of equally near ones.
@@ -49,8 +60,10 @@ struct QuadrantChartScale {
                                    QPointF tap) const;
 };
 
-// A bubble's area in square pixels: the share × 900 + 80, at most 1200.
+// A bubble's area in square pixels (points on a page): the share × 900 + 80, at most 1200.
 double bubbleArea(double mentionRate);
+// The radius of a circle of that area.
+double bubbleRadius(double mentionRate);
 
 // About `count` round values between `low` and `high`.
 std::vector<double> axisValues(double low, double high, int count = 4);

@@ -103,6 +103,120 @@ View ratingPart(const Header& header, bool afterRank) {
     return nothing();
 }
 
+View headerView(const Header& state, ImageMemoryCache& images) {
+    std::vector<View> line;
+    // Rank 0 means the app holds no rank: no badge then.
+    if (state.app.rank > 0)
+        line.emplace_back(Text{localized("Overall") + QStringLiteral(" #") + QString::number(state.app.rank),
+                               Font::micro, Color::accentBright}
+                              .lines(1));
+    line.push_back(ratingPart(state, state.app.rank > 0));
+    line.emplace_back(Stretch{});
+    return View(
+        Row{{.spacing = 12, .align = Align::leading},
+            AppIcon{images, state.app.artworkURLString, 48, 12},
+            Column{{.spacing = 4},
+                   Text{AppNameFormatter::displayName(state.app.name), Font::headline, Color::textPrimary}
+                       .lines(2)
+                       .name(QStringLiteral("overviewName")),
+                   Text{state.app.developer, Font::caption, Color::textSecondary}.lines(1),
+                   Row{{.spacing = 4, .align = Align::center}, std::move(line)}}});
+}
+
+View tilesView(const Tiles& state) {
+    return View(Row{
+        {.spacing = 8, .align = Align::fill},
+        statTile(localized("Current Region"), state.flag + u' ' + currentRankTile(state.rank),
+                 QStringLiteral("tile.rank")),
+        statTile(localized("Countries"), QString::number(state.countries), QStringLiteral("tile.countries")),
+        statTile(localized("Package Size"), state.size, QStringLiteral("tile.size"))});
+}
+
+View screenshotsView(const QStringList& urls, ImageMemoryCache& images) {
+    if (urls.isEmpty())
+        return nothing();
+    auto* strip = new QWidget;
+    auto* row = new QHBoxLayout(strip);
+    row->setContentsMargins(0, 2, 0, 2);
+    row->setSpacing(8);
+    for (int index = 0; index < urls.size(); ++index) {
+        auto* thumbnail = new ScreenshotThumbnail(urls[index], 168, images);
+        thumbnail->setObjectName(QStringLiteral("screenshot-") + QString::number(index));
+        QObject::connect(thumbnail, &ScreenshotThumbnail::pressed, thumbnail, [thumbnail, urls, index] {
+            AppDetailRouteDestination::push(thumbnail, {AppDetailRoute::Screenshots{urls, index}});
+        });
+        row->addWidget(thumbnail);
+    }
+    row->addStretch();
+    auto* scroller = new QScrollArea;
+    scroller->setWidget(strip);
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    scroller->setFixedHeight(168 + 4 + scroller->horizontalScrollBar()->sizeHint().height());
+    scroller->viewport()->setAutoFillBackground(false);
+    strip->setAutoFillBackground(false);
+    return View(InspectorSectionCard{
+        {InspectorSectionTitle{localized("Screenshots"), QString::number(urls.size())}, View(scroller)},
+        QStringLiteral("screenshots")});
+}
+
+View latestVersionView(const std::optional<AppLookup>& record) {
+    if (!record || (record->version.isEmpty() && record->releaseNotes.isEmpty()))
+        return nothing();
+    std::vector<View> parts{InspectorSectionTitle{
+        localized("Latest Version"),
+        record->version.isEmpty() ? std::nullopt : std::optional<QString>(u'v' + record->version)}};
+    if (!record->releaseNotes.isEmpty())
+        parts.emplace_back(Text{record->releaseNotes, Font::caption, Color::textSecondary}.lines(12));
+    return View(InspectorSectionCard{std::move(parts), QStringLiteral("latestVersion")});
+}
+
+View purchaseRow(const InAppPurchase& purchase) {
+    auto* dot = new BackdropView({.fill = Color::textTertiary, .stroke = std::nullopt, .cornerRadius = 2});
+    dot->setFixedSize(3, 3);
+    std::vector<View> row{View(dot), Text{purchase.name, Font::caption, Color::textSecondary}.lines(2),
+                          Stretch{}};
+    if (!purchase.price.isEmpty())
+        row.emplace_back(Text{purchase.price, Font::digit, Color::textPrimary}.lines(1));
+    return View(Row{{.spacing = 4, .align = Align::center}, std::move(row)});
+}
+
+void appendPurchasesFailure(std::vector<View>& parts, const Purchases& state,
+                            const std::function<void()>& retry) {
+    parts.emplace_back(
+        Text{localized("The In-App Purchases could not be read."), Font::caption, Color::textSecondary});
+    // The store asked for a pause: a retry before it ends would send nothing.
+    if (state.retryAt)
+        parts.emplace_back(
+            Text{formatLocalized(localized("The App Store asks for a pause. You can try again at %@."),
+                                 dateText(*state.retryAt, DateStyle::time)),
+                 Font::caption, Color::textSecondary});
+    parts.emplace_back(
+        Row{{.align = Align::leading},
+            Button{localized("Retry"), retry}.enabled(!state.retryAt).name(QStringLiteral("purchasesRetry")),
+            Stretch{}});
+}
+
+View purchasesView(const Purchases& state, const std::function<void()>& retry) {
+    std::vector<View> parts{InspectorSectionTitle{localized("In-App Purchases")}};
+    if (!state.list.empty()) {
+        std::vector<View> rows;
+        for (const InAppPurchase& purchase : state.list)
+            rows.push_back(purchaseRow(purchase));
+        parts.emplace_back(Column{{.spacing = 8}, std::move(rows)});
+    } else if (state.loading) {
+        parts.push_back(View(new Spinner(12)));
+    } else if (state.failed) {
+        appendPurchasesFailure(parts, state, retry);
+    } else {
+        parts.emplace_back(Text{localized("No In-App Purchases"), Font::caption, Color::textTertiary});
+    }
+    return View(InspectorSectionCard{std::move(parts), QStringLiteral("purchases")});
+}
+
 } // namespace
 
 QString ratingLineText(double averageRating, std::int64_t ratingCount) {
@@ -185,192 +299,129 @@ void AppInspectorStoreOverview::refresh() {
         refresher();
 }
 
+// What shows first is built at once; each section below it in a turn of its own, after the frame of the one
+// above, so that opening an app or its record arriving never holds the window for all of them.
 void AppInspectorStoreOverview::build() {
-    auto* header = new Bound<Header>([&images = desktop_.images](const Header& state) {
-        std::vector<View> line;
-        // Rank 0 means the app holds no rank: no badge then.
-        if (state.app.rank > 0)
-            line.emplace_back(
-                Text{localized("Overall") + QStringLiteral(" #") + QString::number(state.app.rank),
-                     Font::micro, Color::accentBright}
-                    .lines(1));
-        line.push_back(ratingPart(state, state.app.rank > 0));
-        line.emplace_back(Stretch{});
-        return View(
-            Row{{.spacing = 12, .align = Align::leading},
-                AppIcon{images, state.app.artworkURLString, 48, 12},
-                Column{{.spacing = 4},
-                       Text{AppNameFormatter::displayName(state.app.name), Font::headline, Color::textPrimary}
-                           .lines(2)
-                           .name(QStringLiteral("overviewName")),
-                       Text{state.app.developer, Font::caption, Color::textSecondary}.lines(1),
-                       Row{{.spacing = 4, .align = Align::center}, std::move(line)}}});
-    });
-    auto* tiles = new Bound<Tiles>([](const Tiles& state) {
-        return View(Row{{.spacing = 8, .align = Align::fill},
-                        statTile(localized("Current Region"), state.flag + u' ' + currentRankTile(state.rank),
-                                 QStringLiteral("tile.rank")),
-                        statTile(localized("Countries"), QString::number(state.countries),
-                                 QStringLiteral("tile.countries")),
-                        statTile(localized("Package Size"), state.size, QStringLiteral("tile.size"))});
-    });
-    auto* entries = new Bound<std::optional<AppLookup>>([this](const std::optional<AppLookup>& record) {
-        return View(AppInspectorEntriesSection{app_, region_, record, [this] { openInStore(region_); }});
-    });
-    auto* heatMap = new AppInspectorHeatMap(
-        *rankModel_, totalCount_, [this] { rankModel_->expand(); },
-        [this](const StoreRegion& region) { openInStore(region); });
-    auto* screenshots = new Bound<QStringList>([&images = desktop_.images](const QStringList& urls) {
-        if (urls.isEmpty())
-            return nothing();
-        auto* strip = new QWidget;
-        auto* row = new QHBoxLayout(strip);
-        row->setContentsMargins(0, 2, 0, 2);
-        row->setSpacing(8);
-        for (int index = 0; index < urls.size(); ++index) {
-            auto* thumbnail = new ScreenshotThumbnail(urls[index], 168, images);
-            thumbnail->setObjectName(QStringLiteral("screenshot-") + QString::number(index));
-            connect(thumbnail, &ScreenshotThumbnail::pressed, thumbnail, [thumbnail, urls, index] {
-                AppDetailRouteDestination::push(thumbnail, {AppDetailRoute::Screenshots{urls, index}});
-            });
-            row->addWidget(thumbnail);
-        }
-        row->addStretch();
-        auto* scroller = new QScrollArea;
-        scroller->setWidget(strip);
-        scroller->setWidgetResizable(true);
-        scroller->setFrameShape(QFrame::NoFrame);
-        scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroller->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        scroller->setFixedHeight(168 + 4 + scroller->horizontalScrollBar()->sizeHint().height());
-        scroller->viewport()->setAutoFillBackground(false);
-        strip->setAutoFillBackground(false);
-        return View(InspectorSectionCard{
-            {InspectorSectionTitle{localized("Screenshots"), QString::number(urls.size())}, View(scroller)},
-            QStringLiteral("screenshots")});
-    });
-    // A changed description starts with fresh translation state.
-    auto* about = new Bound<QString>([this](const QString& text) {
-        if (text.isEmpty())
-            return nothing();
-        auto* body =
-            new TranslationTextView(text, app_.appId, QStringLiteral("app_detail"),
-                                    {.font = Font::caption, .color = Color::textSecondary}, translating_);
-        body->setObjectName(QStringLiteral("aboutText"));
-        return View(InspectorSectionCard{
-            {Text{localized("About"), Font::micro, Color::textPrimary}.lines(1), View(body)},
-            QStringLiteral("about")});
-    });
-    auto* version = new Bound<std::optional<AppLookup>>([](const std::optional<AppLookup>& record) {
-        if (!record || (record->version.isEmpty() && record->releaseNotes.isEmpty()))
-            return nothing();
-        std::vector<View> parts{InspectorSectionTitle{
-            localized("Latest Version"),
-            record->version.isEmpty() ? std::nullopt : std::optional<QString>(u'v' + record->version)}};
-        if (!record->releaseNotes.isEmpty())
-            parts.emplace_back(Text{record->releaseNotes, Font::caption, Color::textSecondary}.lines(12));
-        return View(InspectorSectionCard{std::move(parts), QStringLiteral("latestVersion")});
-    });
-    auto* purchases = new Bound<Purchases>([this](const Purchases& state) {
-        std::vector<View> parts{InspectorSectionTitle{localized("In-App Purchases")}};
-        if (!state.list.empty()) {
-            std::vector<View> rows;
-            for (const InAppPurchase& purchase : state.list) {
-                auto* dot = new BackdropView(
-                    {.fill = Color::textTertiary, .stroke = std::nullopt, .cornerRadius = 2});
-                dot->setFixedSize(3, 3);
-                std::vector<View> row{
-                    View(dot), Text{purchase.name, Font::caption, Color::textSecondary}.lines(2), Stretch{}};
-                if (!purchase.price.isEmpty())
-                    row.emplace_back(Text{purchase.price, Font::digit, Color::textPrimary}.lines(1));
-                rows.emplace_back(Row{{.spacing = 4, .align = Align::center}, std::move(row)});
-            }
-            parts.emplace_back(Column{{.spacing = 8}, std::move(rows)});
-        } else if (state.loading) {
-            parts.push_back(View(new Spinner(12)));
-        } else if (state.failed) {
-            parts.emplace_back(Text{localized("The In-App Purchases could not be read."), Font::caption,
-                                    Color::textSecondary});
-            // The store asked for a pause: a retry before it ends would send nothing.
-            if (state.retryAt)
-                parts.emplace_back(Text{
-                    formatLocalized(localized("The App Store asks for a pause. You can try again at %@."),
-                                    dateText(*state.retryAt, DateStyle::time)),
-                    Font::caption, Color::textSecondary});
-            parts.emplace_back(Row{{.align = Align::leading},
-                                   Button{localized("Retry"), [this] { retry(); }}
-                                       .enabled(!state.retryAt)
-                                       .name(QStringLiteral("purchasesRetry")),
-                                   Stretch{}});
-        } else {
-            parts.emplace_back(Text{localized("No In-App Purchases"), Font::caption, Color::textTertiary});
-        }
-        return View(InspectorSectionCard{std::move(parts), QStringLiteral("purchases")});
-    });
-    auto* failure = new Bound<Failure>([this](const Failure& state) {
-        if (!state.message)
-            return nothing();
-        return View(InspectorSectionCard{
-            {Text{*state.message, Font::caption, Color::textSecondary},
-             Row{{.align = Align::leading},
-                 Button{localized("Retry"), [this] { retry(); }}.name(QStringLiteral("overviewRetry")),
-                 Stretch{}}},
-            QStringLiteral("overviewError")});
-    });
-
-    // What shows first is built at once; each section below it in a turn of its own, after the frame of the
-    // one above, so that opening an app or its record arriving never holds the window for all of them.
-    refreshers_ = {
-        [=, this] {
-            RankingApp shown = app_;
-            shown.rank = shownRank();
-            header->set({std::move(shown), model_->metadata(), model_->isLoading()});
-        },
-        [=, this] {
-            const auto& record = model_->metadata();
-            tiles->set({region_.flag(), shownRank(), int(rankModel_->rows().size()),
-                        packageSizeText(record ? record->fileSizeBytes : std::nullopt)});
-        },
-        [=, this] { entries->updateLater([=, this] { entries->set(model_->metadata()); }); },
-        [=, this] {
-            screenshots->updateLater([=, this] {
-                const auto& record = model_->metadata();
-                screenshots->set(record ? record->screenshotURLStrings : QStringList());
-            });
-        },
-        [=, this] {
-            about->updateLater([=, this] {
-                const auto& record = model_->metadata();
-                about->set(record && !record->summary.isEmpty() ? record->summary : app_.summary);
-            });
-        },
-        [=, this] { version->updateLater([=, this] { version->set(model_->metadata()); }); },
-        [=, this] {
-            purchases->updateLater([=, this] {
-                purchases->set({model_->inAppPurchases(), model_->isLoading(), model_->purchasesFailed(),
-                                model_->purchasesRetryAt()});
-            });
-        },
-        [=, this] {
-            failure->updateLater(
-                [=, this] { failure->set({model_->metadata() ? std::nullopt : model_->loadError()}); });
-        },
-    };
+    QWidget* const sections[] = {headerSection(),        tilesSection(),       entriesSection(),
+                                 heatMapSection(),       screenshotsSection(), aboutSection(),
+                                 latestVersionSection(), purchasesSection(),   failureSection()};
     refresh();
-
     auto* column = new QWidget;
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(16);
-    for (QWidget* part : std::initializer_list<QWidget*>{header, tiles, entries, heatMap, screenshots, about,
-                                                         version, purchases, failure})
-        layout->addWidget(part);
+    for (QWidget* section : sections)
+        layout->addWidget(section);
     layout->addStretch();
     auto* scroll = new ScrollPageView(column);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins({});
     outer->addWidget(scroll);
+}
+
+template <class T>
+QWidget* AppInspectorStoreOverview::section(Turn turn, std::function<View(const T&)> view,
+                                            std::function<T()> read) {
+    auto* part = new Bound<T>(std::move(view));
+    if (turn == Turn::now)
+        refreshers_.push_back([part, read] { part->set(read()); });
+    else
+        refreshers_.push_back([part, read] { part->updateLater([part, read] { part->set(read()); }); });
+    return part;
+}
+
+QWidget* AppInspectorStoreOverview::headerSection() {
+    return section<Header>(
+        Turn::now, [&images = desktop_.images](const Header& state) { return headerView(state, images); },
+        [this] {
+            RankingApp shown = app_;
+            shown.rank = shownRank();
+            return Header{std::move(shown), model_->metadata(), model_->isLoading()};
+        });
+}
+
+QWidget* AppInspectorStoreOverview::tilesSection() {
+    return section<Tiles>(Turn::now, tilesView, [this] {
+        const auto& record = model_->metadata();
+        return Tiles{region_.flag(), shownRank(), int(rankModel_->rows().size()),
+                     packageSizeText(record ? record->fileSizeBytes : std::nullopt)};
+    });
+}
+
+QWidget* AppInspectorStoreOverview::entriesSection() {
+    return section<std::optional<AppLookup>>(
+        Turn::later,
+        [this](const std::optional<AppLookup>& record) {
+            return View(AppInspectorEntriesSection{app_, region_, record, [this] { openInStore(region_); }});
+        },
+        [this] { return model_->metadata(); });
+}
+
+QWidget* AppInspectorStoreOverview::heatMapSection() {
+    return new AppInspectorHeatMap(
+        *rankModel_, totalCount_, [this] { rankModel_->expand(); },
+        [this](const StoreRegion& region) { openInStore(region); });
+}
+
+QWidget* AppInspectorStoreOverview::screenshotsSection() {
+    return section<QStringList>(
+        Turn::later,
+        [&images = desktop_.images](const QStringList& urls) { return screenshotsView(urls, images); },
+        [this] {
+            const auto& record = model_->metadata();
+            return record ? record->screenshotURLStrings : QStringList();
+        });
+}
+
+// A changed description starts with fresh translation state.
+QWidget* AppInspectorStoreOverview::aboutSection() {
+    return section<QString>(
+        Turn::later,
+        [this](const QString& text) {
+            if (text.isEmpty())
+                return nothing();
+            auto* body =
+                new TranslationTextView(text, app_.appId, QStringLiteral("app_detail"),
+                                        {.font = Font::caption, .color = Color::textSecondary}, translating_);
+            body->setObjectName(QStringLiteral("aboutText"));
+            return View(InspectorSectionCard{
+                {Text{localized("About"), Font::micro, Color::textPrimary}.lines(1), View(body)},
+                QStringLiteral("about")});
+        },
+        [this] {
+            const auto& record = model_->metadata();
+            return record && !record->summary.isEmpty() ? record->summary : app_.summary;
+        });
+}
+
+QWidget* AppInspectorStoreOverview::latestVersionSection() {
+    return section<std::optional<AppLookup>>(Turn::later, latestVersionView,
+                                             [this] { return model_->metadata(); });
+}
+
+QWidget* AppInspectorStoreOverview::purchasesSection() {
+    return section<Purchases>(
+        Turn::later, [this](const Purchases& state) { return purchasesView(state, [this] { retry(); }); },
+        [this] {
+            return Purchases{model_->inAppPurchases(), model_->isLoading(), model_->purchasesFailed(),
+                             model_->purchasesRetryAt()};
+        });
+}
+
+QWidget* AppInspectorStoreOverview::failureSection() {
+    return section<Failure>(
+        Turn::later,
+        [this](const Failure& state) {
+            if (!state.message)
+                return nothing();
+            return View(InspectorSectionCard{
+                {Text{*state.message, Font::caption, Color::textSecondary},
+                 Row{{.align = Align::leading},
+                     Button{localized("Retry"), [this] { retry(); }}.name(QStringLiteral("overviewRetry")),
+                     Stretch{}}},
+                QStringLiteral("overviewError")});
+        },
+        [this] { return Failure{model_->metadata() ? std::nullopt : model_->loadError()}; });
 }
 
 } // namespace tavlin

@@ -23,7 +23,8 @@ class AppInspectorViewModel;
 
 namespace kit {
 class BoundBase;
-}
+class View;
+} // namespace kit
 
 // "4.6★ (1.2K)"; the header puts "· " before it when a rank stands there.
 QString ratingLineText(double averageRating, std::int64_t ratingCount);
@@ -49,7 +50,21 @@ public:
     void openInStore(const StoreRegion& region) const;
 
 private:
+    enum class Turn { now, later };
+
     void build();
+    // A section shown from what `read` gives on each refresh, now or in a later turn of its own.
+    template <class T>
+    QWidget* section(Turn turn, std::function<kit::View(const T&)> view, std::function<T()> read);
+    QWidget* headerSection();
+    QWidget* tilesSection();
+    QWidget* entriesSection();
+    QWidget* heatMapSection();
+    QWidget* screenshotsSection();
+    QWidget* aboutSection();
+    QWidget* latestVersionSection();
+    QWidget* purchasesSection();
+    QWidget* failureSection();
     void refresh();
     // The listed rank; for an app listed without one, its rank in this storefront once the scan read it.
     std::int64_t shownRank() const;

@@ -230,10 +230,41 @@ void CacheSettingsSection::refreshUsage() {
     });
 }
 
+// Clearing icons or charts asks at once; where saved reports may go too, they are counted first, so that
+// the question says how many.
 void CacheSettingsSection::confirmClear(std::optional<CacheCategory> target) {
-    Alert::present(this, localized("Clear Cache?"), localized("Cached data on this device will be removed."),
+    if (!CacheMaintenance::holdsSavedReports(target)) {
+        askToClear(target, {});
+        return;
+    }
+    counting_.stop();
+    counting_.spawn([this, target](std::stop_token token) -> Task<void> {
+        askToClear(target, co_await CacheMaintenance::savedReports(target, stores_, token));
+    });
+}
+
+void CacheSettingsSection::askToClear(std::optional<CacheCategory> target,
+                                      const CacheMaintenance::SavedReports& reports) {
+    Alert::present(this, localized("Clear Cache?"), confirmationText(reports),
                    {{localized("Cancel"), AlertRole::cancel},
                     {localized("Clear"), AlertRole::destructive, [this, target] { clear(target); }}});
+}
+
+QString CacheSettingsSection::confirmationText(const CacheMaintenance::SavedReports& reports) {
+    QString cached = localized("Cached data on this device will be removed.");
+    const QString research =
+        localizedCount("%lld saved research report", "%lld saved research reports", reports.research);
+    const QString review = localizedCount("%lld review report", "%lld review reports", reports.review);
+    QString alsoDeleted;
+    if (reports.research > 0 && reports.review > 0)
+        alsoDeleted = formatLocalized(localized("Your %@ and %@ will be deleted too."), research, review);
+    else if (reports.any())
+        alsoDeleted = formatLocalized(localized("Your %@ will be deleted too."),
+                                      reports.research > 0 ? research : review);
+    if (alsoDeleted.isEmpty())
+        return cached;
+    // Sentences ending in an ideographic full stop follow each other without a space.
+    return cached.endsWith(u'。') ? cached + alsoDeleted : cached + QLatin1Char(' ') + alsoDeleted;
 }
 
 // Every category in order for "Clear All", even those already empty; then the new sizes and the toast. The

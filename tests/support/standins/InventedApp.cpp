@@ -27,7 +27,7 @@ constexpr int japaneseBrandFrom = 38;
 struct GenreRow {
     int id;
     const char* name;
-    const char* purpose;
+    const char* features; // eight, "|"-separated, each short enough to be a subtitle
     const char* nouns;    // eight, one word each
     const char* cjkNouns; // two
     std::array<const char*, 4> taglines;
@@ -36,157 +36,184 @@ struct GenreRow {
 constexpr std::array<GenreRow, 26> genreRows{{
     {6000,
      "Business",
-     "run meetings, send invoices and keep clients happy",
+     "Invoices with your logo|Scan receipts to PDF|Sign contracts on the go|Client notes and "
+     "follow-ups|Track unpaid invoices|Meeting notes with actions|Expense reports in one tap|Quotes that "
+     "turn into invoices",
      "Invoice CRM Scan Meet Sign Desk Ledger Pay",
      "发票 名片",
      {"Invoices in Seconds", "PDF Scanner & Signer", "Team Meetings Made Easy", "Small Business CRM"}},
     {6001,
      "Weather",
-     "see the forecast, radar and storm alerts for every place you care about",
+     "Live rain radar|Severe storm alerts|Hourly forecast for 10 days|Lock screen weather widget|Air quality "
+     "and pollen|Rain start notifications|Wind and tide charts|Sunrise and UV index",
      "Weather Radar Sky Storm Rain Forecast Wind Tide",
      "天气 雷达",
      {"Live Radar & Alerts", "Hourly Forecast", "Storm Tracker", "Widgets for the Sky"}},
     {6002,
      "Utilities",
-     "clean up storage, scan codes and tidy your phone",
+     "Remove duplicate photos|Scan QR and barcodes|One-tap VPN connection|Battery health checker|Custom home "
+     "screen widgets|File manager with ZIP|Clean up large videos|Contacts merge and backup",
      "Cleaner VPN QR Files Clock Keyboard Battery Widget",
      "清理 扫码",
      {"Storage Cleaner", "Fast & Private VPN", "QR & Barcode Scanner", "Home Screen Widgets"}},
     {6003,
      "Travel",
-     "book trips, track flights and find places to stay",
+     "Flight status alerts|Offline city maps|Hotel price tracking|Trip itinerary from emails|Packing lists "
+     "by weather|Currency converter offline|Visa and passport reminders|Train tickets and seats",
      "Trips Flights Hotels Maps Pack Journey Passport Rail",
      "旅行 酒店",
      {"Cheap Flights & Hotels", "Trip Planner", "Offline City Guides", "Flight Tracker"}},
     {6004,
      "Sports",
-     "follow live scores, leagues and your favourite teams",
+     "Live scores and lineups|Match start notifications|League tables and stats|Golf GPS distances|Ski run "
+     "tracking|Fantasy team picks|Highlights after the match|Training plans for runners",
      "Score League Golf Tennis Football Ski Bike Run",
      "体育 比分",
      {"Live Scores & News", "Golf GPS Rangefinder", "Fantasy League Manager", "Ski Tracks & Maps"}},
     {6005,
      "Social Networking",
-     "meet friends, share moments and chat in groups",
+     "Group chats and voice rooms|Share stories with friends|Meet people nearby|Private photo albums|Video "
+     "calls for groups|Events with your circle|Disappearing messages|Profile verification",
      "Chat Meet Circle Moments Voice Friends Stories Club",
      "交友 语音",
      {"Chat with Friends", "Meet New People", "Voice Rooms", "Share Your Stories"}},
     {6006,
      "Reference",
-     "look up words, verses and facts in seconds",
+     "Offline dictionary|Word of the day|Synonyms and antonyms|Audio pronunciation|Bible reading "
+     "plans|Flashcards from lookups|Etymology notes|Search by camera",
      "Dictionary Bible Wiki Thesaurus Atlas Facts Lexicon Almanac",
      "词典 百科",
      {"Dictionary & Thesaurus", "Offline Encyclopedia", "Daily Verse", "Translate Anything"}},
     {6007,
      "Productivity",
-     "plan your day, keep notes and finish what matters",
+     "Tasks with due dates|Calendar and to-do in one|Focus timer with breaks|Notes with checklists|Recurring "
+     "reminders|Habit streaks|Shared lists for teams|Quick capture widget",
      "Notes Tasks Calendar Focus Docs Mail Planner Habits",
      "笔记 待办",
      {"Notes & To-Do Lists", "Daily Planner", "Focus Timer", "Email Organizer"}},
     {6008,
      "Photo & Video",
-     "edit photos, cut videos and make collages",
+     "One-tap photo filters|Trim and merge videos|Background remover|Collage layouts|Music for your "
+     "reels|Skin retouch tools|Export in 4K|Text and stickers",
      "Camera Editor Filters Collage Reels Retouch Cut Lens",
      "修图 相机",
      {"Photo Editor & Filters", "Video Editor with Music", "AI Retouch", "Collage Maker"}},
     {6009,
      "News",
-     "read the headlines that matter to you",
+     "Top stories every morning|Breaking news alerts|Local news for your town|Listen to articles|Save "
+     "stories for later|Topics you follow|Daily news podcast|Fact-checked sources",
      "News Daily Brief Times Headlines Post Digest Wire",
      "新闻 资讯",
      {"Breaking News & Alerts", "Your Daily Brief", "Local Headlines", "Podcasts & News"}},
     {6010,
      "Navigation",
-     "find your way with maps, traffic and parking",
+     "Turn-by-turn voice guidance|Live traffic and speed cameras|Offline maps by region|Parking spot "
+     "finder|Hiking trails with elevation|Transit times in real time|Lane guidance|Share your ETA",
      "Maps Navi Route Traffic Parking Compass Trails Transit",
      "导航 地图",
      {"GPS & Traffic", "Offline Maps", "Find Parking", "Hiking Trails"}},
     {6011,
      "Music",
-     "stream songs, learn instruments and make beats",
+     "Offline playlists|Song lyrics in sync|Chromatic guitar tuner|Piano lessons for beginners|Beat maker "
+     "with loops|Internet radio stations|Sleep timer|Equalizer presets",
      "Music Radio Tuner Piano Beats Lyrics Guitar Sounds",
      "音乐 电台",
      {"Music Player & Radio", "Learn Piano", "Guitar Tuner", "Beat Maker"}},
     {6012,
      "Lifestyle",
-     "find ideas for your home, your plants and your evenings",
+     "Watering reminders by plant|Identify plants from a photo|Care guides for 10,000 plants|Room planner in "
+     "AR|Light meter for every window|Decor ideas by style|Repotting reminders|Garden planner by season",
      "Home Style Dating Horoscope Plants Decor Pets Wallpapers",
      "生活 壁纸",
      {"Home Design 3D", "Dating & Chat", "Daily Horoscope", "Plant Care Reminder"}},
     {6013,
      "Health & Fitness",
-     "train, sleep better and count your steps",
+     "Home workouts with no gear|Step counter and goals|Sleep sounds and stories|Fasting timer|Water intake "
+     "reminders|Yoga classes by level|Heart rate zones|Workout plans for weight loss",
      "Fitness Yoga Sleep Steps Workout Calm Fasting Water",
      "健身 睡眠",
      {"Home Workouts", "Sleep Sounds", "Step Counter", "Intermittent Fasting"}},
     {6014,
      "Games",
-     "play quick rounds, build cities and beat your friends",
+     "Hundreds of puzzle levels|Play offline|Daily challenges|Build your own city|Play with friends "
+     "online|Merge to unlock new items|Classic solitaire rules|Weekly tournaments",
      "Quest Blocks Tycoon Arena Merge Solitaire Racer Words",
      "消除 传奇",
      {"Puzzle Adventure", "Idle Tycoon", "Classic Card Game", "Battle Royale"}},
     {6015,
      "Finance",
-     "budget, invest and keep track of every payment",
+     "Budget by category|Bank account sync|Bill reminders|Stock watchlists|Crypto price alerts|Receipts for "
+     "tax time|Savings goals|Spending reports by month",
      "Budget Wallet Stocks Bank Crypto Tax Savings Expense",
      "记账 理财",
      {"Budget Planner", "Stocks & Crypto", "Expense Tracker", "Mobile Banking"}},
     {6016,
      "Entertainment",
-     "watch shows, discover movies and have fun",
+     "Watch series and films|Live streams with chat|Anime release calendar|Watchlist with reminders|Download "
+     "episodes offline|Funny soundboard|Comics every day|Fan polls and quizzes",
      "TV Movies Stream Anime Prank Comics Live Fans",
      "追剧 动漫",
      {"Watch Movies & TV", "Live Streams", "Anime Tracker", "Funny Sounds"}},
     {6017,
      "Education",
-     "learn languages, maths and coding at your own pace",
+     "Short daily lessons|Speaking drills with feedback|Spaced-repetition flashcards|Step-by-step math "
+     "solutions|Coding puzzles for kids|Quizzes to test yourself|Lessons that work offline|Progress streaks",
      "Learn Math Lingo Kids Flashcards Quiz Class Code",
      "学习 英语",
      {"Learn Languages", "Math Solver", "Flashcards", "Coding for Kids"}},
     {6018,
      "Books",
-     "read ebooks, listen to audiobooks and track your reading",
+     "Thousands of ebooks|Audiobooks with sleep timer|Reading goals and stats|Manga with vertical "
+     "scroll|Highlights and notes|Night reading mode|Offline library|Book club picks",
      "Books Reader Audiobooks Stories Novel Library Pages Manga",
      "小说 读书",
      {"Ebooks & Audiobooks", "Read Novels", "Manga Reader", "Reading Tracker"}},
     {6020,
      "Medical",
-     "take medicines on time, log symptoms and talk to doctors",
+     "Medication reminders|Symptom checker|Video visits with doctors|Blood pressure log|Refill alerts|Lab "
+     "results in one place|Share reports with your doctor|Pill identifier",
      "Health Pills Doctor Symptoms Pulse Care Clinic Pharmacy",
      "问诊 用药",
      {"Medication Reminder", "Symptom Checker", "Talk to a Doctor", "Blood Pressure Log"}},
     {6021,
      "Magazines & Newspapers",
-     "read your favourite magazines and papers",
+     "Full issues to download|Read the paper every morning|Crossword and puzzles|Audio editions|Archive of "
+     "past issues|Saved articles|Weekly edition alerts|Read offline",
      "Magazine Journal Gazette Papers Review Weekly Press Kiosk",
      "杂志 周刊",
      {"Magazines Unlimited", "Daily Paper", "Weekly Edition", "Digital Kiosk"}},
     {6022,
      "Catalogs",
-     "browse catalogs and compare prices",
+     "Weekly flyers nearby|Price comparison|Product specs side by side|Deals from local stores|Shopping list "
+     "from flyers|Price drop alerts|Barcode scanner|Store opening hours",
      "Catalog Deals Brochure Flyer Compare Specs Offers Finder",
      "目录 优惠",
      {"Weekly Flyers", "Compare Prices", "Product Specs", "Store Catalogs"}},
     {6023,
      "Food & Drink",
-     "order food, cook new recipes and find great restaurants",
+     "Recipes by ingredients|Meal plans for the week|Grocery list from recipes|Order from local "
+     "restaurants|Step-by-step cooking mode|Coffee rewards|Calorie info per serving|Wine pairing tips",
      "Recipes Eats Delivery Coffee Kitchen Menu Grocery Wine",
      "外卖 菜谱",
      {"Food Delivery", "Easy Recipes", "Coffee Rewards", "Grocery List"}},
     {6024,
      "Shopping",
-     "shop deals, track parcels and save with coupons",
+     "Coupons at checkout|Parcel tracking|Price drop alerts|Second-hand listings|Wishlists to share|Fashion "
+     "by size and style|Cashback on orders|Easy returns",
      "Shop Deals Coupons Market Fashion Parcel Outlet Cart",
      "购物 优选",
      {"Deals & Coupons", "Fashion Shopping", "Package Tracker", "Second-Hand Market"}},
     {6026,
      "Developer Tools",
-     "write code, run terminals and manage repositories",
+     "Syntax highlighting|SSH with key login|Git commit and push|JSON viewer and formatter|Regex tester|API "
+     "client with history|Terminal with tabs|Code snippets library",
      "Code Terminal Git Shell API Debug Regex JSON",
      "代码 终端",
      {"C++ IDE for iPad", "SSH & Terminal Client", "Git Client for Teams", "JSON Viewer & Editor"}},
     {6027,
      "Graphics & Design",
-     "draw, design logos and lay out posters",
+     "Pressure-sensitive brushes|Layers and blend modes|Logo templates|Vector pen tool|Poster templates|Font "
+     "pairing|Color palettes from photos|Export to SVG and PDF",
      "Sketch Draw Logo Fonts Paint Vector Poster Palette",
      "设计 绘画",
      {"Drawing & Painting", "Logo Maker", "Vector Design", "Poster Templates"}},
@@ -201,14 +228,6 @@ constexpr char cjkExtrasText[] = "_ 大师 Plus Lite";                // "_" is 
 constexpr char chineseTaglinesText[] = "简单好用 每天都用得上 一键搞定";
 constexpr char developerSuffixesText[] = "Labs|Studio|Inc.|GmbH|Ltd.|Software|Apps|Co., Ltd.";
 constexpr std::array<const char*, 4> separators{": ", " - ", " – ", " | "};
-constexpr std::array<const char*, 6> features{
-    "• Sync across iPhone, iPad and Mac with iCloud.",
-    "• Home Screen widgets & Siri Shortcuts.",
-    "• Dark mode and a clean, fast interface.",
-    "• Works offline; your data stays on your device.",
-    "• Share with family and friends in one tap.",
-    "• Free to download; upgrade to Pro for unlimited use.",
-};
 constexpr std::array<double, 8> priceTiers{0.99, 1.99, 2.99, 3.99, 4.99, 6.99, 9.99, 14.99};
 constexpr std::array<const char*, 5> minimumOsVersions{"15.0", "16.0", "16.4", "17.0", "18.0"};
 constexpr std::array<const char*, 4> ageRatings{"4+", "9+", "12+", "17+"};
@@ -216,7 +235,7 @@ constexpr std::array<const char*, 4> ageRatings{"4+", "9+", "12+", "17+"};
 struct Genre {
     int id;
     QString name;
-    QString purpose;
+    QStringList features;
     QStringList nouns;
     QStringList cjkNouns;
     QStringList taglines;
@@ -239,7 +258,7 @@ struct Tables {
             QStringList taglines;
             for (const char* tagline : row.taglines)
                 taglines.append(QString::fromUtf8(tagline));
-            genres.push_back({row.id, QString::fromUtf8(row.name), QString::fromUtf8(row.purpose),
+            genres.push_back({row.id, QString::fromUtf8(row.name), words(row.features, QLatin1Char('|')),
                               words(row.nouns), words(row.cjkNouns), taglines});
         }
     }
@@ -267,6 +286,17 @@ int brandOf(int slot, int index) {
     return (index + 7 * slot) % brandCount;
 }
 
+// The features an app offers: five of its genre's, a different choice and order for each app.
+QStringList featuresOf(const Genre& genre, const Seed& seed) {
+    const auto count = std::size_t(genre.features.size());
+    const std::size_t first = seed.with(1).below(count);
+    const std::size_t step = 1 + 2 * seed.with(13).below(count / 2); // odd, so it visits every feature
+    QStringList chosen;
+    for (std::size_t taken = 0; taken < 5; ++taken)
+        chosen << genre.features[qsizetype((first + taken * step) % count)];
+    return chosen;
+}
+
 // What search and the developer listing need of an app, without the rest of its record.
 struct Identity {
     QString name;
@@ -288,7 +318,9 @@ Identity identityAt(int slot, int index) {
         base = t.latinBrands[brand] + QLatin1Char(' ') + genre.nouns[noun] + pro;
         identity.developer = t.latinBrands[brand] + QLatin1Char(' ') +
                              t.developerSuffixes[(brand + slot) % t.developerSuffixes.size()];
-        identity.subtitle = genre.taglines[(index / 3) % 4];
+        // The name carries the tagline of every third app; the others' subtitle names their best feature.
+        identity.subtitle = index % 3 == 0 ? genre.taglines[(index / 3) % 4]
+                                           : featuresOf(genre, Seed(quint64(appIdAt(slot, index)))).front();
     } else {
         const QString& cjkBrand = t.cjkBrands[brand - latinBrandCount];
         const QString& extra = t.cjkExtras[noun / 2];
@@ -327,12 +359,12 @@ QString slugOf(const QString& name) {
     return slug.isEmpty() ? QStringLiteral("app") : slug;
 }
 
-QString descriptionOf(const Identity& identity, const Genre& genre, const Seed& seed) {
-    QString text = identity.name + QStringLiteral(" helps you ") + genre.purpose + QStringLiteral(".\n\n");
-    const std::size_t first = seed.with(1).below(features.size());
-    for (std::size_t step = 0; step < 3; ++step)
-        text += QString::fromUtf8(features[(first + step * 2) % features.size()]) + QLatin1Char('\n');
-    return text + QStringLiteral("\nQuestions or ideas? Tell us in the app under Settings > Feedback.");
+// A store description as developers write one: what the app is best at, then the rest of its features.
+QString descriptionOf(const QStringList& features) {
+    QString text = features.front() + QStringLiteral(".\n\nFeatures:\n");
+    for (const QString& feature : features.mid(1))
+        text += QStringLiteral("• ") + feature + QLatin1Char('\n');
+    return text.trimmed();
 }
 
 void setDates(InventedApp& app, const Seed& seed) {
@@ -363,7 +395,10 @@ InventedApp appAt(int slot, int index) {
     app.developer = identity.developer;
     app.artistId = identity.artistId;
     const Seed seed(quint64(app.id));
-    app.description = descriptionOf(identity, genre, seed);
+    const QStringList features = featuresOf(genre, seed);
+    app.description = descriptionOf(features);
+    app.releaseNotes = QStringLiteral("New: %1.").arg(features.back().toLower());
+
     app.priceUsd = index % 2 == 1 ? priceTiers[seed.with(2).below(priceTiers.size())] : 0;
     app.version = QStringLiteral("%1.%2.%3")
                       .arg(1 + seed.with(3).below(9))

@@ -25,6 +25,7 @@ struct InventedApp {
     QString developer;
     qint64 artistId = 0;
     QString description;
+    QString releaseNotes; // of the current version
     double priceUsd = 0;
     QString version;
     QDateTime releaseDate;

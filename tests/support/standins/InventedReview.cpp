@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "tests/support/standins/InventedReview.h"
 
+#include "tests/support/standins/GenreReviews.h"
 #include "tests/support/standins/Seed.h"
 
 #include <QSet>
@@ -178,29 +179,36 @@ constexpr std::array<Topic, 9> topics{{
      }}},
 }};
 
-// Crashes are told in more than one way, in English and Chinese: customers write "crashed" and "keeps
-// crashing" as often as "crashes", and 崩溃 as well as 闪退.
-constexpr int crashTopic = 0;
-constexpr std::array<std::array<Words, 2>, 2> crashRetellings{{
-    {{
-        {"Crashed again!", "{app} lost my progress twice today. It started with {ver}."},
-        {"Keeps crashing!", "Since {ver} it closes right after launch. Reinstalling did not help."},
-    }},
-    {{
-        {"又崩溃了！", "{app}今天丢了两次进度，从{ver}开始的。"},
-        {"一直闪退！", "从{ver}开始一打开就闪退，重装也没用。"},
-    }},
-}};
+constexpr std::size_t sharedComplaints = 7; // the topics before the two of plain praise
 
-// For complaints: three closing remarks, separated by "|".
-constexpr std::array<const char*, languageCount> closings{
-    "Please fix this.|Otherwise a good app.|Hope the developers read this.",
-    "希望尽快修复。|其他方面还不错。|希望开发者能看到。",
-    "早く直してください。|それ以外は良いアプリです。|開発者さん見てください。",
-    "Bitte beheben.|Ansonsten eine gute App.|Hoffentlich liest das jemand.",
-    "Merci de corriger.|Sinon très bonne appli.|J'espère que les développeurs liront ceci.",
-    "Por favor, arréglenlo.|Por lo demás, buena app.|Espero que los desarrolladores lean esto.",
-};
+// Customers tell what every app hears in more than one way: in English each complaint has two more
+// tellings, and Chinese customers write 崩溃 as well as 闪退.
+constexpr std::array<std::array<Words, 2>, sharedComplaints> englishRetellings{{
+    {{{"Crashed again!", "{app} lost my progress twice today. It started with {ver}."},
+      {"Keeps crashing!", "Since {ver} it closes right after launch. Reinstalling did not help."}}},
+    {{{"subscription price doubled", "Was 2.99 a month, now 5.99 a month for the same app. Cancelled my "
+                                     "subscription"},
+      {"Not worth the price anymore", "The price of Pro went up again and the free version got worse. "
+                                      "Looking for alternatives"}}},
+    {{{"sync lost my data", "The sync between my phone and iPad wiped a week of entries 😤"},
+      {"sync is so slow",
+       "Takes minutes for changes to sync to my other devices, sometimes they never do."}}},
+    {{{"dark mode please!!", "Everything is bright white at night. Please add a dark mode"},
+      {"Where is dark mode", "Dark mode should be standard by now. Would be 5 stars with it"}}},
+    {{{"Logged out every day", "Have to log in again every morning and the login code takes ages to arrive"},
+      {"login with Apple broken", "Sign in with Apple fails with an error since {ver}, can't get into my "
+                                  "account. Password reset does nothing"}}},
+    {{{"ads ads ads",
+       "A full screen ad after every second tap. Would pay to remove the ads but the option is "
+       "hidden"},
+      {"Too many ads now", "Since {ver} there's a video ad before everything. The ads ruin {app}"}}},
+    {{{"battery drain since update", "{app} used 30% of my battery in the background yesterday"},
+      {"Kills my battery", "Phone gets hot and the battery drops fast while {app} is open"}}},
+}};
+constexpr std::array<Words, 2> chineseCrashRetellings{{
+    {"又崩溃了！", "{app}今天丢了两次进度，从{ver}开始的。"},
+    {"一直闪退！", "从{ver}开始一打开就闪退，重装也没用。"},
+}};
 
 // Nicknames carry symbols, emoji and letters of other scripts; some end in a logo from a private area of
 // the character set that no font has.
@@ -265,6 +273,25 @@ const Topic& topicFor(const Seed& seed) {
     return topics.back();
 }
 
+// What an English review is about: one of its genre's own topics three times in five, else one of the
+// complaints every app hears. Plain praise ("Love it") is left to the genre's praise, which names a feature.
+Words englishWords(int genreId, const Seed& seed, int& lowest, int& highest) {
+    const std::span<const GenreReviewTopic> own = genreReviewTopics(genreId);
+    if (!own.empty() && seed.with(15).below(5) < 3) {
+        const GenreReviewTopic& topic = own[std::size_t(seed.with(16).below(own.size()))];
+        lowest = topic.lowest;
+        highest = topic.highest;
+        // A title of one telling and the words of another: the topic recurs, the sentences vary.
+        return {topic.told[std::size_t(seed.with(10).below(2))].title,
+                topic.told[std::size_t(seed.with(18).below(2))].body};
+    }
+    const auto shared = std::size_t(seed.with(16).below(sharedComplaints));
+    lowest = topics[shared].lowest;
+    highest = topics[shared].highest;
+    const auto told = seed.with(10).below(3);
+    return told == 0 ? topics[shared].words[0] : englishRetellings[shared][told - 1];
+}
+
 // The text before the first separator, as customers call the app.
 QString shortName(const QString& name) {
     qsizetype cut = name.size();
@@ -293,25 +320,26 @@ InventedReview reviewAt(const InventedApp& app, const Storefront& storefront, in
     review.author = pick(nicknames[language], QLatin1Char(' '), seed.with(2));
     if (seed.with(3).below(2) == 0)
         review.author += QString::number(10 + seed.with(4).below(990));
-    review.rating = topic.lowest + int(seed.with(5).below(quint64(topic.highest - topic.lowest + 1)));
-    review.version = app.olderVersion(position / 40);
+    int lowest = topic.lowest;
+    int highest = topic.highest;
     Words words = topic.words[language];
-    if (&topic == &topics[crashTopic] && language < crashRetellings.size())
+    if (storefront.language == ReviewLanguage::english)
+        words = englishWords(app.genreId, seed, lowest, highest);
+    else if (&topic == &topics.front() && storefront.language == ReviewLanguage::chinese)
         if (const auto told = seed.with(10).below(3); told > 0)
-            words = crashRetellings[language][told - 1];
+            words = chineseCrashRetellings[told - 1];
+    review.rating = lowest + int(seed.with(5).below(quint64(highest - lowest + 1)));
+    // Now and then the stars say the opposite of the words: a thumb slipped, or they were meant for a reply.
+    if (seed.with(17).below(30) == 0)
+        review.rating = 6 - review.rating;
+    review.version = app.olderVersion(position / 40);
     review.title = QString::fromUtf8(words.title);
     review.content = QString::fromUtf8(words.body)
                          .replace(QStringLiteral("{app}"), shortName(app.name))
                          .replace(QStringLiteral("{ver}"), review.version);
-    // Customers write paragraphs: a line for each thought, and a blank line before what they add.
-    const auto layout = seed.with(11).below(4);
-    if (layout == 1)
+    // Customers write paragraphs: a line for each thought.
+    if (seed.with(11).below(4) == 1)
         review.content.replace(QStringLiteral(". "), QStringLiteral(".\n"));
-    if (review.rating <= 3)
-        review.content += (layout >= 2                      ? QStringLiteral("\n\n")
-                           : language == 0 || language >= 3 ? QStringLiteral(" ")
-                                                            : QString()) +
-                          pick(closings[language], QLatin1Char('|'), seed.with(6));
     if (review.rating == 5 && seed.with(12).below(3) == 0) {
         const auto mark = seed.with(13).below(delight.size() + 1);
         review.content += mark < delight.size() ? QString::fromUtf8(delight[mark])
@@ -354,6 +382,21 @@ void keepEachReviewOnce(std::vector<InventedReview>& reviews) {
 }
 
 } // namespace
+
+QStringList reviewTopicsOf(int genreId) {
+    const auto told = [](const Words& words) {
+        return QString::fromUtf8(words.title) + QLatin1Char('\n') + QString::fromUtf8(words.body) +
+               QLatin1Char('\n');
+    };
+    QStringList texts;
+    for (const GenreReviewTopic& topic : genreReviewTopics(genreId))
+        texts << told({topic.told[0].title, topic.told[0].body}) +
+                     told({topic.told[1].title, topic.told[1].body});
+    for (std::size_t shared = 0; shared < sharedComplaints; ++shared)
+        texts << told(topics[shared].words[0]) + told(englishRetellings[shared][0]) +
+                     told(englishRetellings[shared][1]);
+    return texts;
+}
 
 std::vector<InventedReview> inventedReviewPage(const InventedApp& app, const Storefront& storefront, int page,
                                                ReviewOrder order) {

@@ -159,23 +159,31 @@ QString namedCategory(const QString& request) {
 // The words of an idea that name what the product is and does, in order: no function words, no filler.
 QStringList contentWordsOf(const QString& request) {
     static const QSet<QString> filler{
-        QStringLiteral("for"),    QStringLiteral("and"),   QStringLiteral("the"),    QStringLiteral("who"),
-        QStringLiteral("you"),    QStringLiteral("our"),   QStringLiteral("its"),    QStringLiteral("app"),
-        QStringLiteral("all"),    QStringLiteral("any"),   QStringLiteral("can"),    QStringLiteral("get"),
-        QStringLiteral("has"),    QStringLiteral("not"),   QStringLiteral("but"),    QStringLiteral("new"),
-        QStringLiteral("use"),    QStringLiteral("one"),   QStringLiteral("way"),    QStringLiteral("own"),
-        QStringLiteral("that"),   QStringLiteral("this"),  QStringLiteral("with"),   QStringLiteral("from"),
-        QStringLiteral("which"),  QStringLiteral("what"),  QStringLiteral("when"),   QStringLiteral("where"),
-        QStringLiteral("while"),  QStringLiteral("keep"),  QStringLiteral("keeps"),  QStringLiteral("help"),
-        QStringLiteral("helps"),  QStringLiteral("lets"),  QStringLiteral("want"),   QStringLiteral("need"),
-        QStringLiteral("make"),   QStringLiteral("makes"), QStringLiteral("build"),  QStringLiteral("using"),
-        QStringLiteral("your"),   QStringLiteral("into"),  QStringLiteral("over"),   QStringLiteral("about"),
-        QStringLiteral("just"),   QStringLiteral("like"),  QStringLiteral("some"),   QStringLiteral("more"),
-        QStringLiteral("than"),   QStringLiteral("very"),  QStringLiteral("also"),   QStringLiteral("only"),
-        QStringLiteral("every"),  QStringLiteral("they"),  QStringLiteral("them"),   QStringLiteral("their"),
-        QStringLiteral("there"),  QStringLiteral("here"),  QStringLiteral("would"),  QStringLiteral("could"),
-        QStringLiteral("should"), QStringLiteral("apps"),  QStringLiteral("please"), QStringLiteral("simple"),
-        QStringLiteral("easy"),   QStringLiteral("people")};
+        QStringLiteral("for"), QStringLiteral("and"), QStringLiteral("the"), QStringLiteral("who"),
+        QStringLiteral("you"), QStringLiteral("our"), QStringLiteral("its"), QStringLiteral("app"),
+        QStringLiteral("all"), QStringLiteral("any"), QStringLiteral("can"), QStringLiteral("get"),
+        QStringLiteral("has"), QStringLiteral("not"), QStringLiteral("but"), QStringLiteral("new"),
+        QStringLiteral("use"), QStringLiteral("one"), QStringLiteral("way"), QStringLiteral("own"),
+        QStringLiteral("that"), QStringLiteral("this"), QStringLiteral("with"), QStringLiteral("from"),
+        QStringLiteral("which"), QStringLiteral("what"), QStringLiteral("when"), QStringLiteral("where"),
+        QStringLiteral("while"), QStringLiteral("keep"), QStringLiteral("keeps"), QStringLiteral("help"),
+        QStringLiteral("helps"), QStringLiteral("lets"), QStringLiteral("want"), QStringLiteral("need"),
+        QStringLiteral("make"), QStringLiteral("makes"), QStringLiteral("build"), QStringLiteral("using"),
+        QStringLiteral("your"), QStringLiteral("into"), QStringLiteral("over"), QStringLiteral("about"),
+        QStringLiteral("just"), QStringLiteral("like"), QStringLiteral("some"), QStringLiteral("more"),
+        QStringLiteral("than"), QStringLiteral("very"), QStringLiteral("also"), QStringLiteral("only"),
+        QStringLiteral("every"), QStringLiteral("they"), QStringLiteral("them"), QStringLiteral("their"),
+        QStringLiteral("there"), QStringLiteral("here"), QStringLiteral("would"), QStringLiteral("could"),
+        QStringLiteral("should"), QStringLiteral("apps"), QStringLiteral("please"), QStringLiteral("simple"),
+        QStringLiteral("easy"), QStringLiteral("people"),
+        // German function words, for ideas written in German
+        QStringLiteral("der"), QStringLiteral("die"), QStringLiteral("das"), QStringLiteral("den"),
+        QStringLiteral("dem"), QStringLiteral("des"), QStringLiteral("ein"), QStringLiteral("eine"),
+        QStringLiteral("einen"), QStringLiteral("einem"), QStringLiteral("einer"), QStringLiteral("eines"),
+        QStringLiteral("für"), QStringLiteral("mit"), QStringLiteral("und"), QStringLiteral("oder"),
+        QStringLiteral("von"), QStringLiteral("auf"), QStringLiteral("dass"), QStringLiteral("wenn"),
+        QStringLiteral("als"), QStringLiteral("wie"), QStringLiteral("sich"), QStringLiteral("ist"),
+        QStringLiteral("sind")};
     QStringList words;
     for (const QString& word :
          request.toLower().split(QRegularExpression(QStringLiteral("[^\\p{L}\\p{N}]+")), Qt::SkipEmptyParts))
@@ -231,15 +239,86 @@ QStringList searchKeywordsOf(const QString& request) {
     return keywords;
 }
 
-// The request restated briefly, as a planner sums a goal up: no leading article, at most eight words.
+// Words a phrase must not end on: it would be cut in the middle of a clause ("…with celiac disease that").
+bool isDangling(const QString& word) {
+    static const QSet<QString> dangling{
+        QStringLiteral("a"),     QStringLiteral("an"),    QStringLiteral("the"),   QStringLiteral("and"),
+        QStringLiteral("or"),    QStringLiteral("but"),   QStringLiteral("so"),    QStringLiteral("that"),
+        QStringLiteral("which"), QStringLiteral("who"),   QStringLiteral("when"),  QStringLiteral("where"),
+        QStringLiteral("while"), QStringLiteral("with"),  QStringLiteral("for"),   QStringLiteral("to"),
+        QStringLiteral("of"),    QStringLiteral("from"),  QStringLiteral("in"),    QStringLiteral("on"),
+        QStringLiteral("at"),    QStringLiteral("by"),    QStringLiteral("your"),  QStringLiteral("their"),
+        QStringLiteral("ein"),   QStringLiteral("eine"),  QStringLiteral("einen"), QStringLiteral("einem"),
+        QStringLiteral("einer"), QStringLiteral("eines"), QStringLiteral("der"),   QStringLiteral("die"),
+        QStringLiteral("das"),   QStringLiteral("den"),   QStringLiteral("dem"),   QStringLiteral("des"),
+        QStringLiteral("und"),   QStringLiteral("oder"),  QStringLiteral("mit"),   QStringLiteral("für"),
+        QStringLiteral("von"),   QStringLiteral("zu"),    QStringLiteral("auf"),   QStringLiteral("dass"),
+        QStringLiteral("wenn"),  QStringLiteral("als")};
+    QString bare = word.toLower();
+    while (!bare.isEmpty() && !bare.back().isLetterOrNumber())
+        bare.chop(1);
+    return dangling.contains(bare);
+}
+
+// Words that open a new clause of an idea: a summary that must be short stops before one of them.
+bool opensClause(const QString& word) {
+    static const QSet<QString> openers{
+        QStringLiteral("that"),  QStringLiteral("which"), QStringLiteral("who"),     QStringLiteral("when"),
+        QStringLiteral("where"), QStringLiteral("while"), QStringLiteral("with"),    QStringLiteral("and"),
+        QStringLiteral("but"),   QStringLiteral("so"),    QStringLiteral("because"), QStringLiteral("die"),
+        QStringLiteral("der"),   QStringLiteral("das"),   QStringLiteral("mit"),     QStringLiteral("und"),
+        QStringLiteral("dass"),  QStringLiteral("wenn")};
+    return openers.contains(word.toLower());
+}
+
+// The phrase without what it must not end on: dangling words and trailing punctuation.
+QString withoutDanglingEnd(QStringList words) {
+    while (!words.isEmpty() && isDangling(words.back()))
+        words.removeLast();
+    QString phrase = words.join(QLatin1Char(' '));
+    while (!phrase.isEmpty() && !phrase.back().isLetterOrNumber())
+        phrase.chop(1);
+    return phrase;
+}
+
+// The longest run of whole words from the start of `text` within `limit` characters, ending on a word that
+// can end a phrase.
+QString wholeWordsWithin(const QString& text, qsizetype limit) {
+    const QStringList words = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList taken;
+    for (const QString& word : words) {
+        const qsizetype length =
+            taken.join(QLatin1Char(' ')).size() + (taken.isEmpty() ? 0 : 1) + word.size();
+        if (length > limit)
+            break;
+        taken << word;
+    }
+    if (taken.isEmpty() && !words.isEmpty()) // one word longer than the limit, as a sentence in Chinese is
+        return words.front().left(limit);
+    return withoutDanglingEnd(taken);
+}
+
+// The request restated briefly, as a planner sums a goal up: no leading article, and when it is long, its
+// first clauses up to twelve words, never ending in the middle of one.
 QString goalSummaryOf(const QString& request) {
     QStringList words = request.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    static const QStringList articles{QStringLiteral("a"), QStringLiteral("an"), QStringLiteral("the")};
+    static const QStringList articles{QStringLiteral("a"),   QStringLiteral("an"),   QStringLiteral("the"),
+                                      QStringLiteral("ein"), QStringLiteral("eine"), QStringLiteral("einen")};
     if (words.size() > 1 && articles.contains(words.front().toLower()))
         words.removeFirst();
-    QString summary = words.mid(0, 8).join(QLatin1Char(' '));
-    while (!summary.isEmpty() && !summary.back().isLetterOrNumber())
-        summary.chop(1);
+    constexpr qsizetype most = 12;
+    if (words.size() > most) {
+        qsizetype end = most;
+        for (qsizetype at = most; at > 2; --at)
+            if (opensClause(words[at]) || words[at - 1].endsWith(QLatin1Char(','))) {
+                end = at;
+                break;
+            }
+        words = words.mid(0, end);
+    }
+    QString summary = withoutDanglingEnd(words);
+    if (summary.isEmpty())
+        summary = request.simplified();
     if (!summary.isEmpty())
         summary[0] = summary[0].toUpper();
     return summary;
@@ -699,36 +778,181 @@ QString usd(double amount) {
     return QStringLiteral("$") + QString::number(amount, 'f', 2);
 }
 
-// What the writer's message says about the idea: its words and form, what the rivals charge and how much
-// the reviews said. The brief and the charter are written from it, so two ideas get two plans.
+bool holdsAnyOf(const QString& text, std::initializer_list<const char*> stems) {
+    const QString lower = text.toLower();
+    return std::any_of(stems.begin(), stems.end(),
+                       [&](const char* stem) { return lower.contains(QString::fromUtf8(stem)); });
+}
+
+// What the idea does beyond being its kind of product: the clause after "that", "which" or "who" (it
+// does something: "diagnoses problems from a photo"), else the words after "with" (it has something:
+// "live transcripts"). Each stops where the next clause begins.
+struct Feature {
+    QString text;
+    bool isClause = false;
+    bool isEnglish = false;
+};
+
+Feature featureOf(const QString& request) {
+    const QStringList words = request.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    static const QStringList clauses{QStringLiteral("that"), QStringLiteral("which"), QStringLiteral("who"),
+                                     QStringLiteral("die"),  QStringLiteral("der"),   QStringLiteral("das")};
+    static const QStringList things{QStringLiteral("with"), QStringLiteral("mit")};
+    for (const QStringList* markers : {&clauses, &things})
+        for (qsizetype at = 1; at + 1 < words.size(); ++at) {
+            const QString marker = words[at].toLower();
+            if (!markers->contains(marker))
+                continue;
+            // An English clause ends where the next one opens; a German one runs to its verb at the end.
+            const bool english = markers->indexOf(marker) < (markers == &clauses ? 3 : 1);
+            QStringList rest;
+            for (const QString& next : words.mid(at + 1)) {
+                if (english ? opensClause(next) : next == u"und" || next == u"oder")
+                    break;
+                rest << next;
+                if (!english && next.endsWith(QLatin1Char(',')))
+                    break;
+            }
+            if (const QString phrase = withoutDanglingEnd(rest); !phrase.isEmpty())
+                return {phrase, markers == &clauses,
+                        markers->indexOf(marker) < (markers == &clauses ? 3 : 1)};
+        }
+    return {};
+}
+
+// Who the idea is for: the words after "for" up to the next clause; a feature told with "with" ends it too.
+QString audienceOf(const QString& request, const Feature& feature) {
+    const QStringList words = request.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (qsizetype at = 0; at + 1 < words.size(); ++at) {
+        const QString marker = words[at].toLower();
+        if (marker != u"for" && marker != u"für")
+            continue;
+        QStringList audience;
+        for (const QString& next : words.mid(at + 1)) {
+            // "people with celiac disease" keeps its "with" when the feature is a clause of its own.
+            const bool keeps = feature.isClause && (next == u"with" || next == u"mit");
+            if (opensClause(next) && !keeps)
+                break;
+            audience << next;
+            if (next.endsWith(QLatin1Char(',')))
+                break;
+        }
+        return withoutDanglingEnd(audience);
+    }
+    return {};
+}
+
+// The feature as a shopper reads it in a subtitle: "Diagnose problems from a photo".
+QString featureAsCallToAction(const Feature& feature) {
+    if (!feature.isClause || !feature.isEnglish)
+        return capitalized(feature.text);
+    QStringList words = feature.text.split(QLatin1Char(' '));
+    if (words.front().size() > 3 && words.front().endsWith(QLatin1Char('s')) &&
+        !words.front().endsWith(QLatin1String("ss")))
+        words.front().chop(1);
+    return capitalized(words.join(QLatin1Char(' ')));
+}
+
+// The feature as something the product does: "Diagnoses problems from a photo", "Comes with live
+// transcripts".
+QString featureAsDoing(const Feature& feature) {
+    return feature.isClause || !feature.isEnglish ? capitalized(feature.text)
+                                                  : QStringLiteral("Comes with ") + feature.text;
+}
+
+// What the writer's message says about the idea: its words and form, what it does and for whom, what the
+// rivals charge and how much the reviews said. The brief and the charter are written from it, so two
+// ideas get two plans.
 struct Idea {
     QString goal;
     QString category;
     WrittenRival leader;
     QStringList words;
+    QStringList keywords;
+    Feature feature;
+    QString audience;
     bool offline = false;
     std::optional<PricedRival> cheapestPaid;
     qint64 reviews = 0;
 
     QString name(int variant = 0) const { return productNameOf(words, variant); }
     QString core() const { return words.mid(0, 2).join(QLatin1Char(' ')); }
+    QString coreOrCategory() const { return core().isEmpty() ? category.toLower() : core(); }
+    // Whether what it does costs to run: pictures or speech to understand, data to keep in step.
+    bool isHeavy() const {
+        return holdsAnyOf(feature.text + u' ' + words.join(u' '),
+                          {"photo", "foto", "camera", "scan", "diagnos", "image", "transcri", "speech",
+                           "voice", "live", "video", "sync"});
+    }
+    bool isSubscription() const { return !cheapestPaid && isHeavy(); }
     double unitPrice() const {
-        return cheapestPaid ? std::max(0.99, std::floor(cheapestPaid->price) - 0.01) : 2.99;
+        if (cheapestPaid)
+            return std::max(0.99, std::floor(cheapestPaid->price) - 0.01);
+        return isSubscription() ? 3.99 : 2.99;
+    }
+    QString techStack() const {
+        QStringList parts{QStringLiteral("Native UI")};
+        const QString said = feature.text + u' ' + words.join(u' ');
+        if (holdsAnyOf(said, {"photo", "foto", "camera", "scan", "diagnos", "image"}))
+            parts << QStringLiteral("on-device image model");
+        if (holdsAnyOf(said, {"transcri", "speech", "voice", "podcast", "audio"}))
+            parts << QStringLiteral("streaming speech-to-text");
+        if (holdsAnyOf(said, {"sync", "share", "family", "team", "roommate", "friend", "freund"}))
+            parts << QStringLiteral("CloudKit sync");
+        parts << (offline ? QStringLiteral("on-device database") : QStringLiteral("local database"));
+        return parts.join(QStringLiteral(", "));
     }
     QStringList scope() const {
-        QStringList items{capitalized(core().isEmpty() ? QStringLiteral("core flow") : core())};
+        QStringList items{capitalized(coreOrCategory())};
+        if (!feature.text.isEmpty())
+            items << featureAsDoing(feature);
         items << (offline ? QStringLiteral("Works with no connection")
                           : QStringLiteral("Home-screen widget"));
-        if (words.size() > 2)
-            items << QStringLiteral("Made for %1").arg(words.mid(2, 3).join(QLatin1Char(' ')));
+        if (!audience.isEmpty())
+            items << QStringLiteral("Made for %1").arg(audience);
         return items;
+    }
+    // A subtitle of whole words within the store's 30 characters that says what the product does.
+    QString subtitle() const {
+        QStringList candidates;
+        if (!feature.text.isEmpty()) {
+            if (!feature.isClause && !audience.isEmpty())
+                candidates << capitalized(feature.text) + QStringLiteral(" for ") + audience;
+            candidates << featureAsCallToAction(feature);
+        }
+        candidates << goal << goal.section(QLatin1Char(','), 0, 0);
+        for (const QString& candidate : candidates)
+            if (candidate.size() <= 30)
+                return candidate;
+        return wholeWordsWithin(candidates.front(), 30);
+    }
+    QString hook() const {
+        if (feature.text.isEmpty())
+            return offline ? QStringLiteral("Works offline, no account") : goal;
+        const QString hook = feature.isClause && feature.isEnglish
+                                 ? QStringLiteral("The %1 app that %2").arg(coreOrCategory(), feature.text)
+                             : feature.isEnglish
+                                 ? QStringLiteral("The %1 with %2").arg(coreOrCategory(), feature.text)
+                                 : capitalized(feature.text);
+        return offline ? hook + QStringLiteral(", offline") : hook;
     }
 };
 
 Idea ideaOf(const QString& message, const QString& goal, const QString& category, const WrittenRival& leader,
             qint64 reviews) {
-    const QString request = readableRequest(quotedRequest(message));
-    Idea idea{goal, category, leader, productWordsOf(request), false, std::nullopt, reviews};
+    const QString asked = quotedRequest(message);
+    const QString request = readableRequest(asked);
+    Idea idea{goal,
+              category,
+              leader,
+              productWordsOf(request),
+              searchKeywordsOf(request),
+              featureOf(asked),
+              QString(),
+              false,
+              std::nullopt,
+              reviews};
+    idea.audience = audienceOf(asked, idea.feature);
     for (const auto& form : formConstraintsOf(request))
         idea.offline = idea.offline || form.second == u"offline";
     for (const PricedRival& rival : pricedRivals(message))
@@ -737,72 +961,155 @@ Idea ideaOf(const QString& message, const QString& goal, const QString& category
     return idea;
 }
 
-QJsonObject charterOf(const Idea& idea, const QStringList& differentiators) {
+// What the evidence says most and best: the pain users raise most, and what they praise in the leaders.
+struct Findings {
+    const WrittenCluster* pain = nullptr;
+    const WrittenCluster* praise = nullptr;
+};
+
+// A differentiator that answers the pain in words that fit it: a crash is outlasted, ads kept away, a
+// wish added, anything else fixed.
+QString answerTo(const WrittenCluster& pain, const WrittenRival& leader) {
+    const QString term = pain.term;
+    const QStringList words = term.toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const auto says = [&](std::initializer_list<const char*> stems) { return holdsAnyOf(term, stems); };
+    if (says({"crash"}))
+        return QStringLiteral("Stays stable where %1 crashes").arg(leader.name);
+    if (words.contains(u"ad"_qs) || words.contains(u"ads"_qs))
+        return QStringLiteral("Keeps ads out of the way");
+    if (says({"price", "subscription", "expensive", "paywall"}))
+        return QStringLiteral("Charges once instead of a rising subscription");
+    if (says({"sync"}))
+        return QStringLiteral("Syncs without losing data");
+    if (says({"login", "log in", "password", "account"}))
+        return QStringLiteral("Works without an account");
+    if (says({"battery"}))
+        return QStringLiteral("Stays light on the battery");
+    if (pain.quadrant == u"Hidden Gem")
+        return QStringLiteral("Adds %1").arg(term);
+    return QStringLiteral("Fixes the %1 problems %2 users report").arg(term, leader.name);
+}
+
+QStringList differentiatorsOf(const Idea& idea, const Findings& found) {
+    QStringList differentiators;
+    if (!idea.feature.text.isEmpty())
+        differentiators << featureAsDoing(idea.feature);
+    if (found.pain)
+        differentiators << answerTo(*found.pain, idea.leader);
+    if (found.praise)
+        differentiators
+            << QStringLiteral("Keeps the %1 users praise in %2").arg(found.praise->term, idea.leader.name);
+    if (differentiators.isEmpty())
+        differentiators << QStringLiteral("One clear core flow");
+    return differentiators;
+}
+
+// How many of the buyers come from the rivals: more when their users complain more.
+int switcherShare(const Findings& found) {
+    const int mentioned = found.pain ? QStringView(found.pain->mention).chopped(1).toInt() : 0;
+    return std::clamp(30 + mentioned, 35, 70);
+}
+
+QJsonArray segmentsOf(const Idea& idea, const Findings& found) {
+    const auto& paid = idea.cheapestPaid;
+    const QString switchers =
+        paid ? QStringLiteral("They already pay %1 %2.").arg(paid->name, usd(paid->price))
+             : QStringLiteral("They use %1 for free and hit its limits.").arg(idea.leader.name);
+    const QString wanting =
+        idea.feature.text.isEmpty() ? QStringLiteral("They spread the word.")
+        : !idea.feature.isEnglish   ? QStringLiteral("They look for \u201c%1\u201d.").arg(idea.feature.text)
+        : idea.feature.isClause     ? QStringLiteral("They want an app that %1.").arg(idea.feature.text)
+                                    : QStringLiteral("They want %1.").arg(idea.feature.text);
+    const int share = switcherShare(found);
+    return QJsonArray{
+        QJsonObject{{QStringLiteral("name"), QStringLiteral("Switchers")},
+                    {QStringLiteral("share"), share},
+                    {QStringLiteral("detail"), switchers}},
+        QJsonObject{{QStringLiteral("name"), idea.audience.isEmpty()
+                                                 ? QStringLiteral("New to %1").arg(idea.coreOrCategory())
+                                                 : capitalized(idea.audience)},
+                    {QStringLiteral("share"), 100 - share},
+                    {QStringLiteral("detail"), wanting}}};
+}
+
+QJsonArray playsOf(const Idea& idea, const Findings& found, const QStringList& differentiators) {
+    const QString about = found.pain ? found.pain->term : idea.coreOrCategory();
+    const QString showing = idea.feature.text.isEmpty() ? QString()
+                            : !idea.feature.isEnglish
+                                ? QStringLiteral(" with a short clip: \u201c%1\u201d").arg(idea.feature.text)
+                            : idea.feature.isClause
+                                ? QStringLiteral(" with a short clip of how it %1").arg(idea.feature.text)
+                                : QStringLiteral(" with a short clip of its %1").arg(idea.feature.text);
+    QStringList quoted;
+    for (const QString& keyword : idea.keywords.mid(0, 2))
+        quoted << QStringLiteral("\u201c%1\u201d").arg(keyword);
+    return QJsonArray{
+        QJsonObject{
+            {QStringLiteral("channel"), idea.audience.isEmpty()
+                                            ? capitalized(idea.coreOrCategory()) + QStringLiteral(" forums")
+                                            : QStringLiteral("Communities of %1").arg(idea.audience)},
+            {QStringLiteral("tactic"), QStringLiteral("Answer questions about %1%2").arg(about, showing)}},
+        QJsonObject{
+            {QStringLiteral("channel"), QStringLiteral("App Store search")},
+            {QStringLiteral("tactic"), QStringLiteral("Rank for %1 with a subtitle that says what it does")
+                                           .arg(quoted.join(QStringLiteral(" and ")))}},
+        QJsonObject{{QStringLiteral("channel"), QStringLiteral("Switch guide")},
+                    {QStringLiteral("tactic"),
+                     QStringLiteral("A page for %1 users: \u201c%2\u201d")
+                         .arg(idea.leader.name,
+                              found.pain ? answerTo(*found.pain, idea.leader) : differentiators.front())}}};
+}
+
+QJsonObject charterOf(const Idea& idea, const Findings& found, const QStringList& differentiators) {
     const QString name = idea.name();
     const auto& paid = idea.cheapestPaid;
     const double unitPrice = idea.unitPrice();
     const double net = std::round(unitPrice * 85.0) / 100.0;
     const qint64 conservativeDownloads = 300 + idea.reviews / 2;
-    const QString switchers =
-        paid ? QStringLiteral("They already pay %1 %2.").arg(paid->name, usd(paid->price))
-             : QStringLiteral("They use %1 for free and hit its limits.").arg(idea.leader.name);
-    const QString goal = idea.goal;
-    const QString category = idea.category;
-    const WrittenRival& leader = idea.leader;
-    const bool offline = idea.offline;
-    const QStringList scope = idea.scope();
-    const QString core = idea.core();
-    const PricedRival* cheapestPaid = paid ? &*paid : nullptr;
-
+    const QString pricingModel = paid ? QStringLiteral("One-time purchase")
+                                 : idea.isSubscription()
+                                     ? QStringLiteral("Free trial, then a monthly subscription")
+                                     : QStringLiteral("Free with a one-time Pro unlock");
+    const QString basis =
+        paid ? QString::fromLatin1(unitPrice < paid->price ? "Priced under %1, the cheapest paid rival"
+                                                           : "Priced as low as %1, the cheapest paid rival")
+                   .arg(paid->name)
+        : idea.isSubscription()
+            ? QStringLiteral("Every rival is free, but %1 costs to run: a small monthly price")
+                  .arg(idea.feature.text.isEmpty() ? idea.coreOrCategory() : idea.feature.text)
+            : QStringLiteral("Every rival is free: a Pro unlock, not a price tag");
     return QJsonObject{
         {QStringLiteral("naming"),
          QJsonObject{{QStringLiteral("name"), name},
                      {QStringLiteral("alternates"), textArray({idea.name(1)})},
-                     {QStringLiteral("genre"), category},
+                     {QStringLiteral("genre"), idea.category},
                      {QStringLiteral("pitch"),
-                      QStringLiteral("%1, without what %2 gets wrong.").arg(goal, leader.name)},
-                     {QStringLiteral("timeline"), QStringLiteral("%1 weeks").arg(4 + scope.size())},
-                     {QStringLiteral("techStack"), offline ? QStringLiteral("Native UI, on-device database")
-                                                           : QStringLiteral("Native UI, local database")}}},
+                      QStringLiteral("%1, without what %2 gets wrong.").arg(idea.goal, idea.leader.name)},
+                     {QStringLiteral("timeline"),
+                      QStringLiteral("%1 weeks").arg(4 + idea.scope().size() + (idea.isHeavy() ? 3 : 0))},
+                     {QStringLiteral("techStack"), idea.techStack()}}},
         {QStringLiteral("revenue"),
-         QJsonObject{{QStringLiteral("pricingModel"),
-                      cheapestPaid ? QStringLiteral("One-time purchase")
-                                   : QStringLiteral("Free with a one-time Pro unlock")},
+         QJsonObject{{QStringLiteral("pricingModel"), pricingModel},
                      {QStringLiteral("unitPriceUSD"), unitPrice},
                      {QStringLiteral("netUnitRevenueUSD"), net},
                      {QStringLiteral("tiers"),
                       QJsonArray{QJsonObject{{QStringLiteral("level"), QStringLiteral("conservative")},
                                              {QStringLiteral("monthlyDownloads"), conservativeDownloads},
-                                             {QStringLiteral("conversionPercent"), cheapestPaid ? 3 : 2}},
+                                             {QStringLiteral("conversionPercent"), paid ? 3 : 2}},
                                  QJsonObject{{QStringLiteral("level"), QStringLiteral("baseline")},
                                              {QStringLiteral("monthlyDownloads"), conservativeDownloads * 3},
-                                             {QStringLiteral("conversionPercent"), cheapestPaid ? 5 : 4}}}},
-                     {QStringLiteral("basis"),
-                      cheapestPaid
-                          ? QStringLiteral("Priced under %1, the cheapest paid rival").arg(cheapestPaid->name)
-                          : QStringLiteral("Every rival is free: a Pro unlock, not a price tag")}}},
+                                             {QStringLiteral("conversionPercent"), paid ? 5 : 4}}}},
+                     {QStringLiteral("basis"), basis}}},
         {QStringLiteral("roadmap"),
          QJsonArray{QJsonObject{{QStringLiteral("version"), QStringLiteral("v1.0")},
                                 {QStringLiteral("title"), QStringLiteral("Sharp MVP")},
                                 {QStringLiteral("badge"), QStringLiteral("MVP")},
                                 {QStringLiteral("items"), textArray(differentiators)}}}},
-        {QStringLiteral("segments"),
-         QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("Switchers")},
-                                {QStringLiteral("share"), 60},
-                                {QStringLiteral("detail"), switchers}},
-                    QJsonObject{{QStringLiteral("name"), QStringLiteral("Newcomers")},
-                                {QStringLiteral("share"), 40},
-                                {QStringLiteral("detail"), QStringLiteral("They spread the word.")}}}},
-        {QStringLiteral("plays"),
-         QJsonArray{
-             QJsonObject{{QStringLiteral("channel"), QStringLiteral("Forums")},
-                         {QStringLiteral("tactic"), QStringLiteral("Answer ten threads a week about %1")
-                                                        .arg(core.isEmpty() ? category.toLower() : core)}}}},
-        {QStringLiteral("aso"),
-         QJsonObject{{QStringLiteral("title"), name},
-                     {QStringLiteral("subtitle"), goal.left(30).trimmed()},
-                     {QStringLiteral("hook"), offline ? QStringLiteral("Works offline, no account")
-                                                      : QStringLiteral("No account needed")}}}};
+        {QStringLiteral("segments"), segmentsOf(idea, found)},
+        {QStringLiteral("plays"), playsOf(idea, found, differentiators)},
+        {QStringLiteral("aso"), QJsonObject{{QStringLiteral("title"), name},
+                                            {QStringLiteral("subtitle"), idea.subtitle()},
+                                            {QStringLiteral("hook"), idea.hook()}}}};
 }
 
 // A report built only from the evidence the message gives: its rivals, its review count and its topic
@@ -822,8 +1129,11 @@ QString reportWriterAnswer(const LlmPrompt& prompt) {
     const QString reviews = reviewMatch.hasMatch() ? reviewMatch.captured(1) : QStringLiteral("0");
     const qint64 reviewedRivals = reviewMatch.hasMatch() ? reviewMatch.captured(2).toLongLong() : 0;
     const std::vector<WrittenCluster> clusters = writtenClusters(message);
-    const WrittenCluster* pain = clusterIn(clusters, QStringLiteral("Pain Point"));
-    const WrittenCluster* praise = clusterIn(clusters, QStringLiteral("Moat"), pain);
+    Findings found;
+    found.pain = clusterIn(clusters, QStringLiteral("Pain Point"));
+    found.praise = clusterIn(clusters, QStringLiteral("Moat"), found.pain);
+    const WrittenCluster* pain = found.pain;
+    const WrittenCluster* praise = found.praise;
 
     QStringList leaders;
     for (std::size_t i = 0; i < std::min<std::size_t>(rivals.size(), 3); ++i)
@@ -847,25 +1157,23 @@ QString reportWriterAnswer(const LlmPrompt& prompt) {
         "P2", QStringLiteral("%1 and %2 set the bar in %3.").arg(leader.name, runnerUp.name, category),
         QStringLiteral("%1 reviews across %2 rivals").arg(reviews).arg(reviewedRivals), reviewedRivals));
 
-    const QString wedge =
-        pain ? QStringLiteral("fixes %1").arg(pain->term) : QStringLiteral("does the core job well");
-    QStringList differentiators{pain ? QStringLiteral("Fixes %1").arg(pain->term)
-                                     : QStringLiteral("One clear core flow")};
-    if (praise)
-        differentiators << QStringLiteral("Keeps %1").arg(praise->term);
     const Idea idea = ideaOf(message, goal, category, leader, reviews.toLongLong());
+    const QStringList differentiators = differentiatorsOf(idea, found);
+    QString wedge = pain ? answerTo(*pain, leader) : QStringLiteral("does the core job well");
+    wedge[0] = wedge[0].toLower();
     QStringList notDoing{QStringLiteral("Social feed")};
-    notDoing << (idea.offline
-                     ? QStringLiteral("Cloud accounts and sync")
-                     : QStringLiteral("Everything %1 does besides %2")
-                           .arg(leader.name, idea.core().isEmpty() ? category.toLower() : idea.core()));
+    notDoing
+        << (idea.offline
+                ? QStringLiteral("Cloud accounts and sync")
+                : QStringLiteral("Everything %1 does besides %2").arg(leader.name, idea.coreOrCategory()));
     const QString formAndPricing =
-        (idea.offline ? QStringLiteral("Standalone and offline, ") : QStringLiteral("Standalone, ")) +
-        (idea.cheapestPaid
-             ? usd(idea.unitPrice()) + QStringLiteral(" once")
+        (idea.offline ? QStringLiteral("Offline iPhone app, ") : QStringLiteral("iPhone app, ")) +
+        (idea.cheapestPaid ? usd(idea.unitPrice()) + QStringLiteral(" once")
+         : idea.isSubscription()
+             ? QStringLiteral("free to try, then ") + usd(idea.unitPrice()) + QStringLiteral(" a month")
              : QStringLiteral("free with a ") + usd(idea.unitPrice()) + QStringLiteral(" Pro unlock"));
-    const QString firstMetric = QStringLiteral("Weekly %1 sessions per active user")
-                                    .arg(idea.core().isEmpty() ? category.toLower() : idea.core());
+    const QString firstMetric =
+        QStringLiteral("Weekly %1 sessions per active user").arg(idea.coreOrCategory());
     const QJsonObject report{
         {QStringLiteral("title"), QStringLiteral("MVP opportunity: ") + goal},
         {QStringLiteral("sections"),
@@ -885,13 +1193,16 @@ QString reportWriterAnswer(const LlmPrompt& prompt) {
          QJsonObject{
              {QStringLiteral("concept"),
               QStringLiteral("%1, focused where %2 falls short.").arg(goal, leader.name)},
-             {QStringLiteral("targetUser"), QStringLiteral("People who tried %1 and left").arg(leader.name)},
+             {QStringLiteral("targetUser"),
+              idea.audience.isEmpty()
+                  ? QStringLiteral("People who tried %1 and left").arg(leader.name)
+                  : QStringLiteral("%1 who tried %2 and left").arg(capitalized(idea.audience), leader.name)},
              {QStringLiteral("notDoing"), textArray(notDoing)},
              {QStringLiteral("differentiators"), textArray(differentiators)},
              {QStringLiteral("mvpScope"), textArray(idea.scope())},
              {QStringLiteral("formAndPricing"), formAndPricing},
              {QStringLiteral("firstMetric"), firstMetric}}},
-        {QStringLiteral("charter"), charterOf(idea, differentiators)},
+        {QStringLiteral("charter"), charterOf(idea, found, differentiators)},
     };
     return QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Compact));
 }

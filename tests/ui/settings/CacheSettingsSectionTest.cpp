@@ -7,6 +7,7 @@
 #include "core/ByteCount.h"
 #include "language/AppLanguage.h"
 #include "language/Localized.h"
+#include "research/model/MissionHistoryStore.h"
 #include "store/AppReview.h"
 #include "store/ChartRefreshIntervalSetting.h"
 #include "tests/maintenance/CacheStoresFixture.h"
@@ -14,6 +15,7 @@
 #include "tests/support/RunTask.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/StateViews.h"
+#include "ui/kit/Text.h"
 
 #include <QAbstractButton>
 #include <QRegularExpression>
@@ -49,8 +51,10 @@ TEST(CacheSettingsSection, ClearAllRunsToItsEndWhenThePageGoesMeanwhile) {
     ASSERT_TRUE(test::spinUntil([&] { return clearAll() && clearAll()->isEnabled(); }, 10000))
         << "measured first";
     clearAll()->click();
-    QWidget* alert = window.findChild<QWidget*>(QStringLiteral("alert"));
-    ASSERT_NE(alert, nullptr);
+    QWidget* alert = nullptr;
+    ASSERT_TRUE(test::spinUntil([&] {
+        return (alert = window.findChild<QWidget*>(QStringLiteral("alert")));
+    })) << "asked once the saved reports are counted";
     kit::KitButton* confirm = nullptr;
     for (auto* button : alert->findChildren<kit::KitButton*>())
         if (button->title() == QStringLiteral("Clear"))
@@ -110,4 +114,81 @@ TEST(CacheSettingsSection, AnEmptyCacheIsWrittenInTheUnitOfTheOthers) {
                                          << " beside " << fileSizeText(1000, zero).toStdString();
     }
     LanguageBundle::shared().setActiveCode(QStringLiteral("en"));
+}
+
+namespace {
+
+QString alertMessage(QWidget& window) {
+    if (QWidget* alert = window.findChild<QWidget*>(QStringLiteral("alert")))
+        for (auto* text : alert->findChildren<kit::TextView*>())
+            if (text->text().startsWith(localized("Cached data on this device will be removed.")))
+                return text->text();
+    return {};
+}
+
+void closeAlert(QWidget& window) {
+    delete window.findChild<QWidget*>(QStringLiteral("alert"));
+    test::drainEvents();
+}
+
+} // namespace
+
+// The question before a clearing says which saved reports go with the caches, and how many: the saved
+// missions and the review reports the scans' cache holds, kept from an earlier run or made in this one.
+// Icons and charts are asked about at once, as before.
+TEST(CacheSettingsSection, TheQuestionCountsTheSavedReportsThatGoToo) {
+    TreasureReport report;
+    report.reviewCount = 1;
+    const std::vector<TreasureReview> reviews{{QStringLiteral("r1"), QStringLiteral("us"), 2,
+                                               QStringLiteral("Crashes"), QStringLiteral("On launch"),
+                                               QStringLiteral("2.0"), std::nullopt}};
+    {
+        StorageStatus storage;
+        FileWriter files{storage};
+        ReviewTreasureCache earlierRun(ReviewTreasureCache::defaultFolder(), files);
+        earlierRun.store(reviews, report, 7, QStringLiteral("gb"), TreasureScanMode::deep);
+        files.flush();
+    }
+    test::CacheStoresFixture home;
+    ChartRefreshIntervalSetting settings(home.defaults);
+    TaskScope clearing;
+    for (const char* prompt : {"a calm habit tracker", "a budget planner"}) {
+        MissionHistoryEntry mission;
+        mission.prompt = QString::fromLatin1(prompt);
+        home.missions.save(mission);
+    }
+    home.treasure.store(reviews, report, 42, QStringLiteral("us"), TreasureScanMode::standard);
+    home.treasure.store(reviews, std::nullopt, 43, QStringLiteral("us"), TreasureScanMode::standard);
+    home.defaults.flush();
+
+    QWidget window;
+    window.resize(700, 700);
+    auto* section =
+        new CacheSettingsSection(settings, home.stores(), clearing, [](const QString&) {}, &window);
+    window.show();
+    const QString cached = QStringLiteral("Cached data on this device will be removed.");
+    const struct {
+        std::optional<CacheCategory> target;
+        QString message;
+    } cases[] = {
+        {std::nullopt,
+         cached + QStringLiteral(" Your 2 saved research reports and 2 review reports will be deleted too.")},
+        {CacheCategory::researchReports,
+         cached + QStringLiteral(" Your 2 saved research reports will be deleted too.")},
+        {CacheCategory::treasure, cached + QStringLiteral(" Your 2 review reports will be deleted too.")},
+        {CacheCategory::icons, cached},
+        {CacheCategory::charts, cached},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.target ? rawValue(*test.target).toStdString() : "all");
+        section->confirmClear(test.target);
+        if (!CacheMaintenance::holdsSavedReports(test.target))
+            EXPECT_EQ(alertMessage(window), test.message) << "asked at once";
+        ASSERT_TRUE(test::spinUntil([&] { return !alertMessage(window).isEmpty(); }));
+        EXPECT_EQ(alertMessage(window), test.message);
+        closeAlert(window);
+    }
+    EXPECT_EQ(CacheSettingsSection::confirmationText({.research = 1, .review = 1}),
+              cached +
+                  QStringLiteral(" Your 1 saved research report and 1 review report will be deleted too."));
 }

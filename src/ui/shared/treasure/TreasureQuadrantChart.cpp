@@ -59,16 +59,8 @@ void TreasureQuadrantChart::zoomBy(double factor) {
     update();
 }
 
-std::vector<QuadrantChartPoint> TreasureQuadrantChart::points() const {
-    std::vector<QuadrantChartPoint> points;
-    points.reserve(tags_.size());
-    for (const TreasureTag& tag : tags_)
-        points.push_back({tag.mentionRate, tag.ratingDelta});
-    return points;
-}
-
 QuadrantChartScale TreasureQuadrantChart::scale() const {
-    return QuadrantChartScale::make(points(), zoom_ * pinch_);
+    return QuadrantChartScale::make(quadrantChartPoints(tags_), zoom_ * pinch_);
 }
 
 QRectF TreasureQuadrantChart::plotRect() const {
@@ -77,7 +69,7 @@ QRectF TreasureQuadrantChart::plotRect() const {
 }
 
 void TreasureQuadrantChart::tapAt(QPointF point) {
-    const auto hit = scale().hit(points(), plotRect(), point);
+    const auto hit = scale().hit(quadrantChartPoints(tags_), plotRect(), point);
     if (hit && onSelect_)
         onSelect_(tags_[*hit]);
 }
@@ -151,7 +143,7 @@ void TreasureQuadrantChart::paintEvent(QPaintEvent*) {
             continue;
         const bool selected = selectedTagID_ && *selectedTagID_ == tag.term;
         const qreal opacity = !selectedTagID_ || selected ? 0.85 : 0.28;
-        const qreal radius = std::sqrt(bubbleArea(tag.mentionRate) / M_PI);
+        const qreal radius = bubbleRadius(tag.mentionRate);
         const QPointF centre = scale.position(plot, point);
         painter.setBrush(color(this, quadrantColor(tag.quadrant), opacity));
         painter.drawEllipse(centre, radius, radius);

@@ -43,7 +43,6 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    std::vector<QuadrantChartPoint> points() const;
     void paintAxes(QPainter& painter, const QRectF& plot, const QuadrantChartScale& scale) const;
     void paintLabel(QPainter& painter, const QPointF& bubbleTop, const QString& text) const;
 
