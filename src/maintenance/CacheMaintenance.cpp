@@ -151,7 +151,7 @@ Task<CacheUsage> usage(CacheCategory category, CacheStores stores, std::stop_tok
     }
     case CacheCategory::researchReports: {
         // The saved missions are decoded to be counted: on the worker pool, not the GUI thread.
-        const std::optional<QByteArray> missions = stores.defaults.bytes(MissionHistoryStore::defaultsKey);
+        const std::optional<QByteArray> missions = MissionHistoryStore::storedBytes(stores.defaults);
         co_return co_await offload(token, [folder = temporaryFolder(), missions] {
             CacheUsage files = reportFileUsage(folder);
             if (missions) {
@@ -178,7 +178,7 @@ Task<SavedReports> savedReports(std::optional<CacheCategory> target, CacheStores
                                 std::stop_token token) {
     SavedReports reports;
     if (!target || *target == CacheCategory::researchReports)
-        if (const auto missions = stores.defaults.bytes(MissionHistoryStore::defaultsKey))
+        if (const auto missions = MissionHistoryStore::storedBytes(stores.defaults))
             reports.research = co_await offload(
                 token, [missions = *missions] { return MissionHistoryStore::storedEntryCount(missions); });
     if (!target || *target == CacheCategory::treasure)

@@ -323,6 +323,12 @@ TEST(RadarHomeJourney, AFoldedSectionFetchesNoMediaUntilItOpens) {
         drive(time.clock, journey.appServices().http, [&] { return section->mediaDigest().has_value(); }));
     section->setFeedTab(DailyRadarFeedTab::all);
     EXPECT_FALSE(section->isLoadingMedia());
+
+    // Folded by another hand, the section shows its status card again.
+    journey.appServices().radarExpanded.set(false);
+    test::drainEvents();
+    EXPECT_FALSE(section->isExpanded());
+    EXPECT_NE(shown(section, QStringLiteral("autoRadarStatusCard")), nullptr);
 }
 
 TEST(RadarHomeJourney, RefreshIntelNowLeavesThePageWhereItWas) {

@@ -48,11 +48,15 @@ void MissionHistoryStore::clearAll() {
 }
 
 qint64 MissionHistoryStore::storedByteSize(const Defaults& defaults) {
-    return defaults.bytes(defaultsKey).value_or(QByteArray()).size();
+    return storedBytes(defaults).value_or(QByteArray()).size();
+}
+
+std::optional<QByteArray> MissionHistoryStore::storedBytes(const Defaults& defaults) {
+    return defaults.bytes(defaultsKey);
 }
 
 std::int64_t MissionHistoryStore::storedEntryCount(const Defaults& defaults) {
-    const auto bytes = defaults.bytes(defaultsKey);
+    const auto bytes = storedBytes(defaults);
     if (!bytes)
         return 0;
     return storedEntryCount(*bytes);

@@ -48,6 +48,8 @@ public:
     static std::int64_t storedEntryCount(const Defaults& defaults);
     // The same for stored bytes already read, for a count made off the GUI thread.
     static std::int64_t storedEntryCount(const QByteArray& stored);
+    // The stored bytes themselves, undecoded, for such a count.
+    static std::optional<QByteArray> storedBytes(const Defaults& defaults);
 
 Q_SIGNALS:
     // Only when the list really changed.
