@@ -37,9 +37,9 @@ class SettingsView : public kit::Page {
     Q_OBJECT
 public:
     // What the page's own sections reach: the AI engine's accounts and their keys, the rating request
-    // of "Rate App", the links and share menu of its link rows, the settings its switches and pickers
-    // write, the stores the cache section measures and
-    // clears, and the scope a clearing runs in, which outlives the page.
+    // of "Rate App", the links and share menu of its link rows, the settings its rows show and write,
+    // the stores the cache section measures and clears, and the scope a clearing runs in, which outlives
+    // the page.
     struct Services {
         LLMAccountStore& llmAccounts;
         const LLMKeychainStore& llmKeys;
