@@ -73,6 +73,24 @@ std::unique_ptr<ReviewTreasureViewModel> model() {
     });
 }
 
+// A saved entry's report screen in a window of its own, with the services it takes.
+struct ReportWindow {
+    TranslationStore translations;
+    test::FakeEngine translator;
+    test::TestDesktop desktop;
+    QWidget window;
+
+    TreasureReportView* show(const TreasureHistoryEntry& saved) {
+        window.resize(900, 700);
+        auto* view = new TreasureReportView(saved, model(), {translator.engine(), translations},
+                                            desktop.services(), &window);
+        view->resize(window.size());
+        window.show();
+        test::drainEvents();
+        return view;
+    }
+};
+
 QWidget* shownNamed(QWidget& root, const QString& name) {
     for (QWidget* widget : root.findChildren<QWidget*>(name))
         if (widget->isVisible())
@@ -83,16 +101,9 @@ QWidget* shownNamed(QWidget& root, const QString& name) {
 } // namespace
 
 TEST(TreasureReportScreen, AReportWithoutTagsShowsItsEmptyStates) {
-    TranslationStore translations;
-    test::FakeEngine translator;
-    test::TestDesktop desktop;
-    QWidget window;
-    window.resize(900, 700);
-    auto* view = new TreasureReportView(entry(false), model(), {translator.engine(), translations},
-                                        desktop.services(), &window);
-    view->resize(window.size());
-    window.show();
-    test::drainEvents();
+    ReportWindow shown;
+    QWidget& window = shown.window;
+    auto* view = shown.show(entry(false));
     ASSERT_TRUE(view->model().report());
     EXPECT_FALSE(shownNamed(window, u"treasureWordCloud"_s));
     EXPECT_FALSE(shownNamed(window, u"treasureChartCard"_s));
@@ -114,18 +125,11 @@ TEST(TreasureReportScreen, TheSummarysNounsAgreeWithTheirCounts) {
                  {u"de"_s, u"Region"_s, u"Rezensionen"_s},
                  {u"ru"_s, u"Регион"_s, u"Отзыва"_s},
                  {u"ar"_s, u"منطقة"_s, u"مراجعتان"_s}};
-    TranslationStore translations;
-    test::FakeEngine translator;
-    test::TestDesktop desktop;
     for (const auto& test : cases) {
         LanguageBundle::shared().setActiveCode(test.language);
-        QWidget window;
-        window.resize(900, 700);
-        auto* view = new TreasureReportView(entry(false), model(), {translator.engine(), translations},
-                                            desktop.services(), &window);
-        view->resize(window.size());
-        window.show();
-        test::drainEvents();
+        ReportWindow shown;
+        QWidget& window = shown.window;
+        shown.show(entry(false));
         QWidget* summary = shownNamed(window, u"treasureSummary"_s);
         ASSERT_NE(summary, nullptr);
         QStringList texts;
@@ -138,21 +142,13 @@ TEST(TreasureReportScreen, TheSummarysNounsAgreeWithTheirCounts) {
 }
 
 TEST(TreasureReportScreen, AReportOfEnoughReviewsWithoutASharedTopicSaysSo) {
-    TranslationStore translations;
-    test::FakeEngine translator;
-    test::TestDesktop desktop;
-    QWidget window;
-    window.resize(900, 700);
     TreasureHistoryEntry saved = entry(false);
     saved.report.reviewCount = 50;
     saved.report.enoughReviews = true;
-    auto* view = new TreasureReportView(saved, model(), {translator.engine(), translations},
-                                        desktop.services(), &window);
-    view->resize(window.size());
-    window.show();
-    test::drainEvents();
+    ReportWindow screen;
+    screen.show(saved);
     QStringList shown;
-    for (auto* text : window.findChildren<kit::TextView*>())
+    for (auto* text : screen.window.findChildren<kit::TextView*>())
         if (text->isVisible())
             shown.append(text->text());
     EXPECT_EQ(shown.count(u"No Shared Topics"_s), 2) << shown.join(u" | "_s).toStdString();
@@ -161,16 +157,9 @@ TEST(TreasureReportScreen, AReportOfEnoughReviewsWithoutASharedTopicSaysSo) {
 }
 
 TEST(TreasureReportScreen, TabsSheetsAndSelectionFollowTheModel) {
-    TranslationStore translations;
-    test::FakeEngine translator;
-    test::TestDesktop desktop;
-    QWidget window;
-    window.resize(900, 700);
-    auto* view = new TreasureReportView(entry(true), model(), {translator.engine(), translations},
-                                        desktop.services(), &window);
-    view->resize(window.size());
-    window.show();
-    test::drainEvents();
+    ReportWindow screen;
+    QWidget& window = screen.window;
+    auto* view = screen.show(entry(true));
     auto& content = view->content();
 
     // An empty quadrant: its tab reads 0 and is selected, no cards, the chart keeps every tag.
