@@ -80,7 +80,7 @@ void closeSheet(Journey& journey) {
 } // namespace
 
 TEST(TreasureJourney, ScansStopsEarlyAndExploresTheReport) {
-    const auto storefront = *standins::Storefront::named(QStringLiteral("mx"));
+    const auto storefront = *standins::Storefront::named(QStringLiteral("ar"));
     const standins::InventedApp game =
         standins::inventedChart(storefront, standins::ChartKind::topFree, 6014, 1, 0).front();
     RankingApp app;
@@ -93,7 +93,7 @@ TEST(TreasureJourney, ScansStopsEarlyAndExploresTheReport) {
     kit::NavigationStack* stack = nullptr;
     Journey journey({ShellSection{AppTab::rankings, [&](const PageContext& context) {
                                       stack = new kit::NavigationStack(new AppAIInsightsContent(
-                                          app, *StoreRegion::of(QStringLiteral("mx")), nullptr,
+                                          app, *StoreRegion::of(QStringLiteral("ar")), nullptr,
                                           context.services.treasureScans, context.services.treasureHistory,
                                           context.services.treasureReports()));
                                       return stack;
@@ -112,7 +112,7 @@ TEST(TreasureJourney, ScansStopsEarlyAndExploresTheReport) {
     base.setPath(QString());
     const QString artworkAddress = standins::StoreAddresses(base.toString()).icon(game, 100);
     coordinator.start({game.id, game.name, game.developer, artworkAddress, game.genreName, {}},
-                      TreasureScanMode::deep, {QStringLiteral("mx"), QStringLiteral("us")});
+                      TreasureScanMode::deep, {QStringLiteral("ar"), QStringLiteral("us")});
     ASSERT_TRUE(
         spinUntil([&] { return named(journey, QStringLiteral("treasureProgressBanner")) != nullptr; }));
     EXPECT_EQ(textOf(journey, QStringLiteral("treasureBannerTitle")), QStringLiteral("Deep Analysis"));
@@ -169,15 +169,15 @@ TEST(TreasureJourney, ScansStopsEarlyAndExploresTheReport) {
     };
     // Each storefront in turn, the one it opened on after the other, ending on the Spanish reviews.
     if (opened == u"us")
-        ASSERT_TRUE(rebuiltFor("mx"));
+        ASSERT_TRUE(rebuiltFor("ar"));
     ASSERT_TRUE(rebuiltFor("us"));
     EXPECT_EQ(view->model().report()->generatedAt, report.generatedAt) << "a saved report keeps its date";
     journey.screenshotsInEveryLook(QStringLiteral("treasure-report-us"));
-    ASSERT_TRUE(rebuiltFor("mx"));
+    ASSERT_TRUE(rebuiltFor("ar"));
     cloud = shown<TreasureWordCloud>(journey, QStringLiteral("treasureWordCloud"));
     ASSERT_TRUE(spinUntil([&] { return !cloud->items().empty(); }));
     const TreasureReport spanish = *view->model().report();
-    journey.screenshotsInEveryLook(QStringLiteral("treasure-report-mx"));
+    journey.screenshotsInEveryLook(QStringLiteral("treasure-report-ar"));
 
     // A word of the cloud opens its reviews with the word marked.
     const TreasureTag hero = cloud->tags()[cloud->items().front().word];

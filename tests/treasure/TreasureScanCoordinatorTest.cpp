@@ -80,8 +80,8 @@ class PlantedTopicsTest : public TreasureScanCoordinatorTest,
 
 // The stand-in's customers of a game complain about its energy system often, praise its puzzles for having
 // no timer pressure, ask now and then for a dark mode in reviews of four or five stars, and now and then
-// meet a crash or cannot get into their account; in China they praise the design, complain of crashes
-// and find the subscription too dear.
+// meet a crash or cannot get into their account; in China they find its puzzles relaxing, complain of
+// crashes and find the subscription too dear.
 INSTANTIATE_TEST_SUITE_P(StandInStore, PlantedTopicsTest,
                          testing::Values(PlantedTopics{"us",
                                                        {{u"no timer pressure"_qs, TreasureQuadrant::moat},
@@ -90,10 +90,10 @@ INSTANTIATE_TEST_SUITE_P(StandInStore, PlantedTopicsTest,
                                                         {u"dark mode"_qs, TreasureQuadrant::gem},
                                                         {u"account"_qs, TreasureQuadrant::noise}}},
                                          PlantedTopics{"cn",
-                                                       {{u"界面漂亮"_qs, TreasureQuadrant::moat},
+                                                       {{u"解谜解压"_qs, TreasureQuadrant::moat},
                                                         {u"crash"_qs, TreasureQuadrant::bleeding},
                                                         {u"深色模式"_qs, TreasureQuadrant::gem},
-                                                        {u"愿意买断"_qs, TreasureQuadrant::noise}}}),
+                                                        {u"愿意买断"_qs, TreasureQuadrant::bleeding}}}),
                          [](const auto& info) { return std::string(info.param.region); });
 
 TEST_P(PlantedTopicsTest, AScanFindsThePlantedTopicsInTheirQuadrants) {

@@ -221,9 +221,11 @@ TEST_F(StoreRoutesTest, ReviewPagesSpeakTheStorefrontsLanguageAndEndEmpty) {
         const char* storefront;
         QRegularExpression script;
     };
-    for (const Case& c : {Case{"cn", QRegularExpression(QStringLiteral("\\p{Han}"))},
-                          Case{"jp", QRegularExpression(QStringLiteral("\\p{Hiragana}|\\p{Katakana}"))},
-                          Case{"de", QRegularExpression(QStringLiteral("[äöüß]|Abo|App"))}}) {
+    for (const Case& c :
+         {Case{"cn", QRegularExpression(QStringLiteral("\\p{Han}"))},
+          Case{"jp", QRegularExpression(QStringLiteral("\\p{Hiragana}|\\p{Katakana}"))},
+          Case{"de", QRegularExpression(QStringLiteral("[äöüß]|\\b(und|nicht|mit|seit|ich|die|der|das|im|ein|"
+                                                       "eine|auf|kein|keine|nach|wird)\\b"))}}) {
         const auto entries = entriesOf(getJson(path.arg(QLatin1String(c.storefront)).arg(1).arg(ideAppId)));
         ASSERT_GT(entries.size(), 1u) << c.storefront;
         EXPECT_FALSE(entries.front().contains("im:rating")); // the page starts with the app itself

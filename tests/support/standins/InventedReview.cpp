@@ -21,17 +21,16 @@ struct Words {
     const char* body; // {app} and {ver} stand for the app's short name and the version reviewed
 };
 
+// A complaint every app hears, told in each language.
 struct Topic {
     int lowest;
     int highest;
-    int weight;
     std::array<Words, languageCount> words;
 };
 
-constexpr std::array<Topic, 9> topics{{
+constexpr std::array<Topic, 7> sharedTopics{{
     {1,
      2,
-     3,
      {{
          {"Crashes since the update", "Since updating to {ver}, {app} crashes every time I open it. I "
                                       "reinstalled twice and it still closes on launch."},
@@ -49,7 +48,6 @@ constexpr std::array<Topic, 9> topics{{
      }}},
     {1,
      3,
-     2,
      {{
          {"Too expensive now", "The subscription went up again and the free version does almost nothing. I'd "
                                "happily pay once, but not every month."},
@@ -67,7 +65,6 @@ constexpr std::array<Topic, 9> topics{{
      }}},
     {2,
      3,
-     2,
      {{
          {"Sync keeps failing", "My data doesn't sync between my iPhone and iPad anymore. Changes on one "
                                 "device never show up on the other."},
@@ -86,7 +83,6 @@ constexpr std::array<Topic, 9> topics{{
      }}},
     {4,
      5,
-     1,
      {{
          {"Please add dark mode",
           "Nice app, but using it at night is painful. A proper dark mode would make this five stars."},
@@ -102,7 +98,6 @@ constexpr std::array<Topic, 9> topics{{
      }}},
     {1,
      2,
-     2,
      {{
          {"Can't log in", "It keeps saying my password is wrong and the reset email never arrives. I'm "
                           "locked out of my account."},
@@ -111,14 +106,13 @@ constexpr std::array<Topic, 9> topics{{
          {"Anmeldung unmöglich",
           "Angeblich ist mein Passwort falsch und die E-Mail zum Zurücksetzen kommt nie an."},
          {"Impossible de me connecter",
-          "On me dit que mon mot de passe est faux et l'e-mail de réinitialisation n'arrive jamais."},
+          "On me dit que mon mot de passe est faux et je ne reçois jamais l'e-mail de réinitialisation."},
          {"No puedo iniciar sesión",
           "Dice que mi contraseña es incorrecta y el correo para restablecerla nunca llega."},
          {"Não consigo entrar", "Diz que minha senha está errada e o e-mail para redefinir nunca chega."},
      }}},
     {2,
      3,
-     2,
      {{
          {"Way too many ads",
           "An ad after every tap, and some can't be closed. Using {app} has become frustrating."},
@@ -135,7 +129,6 @@ constexpr std::array<Topic, 9> topics{{
      }}},
     {2,
      3,
-     1,
      {{
          {"Drains my battery",
           "Since {ver} the app runs in the background and eats my battery. My phone gets warm too."},
@@ -151,35 +144,9 @@ constexpr std::array<Topic, 9> topics{{
          {"Gasta muita bateria",
           "Desde a {ver} o aplicativo fica em segundo plano e acaba com a bateria. O celular esquenta."},
      }}},
-    {5,
-     5,
-     4,
-     {{
-         {"Love it", "Beautiful design and everything just works. {app} is one of the apps I use every day."},
-         {"非常喜欢", "界面漂亮，功能都很顺手，{app}是我每天都用的应用。"},
-         {"最高です", "デザインがきれいで、何でもスムーズに動きます。{app}は毎日使っています。"},
-         {"Einfach toll", "Schönes Design und alles funktioniert. {app} nutze ich jeden Tag."},
-         {"Je l'adore",
-          "Très beau design et tout fonctionne. {app} fait partie des applis que j'utilise tous les jours."},
-         {"Me encanta", "Diseño precioso y todo funciona. {app} es una de las apps que uso a diario."},
-         {"Adoro", "Design lindo e tudo funciona. O {app} é um dos aplicativos que uso todo dia."},
-     }}},
-    {4,
-     5,
-     3,
-     {{
-         {"Does what it says", "Simple, fast and reliable. Support answered my question within a day."},
-         {"好用", "简单、快速、稳定，客服一天内就回复了我的问题。"},
-         {"使いやすい", "シンプルで速くて安定しています。サポートの返事も早かったです。"},
-         {"Macht, was sie soll",
-          "Einfach, schnell und zuverlässig. Der Support hat innerhalb eines Tages geantwortet."},
-         {"Fait ce qu'on lui demande", "Simple, rapide et fiable. Le support m'a répondu en une journée."},
-         {"Cumple", "Sencilla, rápida y fiable. Soporte me respondió en un día."},
-         {"Faz o que promete", "Simples, rápido e confiável. O suporte me respondeu em um dia."},
-     }}},
 }};
 
-constexpr std::size_t sharedComplaints = 7; // the topics before the two of plain praise
+constexpr std::size_t sharedComplaints = sharedTopics.size();
 
 // Customers tell what every app hears in more than one way: in English each complaint has two more
 // tellings, and Chinese customers write 崩溃 as well as 闪退.
@@ -204,6 +171,66 @@ constexpr std::array<std::array<Words, 2>, sharedComplaints> englishRetellings{{
       {"Too many ads now", "Since {ver} there's a video ad before everything. The ads ruin {app}"}}},
     {{{"battery drain since update", "{app} used 30% of my battery in the background yesterday"},
       {"Kills my battery", "Phone gets hot and the battery drops fast while {app} is open"}}},
+}};
+// And another telling of each in the other languages, {} for English, which has its own above.
+constexpr std::array<std::array<Words, languageCount>, sharedComplaints> otherRetellings{{
+    {{{},
+      {"闪退严重", "打开没几秒就闪退，{ver}这个版本太不稳定了"},
+      {"すぐ落ちる", "起動して数秒で落ちます。{ver}になってから毎回です"},
+      {"Ständige Abstürze", "Nach ein paar Sekunden stürzt die App ab, seit {ver} jedes Mal"},
+      {"Ça plante sans arrêt", "L'appli plante au bout de quelques secondes, à chaque fois depuis la {ver}"},
+      {"Se cierra sola", "A los pocos segundos la app se cierra sola, desde la {ver} siempre"},
+      {"Fecha sozinho", "Depois de uns segundos o app fecha sozinho, desde a {ver} toda vez"}}},
+    {{{},
+      {"会员涨价", "会员一个月从12涨到25，功能还是一样，取消订阅了"},
+      {"値上げしすぎ", "月額が倍になって、機能は同じ。サブスクは解約しました"},
+      {"Preis verdoppelt", "Das Abo kostet jetzt das Doppelte pro Monat für die gleiche App. Gekündigt"},
+      {"Le prix a doublé", "L'abonnement coûte le double par mois pour la même appli. Résilié"},
+      {"El precio se ha duplicado", "La suscripción cuesta el doble al mes por la misma app. La cancelé"},
+      {"Preço dobrou", "A assinatura custa o dobro por mês pelo mesmo app. Cancelei"}}},
+    {{{},
+      {"同步丢数据", "手机和平板同步以后丢了一周的记录😤"},
+      {"同期でデータが消えた", "スマホとiPadを同期したら1週間分のデータが消えました😤"},
+      {"Synchronisierung löscht Daten",
+       "Nach der Synchronisierung zwischen Handy und iPad war eine Woche weg 😤"},
+      {"La synchro a effacé mes données",
+       "La synchronisation entre téléphone et iPad a effacé une semaine 😤"},
+      {"La sincronización borró mis datos",
+       "Al sincronizar el móvil y el iPad se borró una semana entera 😤"},
+      {"A sincronização apagou meus dados",
+       "Sincronizei o celular com o iPad e sumiu uma semana inteira 😤"}}},
+    {{{},
+      {"深色模式呢", "晚上全是白的，快出深色模式吧"},
+      {"ダークモードまだ？", "夜は画面が真っ白でつらい。ダークモードをお願いします"},
+      {"Wo bleibt der Dark Mode", "Nachts ist alles grellweiß. Bitte endlich Dark Mode"},
+      {"Toujours pas de mode sombre", "Tout est blanc le soir. Un mode sombre svp"},
+      {"Y el modo oscuro?", "De noche todo es blanco. Porfa, modo oscuro ya"},
+      {"Cadê o modo escuro", "À noite é tudo branco. Modo escuro por favor"}}},
+    {{{},
+      {"每天都要重新登录", "每天早上都要重新登录，验证码半天收不到"},
+      {"毎日ログアウトされる", "毎朝ログインし直しで、確認コードもなかなか届きません"},
+      {"Jeden Tag abgemeldet", "Jeden Morgen neu anmelden und der Code zur Anmeldung dauert ewig"},
+      {"Déconnecté tous les jours",
+       "Je dois me reconnecter chaque matin et le code de connexion met des heures"},
+      {"Me cierra la sesión cada día",
+       "Cada mañana tengo que iniciar sesión otra vez y el código tarda siglos"},
+      {"Desloga todo dia", "Toda manhã tenho que entrar de novo e o código de login demora"}}},
+    {{{},
+      {"广告广告广告", "点两下就一个全屏广告，想付费去广告都找不到入口"},
+      {"広告だらけ", "2回タップするごとに全画面広告。広告を消す課金も見つからない"},
+      {"Werbung ohne Ende", "Alle zwei Tipps Vollbild-Werbung. Würde zahlen, um die Werbung loszuwerden"},
+      {"Des pubs partout", "Une pub plein écran tous les deux clics. Je paierais pour enlever les pubs"},
+      {"Anuncios por todas partes",
+       "Un anuncio a pantalla completa cada dos toques. Pagaría por quitar los anuncios"},
+      {"Anúncio pra todo lado",
+       "Um anúncio de tela cheia a cada dois toques. Pagaria pra tirar os anúncios"}}},
+    {{{},
+      {"后台耗电", "昨天后台耗电30%，手机都烫了"},
+      {"バッテリー消費がひどい", "昨日はバックグラウンドだけで電池を30%使ってました"},
+      {"Akku leer durch die App", "Gestern 30% Akku im Hintergrund verbraucht"},
+      {"Batterie vidée en arrière-plan", "Hier l'appli a vidé 30% de batterie en arrière-plan"},
+      {"Batería agotada en segundo plano", "Ayer gastó un 30% de batería en segundo plano"},
+      {"Bateria acabando em segundo plano", "Ontem gastou 30% da bateria em segundo plano"}}},
 }};
 constexpr std::array<Words, 2> chineseCrashRetellings{{
     {"又崩溃了！", "{app}今天丢了两次进度，从{ver}开始的。"},
@@ -260,23 +287,10 @@ QString pick(const char* choices, QChar separator, const Seed& seed) {
     return list[qsizetype(seed.below(quint64(list.size())))];
 }
 
-const Topic& topicFor(const Seed& seed) {
-    int total = 0;
-    for (const Topic& topic : topics)
-        total += topic.weight;
-    int left = int(seed.below(quint64(total)));
-    for (const Topic& topic : topics) {
-        if (left < topic.weight)
-            return topic;
-        left -= topic.weight;
-    }
-    return topics.back();
-}
-
-// What an English review is about: one of its genre's own topics three times in five, else one of the
-// complaints every app hears. Plain praise ("Love it") is left to the genre's praise, which names a feature.
-Words englishWords(int genreId, const Seed& seed, int& lowest, int& highest) {
-    const std::span<const GenreReviewTopic> own = genreReviewTopics(genreId);
+// What a review is about: one of its genre's own topics three times in five, else one of the complaints
+// every app hears. Plain praise ("Love it") is left to the genre's praise, which names a feature.
+Words wordsOf(int genreId, ReviewLanguage language, const Seed& seed, int& lowest, int& highest) {
+    const std::span<const GenreReviewTopic> own = genreReviewTopics(genreId, language);
     if (!own.empty() && seed.with(15).below(5) < 3) {
         const GenreReviewTopic& topic = own[std::size_t(seed.with(16).below(own.size()))];
         lowest = topic.lowest;
@@ -286,10 +300,18 @@ Words englishWords(int genreId, const Seed& seed, int& lowest, int& highest) {
                 topic.told[std::size_t(seed.with(18).below(2))].body};
     }
     const auto shared = std::size_t(seed.with(16).below(sharedComplaints));
-    lowest = topics[shared].lowest;
-    highest = topics[shared].highest;
+    lowest = sharedTopics[shared].lowest;
+    highest = sharedTopics[shared].highest;
     const auto told = seed.with(10).below(3);
-    return told == 0 ? topics[shared].words[0] : englishRetellings[shared][told - 1];
+    if (told > 0 && language == ReviewLanguage::english)
+        return englishRetellings[shared][told - 1];
+    if (told > 0 && language == ReviewLanguage::chinese && shared == 0)
+        return chineseCrashRetellings[told - 1];
+    // A title of one telling and the words of another, as with a genre's own topics.
+    const std::array<Words, 2> tellings{sharedTopics[shared].words[std::size_t(language)],
+                                        otherRetellings[shared][std::size_t(language)]};
+    return {tellings[std::size_t(seed.with(10).below(2))].title,
+            tellings[std::size_t(seed.with(18).below(2))].body};
 }
 
 // The text before the first separator, as customers call the app.
@@ -314,20 +336,14 @@ int reviewCount(const InventedApp& app, const Storefront& storefront) {
 InventedReview reviewAt(const InventedApp& app, const Storefront& storefront, int position) {
     const Seed seed = Seed(quint64(app.id)).with(storefront.code).with(quint64(position));
     const auto language = std::size_t(storefront.language);
-    const Topic& topic = topicFor(seed.with(1));
     InventedReview review;
     review.id = QString::number(5'000'000'000LL + qint64(seed.below(4'000'000'000ULL)));
     review.author = pick(nicknames[language], QLatin1Char(' '), seed.with(2));
     if (seed.with(3).below(2) == 0)
         review.author += QString::number(10 + seed.with(4).below(990));
-    int lowest = topic.lowest;
-    int highest = topic.highest;
-    Words words = topic.words[language];
-    if (storefront.language == ReviewLanguage::english)
-        words = englishWords(app.genreId, seed, lowest, highest);
-    else if (&topic == &topics.front() && storefront.language == ReviewLanguage::chinese)
-        if (const auto told = seed.with(10).below(3); told > 0)
-            words = chineseCrashRetellings[told - 1];
+    int lowest = 1;
+    int highest = 5;
+    const Words words = wordsOf(app.genreId, storefront.language, seed, lowest, highest);
     review.rating = lowest + int(seed.with(5).below(quint64(highest - lowest + 1)));
     // Now and then the stars say the opposite of the words: a thumb slipped, or they were meant for a reply.
     if (seed.with(17).below(30) == 0)
@@ -383,18 +399,25 @@ void keepEachReviewOnce(std::vector<InventedReview>& reviews) {
 
 } // namespace
 
-QStringList reviewTopicsOf(int genreId) {
+QStringList reviewTopicsOf(int genreId, ReviewLanguage language) {
     const auto told = [](const Words& words) {
         return QString::fromUtf8(words.title) + QLatin1Char('\n') + QString::fromUtf8(words.body) +
                QLatin1Char('\n');
     };
     QStringList texts;
-    for (const GenreReviewTopic& topic : genreReviewTopics(genreId))
+    for (const GenreReviewTopic& topic : genreReviewTopics(genreId, language))
         texts << told({topic.told[0].title, topic.told[0].body}) +
                      told({topic.told[1].title, topic.told[1].body});
-    for (std::size_t shared = 0; shared < sharedComplaints; ++shared)
-        texts << told(topics[shared].words[0]) + told(englishRetellings[shared][0]) +
-                     told(englishRetellings[shared][1]);
+    for (std::size_t shared = 0; shared < sharedComplaints; ++shared) {
+        QString text = told(sharedTopics[shared].words[std::size_t(language)]);
+        if (language == ReviewLanguage::english)
+            text += told(englishRetellings[shared][0]) + told(englishRetellings[shared][1]);
+        else
+            text += told(otherRetellings[shared][std::size_t(language)]);
+        if (language == ReviewLanguage::chinese && shared == 0)
+            text += told(chineseCrashRetellings[0]) + told(chineseCrashRetellings[1]);
+        texts << text;
+    }
     return texts;
 }
 

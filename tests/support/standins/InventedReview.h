@@ -32,7 +32,8 @@ constexpr int reviewsPerPage = 50;
 std::vector<InventedReview> inventedReviewPage(const InventedApp& app, const Storefront& storefront, int page,
                                                ReviewOrder order);
 
-// What the English reviews of a genre's apps are about: for each topic the titles and texts that tell it.
-QStringList reviewTopicsOf(int genreId);
+// What the reviews of a genre's apps in a language are about: for each topic the titles and texts that
+// tell it.
+QStringList reviewTopicsOf(int genreId, ReviewLanguage language);
 
 } // namespace tavlin::standins
