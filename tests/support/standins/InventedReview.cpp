@@ -16,16 +16,11 @@ namespace {
 constexpr int maxPages = 10;
 constexpr int languageCount = 7; // in the order of ReviewLanguage
 
-struct Words {
-    const char* title;
-    const char* body; // {app} and {ver} stand for the app's short name and the version reviewed
-};
-
 // A complaint every app hears, told in each language.
 struct Topic {
     int lowest;
     int highest;
-    std::array<Words, languageCount> words;
+    std::array<ToldReview, languageCount> words;
 };
 
 constexpr std::array<Topic, 7> sharedTopics{{
@@ -150,7 +145,7 @@ constexpr std::size_t sharedComplaints = sharedTopics.size();
 
 // Customers tell what every app hears in more than one way: in English each complaint has two more
 // tellings, and Chinese customers write 崩溃 as well as 闪退.
-constexpr std::array<std::array<Words, 2>, sharedComplaints> englishRetellings{{
+constexpr std::array<std::array<ToldReview, 2>, sharedComplaints> englishRetellings{{
     {{{"Crashed again!", "{app} lost my progress twice today. It started with {ver}."},
       {"Keeps crashing!", "Since {ver} it closes right after launch. Reinstalling did not help."}}},
     {{{"subscription price doubled", "Was 2.99 a month, now 5.99 a month for the same app. Cancelled my "
@@ -173,7 +168,7 @@ constexpr std::array<std::array<Words, 2>, sharedComplaints> englishRetellings{{
       {"Kills my battery", "Phone gets hot and the battery drops fast while {app} is open"}}},
 }};
 // And another telling of each in the other languages, {} for English, which has its own above.
-constexpr std::array<std::array<Words, languageCount>, sharedComplaints> otherRetellings{{
+constexpr std::array<std::array<ToldReview, languageCount>, sharedComplaints> otherRetellings{{
     {{{},
       {"闪退严重", "打开没几秒就闪退，{ver}这个版本太不稳定了"},
       {"すぐ落ちる", "起動して数秒で落ちます。{ver}になってから毎回です"},
@@ -232,7 +227,7 @@ constexpr std::array<std::array<Words, languageCount>, sharedComplaints> otherRe
       {"Batería agotada en segundo plano", "Ayer gastó un 30% de batería en segundo plano"},
       {"Bateria acabando em segundo plano", "Ontem gastou 30% da bateria em segundo plano"}}},
 }};
-constexpr std::array<Words, 2> chineseCrashRetellings{{
+constexpr std::array<ToldReview, 2> chineseCrashRetellings{{
     {"又崩溃了！", "{app}今天丢了两次进度，从{ver}开始的。"},
     {"一直闪退！", "从{ver}开始一打开就闪退，重装也没用。"},
 }};
@@ -289,7 +284,7 @@ QString pick(const char* choices, QChar separator, const Seed& seed) {
 
 // What a review is about: one of its genre's own topics three times in five, else one of the complaints
 // every app hears. Plain praise ("Love it") is left to the genre's praise, which names a feature.
-Words wordsOf(int genreId, ReviewLanguage language, const Seed& seed, int& lowest, int& highest) {
+ToldReview wordsOf(int genreId, ReviewLanguage language, const Seed& seed, int& lowest, int& highest) {
     const std::span<const GenreReviewTopic> own = genreReviewTopics(genreId, language);
     if (!own.empty() && seed.with(15).below(5) < 3) {
         const GenreReviewTopic& topic = own[std::size_t(seed.with(16).below(own.size()))];
@@ -308,8 +303,8 @@ Words wordsOf(int genreId, ReviewLanguage language, const Seed& seed, int& lowes
     if (told > 0 && language == ReviewLanguage::chinese && shared == 0)
         return chineseCrashRetellings[told - 1];
     // A title of one telling and the words of another, as with a genre's own topics.
-    const std::array<Words, 2> tellings{sharedTopics[shared].words[std::size_t(language)],
-                                        otherRetellings[shared][std::size_t(language)]};
+    const std::array<ToldReview, 2> tellings{sharedTopics[shared].words[std::size_t(language)],
+                                             otherRetellings[shared][std::size_t(language)]};
     return {tellings[std::size_t(seed.with(10).below(2))].title,
             tellings[std::size_t(seed.with(18).below(2))].body};
 }
@@ -343,7 +338,7 @@ InventedReview reviewAt(const InventedApp& app, const Storefront& storefront, in
         review.author += QString::number(10 + seed.with(4).below(990));
     int lowest = 1;
     int highest = 5;
-    const Words words = wordsOf(app.genreId, storefront.language, seed, lowest, highest);
+    const ToldReview words = wordsOf(app.genreId, storefront.language, seed, lowest, highest);
     review.rating = lowest + int(seed.with(5).below(quint64(highest - lowest + 1)));
     // Now and then the stars say the opposite of the words: a thumb slipped, or they were meant for a reply.
     if (seed.with(17).below(30) == 0)
@@ -400,7 +395,7 @@ void keepEachReviewOnce(std::vector<InventedReview>& reviews) {
 } // namespace
 
 QStringList reviewTopicsOf(int genreId, ReviewLanguage language) {
-    const auto told = [](const Words& words) {
+    const auto told = [](const ToldReview& words) {
         return QString::fromUtf8(words.title) + QLatin1Char('\n') + QString::fromUtf8(words.body) +
                QLatin1Char('\n');
     };
