@@ -43,9 +43,12 @@ public:
     }
 
 protected:
+    SettingRowParts parts_;
+
+private:
+    friend Row;
     explicit SettingRowBuilder(QString title)
         : parts_{.title = std::move(title)} {}
-    SettingRowParts parts_;
 };
 
 // The row of a setting that is on or off.
