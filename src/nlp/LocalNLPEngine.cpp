@@ -299,19 +299,41 @@ std::vector<NLPToken> LocalNLPEngine::extractTokens(const QString& text,
     return tokens;
 }
 
-QStringList LocalNLPEngine::singleWords(const std::vector<TaggedWord>& words,
+QStringList LocalNLPEngine::singleWords(const std::vector<TaggedWord>& words, const QString& language,
                                         const QSet<QString>& ignored) const {
     QStringList plain;
+    // A negation stays with the word it negates, as in a phrase: "不好用" alone must not read as "好用".
+    std::optional<QString> pendingNegation;
     const auto take = [&](const QString& written) {
         const QString text = written.trimmed().toLower();
         if (isMeaningful(text) && !isIgnored(text, ignored))
-            plain.append(text);
+            plain.append(pendingNegation ? *pendingNegation + separatorFor(language) + text : text);
+        pendingNegation.reset();
     };
-    for (const TaggedWord& word : words) {
+    for (size_t index = 0; index < words.size(); ++index) {
+        const TaggedWord& word = words[index];
+        if (isContractedNegation(words, index)) {
+            pendingNegation = QStringLiteral("not");
+            ++index;
+            continue;
+        }
+        const QString lemma = (word.lemma.isEmpty() ? word.word : word.lemma).trimmed().toLower();
+        if (negationWords().contains(lemma)) {
+            pendingNegation = lemma;
+            continue;
+        }
+        if (isPhraseBreaking(word.lexicalClass))
+            pendingNegation.reset();
         // A word the tagger knows for a function word ("rien", "depuis", "était", "fait" of "rien n'y fait"),
         // an adverb or an interjection names no topic; words without a class, and content words, do.
         if (namesNoTopic(word.lexicalClass))
             continue;
+        if (!word.negated.isEmpty()) {
+            pendingNegation.reset();
+            if (isMeaningful(lemma) && !isIgnored(lemma, ignored))
+                plain.append(word.negated.toLower());
+            continue;
+        }
         // A tagger may read several written words as one ("c'est"); single words are the written ones.
         if (word.word.contains(u' '))
             for (const QString& part : breakWords(word.word))
@@ -376,7 +398,7 @@ QStringList LocalNLPEngine::clausePhrases(const std::vector<TaggedWord>& words, 
         trimGenericUnits(runs);
     }
     if (runs.empty())
-        return singleWords(words, ignored);
+        return singleWords(words, language, ignored);
     QStringList phrases;
     for (const Run& run : runs) {
         QStringList texts;

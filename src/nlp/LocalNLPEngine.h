@@ -79,7 +79,8 @@ public:
 private:
     QStringList clausePhrases(const std::vector<TaggedWord>& words, const QString& language,
                               const QSet<QString>& ignored, bool collapseSingletons) const;
-    QStringList singleWords(const std::vector<TaggedWord>& words, const QSet<QString>& ignored) const;
+    QStringList singleWords(const std::vector<TaggedWord>& words, const QString& language,
+                            const QSet<QString>& ignored) const;
     bool isIgnored(const QString& word, const QSet<QString>& custom) const;
 
     Tagger tagger_;

@@ -198,3 +198,16 @@ TEST(TextEngine, ConcurrentCallsAgreeWithOneThread) {
             EXPECT_EQ(results[i], expected[i % expected.size()]);
     }
 }
+
+// A clause whose only run is a negated word falls back to its single words; the negation stays with its
+// word there too, or "not easy to use" became the topic "easy to use".
+TEST(TextEngine, SingleWordTopicsKeepTheirNegation) {
+    const std::pair<const char16_t*, QStringList> cases[] = {
+        {u"这款应用很不好用", {u"不好用"_qs}},        {u"真的不推荐", {u"不推荐"_qs}},
+        {u"It is not easy", {u"not easy"_qs}},        {u"Not easy.", {u"not easy"_qs}},
+        {u"Ce n'est pas simple", {u"pas simple"_qs}}, {u"No es fácil", {u"no fácil"_qs}},
+        {u"Não é fácil", {u"não fácil"_qs}},          {u"使いやすくない", {u"使いやすくない"_qs}},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(topics(QString::fromUtf16(text)), expected) << QString::fromUtf16(text).toStdString();
+}
