@@ -94,10 +94,11 @@ void ItemLayout::showOnly(const QLayoutItem* chosen, const QRect& rect) {
     }
 }
 
-ProportionalLayout::ProportionalLayout(std::vector<qreal> spans, int spacing, QWidget* parent)
+ProportionalLayout::ProportionalLayout(std::vector<qreal> spans, int spacing, int stackBelow, QWidget* parent)
     : ItemLayout(parent)
     , spans_(std::move(spans))
-    , gap_(std::max(0, spacing)) {}
+    , gap_(std::max(0, spacing))
+    , stackBelow_(stackBelow) {}
 
 std::vector<int> ProportionalLayout::widthsFor(int available) const {
     const std::vector<qreal> widths = proportionalWidths(available, spans_, gap_);
@@ -116,7 +117,16 @@ QSize ProportionalLayout::sizeHint() const {
     return {saturatedSum(width, gap_ * std::max(0, count() - 1)), height};
 }
 
+int ProportionalLayout::stackedHeight(int width) const {
+    int height = 0;
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        height = saturatedSum(height, saturatedSum(i > 0 ? gap_ : 0, heightAt(items_[i], width)));
+    return height;
+}
+
 int ProportionalLayout::heightForWidth(int width) const {
+    if (stackedAt(width))
+        return stackedHeight(width);
     const std::vector<int> widths = widthsFor(width);
     int height = 0;
     for (std::size_t i = 0; i < items_.size(); ++i)
@@ -126,6 +136,15 @@ int ProportionalLayout::heightForWidth(int width) const {
 
 void ProportionalLayout::setGeometry(const QRect& rect) {
     QLayout::setGeometry(rect);
+    if (stackedAt(rect.width())) {
+        int y = rect.y();
+        for (QLayoutItem* item : items_) {
+            const int height = heightAt(item, rect.width());
+            item->setGeometry({rect.x(), y, rect.width(), height});
+            y = saturatedSum(y, saturatedSum(height, gap_));
+        }
+        return;
+    }
     const std::vector<int> widths = widthsFor(rect.width());
     int x = rect.x();
     for (std::size_t i = 0; i < items_.size(); ++i) {
@@ -434,7 +453,7 @@ QWidget* BesideOrBelow::build() const {
 }
 
 QWidget* ProportionalRow::build() const {
-    return holding(new ProportionalLayout(options_.spans, options_.spacing), children_);
+    return holding(new ProportionalLayout(options_.spans, options_.spacing, options_.stackBelow), children_);
 }
 
 QWidget* ContentWidth::build() const {

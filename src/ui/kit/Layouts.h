@@ -3,6 +3,7 @@
 // Layouts beyond rows and columns, each with height-for-width, and a piece held at its ideal width:
 //
 //   ProportionalRow{{.spans = {2, 1}, .spacing = 16}, reportCard, sideColumn}   widths in fixed ratios
+//   ProportionalRow{{.spans = {7, 5}, .stackBelow = 780}, brief, list}         stacked when narrower
 //   ContentWidth{760, page}                                                    centred, at most 760 wide
 //   AdaptiveGrid{{.minimumColumn = 220, .spacing = 12}, cards}                 as many columns as fit
 //   FirstThatFits{wideToolbar, narrowToolbar}                                  the first that fits the width
@@ -47,17 +48,22 @@ protected:
     std::vector<QLayoutItem*> items_;
 };
 
+// Items side by side in fixed ratios of the width; below `stackBelow` wide, one under the other, each as
+// wide as the whole. Either way the same widgets are moved, so each is made once.
 class ProportionalLayout final : public ItemLayout {
 public:
-    ProportionalLayout(std::vector<qreal> spans, int spacing, QWidget* parent = nullptr);
+    ProportionalLayout(std::vector<qreal> spans, int spacing, int stackBelow = 0, QWidget* parent = nullptr);
     QSize sizeHint() const override;
     int heightForWidth(int width) const override;
     void setGeometry(const QRect& rect) override;
+    bool stackedAt(int width) const { return width < stackBelow_; }
 
 private:
     std::vector<int> widthsFor(int available) const;
+    int stackedHeight(int width) const;
     std::vector<qreal> spans_;
     int gap_;
+    int stackBelow_;
 };
 
 class ContentWidthLayout final : public ItemLayout {
@@ -188,6 +194,7 @@ private:
 struct ProportionalOptions {
     std::vector<qreal> spans;
     int spacing = 8;
+    int stackBelow = 0; // narrower than this, the children stand in a column
 };
 
 // A widget laid out by `layout` with `children` in it, its height following its width.

@@ -227,7 +227,7 @@ TEST(ProportionalRow, SplitsTheFreeWidthBySpans) {
 
     // A child beyond the spans is proposed the whole width and placed after the others.
     QWidget holder;
-    auto* layout = new ProportionalLayout({2, 1}, 10, &holder);
+    auto* layout = new ProportionalLayout({2, 1}, 10, 0, &holder);
     QWidget first, second, extra;
     for (QWidget* child : {&first, &second, &extra})
         layout->addWidget(child);
@@ -236,6 +236,36 @@ TEST(ProportionalRow, SplitsTheFreeWidthBySpans) {
     EXPECT_EQ(second.geometry().x(), 210);
     EXPECT_EQ(extra.geometry().x(), 320);
     EXPECT_EQ(extra.geometry().width(), 310);
+}
+
+// Below its width the row stacks the same two widgets, each as wide as the row; a row of two
+// arrangements made both cards twice, which held the window for a frame while they were shown.
+TEST(ProportionalRow, StacksTheSameChildrenBelowItsWidth) {
+    auto* first = new QWidget;
+    first->setFixedHeight(30);
+    auto* second = new QWidget;
+    second->setFixedHeight(50);
+    QWidget page;
+    auto* column = new QVBoxLayout(&page);
+    column->setContentsMargins({});
+    QWidget* row =
+        ProportionalRow{{.spans = {7, 5}, .spacing = 16, .stackBelow = 780}, View(first), View(second)}
+            .build();
+    column->addWidget(row);
+    column->addStretch();
+    page.resize(1216, 300);
+    page.show();
+    test::drainEvents();
+    EXPECT_EQ(row->heightForWidth(1216), 50);
+    EXPECT_EQ(first->geometry(), QRect(0, 0, 700, 30));
+    EXPECT_EQ(second->geometry(), QRect(716, 0, 500, 50));
+
+    page.resize(700, 300);
+    test::drainEvents();
+    EXPECT_EQ(row->heightForWidth(700), 30 + 16 + 50);
+    EXPECT_EQ(first->geometry(), QRect(0, 0, 700, 30));
+    EXPECT_EQ(second->geometry(), QRect(0, 46, 700, 50));
+    EXPECT_EQ(row->findChildren<QWidget*>().size(), 2);
 }
 
 TEST(AdaptiveGrid, FitsAsManyColumnsAsTheWidthHolds) {

@@ -1,27 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
-// The two layouts of the radar board that depend on its own width:
+// The radar board's grid of figures, which depends on its own width:
 //
-//   WidthSwitch{780, ProportionalRow{...}, Column{...}}   the first from 780 wide, else the second
-//   KpiGrid{tiles}                                         4, 2 or 1 equal columns as the width allows
+//   KpiGrid{tiles}   4, 2 or 1 equal columns as the width allows
 
 #include "ui/kit/Layouts.h"
 
 namespace tavlin {
-
-class WidthSwitchLayout final : public kit::ItemLayout {
-public:
-    explicit WidthSwitchLayout(int threshold, QWidget* parent = nullptr);
-    QSize sizeHint() const override;
-    QSize minimumSize() const override;
-    int heightForWidth(int width) const override;
-    void setGeometry(const QRect& rect) override;
-    int chosenFor(int width) const { return width >= threshold_ ? 0 : 1; }
-
-private:
-    QLayoutItem* itemFor(int width) const;
-    int threshold_;
-};
 
 class KpiGridLayout final : public kit::GridLayout {
 public:
@@ -31,20 +16,6 @@ public:
 
 private:
     int columnsFor(int width) const override;
-};
-
-class WidthSwitch {
-public:
-    WidthSwitch(int threshold, kit::View wide, kit::View narrow)
-        : threshold_(threshold)
-        , wide_(std::move(wide))
-        , narrow_(std::move(narrow)) {}
-    QWidget* build() const;
-
-private:
-    int threshold_;
-    kit::View wide_;
-    kit::View narrow_;
 };
 
 class KpiGrid {

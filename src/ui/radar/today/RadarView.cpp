@@ -205,24 +205,20 @@ QWidget* RadarView::board() {
         std::vector<View> tiles;
         for (const RadarBoard::KpiTile& tile : RadarBoard::kpiTiles(rising, entries, falling))
             tiles.emplace_back(RadarKPICard{tile});
-        const auto briefing = [&] {
-            return RadarBriefingCard{RadarBoard::directionText(input.apps, region),
-                                     RadarBoard::surgeText(rising), RadarBoard::riskText(falling),
-                                     [this] { exportBrief(); }};
-        };
-        const auto movers = [&] {
-            const auto& list = input.movement == RadarMovementFilter::rising       ? rising
-                               : input.movement == RadarMovementFilter::newEntries ? entries
-                                                                                   : falling;
-            return RadarMovementCard{services_.desktop.images, input.movement,
-                                     [this](RadarMovementFilter chosen) { setMovement(chosen); }, list,
-                                     [this](const RankingApp& app) { services_.inspector.inspect(app); }};
-        };
+        RadarBriefingCard briefing{RadarBoard::directionText(input.apps, region),
+                                   RadarBoard::surgeText(rising), RadarBoard::riskText(falling),
+                                   [this] { exportBrief(); }};
+        const auto& movers = input.movement == RadarMovementFilter::rising       ? rising
+                             : input.movement == RadarMovementFilter::newEntries ? entries
+                                                                                 : falling;
+        RadarMovementCard movement{services_.desktop.images, input.movement,
+                                   [this](RadarMovementFilter chosen) { setMovement(chosen); }, movers,
+                                   [this](const RankingApp& app) { services_.inspector.inspect(app); }};
         return Column{{.spacing = 16},
                       KpiGrid{std::move(tiles), QStringLiteral("radarKpiGrid")},
-                      WidthSwitch{wideBriefing,
-                                  ProportionalRow{{.spans = {7, 5}, .spacing = 16}, briefing(), movers()},
-                                  Column{{.spacing = 16}, briefing(), movers()}}};
+                      ProportionalRow{{.spans = {7, 5}, .spacing = 16, .stackBelow = wideBriefing},
+                                      std::move(briefing),
+                                      std::move(movement)}};
     });
     figures->setObjectName(QStringLiteral("radarFigures"));
     figures_ = figures;
