@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string_view>
 #include <vector>
@@ -158,6 +159,49 @@ inline QStringList wordsOffPage(const std::vector<PdfPageWords>& pages) {
         }
     }
     return found;
+}
+
+// A filled shape on a page as poppler draws it: the bounds of its outline and its fill's opacity.
+struct PdfShape {
+    QRectF bounds;
+    double opacity = 1;
+};
+
+// The filled shapes of page `page` (from 1), in drawing order, in points from the page's top left. A shape
+// drawn under a transform is left out: the pages draw their charts without one.
+inline std::vector<PdfShape> filledShapes(const QString& path, int page) {
+    const QString svg = QDir(TestHome::root()).filePath(QStringLiteral("shapes.svg"));
+    runTool(QStringLiteral("pdftocairo"),
+            {QStringLiteral("-svg"), QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+             QString::number(page), path, svg});
+    QFile file(svg);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression element(
+        QStringLiteral(R"x(<path style="[^"]*fill-opacity:([\d.]+);[^"]*" d="([^"]*)"(\s+transform)?)x"));
+    static const QRegularExpression number(QStringLiteral(R"x(-?[\d.]+)x"));
+    std::vector<PdfShape> shapes;
+    const QString content = QString::fromUtf8(file.readAll());
+    for (auto found = element.globalMatch(content); found.hasNext();) {
+        const auto match = found.next();
+        if (!match.captured(3).isEmpty() || match.captured(1).isEmpty())
+            continue;
+        std::vector<double> values;
+        for (auto each = number.globalMatch(match.captured(2)); each.hasNext();)
+            values.push_back(each.next().captured(0).toDouble());
+        if (values.size() < 2)
+            continue;
+        double left = values[0], right = values[0], top = values[1], bottom = values[1];
+        for (std::size_t i = 0; i + 1 < values.size(); i += 2) {
+            left = std::min(left, values[i]);
+            right = std::max(right, values[i]);
+            top = std::min(top, values[i + 1]);
+            bottom = std::max(bottom, values[i + 1]);
+        }
+        const QRectF bounds(QPointF(left, top), QPointF(right, bottom));
+        shapes.push_back({bounds, match.captured(1).toDouble()});
+    }
+    return shapes;
 }
 
 // The texts zbar decodes on the rendered pages.

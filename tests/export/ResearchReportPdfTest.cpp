@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <map>
+#include <optional>
 #include <string_view>
 
 namespace tavlin {
@@ -290,12 +292,91 @@ TEST(ResearchReportPdf, theChartsAndVerdictsAreLabelledInEveryScript) {
     LanguageBundle::shared().setActiveCode(QStringLiteral("en"));
 }
 
+// The opportunity quadrant maps 0...1 of demand and satisfaction onto its whole card (459.28 × 520 from
+// x 92), marks Low, Mid and High at 0, 0.5 and 1, sizes a bubble by 4.2 + 10.4 × √(weight ÷ heaviest) and
+// sets the name of each of the three heaviest in a pill 3 above it.
+TEST(ResearchReportPdf, theOpportunityQuadrantHasItsOwnScaleBubblesAndLabels) {
+    const MissionReport report = fullReport();
+    const QString path =
+        test::writeSample(ResearchReportPdf::render(QStringLiteral("p"), QStringLiteral("us"), report, now),
+                          QStringLiteral("research-opportunity.pdf"));
+    const auto pages = readWords(path);
+    int chartPage = 0;
+    for (const test::PdfPageWords& page : pages)
+        if (test::findWord(page, QStringLiteral("Demand")))
+            chartPage = page.words.front().page;
+    ASSERT_GT(chartPage, 0);
+    const test::PdfPageWords& page = pages[std::size_t(chartPage - 1)];
+    constexpr qreal cardLeft = 92;
+    constexpr qreal cardWidth = 459.28;
+    constexpr qreal cardHeight = 520;
+
+    std::map<QString, QRectF> under;
+    std::map<QString, QRectF> beside;
+    for (const test::PdfWord& word : page.words)
+        if (word.text == u"Low" || word.text == u"Mid" || word.text == u"High")
+            (word.box.right() < 71 ? beside : under)[word.text] = word.box;
+    ASSERT_EQ(under.size(), 3u);
+    ASSERT_EQ(beside.size(), 3u);
+    EXPECT_NEAR(under[u"Low"_qs].center().x(), cardLeft, 1);
+    EXPECT_NEAR(under[u"Mid"_qs].center().x(), cardLeft + cardWidth / 2, 1);
+    EXPECT_NEAR(under[u"High"_qs].center().x(), cardLeft + cardWidth, 1);
+    for (const auto& [text, box] : beside)
+        EXPECT_NEAR(box.right(), 70, 1) << text.toStdString();
+    EXPECT_NEAR(beside[u"Low"_qs].center().y() - beside[u"High"_qs].center().y(), cardHeight, 1);
+    EXPECT_NEAR(beside[u"Low"_qs].center().y() - beside[u"Mid"_qs].center().y(), cardHeight / 2, 1);
+    // The satisfaction ticks stand 4 above their values, as the texts beside them do.
+    const qreal cardBottom = beside[u"Low"_qs].top() + 4 - 1;
+
+    std::vector<QRectF> bubbles;
+    for (const test::PdfShape& shape : test::filledShapes(path, chartPage))
+        if (std::abs(shape.opacity - 0.12) < 0.01 &&
+            std::abs(shape.bounds.width() - shape.bounds.height()) < 0.1)
+            bubbles.push_back(shape.bounds);
+    const auto& points = report.charts->opportunity->points;
+    ASSERT_EQ(bubbles.size(), points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const auto& point = points[i];
+        EXPECT_NEAR(bubbles[i].width() / 2, 4.2 + 10.4 * std::sqrt(point.weight / 40.0), 0.05) << i;
+        EXPECT_NEAR(bubbles[i].center().x(), cardLeft + point.demand * cardWidth, 0.05) << i;
+        EXPECT_NEAR(bubbles[i].center().y(), cardBottom - point.satisfaction * cardHeight, 1.5) << i;
+    }
+    // The heaviest, "sync conflicts", is named centred over it, the pill's middle 3 + 6.25 above its top.
+    const test::PdfWord* sync = test::findWord(page, QStringLiteral("sync"));
+    const test::PdfWord* conflicts = test::findWord(page, QStringLiteral("conflicts"));
+    ASSERT_TRUE(sync && conflicts);
+    const QRectF name = sync->box | conflicts->box;
+    EXPECT_NEAR(name.center().x(), bubbles[0].center().x(), 1);
+    EXPECT_NEAR(name.center().y(), bubbles[0].top() - 3 - 6.25, 1);
+    EXPECT_TRUE(test::findWord(page, QStringLiteral("dark")));
+    EXPECT_FALSE(test::findWord(page, QStringLiteral("ads"))) << "only the three heaviest are named";
+}
+
+// The page and the box of the audit's tally "2 / 3", as its three words.
+std::optional<std::pair<int, QRectF>> auditTally(const std::vector<test::PdfPageWords>& pages) {
+    for (const test::PdfPageWords& page : pages) {
+        const auto& words = page.words;
+        for (std::size_t i = 1; i + 1 < words.size(); ++i) {
+            const auto sameLine = [&](const test::PdfWord& other) {
+                return std::abs(other.box.center().y() - words[i].box.center().y()) < 2;
+            };
+            if (words[i].text == u"/" && words[i - 1].text == u"2" && words[i + 1].text == u"3" &&
+                sameLine(words[i - 1]) && sameLine(words[i + 1]))
+                return std::pair(words[i].page, words[i - 1].box | words[i].box | words[i + 1].box);
+        }
+    }
+    return std::nullopt;
+}
+
 // In a right-to-left language the pages are the mirror image of the left-to-right ones: the page number
 // at the left, the readings table's axis names at the right under their heading; the model's words keep
 // their own order beside an Arabic label ("6 weeks", not "weeks 6").
 TEST(ResearchReportPdf, aRightToLeftReportIsTheMirrorImage) {
     MissionReport report = fullReport();
     report.charter->naming.timeline = QStringLiteral("6 weeks to 1.0, solo");
+    report.verdicts.push_back(report.verdicts.front());
+    report.verdicts.push_back(report.verdicts.front());
+    report.verdicts.back().outcome = AuditVerdict::Outcome::reject;
     for (const char* language : {"en", "ar"}) {
         LanguageBundle::shared().setActiveCode(QString::fromLatin1(language));
         const bool mirrored = language == std::string_view("ar");
@@ -328,6 +409,19 @@ TEST(ResearchReportPdf, aRightToLeftReportIsTheMirrorImage) {
         }
         EXPECT_TRUE(sawAxis) << language << ": an axis name on the leading side";
         EXPECT_TRUE(sawTimeline) << language;
+        // The audit's tally "2 / 3" ends the heading's line: at the right edge, or at the left in a mirrored
+        // page, and nothing else on its line comes near it.
+        const auto tally = auditTally(pages);
+        ASSERT_TRUE(tally) << language;
+        const auto& [page, box] = *tally;
+        if (mirrored)
+            EXPECT_NEAR(box.left(), 44, 1) << language;
+        else
+            EXPECT_NEAR(box.right(), 551.28, 1) << language;
+        for (const test::PdfWord& word : pages[std::size_t(page - 1)].words)
+            if (std::abs(word.box.center().y() - box.center().y()) < 6 && !box.contains(word.box.center()))
+                EXPECT_FALSE(word.box.adjusted(-4, 0, 4, 0).intersects(box))
+                    << language << ": " << word.text.toStdString() << " beside the tally";
     }
     LanguageBundle::shared().setActiveCode(QStringLiteral("en"));
 }

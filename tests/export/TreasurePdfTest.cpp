@@ -2,7 +2,6 @@
 #include "export/treasure/TreasurePdf.h"
 
 #include "PdfReadBack.h"
-#include "graphics/chart/QuadrantChartGeometry.h"
 #include "language/Localized.h"
 #include "platform/TavlinOnlineLinks.h"
 #include "tests/support/RunTask.h"
@@ -13,6 +12,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string_view>
 
 namespace tavlin {
@@ -229,32 +229,127 @@ TEST(TreasurePdf, everySectionIsReadableInOrderWithoutOverlapsAndTheCodeScans) {
         EXPECT_EQ(code, storePage.toString());
 }
 
-// The page draws the quadrant on the screen's scale: its axis marks are those the screen shows for the same
-// tags, an absurd delta among them.
-TEST(TreasurePdf, theQuadrantChartHasTheScreensScale) {
-    const TreasureReport source = report(6, 1);
-    const auto pages =
-        readWords(test::writeSample(TreasurePdf::render(source, QImage()), QStringLiteral("quadrant.pdf")));
-    ASSERT_GT(pages.size(), 1u);
-    const auto scale = QuadrantChartScale::make(quadrantChartPoints(source.tags), 1);
-    QStringList expected;
-    for (const double value : axisValues(0, scale.xMax))
-        expected << percentAxisLabel(value);
-    for (const double value : axisValues(scale.yMin, scale.yMax))
-        expected << deltaAxisLabel(value);
+namespace {
+
+// The quadrant chart of the overview page as read back: its axis marks left to right and top to bottom,
+// and the name of the most mentioned topic, with their boxes.
+struct ReadQuadrant {
+    std::vector<test::PdfWord> shares;
+    std::vector<test::PdfWord> deltas;
+    std::optional<test::PdfWord> topName;
+    std::vector<QRectF> bubbles; // in drawing order
+};
+
+ReadQuadrant readQuadrant(const TreasureReport& source, const QString& name) {
+    const QString path = test::writeSample(TreasurePdf::render(source, QImage()), name);
+    const auto pages = readWords(path);
+    ReadQuadrant chart;
+    if (pages.size() < 2)
+        return chart;
+    for (const test::PdfShape& shape : test::filledShapes(path, 2))
+        if (std::abs(shape.opacity - 0.82) < 0.01)
+            chart.bubbles.push_back(shape.bounds);
     const auto& words = pages[1].words;
-    const auto heading = std::find_if(words.begin(), words.end(),
-                                      [](const test::PdfWord& word) { return word.text == u"QUADRANTS"; });
-    ASSERT_NE(heading, words.end());
+    const test::PdfWord* heading = test::findWord(pages[1], QStringLiteral("QUADRANTS"));
+    if (!heading)
+        return chart;
     static const QRegularExpression mark(QStringLiteral("^[+-]?\\d+(\\.\\d)?%?$"));
-    QStringList marks;
+    for (const test::PdfWord& word : words) {
+        const bool inChart =
+            word.box.top() > heading->box.bottom() && word.box.top() < heading->box.bottom() + 232;
+        if (inChart && mark.match(word.text).hasMatch())
+            (word.text.endsWith(u'%') ? chart.shares : chart.deltas).push_back(word);
+        if (inChart && word.text == source.tags.front().displayTerm)
+            chart.topName = word;
+    }
+    std::sort(chart.shares.begin(), chart.shares.end(),
+              [](const auto& a, const auto& b) { return a.box.center().x() < b.box.center().x(); });
+    std::sort(chart.deltas.begin(), chart.deltas.end(),
+              [](const auto& a, const auto& b) { return a.box.center().y() < b.box.center().y(); });
+    return chart;
+}
+
+QString texts(const std::vector<test::PdfWord>& words) {
+    QStringList list;
     for (const test::PdfWord& word : words)
-        if (word.box.top() > heading->box.bottom() && word.box.top() < heading->box.bottom() + 232 &&
-            mark.match(word.text).hasMatch())
-            marks << word.text;
-    expected.sort();
-    marks.sort();
-    EXPECT_EQ(marks, expected);
+        list << word.text;
+    return list.join(u' ');
+}
+
+} // namespace
+
+// The page's chart has axes of its own, rounder than the screen's: shares in steps of 2, 5, 10 or 20 % up to
+// the step above the largest share × 1.15, deltas in halves beyond the deltas × 1.1, every step marked and
+// labelled with the value its line is at. Bubbles and marks share the mapping.
+TEST(TreasurePdf, theQuadrantChartMarksEveryStepOfItsOwnAxes) {
+    struct Case {
+        double largestRate;
+        double lowest;
+        double highest;
+        const char* shares;
+        const char* deltas;
+    };
+    const Case cases[] = {
+        {0.08, -0.3, 0.2, "0% 2% 4% 6% 8% 10%", "+0.5 0.0 -0.5"},
+        {0.2, -1.7, 0.9, "0% 5% 10% 15% 20% 25%", "+1.0 +0.5 0.0 -0.5 -1.0 -1.5 -2.0"},
+        {0.5, -0.1, 0.1, "0% 10% 20% 30% 40% 50% 60%", "+0.5 0.0 -0.5"},
+        {0.6, -0.1, 0.1, "0% 20% 40% 60% 80%", "+0.5 0.0 -0.5"},
+        {0.005, 0.6, 1e9, "0% 2%",
+         "+4.5 +4.0 +3.5 +3.0 +2.5 +2.0 +1.5 +1.0 +0.5 0.0 -0.5"}, // an absurd delta
+    };
+    constexpr qreal plotLeft = 44 + 26;
+    constexpr qreal plotWidth = 507.28 - 30;
+    constexpr qreal plotHeight = 226 - 19;
+    for (const Case& c : cases) {
+        TreasureReport source = report(3, 1);
+        source.tags[0].mentionRate = c.largestRate;
+        source.tags[1].mentionRate = c.largestRate / 2;
+        source.tags[2].mentionRate = c.largestRate / 4;
+        source.tags[0].ratingDelta = c.lowest;
+        source.tags[1].ratingDelta = c.highest;
+        source.tags[2].ratingDelta = (c.lowest + std::min(c.highest, 4.0)) / 2;
+        const ReadQuadrant chart = readQuadrant(source, QStringLiteral("quadrant-%1.pdf").arg(c.largestRate));
+        EXPECT_EQ(texts(chart.shares), QString::fromLatin1(c.shares)) << c.largestRate;
+        EXPECT_EQ(texts(chart.deltas), QString::fromLatin1(c.deltas)) << c.largestRate;
+        if (chart.shares.size() < 2 || chart.deltas.size() < 2 || !chart.topName)
+            continue;
+        const double xMax = QString(chart.shares.back().text).remove(u'%').toDouble();
+        for (const test::PdfWord& share : chart.shares)
+            EXPECT_NEAR(share.box.center().x(),
+                        plotLeft + plotWidth * QString(share.text).remove(u'%').toDouble() / xMax, 0.5)
+                << share.text.toStdString();
+        const double yMax = chart.deltas.front().text.toDouble();
+        const double yMin = chart.deltas.back().text.toDouble();
+        const qreal top = chart.deltas.front().box.center().y();
+        const auto yOf = [&](double delta) { return top + plotHeight * (yMax - delta) / (yMax - yMin); };
+        for (const test::PdfWord& delta : chart.deltas)
+            EXPECT_NEAR(delta.box.center().y(), yOf(delta.text.toDouble()), 0.5) << delta.text.toStdString();
+        // The most mentioned topic's name is set from the left of a box two points wider than it, centred
+        // over its bubble (kept a point inside the plot at the edges), and ends a point above a radius of
+        // 16 × √share + 2.6.
+        const qreal x = plotLeft + plotWidth * c.largestRate * 100 / xMax;
+        const qreal nameBox = std::ceil(chart.topName->box.width()) + 2;
+        EXPECT_NEAR(chart.topName->box.left(),
+                    std::clamp(x - nameBox / 2, plotLeft + 1, plotLeft + plotWidth - nameBox - 1), 1)
+            << c.largestRate;
+        const qreal radius = 16 * std::sqrt(c.largestRate) + 2.6;
+        const qreal centreY = yOf(c.lowest);
+        // The name's box is the line's: its foot lies about a point under the glyphs' descent.
+        EXPECT_NEAR(chart.topName->box.bottom(), centreY - radius - 1, 1.5) << c.largestRate;
+        // Every bubble where the mapping puts it, its radius 16 × √share + 2.6; the drawing order is
+        // noise, gem, bleeding, moat, the quadrants of the third, second and first topics.
+        ASSERT_EQ(chart.bubbles.size(), 3u) << c.largestRate;
+        for (std::size_t i = 0; i < 3; ++i) {
+            const TreasureTag& tag = source.tags[2 - i];
+            const QRectF& bubble = chart.bubbles[i];
+            EXPECT_NEAR(bubble.width() / 2, 16 * std::sqrt(tag.mentionRate) + 2.6, 0.05)
+                << tag.term.toStdString();
+            EXPECT_NEAR(bubble.center().x(), plotLeft + plotWidth * tag.mentionRate * 100 / xMax, 0.05)
+                << tag.term.toStdString();
+            EXPECT_NEAR(bubble.center().y(), yOf(std::clamp(tag.ratingDelta, -4.0, 4.0)), 1)
+                << tag.term.toStdString();
+        }
+    }
 }
 
 TEST(TreasurePdf, aBuildWithoutAStorePagePrintsNoCodeAndNoDownloadCard) {

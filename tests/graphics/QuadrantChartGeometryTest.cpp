@@ -93,19 +93,93 @@ TEST(QuadrantChartGeometry, AZoomLeavesTheLargerSharesOutOfDrawingAndTaps) {
     EXPECT_EQ(zoomed.hit(points, plot, zoomed.position(plot, points[1])), 1u);
 }
 
-TEST(QuadrantChartGeometry, AxisValuesAndLabels) {
-    EXPECT_EQ(axisValues(0, 46), (std::vector<double>{0, 10, 20, 30, 40}));
-    EXPECT_EQ(axisValues(0, 115), (std::vector<double>{0, 25, 50, 75, 100}));
+namespace {
+
+struct ChartAxes {
+    QStringList shares;
     QStringList deltas;
-    for (double value : axisValues(-0.5, 0.5))
-        deltas.append(deltaAxisLabel(value));
-    EXPECT_EQ(deltas.join(u' '), u"-0.4 -0.2 0.0 +0.2 +0.4"); // a zero has no sign
-    EXPECT_EQ(axisValues(1, 1), (std::vector<double>{1}));
+};
+
+// The labels the screen's chart writes under and beside its grid lines, and each label read back as a
+// number, which must be the value its line is at.
+ChartAxes screenAxes(const std::vector<QuadrantChartPoint>& points, double zoom) {
+    const auto scale = QuadrantChartScale::make(points, zoom);
+    const AxisMarks shares = AxisMarks::about(4, 0, scale.xMax);
+    const AxisMarks deltas = AxisMarks::about(4, scale.yMin, scale.yMax);
+    ChartAxes axes;
+    for (const double value : shares.values) {
+        axes.shares << percentAxisLabel(value, shares.decimals());
+        EXPECT_NEAR(QString(axes.shares.back()).remove(u'%').toDouble(), value, 1e-9)
+            << axes.shares.back().toStdString();
+    }
+    for (const double value : deltas.values) {
+        axes.deltas << deltaAxisLabel(value, deltas.decimals());
+        EXPECT_NEAR(axes.deltas.back().toDouble(), value, 1e-9) << axes.deltas.back().toStdString();
+    }
+    return axes;
+}
+
+} // namespace
+
+TEST(QuadrantChartGeometry, EveryAxisLabelReadsTheValueItsLineIsAt) {
+    struct Case {
+        double largestShare;
+        double zoom;
+        const char* shares;
+    };
+    const Case shareCases[] = {
+        {0.005, 1, "0.0% 0.5% 1.0%"}, // the smallest axis, 0 to 1 %
+        {0.005, 3, "0.0% 0.1% 0.2% 0.3%"},
+        {0.08, 1, "0% 2% 4% 6% 8%"},
+        {0.09, 1, "0% 5% 10%"}, // 0 to 10.35 %: never 2.5 and 7.5 written "3%" and "8%"
+        {0.4, 1, "0% 10% 20% 30% 40%"},
+        {0.4, 2, "0% 5% 10% 15% 20%"},
+        {1, 1, "0% 50% 100%"},
+    };
+    for (const Case& c : shareCases)
+        EXPECT_EQ(screenAxes({{c.largestShare, 0}}, c.zoom).shares.join(u' '), QString::fromLatin1(c.shares))
+            << c.largestShare << " at " << c.zoom;
+    EXPECT_EQ(screenAxes({}, 1).shares.join(u' '), u"0% 50% 100%");
+
+    struct Deltas {
+        std::vector<double> deltas;
+        const char* labels;
+    };
+    const Deltas deltaCases[] = {
+        {{}, "-0.5 0.0 +0.5"}, // no tags: -0.625 to 0.625, never "-0.2" for -0.25
+        {{-0.2}, "-0.4 -0.2 0.0 +0.2 +0.4"},
+        {{-1.7, 0.9}, "-2.0 -1.0 0.0 +1.0"},
+        {{-4, 4}, "-4.0 -2.0 0.0 +2.0 +4.0"},
+        {{0.3, 2.2}, "0.0 +1.0 +2.0"},
+    };
+    for (const Deltas& c : deltaCases) {
+        std::vector<QuadrantChartPoint> points;
+        for (const double delta : c.deltas)
+            points.push_back({0.1, delta});
+        EXPECT_EQ(screenAxes(points, 1).deltas.join(u' '), QString::fromLatin1(c.labels)) << c.labels;
+    }
+}
+
+TEST(QuadrantChartGeometry, AxisMarksAtAStepAndTheirDecimals) {
+    EXPECT_EQ(AxisMarks::every(2, 0, 10).values, (std::vector<double>{0, 2, 4, 6, 8, 10}));
+    EXPECT_EQ(AxisMarks::every(0.5, -1, 1).values, (std::vector<double>{-1, -0.5, 0, 0.5, 1}));
+    // Tenths stay the tenths a label writes after many steps.
+    const AxisMarks tenths = AxisMarks::every(0.1, 0, 3);
+    ASSERT_EQ(tenths.values.size(), 31u);
+    EXPECT_EQ(tenths.values[30], 3.0);
+    EXPECT_EQ(tenths.decimals(), 1);
+    EXPECT_EQ(AxisMarks::every(20, 0, 80).decimals(), 0);
+    EXPECT_EQ(AxisMarks::every(0.05, 0, 1).decimals(), 2);
+    EXPECT_EQ(AxisMarks::about(4, 1, 1).values, (std::vector<double>{1}));
+    EXPECT_TRUE(AxisMarks::every(0, 0, 1).values.empty());
+    EXPECT_TRUE(AxisMarks::every(std::numeric_limits<double>::quiet_NaN(), 0, 1).values.empty());
+
     EXPECT_EQ(percentAxisLabel(25), u"25%");
-    EXPECT_EQ(percentAxisLabel(2.5), u"3%");
+    EXPECT_EQ(percentAxisLabel(2.5, 1), u"2.5%");
     EXPECT_EQ(deltaAxisLabel(0.5), u"+0.5");
-    EXPECT_EQ(deltaAxisLabel(0), u"0.0");
-    EXPECT_EQ(deltaAxisLabel(-0.25), u"-0.2");
+    EXPECT_EQ(deltaAxisLabel(0), u"0.0"); // a zero has no sign
+    EXPECT_EQ(deltaAxisLabel(-0.25, 2), u"-0.25");
+    EXPECT_EQ(deltaAxisLabel(2, 0), u"+2.0"); // a delta always has its tenths
     EXPECT_TRUE(percentAxisLabel(std::numeric_limits<double>::quiet_NaN()).isEmpty());
 }
 
@@ -126,12 +200,13 @@ TEST(QuadrantChartGeometry, AxisLabelsInTheInterfaceLanguage) {
         QString minus;
         QString plus;
         QString percent;
+        QString tenths;
     };
     const Case cases[] = {
-        {"en", u"-0.5"_qs, u"+0.5"_qs, u"25%"_qs},
-        {"de", u"-0,5"_qs, u"+0,5"_qs, u"25%"_qs},
-        {"ru", u"-0,5"_qs, u"+0,5"_qs, u"25%"_qs},
-        {"ar", u"\u200e-0.5"_qs, u"\u200e+0.5"_qs, u"25\u200e%\u200e"_qs},
+        {"en", u"-0.5"_qs, u"+0.5"_qs, u"25%"_qs, u"0.5%"_qs},
+        {"de", u"-0,5"_qs, u"+0,5"_qs, u"25%"_qs, u"0,5%"_qs},
+        {"ru", u"-0,5"_qs, u"+0,5"_qs, u"25%"_qs, u"0,5%"_qs},
+        {"ar", u"\u200e-0.5"_qs, u"\u200e+0.5"_qs, u"25\u200e%\u200e"_qs, u"0.5\u200e%\u200e"_qs},
     };
     for (const Case& c : cases) {
         setInterfaceLanguage(QString::fromLatin1(c.language));
@@ -140,6 +215,7 @@ TEST(QuadrantChartGeometry, AxisLabelsInTheInterfaceLanguage) {
         EXPECT_EQ(minus, c.minus) << c.language;
         EXPECT_EQ(plus, c.plus) << c.language;
         EXPECT_EQ(percentAxisLabel(25), c.percent) << c.language;
+        EXPECT_EQ(percentAxisLabel(0.5, 1), c.tenths) << c.language;
         if (c.language != std::string_view("ar"))
             continue;
         for (const QString& label : {minus, plus}) {

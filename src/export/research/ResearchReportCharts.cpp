@@ -248,12 +248,12 @@ private:
         flow_.advance(8);
     }
 
-    // The opportunity quadrant on the screen's geometry, its card the plot.
+    // The opportunity quadrant with the screen's cells and marks, 0...1 across its card.
     void drawOpportunityQuadrant(const MissionOpportunityChart& chart) {
         flow_.ensureRoom(628);
         eyebrow(flow_, textKey("Opportunity quadrant"));
         caption(flow_, "Bubble size = volume · color = treasure quadrant");
-        const OpportunityChartGeometry geometry{QRectF(92, y() + 8, 459.28, 520)};
+        const OpportunityChartGeometry geometry{QRectF(92, y() + 8, 459.28, 520), 0, 1};
         const QRectF& card = geometry.plot;
         {
             const PdfCanvas::Unmirrored plot(canvas_, QRectF(left, card.top(), width, card.height() + 40));
@@ -324,6 +324,13 @@ private:
         painter.restore();
     }
 
+    // A bubble's area grows with its volume: a radius from 4.2 for none to 14.6 for the heaviest.
+    static qreal bubbleRadius(std::int64_t weight, std::int64_t heaviest) {
+        const double share = std::clamp(
+            static_cast<double>(weight) / static_cast<double>(std::max<std::int64_t>(heaviest, 1)), 0.0, 1.0);
+        return 4.2 + 10.4 * std::sqrt(share);
+    }
+
     // Every bubble in the stored order, then the names of the three heaviest over all of them, so that no
     // later bubble covers one.
     void drawOpportunityBubbles(const MissionOpportunityChart& chart,
@@ -335,7 +342,7 @@ private:
         const std::int64_t heaviest = heaviestWeight(weights);
         std::vector<QRectF> ovals;
         for (const auto& point : chart.points) {
-            const qreal r = opportunityBubbleDiameter(point.weight, heaviest, false) / 2;
+            const qreal r = bubbleRadius(point.weight, heaviest);
             const QPointF centre =
                 keptOnCard(geometry.plot, geometry.position(point.demand, point.satisfaction), r);
             ovals.emplace_back(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
@@ -363,24 +370,30 @@ private:
         canvas_.strokeEllipse(oval, PdfInk::withAlpha(ink, 0.6), 0.9);
     }
 
-    // A pill where the geometry puts a bubble's label, on the card and clear of the tile titles.
+    // A pill 3 above its bubble, or below it where above would reach into the tile titles along the top;
+    // on the card and clear of the titles along the bottom.
     void drawOpportunityLabel(const QString& term, const QRectF& oval,
                               const OpportunityChartGeometry& geometry) {
+        constexpr qreal pillHeight = 12.5;
         const QRectF& card = geometry.plot;
         const TextBlock label(
             cutWithEllipsis(term, 18, 17),
             TextStyle::of(7.2, QFont::DemiBold, true, PdfInk::primary(), 0, TextAlign::centre));
         const QSizeF size = label.naturalSize();
         const qreal pw = std::min<qreal>(std::ceil(size.width()) + 14, 132);
-        const QPointF centre = geometry.labelCentre(oval.center(), oval.width());
-        const qreal px = std::min(std::max(centre.x() - pw / 2, card.left() + 2), card.right() - pw - 2);
-        const qreal py = std::min(std::max(centre.y() - 12.5 / 2, card.top() + 22), card.bottom() - 32.5);
-        const QRectF pill(px, py, pw, 12.5);
+        const qreal px =
+            std::min(std::max(oval.center().x() - pw / 2, card.left() + 2), card.right() - pw - 2);
+        const qreal above = oval.top() - 3 - pillHeight;
+        const qreal below = std::min(oval.bottom() + 3, card.bottom() - 20 - pillHeight);
+        const qreal py = std::min(std::max(above >= card.top() + 22 ? above : below, card.top() + 22),
+                                  card.bottom() - 20 - pillHeight);
+        const QRectF pill(px, py, pw, pillHeight);
         canvas_.fillRounded(pill, 6.25, PdfInk::rgb(255, 255, 255, 0.96));
         canvas_.strokeRounded(pill, 6.25, PdfInk::hairline(), 0.6);
         const TextBlock shown(elidedToLine(label.text(), label.paragraphStyle(), pw - 6),
                               label.paragraphStyle());
-        canvas_.draw(shown, px, py + (12.5 - std::min<qreal>(size.height(), 12.5)) / 2, pw, 12.5);
+        canvas_.draw(shown, px, py + (pillHeight - std::min<qreal>(size.height(), pillHeight)) / 2, pw,
+                     pillHeight);
     }
 
     // "Low", "Mid" and "High" under the card and left of it, at the values they mark.

@@ -338,14 +338,12 @@ private:
             return;
         flow_.ensureRoom(60);
         eyebrow(flow_, textKey("Audit"));
-        // The tally stands at the end of the heading's line: at the left when the heading reads from the
-        // right.
-        const bool headingFromRight = localized("Audit").isRightToLeft();
-        canvas_.draw(TextBlock(QString::number(report_.passedCount()) + QStringLiteral(" / ") +
-                                   QString::number(report_.verdicts.size()),
-                               TextStyle::of(8.4, QFont::DemiBold, false, PdfInk::tertiary(), 0,
-                                             headingFromRight ? TextAlign::natural : TextAlign::right)),
-                     left, y() - 15, width);
+        // The tally stands at the end of the heading's line; a mirrored page sets it from the left.
+        canvas_.draw(
+            TextBlock(QString::number(report_.passedCount()) + QStringLiteral(" / ") +
+                          QString::number(report_.verdicts.size()),
+                      TextStyle::of(8.4, QFont::DemiBold, false, PdfInk::tertiary(), 0, TextAlign::right)),
+            left, y() - 15, width);
         for (const AuditVerdict& verdict : report_.verdicts) {
             const bool passed = verdict.outcome == AuditVerdict::Outcome::pass;
             const TextBlock label(

@@ -280,7 +280,7 @@ private:
         flow_.advance(18);
     }
 
-    // Quadrant chart: the screen's scale, rules and bubble sizes on the page, unzoomed.
+    // Quadrant chart: the screen's mapping and labels on the page's own rounder axes, every step marked.
     struct Bubble {
         const TreasureTag* tag;
         QPointF centre;
@@ -288,15 +288,48 @@ private:
         QRectF circle() const { return {centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius}; }
     };
 
+    struct QuadrantAxes {
+        QuadrantChartScale scale;
+        AxisMarks shares;
+        AxisMarks deltas;
+    };
+
+    // Shares from 0 to the step of 2, 5, 10 or 20 % at or above the largest share × 1.15 (at least 1 %);
+    // deltas from and to the halves beyond the smallest and largest × 1.1, always covering -0.5...0.5.
+    QuadrantAxes quadrantAxes() const {
+        const auto& tags = report_.tags;
+        double largestRate = 0;
+        double lowest = 0;
+        double highest = 0;
+        for (std::size_t i = 0; i < tags.size(); ++i) {
+            const double delta = clampedDelta(tags[i]);
+            largestRate = std::max(largestRate, rate(tags[i].mentionRate));
+            lowest = i == 0 ? delta : std::min(lowest, delta);
+            highest = i == 0 ? delta : std::max(highest, delta);
+        }
+        const double t = std::max(largestRate * 100 * 1.15, 1.0);
+        const double step = t <= 12 ? 2 : t <= 30 ? 5 : t <= 60 ? 10 : 20;
+        QuadrantChartScale scale;
+        scale.xMax = step * std::ceil(t / step - 1e-9);
+        const double lo = tags.empty() ? -0.55 : lowest * 1.1;
+        scale.yMin = std::floor(std::min(lo, -0.5) * 2) * 0.5;
+        scale.yMax = tags.empty() ? 1.0 : std::ceil(std::max(highest * 1.1, 0.5) * 2) * 0.5;
+        return {scale, AxisMarks::every(step, 0, scale.xMax), AxisMarks::every(0.5, scale.yMin, scale.yMax)};
+    }
+
+    static double clampedDelta(const TreasureTag& tag) {
+        return clampTo(tag.ratingDelta, -QuadrantChartScale::deltaLimit, QuadrantChartScale::deltaLimit);
+    }
+
     void drawQuadrantChart(const QRectF& rect) {
         if (rect.height() <= 120)
             return;
         const PdfCanvas::Unmirrored chart(canvas_, rect);
         const QRectF plot(rect.left() + 26, rect.top() + 4, rect.width() - 30, rect.height() - 19);
-        const QuadrantChartScale scale = QuadrantChartScale::make(quadrantChartPoints(report_.tags), 1);
-        drawQuadrantAxes(plot, scale);
-        drawQuadrantRules(plot, scale);
-        const std::vector<Bubble> bubbles = quadrantBubbles(plot, scale);
+        const QuadrantAxes axes = quadrantAxes();
+        drawQuadrantAxes(plot, axes);
+        drawQuadrantRules(plot, axes.scale);
+        const std::vector<Bubble> bubbles = quadrantBubbles(plot, axes.scale);
         for (const Bubble& bubble : bubbles)
             canvas_.fillEllipse(bubble.circle(),
                                 PdfInk::withAlpha(PdfInk::quadrant(bubble.tag->quadrant), 0.82));
@@ -310,20 +343,22 @@ private:
         canvas_.strokePath(line, QPen(PdfInk::grid(), 0.6));
     }
 
-    void drawQuadrantAxes(const QRectF& plot, const QuadrantChartScale& scale) {
+    void drawQuadrantAxes(const QRectF& plot, const QuadrantAxes& axes) {
         const TextStyle label =
             TextStyle::of(7, QFont::DemiBold, true, PdfInk::tertiary(), 0, TextAlign::centre);
-        for (const double value : axisValues(0, scale.xMax)) {
-            const qreal x = scale.position(plot, value, 0).x();
+        for (const double value : axes.shares.values) {
+            const qreal x = axes.scale.position(plot, value, 0).x();
             drawGridLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
-            canvas_.draw(TextBlock(percentAxisLabel(value), label), x - 22, plot.bottom() + 4, 44);
+            canvas_.draw(TextBlock(percentAxisLabel(value, axes.shares.decimals()), label), x - 22,
+                         plot.bottom() + 4, 44);
         }
         TextStyle rightLabel = label;
         rightLabel.align = TextAlign::right;
-        for (const double value : axisValues(scale.yMin, scale.yMax)) {
-            const qreal y = scale.position(plot, 0, value).y();
+        for (const double value : axes.deltas.values) {
+            const qreal y = axes.scale.position(plot, 0, value).y();
             drawGridLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-            canvas_.draw(TextBlock(deltaAxisLabel(value), rightLabel), plot.left() - 26, y - 5, 21);
+            canvas_.draw(TextBlock(deltaAxisLabel(value, axes.deltas.decimals()), rightLabel),
+                         plot.left() - 26, y - 5, 21);
         }
     }
 
@@ -342,15 +377,20 @@ private:
         canvas_.strokePath(rules, guide);
     }
 
-    // In drawing order: noise, gem, bleeding, then moat over the others; report order within each.
+    // In drawing order: noise, gem, bleeding, then moat over the others; report order within each. A
+    // bubble's radius grows with the root of its share, from 2.6 for none to 18.6 for a topic in every
+    // review.
     std::vector<Bubble> quadrantBubbles(const QRectF& plot, const QuadrantChartScale& scale) const {
         std::vector<Bubble> bubbles;
         for (TreasureQuadrant quadrant : {TreasureQuadrant::noise, TreasureQuadrant::gem,
                                           TreasureQuadrant::bleeding, TreasureQuadrant::moat}) {
             for (const TreasureTag& tag : report_.tags) {
-                const QuadrantChartPoint point{tag.mentionRate, tag.ratingDelta};
-                if (tag.quadrant == quadrant && scale.shows(point))
-                    bubbles.push_back({&tag, scale.position(plot, point), bubbleRadius(tag.mentionRate)});
+                if (tag.quadrant != quadrant)
+                    continue;
+                const double share = std::min(rate(tag.mentionRate) * 100, scale.xMax);
+                const double delta = std::clamp(clampedDelta(tag), scale.yMin, scale.yMax);
+                bubbles.push_back(
+                    {&tag, scale.position(plot, share, delta), 16 * std::sqrt(rate(tag.mentionRate)) + 2.6});
             }
         }
         return bubbles;

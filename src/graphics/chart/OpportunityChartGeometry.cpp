@@ -11,18 +11,19 @@ namespace tavlin {
 
 namespace {
 
-// Where a value lies along a side of `length` starting at 0; beyond the domain by at most one domain.
-qreal along(double value, qreal length) {
-    constexpr double span = OpportunityChartGeometry::domainHigh - OpportunityChartGeometry::domainLow;
-    const double kept = clampTo(value, OpportunityChartGeometry::domainLow - span,
-                                OpportunityChartGeometry::domainHigh + span);
-    return (kept - OpportunityChartGeometry::domainLow) / span * length;
+// Where a value of `low...high` lies along a side of `length` starting at 0; beyond the domain by at most one
+// domain.
+qreal along(double value, double low, double high, qreal length) {
+    const double span = high > low ? high - low : 1.0;
+    const double kept = clampTo(value, low - span, low + 2 * span);
+    return (kept - low) / span * length;
 }
 
 } // namespace
 
 QPointF OpportunityChartGeometry::position(double demand, double satisfaction) const {
-    return {plot.left() + along(demand, plot.width()), plot.bottom() - along(satisfaction, plot.height())};
+    return {plot.left() + along(demand, low, high, plot.width()),
+            plot.bottom() - along(satisfaction, low, high, plot.height())};
 }
 
 std::vector<QRectF> OpportunityChartGeometry::cells() const {

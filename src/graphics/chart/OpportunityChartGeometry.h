@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
-// The geometry of the opportunity quadrant: demand across and satisfaction up on fixed scales from −0.04
-// to 1.04, split at 0.5 into four cells; bubbles sized by volume against the heaviest; the two heaviest
-// topics labelled; a label above its bubble unless that crowds the top edge. Knows no widgets. Numbers
-// from outside are taken as finite (NaN counts as 0) and are drawn at most one plot beyond the plot.
+// The geometry of the opportunity quadrant: demand across and satisfaction up on fixed scales, split at 0.5
+// into four cells. On screen the scales run from −0.04 to 1.04, bubbles are sized by volume against the
+// heaviest, and a label sits above its bubble unless that crowds the top edge; the printed report maps 0...1
+// onto its card and sizes and labels its bubbles itself. Knows no widgets. Numbers from outside are taken as
+// finite (NaN counts as 0) and are drawn at most one plot beyond the plot.
 //
-//   const OpportunityChartGeometry chart{plot};
+//   const OpportunityChartGeometry chart{plot};                  // the screen's scales
+//   const OpportunityChartGeometry card{rect, 0, 1};             // the page's
 //   const QPointF at = chart.position(point.demand, point.satisfaction);
 //   const qreal across = opportunityBubbleDiameter(point.weight, heaviest, selected);
 
@@ -19,6 +21,7 @@
 namespace tavlin {
 
 struct OpportunityChartGeometry {
+    // The screen's scales, a little wider than 0...1 so that a bubble at an end stays whole in the plot.
     static constexpr double domainLow = -0.04;
     static constexpr double domainHigh = 1.04;
     static constexpr double split = 0.5;
@@ -27,6 +30,8 @@ struct OpportunityChartGeometry {
     static constexpr double marks[] = {0, 0.5, 1};
 
     QRectF plot;
+    double low = domainLow;
+    double high = domainHigh;
 
     QPointF position(double demand, double satisfaction) const;
     // The four cells, in drawing order: top left, top right, bottom left, bottom right.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "graphics/chart/QuadrantChartGeometry.h"
 
-#include "core/Format.h"
+#include "core/NumberText.h"
 #include "core/Numbers.h"
 #include "graphics/chart/ChartGeometry.h"
 
@@ -88,38 +88,55 @@ double bubbleRadius(double mentionRate) {
     return std::sqrt(bubbleArea(mentionRate) / std::numbers::pi);
 }
 
-std::vector<double> axisValues(double low, double high, int count) {
+AxisMarks AxisMarks::every(double step, double low, double high) {
+    AxisMarks marks{.step = step, .values = {}};
+    low = finiteOr(low);
+    high = finiteOr(high);
+    if (!(step > 0) || !std::isfinite(step) || high < low)
+        return marks;
+    // Each value as a multiple of the step, so that no sum of steps drifts off the value a label reads.
+    const double first = std::ceil(low / step - 1e-9);
+    for (double k = first; k * step <= high + step * 1e-9 && marks.values.size() < 64; ++k)
+        marks.values.push_back(k == 0 ? 0.0 : k * step);
+    return marks;
+}
+
+AxisMarks AxisMarks::about(int count, double low, double high) {
     low = finiteOr(low);
     high = finiteOr(high);
     if (!(high > low) || count < 1)
-        return {low};
-    const double rough = (high - low) / count;
-    const double magnitude = std::pow(10.0, std::floor(std::log10(rough)));
-    // The round step whose number of values comes nearest the asked one; the finer of two as near.
+        return {.step = 1, .values = {low}};
+    const double magnitude = std::pow(10.0, std::floor(std::log10((high - low) / count)));
+    // The step whose number of values comes nearest the asked one; the finer of two as near.
     const auto valuesWith = [&](double step) { return std::floor(high / step) - std::ceil(low / step) + 1; };
     double step = magnitude;
-    for (const double factor : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+    for (const double factor : {1.0, 2.0, 5.0, 10.0}) {
         const double candidate = factor * magnitude;
         if (std::abs(valuesWith(candidate) - count) < std::abs(valuesWith(step) - count))
             step = candidate;
     }
-    std::vector<double> values;
-    for (double value = std::ceil(low / step) * step; value <= high + step * 1e-9 && values.size() < 64;
-         value += step)
-        values.push_back(std::abs(value) < step * 1e-9 ? 0.0 : value);
-    return values;
+    return every(step, low, high);
 }
 
-QString percentAxisLabel(double value) {
-    if (std::isnan(value))
-        return {};
-    return formatLocalized(u"%lld%%", saturatingCast<qint64>(std::round(value)));
+int AxisMarks::decimals() const {
+    constexpr int most = 6;
+    double scaled = std::abs(step);
+    for (int digits = 0; digits < most; ++digits, scaled *= 10)
+        if (std::abs(scaled - std::round(scaled)) <= 1e-6 * std::max(scaled, 1.0))
+            return digits;
+    return most;
 }
 
-QString deltaAxisLabel(double value) {
+QString percentAxisLabel(double value, int decimals) {
     if (std::isnan(value))
         return {};
-    return formatLocalized(u"%+.1f", value);
+    return decimalText(value, std::max(decimals, 0)) + percentSign();
+}
+
+QString deltaAxisLabel(double value, int decimals) {
+    if (std::isnan(value))
+        return {};
+    return decimalText(value, std::max(decimals, 1), interfaceLanguage(), Sign::whenNotZero);
 }
 
 } // namespace tavlin

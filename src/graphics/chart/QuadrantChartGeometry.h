@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The geometry of the Treasure quadrant chart: one bubble per tag, placed by its mention share (across) and
-// its rating delta (up), with rules at the median share and at zero. The screen and the printed report
-// both draw from it, the report unzoomed; knows no widgets. Numbers from outside are taken as finite (NaN
-// counts as 0) and kept to what a tag can hold: a share of 0...1 and a rating delta of -4...4.
+// its rating delta (up), with rules at the median share and at zero. The screen draws by its scale and
+// marks; the printed report shares its mapping and labels on rounder axes of its own. Knows no widgets.
+// Numbers from outside are taken as finite (NaN counts as 0) and kept to what a tag can hold: a share of
+// 0...1 and a rating delta of -4...4.
 //
 //   const auto scale = QuadrantChartScale::make(quadrantChartPoints(report.tags), zoom);
 //   const QPointF at = scale.position(plot, point);
@@ -65,11 +66,24 @@ double bubbleArea(double mentionRate);
 // The radius of a circle of that area.
 double bubbleRadius(double mentionRate);
 
-// About `count` round values between `low` and `high`.
-std::vector<double> axisValues(double low, double high, int count = 4);
-// "25%" and "+0.5" in the interface language (de "+0,5"); in Arabic the sign carries a left-to-right mark,
-// so it stays before the figure in a right-to-left line.
-QString percentAxisLabel(double value);
-QString deltaAxisLabel(double value);
+// The values an axis marks, evenly `step` apart, and the decimals that write every one of them exactly.
+struct AxisMarks {
+    double step = 1;
+    std::vector<double> values;
+
+    // Every multiple of `step` from `low` to `high` (at most 64 of them).
+    static AxisMarks every(double step, double low, double high);
+    // About `count` round values from `low` to `high`: a step of 1, 2 or 5 times a power of ten, so that a
+    // label with the step's decimals reads each value as it is.
+    static AxisMarks about(int count, double low, double high);
+    // The fewest decimals that write the step, and so every value, exactly: 0 for 5, 1 for 0.5, 2 for 0.05.
+    int decimals() const;
+};
+
+// "25%", "0.5%" and "+0.5" in the interface language (de "+0,5") with the given decimals, a delta with at
+// least one; a zero has no sign. In Arabic the sign carries a left-to-right mark, so it stays before the
+// figure in a right-to-left line.
+QString percentAxisLabel(double value, int decimals = 0);
+QString deltaAxisLabel(double value, int decimals = 1);
 
 } // namespace tavlin

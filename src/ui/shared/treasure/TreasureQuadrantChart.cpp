@@ -79,21 +79,23 @@ void TreasureQuadrantChart::paintAxes(QPainter& painter, const QRectF& plot,
     painter.setFont(axisFont(this));
     const QColor grid = color(this, Color::label, 0.08);
     const QColor ink = color(this, Color::textTertiary);
-    for (double value : axisValues(0, scale.xMax)) {
+    const AxisMarks shares = AxisMarks::about(4, 0, scale.xMax);
+    for (double value : shares.values) {
         const qreal x = scale.position(plot, value, 0).x();
         painter.setPen(QPen(grid, 1));
         painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
         painter.setPen(ink);
         painter.drawText(QRectF(x - 24, plot.bottom() + 2, 48, axisLabelHeight - 2),
-                         Qt::AlignHCenter | Qt::AlignTop, percentAxisLabel(value));
+                         Qt::AlignHCenter | Qt::AlignTop, percentAxisLabel(value, shares.decimals()));
     }
-    for (double value : axisValues(scale.yMin, scale.yMax)) {
+    const AxisMarks deltas = AxisMarks::about(4, scale.yMin, scale.yMax);
+    for (double value : deltas.values) {
         const qreal y = scale.position(plot, 0, value).y();
         painter.setPen(QPen(grid, 1));
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         painter.setPen(ink);
         painter.drawText(QRectF(0, y - 8, axisLabelWidth - 4, 16), Qt::AlignRight | Qt::AlignVCenter,
-                         deltaAxisLabel(value));
+                         deltaAxisLabel(value, deltas.decimals()));
     }
 }
 
