@@ -45,6 +45,8 @@ public:
 
 private:
     Task<void> launch(std::stop_token token);
+    // When the instance opened before neither answers nor ends: whether the user wants to wait again.
+    Task<bool> askToWaitAgain(std::stop_token token);
     void showMainWindow();
     void startLoops();
     void startupAt(const char* step) const;
