@@ -389,6 +389,18 @@ void Database::close() {
     QSqlDatabase::removeDatabase(connectionName_);
 }
 
+bool Database::prepareTable(QSqlDatabase& db, const char* create, const QString& table,
+                            const char* what) const {
+    QSqlQuery query(db);
+    if (!readOnly_) {
+        query.prepare(QString::fromLatin1(create));
+        return execOrLog(query, what);
+    }
+    query.prepare(u"SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?"_s);
+    query.addBindValue(table);
+    return query.exec() && query.next();
+}
+
 bool Database::tell(bool saved, FailureShown shown) const {
     if (saved)
         storage_.reportSaved(path_);
