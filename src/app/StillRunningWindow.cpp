@@ -8,6 +8,7 @@
 #include "ui/kit/Text.h"
 
 #include <QCloseEvent>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace tavlin {
@@ -34,7 +35,11 @@ StillRunningWindow::StillRunningWindow(std::function<void(bool)> answer)
                    Button{localized("Try Again"), [this] { this->answer(true); }}.name(
                        QStringLiteral("stillRunning.tryAgain"))}}
             .build());
-    setFixedWidth(440);
+    // As high as its wrapped texts need at its width, in the middle of the screen.
+    constexpr int width = 440;
+    setFixedSize(width, heightForWidth(width));
+    if (const QScreen* shown = screen())
+        move(shown->availableGeometry().center() - rect().center());
 }
 
 QString StillRunningWindow::title() {

@@ -71,10 +71,12 @@ Task<void> TavlinOnlineApp::launch(std::stop_token token) {
     startupAt("the single-instance claim (another instance's answer)");
     auto role = co_await instance_.claim(token);
     while (role == SingleInstance::Role::unanswered) {
+        startupAt("the user's answer to the window about the instance before");
         if (!co_await askToWaitAgain(token)) {
             QCoreApplication::exit(1);
             co_return;
         }
+        startupAt("the single-instance claim (another instance's answer)");
         role = co_await instance_.claim(token);
     }
     if (role == SingleInstance::Role::secondary) {
