@@ -34,7 +34,8 @@ public:
                     StartupWatch* startup = nullptr);
     ~TavlinOnlineApp() override;
 
-    // Claims the instance; the first launch shows the window, a later one wakes the first and quits.
+    // Claims the instance; the first launch shows the window, a later one wakes the first and quits. One
+    // that finds the first neither answering nor ending after a while says so in a window of its own.
     void start();
 
     // The whole program inside an existing application object: starts it, runs the event loop until it
