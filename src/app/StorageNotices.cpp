@@ -73,11 +73,13 @@ StorageNotices::StorageNotices(StorageStatus& status, QVBoxLayout* column, int r
     , failing_(new StorageBanner(QStringLiteral("storage.failing")))
     , setAside_(new StorageBanner(QStringLiteral("storage.setAside")))
     , unreadable_(new StorageBanner(QStringLiteral("storage.unreadable")))
+    , historyNotKept_(new StorageBanner(QStringLiteral("storage.historyNotKept")))
     , toast_(new kit::ToastModifier(toastArea, {})) {
     toast_->setObjectName(QStringLiteral("storage.toast"));
     column->insertWidget(row, failing_);
     column->insertWidget(row, setAside_);
     column->insertWidget(row, unreadable_);
+    column->insertWidget(row, historyNotKept_);
     connect(&status_, &StorageStatus::saveFailed, this, &StorageNotices::onSaveFailed);
     connect(&status_, &StorageStatus::savingWorksAgain, failing_, &QWidget::hide);
     connect(&status_, &StorageStatus::databaseSetAside, this, [this] {
@@ -92,14 +94,20 @@ StorageNotices::StorageNotices(StorageStatus& status, QVBoxLayout* column, int r
     });
     if (status_.takeUnreadableNotice())
         unreadable_->show(unreadableText(), true);
+    connect(&status_, &StorageStatus::historyNotKept, this, [this] {
+        if (status_.takeHistoryNotice())
+            historyNotKept_->show(historyNotKeptText(), true);
+    });
+    if (status_.takeHistoryNotice())
+        historyNotKept_->show(historyNotKeptText(), true);
     if (status_.isFailing())
-        failing_->show(bannerText(status_.lastFailure(), status_.lastFailedFolder()), false);
+        failing_->show(bannerText(status_.lastFailure(), status_.lastFailedPlace()), false);
 }
 
 void StorageNotices::onSaveFailed(SaveFailure why, int inARow, FailureShown shown) {
     if (inARow >= 2 || failing_->isVisible()) {
         toast_->setMessage(std::nullopt);
-        failing_->show(bannerText(why, status_.lastFailedFolder()), false);
+        failing_->show(bannerText(why, status_.lastFailedPlace()), false);
         return;
     }
     if (shown == FailureShown::byWindow) {
@@ -117,9 +125,11 @@ void StorageNotices::retranslate() {
     if (setAside_->isVisible() && setAsideShown_)
         setAside_->show(setAsideText(*setAsideShown_), true);
     if (failing_->isVisible())
-        failing_->show(bannerText(status_.lastFailure(), status_.lastFailedFolder()), false);
+        failing_->show(bannerText(status_.lastFailure(), status_.lastFailedPlace()), false);
     if (unreadable_->isVisible())
         unreadable_->show(unreadableText(), true);
+    if (historyNotKept_->isVisible())
+        historyNotKept_->show(historyNotKeptText(), true);
 }
 
 QString StorageNotices::toastText(SaveFailure why) {
@@ -128,13 +138,15 @@ QString StorageNotices::toastText(SaveFailure why) {
         return localized("Not saved: the disk is full.");
     case SaveFailure::readOnly:
         return localized("Not saved: the data folder can't be written.");
+    case SaveFailure::readOnlyFile:
+        return localized("Not saved: the data file can't be written.");
     case SaveFailure::other:
         break;
     }
     return localized("Not saved: the disk refused the change.");
 }
 
-QString StorageNotices::bannerText(SaveFailure why, const QString& folder) {
+QString StorageNotices::bannerText(SaveFailure why, const QString& place) {
     switch (why) {
     case SaveFailure::diskFull:
         return localized("The disk is full, so your changes are not being saved. Until there is room "
@@ -143,7 +155,12 @@ QString StorageNotices::bannerText(SaveFailure why, const QString& folder) {
         return formatLocalized(localized("Tavlin Online can't write to its data folder %@, so your changes "
                                          "are not being saved. Until it can, what you change lasts only "
                                          "until you quit."),
-                               leftToRightIsolated(QDir::toNativeSeparators(folder)));
+                               leftToRightIsolated(QDir::toNativeSeparators(place)));
+    case SaveFailure::readOnlyFile:
+        return formatLocalized(localized("Tavlin Online can't write to its data file %@, so your changes are "
+                                         "not being saved. Until it can, what you change lasts only until "
+                                         "you quit."),
+                               leftToRightIsolated(QDir::toNativeSeparators(place)));
     case SaveFailure::other:
         break;
     }
@@ -169,6 +186,12 @@ QString StorageNotices::setAsideText(const DatabaseSetAside& setAside) {
 QString StorageNotices::unreadableText() {
     return localized("Some of your saved data could not be read, so it is not shown. It was kept aside "
                      "as it was, and nothing was written over it.");
+}
+
+QString StorageNotices::historyNotKeptText() {
+    return localized("The rank history saved on this device is in a form Tavlin Online can't read, so it "
+                     "is not shown and the chart history is kept only until you quit. The saved history "
+                     "was left as it was.");
 }
 
 } // namespace tavlin

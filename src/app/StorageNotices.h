@@ -2,7 +2,8 @@
 #pragma once
 // What the window says about saving: a toast for a save that failed, a banner across the top while saves
 // keep failing, and once, a banner that the damaged database was set aside, with where its copy is and
-// what the new file kept, and one that some saved data could not be read. Each text is also written to the
+// what the new file kept, one that some saved data could not be read, and one that the rank history is not
+// kept. Each text is also written to the
 // log as it is shown.
 
 #include "platform/StorageStatus.h"
@@ -44,13 +45,14 @@ public:
     // Says what is shown again in the interface language.
     void retranslate();
 
-    // In the interface language, for the reason given; a folder that may not be written is named.
+    // In the interface language, for the reason given; a folder or file that may not be written is named.
     static QString toastText(SaveFailure why);
-    static QString bannerText(SaveFailure why, const QString& folder);
+    static QString bannerText(SaveFailure why, const QString& place);
     // Found at opening, nothing saved was kept; found later, this run's settings, favourites and reports
     // were.
     static QString setAsideText(const DatabaseSetAside& setAside);
     static QString unreadableText();
+    static QString historyNotKeptText();
 
 private:
     void onSaveFailed(SaveFailure why, int inARow, FailureShown shown);
@@ -60,6 +62,7 @@ private:
     QPointer<StorageBanner> failing_;
     QPointer<StorageBanner> setAside_;
     QPointer<StorageBanner> unreadable_;
+    QPointer<StorageBanner> historyNotKept_;
     QPointer<kit::ToastModifier> toast_;
     std::optional<DatabaseSetAside> setAsideShown_;
 };

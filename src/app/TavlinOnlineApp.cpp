@@ -7,15 +7,21 @@
 #include "app/MainWindow.h"
 #include "app/MenuBarPanel.h"
 #include "app/RootView.h"
+#include "app/StillRunningWindow.h"
 #include "core/Clock.h"
+#include "core/Completion.h"
 #include "core/Offload.h"
 #include "favorites/FavoritesStore.h"
 #include "graphics/Symbol.h"
+#include "graphics/appearance/AppAppearance.h"
 #include "graphics/appearance/AppearanceSetting.h"
 #include "graphics/images/BrandArtwork.h"
+#include "language/AppLanguage.h"
+#include "language/LanguageBundle.h"
 #include "language/LanguageStore.h"
 #include "platform/Database.h"
 #include "platform/Defaults.h"
+#include "platform/DesktopColorScheme.h"
 #include "platform/SingleInstance.h"
 #include "platform/StartupWatch.h"
 #include "store/ChartRefreshIntervalSetting.h"
@@ -63,7 +69,16 @@ void TavlinOnlineApp::startupAt(const char* step) const {
 
 Task<void> TavlinOnlineApp::launch(std::stop_token token) {
     startupAt("the single-instance claim (another instance's answer)");
-    const auto role = co_await instance_.claim(token);
+    auto role = co_await instance_.claim(token);
+    while (role == SingleInstance::Role::unanswered) {
+        startupAt("the user's answer to the window about the instance before");
+        if (!co_await askToWaitAgain(token)) {
+            QCoreApplication::exit(1);
+            co_return;
+        }
+        startupAt("the single-instance claim (another instance's answer)");
+        role = co_await instance_.claim(token);
+    }
     if (role == SingleInstance::Role::secondary) {
         QCoreApplication::exit(0);
         co_return;
@@ -101,6 +116,22 @@ Task<void> TavlinOnlineApp::launch(std::stop_token token) {
     // needs none of it: it waits until the window is up and the first screen has had the disk.
     co_await sleepFor(wholeFileCheckDelay, token);
     co_await services.database.checkWholeFile(token);
+}
+
+// Nothing of the user's can be read while the other instance holds the files, so the window speaks the
+// system's language and takes the desktop's look.
+Task<bool> TavlinOnlineApp::askToWaitAgain(std::stop_token token) {
+    const QString code = AppLanguage::currentCode({}, QLocale::system().uiLanguages());
+    LanguageBundle::shared().setActiveCode(code);
+    QGuiApplication::setLayoutDirection(AppLanguage::isRightToLeft(code) ? Qt::RightToLeft : Qt::LeftToRight);
+    kit::installTheme(effectiveAppearance(u"system", DesktopColorScheme().prefersDark()));
+    Completion<bool> answered(std::move(token));
+    StillRunningWindow window(
+        [resolver = answered.resolver()](bool tryAgain) { resolver.resolve(tryAgain); });
+    window.show();
+    window.raise();
+    window.activateWindow();
+    co_return co_await answered;
 }
 
 void TavlinOnlineApp::startLoops() {

@@ -34,7 +34,8 @@ public:
                     StartupWatch* startup = nullptr);
     ~TavlinOnlineApp() override;
 
-    // Claims the instance; the first launch shows the window, a later one wakes the first and quits.
+    // Claims the instance; the first launch shows the window, a later one wakes the first and quits. One
+    // that finds the first neither answering nor ending after a while says so in a window of its own.
     void start();
 
     // The whole program inside an existing application object: starts it, runs the event loop until it
@@ -45,6 +46,8 @@ public:
 
 private:
     Task<void> launch(std::stop_token token);
+    // When the instance opened before neither answers nor ends: whether the user wants to wait again.
+    Task<bool> askToWaitAgain(std::stop_token token);
     void showMainWindow();
     void startLoops();
     void startupAt(const char* step) const;

@@ -117,9 +117,8 @@ void FavoritesStore::load() {
     int unreadable = 0;
     bool tableUnreadable = false;
     database_.runNow([&](QSqlDatabase& db) {
-        QSqlQuery create(db);
-        create.prepare(QString::fromLatin1(createTable));
-        if (!execOrLog(create, "creating the favourites table"))
+        if (!database_.prepareTable(db, createTable, QStringLiteral("favorites"),
+                                    "creating the favourites table"))
             return;
         QSqlQuery select(db);
         select.setForwardOnly(true);

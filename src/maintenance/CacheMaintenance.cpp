@@ -170,20 +170,16 @@ Task<CacheUsage> usage(CacheCategory category, CacheStores stores, std::stop_tok
     co_return CacheUsage{};
 }
 
-bool holdsSavedReports(std::optional<CacheCategory> target) {
-    return !target || *target == CacheCategory::researchReports || *target == CacheCategory::treasure;
+bool deletesSavedMissions(std::optional<CacheCategory> target) {
+    return !target || *target == CacheCategory::researchReports;
 }
 
-Task<SavedReports> savedReports(std::optional<CacheCategory> target, CacheStores stores,
-                                std::stop_token token) {
-    SavedReports reports;
-    if (!target || *target == CacheCategory::researchReports)
-        if (const auto missions = MissionHistoryStore::storedBytes(stores.defaults))
-            reports.research = co_await offload(
-                token, [missions = *missions] { return MissionHistoryStore::storedEntryCount(missions); });
-    if (!target || *target == CacheCategory::treasure)
-        reports.review = co_await stores.treasure.reportCount(token);
-    co_return reports;
+Task<std::int64_t> savedMissionCount(CacheStores stores, std::stop_token token) {
+    const auto missions = MissionHistoryStore::storedBytes(stores.defaults);
+    if (!missions)
+        co_return 0;
+    co_return co_await offload(
+        token, [missions = *missions] { return MissionHistoryStore::storedEntryCount(missions); });
 }
 
 Task<void> clear(CacheCategory category, CacheStores stores, std::stop_token token) {

@@ -82,19 +82,11 @@ Task<CacheUsage> usage(CacheCategory category, CacheStores stores, std::stop_tok
 // clearing the research reports empties the saved missions too.
 Task<void> clear(CacheCategory category, CacheStores stores, std::stop_token token = {});
 
-// The saved reports a clearing deletes with the caches: the research missions of "researchReports" and the
-// review reports the review scans' cache holds, of "treasure".
-struct SavedReports {
-    std::int64_t research = 0;
-    std::int64_t review = 0;
-    bool any() const { return research > 0 || review > 0; }
-    friend bool operator==(const SavedReports&, const SavedReports&) = default;
-};
-// Whether clearing a category, or every category when none, may delete saved reports.
-bool holdsSavedReports(std::optional<CacheCategory> target);
-// Those of a category, or of every category when none.
-Task<SavedReports> savedReports(std::optional<CacheCategory> target, CacheStores stores,
-                                std::stop_token token = {});
+// What the user saved that a clearing deletes with the caches: the saved research missions, which go with
+// "researchReports". The review scans' cache of "treasure" holds nothing the user saved; the saved review
+// reports are kept apart and no clearing deletes them.
+bool deletesSavedMissions(std::optional<CacheCategory> target); // every category when none
+Task<std::int64_t> savedMissionCount(CacheStores stores, std::stop_token token = {});
 
 // The exported research reports: the PDFs in "MissionReports" of the temporary folder, then the drafts
 // "Tavlin-AI-Research-*" in the temporary folder itself; hidden files are left out.

@@ -83,6 +83,11 @@ sqlite3* sqliteHandle(const QSqlDatabase& connection) {
     return *static_cast<sqlite3* const*>(handle.data());
 }
 
+bool openedForReadingOnly(const QSqlDatabase& connection) {
+    sqlite3* handle = sqliteHandle(connection);
+    return handle && sqlite3_db_readonly(handle, "main") == 1;
+}
+
 void closeToOthers(const QString& path) {
     for (const QString& file : {path, path + u"-wal"_s, path + u"-shm"_s})
         if (QFileInfo::exists(file))
@@ -123,6 +128,20 @@ void Database::open() {
         return;
     }
     closeToOthers(path_);
+    // SQLite opens a file it may not write for reading, without a word: asked, so that no store tries to
+    // create its tables in it and the window names the file rather than its folder.
+    if (openedForReadingOnly(*connection_)) {
+        connection_->close();
+        if (openReadOnly())
+            qCWarning(logStorage,
+                      "✕ the database file %s may not be written; saved data is shown, changes are "
+                      "not kept",
+                      qPrintable(path_));
+        else
+            qCWarning(logStorage, "✕ the database file %s may not be written nor read; nothing can be saved",
+                      qPrintable(path_));
+        return;
+    }
     std::optional<QSqlError> failure = probe();
     if (!failure) {
         open_ = true;
@@ -368,6 +387,18 @@ void Database::close() {
         connection_.reset();
     }
     QSqlDatabase::removeDatabase(connectionName_);
+}
+
+bool Database::prepareTable(QSqlDatabase& db, const char* create, const QString& table,
+                            const char* what) const {
+    QSqlQuery query(db);
+    if (!readOnly_) {
+        query.prepare(QString::fromLatin1(create));
+        return execOrLog(query, what);
+    }
+    query.prepare(u"SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?"_s);
+    query.addBindValue(table);
+    return query.exec() && query.next();
 }
 
 bool Database::tell(bool saved, FailureShown shown) const {

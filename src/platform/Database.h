@@ -70,6 +70,11 @@ public:
     void restoreWith(const void* owner, Restore restore);
     void forgetRestore(const void* owner);
 
+    // On the writer thread, as a store loads: creates its table with `create` (a CREATE TABLE IF NOT
+    // EXISTS), and tells whether the table is there to be read. In a database opened for reading only,
+    // nothing is created: a table it lacks is simply not there.
+    bool prepareTable(QSqlDatabase& db, const char* create, const QString& table, const char* what) const;
+
     // Any thread: tells StorageStatus how a write went, so that a failure reaches the window; returns
     // `saved`.
     bool tell(bool saved, FailureShown shown = FailureShown::byWindow) const;

@@ -98,10 +98,9 @@ std::function<void(QSqlDatabase&)> Defaults::restoreJob() const {
 
 void Defaults::load() {
     QHash<QString, Entry> loaded;
-    database_.runNow([&loaded](QSqlDatabase& db) {
-        QSqlQuery create(db);
-        create.prepare(QString::fromLatin1(createTable));
-        if (!execOrLog(create, "creating the defaults table"))
+    database_.runNow([&loaded, &database = database_](QSqlDatabase& db) {
+        if (!database.prepareTable(db, createTable, QStringLiteral("defaults"),
+                                   "creating the defaults table"))
             return;
         QSqlQuery select(db);
         select.setForwardOnly(true);

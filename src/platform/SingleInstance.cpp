@@ -19,7 +19,6 @@ namespace {
 const QByteArray activateRequest = QByteArrayLiteral("activate\n");
 const QByteArray acknowledgement = QByteArrayLiteral("ok\n");
 constexpr qint64 longestRequest = 64;
-constexpr int connectAttempts = 10;
 constexpr auto pauseBetweenAttempts = std::chrono::milliseconds(200);
 constexpr auto answerDeadline = std::chrono::seconds(2);
 
@@ -83,9 +82,13 @@ Task<SingleInstance::Role> SingleInstance::claim(std::stop_token token) {
         co_return Role::primary;
     }
     const QString socketPath = socketPath_;
-    // The holder may be starting up and not listen yet, or quitting and listening no more: it gets a few
-    // chances to answer, and the place is taken once it has ended.
-    for (int attempt = 1; attempt <= connectAttempts; ++attempt) {
+    // The holder may be starting up and not listen yet, or quitting and listening no more while it closes
+    // its files, which a slow disk can draw out for seconds: it is asked again and again, and the place is
+    // taken once it has ended.
+    const QDateTime giveUpAt = Clock::shared().now().addMSecs(
+        std::chrono::duration_cast<std::chrono::milliseconds>(longestWait).count());
+    bool toldOfTheWait = false;
+    while (Clock::shared().now() < giveUpAt) {
         if (co_await askToActivate(socketPath, token)) {
             qCInfo(logApp, "· another instance is running; it was asked to come forward");
             co_return Role::secondary;
@@ -96,9 +99,11 @@ Task<SingleInstance::Role> SingleInstance::claim(std::stop_token token) {
             listen();
             co_return Role::primary;
         }
+        if (!std::exchange(toldOfTheWait, true))
+            qCInfo(logApp, "· another instance holds the lock and does not answer; waiting for it to end");
     }
-    qCWarning(logApp, "✕ another instance holds the lock but does not answer");
-    co_return Role::secondary;
+    qCWarning(logApp, "✕ another instance holds the lock but neither answers nor ends");
+    co_return Role::unanswered;
 }
 
 void SingleInstance::stopAnswering() {

@@ -3,12 +3,14 @@
 // One running program for each user. The first launch holds a lock and listens on a local socket in the
 // user's runtime folder; a later launch finds the lock taken, asks the first one to come forward and
 // then ends. A lock and a socket left behind by a crashed run are taken over; so is the lock of an instance
-// that ends while a later launch waits for its answer.
+// that ends while a later launch waits for its answer, however long its files take to close, up to a
+// limit.
 
 #include "core/Task.h"
 
 #include <QObject>
 #include <QString>
+#include <chrono>
 #include <memory>
 
 class QLocalServer;
@@ -20,7 +22,10 @@ namespace tavlin {
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
-    enum class Role { primary, secondary };
+    // `unanswered`: another instance holds the place, has not answered and has not ended within
+    // `longestWait` (a quit that hangs on a slow disk, or a program that hangs).
+    enum class Role { primary, secondary, unanswered };
+    static constexpr std::chrono::seconds longestWait{20};
 
     explicit SingleInstance(QString socketPath = defaultSocketPath(), QObject* parent = nullptr);
     ~SingleInstance() override;
@@ -28,7 +33,8 @@ public:
     static QString defaultSocketPath();
 
     // Becomes the one instance, or, when another one runs, asks it to come forward (secondary: the caller
-    // should quit). The object stays until the claim has ended or is stopped.
+    // should quit). The object stays until the claim has ended or is stopped. The wait is measured on the
+    // shared clock.
     Task<Role> claim(std::stop_token token);
     // Later launches are answered no more, while the place stays taken until this object goes: for a
     // program that is quitting and has yet to close its files.

@@ -38,8 +38,10 @@ SaveFailure StorageStatus::diagnose(const QString& path) {
     const auto writable = [](const QByteArray& name) {
         return ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) == 0;
     };
-    if (!writable(folder) || (QFileInfo::exists(path) && !writable(QFile::encodeName(path))))
+    if (!writable(folder))
         return SaveFailure::readOnly;
+    if (QFileInfo::exists(path) && !writable(QFile::encodeName(path)))
+        return SaveFailure::readOnlyFile;
     if (::statvfs(folder.constData(), &disk) == 0 &&
         static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize < nearlyFullBytes)
         return SaveFailure::diskFull;
@@ -56,9 +58,8 @@ void StorageStatus::reportFailure(const QString& path, FailureShown shown) {
     anyFailing_ = true;
     QMetaObject::invokeMethod(
         this,
-        [this, place = placeOf(path), folder = nearestFolder(path), why, shown] {
-            failedOnGuiThread(place, folder, why, shown);
-        },
+        [this, place = placeOf(path), where = why == SaveFailure::readOnlyFile ? path : nearestFolder(path),
+         why, shown] { failedOnGuiThread(place, where, why, shown); },
         Qt::QueuedConnection);
 }
 
@@ -92,6 +93,23 @@ void StorageStatus::reportUnreadable(const QString& what) {
         Qt::QueuedConnection);
 }
 
+void StorageStatus::reportHistoryNotKept() {
+    if (historyNotKeptReported_.exchange(true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            historyNotice_ = true;
+            Q_EMIT historyNotKept();
+        },
+        Qt::QueuedConnection);
+}
+
+bool StorageStatus::takeHistoryNotice() {
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    return std::exchange(historyNotice_, false);
+}
+
 bool StorageStatus::takeUnreadableNotice() {
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     return std::exchange(unreadableNotice_, false);
@@ -106,14 +124,14 @@ bool StorageStatus::isFailing() const {
     return !failing_.isEmpty();
 }
 
-void StorageStatus::failedOnGuiThread(const QString& place, const QString& folder, SaveFailure why,
+void StorageStatus::failedOnGuiThread(const QString& place, const QString& where, SaveFailure why,
                                       FailureShown shown) {
     if (!failing_.contains(place))
         qCWarning(logStorage, "✕ saving fails in %s", qPrintable(QDir::toNativeSeparators(place)));
     failing_.insert(place, why);
     anyFailing_ = true;
     lastFailure_ = why;
-    lastFailedFolder_ = folder;
+    lastFailedPlace_ = where;
     ++inARow_;
     Q_EMIT saveFailed(why, inARow_, shown);
 }

@@ -16,7 +16,8 @@ namespace tavlin {
 
 enum class SaveFailure {
     diskFull,
-    readOnly, // the folder or the file may not be written
+    readOnly,     // the folder may not be written
+    readOnlyFile, // the folder may, but the file itself may not be written
     other,
 };
 
@@ -47,14 +48,21 @@ public:
     // was. The window is told once for the whole run.
     void reportUnreadable(const QString& what);
 
+    // Any thread: the rank tables in the database are not the program's, so the chart history is kept
+    // only until the program quits. The window is told once for the whole run.
+    void reportHistoryNotKept();
+
     // GUI thread. The window takes a notice that came before it was there; later ones are signalled.
     std::optional<DatabaseSetAside> takeDatabaseNotice();
     // GUI thread: true once, when something could not be read and the window has not been told.
     bool takeUnreadableNotice();
+    // GUI thread: true once, when the rank history is not kept and the window has not been told.
+    bool takeHistoryNotice();
     bool isFailing() const;
     SaveFailure lastFailure() const { return lastFailure_; }
-    // The folder of the last save that failed, the nearest one there is: where the user would look.
-    const QString& lastFailedFolder() const { return lastFailedFolder_; }
+    // Where the user would look after the last save that failed: the file that may not be written, or
+    // else its folder, the nearest one there is.
+    const QString& lastFailedPlace() const { return lastFailedPlace_; }
 
     // Why a save to `path` failed, from what its folder shows now.
     static SaveFailure diagnose(const QString& path);
@@ -65,20 +73,23 @@ Q_SIGNALS:
     void savingWorksAgain();
     void databaseSetAside();
     void storedDataUnreadable();
+    void historyNotKept();
 
 private:
     static QString placeOf(const QString& path);
-    void failedOnGuiThread(const QString& place, const QString& folder, SaveFailure why, FailureShown shown);
+    void failedOnGuiThread(const QString& place, const QString& where, SaveFailure why, FailureShown shown);
     void savedOnGuiThread(const QString& place);
 
     std::atomic<bool> anyFailing_{false};
     QHash<QString, SaveFailure> failing_; // GUI thread
     int inARow_ = 0;
     SaveFailure lastFailure_ = SaveFailure::other;
-    QString lastFailedFolder_;
+    QString lastFailedPlace_;
     std::optional<DatabaseSetAside> pendingNotice_;
     std::atomic<bool> unreadableReported_{false};
     bool unreadableNotice_ = false; // GUI thread
+    std::atomic<bool> historyNotKeptReported_{false};
+    bool historyNotice_ = false; // GUI thread
 };
 
 } // namespace tavlin

@@ -46,6 +46,15 @@ constexpr const char* createStatements[] = {
     "uncountedTo; END",
 };
 
+// The columns of the tables above, in order: tables of these names with other columns are not the program's.
+const std::pair<QLatin1StringView, QStringList> ownTables[] = {
+    {QLatin1StringView("rank_batches"),
+     {QStringLiteral("country"), QStringLiteral("feedType"), QStringLiteral("genreId"),
+      QStringLiteral("time"), QStringLiteral("rowCount"), QStringLiteral("rows")}},
+    {QLatin1StringView("rank_totals"),
+     {QStringLiteral("entries"), QStringLiteral("uncountedFrom"), QStringLiteral("uncountedTo")}},
+};
+
 // The batches one job of counting an older history reads: a few megabytes, so that the database thread
 // answers the other stores in between.
 constexpr int batchesCountedAtOnce = 500;
@@ -236,6 +245,35 @@ Recorded recordBatch(QSqlDatabase& db, Statements& statements, const ChartKey& c
     insertBatch(db, statements, chart, time, rows, false);
     result.decision = Decision::stored;
     return result;
+}
+
+// Whether the database holds a rank table, or something else under its name, that the program did not make.
+// A schema that cannot be read is taken for the program's own: its reads and writes then fail and say so.
+bool holdsTablesOfAnotherShape(QSqlDatabase& db) {
+    for (const auto& [table, columns] : ownTables) {
+        QSqlQuery kind(db);
+        kind.prepare(QStringLiteral("SELECT type FROM sqlite_schema WHERE name = ?"));
+        kind.addBindValue(QString(table));
+        if (!kind.exec() || !kind.next())
+            continue;
+        if (kind.value(0).toString() != u"table")
+            return true;
+        QSqlQuery info(db);
+        if (!info.exec(QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(table)))
+            continue;
+        QStringList found;
+        while (info.next())
+            found << info.value(0).toString();
+        if (found != columns)
+            return true;
+    }
+    return false;
+}
+
+bool holdsTablesOfAnotherShape(Database& database) {
+    bool other = false;
+    database.runNow([&other](QSqlDatabase& db) { other = holdsTablesOfAnotherShape(db); });
+    return other;
 }
 
 void createTablesInTransaction(QSqlDatabase& db) {
@@ -455,7 +493,15 @@ RankSnapshotStore::RankSnapshotStore(Database& database, RankHistoryRetentionSet
                                      QString legacyDirectory)
     : sharedDatabase_(database)
     , retention_(retention) {
-    if (!database.isOpen())
+    const bool otherTables = database.isOpen() && holdsTablesOfAnotherShape(database);
+    if (otherTables) {
+        qCWarning(logStorage,
+                  "✕ the rank tables in %s are not the program's; the rank history is kept in memory for "
+                  "this run, and those tables are left as they are",
+                  qPrintable(database.path()));
+        database.storage().reportHistoryNotKept();
+    }
+    if (!database.isOpen() || otherTables)
         ownDatabase_ = std::make_unique<Database>(QStringLiteral(":memory:"), database.storage());
     statements_ = std::make_shared<Statements>(this->database());
     if (!legacyDirectory.isEmpty())
@@ -523,15 +569,17 @@ Task<void> RankSnapshotStore::load(std::stop_token token) {
         if (batches && !loaded_.done) {
             const bool moved = co_await inDatabase(
                 false,
-                [batches = std::move(*batches), path = legacyFile_,
+                [batches = std::move(*batches), path = legacyFile_, inMemory = ownDatabase_ != nullptr,
                  statements = statements_](QSqlDatabase& db) {
                     if (!importBatches(db, *statements, batches))
                         return false;
-                    QFile::remove(path);
+                    // Read into memory for this run only, the file stays for the next.
+                    if (!inMemory)
+                        QFile::remove(path);
                     return true;
                 },
                 token);
-            if (moved)
+            if (moved && !ownDatabase_)
                 qCInfo(logStorage, "✓ the older rank history file was moved into the database");
             // Reading a large file took far more memory than the table ever needs.
             releaseFreedMemory();

@@ -50,7 +50,8 @@ class RankSnapshotStore {
 public:
     using Ranks = QHash<QString, std::int64_t>;
 
-    // The history lives in `database` (in memory for this run when that is closed). `legacyDirectory`, if
+    // The history lives in `database`, or in memory for this run when that is closed or holds rank tables
+    // the program did not make (another shape), which are left as they are. `legacyDirectory`, if
     // given, is where an older history file may wait to be moved in. `retention` is the number of days
     // kept.
     RankSnapshotStore(Database& database, RankHistoryRetentionSetting& retention,
@@ -110,7 +111,7 @@ private:
     Database& database() const;
 
     Database& sharedDatabase_;
-    std::unique_ptr<Database> ownDatabase_; // in memory, when the program's database is closed
+    std::unique_ptr<Database> ownDatabase_; // in memory, when the program's database can't hold the history
     std::shared_ptr<Statements> statements_;
     RankHistoryRetentionSetting& retention_;
     QString legacyFile_;

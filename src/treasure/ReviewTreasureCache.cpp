@@ -11,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSet>
 
 namespace tavlin {
 
@@ -109,41 +108,6 @@ void ReviewTreasureCache::clear(std::int64_t appId, const QString& regionCode) {
 void ReviewTreasureCache::removeDisk(const QString& regionCode, std::int64_t appId, TreasureScanMode mode) {
     if (folder_)
         writer_.removeLater(filePath(regionCode, appId, mode));
-}
-
-Task<std::int64_t> ReviewTreasureCache::reportCount(std::stop_token token) const {
-    std::int64_t inMemory = 0;
-    QSet<QString> namesInMemory;
-    for (auto entry = memory_.constBegin(); entry != memory_.constEnd(); ++entry) {
-        // The memory key is "region|app|mode".
-        const QStringList parts = entry.key().split(QLatin1Char('|'));
-        const TreasureScanMode mode = parts.value(2) == modeText(TreasureScanMode::deep)
-                                          ? TreasureScanMode::deep
-                                          : TreasureScanMode::standard;
-        namesInMemory.insert(fileName(parts.value(0), parts.value(1).toLongLong(), mode));
-        if (entry->report)
-            ++inMemory;
-    }
-    if (!folder_)
-        co_return inMemory;
-    const std::int64_t onDisk = co_await offload(token, [folder = *folder_, namesInMemory] {
-        const QString current =
-            QStringLiteral("treasure_v") + QString::number(formatVersion) + QLatin1Char('_');
-        std::int64_t reports = 0;
-        for (const QString& name :
-             QDir(folder).entryList({current + QStringLiteral("*.json")}, QDir::Files)) {
-            if (namesInMemory.contains(name))
-                continue;
-            QFile file(folder + QLatin1Char('/') + name);
-            if (!file.open(QIODevice::ReadOnly))
-                continue;
-            const auto payload = json::parse(file.readAll());
-            if (payload && payload->is_object() && payload->as_object().contains("report"))
-                ++reports;
-        }
-        return reports;
-    });
-    co_return inMemory + onDisk;
 }
 
 qint64 ReviewTreasureCache::byteSize() const {

@@ -53,9 +53,6 @@ public:
     int entryCount() const;
     // Empties the memory, waits for the writes already asked for, then deletes every item of the folder.
     Task<void> clearAll();
-    // How many entries hold a report, in memory or on disk: the reports clearAll() deletes. Files are read
-    // on the worker pool.
-    Task<std::int64_t> reportCount(std::stop_token token = {}) const;
 
     // "treasure_v5_us_42_deep.json"
     static QString fileName(const QString& regionCode, std::int64_t appId, TreasureScanMode mode);

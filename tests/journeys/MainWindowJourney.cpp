@@ -2,8 +2,10 @@
 #include "app/AppVersion.h"
 #include "app/RootView.h"
 #include "app/ShellSection.h"
+#include "app/StillRunningWindow.h"
 #include "app/StorageNotices.h"
 #include "graphics/appearance/AppearanceSetting.h"
+#include "language/LanguageBundle.h"
 #include "language/Localized.h"
 #include "platform/AppPaths.h"
 #include "store/HomeRegionSetting.h"
@@ -423,4 +425,29 @@ TEST(AppVersionText, FallsBackForMissingParts) {
     EXPECT_EQ(appVersionText(QStringLiteral("2.3"), QStringLiteral("45")), QStringLiteral("v2.3 (45)"));
     EXPECT_EQ(appVersionText({}, {}), QStringLiteral("v1.0 (1)"));
     EXPECT_EQ(appVersionText(QStringLiteral(" "), QStringLiteral("7")), QStringLiteral("v1.0 (7)"));
+}
+
+// The window a launch shows when the instance before neither answers nor ends shows its whole question in
+// any language, and hears one answer: "Try Again", "Quit" or the window closed.
+TEST(StillRunningWindow, ShowsItsWholeTextAndAnswersOnce) {
+    const QString before = LanguageBundle::shared().activeCode().value_or(QStringLiteral("en"));
+    for (const char* code : {"en", "ar", "ja", "de"}) {
+        SCOPED_TRACE(code);
+        LanguageBundle::shared().setActiveCode(QString::fromLatin1(code));
+        std::vector<bool> answers;
+        StillRunningWindow window([&answers](bool tryAgain) { answers.push_back(tryAgain); });
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_EQ(tavlin::test::cutTexts(&window), QStringList());
+        EXPECT_TRUE(tavlin::test::shows(&window, StillRunningWindow::message()));
+        window.findChild<QAbstractButton*>(QStringLiteral("stillRunning.tryAgain"))->click();
+        window.close();
+        EXPECT_EQ(answers, std::vector<bool>{true});
+    }
+    std::vector<bool> answers;
+    StillRunningWindow closed([&answers](bool tryAgain) { answers.push_back(tryAgain); });
+    closed.show();
+    closed.close();
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    LanguageBundle::shared().setActiveCode(before);
 }

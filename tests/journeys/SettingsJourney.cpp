@@ -195,7 +195,8 @@ TEST(SettingsJourney, CachesRequestsSharingAndTheTipJar) {
     EXPECT_EQ(window.findChild<SettingsView*>()->toast(), QStringLiteral("Cache cleared"));
     EXPECT_EQ(cache->shown().usages.value(CacheCategory::icons), before.value(CacheCategory::icons));
 
-    // Clearing everything says which saved reports go with it, in the interface language.
+    // Clearing everything says how many saved missions go with it, in the interface language; the review
+    // scans' cache is no saved work and is not named.
     for (const char* prompt : {"a calm habit tracker", "a budget planner"}) {
         MissionHistoryEntry mission;
         mission.prompt = QString::fromLatin1(prompt);
@@ -216,7 +217,7 @@ TEST(SettingsJourney, CachesRequestsSharingAndTheTipJar) {
         ASSERT_NE(shownCache, nullptr);
         shownCache->confirmClear(std::nullopt);
         ASSERT_TRUE(spinUntil([&] { return alert() != nullptr; }));
-        EXPECT_TRUE(shows(alert(), CacheSettingsSection::confirmationText({.research = 2, .review = 1})));
+        EXPECT_TRUE(shows(alert(), CacheSettingsSection::confirmationText(2)));
         EXPECT_EQ(test::cutTexts(alert()), QStringList()) << code;
         journey.screenshot(QStringLiteral("settings-clear-all-confirm-") + QString::fromLatin1(code));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);

@@ -272,21 +272,41 @@ TEST(Database, WhileNoneCanBeOpenedEverySaveIsReportedAsFailed) {
     EXPECT_FALSE(defaults.contains(QStringLiteral("k")));
 }
 
-// A database the user made read-only stays so: what it holds is read, and saves are refused.
+// A database the user made read-only stays so, whether its folder or only the file may not be written:
+// it is opened for reading only, so that no store tries to create its tables, what it holds is read, and
+// a refused save names the file or the folder that refused it.
 TEST(Database, AFileMadeReadOnlyIsNotMadeWritable) {
-    const QString path = freshPath();
-    fillDatabase(path);
-    StorageStatus storage;
-    QSignalSpy failed(&storage, &StorageStatus::saveFailed);
-    {
-        test::ReadOnlyFolder locked(QFileInfo(path).path());
-        Database database(path, storage);
-        EXPECT_EQ(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser), QFile::ReadOwner);
-        Defaults defaults(database);
-        EXPECT_TRUE(defaults.contains(QStringLiteral("key.0")));
-        defaults.setText(QStringLiteral("key.0"), QStringLiteral("changed"));
-        defaults.flush();
-        EXPECT_TRUE(failed.wait(2000) || failed.count() > 0);
+    using Lock = test::ReadOnlyFolder::Lock;
+    const struct {
+        const char* what;
+        Lock lock;
+        SaveFailure failure;
+        bool namesTheFile;
+    } cases[] = {
+        {"a read-only folder", Lock::folderAndFiles, SaveFailure::readOnly, false},
+        {"a read-only file in a writable folder", Lock::filesOnly, SaveFailure::readOnlyFile, true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        const QString path = freshPath();
+        fillDatabase(path);
+        const QByteArray before = contents(path);
+        StorageStatus storage;
+        QSignalSpy failed(&storage, &StorageStatus::saveFailed);
+        {
+            test::ReadOnlyFolder locked(QFileInfo(path).path(), test.lock);
+            Database database(path, storage);
+            EXPECT_TRUE(database.isReadOnly());
+            EXPECT_EQ(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser), QFile::ReadOwner);
+            Defaults defaults(database);
+            EXPECT_TRUE(defaults.contains(QStringLiteral("key.0")));
+            defaults.setText(QStringLiteral("key.0"), QStringLiteral("changed"));
+            defaults.flush();
+            EXPECT_TRUE(failed.wait(2000) || failed.count() > 0);
+        }
+        EXPECT_EQ(storage.lastFailure(), test.failure);
+        EXPECT_EQ(storage.lastFailedPlace(), test.namesTheFile ? path : QFileInfo(path).absolutePath());
+        EXPECT_EQ(contents(path), before);
     }
 }
 

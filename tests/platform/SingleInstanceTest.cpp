@@ -2,6 +2,7 @@
 #include "platform/SingleInstance.h"
 
 #include "core/TaskScope.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/RunTask.h"
 #include "tests/support/TestHome.h"
 
@@ -71,4 +72,45 @@ TEST(SingleInstance, ALaunchWhileTheFirstQuitsTakesOverOnceItHasEnded) {
     SingleInstance next(path);
     EXPECT_EQ(test::runTask(next.claim({})), Role::primary);
     EXPECT_TRUE(firstEnded);
+}
+
+// A first instance whose quit takes seconds (a slow disk's flush) is waited for, far beyond a few tries, and
+// its place taken once it has ended; one that neither answers nor ends is given up on after the longest
+// wait, and the launch says so rather than ending without a word. The wait runs on the shared clock.
+TEST(SingleInstance, ALaunchWaitsForASlowQuitAndTellsOfOneThatNeverEnds) {
+    using namespace std::chrono_literals;
+    const QString path = socketPath("slow-quit.socket");
+    const struct {
+        const char* what;
+        std::optional<std::chrono::milliseconds> firstEndsAfter;
+        Role role;
+    } cases[] = {
+        {"ends after 6 s", 6s, Role::primary},
+        {"never ends", std::nullopt, Role::unanswered},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        test::ScopedManualClock clock;
+        const QDateTime started = clock.clock.now();
+        auto first = std::make_unique<SingleInstance>(path);
+        ASSERT_EQ(test::runTask(first->claim({})), Role::primary);
+        first->stopAnswering();
+        SingleInstance next(path);
+        test::TaskOutcome<Role> claimed;
+        auto watcher = test::watchTask(next.claim({}), claimed);
+        while (!claimed.finished && clock.clock.now() < started.addSecs(60)) {
+            ASSERT_TRUE(test::spinUntil([&] { return claimed.finished || clock.clock.sleepers() > 0; }));
+            if (first && test.firstEndsAfter &&
+                clock.clock.now() >= started.addMSecs(test.firstEndsAfter->count()))
+                first.reset();
+            clock.clock.advance(200ms);
+        }
+        ASSERT_TRUE(test::spinUntil([&] { return claimed.finished; }));
+        EXPECT_EQ(claimed.take(), test.role);
+        const qint64 waited = started.msecsTo(clock.clock.now());
+        if (test.firstEndsAfter)
+            EXPECT_LE(waited, test.firstEndsAfter->count() + 400);
+        else
+            EXPECT_GE(waited, std::chrono::milliseconds(SingleInstance::longestWait).count());
+    }
 }

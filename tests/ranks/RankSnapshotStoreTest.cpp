@@ -360,7 +360,8 @@ void countReadFailures(QtMsgType, const QMessageLogContext&, const QString& mess
 } // namespace
 
 // A history that cannot be read or written is logged once a run, and nothing is tried that cannot succeed:
-// a read-only database prunes nothing before each batch, as a chart that has not changed needs no write.
+// a read-only database prunes nothing before each batch, as a chart that has not changed needs no write,
+// and tables of another shape are not used at all.
 TEST_F(RankSnapshotStoreTest, AHistoryThatCannotBeUsedIsLoggedOnceAndNotTriedOverAndOver) {
     struct Case {
         const char* what;
@@ -370,7 +371,7 @@ TEST_F(RankSnapshotStoreTest, AHistoryThatCannotBeUsedIsLoggedOnceAndNotTriedOve
     };
     const Case cases[] = {
         {"a read-only database", true, 0, false},
-        {"tables of another shape", false, 1, true},
+        {"tables of another shape", false, 0, false},
     };
     const auto unchanged = chart({"a", "b", "c"});
     for (const Case& test : cases) {
@@ -409,5 +410,62 @@ TEST_F(RankSnapshotStoreTest, AHistoryThatCannotBeUsedIsLoggedOnceAndNotTriedOve
         test::drainEvents();
         EXPECT_EQ(readFailuresLogged, test.readFailures);
         EXPECT_EQ(failed.count() > 0, test.savesFail);
+    }
+}
+
+// Rank tables the program did not make are left exactly as they are, its own tables, indexes and triggers
+// are not added beside them, and no clearing drops them; the chart history is kept in memory for the run,
+// and the window hears once that it is not kept.
+TEST_F(RankSnapshotStoreTest, TablesOfAnotherShapeAreLeftAloneAndTheHistoryLastsTheRun) {
+    const auto schema = [this] {
+        QStringList objects;
+        database->runNow([&objects](QSqlDatabase& db) {
+            QSqlQuery query(QStringLiteral("SELECT type, name, sql FROM sqlite_schema ORDER BY name"), db);
+            while (query.next())
+                objects << query.value(0).toString() + u' ' + query.value(1).toString() + u' ' +
+                               query.value(2).toString();
+        });
+        return objects;
+    };
+    const struct {
+        const char* what;
+        const char* create;
+    } cases[] = {
+        {"rank_batches of other columns", "CREATE TABLE rank_batches (chart TEXT, payload BLOB)"},
+        {"rank_totals of other columns", "CREATE TABLE rank_totals (total INTEGER)"},
+        {"a view named rank_batches", "CREATE VIEW rank_batches AS SELECT 1 AS country"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        reopenDatabase();
+        database->runNow([&test](QSqlDatabase& db) {
+            QSqlQuery query(db);
+            for (const char* table : {"rank_batches", "rank_totals"}) {
+                query.exec(QStringLiteral("DROP TABLE IF EXISTS ") + QLatin1String(table));
+                query.exec(QStringLiteral("DROP VIEW IF EXISTS ") + QLatin1String(table));
+            }
+            ASSERT_TRUE(query.exec(QString::fromLatin1(test.create)));
+        });
+        const QStringList before = schema();
+        StorageStatus status;
+        QSignalSpy failed(&status, &StorageStatus::saveFailed);
+        Database shared(database->path(), status);
+        {
+            RankSnapshotStore store(shared, retention);
+            record(store, chart({"a", "b"}), start);
+            record(store, chart({"b", "a"}), start.addSecs(600));
+            EXPECT_EQ(test::runTask(store.rankHistory(QStringLiteral("us"), ChartFeed::free, 0)),
+                      (QHash<QString, std::vector<std::int64_t>>{{QStringLiteral("a"), {1, 2}},
+                                                                 {QStringLiteral("b"), {2, 1}}}));
+            test::runTask(store.clear());
+            EXPECT_EQ(test::runTask(store.entryCount()), 0);
+        }
+        RankSnapshotStore again(shared, retention);
+        shared.flush();
+        test::drainEvents();
+        EXPECT_EQ(schema(), before);
+        EXPECT_EQ(failed.count(), 0);
+        EXPECT_TRUE(status.takeHistoryNotice());
+        EXPECT_FALSE(status.takeHistoryNotice()) << "told once a run";
     }
 }

@@ -16,11 +16,15 @@ namespace tavlin::test {
 
 class ReadOnlyFolder {
 public:
-    explicit ReadOnlyFolder(QString path)
+    // The folder itself stays writable with `filesOnly`: its files may be read, not written.
+    enum class Lock { folderAndFiles, filesOnly };
+
+    explicit ReadOnlyFolder(QString path, Lock lock = Lock::folderAndFiles)
         : path_(std::move(path)) {
         for (const QString& name : QDir(path_).entryList(QDir::Files))
             QFile::setPermissions(path_ + u'/' + name, QFileDevice::ReadOwner);
-        QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        if (lock == Lock::folderAndFiles)
+            QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         if (capabilities(capget, saved_))
             changeOverride(false);
     }

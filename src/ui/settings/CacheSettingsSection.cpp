@@ -230,39 +230,33 @@ void CacheSettingsSection::refreshUsage() {
     });
 }
 
-// Clearing icons or charts asks at once; where saved reports may go too, they are counted first, so that
-// the question says how many.
+// Where saved missions go too, they are counted first, so that the question says how many; the other
+// categories are asked about at once.
 void CacheSettingsSection::confirmClear(std::optional<CacheCategory> target) {
-    if (!CacheMaintenance::holdsSavedReports(target)) {
-        askToClear(target, {});
+    if (!CacheMaintenance::deletesSavedMissions(target)) {
+        askToClear(target, 0);
         return;
     }
     counting_.stop();
     counting_.spawn([this, target](std::stop_token token) -> Task<void> {
-        askToClear(target, co_await CacheMaintenance::savedReports(target, stores_, token));
+        askToClear(target, co_await CacheMaintenance::savedMissionCount(stores_, token));
     });
 }
 
-void CacheSettingsSection::askToClear(std::optional<CacheCategory> target,
-                                      const CacheMaintenance::SavedReports& reports) {
-    Alert::present(this, localized("Clear Cache?"), confirmationText(reports),
+void CacheSettingsSection::askToClear(std::optional<CacheCategory> target, std::int64_t savedMissions) {
+    Alert::present(this, localized("Clear Cache?"), confirmationText(savedMissions),
                    {{localized("Cancel"), AlertRole::cancel},
                     {localized("Clear"), AlertRole::destructive, [this, target] { clear(target); }}});
 }
 
-QString CacheSettingsSection::confirmationText(const CacheMaintenance::SavedReports& reports) {
-    QString cached = localized("Cached data on this device will be removed.");
-    const QString research =
-        localizedCount("%lld saved research report", "%lld saved research reports", reports.research);
-    const QString review = localizedCount("%lld review report", "%lld review reports", reports.review);
-    QString alsoDeleted;
-    if (reports.research > 0 && reports.review > 0)
-        alsoDeleted = formatLocalized(localized("Your %@ and %@ will be deleted too."), research, review);
-    else if (reports.any())
-        alsoDeleted = formatLocalized(localized("Your %@ will be deleted too."),
-                                      reports.research > 0 ? research : review);
-    if (alsoDeleted.isEmpty())
+// The missions are named as their row is, "AI Research Reports".
+QString CacheSettingsSection::confirmationText(std::int64_t savedMissions) {
+    const QString cached = localized("Cached data on this device will be removed.");
+    if (savedMissions <= 0)
         return cached;
+    const QString alsoDeleted =
+        localizedCount("Your %lld saved AI research report will be deleted too.",
+                       "Your %lld saved AI research reports will be deleted too.", savedMissions);
     // Sentences ending in an ideographic full stop follow each other without a space.
     return cached.endsWith(u'。') ? cached + alsoDeleted : cached + QLatin1Char(' ') + alsoDeleted;
 }

@@ -54,8 +54,8 @@ public:
 
     // A category, or every category when none; asks first, and clears only on "Clear".
     void confirmClear(std::optional<CacheCategory> target);
-    // What the question says: that cached data goes, and which saved reports go with it.
-    static QString confirmationText(const CacheMaintenance::SavedReports& reports);
+    // What the question says: that cached data goes, and how many saved research missions go with it.
+    static QString confirmationText(std::int64_t savedMissions);
 
 Q_SIGNALS:
     void measured();
@@ -66,7 +66,7 @@ protected:
 
 private:
     void refreshUsage();
-    void askToClear(std::optional<CacheCategory> target, const CacheMaintenance::SavedReports& reports);
+    void askToClear(std::optional<CacheCategory> target, std::int64_t savedMissions);
     void clear(std::optional<CacheCategory> target);
     void apply();
 
@@ -77,7 +77,7 @@ private:
     Shown shown_;
     TaskScope& clearing_;
     TaskScope measuring_;
-    TaskScope counting_; // the saved reports a clearing would delete, before it is asked
+    TaskScope counting_; // the saved missions a clearing would delete, before it is asked
 };
 
 } // namespace tavlin

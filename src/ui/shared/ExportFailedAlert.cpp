@@ -18,6 +18,7 @@ QString exportFailedMessage() {
         return localized(
             "The disk is full, so the file could not be written. Make room on it and try again.");
     case SaveFailure::readOnly:
+    case SaveFailure::readOnlyFile:
         return localized("The folder for exports can't be written, so the file could not be saved.");
     case SaveFailure::other:
         break;

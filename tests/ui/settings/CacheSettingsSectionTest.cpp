@@ -133,10 +133,10 @@ void closeAlert(QWidget& window) {
 
 } // namespace
 
-// The question before a clearing says which saved reports go with the caches, and how many: the saved
-// missions and the review reports the scans' cache holds, kept from an earlier run or made in this one.
-// Icons and charts are asked about at once, as before.
-TEST(CacheSettingsSection, TheQuestionCountsTheSavedReportsThatGoToo) {
+// The question before a clearing names what the user saved and loses with the caches, the saved research
+// missions, by their count, and nothing that is kept: the review scans' one-day cache, of this run or an
+// earlier one, is no saved work. Icons and charts are asked about at once.
+TEST(CacheSettingsSection, TheQuestionCountsOnlyTheSavedMissionsThatGoToo) {
     TreasureReport report;
     report.reviewCount = 1;
     const std::vector<TreasureReview> reviews{{QStringLiteral("r1"), QStringLiteral("us"), 2,
@@ -158,7 +158,6 @@ TEST(CacheSettingsSection, TheQuestionCountsTheSavedReportsThatGoToo) {
         home.missions.save(mission);
     }
     home.treasure.store(reviews, report, 42, QStringLiteral("us"), TreasureScanMode::standard);
-    home.treasure.store(reviews, std::nullopt, 43, QStringLiteral("us"), TreasureScanMode::standard);
     home.defaults.flush();
 
     QWidget window;
@@ -167,28 +166,25 @@ TEST(CacheSettingsSection, TheQuestionCountsTheSavedReportsThatGoToo) {
         new CacheSettingsSection(settings, home.stores(), clearing, [](const QString&) {}, &window);
     window.show();
     const QString cached = QStringLiteral("Cached data on this device will be removed.");
+    const QString missionsToo =
+        cached + QStringLiteral(" Your 2 saved AI research reports will be deleted too.");
     const struct {
         std::optional<CacheCategory> target;
         QString message;
     } cases[] = {
-        {std::nullopt,
-         cached + QStringLiteral(" Your 2 saved research reports and 2 review reports will be deleted too.")},
-        {CacheCategory::researchReports,
-         cached + QStringLiteral(" Your 2 saved research reports will be deleted too.")},
-        {CacheCategory::treasure, cached + QStringLiteral(" Your 2 review reports will be deleted too.")},
-        {CacheCategory::icons, cached},
+        {std::nullopt, missionsToo},       {CacheCategory::researchReports, missionsToo},
+        {CacheCategory::treasure, cached}, {CacheCategory::icons, cached},
         {CacheCategory::charts, cached},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.target ? rawValue(*test.target).toStdString() : "all");
         section->confirmClear(test.target);
-        if (!CacheMaintenance::holdsSavedReports(test.target))
+        if (!CacheMaintenance::deletesSavedMissions(test.target))
             EXPECT_EQ(alertMessage(window), test.message) << "asked at once";
         ASSERT_TRUE(test::spinUntil([&] { return !alertMessage(window).isEmpty(); }));
         EXPECT_EQ(alertMessage(window), test.message);
         closeAlert(window);
     }
-    EXPECT_EQ(CacheSettingsSection::confirmationText({.research = 1, .review = 1}),
-              cached +
-                  QStringLiteral(" Your 1 saved research report and 1 review report will be deleted too."));
+    EXPECT_EQ(CacheSettingsSection::confirmationText(1),
+              cached + QStringLiteral(" Your 1 saved AI research report will be deleted too."));
 }
