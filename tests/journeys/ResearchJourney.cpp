@@ -216,17 +216,20 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
     auto* evidence = journey.find(QStringLiteral("researchEvidence"));
     auto* scrollBar = scroll->verticalScrollBar();
     int place = 0;
-    const auto pressLeavingGate = [&](const QString& button) {
+    // The cards below take the gate's place: its top, or the top of the page's view where the gate's top
+    // had been scrolled past.
+    const auto pressLeavingGate = [&](const QString& gate, const QString& button) {
         auto* pressed = journey.find<QAbstractButton>(button);
         pressed->setFocus(Qt::MouseFocusReason);
-        place = scrollBar->value();
+        const int gateTop = test::shown(page, gate)->mapTo(scroll->widget(), QPoint()).y();
+        place = std::min(scrollBar->value(), gateTop - 16);
         EXPECT_GT(place, 0) << "the gate was scrolled to";
         pressed->click();
         test::drainEvents();
         EXPECT_EQ(QApplication::focusWidget(), evidence) << "after " << button.toStdString();
         EXPECT_EQ(scrollBar->value(), place) << "after " << button.toStdString();
     };
-    pressLeavingGate(QStringLiteral("confirmDirection"));
+    pressLeavingGate(QStringLiteral("directionDeck"), QStringLiteral("confirmDirection"));
 
     // The rival gate: drop the first rival, add one by its link, and continue.
     ASSERT_TRUE(spinPaced(
@@ -268,13 +271,14 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
     EXPECT_EQ(pipeline.competitors().back().appId, QString::number(extra->id));
     journey.screenshotsInEveryLook(QStringLiteral("research-rivals-dropped"));
     saveCard(gate, QStringLiteral("research-card-rivals"));
-    pressLeavingGate(QStringLiteral("confirmRivals"));
+    scrollBar->setValue(scrollBar->maximum()); // past the gate's top, to its Continue
+    pressLeavingGate(QStringLiteral("rivalGate"), QStringLiteral("confirmRivals"));
     EXPECT_EQ(pipeline.board().stage(), Stage::forensics);
 
     // The office follows the evidence to the end of the mission; the gate has gone by the next turn.
     journey.screenshot(QStringLiteral("research-forensics"));
     ASSERT_TRUE(spinPaced([&] { return !pipeline.isWorking(); }));
-    EXPECT_EQ(scrollBar->value(), place) << "the page stayed where the rival gate was";
+    EXPECT_EQ(scrollBar->value(), place) << "the page stayed where the rival gate had been";
     // The room kept for that place is given back once the report fills it: the page ends at its last card.
     test::drainEvents();
     scrollBar->setValue(scrollBar->maximum());

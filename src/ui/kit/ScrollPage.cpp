@@ -38,18 +38,22 @@ int naturalHeight(const QWidget* content) {
 
 } // namespace
 
-void ScrollPageView::holdPlace() {
+void ScrollPageView::holdAt(int position) {
     QWidget* content = widget();
     if (!content)
         return;
     if (!heldHeight_) {
         ownMinimum_ = content->minimumHeight();
         content->installEventFilter(this);
+    }
+    disconnect(scrolled_);
+    position = std::clamp(position, 0, verticalScrollBar()->maximum());
+    verticalScrollBar()->setValue(position);
+    heldHeight_ = position + viewport()->height();
+    refreshHold();
+    if (heldHeight_)
         scrolled_ =
             connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &ScrollPageView::refreshHold);
-    }
-    heldHeight_ = verticalScrollBar()->value() + viewport()->height();
-    refreshHold();
 }
 
 // The hold never grows by itself: scrolling up lowers it to what the place now shown needs.

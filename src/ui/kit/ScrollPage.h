@@ -24,10 +24,11 @@ class ScrollPageView : public QScrollArea {
 public:
     explicit ScrollPageView(QWidget* content, QWidget* parent = nullptr);
     QSize minimumSizeHint() const override { return {0, 0}; }
-    // Keeps the page where it is while a part of it goes and what follows it fills in: the part below
-    // moves up into the gap instead of the page moving up to its new end. The page stays tall enough for
-    // the place shown until its content is that tall by itself; scrolling up gives back what is left.
-    void holdPlace();
+    // Scrolls to `position` and keeps the page there while a part of it goes and what follows fills in:
+    // the part below moves up into the gap instead of the page moving up to its new end. The page stays
+    // tall enough for the place shown until its content is that tall by itself; scrolling up gives back
+    // what is left.
+    void holdAt(int position);
 
 protected:
     // Tab brings the next control into view; a control that is hidden while it has the focus passes the

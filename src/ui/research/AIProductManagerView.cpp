@@ -241,9 +241,15 @@ bool isGate(OfficeMissionStage stage) {
 void AIProductManagerView::refresh() {
     const MissionPipeline& pipeline = services_.pipeline;
     const OfficeMissionStage stage = pipeline.board().stage();
-    const bool gateLeaves = isGate(shownStage_) && stage != shownStage_;
-    if (gateLeaves)
+    // Where the part below a gate that goes moves up to: the gate's top, just below the header when the
+    // user had scrolled past it.
+    std::optional<int> place;
+    if (isGate(shownStage_) && stage != shownStage_) {
+        const QWidget* gate = shownStage_ == OfficeMissionStage::awaitingDirection ? deck_ : gateSlot_;
+        place = std::min(scroll_->verticalScrollBar()->value(),
+                         gate->mapTo(scroll_->widget(), QPoint()).y() - 16);
         passFocusOnFromGate();
+    }
     console_->setState({.autoAudit = autoAudit(),
                         .currentStepIndex = currentStepIndex(stage),
                         .canStart = !pipeline.isWorking() && !pipeline.board().isRunning()});
@@ -255,9 +261,9 @@ void AIProductManagerView::refresh() {
     failure_->setVisible(pipeline.failure().has_value());
     gateSlot_->setVisible(gate_ != nullptr);
     refreshEvidence();
-    // The cards below move up into the gate's place as they fill in, and the page stays where it was.
-    if (gateLeaves)
-        scroll_->holdPlace();
+    // The cards below take the gate's place and fill in there.
+    if (place)
+        scroll_->holdAt(*place);
     if (stage != shownStage_) {
         shownStage_ = stage;
         if (stage == OfficeMissionStage::awaitingDirection)
