@@ -11,7 +11,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLayout>
 #include <QScreen>
+#include <QWindow>
 
 namespace tavlin {
 
@@ -60,19 +62,37 @@ void MainWindow::placeOnScreen() {
         setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-void MainWindow::keepOnScreen() {
+QMargins MainWindow::desktopFrame() const {
+    const QRect inner = geometry();
+    const QRect outer = frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+void MainWindow::followFrame() {
+    frameCheckQueued_ = false;
+    if (!isVisible())
+        return;
+    const QMargins frame = desktopFrame();
+    if (placedWithin_ == frame)
+        return;
+    placedWithin_ = frame;
+    keepOnScreen(frame);
+}
+
+void MainWindow::keepOnScreen(QMargins frame) {
     if (!screen())
         return;
     const bool filling = isMaximized() || isFullScreen();
     const QRect inner = filling ? normalGeometry() : geometry();
-    const QRect outer = frameGeometry();
-    const QMargins frame(geometry().left() - outer.left(), geometry().top() - outer.top(),
-                         outer.right() - geometry().right(), outer.bottom() - geometry().bottom());
     const WindowFrame now{screen()->name(), inner.x(), inner.y(), inner.width(), inner.height(), filling};
     const WindowPlacement placed = placeWindow(now, screenAreas(), defaultSize, contentMinimum_, frame);
     // A maximised window on a small screen is as tall as the screen less the title bar: its content must
-    // fit there too.
+    // fit there too, or the desktop leaves its bottom below the screen.
     root_->setMinimumSize(placed.minimum);
+    // The window's own minimum follows its content's at the next layout pass, and would hold the new size
+    // back until then.
+    layout()->activate();
     if (!filling && placed.geometry != inner)
         setGeometry(placed.geometry);
 }
@@ -91,10 +111,27 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (std::exchange(shownOnce_, true))
-        return;
-    // The desktop puts its frame round the window after it is shown.
-    QMetaObject::invokeMethod(this, &MainWindow::keepOnScreen, Qt::QueuedConnection);
+    if (QWindow* window = windowHandle())
+        window->installEventFilter(this); // installed once however often it is shown
+}
+
+// The frame is known by the time the window is exposed, and changes with the window's state; a move or a
+// resize of the user's own changes no frame and is left as it is.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && !frameCheckQueued_) {
+        switch (event->type()) {
+        case QEvent::Expose:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowStateChange:
+            frameCheckQueued_ = true;
+            QMetaObject::invokeMethod(this, &MainWindow::followFrame, Qt::QueuedConnection);
+            break;
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::addCommands() {

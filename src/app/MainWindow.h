@@ -7,6 +7,7 @@
 #include "platform/StoredRecord.h"
 
 #include <QMainWindow>
+#include <optional>
 
 namespace tavlin {
 
@@ -24,12 +25,16 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Opens where the window was last closed, or at its default size, within the screen's available area.
     void placeOnScreen();
-    // Moves the window back inside its screen once the desktop's frame round it is known.
-    void keepOnScreen();
+    // The desktop frames the window only once it has mapped it, and frames it anew when it is maximised or
+    // restored: each new frame places the window again, title bar included, within the screen.
+    void followFrame();
+    void keepOnScreen(QMargins frame);
+    QMargins desktopFrame() const;
     void saveFrame();
     void addCommands();
     // The title, the commands' names and the direction of the interface language.
@@ -39,8 +44,9 @@ private:
     AppCommandCenter& commands_;
     RootView* root_;
     StoredRecord<WindowFrame> frame_;
-    QSize contentMinimum_; // the root view's own, before the screen's room shrinks it
-    bool shownOnce_ = false;
+    QSize contentMinimum_;                 // the root view's own, before the screen's room shrinks it
+    std::optional<QMargins> placedWithin_; // the desktop's frame the window was last placed for
+    bool frameCheckQueued_ = false;
 };
 
 } // namespace tavlin

@@ -132,7 +132,11 @@ void addStandInAccount(AppServices& services) {
 TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
     manualClock();
     AIProductManagerView* page = nullptr;
-    Journey journey({researchSection(page)});
+    std::vector<ShellSection> sections{researchSection(page)};
+    for (ShellSection section : shellSections())
+        if (section.tab == AppTab::settings)
+            sections.push_back(section);
+    Journey journey(sections);
     addStandInAccount(journey.appServices());
     ASSERT_TRUE(spinUntil([&] { return page && page->isVisible(); }));
     MissionPipeline& pipeline = journey.appServices().missionPipeline;
@@ -208,7 +212,24 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
         tracks[1]->click();
         ASSERT_TRUE(spinUntil([&] { return pipeline.selectedDirection() == pipeline.directions()[1]; }));
     }
-    journey.find<QAbstractButton>(QStringLiteral("confirmDirection"))->click();
+    // The gate goes with the focus: the workspace that follows it takes it, and the page stays where it was.
+    auto* evidence = journey.find(QStringLiteral("researchEvidence"));
+    auto* scrollBar = scroll->verticalScrollBar();
+    int place = 0;
+    // The cards below take the gate's place: its top, or the top of the page's view where the gate's top
+    // had been scrolled past.
+    const auto pressLeavingGate = [&](const QString& gate, const QString& button) {
+        auto* pressed = journey.find<QAbstractButton>(button);
+        pressed->setFocus(Qt::MouseFocusReason);
+        const int gateTop = test::shown(page, gate)->mapTo(scroll->widget(), QPoint()).y();
+        place = std::min(scrollBar->value(), gateTop - 16);
+        EXPECT_GT(place, 0) << "the gate was scrolled to";
+        pressed->click();
+        test::drainEvents();
+        EXPECT_EQ(QApplication::focusWidget(), evidence) << "after " << button.toStdString();
+        EXPECT_EQ(scrollBar->value(), place) << "after " << button.toStdString();
+    };
+    pressLeavingGate(QStringLiteral("directionDeck"), QStringLiteral("confirmDirection"));
 
     // The rival gate: drop the first rival, add one by its link, and continue.
     ASSERT_TRUE(spinPaced(
@@ -218,9 +239,11 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
     const auto scouted = pipeline.competitors();
     ASSERT_GE(scouted.size(), 2u);
     EXPECT_TRUE(spinUntil([&] { return topInView(page, gate); })) << "the gate scrolls itself into view";
-    journey.screenshotsInEveryLook(QStringLiteral("research-rivals"));
     auto rows = journey.find(QStringLiteral("rivalRows"))->findChildren<kit::PressableBase*>();
     ASSERT_EQ(std::size_t(rows.size()), scouted.size());
+    EXPECT_TRUE(spinUntil([&] { return rows[0]->hasFocus(); }))
+        << "the focus the last gate handed on goes to the first rival";
+    journey.screenshotsInEveryLook(QStringLiteral("research-rivals"));
     // Each rank the scan found is shown with the chart it is from.
     for (const MissionCompetitor& rival : scouted) {
         EXPECT_EQ(rival.rank >= 1, rival.rankChart.has_value()) << rival.name.toStdString();
@@ -248,19 +271,24 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
     EXPECT_EQ(pipeline.competitors().back().appId, QString::number(extra->id));
     journey.screenshotsInEveryLook(QStringLiteral("research-rivals-dropped"));
     saveCard(gate, QStringLiteral("research-card-rivals"));
-    journey.find<QAbstractButton>(QStringLiteral("confirmRivals"))->click();
+    scrollBar->setValue(scrollBar->maximum()); // past the gate's top, to its Continue
+    pressLeavingGate(QStringLiteral("rivalGate"), QStringLiteral("confirmRivals"));
     EXPECT_EQ(pipeline.board().stage(), Stage::forensics);
 
     // The office follows the evidence to the end of the mission; the gate has gone by the next turn.
-    test::drainEvents();
     journey.screenshot(QStringLiteral("research-forensics"));
     ASSERT_TRUE(spinPaced([&] { return !pipeline.isWorking(); }));
+    EXPECT_EQ(scrollBar->value(), place) << "the page stayed where the rival gate had been";
+    // The room kept for that place is given back once the report fills it: the page ends at its last card.
+    test::drainEvents();
+    scrollBar->setValue(scrollBar->maximum());
+    EXPECT_EQ(evidence->mapTo(scroll->viewport(), QPoint(0, evidence->height())).y() + 16,
+              scroll->viewport()->height());
     reveal(page, journey.find(QStringLiteral("missionConsole")));
     journey.screenshotsInEveryLook(QStringLiteral("research-done"));
     ASSERT_EQ(pipeline.board().stage(), Stage::done) << int(pipeline.board().stage());
 
     // The evidence the mission gathered, under the console.
-    auto* evidence = journey.find(QStringLiteral("researchEvidence"));
     EXPECT_FALSE(shows(evidence, QStringLiteral("Confirm rivals to lock them before mining.")));
     EXPECT_EQ(journey.find(QStringLiteral("landscapeCard"))->isVisible(), !pipeline.landscapes().empty());
     const auto locked = pipeline.selectedCompetitors();
@@ -280,6 +308,25 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
             shown && shown->isVisible())
             saveCard(shown, QStringLiteral("research-card-") + QString::fromLatin1(card));
     journey.find<QAbstractButton>(QStringLiteral("toolbar.inspector"))->click();
+
+    // A language switch builds the page again in the new language, over the same finished mission.
+    const auto showsTheReport = [&] {
+        test::drainEvents();
+        auto* report = test::shown(page, QStringLiteral("reportStatus"));
+        return report && !test::shown(page, QStringLiteral("reportPreview")) &&
+               test::shown(page, QStringLiteral("lockedRows"));
+    };
+    ASSERT_TRUE(showsTheReport());
+    journey.language().select(QStringLiteral("de"));
+    ASSERT_TRUE(spinUntil([&] { return page && page->isVisible(); }));
+    EXPECT_TRUE(showsTheReport()) << "switched on the page";
+    journey.commands().setSelectedTab(AppTab::settings);
+    test::drainEvents();
+    journey.language().select(QStringLiteral("en"));
+    test::drainEvents();
+    journey.commands().setSelectedTab(AppTab::aiProductManager);
+    ASSERT_TRUE(spinUntil([&] { return page && page->isVisible(); }));
+    EXPECT_TRUE(showsTheReport()) << "switched on the Settings page";
 
     // The draft goes to the temporary folder of this home with the request the mission ran with, also
     // once the field was emptied, and is offered to share.

@@ -4,6 +4,7 @@
 #include "ui/kit/Layouts.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QScrollBar>
 
 namespace tavlin::kit {
@@ -25,6 +26,62 @@ bool ScrollPageView::focusNextPrevChild(bool next) {
     if (const QWidget* focus = QApplication::focusWidget(); focus && !focus->isVisible())
         return QWidget::focusNextPrevChild(next); // NOLINT(bugprone-parent-virtual-call)
     return QScrollArea::focusNextPrevChild(next);
+}
+
+namespace {
+
+int naturalHeight(const QWidget* content) {
+    if (content->hasHeightForWidth())
+        return content->heightForWidth(content->width());
+    return content->layout() ? content->layout()->totalMinimumSize().height() : content->sizeHint().height();
+}
+
+} // namespace
+
+void ScrollPageView::holdAt(int position) {
+    QWidget* content = widget();
+    if (!content)
+        return;
+    if (!heldHeight_) {
+        ownMinimum_ = content->minimumHeight();
+        content->installEventFilter(this);
+    }
+    disconnect(scrolled_);
+    position = std::clamp(position, 0, verticalScrollBar()->maximum());
+    verticalScrollBar()->setValue(position);
+    heldHeight_ = position + viewport()->height();
+    refreshHold();
+    if (heldHeight_)
+        scrolled_ =
+            connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &ScrollPageView::refreshHold);
+}
+
+// The hold never grows by itself: scrolling up lowers it to what the place now shown needs.
+void ScrollPageView::refreshHold() {
+    QWidget* content = widget();
+    if (!heldHeight_ || !content)
+        return;
+    heldHeight_ = std::min(*heldHeight_, verticalScrollBar()->value() + viewport()->height());
+    if (naturalHeight(content) >= *heldHeight_) {
+        releaseHold();
+        return;
+    }
+    content->setMinimumHeight(std::max(ownMinimum_, *heldHeight_));
+}
+
+void ScrollPageView::releaseHold() {
+    heldHeight_.reset();
+    disconnect(scrolled_);
+    if (QWidget* content = widget()) {
+        content->removeEventFilter(this);
+        content->setMinimumHeight(ownMinimum_);
+    }
+}
+
+bool ScrollPageView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == widget() && event->type() == QEvent::LayoutRequest)
+        refreshHold();
+    return QScrollArea::eventFilter(watched, event);
 }
 
 QWidget* ScrollPage::build() const {

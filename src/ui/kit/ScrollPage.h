@@ -8,6 +8,7 @@
 #include "ui/kit/Stack.h"
 
 #include <QScrollArea>
+#include <optional>
 
 namespace tavlin::kit {
 
@@ -23,11 +24,25 @@ class ScrollPageView : public QScrollArea {
 public:
     explicit ScrollPageView(QWidget* content, QWidget* parent = nullptr);
     QSize minimumSizeHint() const override { return {0, 0}; }
+    // Scrolls to `position` and keeps the page there while a part of it goes and what follows fills in:
+    // the part below moves up into the gap instead of the page moving up to its new end. The page stays
+    // tall enough for the place shown until its content is that tall by itself; scrolling up gives back
+    // what is left.
+    void holdAt(int position);
 
 protected:
     // Tab brings the next control into view; a control that is hidden while it has the focus passes the
     // focus on as well, and the page stays where it is.
     bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void refreshHold();
+    void releaseHold();
+
+    std::optional<int> heldHeight_; // the content's height that keeps the place shown
+    int ownMinimum_ = 0;            // the content's own minimum height, given back with the hold
+    QMetaObject::Connection scrolled_;
 };
 
 class ScrollPage {

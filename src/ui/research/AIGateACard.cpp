@@ -243,4 +243,13 @@ void AIGateACard::submitLink() {
     });
 }
 
+void AIGateACard::takeFocus() {
+    const auto* rows = body_->findChild<QWidget*>(QStringLiteral("rivalRows"));
+    const auto pressables = rows ? rows->findChildren<PressableBase*>() : QList<PressableBase*>();
+    if (pressables.isEmpty())
+        link_->setFocus(Qt::OtherFocusReason);
+    else
+        pressables.front()->setFocus(Qt::OtherFocusReason);
+}
+
 } // namespace tavlin

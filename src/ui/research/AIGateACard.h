@@ -51,6 +51,8 @@ public:
     void setInputs(Inputs inputs);
     bool isBusy() const { return inputs_.isAdding || isSubmitting_; }
     void submitLink();
+    // The first rival's row, or the link field when there is none.
+    void takeFocus();
 
     // One decimal in the interface language ("4.6", de "4,6"), or "—" when absent or not above 0.
     static QString ratingText(std::optional<double> rating);

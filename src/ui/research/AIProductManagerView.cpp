@@ -32,7 +32,6 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -157,9 +156,10 @@ QWidget* AIProductManagerView::buildEvidence() {
                                     View(metadata_),
                                     View(clusters_)}
                                  .build();
-    QWidget* evidence = holding(new EvidenceLayout, {View(competitorColumn), View(report_)});
-    evidence->setObjectName(QStringLiteral("researchEvidence"));
-    return evidence;
+    evidence_ = holding(new EvidenceLayout, {View(competitorColumn), View(report_)});
+    evidence_->setObjectName(QStringLiteral("researchEvidence"));
+    evidence_->setAccessibleName(localized("Research workspace"));
+    return evidence_;
 }
 
 AIProductManagerView::~AIProductManagerView() = default;
@@ -229,9 +229,27 @@ bool AIProductManagerView::autoAudit() const {
     return services_.autoAudit.value();
 }
 
+namespace {
+
+bool isGate(OfficeMissionStage stage) {
+    return stage == OfficeMissionStage::awaitingDirection ||
+           stage == OfficeMissionStage::awaitingRivalConfirm;
+}
+
+} // namespace
+
 void AIProductManagerView::refresh() {
     const MissionPipeline& pipeline = services_.pipeline;
     const OfficeMissionStage stage = pipeline.board().stage();
+    // Where the part below a gate that goes moves up to: the gate's top, just below the header when the
+    // user had scrolled past it.
+    std::optional<int> place;
+    if (isGate(shownStage_) && stage != shownStage_) {
+        const QWidget* gate = shownStage_ == OfficeMissionStage::awaitingDirection ? deck_ : gateSlot_;
+        place = std::min(scroll_->verticalScrollBar()->value(),
+                         gate->mapTo(scroll_->widget(), QPoint()).y() - 16);
+        passFocusOnFromGate();
+    }
     console_->setState({.autoAudit = autoAudit(),
                         .currentStepIndex = currentStepIndex(stage),
                         .canStart = !pipeline.isWorking() && !pipeline.board().isRunning()});
@@ -243,6 +261,9 @@ void AIProductManagerView::refresh() {
     failure_->setVisible(pipeline.failure().has_value());
     gateSlot_->setVisible(gate_ != nullptr);
     refreshEvidence();
+    // The cards below take the gate's place and fill in there.
+    if (place)
+        scroll_->holdAt(*place);
     if (stage != shownStage_) {
         shownStage_ = stage;
         if (stage == OfficeMissionStage::awaitingDirection)
@@ -263,6 +284,19 @@ void AIProductManagerView::scrollIntoView(QWidget* part) {
             scroll->verticalScrollBar()->setValue(std::max(0, top - 16));
         },
         Qt::QueuedConnection);
+}
+
+// A gate that goes with the focus hands it to the workspace that follows it on the page: hidden with it,
+// the focus would go on to the page's first control.
+void AIProductManagerView::passFocusOnFromGate() {
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return;
+    for (const QWidget* gate : {static_cast<QWidget*>(deck_), static_cast<QWidget*>(gate_)})
+        if (gate && (gate == focus || gate->isAncestorOf(focus))) {
+            evidence_->setFocus(Qt::OtherFocusReason);
+            return;
+        }
 }
 
 // Each card follows the mission in an event of its own: opening the page on a finished mission, or the
@@ -356,7 +390,8 @@ void AIProductManagerView::refreshGate() {
         }
         return;
     }
-    if (!gate_) {
+    const bool arrives = !gate_;
+    if (arrives) {
         gate_ = new AIGateACard(
             services_.desktop.images,
             {.onToggle =
@@ -377,6 +412,16 @@ void AIProductManagerView::refreshGate() {
     inputs.canConfirm = !pipeline.selectedCompetitors().empty();
     inputs.rememberedCount = services_.preferences.count(pipeline.scoutingTerms());
     gate_->setInputs(std::move(inputs));
+    // The focus the last gate handed to the workspace goes on to this one, whose rivals are the next thing
+    // to press, once it is shown.
+    if (arrives && QApplication::focusWidget() == evidence_)
+        QMetaObject::invokeMethod(
+            gate_,
+            [gate = gate_, evidence = QPointer(evidence_)] {
+                if (QApplication::focusWidget() == evidence)
+                    gate->takeFocus();
+            },
+            Qt::QueuedConnection);
 }
 
 } // namespace tavlin

@@ -18,8 +18,6 @@
 #include <optional>
 #include <vector>
 
-class QScrollArea;
-
 namespace tavlin {
 
 class AIGateACard;
@@ -38,7 +36,8 @@ class VirtualOfficeView;
 namespace kit {
 template <class T>
 class Bound;
-}
+class ScrollPageView;
+} // namespace kit
 
 class AIProductManagerView : public QWidget {
     Q_OBJECT
@@ -87,6 +86,7 @@ private:
     void refreshHeader();
     void refreshEvidence();
     void scrollIntoView(QWidget* part);
+    void passFocusOnFromGate();
     bool autoAudit() const;
     // The request the mission was started with, else the typed one.
     QString exportPrompt() const;
@@ -107,7 +107,8 @@ private:
     kit::Bound<MissionMetadataDigest>* metadata_;
     kit::Bound<std::vector<MissionCluster>>* clusters_;
     kit::Bound<std::optional<MissionReport>>* report_;
-    QScrollArea* scroll_ = nullptr;
+    QWidget* evidence_ = nullptr;
+    kit::ScrollPageView* scroll_ = nullptr;
     OfficeMissionStage shownStage_ = OfficeMissionStage::idle;
 };
 

@@ -213,6 +213,61 @@ TEST(HeightForWidth, AScrollPageNeverAsksTheWindowForItsContentsWidth) {
     EXPECT_LE(area->widget()->width(), 400);
 }
 
+TEST(ScrollPage, HoldsItsPlaceWhileAPartGoesUntilTheContentFillsItAgain) {
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins({});
+    column->setSpacing(0);
+    std::vector<QWidget*> blocks;
+    const auto addBlock = [&] {
+        blocks.push_back(new QWidget);
+        blocks.back()->setFixedHeight(100);
+        column->addWidget(blocks.back());
+    };
+    for (int i = 0; i < 10; ++i)
+        addBlock();
+    ScrollPageView page(content);
+    page.resize(300, 200);
+    page.show();
+    test::drainEvents();
+    QScrollBar* bar = page.verticalScrollBar();
+    bar->setValue(700);
+
+    // Three blocks go: the page stays where it was instead of ending 300 px higher.
+    for (int i = 7; i < 10; ++i)
+        blocks[i]->hide();
+    page.holdAt(bar->value());
+    test::drainEvents();
+    EXPECT_EQ(bar->value(), 700);
+    // What fills in takes the room back: the page then ends at its content.
+    addBlock();
+    addBlock();
+    addBlock();
+    test::drainEvents();
+    EXPECT_EQ(bar->value(), 700);
+    EXPECT_EQ(bar->maximum(), 800);
+    for (int i = 0; i < 3; ++i) {
+        blocks.back()->hide();
+        blocks.pop_back();
+    }
+    test::drainEvents();
+    EXPECT_EQ(bar->maximum(), 500) << "a hold once given back is not taken again";
+
+    // Scrolling up gives back what the place shown no longer needs, and at once.
+    bar->setValue(500);
+    for (int i = 5; i < 7; ++i)
+        blocks[i]->hide();
+    page.holdAt(bar->value());
+    test::drainEvents();
+    EXPECT_EQ(bar->maximum(), 500);
+    bar->setValue(400);
+    test::drainEvents();
+    EXPECT_EQ(bar->maximum(), 400);
+    bar->setValue(100);
+    test::drainEvents();
+    EXPECT_EQ(bar->maximum(), 300) << "the content is tall enough by itself";
+}
+
 TEST(ProportionalRow, SplitsTheFreeWidthBySpans) {
     const struct {
         qreal available;
