@@ -63,6 +63,11 @@ QList<QTextLayout::FormatRange> highlightRanges(const QString& text, const QStri
     return ranges;
 }
 
+Qt::LayoutDirection paragraphDirection(const QString& text, const TextLook& look,
+                                       Qt::LayoutDirection window) {
+    return look.programText ? window : directionOfLetters(text, window);
+}
+
 } // namespace
 
 TextView::TextView(QString text, TextLook look, QWidget* parent)
@@ -226,12 +231,8 @@ void TextView::relayout() {
     update();
 }
 
-// The window's direction, or for outside text the direction of its own letters; a text that took its
-// widget's direction from them has that one.
 Qt::LayoutDirection TextView::paragraphDirection() const {
-    if (look_.ownParagraph)
-        return text_.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-    return layoutDirection();
+    return kit::paragraphDirection(text_, look_, layoutDirection());
 }
 
 void TextView::changeEvent(QEvent* event) {
@@ -323,8 +324,7 @@ void SelectableText::applyColor() {
 // letters, so an English value in a right-to-left window stands beside its label and reads whole.
 void SelectableText::applyAlignment() {
     label_->setAlignment(QStyle::visualAlignment(layoutDirection(), look_.alignment) | Qt::AlignAbsolute);
-    if (look_.ownParagraph)
-        takeDirectionOf(label_->text(), label_);
+    label_->setLayoutDirection(paragraphDirection(label_->text(), look_, layoutDirection()));
 }
 
 void SelectableText::changeEvent(QEvent* event) {
@@ -344,8 +344,23 @@ QWidget* Text::build() const {
     return widget;
 }
 
+Qt::LayoutDirection directionOfLetters(const QString& text, Qt::LayoutDirection otherwise) {
+    for (const char32_t letter : QStringView(text).toUcs4()) {
+        switch (QChar::direction(letter)) {
+        case QChar::DirL:
+            return Qt::LeftToRight;
+        case QChar::DirR:
+        case QChar::DirAL:
+            return Qt::RightToLeft;
+        default:
+            break;
+        }
+    }
+    return otherwise;
+}
+
 void takeDirectionOf(const QString& text, QWidget* widget) {
-    widget->setLayoutDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    widget->setLayoutDirection(directionOfLetters(text, Qt::LeftToRight));
 }
 
 } // namespace tavlin::kit
