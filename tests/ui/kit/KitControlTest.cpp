@@ -15,6 +15,7 @@
 #include "ui/kit/SymbolView.h"
 #include "ui/kit/Text.h"
 #include "ui/kit/Theme.h"
+#include "ui/kit/TileButton.h"
 #include "ui/kit/Toast.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QtTest/QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -163,19 +165,33 @@ TEST(SymbolView, ANewColourRoleIsDrawnInThatRoleAndNotInWhite) {
     EXPECT_GT(pixelsNear(shot, shot.rect(), color(star, Color::textSecondary)), 10);
 }
 
-// A disclosure chevron points the way the text reads; a symbol with no direction stays as it is drawn.
-TEST(SymbolView, ChevronsTurnWithTheReadingDirection) {
+// A symbol that points (a back or disclosure chevron, a forward arrow) points the way the text reads,
+// on its own (its exact mirror image) and on a button alike; a symbol with no direction stays as it is
+// drawn.
+TEST(SymbolView, PointingSymbolsTurnWithTheReadingDirection) {
     installTheme(Appearance::light);
-    const auto drawn = [](Symbol symbol, Qt::LayoutDirection direction) {
-        SymbolView view{symbol, 24, Color::textPrimary};
-        view.setLayoutDirection(direction);
-        view.resize(24, 24);
-        return view.grab().toImage();
+    const std::function<QWidget*(Symbol)> builders[] = {
+        [](Symbol symbol) { return new SymbolView{symbol, 24, Color::textPrimary}; },
+        [](Symbol symbol) { return TileButton{symbol, QStringLiteral("Back"), [] {}}.build(); },
+        [](Symbol symbol) { return Button{QString(), [] {}, ButtonKind::secondary}.symbol(symbol).build(); },
     };
-    const QImage right = drawn("chevron.right", Qt::LeftToRight);
-    EXPECT_EQ(drawn("chevron.right", Qt::RightToLeft), right.mirrored(true, false));
-    EXPECT_NE(drawn("chevron.right", Qt::RightToLeft), right);
-    EXPECT_EQ(drawn("star.fill", Qt::RightToLeft), drawn("star.fill", Qt::LeftToRight));
+    for (std::size_t kind = 0; kind < std::size(builders); ++kind) {
+        const auto drawn = [&](Symbol symbol, Qt::LayoutDirection direction) {
+            const std::unique_ptr<QWidget> view(builders[kind](symbol));
+            view->setLayoutDirection(direction);
+            view->resize(view->sizeHint());
+            return view->grab().toImage();
+        };
+        for (const Symbol pointing :
+             {Symbol("chevron.left"), Symbol("chevron.right"), Symbol("arrow.right")}) {
+            const QImage leftToRight = drawn(pointing, Qt::LeftToRight);
+            EXPECT_NE(drawn(pointing, Qt::RightToLeft), leftToRight)
+                << pointing.name().toStdString() << " on widget " << kind;
+            if (kind == 0)
+                EXPECT_EQ(drawn(pointing, Qt::RightToLeft), leftToRight.mirrored(true, false));
+        }
+        EXPECT_EQ(drawn("star.fill", Qt::RightToLeft), drawn("star.fill", Qt::LeftToRight)) << kind;
+    }
 }
 
 TEST(ItemViews, ASelectedRowGetsNoDesktopHighlightUnderWhatItsDelegatePaints) {
