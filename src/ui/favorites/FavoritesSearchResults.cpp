@@ -36,8 +36,9 @@ bool FavoritesSearchResults::isSaved(const RankingApp& app) const {
 QWidget* FavoritesSearchResults::build() const {
     std::vector<View> header{
         Text{localized("Results"), Font::eyebrow, Color::textTertiary}.lines(1),
-        Text{addRegion.flag() + u' ' + addRegion.code().toUpper(), Font::caption, Color::textSecondary}.lines(
-            1),
+        Text{addRegion.flag() + u' ' + addRegion.code().toUpper(), Font::caption, Color::textSecondary}
+            .lines(1)
+            .programText(),
         Stretch{}};
     if (state.kind() == LoadState::Kind::loaded)
         header.emplace_back(

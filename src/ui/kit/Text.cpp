@@ -344,8 +344,12 @@ QWidget* Text::build() const {
     return widget;
 }
 
+// A flag's regional indicators count as left-to-right letters, but a flag is a picture: "🇸🇦 #2" and
+// "🇸🇦 الكتب" read as what follows it.
 Qt::LayoutDirection directionOfLetters(const QString& text, Qt::LayoutDirection otherwise) {
     for (const char32_t letter : QStringView(text).toUcs4()) {
+        if (letter >= 0x1F1E6 && letter <= 0x1F1FF)
+            continue;
         switch (QChar::direction(letter)) {
         case QChar::DirL:
             return Qt::LeftToRight;

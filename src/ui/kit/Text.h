@@ -207,8 +207,8 @@ private:
     QString name_;
 };
 
-// The direction of the script `text` is written in (its first letter that has one), or `otherwise` when
-// no letter has one.
+// The direction of the script `text` is written in (its first letter that has one, a flag being none),
+// or `otherwise` when no letter has one.
 Qt::LayoutDirection directionOfLetters(const QString& text, Qt::LayoutDirection otherwise);
 // Gives `widget` the direction of the script `text` is written in (its first letter that has one).
 void takeDirectionOf(const QString& text, QWidget* widget);

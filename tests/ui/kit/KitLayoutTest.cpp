@@ -619,8 +619,12 @@ TEST(Text, SelectableTextStandsAtTheLeadingEdgeInItsOwnDirection) {
     EXPECT_EQ(label->layoutDirection(), Qt::LeftToRight);
     holder.setLayoutDirection(Qt::LeftToRight);
     EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft | Qt::AlignAbsolute);
+    // A tally and a flag before a rank have no letters: an Arabic reader meets the flag first, at the right.
     QWidget* tally = Text{QStringLiteral("3 / 3"), Font::caption}.selectable().build();
+    QWidget* flagged = Text{QStringLiteral("\U0001F1FA\U0001F1F8 #2"), Font::caption}.selectable().build();
     tally->setParent(&holder);
+    flagged->setParent(&holder);
     holder.setLayoutDirection(Qt::RightToLeft);
     EXPECT_EQ(tally->findChild<QLabel*>()->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(flagged->findChild<QLabel*>()->layoutDirection(), Qt::RightToLeft);
 }
