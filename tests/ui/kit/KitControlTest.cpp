@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -191,6 +192,39 @@ TEST(SymbolView, PointingSymbolsTurnWithTheReadingDirection) {
                 EXPECT_EQ(drawn(pointing, Qt::RightToLeft), leftToRight.mirrored(true, false));
         }
         EXPECT_EQ(drawn("star.fill", Qt::RightToLeft), drawn("star.fill", Qt::LeftToRight)) << kind;
+    }
+}
+
+// What the user types, or a chip fills in, starts from its own direction's edge in a window of either
+// direction: an Arabic idea at the right, an English one at the left.
+TEST(TypedText, StartsFromTheEdgeOfItsOwnDirection) {
+    installTheme(Appearance::light);
+    const QString arabic = QStringLiteral("تطبيق لتتبع العادات اليومية.");
+    const QString english = QStringLiteral("A habit tracker for night shifts.");
+    const struct {
+        Qt::LayoutDirection window;
+        QString text;
+        bool atRight;
+    } cases[] = {
+        {Qt::RightToLeft, arabic, true},
+        {Qt::RightToLeft, english, false},
+        {Qt::LeftToRight, arabic, true},
+        {Qt::LeftToRight, english, false},
+    };
+    for (const auto& c : cases) {
+        QWidget window;
+        window.setLayoutDirection(c.window);
+        auto* editor = new QPlainTextEdit(&window);
+        editor->resize(400, 80);
+        setTypedTextFromItsOwnEdge(editor);
+        editor->setPlainText(c.text);
+        const QImage shot = editor->viewport()->grab().toImage();
+        const QColor ink = editor->palette().color(QPalette::Text);
+        const int half = shot.width() / 2;
+        const int left = pixelsNear(shot, QRect(0, 0, half, shot.height()), ink);
+        const int right = pixelsNear(shot, QRect(half, 0, shot.width() - half, shot.height()), ink);
+        EXPECT_GT(c.atRight ? right : left, 5) << c.text.toStdString() << " window " << int(c.window);
+        EXPECT_EQ(c.atRight ? left : right, 0) << c.text.toStdString() << " window " << int(c.window);
     }
 }
 
