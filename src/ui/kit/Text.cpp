@@ -349,7 +349,12 @@ QWidget* Text::build() const {
 // A flag's regional indicators count as left-to-right letters, but a flag is a picture: "🇸🇦 #2" and
 // "🇸🇦 الكتب" read as what follows it.
 Qt::LayoutDirection directionOfLetters(const QString& text, Qt::LayoutDirection otherwise) {
-    for (const char32_t letter : QStringView(text).toUcs4()) {
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        char32_t letter = text.at(at).unicode();
+        if (QChar::isHighSurrogate(letter) && at + 1 < text.size() && text.at(at + 1).isLowSurrogate()) {
+            letter = QChar::surrogateToUcs4(text.at(at), text.at(at + 1));
+            ++at;
+        }
         if (letter >= 0x1F1E6 && letter <= 0x1F1FF)
             continue;
         switch (QChar::direction(letter)) {
