@@ -75,6 +75,8 @@ public:
     // Whether some of the text is left out at the size it has now: cut with an ellipsis, past its last
     // line, or below its height.
     bool isCut() const;
+    // The direction its paragraph reads in.
+    Qt::LayoutDirection readingDirection() const { return paragraphDirection(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
