@@ -112,4 +112,26 @@ void Symbol::paint(QPainter& painter, const QRectF& rect, const QColor& tint) co
         painter.drawImage(rect.topLeft(), drawn);
 }
 
+void Symbol::paint(QPainter& painter, const QRectF& rect, const QColor& tint,
+                   Qt::LayoutDirection direction) const {
+    if (direction != Qt::RightToLeft || !followsReading()) {
+        paint(painter, rect, tint);
+        return;
+    }
+    painter.save();
+    painter.translate(rect.left() + rect.right(), 0);
+    painter.scale(-1, 1);
+    paint(painter, rect, tint);
+    painter.restore();
+}
+
+bool Symbol::followsReading() const {
+    const QString shown = name();
+    return shown.startsWith(QLatin1String("chevron.left")) ||
+           shown.startsWith(QLatin1String("chevron.right")) ||
+           shown.startsWith(QLatin1String("arrow.right")) || shown.startsWith(QLatin1String("arrow.left")) ||
+           shown.contains(QLatin1String("forward")) || shown.contains(QLatin1String("backward")) ||
+           shown.contains(QLatin1String("leading")) || shown.contains(QLatin1String("trailing"));
+}
+
 } // namespace tavlin

@@ -37,6 +37,12 @@ public:
     // The symbol fitted into `logicalSize` (aspect kept, centred), in `tint`, for a screen of that ratio.
     QImage image(QSizeF logicalSize, qreal devicePixelRatio, const QColor& tint) const;
     void paint(QPainter& painter, const QRectF& rect, const QColor& tint) const;
+    // Painted in a layout of `direction`: a symbol that points along the reading (a back or disclosure
+    // chevron, a forward arrow) or is drawn from its leading side (a half star) turns in a right-to-left
+    // one.
+    void paint(QPainter& painter, const QRectF& rect, const QColor& tint,
+               Qt::LayoutDirection direction) const;
+    bool followsReading() const;
 
     friend bool operator==(const Symbol& a, const Symbol& b) { return a.entry_ == b.entry_; }
 

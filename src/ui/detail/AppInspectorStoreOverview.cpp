@@ -79,9 +79,10 @@ View nothing() {
 View statTile(const QString& title, const QString& value, const QString& name) {
     return Backdrop{
         {.fill = Color::inset, .stroke = Color::cardStroke, .padding = Insets::symmetric(4, 8), .name = name},
-        Column{{.spacing = 2, .align = Align::center},
-               Text{title, Font::micro, Color::textTertiary}.lines(1).align(Qt::AlignHCenter),
-               Text{value, Font::statValue, Color::textPrimary}.lines(1).align(Qt::AlignHCenter)}};
+        Column{
+            {.spacing = 2, .align = Align::center},
+            Text{title, Font::micro, Color::textTertiary}.lines(1).align(Qt::AlignHCenter),
+            Text{value, Font::statValue, Color::textPrimary}.lines(1).align(Qt::AlignHCenter).programText()}};
 }
 
 // The rating part of the header line: the record's, else the listed one, else a spinner while loading.

@@ -40,8 +40,9 @@ public:
         shown_ = region.code();
         QWidget* label =
             Row{{.spacing = 4, .align = Align::center, .padding = Insets::symmetric(8, 5)},
-                Text{region.flag() + u' ' + region.code().toUpper(), Font::system(12, QFont::Medium)}.lines(
-                    1),
+                // Flag and code are laid out as a row, so that a right-to-left reader meets the flag first.
+                Text{region.flag(), Font::system(12, QFont::Medium)}.lines(1),
+                Text{region.code().toUpper(), Font::system(12, QFont::Medium)}.lines(1),
                 SymbolIcon{"chevron.down", 9, Color::textTertiary}}
                 .build();
         setContent(label);

@@ -7,6 +7,7 @@
 #include "store/AppGenre.h"
 #include "store/AppNameFormatter.h"
 #include "ui/kit/LeadingEdge.h"
+#include "ui/kit/Text.h"
 #include "ui/shared/AppIcon.h"
 #include "ui/shared/CachedFont.h"
 #include "ui/shared/RankDeltaBadge.h"
@@ -102,9 +103,9 @@ struct Canvas {
         return edge.place(QRectF(rect.left() + x, top, width, height));
     }
 
-    // Draws `text` elided to `room`; returns the width drawn.
-    qreal text(const QString& text, const FontSpec& spec, Color ink, qreal x, qreal room,
-               qreal centreY) const {
+    // Draws `text` elided to `room`, read as `reading` says; returns the width drawn.
+    qreal text(const QString& text, const FontSpec& spec, Color ink, qreal x, qreal room, qreal centreY,
+               kit::LeadingEdge::Reading reading = kit::LeadingEdge::Reading::layout) const {
         if (room <= 0)
             return 0;
         const CachedFont& cached = cachedFont(spec);
@@ -112,8 +113,13 @@ struct Canvas {
         const QSizeF size = laid.size();
         painter.setFont(cached.font());
         painter.setPen(resolve(ink, appearance));
+        const Qt::LayoutDirection painted = painter.layoutDirection();
+        painter.setLayoutDirection(reading == kit::LeadingEdge::Reading::own
+                                       ? kit::directionOfLetters(text, edge.direction())
+                                       : edge.direction());
         painter.drawStaticText(box(x, centreY - size.height() / 2, size.width(), size.height()).topLeft(),
                                laid);
+        painter.setLayoutDirection(painted);
         return size.width();
     }
 
@@ -197,11 +203,11 @@ void FavoritesRow::paint(QPainter& painter, const QRectF& rect, const QImage& ic
     const qreal metaHeight = cachedFont(Font::caption).metrics().height();
     qreal top = centreY - (nameHeight + developerHeight + 2 + metaHeight) / 2;
     canvas.text(AppNameFormatter::displayName(favorite.name), Font::appName, Color::textPrimary, textLeft,
-                textRoom, top + nameHeight / 2);
+                textRoom, top + nameHeight / 2, kit::LeadingEdge::Reading::own);
     top += nameHeight;
     if (!favorite.developer.isEmpty())
         canvas.text(favorite.developer, Font::caption, Color::textSecondary, textLeft, textRoom,
-                    top + developerHeight / 2 + 1);
+                    top + developerHeight / 2 + 1, kit::LeadingEdge::Reading::own);
     top += developerHeight + 2;
 
     qreal x = textLeft;

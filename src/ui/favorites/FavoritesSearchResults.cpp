@@ -36,8 +36,10 @@ bool FavoritesSearchResults::isSaved(const RankingApp& app) const {
 QWidget* FavoritesSearchResults::build() const {
     std::vector<View> header{
         Text{localized("Results"), Font::eyebrow, Color::textTertiary}.lines(1),
-        Text{addRegion.flag() + u' ' + addRegion.code().toUpper(), Font::caption, Color::textSecondary}.lines(
-            1),
+        // Flag and code are laid out as a row, so that a right-to-left reader meets the flag first.
+        Row{{.spacing = 3, .align = Align::center},
+            Text{addRegion.flag(), Font::caption, Color::textSecondary}.lines(1),
+            Text{addRegion.code().toUpper(), Font::caption, Color::textSecondary}.lines(1)},
         Stretch{}};
     if (state.kind() == LoadState::Kind::loaded)
         header.emplace_back(

@@ -94,7 +94,7 @@ void KitButton::paintEvent(QPaintEvent*) {
     const LeadingEdge edge(*this);
     if (symbol_) {
         symbol_->paint(painter, edge.place(QRectF(x, (height() - symbolEdge) / 2.0, symbolEdge, symbolEdge)),
-                       inkColor);
+                       inkColor, edge.direction());
         x += symbolEdge + symbolGap;
     }
     painter.setFont(font);

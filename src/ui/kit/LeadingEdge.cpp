@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/kit/LeadingEdge.h"
 
+#include "ui/kit/Text.h"
+
 #include <QPainter>
 #include <QStyle>
 #include <QWidget>
@@ -40,7 +42,8 @@ int LeadingEdge::step(int key) const {
 
 void LeadingEdge::drawText(QPainter& painter, const QRectF& box, Qt::Alignment alignment, const QString& text,
                            Reading reading) const {
-    const bool rightToLeft = reading == Reading::own ? text.isRightToLeft() : mirrored_;
+    const bool rightToLeft =
+        reading == Reading::own ? directionOfLetters(text, direction()) == Qt::RightToLeft : mirrored_;
     const Qt::Alignment absolute = QStyle::visualAlignment(direction(), alignment);
     painter.drawText(box,
                      int(absolute) | Qt::TextSingleLine |

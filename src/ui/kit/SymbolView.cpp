@@ -44,17 +44,7 @@ void SymbolView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const qreal edge = std::min<qreal>({size_, qreal(width()), qreal(height())});
     const QRectF box((width() - edge) / 2, (height() - edge) / 2, edge, edge);
-    // A symbol drawn from the leading side (a half star) or pointing along the reading direction (a
-    // disclosure chevron) turns with the layout.
-    const QString& name = symbol_.name();
-    const bool followsReading = name.contains(QStringLiteral("leading")) ||
-                                name.startsWith(QStringLiteral("chevron.right")) ||
-                                name.startsWith(QStringLiteral("chevron.left"));
-    if (layoutDirection() == Qt::RightToLeft && followsReading) {
-        painter.translate(width(), 0);
-        painter.scale(-1, 1);
-    }
-    symbol_.paint(painter, box, tint_.isValid() ? tint_ : color(this, color_));
+    symbol_.paint(painter, box, tint_.isValid() ? tint_ : color(this, color_), layoutDirection());
 }
 
 QWidget* SymbolLabel::build() const {

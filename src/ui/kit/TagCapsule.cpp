@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/kit/TagCapsule.h"
 
+#include "ui/kit/LeadingEdge.h"
 #include "ui/kit/Theme.h"
 
 #include <QPainter>
@@ -45,8 +46,10 @@ void TagCapsuleView::paintEvent(QPaintEvent*) {
     const QRectF content = QRectF(rect()).adjusted(look_.horizontal, 0, -look_.horizontal, 0);
     painter.setFont(font);
     painter.setPen(color(this, look_.ink));
-    painter.drawText(content, Qt::AlignCenter | Qt::TextSingleLine,
-                     QFontMetricsF(font).elidedText(text_, Qt::ElideRight, content.width()));
+    // A capsule may hold a model's words, such as a pricing model: they read in their own direction.
+    LeadingEdge(*this).drawText(painter, content, Qt::AlignCenter,
+                                QFontMetricsF(font).elidedText(text_, Qt::ElideRight, content.width()),
+                                LeadingEdge::Reading::own);
 }
 
 } // namespace tavlin::kit

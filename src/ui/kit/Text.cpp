@@ -6,7 +6,9 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QStyle>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -61,6 +63,11 @@ QList<QTextLayout::FormatRange> highlightRanges(const QString& text, const QStri
         ranges.append(range);
     }
     return ranges;
+}
+
+Qt::LayoutDirection paragraphDirection(const QString& text, const TextLook& look,
+                                       Qt::LayoutDirection window) {
+    return look.programText ? window : directionOfLetters(text, window);
 }
 
 } // namespace
@@ -226,12 +233,8 @@ void TextView::relayout() {
     update();
 }
 
-// The window's direction, or for outside text the direction of its own letters; a text that took its
-// widget's direction from them has that one.
 Qt::LayoutDirection TextView::paragraphDirection() const {
-    if (look_.ownParagraph)
-        return text_.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-    return layoutDirection();
+    return kit::paragraphDirection(text_, look_, layoutDirection());
 }
 
 void TextView::changeEvent(QEvent* event) {
@@ -323,8 +326,7 @@ void SelectableText::applyColor() {
 // letters, so an English value in a right-to-left window stands beside its label and reads whole.
 void SelectableText::applyAlignment() {
     label_->setAlignment(QStyle::visualAlignment(layoutDirection(), look_.alignment) | Qt::AlignAbsolute);
-    if (look_.ownParagraph)
-        takeDirectionOf(label_->text(), label_);
+    label_->setLayoutDirection(paragraphDirection(label_->text(), look_, layoutDirection()));
 }
 
 void SelectableText::changeEvent(QEvent* event) {
@@ -344,8 +346,74 @@ QWidget* Text::build() const {
     return widget;
 }
 
+// A flag's regional indicators count as left-to-right letters, but a flag is a picture: "🇸🇦 #2" and
+// "🇸🇦 الكتب" read as what follows it.
+Qt::LayoutDirection directionOfLetters(const QString& text, Qt::LayoutDirection otherwise) {
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        char32_t letter = text.at(at).unicode();
+        if (QChar::isHighSurrogate(letter) && at + 1 < text.size() && text.at(at + 1).isLowSurrogate()) {
+            letter = QChar::surrogateToUcs4(text.at(at), text.at(at + 1));
+            ++at;
+        }
+        if (letter >= 0x1F1E6 && letter <= 0x1F1FF)
+            continue;
+        switch (QChar::direction(letter)) {
+        case QChar::DirL:
+            return Qt::LeftToRight;
+        case QChar::DirR:
+        case QChar::DirAL:
+            return Qt::RightToLeft;
+        default:
+            break;
+        }
+    }
+    return otherwise;
+}
+
 void takeDirectionOf(const QString& text, QWidget* widget) {
-    widget->setLayoutDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    widget->setLayoutDirection(directionOfLetters(text, Qt::LeftToRight));
+}
+
+namespace {
+
+void alignTypedText(QPlainTextEdit* editor) {
+    const Qt::LayoutDirection direction =
+        directionOfLetters(editor->toPlainText(), editor->layoutDirection());
+    QTextOption option = editor->document()->defaultTextOption();
+    const Qt::Alignment edge = direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    if (option.textDirection() == direction && option.alignment() == (edge | Qt::AlignAbsolute))
+        return;
+    option.setTextDirection(direction);
+    option.setAlignment(edge | Qt::AlignAbsolute);
+    editor->document()->setDefaultTextOption(option);
+}
+
+// Follows the window's direction while the box is empty.
+class TypedTextAligner : public QObject {
+public:
+    explicit TypedTextAligner(QPlainTextEdit* editor)
+        : QObject(editor)
+        , editor_(editor) {
+        editor->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::LayoutDirectionChange)
+            alignTypedText(editor_);
+        return false;
+    }
+
+private:
+    QPlainTextEdit* editor_;
+};
+
+} // namespace
+
+void setTypedTextFromItsOwnEdge(QPlainTextEdit* editor) {
+    new TypedTextAligner(editor);
+    QObject::connect(editor, &QPlainTextEdit::textChanged, editor, [editor] { alignTypedText(editor); });
+    alignTypedText(editor);
 }
 
 } // namespace tavlin::kit

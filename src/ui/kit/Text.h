@@ -11,7 +11,13 @@
 //   Text{review, Font::subheadline}.marks({{4, 9}})
 //   Text{title + u'\n' + body, Font::subheadline}.strong({{0, title.size()}})
 //   Text{review.title, Font::rowTitle}.ownDirection()
-//   Text{landscape.summary, Font::caption}.ownParagraph()
+//   Text{formatLocalized(localized("%@ is trending"), name), Font::caption}.programText()
+//
+// A paragraph reads in the direction of its own first letter that has one, so a store's text, a feed's
+// title, a model's answer, a name or what the user typed keeps its full stop and its figures in place
+// in a window of either direction, and a translation reads as its language does. It stands where the
+// window's direction puts it. A text with no such letter (a figure, a tally) reads in the window's
+// direction, as does one marked as the program's own.
 
 #include "graphics/Palette.h"
 #include "graphics/Typography.h"
@@ -27,6 +33,7 @@
 #include <vector>
 
 class QLabel;
+class QPlainTextEdit;
 
 namespace tavlin::kit {
 
@@ -47,8 +54,8 @@ struct TextLook {
     Color markColor = Color::accentBright;
     // Character ranges drawn bold in the text's own colour, such as a review's title above its body.
     std::vector<std::pair<int, int>> strong = {};
-    // Outside text placed by the window: read in the direction of its own letters.
-    bool ownParagraph = false;
+    // The program's own text, read in the window's direction even where a name from outside begins it.
+    bool programText = false;
 };
 
 // A painted text; height follows width when it wraps.
@@ -68,6 +75,8 @@ public:
     // Whether some of the text is left out at the size it has now: cut with an ellipsis, past its last
     // line, or below its height.
     bool isCut() const;
+    // The direction its paragraph reads in.
+    Qt::LayoutDirection readingDirection() const { return paragraphDirection(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -180,11 +189,10 @@ public:
         ownDirection_ = true;
         return *this;
     }
-    // Outside text beside the program's own, such as a store's summary under its app's name: it stands
-    // where the window's direction puts it and reads in the direction of its own letters, so an English
-    // summary in an Arabic window keeps its full stop and its separators at their places.
-    Text& ownParagraph() {
-        look_.ownParagraph = true;
+    // The program's own text that a name or a brand from outside may begin, such as a translated
+    // "%@ is trending" or "App Store is unavailable": it reads in the window's direction, not the name's.
+    Text& programText() {
+        look_.programText = true;
         return *this;
     }
     Text& name(QString objectName) {
@@ -202,7 +210,14 @@ private:
     QString name_;
 };
 
+// The direction of the script `text` is written in (its first letter that has one, a flag being none),
+// or `otherwise` when no letter has one.
+Qt::LayoutDirection directionOfLetters(const QString& text, Qt::LayoutDirection otherwise);
 // Gives `widget` the direction of the script `text` is written in (its first letter that has one).
 void takeDirectionOf(const QString& text, QWidget* widget);
+// Sets what the user types into `editor` from the edge of its own direction, as a line edit does: an
+// Arabic idea from the right and an English one from the left in a window of either direction; an empty
+// box follows the window, where its placeholder stands.
+void setTypedTextFromItsOwnEdge(QPlainTextEdit* editor);
 
 } // namespace tavlin::kit

@@ -49,7 +49,8 @@ void TileButtonView::paintEvent(QPaintEvent*) {
         painter.drawRoundedRect(shape, radius, radius);
     }
     const QRectF glyphRect((width() - glyph) / 2.0, (height() - glyph) / 2.0, glyph, glyph);
-    symbol_.paint(painter, glyphRect.adjusted(1, 1, -1, -1), color(this, Color::textSecondary));
+    symbol_.paint(painter, glyphRect.adjusted(1, 1, -1, -1), color(this, Color::textSecondary),
+                  layoutDirection());
     paintFocusRing(painter, shape, radius);
 }
 

@@ -37,8 +37,7 @@ View row(ImageMemoryCache& images, const MissionLandscape& landscape) {
                         Color::textTertiary},
             Stretch{}}};
     if (!landscape.summary.isEmpty())
-        text.emplace_back(
-            Text{landscape.summary, Font::caption, Color::textSecondary}.lines(3).ownParagraph());
+        text.emplace_back(Text{landscape.summary, Font::caption, Color::textSecondary}.lines(3));
     return Backdrop{
         {.fill = Color::inset, .stroke = std::nullopt, .cornerRadius = 8, .padding = Insets::all(12)},
         Row{{.spacing = 12, .align = Align::leading},

@@ -123,6 +123,7 @@ AIMissionConsole::AIMissionConsole(std::function<void()> onStart, std::function<
     editor_->setAccessibleName(localized("Research request"));
     editor_->setFrameShape(QFrame::NoFrame);
     editor_->setTabChangesFocus(true);
+    setTypedTextFromItsOwnEdge(editor_);
     const int line = editor_->fontMetrics().lineSpacing();
     editor_->setMinimumHeight(line * 3 + 24);
     editor_->setMaximumHeight(line * 5 + 24);

@@ -147,7 +147,7 @@ void FittedTextView::paintEvent(QPaintEvent*) {
 }
 
 QWidget* Selectable::build() const {
-    QWidget* widget = Text{text, font, color}.selectable().ownParagraph().build();
+    QWidget* widget = Text{text, font, color}.selectable().build();
     for (auto* label : widget->findChildren<QLabel*>())
         label->setMinimumWidth(1);
     return widget;

@@ -413,6 +413,40 @@ TEST_F(AppDetailModelsTest, TheInspectorsRankIsOfTheStorefrontItShows) {
         << shownText(u"tile.rank"_qs).join(u" | ").toStdString();
 }
 
+// In a right-to-left window the developer's name reads in its own direction, its full stop at its end,
+// and the rank tile in the window's, so that an Arabic reader meets the storefront's flag first, at the
+// right.
+TEST_F(AppDetailModelsTest,
+       InARightToLeftWindowTheDeveloperReadsInItsOwnDirectionAndTheRankTileInTheWindows) {
+    test::ScopedManualClock manual;
+    FavoritesStore favorites(database);
+    test::DetailServicesFixture parts{defaults, writer, http, api, charts};
+    serveChart(chartPath(QStringLiteral("us"), "topfreeapplications"), {101, 42});
+    parts.homeRegion.setCode(QStringLiteral("us"));
+    InspectorStore inspector;
+    AppInspectorView view(inspector, parts.homeRegion, parts.detail(favorites));
+    view.setLayoutDirection(Qt::RightToLeft);
+    view.resize(AppInspectorView::idealWidth, 700);
+    view.show();
+    RankingApp listed = app("42");
+    listed.rank = 2;
+    listed.developer = QStringLiteral("Prism Inc.");
+    inspector.inspect(listed);
+    const auto shown = [&](const QString& text) -> kit::TextView* {
+        for (auto* candidate : view.findChildren<kit::TextView*>())
+            if (candidate->isVisibleTo(&view) && candidate->text() == text)
+                return candidate;
+        return nullptr;
+    };
+    const QString rank = u"\U0001F1FA\U0001F1F8 #2"_qs;
+    ASSERT_TRUE(test::spinUntil([&] {
+        manual.clock.advance(8s);
+        return shown(rank) && shown(listed.developer);
+    }));
+    EXPECT_EQ(shown(listed.developer)->readingDirection(), Qt::LeftToRight);
+    EXPECT_EQ(shown(rank)->readingDirection(), Qt::RightToLeft);
+}
+
 TEST_F(AppDetailModelsTest, ANewLanguageRetranslatesTheInspectorInPlaceKeepingItsScanAndItsScreen) {
     FavoritesStore favorites(database);
     test::DetailServicesFixture parts{defaults, writer, http, api, charts};

@@ -15,6 +15,7 @@
 #include "ui/kit/SymbolView.h"
 #include "ui/kit/Text.h"
 #include "ui/kit/Theme.h"
+#include "ui/kit/TileButton.h"
 #include "ui/kit/Toast.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -31,6 +33,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QtTest/QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -163,19 +166,66 @@ TEST(SymbolView, ANewColourRoleIsDrawnInThatRoleAndNotInWhite) {
     EXPECT_GT(pixelsNear(shot, shot.rect(), color(star, Color::textSecondary)), 10);
 }
 
-// A disclosure chevron points the way the text reads; a symbol with no direction stays as it is drawn.
-TEST(SymbolView, ChevronsTurnWithTheReadingDirection) {
+// A symbol that points (a back or disclosure chevron, a forward arrow) points the way the text reads,
+// on its own (its exact mirror image) and on a button alike; a symbol with no direction stays as it is
+// drawn.
+TEST(SymbolView, PointingSymbolsTurnWithTheReadingDirection) {
     installTheme(Appearance::light);
-    const auto drawn = [](Symbol symbol, Qt::LayoutDirection direction) {
-        SymbolView view{symbol, 24, Color::textPrimary};
-        view.setLayoutDirection(direction);
-        view.resize(24, 24);
-        return view.grab().toImage();
+    const std::function<QWidget*(Symbol)> builders[] = {
+        [](Symbol symbol) { return new SymbolView{symbol, 24, Color::textPrimary}; },
+        [](Symbol symbol) { return TileButton{symbol, QStringLiteral("Back"), [] {}}.build(); },
+        [](Symbol symbol) { return Button{QString(), [] {}, ButtonKind::secondary}.symbol(symbol).build(); },
     };
-    const QImage right = drawn("chevron.right", Qt::LeftToRight);
-    EXPECT_EQ(drawn("chevron.right", Qt::RightToLeft), right.mirrored(true, false));
-    EXPECT_NE(drawn("chevron.right", Qt::RightToLeft), right);
-    EXPECT_EQ(drawn("star.fill", Qt::RightToLeft), drawn("star.fill", Qt::LeftToRight));
+    for (std::size_t kind = 0; kind < std::size(builders); ++kind) {
+        const auto drawn = [&](Symbol symbol, Qt::LayoutDirection direction) {
+            const std::unique_ptr<QWidget> view(builders[kind](symbol));
+            view->setLayoutDirection(direction);
+            view->resize(view->sizeHint());
+            return view->grab().toImage();
+        };
+        for (const Symbol pointing :
+             {Symbol("chevron.left"), Symbol("chevron.right"), Symbol("arrow.right")}) {
+            const QImage leftToRight = drawn(pointing, Qt::LeftToRight);
+            EXPECT_NE(drawn(pointing, Qt::RightToLeft), leftToRight)
+                << pointing.name().toStdString() << " on widget " << kind;
+            if (kind == 0)
+                EXPECT_EQ(drawn(pointing, Qt::RightToLeft), leftToRight.mirrored(true, false));
+        }
+        EXPECT_EQ(drawn("star.fill", Qt::RightToLeft), drawn("star.fill", Qt::LeftToRight)) << kind;
+    }
+}
+
+// What the user types, or a chip fills in, starts from its own direction's edge in a window of either
+// direction: an Arabic idea at the right, an English one at the left.
+TEST(TypedText, StartsFromTheEdgeOfItsOwnDirection) {
+    installTheme(Appearance::light);
+    const QString arabic = QStringLiteral("تطبيق لتتبع العادات اليومية.");
+    const QString english = QStringLiteral("A habit tracker for night shifts.");
+    const struct {
+        Qt::LayoutDirection window;
+        QString text;
+        bool atRight;
+    } cases[] = {
+        {Qt::RightToLeft, arabic, true},
+        {Qt::RightToLeft, english, false},
+        {Qt::LeftToRight, arabic, true},
+        {Qt::LeftToRight, english, false},
+    };
+    for (const auto& c : cases) {
+        QWidget window;
+        window.setLayoutDirection(c.window);
+        auto* editor = new QPlainTextEdit(&window);
+        editor->resize(400, 80);
+        setTypedTextFromItsOwnEdge(editor);
+        editor->setPlainText(c.text);
+        const QImage shot = editor->viewport()->grab().toImage();
+        const QColor ink = editor->palette().color(QPalette::Text);
+        const int half = shot.width() / 2;
+        const int left = pixelsNear(shot, QRect(0, 0, half, shot.height()), ink);
+        const int right = pixelsNear(shot, QRect(half, 0, shot.width() - half, shot.height()), ink);
+        EXPECT_GT(c.atRight ? right : left, 5) << c.text.toStdString() << " window " << int(c.window);
+        EXPECT_EQ(c.atRight ? left : right, 0) << c.text.toStdString() << " window " << int(c.window);
+    }
 }
 
 TEST(ItemViews, ASelectedRowGetsNoDesktopHighlightUnderWhatItsDelegatePaints) {

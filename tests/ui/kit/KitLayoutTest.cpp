@@ -656,15 +656,18 @@ TEST(ViewOfAWidget, IsBuiltOnce) {
         "built a second time");
 }
 
-// Outside text in a right-to-left window stands where the window puts it and reads in its own direction:
-// drawn exactly as the same sentence set left to right against the right edge, its full stop at the end;
-// the program's own texts keep the window's direction.
-TEST(Text, OutsideTextReadsInItsOwnDirectionWhereTheWindowPutsIt) {
-    const QString sentence = QStringLiteral("Daily streaks, with widgets.");
-    const auto picture = [&](Qt::LayoutDirection window, Text text) {
+// A text stands where the window puts it and reads in the direction of its own letters, wherever it comes
+// from: an English sentence in a right-to-left window is drawn exactly as the same sentence set left to
+// right against the right edge, its question mark at the end, and an Arabic answer in a left-to-right
+// window exactly as in a right-to-left one, against the right edge. The program's own text marked as such
+// reads in the window's direction whatever begins it.
+TEST(Text, ReadsInTheDirectionOfItsOwnLettersWhereTheWindowPutsIt) {
+    const QString english = QStringLiteral("Which budget app do you keep using?");
+    const QString arabic = QStringLiteral("هل تستخدم تطبيق الميزانية؟ نعم.");
+    const auto picture = [](Qt::LayoutDirection window, Text text) {
         QWidget holder;
         holder.setLayoutDirection(window);
-        QWidget* view = text.build();
+        QWidget* view = text.lines(1).build();
         view->setParent(&holder);
         view->resize(300, 20);
         QImage image(300, 20, QImage::Format_ARGB32);
@@ -672,21 +675,28 @@ TEST(Text, OutsideTextReadsInItsOwnDirectionWhereTheWindowPutsIt) {
         view->render(&image);
         return image;
     };
-    const QImage outside = picture(Qt::RightToLeft, Text{sentence, Font::caption}.lines(1).ownParagraph());
-    const QImage leftToRight =
-        picture(Qt::LeftToRight, Text{sentence, Font::caption}.lines(1).align(Qt::AlignRight));
-    const QImage own = picture(Qt::RightToLeft, Text{sentence, Font::caption}.lines(1));
-    EXPECT_EQ(outside, leftToRight);
-    EXPECT_NE(own, leftToRight) << "the window's own text reads right to left";
+    const auto atRight = [](const QString& sentence) {
+        return Text{sentence, Font::caption}.align(Qt::AlignRight);
+    };
+    const QImage englishSetLeftToRight = picture(Qt::LeftToRight, atRight(english));
+    EXPECT_EQ(picture(Qt::RightToLeft, Text{english, Font::caption}), englishSetLeftToRight);
+    EXPECT_EQ(picture(Qt::RightToLeft, Text{english, Font::caption}.wholeWords()), englishSetLeftToRight);
+    EXPECT_NE(picture(Qt::RightToLeft, Text{english, Font::caption}.programText()), englishSetLeftToRight)
+        << "the program's own text reads in the window's direction";
+
+    const QImage arabicInItsWindow = picture(Qt::RightToLeft, Text{arabic, Font::caption});
+    EXPECT_EQ(picture(Qt::LeftToRight, atRight(arabic)), arabicInItsWindow);
+    EXPECT_EQ(picture(Qt::RightToLeft, Text{arabic, Font::caption}.programText()), arabicInItsWindow);
+    EXPECT_NE(picture(Qt::LeftToRight, atRight(arabic).programText()), arabicInItsWindow)
+        << "an Arabic sentence set left to right has its full stop at the wrong end";
 }
 
-// Selectable outside text stands at the window's leading edge, beside what names it, and reads in its own
-// direction.
-TEST(Text, SelectableOutsideTextStandsAtTheLeadingEdge) {
+// Selectable text stands at the window's leading edge, beside what names it, and reads in its own
+// direction; one with no letters reads in the window's.
+TEST(Text, SelectableTextStandsAtTheLeadingEdgeInItsOwnDirection) {
     QWidget holder;
     holder.setLayoutDirection(Qt::RightToLeft);
-    QWidget* view =
-        Text{QStringLiteral("Nurses on night shifts."), Font::caption}.selectable().ownParagraph().build();
+    QWidget* view = Text{QStringLiteral("Nurses on night shifts."), Font::caption}.selectable().build();
     view->setParent(&holder);
     auto* label = view->findChild<QLabel*>();
     ASSERT_NE(label, nullptr);
@@ -694,4 +704,12 @@ TEST(Text, SelectableOutsideTextStandsAtTheLeadingEdge) {
     EXPECT_EQ(label->layoutDirection(), Qt::LeftToRight);
     holder.setLayoutDirection(Qt::LeftToRight);
     EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft | Qt::AlignAbsolute);
+    // A tally and a flag before a rank have no letters: an Arabic reader meets the flag first, at the right.
+    QWidget* tally = Text{QStringLiteral("3 / 3"), Font::caption}.selectable().build();
+    QWidget* flagged = Text{QStringLiteral("\U0001F1FA\U0001F1F8 #2"), Font::caption}.selectable().build();
+    tally->setParent(&holder);
+    flagged->setParent(&holder);
+    holder.setLayoutDirection(Qt::RightToLeft);
+    EXPECT_EQ(tally->findChild<QLabel*>()->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(flagged->findChild<QLabel*>()->layoutDirection(), Qt::RightToLeft);
 }
