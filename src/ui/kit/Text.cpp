@@ -6,9 +6,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QStyle>
-#include <QTextDocument>
 #include <QTextLayout>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -372,48 +370,6 @@ Qt::LayoutDirection directionOfLetters(const QString& text, Qt::LayoutDirection 
 
 void takeDirectionOf(const QString& text, QWidget* widget) {
     widget->setLayoutDirection(directionOfLetters(text, Qt::LeftToRight));
-}
-
-namespace {
-
-void alignTypedText(QPlainTextEdit* editor) {
-    const Qt::LayoutDirection direction =
-        directionOfLetters(editor->toPlainText(), editor->layoutDirection());
-    QTextOption option = editor->document()->defaultTextOption();
-    const Qt::Alignment edge = direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
-    if (option.textDirection() == direction && option.alignment() == (edge | Qt::AlignAbsolute))
-        return;
-    option.setTextDirection(direction);
-    option.setAlignment(edge | Qt::AlignAbsolute);
-    editor->document()->setDefaultTextOption(option);
-}
-
-// Follows the window's direction while the box is empty.
-class TypedTextAligner : public QObject {
-public:
-    explicit TypedTextAligner(QPlainTextEdit* editor)
-        : QObject(editor)
-        , editor_(editor) {
-        editor->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::LayoutDirectionChange)
-            alignTypedText(editor_);
-        return false;
-    }
-
-private:
-    QPlainTextEdit* editor_;
-};
-
-} // namespace
-
-void setTypedTextFromItsOwnEdge(QPlainTextEdit* editor) {
-    new TypedTextAligner(editor);
-    QObject::connect(editor, &QPlainTextEdit::textChanged, editor, [editor] { alignTypedText(editor); });
-    alignTypedText(editor);
 }
 
 } // namespace tavlin::kit

@@ -33,7 +33,6 @@
 #include <vector>
 
 class QLabel;
-class QPlainTextEdit;
 
 namespace tavlin::kit {
 
@@ -215,9 +214,5 @@ private:
 Qt::LayoutDirection directionOfLetters(const QString& text, Qt::LayoutDirection otherwise);
 // Gives `widget` the direction of the script `text` is written in (its first letter that has one).
 void takeDirectionOf(const QString& text, QWidget* widget);
-// Sets what the user types into `editor` from the edge of its own direction, as a line edit does: an
-// Arabic idea from the right and an English one from the left in a window of either direction; an empty
-// box follows the window, where its placeholder stands.
-void setTypedTextFromItsOwnEdge(QPlainTextEdit* editor);
 
 } // namespace tavlin::kit

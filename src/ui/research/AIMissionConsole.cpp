@@ -14,6 +14,7 @@
 #include "ui/kit/Text.h"
 #include "ui/kit/Theme.h"
 #include "ui/kit/Tooltip.h"
+#include "ui/kit/TypedTextBox.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -116,14 +117,12 @@ AIMissionConsole::AIMissionConsole(std::function<void()> onStart, std::function<
     : QWidget(parent)
     , onStart_(std::move(onStart))
     , onAutoAudit_(std::move(onAutoAudit))
-    , editor_(new QPlainTextEdit) {
+    , editor_(new TypedTextBox(localized("Describe a market, paste an App Store link, or name a rival."))) {
     setObjectName(QStringLiteral("missionConsole"));
     editor_->setObjectName(QStringLiteral("researchPrompt"));
-    editor_->setPlaceholderText(localized("Describe a market, paste an App Store link, or name a rival."));
     editor_->setAccessibleName(localized("Research request"));
     editor_->setFrameShape(QFrame::NoFrame);
     editor_->setTabChangesFocus(true);
-    setTypedTextFromItsOwnEdge(editor_);
     const int line = editor_->fontMetrics().lineSpacing();
     editor_->setMinimumHeight(line * 3 + 24);
     editor_->setMaximumHeight(line * 5 + 24);

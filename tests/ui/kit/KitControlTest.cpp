@@ -17,6 +17,7 @@
 #include "ui/kit/Theme.h"
 #include "ui/kit/TileButton.h"
 #include "ui/kit/Toast.h"
+#include "ui/kit/TypedTextBox.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -31,6 +32,7 @@
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <QtTest/QTest>
 #include <functional>
@@ -196,7 +198,8 @@ TEST(SymbolView, PointingSymbolsTurnWithTheReadingDirection) {
 }
 
 // What the user types, or a chip fills in, starts from its own direction's edge in a window of either
-// direction: an Arabic idea at the right, an English one at the left.
+// direction: an Arabic idea at the right, an English one at the left; the placeholder of an empty box stands
+// at the window's leading edge inside the text's margin.
 TEST(TypedText, StartsFromTheEdgeOfItsOwnDirection) {
     installTheme(Appearance::light);
     const QString arabic = QStringLiteral("تطبيق لتتبع العادات اليومية.");
@@ -214,9 +217,8 @@ TEST(TypedText, StartsFromTheEdgeOfItsOwnDirection) {
     for (const auto& c : cases) {
         QWidget window;
         window.setLayoutDirection(c.window);
-        auto* editor = new QPlainTextEdit(&window);
+        auto* editor = new TypedTextBox(QString(), &window);
         editor->resize(400, 80);
-        setTypedTextFromItsOwnEdge(editor);
         editor->setPlainText(c.text);
         const QImage shot = editor->viewport()->grab().toImage();
         const QColor ink = editor->palette().color(QPalette::Text);
@@ -226,6 +228,30 @@ TEST(TypedText, StartsFromTheEdgeOfItsOwnDirection) {
         EXPECT_GT(c.atRight ? right : left, 5) << c.text.toStdString() << " window " << int(c.window);
         EXPECT_EQ(c.atRight ? left : right, 0) << c.text.toStdString() << " window " << int(c.window);
     }
+}
+
+TEST(TypedText, APlaceholderKeepsTheMarginOfTheTextOnEitherSide) {
+    installTheme(Appearance::light);
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QWidget window;
+        window.setLayoutDirection(direction);
+        auto* editor =
+            new TypedTextBox(QStringLiteral("صف سوقًا، أو الصق رابط App Store، أو اذكر منافسًا."), &window);
+        editor->resize(400, 80);
+        const QImage shot = editor->viewport()->grab().toImage();
+        const QColor ink = editor->palette().color(QPalette::PlaceholderText);
+        const int margin = int(editor->document()->documentMargin());
+        const int width = shot.width();
+        EXPECT_GT(pixelsNear(shot, shot.rect(), ink), 20) << int(direction);
+        EXPECT_EQ(pixelsNear(shot, QRect(0, 0, margin, shot.height()), ink), 0) << int(direction);
+        EXPECT_EQ(pixelsNear(shot, QRect(width - margin, 0, margin, shot.height()), ink), 0)
+            << int(direction);
+        const QRect leadingHalf = direction == Qt::RightToLeft
+                                      ? QRect(width / 2, 0, width - width / 2, shot.height())
+                                      : QRect(0, 0, width / 2, shot.height());
+        EXPECT_GT(pixelsNear(shot, leadingHalf, ink), 20) << int(direction);
+    }
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 TEST(ItemViews, ASelectedRowGetsNoDesktopHighlightUnderWhatItsDelegatePaints) {
