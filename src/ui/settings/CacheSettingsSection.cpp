@@ -251,7 +251,7 @@ void CacheSettingsSection::askToClear(std::optional<CacheCategory> target, std::
 
 // The missions are named as their row is, "AI Research Reports".
 QString CacheSettingsSection::confirmationText(std::int64_t savedMissions) {
-    const QString cached = localized("Cached data on this device will be removed.");
+    QString cached = localized("Cached data on this device will be removed.");
     if (savedMissions <= 0)
         return cached;
     const QString alsoDeleted =
