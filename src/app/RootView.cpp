@@ -14,6 +14,7 @@
 #include "ui/detail/AppInspectorView.h"
 #include "ui/detail/AppSearchView.h"
 #include "ui/favorites/FavoritesViewModel.h"
+#include "ui/kit/Bound.h"
 #include "ui/kit/ShareService.h"
 #include "ui/kit/Sheet.h"
 #include "ui/kit/Theme.h"
@@ -112,7 +113,12 @@ RootView::RootView(AppServices& services, LanguageStore& language, AppCommandCen
     connect(&language_, &LanguageStore::codeChanged, this, [this] {
         buildChrome();
         storage_->retranslate();
+        // The page is made again in the new language where the user left it: what they typed, where
+        // they had scrolled to.
+        const auto kept = page_ ? kit::keepNamedState(page_) : QHash<QString, kit::NamedState>();
         showPage();
+        if (page_)
+            kit::restoreNamedState(page_, kept);
         if (inspectorColumn_)
             inspectorColumn_->retranslate();
     });

@@ -317,9 +317,14 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
                test::shown(page, QStringLiteral("lockedRows"));
     };
     ASSERT_TRUE(showsTheReport());
+    // What the user had begun to type for the next mission stays in the console too.
+    const QString nextIdea = QStringLiteral("Ein Budgetplaner für Paare");
+    page->setPrompt(nextIdea);
     journey.language().select(QStringLiteral("de"));
     ASSERT_TRUE(spinUntil([&] { return page && page->isVisible(); }));
     EXPECT_TRUE(showsTheReport()) << "switched on the page";
+    EXPECT_EQ(page->prompt(), nextIdea);
+    page->setPrompt(QString());
     journey.commands().setSelectedTab(AppTab::settings);
     test::drainEvents();
     journey.language().select(QStringLiteral("en"));

@@ -8,29 +8,25 @@
 #include <QApplication>
 #include <QHash>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace tavlin::kit {
 
-namespace {
-
-struct Kept {
-    QString text;
-    int cursor = -1;
-    int vertical = -1;
-    int horizontal = -1;
-};
-
-QHash<QString, Kept> keep(QWidget* root) {
-    QHash<QString, Kept> kept;
+QHash<QString, NamedState> keepNamedState(QWidget* root) {
+    QHash<QString, NamedState> kept;
     for (QWidget* widget : root->findChildren<QWidget*>()) {
         if (widget->objectName().isEmpty())
             continue;
-        Kept state;
+        NamedState state;
         if (auto* field = qobject_cast<QLineEdit*>(widget)) {
             state.text = field->text();
             state.cursor = field->cursorPosition();
+        } else if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
+            state.text = box->toPlainText();
+            state.cursor = box->textCursor().position();
         }
         if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
             state.vertical = area->verticalScrollBar()->value();
@@ -41,7 +37,7 @@ QHash<QString, Kept> keep(QWidget* root) {
     return kept;
 }
 
-void restore(QWidget* root, const QHash<QString, Kept>& kept) {
+void restoreNamedState(QWidget* root, const QHash<QString, NamedState>& kept) {
     for (QWidget* widget : root->findChildren<QWidget*>()) {
         const auto found = kept.constFind(widget->objectName());
         if (widget->objectName().isEmpty() || found == kept.constEnd())
@@ -49,6 +45,12 @@ void restore(QWidget* root, const QHash<QString, Kept>& kept) {
         if (auto* field = qobject_cast<QLineEdit*>(widget); field && found->cursor >= 0) {
             field->setText(found->text);
             field->setCursorPosition(found->cursor);
+        } else if (auto* box = qobject_cast<QPlainTextEdit*>(widget); box && found->cursor >= 0) {
+            if (box->toPlainText() != found->text)
+                box->setPlainText(found->text);
+            QTextCursor cursor = box->textCursor();
+            cursor.setPosition(std::min<int>(found->cursor, int(found->text.size())));
+            box->setTextCursor(cursor);
         }
         if (auto* area = qobject_cast<QAbstractScrollArea*>(widget); area && found->vertical >= 0) {
             // The range is known once the new part is laid out.
@@ -64,6 +66,8 @@ void restore(QWidget* root, const QHash<QString, Kept>& kept) {
         }
     }
 }
+
+namespace {
 
 bool takesFocus(const QWidget* widget) {
     return widget->isEnabled() && widget->focusPolicy() != Qt::NoFocus;
@@ -122,11 +126,11 @@ BoundBase::BoundBase(QWidget* parent)
 }
 
 void BoundBase::replace(const View& view) {
-    QHash<QString, Kept> kept;
+    QHash<QString, NamedState> kept;
     QString focused;
     bool heldFocus = false;
     if (current_) {
-        kept = keep(current_);
+        kept = keepNamedState(current_);
         QWidget* focus = QApplication::focusWidget();
         heldFocus = focus && (focus == current_ || current_->isAncestorOf(focus));
         warnOfUnnamedState(current_, heldFocus ? focus : nullptr);
@@ -147,7 +151,7 @@ void BoundBase::replace(const View& view) {
     current_->show();
     ++rebuilds_;
     if (!kept.isEmpty())
-        restore(current_, kept);
+        restoreNamedState(current_, kept);
     if (heldFocus && !focused.isEmpty())
         if (QWidget* heir = focusHeir(this, current_, focused))
             heir->setFocus(Qt::OtherFocusReason);

@@ -9,11 +9,25 @@
 
 #include "ui/kit/View.h"
 
+#include <QHash>
 #include <QWidget>
 #include <functional>
 #include <optional>
 
 namespace tavlin::kit {
+
+// What a named widget shows that a widget built again in its place would not: its typed text and cursor,
+// its scroll position.
+struct NamedState {
+    QString text;
+    int cursor = -1;
+    int vertical = -1;
+    int horizontal = -1;
+};
+// The state of the named widgets in `root`, and the same given back to the widgets of those names in a
+// part built anew.
+QHash<QString, NamedState> keepNamedState(QWidget* root);
+void restoreNamedState(QWidget* root, const QHash<QString, NamedState>& kept);
 
 class BoundBase : public QWidget {
     Q_OBJECT
