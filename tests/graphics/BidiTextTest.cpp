@@ -24,3 +24,17 @@ TEST(BidiText, AnArabicTextKeepsItsOrderInALeftToRightPiece) {
     EXPECT_GT(startOf(rightToLeftIsolated(arabic), 1), startOf(rightToLeftIsolated(arabic), 3));
     EXPECT_EQ(rightToLeftIsolated(QStringLiteral("LIVE · 175")), QStringLiteral("LIVE · 175"));
 }
+
+// In a right-to-left line the flag comes first, at the right, as the reader meets it; a left-to-right line
+// keeps it at the left. A screen reader gets the text without the isolate.
+TEST(BidiText, AFlagLeadsItsLabelInALineOfEitherDirection) {
+    const QString flag = QStringLiteral(u"🇺🇸");
+    const QString led = flagLed(flag, QStringLiteral("US"));
+    const int label = int(led.indexOf(u'U'));
+    EXPECT_GT(test::cursorX(led, 0, Qt::RightToLeft), test::cursorX(led, label, Qt::RightToLeft));
+    EXPECT_LT(test::cursorX(led, 0, Qt::LeftToRight), test::cursorX(led, label, Qt::LeftToRight));
+    // Without it the two read as one left-to-right run, the flag at the left in either line.
+    const QString plain = flag + QStringLiteral(" US");
+    EXPECT_LT(test::cursorX(plain, 0, Qt::RightToLeft), test::cursorX(plain, 3, Qt::RightToLeft));
+    EXPECT_EQ(withoutIsolates(led), plain);
+}

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/favorites/FavoritesRow.h"
 
+#include "graphics/BidiText.h"
 #include "graphics/Palette.h"
 #include "graphics/Typography.h"
 #include "language/Localized.h"
@@ -48,7 +49,7 @@ Piece badgePiece(const RankDeltaLook& look) {
 
 std::vector<Piece> metaLine(const FavoritesRow& row) {
     std::vector<Piece> pieces{
-        textPiece(row.region.flag() + u' ' + row.region.code().toUpper(), Font::caption)};
+        textPiece(flagLed(row.region.flag(), row.region.code().toUpper()), Font::caption)};
     if (row.favorite.savedRank)
         pieces.push_back(textPiece(rankText(localized("Saved"), *row.favorite.savedRank)));
     if (!row.snapshot) {
@@ -172,7 +173,7 @@ QStringList FavoritesRow::texts() const {
         texts.append(favorite.developer);
     for (const Piece& piece : metaLine(*this))
         if (!piece.badge)
-            texts.append(piece.text);
+            texts.append(withoutIsolates(piece.text));
     if (const auto status = statusOf(*this))
         texts.append(status->text);
     return texts;

@@ -2,6 +2,7 @@
 #include "ui/shared/treasure/TreasureFilterBar.h"
 
 #include "core/RawValue.h"
+#include "graphics/BidiText.h"
 #include "ui/kit/FilterChip.h"
 #include "ui/shared/treasure/ChipStrip.h"
 #include "ui/shared/treasure/ReviewTreasureViewModel.h"
@@ -56,7 +57,7 @@ void TreasureFilterBar::rebuild() {
     std::vector<View> regionChips;
     for (const StoreRegion& region : availableRegions(model_.cachedReviews(), model_.customRegionCode())) {
         QWidget* chip = FilterChip{
-            region.flag() + u' ' + region.code().toUpper(), model_.customRegionCode() == region.code(),
+            flagLed(region.flag(), region.code().toUpper()), model_.customRegionCode() == region.code(),
             [this, code = region.code()] {
                 model_.setCustomRegionCode(code);
             }}.build();
