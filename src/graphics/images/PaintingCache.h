@@ -25,8 +25,8 @@ public:
 
     explicit PaintingCache(qsizetype keptPixels);
 
-    // Draws what `paint` draws into `box`; `key` names everything the picture depends on apart from the
-    // box's size and the device pixel ratio.
+    // Draws what `paint` draws into `box`, which holds all of it; `key` names everything the picture
+    // depends on apart from the box's size and the device pixel ratio.
     void draw(QPainter& painter, const QRectF& box, const QString& key, const Paint& paint);
 
     // The cache of the calling thread: screens and report threads each keep their own pictures.
