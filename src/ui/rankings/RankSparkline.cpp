@@ -2,6 +2,7 @@
 #include "ui/rankings/RankSparkline.h"
 
 #include "graphics/Typography.h"
+#include "graphics/images/PaintingCache.h"
 #include "ui/kit/Theme.h"
 #include "ui/shared/CachedFont.h"
 
@@ -75,17 +76,11 @@ QPainterPath sparklinePath(const std::vector<std::int64_t>& ranks, const QRectF&
     return path;
 }
 
-void paintRankSparkline(QPainter& painter, const QRectF& rect, const std::vector<std::int64_t>& ranks,
-                        Appearance appearance) {
+namespace {
+
+void paintLineAndFade(QPainter& painter, const QRectF& rect, const std::vector<std::int64_t>& ranks,
+                      const QColor& tint) {
     painter.save();
-    const QColor tint = resolve(sparklineColor(ranks), appearance);
-    if (ranks.size() < 2) {
-        painter.setFont(cachedFont(Font::digit).font());
-        painter.setPen(resolve(Color::textTertiary, appearance));
-        painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("–"));
-        painter.restore();
-        return;
-    }
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF plot = rect.adjusted(lineWidth, plotInset, -lineWidth, -plotInset);
     const QPainterPath line = sparklinePath(ranks, plot);
@@ -104,6 +99,31 @@ void paintRankSparkline(QPainter& painter, const QRectF& rect, const std::vector
     painter.setPen(QPen(tint, lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(line);
     painter.restore();
+}
+
+QString pictureKey(const std::vector<std::int64_t>& ranks, const QColor& tint) {
+    QString key = QStringLiteral("sparkline|") + QString::number(tint.rgba(), 16);
+    for (const std::int64_t rank : ranks)
+        key += QLatin1Char(',') + QString::number(rank);
+    return key;
+}
+
+} // namespace
+
+void paintRankSparkline(QPainter& painter, const QRectF& rect, const std::vector<std::int64_t>& ranks,
+                        Appearance appearance) {
+    const QColor tint = resolve(sparklineColor(ranks), appearance);
+    if (ranks.size() < 2) {
+        painter.save();
+        painter.setFont(cachedFont(Font::digit).font());
+        painter.setPen(resolve(Color::textTertiary, appearance));
+        painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("–"));
+        painter.restore();
+        return;
+    }
+    PaintingCache::ofThisThread().draw(
+        painter, rect, pictureKey(ranks, tint),
+        [&](QPainter& picture, const QRectF& box) { paintLineAndFade(picture, box, ranks, tint); });
 }
 
 RankSparklineView::RankSparklineView(std::vector<std::int64_t> ranks, QWidget* parent)

@@ -3,6 +3,7 @@
 
 #include "graphics/Symbol.h"
 #include "graphics/Typography.h"
+#include "graphics/images/PaintingCache.h"
 #include "ui/kit/LeadingEdge.h"
 #include "ui/kit/Theme.h"
 #include "ui/rankings/RankSparkline.h"
@@ -103,11 +104,16 @@ void paintCategory(const Cell& cell) {
     const QRectF chip = cell.edge.place(QRectF(cell.rect.left() + cellInset,
                                                cell.rect.center().y() - metrics.height() / 2 - 2,
                                                laid.size().width() + 12, metrics.height() + 4));
+    const QColor fill = resolve(Color::chip, cell.appearance);
     cell.painter.save();
-    cell.painter.setRenderHint(QPainter::Antialiasing);
-    cell.painter.setPen(Qt::NoPen);
-    cell.painter.setBrush(resolve(Color::chip, cell.appearance));
-    cell.painter.drawRoundedRect(chip, chip.height() / 2, chip.height() / 2);
+    PaintingCache::ofThisThread().draw(cell.painter, chip,
+                                       QStringLiteral("chip|") + QString::number(fill.rgba(), 16),
+                                       [&fill](QPainter& picture, const QRectF& box) {
+                                           picture.setRenderHint(QPainter::Antialiasing);
+                                           picture.setPen(Qt::NoPen);
+                                           picture.setBrush(fill);
+                                           picture.drawRoundedRect(box, box.height() / 2, box.height() / 2);
+                                       });
     cell.painter.setFont(cached.font());
     cell.painter.setPen(resolve(Color::textSecondary, cell.appearance));
     cell.painter.drawStaticText(chip.center() - QPointF(laid.size().width(), laid.size().height()) / 2, laid);
@@ -170,8 +176,10 @@ void RankingsTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
         painter->fillRect(option.rect, resolve(Color::accentSoft, appearance));
     else if (option.state & QStyle::State_MouseOver)
         painter->fillRect(option.rect, resolve(Color::chip, appearance, 0.5));
-    painter->setPen(resolve(Color::stroke, appearance, 0.6));
-    painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+    // The rule under the row as a one-pixel fill: a translucent line is blended pixel by pixel, which the
+    // raster engine hands to its thread pool for every cell.
+    painter->fillRect(QRect(option.rect.left(), option.rect.bottom(), option.rect.width(), 1),
+                      resolve(Color::stroke, appearance, 0.6));
     const Cell cell{
         *painter, QRectF(option.rect), kit::LeadingEdge(QRectF(option.rect), option.direction), appearance,
         model_,   index.row()};

@@ -7,6 +7,7 @@
 #include "graphics/Symbol.h"
 #include "graphics/Typography.h"
 #include "graphics/images/ImageMemoryCache.h"
+#include "graphics/images/PaintingCache.h"
 #include "ui/kit/Theme.h"
 #include "ui/shared/RemoteImageLoader.h"
 
@@ -43,19 +44,19 @@ QRectF fillingPart(const QSize& image, const QSizeF& tile) {
 
 } // namespace
 
-void paintAppIcon(QPainter& painter, const QRectF& rect, const QImage& image, qreal cornerRadius,
-                  Appearance appearance, bool failed, const QString& placeholder) {
+namespace {
+
+// The tile without its placeholder: the image cut to the rounded shape, or the empty tile, and its rim.
+void paintTile(QPainter& painter, const QRectF& rect, const QImage& image, qreal radius,
+               Appearance appearance) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF shape = rect.adjusted(0.5, 0.5, -0.5, -0.5);
-    const qreal radius = std::clamp(cornerRadius, 0.0, rect.width() / 2);
     if (image.isNull()) {
         painter.setPen(QPen(resolve(Color::glassStroke, appearance), 1));
         painter.setBrush(resolve(Gradient::iconTile, appearance, shape));
         painter.drawRoundedRect(shape, radius, radius);
-        if (failed)
-            paintPlaceholder(painter, rect, initialOf(placeholder), appearance);
     } else {
         QPainterPath clip;
         clip.addRoundedRect(rect, radius, radius);
@@ -67,6 +68,29 @@ void paintAppIcon(QPainter& painter, const QRectF& rect, const QImage& image, qr
         painter.drawRoundedRect(shape, radius, radius);
     }
     painter.restore();
+}
+
+QString tileKey(const QImage& image, qreal radius, Appearance appearance) {
+    return QStringLiteral("tile|%1|%2|%3")
+        .arg(QString::number(image.isNull() ? 0 : image.cacheKey()), QString::number(radius),
+             QString::number(int(appearance)));
+}
+
+} // namespace
+
+void paintAppIcon(QPainter& painter, const QRectF& rect, const QImage& image, qreal cornerRadius,
+                  Appearance appearance, bool failed, const QString& placeholder) {
+    const qreal radius = std::clamp(cornerRadius, 0.0, rect.width() / 2);
+    PaintingCache::ofThisThread().draw(
+        painter, rect, tileKey(image, radius, appearance),
+        [&](QPainter& picture, const QRectF& box) { paintTile(picture, box, image, radius, appearance); });
+    if (image.isNull() && failed) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        paintPlaceholder(painter, rect, initialOf(placeholder), appearance);
+        painter.restore();
+    }
 }
 
 QString initialOf(const QString& text) {
