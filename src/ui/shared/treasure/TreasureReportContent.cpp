@@ -223,7 +223,9 @@ TreasureReportContent::TreasureReportContent(ReviewTreasureViewModel& model, Tra
         const bool enoughReviews = report->enoughReviews.value_or(false);
         cloud->set({report->tags, enoughReviews});
         tagsEmpty->set({enoughReviews, report->reviewCount});
-        summaryCard->set(report);
+        // The parts below the cloud follow in turns of their own, so that opening a large report shows
+        // its top at once instead of holding the window for all of it.
+        summaryCard->updateLater([this, summaryCard] { summaryCard->set(model_.report()); });
         const bool hasTags = !report->tags.empty();
         tagsEmpty_->setVisible(!hasTags);
         chartCard_->setVisible(hasTags);
@@ -235,8 +237,8 @@ TreasureReportContent::TreasureReportContent(ReviewTreasureViewModel& model, Tra
             for (std::size_t index = 0; index < allQuadrants.size(); ++index)
                 if (tag.quadrant == allQuadrants[index])
                     ++input.counts[index];
-        tabs->set(input);
-        tagList->set(model_.visibleTags());
+        tabs->updateLater([tabs, input] { tabs->set(input); });
+        tagList->updateLater([this, tagList] { tagList->set(model_.visibleTags()); });
     };
     connect(&model_, &ReviewTreasureViewModel::changed, this, rebuild);
     connect(&model_, &ReviewTreasureViewModel::changed, this, &TreasureReportContent::modelChanged);
