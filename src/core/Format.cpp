@@ -167,6 +167,26 @@ void appendArgument(QString& out, const Specifier& spec, const FormatArgument& a
     }
 }
 
+// A figure written right before "%%", as in "%d%%" or "%.1f%%", in a text for a person: the share as the
+// language writes one, so that its sign may stand apart from the figure or before it.
+bool appendPercent(QString& out, const Specifier& spec, const FormatArgument& argument,
+                   const QString& language) {
+    const auto& value = argument.value();
+    if (spec.conversion == u'@' || std::holds_alternative<QString>(value))
+        return false;
+    const double number = std::holds_alternative<qint64>(value) ? static_cast<double>(std::get<qint64>(value))
+                                                                : std::get<double>(value);
+    const bool integral = spec.conversion != u'f';
+    const int digits = integral ? 0 : (spec.precision < 0 ? 6 : spec.precision);
+    out.append(percentText(integral ? std::trunc(finiteOr(number)) : number, digits, language,
+                           spec.plus ? Sign::whenNotZero : Sign::whenNegative));
+    return true;
+}
+
+bool startsWithPercentSign(QStringView pattern, qsizetype at) {
+    return at + 1 < pattern.size() && pattern[at] == u'%' && pattern[at + 1] == u'%';
+}
+
 } // namespace
 
 QString formatArguments(QStringView pattern, std::initializer_list<FormatArgument> arguments,
@@ -183,11 +203,8 @@ QString formatArguments(QStringView pattern, std::initializer_list<FormatArgumen
             break;
         }
         out.append(pattern.sliced(at, percent - at));
-        if (percent + 1 < pattern.size() && pattern[percent + 1] == u'%') {
-            if (language)
-                out.append(percentSign(*language));
-            else
-                out.append(u'%');
+        if (startsWithPercentSign(pattern, percent)) {
+            out.append(u'%');
             at = percent + 2;
             continue;
         }
@@ -199,9 +216,14 @@ QString formatArguments(QStringView pattern, std::initializer_list<FormatArgumen
         }
         const std::size_t index =
             spec->position > 0 ? static_cast<std::size_t>(spec->position - 1) : nextSequential++;
-        if (index < values.size())
-            appendArgument(out, *spec, values[index], language);
         at = percent + spec->length;
+        if (index >= values.size())
+            continue;
+        if (language && startsWithPercentSign(pattern, at) &&
+            appendPercent(out, *spec, values[index], *language))
+            at += 2;
+        else
+            appendArgument(out, *spec, values[index], language);
     }
     return out;
 }

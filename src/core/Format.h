@@ -38,8 +38,9 @@ private:
 };
 
 // With a language, numbers are written as that language writes them (integerText, decimalText): grouped,
-// with its decimal sign and its marks around signs and "%%", keeping the rounding above and %02d's zeros;
-// a zero takes no plus.
+// with its decimal sign and its marks around signs, keeping the rounding above and %02d's zeros; a zero
+// takes no plus. A figure right before "%%" ("%d%%", "%.1f%%") is a share in the language's own shape
+// (percentText): "5%", de "5 %", tr "%5".
 // Without one they are plain ASCII, for file names, prompts and other texts no person reads as prose.
 QString formatArguments(QStringView pattern, std::initializer_list<FormatArgument> arguments,
                         const QString* language = nullptr);

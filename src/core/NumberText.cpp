@@ -6,7 +6,7 @@
 #include <array>
 #include <charconv>
 #include <map>
-#include <unicode/dcfmtsym.h>
+#include <unicode/measunit.h>
 #include <unicode/numberformatter.h>
 
 namespace tavlin {
@@ -17,9 +17,10 @@ namespace un = icu::number;
 struct Formatters {
     un::LocalizedNumberFormatter plain;
     un::LocalizedNumberFormatter signedPlain;
-    QString percentSign;
+    un::LocalizedNumberFormatter percent;
     un::LocalizedNumberFormatter compact;
     std::map<std::pair<int, Sign>, un::LocalizedNumberFormatter> decimals; // by digits and sign
+    std::map<std::pair<int, Sign>, un::LocalizedNumberFormatter> percents; // by digits and sign
 };
 
 // Formatters are costly to set up; every thread keeps those of the languages it has written.
@@ -31,20 +32,19 @@ Formatters& formattersFor(const QString& language) {
         icu::Locale locale = icu::Locale::forLanguageTag(formattingLocaleTag(language), status);
         if (U_FAILURE(status))
             locale = icu::Locale::getEnglish();
-        icu::DecimalFormatSymbols symbols(locale, status);
-        const icu::UnicodeString percent = U_SUCCESS(status)
-                                               ? symbols.getSymbol(icu::DecimalFormatSymbols::kPercentSymbol)
-                                               : icu::UnicodeString(u"%");
         Formatters made{
             un::NumberFormatter::withLocale(locale).roundingMode(UNUM_ROUND_HALFEVEN),
             un::NumberFormatter::withLocale(locale)
                 .roundingMode(UNUM_ROUND_HALFEVEN)
                 .sign(UNUM_SIGN_EXCEPT_ZERO),
-            QString(reinterpret_cast<const QChar*>(percent.getBuffer()), percent.length()),
+            un::NumberFormatter::withLocale(locale)
+                .unit(icu::MeasureUnit::getPercent())
+                .roundingMode(UNUM_ROUND_HALFEVEN),
             un::NumberFormatter::withLocale(locale)
                 .notation(un::Notation::compactShort())
                 .precision(un::Precision::maxFraction(1).withMaxDigits(3))
                 .roundingMode(UNUM_ROUND_HALFEVEN),
+            {},
             {},
         };
         found = cache.emplace(language, std::move(made)).first;
@@ -67,6 +67,24 @@ bool hasCompactSuffix(const un::FormattedNumber& number) {
     return number.nextPosition(position, status) && U_SUCCESS(status);
 }
 
+// Rounded here, as "%.Nf" rounds; ICU then only writes the digits it is given.
+QString fixedText(double value, int fractionDigits, const un::LocalizedNumberFormatter& base,
+                  std::map<std::pair<int, Sign>, un::LocalizedNumberFormatter>& made, Sign sign) {
+    fractionDigits = clampTo(fractionDigits, 0, 17);
+    std::array<char, 340> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), finiteOr(value),
+                                       std::chars_format::fixed, fractionDigits);
+    auto found = made.find({fractionDigits, sign});
+    if (found == made.end()) {
+        auto formatter = base.precision(un::Precision::fixedFraction(fractionDigits))
+                             .sign(sign == Sign::whenNotZero ? UNUM_SIGN_EXCEPT_ZERO : UNUM_SIGN_AUTO);
+        found = made.emplace(std::pair{fractionDigits, sign}, std::move(formatter)).first;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    return fromIcu(found->second.formatDecimal(
+        icu::StringPiece(buffer.data(), int(written.ptr - buffer.data())), status));
+}
+
 } // namespace
 
 QString integerText(qint64 value, const QString& language, Sign sign) {
@@ -76,26 +94,14 @@ QString integerText(qint64 value, const QString& language, Sign sign) {
         (sign == Sign::whenNotZero ? formatters.signedPlain : formatters.plain).formatInt(value, status));
 }
 
-QString percentSign(const QString& language) {
-    return formattersFor(language).percentSign;
+QString decimalText(double value, int fractionDigits, const QString& language, Sign sign) {
+    Formatters& formatters = formattersFor(language);
+    return fixedText(value, fractionDigits, formatters.plain, formatters.decimals, sign);
 }
 
-QString decimalText(double value, int fractionDigits, const QString& language, Sign sign) {
-    fractionDigits = clampTo(fractionDigits, 0, 17);
-    // Rounded here, as "%.Nf" rounds; ICU then only writes the digits it is given.
-    std::array<char, 340> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), finiteOr(value),
-                                       std::chars_format::fixed, fractionDigits);
+QString percentText(double value, int fractionDigits, const QString& language, Sign sign) {
     Formatters& formatters = formattersFor(language);
-    auto found = formatters.decimals.find({fractionDigits, sign});
-    if (found == formatters.decimals.end()) {
-        auto made = formatters.plain.precision(un::Precision::fixedFraction(fractionDigits))
-                        .sign(sign == Sign::whenNotZero ? UNUM_SIGN_EXCEPT_ZERO : UNUM_SIGN_AUTO);
-        found = formatters.decimals.emplace(std::pair{fractionDigits, sign}, std::move(made)).first;
-    }
-    UErrorCode status = U_ZERO_ERROR;
-    return fromIcu(found->second.formatDecimal(
-        icu::StringPiece(buffer.data(), int(written.ptr - buffer.data())), status));
+    return fixedText(value, fractionDigits, formatters.percent, formatters.percents, sign);
 }
 
 QString compactCountText(qint64 value, const QString& language) {

@@ -22,10 +22,11 @@ QString integerText(qint64 value, const QString& language = interfaceLanguage(),
                     Sign sign = Sign::whenNegative);
 QString decimalText(double value, int fractionDigits, const QString& language = interfaceLanguage(),
                     Sign sign = Sign::whenNegative);
-// The percent sign the language sets after a figure. Arabic with Western digits marks it left-to-right, as
-// it does its plus and minus signs: after Arabic words a bare "%" would take the text's direction and show
-// before the figure ("%25.0").
-QString percentSign(const QString& language = interfaceLanguage());
+// A figure in percent units (5 for 5 %) as the language writes a share: "5%", de and fr "5 %", tr "%5".
+// Arabic with Western digits marks its sign left-to-right, as it does its plus and minus signs: after
+// Arabic words a bare "%" would take the text's direction and show before the figure ("%25.0").
+QString percentText(double value, int fractionDigits, const QString& language = interfaceLanguage(),
+                    Sign sign = Sign::whenNegative);
 // Under 1,000, or where the language has no shorter form for the size, the whole number; else at most one
 // decimal and three digits with the language's suffix ("1.2K", "12.3K", "123K").
 QString compactCountText(qint64 value, const QString& language = interfaceLanguage());

@@ -7,6 +7,7 @@
 #include <limits>
 
 using namespace tavlin;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -48,8 +49,6 @@ TEST(NumberText, WritesEachLanguagesDigitsGroupingAndDecimalSign) {
         {"ar", decimalText(2, 1, ar, Sign::whenNotZero), u"\u200e+2.0"},
         {"ar", integerText(3, ar, Sign::whenNotZero), u"\u200e+3"},
         {"de", integerText(3, de, Sign::whenNotZero), u"+3"},
-        {"ar", percentSign(ar), u"\u200e%\u200e"},
-        {"de", percentSign(de), u"%"},
         {"en", decimalText(std::numeric_limits<double>::quiet_NaN(), 1, en), u"0.0"},
     });
 }
@@ -100,4 +99,32 @@ TEST(NumberText, LocalizedFormatWritesItsNumbersInTheLanguage) {
         {"ar", format(u"%d%%", 40), u"40%"},
     });
     setInterfaceLanguage(QStringLiteral("en"));
+}
+
+// A share reads as its language writes one, whether the code writes it or a text places it after a word.
+TEST(NumberText, SharesTakeTheirLanguagesShape) {
+    const struct {
+        const char* language;
+        QString share;
+        QString confidence;
+    } cases[] = {
+        {"en", u"5%"_s, u"Confidence 40%"_s},
+        {"de", u"5\u00a0%"_s, u"Confidence 40\u00a0%"_s},
+        {"fr", u"5\u00a0%"_s, u"Confidence 40\u00a0%"_s},
+        {"es", u"5\u00a0%"_s, u"Confidence 40\u00a0%"_s},
+        {"ru", u"5\u00a0%"_s, u"Confidence 40\u00a0%"_s},
+        {"tr", u"%5"_s, u"Confidence %40"_s},
+        {"ar", u"5\u200e%\u200e"_s, u"Confidence 40\u200e%\u200e"_s},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.language);
+        const QString language = QString::fromLatin1(test.language);
+        setInterfaceLanguage(language);
+        EXPECT_EQ(percentText(5, 0, language), test.share);
+        EXPECT_EQ(formatLocalized(u"Confidence %d%%", 40), test.confidence);
+        EXPECT_EQ(formatLocalized(u"%.1f%%", 12.25), percentText(12.2, 1, language)) << "rounded as %.1f";
+    }
+    setInterfaceLanguage(u"en"_s);
+    EXPECT_EQ(percentText(-2.5, 1, u"en"_s, Sign::whenNotZero), u"-2.5%"_s);
+    EXPECT_EQ(format(u"%.1f%%", 12.25), u"12.2%"_s) << "plain text keeps C's form";
 }

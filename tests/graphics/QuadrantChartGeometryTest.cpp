@@ -204,8 +204,9 @@ TEST(QuadrantChartGeometry, AxisLabelsInTheInterfaceLanguage) {
     };
     const Case cases[] = {
         {"en", u"-0.5"_qs, u"+0.5"_qs, u"25%"_qs, u"0.5%"_qs},
-        {"de", u"-0,5"_qs, u"+0,5"_qs, u"25%"_qs, u"0,5%"_qs},
-        {"ru", u"-0,5"_qs, u"+0,5"_qs, u"25%"_qs, u"0,5%"_qs},
+        {"de", u"-0,5"_qs, u"+0,5"_qs, u"25\u00a0%"_qs, u"0,5\u00a0%"_qs},
+        {"ru", u"-0,5"_qs, u"+0,5"_qs, u"25\u00a0%"_qs, u"0,5\u00a0%"_qs},
+        {"tr", u"-0,5"_qs, u"+0,5"_qs, u"%25"_qs, u"%0,5"_qs},
         {"ar", u"\u200e-0.5"_qs, u"\u200e+0.5"_qs, u"25\u200e%\u200e"_qs, u"0.5\u200e%\u200e"_qs},
     };
     for (const Case& c : cases) {

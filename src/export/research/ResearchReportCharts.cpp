@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "export/research/ResearchReportCharts.h"
 
+#include "core/NumberText.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
 #include "export/pdf/PdfInk.h"
@@ -29,6 +30,11 @@ qreal fraction(double value) {
 // 100 × the value, rounded half away from zero; 0 outside the values.
 QString readingText(const MissionRadarChart::Series* series, std::size_t index) {
     return series ? percent(*series, index) : QStringLiteral("0");
+}
+
+// The same reading as a share in the interface language's shape.
+QString shareText(const MissionRadarChart::Series* series, std::size_t index) {
+    return percentText(series ? double(percentValue(*series, index)) : 0.0, 0);
 }
 
 // The text on one line of the width, ending in "…" when it had to be shortened.
@@ -239,7 +245,7 @@ private:
             const qreal top = y();
             canvas_.draw(name, left, top, 128);
             for (std::size_t k = 0; k < columns.size(); ++k)
-                canvas_.draw(TextBlock(readingText(columns[k].series, i) + QLatin1Char('%'),
+                canvas_.draw(TextBlock(shareText(columns[k].series, i),
                                        TextStyle::of(8.4, QFont::DemiBold, false, columns[k].ink, 0,
                                                      TextAlign::right)),
                              172 + cw * static_cast<qreal>(k), top, cw - 4);

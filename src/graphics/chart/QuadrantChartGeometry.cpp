@@ -130,7 +130,7 @@ int AxisMarks::decimals() const {
 QString percentAxisLabel(double value, int decimals) {
     if (std::isnan(value))
         return {};
-    return decimalText(value, std::max(decimals, 0)) + percentSign();
+    return percentText(value, std::max(decimals, 0));
 }
 
 QString deltaAxisLabel(double value, int decimals) {

@@ -13,10 +13,14 @@ QString radarAxisTitle(const QString& axis) {
     return axis;
 }
 
-QString percent(const MissionRadarChart::Series& series, std::size_t index) {
+qint64 percentValue(const MissionRadarChart::Series& series, std::size_t index) {
     if (index >= series.values.size())
-        return QStringLiteral("0");
-    return QString::number(saturatingRound<qint64>(finiteOr(series.values[index]) * 100));
+        return 0;
+    return saturatingRound<qint64>(finiteOr(series.values[index]) * 100);
+}
+
+QString percent(const MissionRadarChart::Series& series, std::size_t index) {
+    return QString::number(percentValue(series, index));
 }
 
 } // namespace tavlin

@@ -62,6 +62,8 @@ struct MissionOpportunityChart {
 // from zero, not clamped ("120" for 1.2, "13" for 0.125); "0" beyond its values or for a value that is not
 // finite.
 QString percent(const MissionRadarChart::Series& series, std::size_t index);
+// The same whole percentage as a number.
+qint64 percentValue(const MissionRadarChart::Series& series, std::size_t index);
 
 struct MissionChartData {
     std::optional<MissionRadarChart> radar;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/research/AIMissionConsole.h"
 
+#include "core/NumberText.h"
 #include "language/Localized.h"
 #include "research/model/AIResearchPreview.h"
 #include "ui/kit/Bound.h"
@@ -196,7 +197,7 @@ void AIMissionConsole::setStepProgress(std::optional<double> share) {
     auto* label = static_cast<TextView*>(stepProgress_);
     const bool shown = share && std::isfinite(*share) && *share > 0;
     if (shown)
-        label->setText(QString::number(std::lround(std::clamp(*share, 0.0, 1.0) * 100)) + u'%');
+        label->setText(percentText(std::round(std::clamp(*share, 0.0, 1.0) * 100), 0));
     label->setVisible(shown);
 }
 

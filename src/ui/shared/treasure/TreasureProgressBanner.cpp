@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/shared/treasure/TreasureProgressBanner.h"
 
+#include "core/NumberText.h"
 #include "core/Numbers.h"
 #include "language/Localized.h"
 #include "ui/kit/Button.h"
@@ -66,7 +67,7 @@ double completedFraction(const TreasureProgress& progress) {
 }
 
 QString completedPercentText(const TreasureProgress& progress) {
-    return QString::number(saturatingCast<qint64>(std::round(completedFraction(progress) * 100))) + u'%';
+    return percentText(std::round(completedFraction(progress) * 100), 0);
 }
 
 QString bannerTitle(TreasureScanMode mode, bool isAnalyzing) {
