@@ -20,6 +20,8 @@ StillRunningWindow::StillRunningWindow(std::function<void(bool)> answer)
     setObjectName(QStringLiteral("stillRunning"));
     setWindowTitle(QStringLiteral("Tavlin Online"));
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // The instance before may wake and come forward while this one waits; the question stays in front.
+    setWindowFlag(Qt::WindowStaysOnTopHint);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->addWidget(
@@ -40,6 +42,11 @@ StillRunningWindow::StillRunningWindow(std::function<void(bool)> answer)
     setFixedSize(width, heightForWidth(width));
     if (const QScreen* shown = screen())
         move(shown->availableGeometry().center() - rect().center());
+    tryAgain_ = findChild<QWidget*>(QStringLiteral("stillRunning.tryAgain"));
+}
+
+void StillRunningWindow::setTrying(bool trying) {
+    tryAgain_->setEnabled(!trying);
 }
 
 QString StillRunningWindow::title() {
@@ -53,10 +60,15 @@ QString StillRunningWindow::message() {
 }
 
 void StillRunningWindow::answer(bool tryAgain) {
-    if (auto answer = std::exchange(answer_, nullptr)) {
-        hide();
-        answer(tryAgain);
+    if (!answer_)
+        return;
+    if (tryAgain) {
+        setTrying(true);
+        answer_(true);
+        return;
     }
+    hide();
+    std::exchange(answer_, nullptr)(false);
 }
 
 void StillRunningWindow::closeEvent(QCloseEvent* event) {

@@ -100,7 +100,9 @@ StorageNotices::StorageNotices(StorageStatus& status, QVBoxLayout* column, int r
     });
     if (status_.takeHistoryNotice())
         historyNotKept_->show(historyNotKeptText(), true);
-    if (status_.isFailing())
+    if (const auto unwritable = status_.openedReadOnly())
+        failing_->show(bannerText(unwritable->why, unwritable->place), false);
+    else if (status_.isFailing())
         failing_->show(bannerText(status_.lastFailure(), status_.lastFailedPlace()), false);
 }
 

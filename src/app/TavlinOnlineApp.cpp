@@ -32,6 +32,7 @@
 #include "ui/shared/AppCommandCenter.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <algorithm>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -69,18 +70,9 @@ void TavlinOnlineApp::startupAt(const char* step) const {
 
 Task<void> TavlinOnlineApp::launch(std::stop_token token) {
     startupAt("the single-instance claim (another instance's answer)");
-    auto role = co_await instance_.claim(token);
-    while (role == SingleInstance::Role::unanswered) {
-        startupAt("the user's answer to the window about the instance before");
-        if (!co_await askToWaitAgain(token)) {
-            QCoreApplication::exit(1);
-            co_return;
-        }
-        startupAt("the single-instance claim (another instance's answer)");
-        role = co_await instance_.claim(token);
-    }
-    if (role == SingleInstance::Role::secondary) {
-        QCoreApplication::exit(0);
+    const std::optional<SingleInstance::Role> role = co_await claimPlace(token);
+    if (role != SingleInstance::Role::primary) {
+        QCoreApplication::exit(role ? 0 : 1);
         co_return;
     }
     Symbol::readFilesAhead();
@@ -118,20 +110,63 @@ Task<void> TavlinOnlineApp::launch(std::stop_token token) {
     co_await services.database.checkWholeFile(token);
 }
 
+// Waits for the instance before to answer or to end. Past a moment the window about it comes up and
+// stays while the claim goes on; when the claim gives up, its "Try Again" starts another.
+Task<std::optional<SingleInstance::Role>> TavlinOnlineApp::claimPlace(std::stop_token token) {
+    std::stop_source givenUp;
+    const std::stop_callback stopsWithTheLaunch(token, [&givenUp] { givenUp.request_stop(); });
+    std::optional<Completion<void>::Resolver> retry;
+    const auto answer = [&givenUp, &retry](bool tryAgain) {
+        if (!tryAgain)
+            givenUp.request_stop();
+        else if (retry)
+            retry->resolve();
+    };
+    std::unique_ptr<StillRunningWindow> window;
+    const auto showWindow = [&window, &answer] {
+        if (window)
+            return;
+        window = showStillRunning(answer);
+        window->setTrying(true);
+    };
+    const QMetaObject::Connection waitingLong =
+        connect(&instance_, &SingleInstance::waitingLong, this, showWindow);
+    const auto forget = qScopeGuard([&waitingLong] { disconnect(waitingLong); });
+    try {
+        for (;;) {
+            if (window)
+                window->setTrying(true);
+            const SingleInstance::Role role = co_await instance_.claim(givenUp.get_token());
+            if (role != SingleInstance::Role::unanswered)
+                co_return role;
+            showWindow();
+            window->setTrying(false);
+            startupAt("the user's answer to the window about the instance before");
+            Completion<void> again(givenUp.get_token());
+            retry = again.resolver();
+            co_await again;
+            retry.reset();
+            startupAt("the single-instance claim (another instance's answer)");
+        }
+    } catch (const Cancelled&) {
+        if (token.stop_requested())
+            throw;
+    }
+    co_return std::nullopt;
+}
+
 // Nothing of the user's can be read while the other instance holds the files, so the window speaks the
 // system's language and takes the desktop's look.
-Task<bool> TavlinOnlineApp::askToWaitAgain(std::stop_token token) {
+std::unique_ptr<StillRunningWindow> TavlinOnlineApp::showStillRunning(std::function<void(bool)> answer) {
     const QString code = AppLanguage::currentCode({}, QLocale::system().uiLanguages());
     LanguageBundle::shared().setActiveCode(code);
     QGuiApplication::setLayoutDirection(AppLanguage::isRightToLeft(code) ? Qt::RightToLeft : Qt::LeftToRight);
     kit::installTheme(effectiveAppearance(u"system", DesktopColorScheme().prefersDark()));
-    Completion<bool> answered(std::move(token));
-    StillRunningWindow window(
-        [resolver = answered.resolver()](bool tryAgain) { resolver.resolve(tryAgain); });
-    window.show();
-    window.raise();
-    window.activateWindow();
-    co_return co_await answered;
+    auto window = std::make_unique<StillRunningWindow>(std::move(answer));
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
 }
 
 void TavlinOnlineApp::startLoops() {

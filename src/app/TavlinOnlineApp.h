@@ -5,6 +5,7 @@
 // services are built once the instance is claimed, and outlive everything that uses them.
 
 #include "core/TaskScope.h"
+#include "platform/SingleInstance.h"
 
 #include <QObject>
 #include <functional>
@@ -19,8 +20,8 @@ class AppServices;
 class BackgroundLoops;
 class MainWindow;
 class MenuBarPanel;
-class SingleInstance;
 class StartupWatch;
+class StillRunningWindow;
 
 class TavlinOnlineApp : public QObject {
     Q_OBJECT
@@ -46,8 +47,11 @@ public:
 
 private:
     Task<void> launch(std::stop_token token);
-    // When the instance opened before neither answers nor ends: whether the user wants to wait again.
-    Task<bool> askToWaitAgain(std::stop_token token);
+    // The place of the one instance: primary, or secondary once the instance before has come forward;
+    // nothing when the user gave up waiting for it.
+    Task<std::optional<SingleInstance::Role>> claimPlace(std::stop_token token);
+    // The window that says the instance before neither answers nor ends, in front.
+    static std::unique_ptr<StillRunningWindow> showStillRunning(std::function<void(bool)> answer);
     void showMainWindow();
     void startLoops();
     void startupAt(const char* step) const;

@@ -132,6 +132,7 @@ void Database::open() {
     // create its tables in it and the window names the file rather than its folder.
     if (openedForReadingOnly(*connection_)) {
         connection_->close();
+        storage_.reportOpenedReadOnly(path_);
         if (openReadOnly())
             qCWarning(logStorage,
                       "✕ the database file %s may not be written; saved data is shown, changes are "

@@ -85,9 +85,14 @@ Task<SingleInstance::Role> SingleInstance::claim(std::stop_token token) {
     // The holder may be starting up and not listen yet, or quitting and listening no more while it closes
     // its files, which a slow disk can draw out for seconds: it is asked again and again, and the place is
     // taken once it has ended.
-    const QDateTime giveUpAt = Clock::shared().now().addMSecs(
-        std::chrono::duration_cast<std::chrono::milliseconds>(longestWait).count());
+    const QDateTime startedAt = Clock::shared().now();
+    const auto after = [&startedAt](std::chrono::seconds wait) {
+        return startedAt.addMSecs(std::chrono::duration_cast<std::chrono::milliseconds>(wait).count());
+    };
+    const QDateTime giveUpAt = after(longestWait);
+    const QDateTime sayItAt = after(quietWait);
     bool toldOfTheWait = false;
+    bool saidItIsLong = false;
     while (Clock::shared().now() < giveUpAt) {
         if (co_await askToActivate(socketPath, token)) {
             qCInfo(logApp, "· another instance is running; it was asked to come forward");
@@ -101,6 +106,8 @@ Task<SingleInstance::Role> SingleInstance::claim(std::stop_token token) {
         }
         if (!std::exchange(toldOfTheWait, true))
             qCInfo(logApp, "· another instance holds the lock and does not answer; waiting for it to end");
+        if (Clock::shared().now() >= sayItAt && !std::exchange(saidItIsLong, true))
+            Q_EMIT waitingLong();
     }
     qCWarning(logApp, "✕ another instance holds the lock but neither answers nor ends");
     co_return Role::unanswered;

@@ -26,6 +26,8 @@ public:
     // `longestWait` (a quit that hangs on a slow disk, or a program that hangs).
     enum class Role { primary, secondary, unanswered };
     static constexpr std::chrono::seconds longestWait{20};
+    // How long a claim waits for the instance before without a word: past it, `waitingLong` says so.
+    static constexpr std::chrono::seconds quietWait{2};
 
     explicit SingleInstance(QString socketPath = defaultSocketPath(), QObject* parent = nullptr);
     ~SingleInstance() override;
@@ -43,6 +45,9 @@ public:
 Q_SIGNALS:
     // Another launch asked this instance to show its window.
     void activationRequested();
+    // Once a claim, when the instance before has neither answered nor ended within `quietWait`; the
+    // claim goes on.
+    void waitingLong();
 
 private:
     bool takeLock();

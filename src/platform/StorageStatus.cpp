@@ -48,6 +48,11 @@ SaveFailure StorageStatus::diagnose(const QString& path) {
     return SaveFailure::other;
 }
 
+// Where the user would look: the file when only it may not be written, else its nearest folder.
+QString StorageStatus::failedPlace(const QString& path, SaveFailure why) {
+    return why == SaveFailure::readOnlyFile ? path : nearestFolder(path);
+}
+
 // A database is a place of its own; a file is one with the other files of its folder.
 QString StorageStatus::placeOf(const QString& path) {
     return path.endsWith(QStringLiteral(".sqlite")) ? path : QFileInfo(path).absolutePath();
@@ -58,9 +63,32 @@ void StorageStatus::reportFailure(const QString& path, FailureShown shown) {
     anyFailing_ = true;
     QMetaObject::invokeMethod(
         this,
-        [this, place = placeOf(path), where = why == SaveFailure::readOnlyFile ? path : nearestFolder(path),
-         why, shown] { failedOnGuiThread(place, where, why, shown); },
+        [this, place = placeOf(path), where = failedPlace(path, why), why, shown] {
+            failedOnGuiThread(place, where, why, shown);
+        },
         Qt::QueuedConnection);
+}
+
+void StorageStatus::reportOpenedReadOnly(const QString& path) {
+    const SaveFailure why =
+        diagnose(path) == SaveFailure::readOnly ? SaveFailure::readOnly : SaveFailure::readOnlyFile;
+    const QString where = failedPlace(path, why);
+    {
+        const std::scoped_lock locked(openedReadOnlyLock_);
+        openedReadOnly_ = Unwritable{why, where};
+    }
+    anyFailing_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, place = placeOf(path), where, why] {
+            failedOnGuiThread(place, where, why, FailureShown::byCaller);
+        },
+        Qt::QueuedConnection);
+}
+
+std::optional<StorageStatus::Unwritable> StorageStatus::openedReadOnly() const {
+    const std::scoped_lock locked(openedReadOnlyLock_);
+    return openedReadOnly_;
 }
 
 void StorageStatus::reportSaved(const QString& path) {

@@ -42,6 +42,9 @@ public:
     void reportFailure(const QString& path, FailureShown shown = FailureShown::byWindow);
     // Any thread; costs nothing while no save is failing.
     void reportSaved(const QString& path);
+    // Any thread: the database at `path` could be opened for reading only, so nothing will be saved there
+    // this run. Known before the window is built, it is shown from the window's first frame.
+    void reportOpenedReadOnly(const QString& path);
     // Any thread: a damaged database was moved aside and a new one started.
     void reportDatabaseSetAside(const DatabaseSetAside& setAside);
     // Any thread: something stored (`what`: a table, a key) could not be read and was kept aside as it
@@ -58,6 +61,12 @@ public:
     bool takeUnreadableNotice();
     // GUI thread: true once, when the rank history is not kept and the window has not been told.
     bool takeHistoryNotice();
+    // Why and where saving cannot work this run, when the database was opened for reading only.
+    struct Unwritable {
+        SaveFailure why;
+        QString place;
+    };
+    std::optional<Unwritable> openedReadOnly() const;
     bool isFailing() const;
     SaveFailure lastFailure() const { return lastFailure_; }
     // Where the user would look after the last save that failed: the file that may not be written, or
@@ -77,11 +86,14 @@ Q_SIGNALS:
 
 private:
     static QString placeOf(const QString& path);
+    static QString failedPlace(const QString& path, SaveFailure why);
     void failedOnGuiThread(const QString& place, const QString& where, SaveFailure why, FailureShown shown);
     void savedOnGuiThread(const QString& place);
 
     std::atomic<bool> anyFailing_{false};
-    QHash<QString, SaveFailure> failing_; // GUI thread
+    mutable std::mutex openedReadOnlyLock_;
+    std::optional<Unwritable> openedReadOnly_; // under openedReadOnlyLock_
+    QHash<QString, SaveFailure> failing_;      // GUI thread
     int inARow_ = 0;
     SaveFailure lastFailure_ = SaveFailure::other;
     QString lastFailedPlace_;

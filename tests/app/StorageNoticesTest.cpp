@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "app/StorageNotices.h"
 
+#include "platform/Database.h"
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/RunTask.h"
 
@@ -59,6 +60,40 @@ TEST(StorageNotices, AFolderOrFileThatMayNotBeWrittenIsNamed) {
             << qPrintable(banner->message());
         EXPECT_EQ(StorageNotices::toastText(test.failure).contains(QStringLiteral("file")),
                   test.namesTheFile);
+    }
+}
+
+// A database that opens for reading only is known before the window is there: the banner stands with
+// the window's first frame, naming the file or its folder, before any change has failed.
+TEST(StorageNotices, ADatabaseOpenedForReadingOnlyIsToldAtOnce) {
+    using Lock = test::ReadOnlyFolder::Lock;
+    for (const Lock lock : {Lock::filesOnly, Lock::folderAndFiles}) {
+        const bool filesOnly = lock == Lock::filesOnly;
+        SCOPED_TRACE(filesOnly ? "file" : "folder");
+        QTemporaryDir home;
+        const QString folder = home.filePath(QStringLiteral("TavlinOnline"));
+        const QString file = folder + QStringLiteral("/tavlin.sqlite");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        {
+            StorageStatus making;
+            Database made(file, making);
+        }
+        StorageStatus status;
+        test::ReadOnlyFolder locked(folder, lock);
+        Database database(file, status);
+        ASSERT_TRUE(database.isReadOnly());
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        StorageNotices notices(status, column, 0, &window);
+        window.show();
+        auto* banner = window.findChild<StorageBanner*>(QStringLiteral("storage.failing"));
+        EXPECT_TRUE(banner->isVisible()) << "shown before any event is handled";
+        EXPECT_TRUE(banner->message().contains(QDir::toNativeSeparators(filesOnly ? file : folder) +
+                                               QStringLiteral("\u2069")))
+            << qPrintable(banner->message());
+        test::drainEvents();
+        EXPECT_TRUE(banner->isVisible());
+        EXPECT_EQ(status.lastFailure(), filesOnly ? SaveFailure::readOnlyFile : SaveFailure::readOnly);
     }
 }
 

@@ -428,7 +428,8 @@ TEST(AppVersionText, FallsBackForMissingParts) {
 }
 
 // The window a launch shows when the instance before neither answers nor ends shows its whole question in
-// any language, and hears one answer: "Try Again", "Quit" or the window closed.
+// any language and stands in front; it hears "Try Again" while it offers it, and "Quit" or the window
+// closed once.
 TEST(StillRunningWindow, ShowsItsWholeTextAndAnswersOnce) {
     const QString before = LanguageBundle::shared().activeCode().value_or(QStringLiteral("en"));
     for (const char* code : {"en", "ar", "ja", "de"}) {
@@ -440,9 +441,16 @@ TEST(StillRunningWindow, ShowsItsWholeTextAndAnswersOnce) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         EXPECT_EQ(tavlin::test::cutTexts(&window), QStringList());
         EXPECT_TRUE(tavlin::test::shows(&window, StillRunningWindow::message()));
-        window.findChild<QAbstractButton*>(QStringLiteral("stillRunning.tryAgain"))->click();
+        EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        auto* tryAgain = window.findChild<QAbstractButton*>(QStringLiteral("stillRunning.tryAgain"));
+        window.setTrying(true);
+        EXPECT_FALSE(tryAgain->isEnabled()) << "not offered while the launch still tries";
+        window.setTrying(false);
+        tryAgain->click();
+        EXPECT_FALSE(tryAgain->isEnabled()) << "trying again";
         window.close();
-        EXPECT_EQ(answers, std::vector<bool>{true});
+        window.close();
+        EXPECT_EQ(answers, (std::vector<bool>{true, false}));
     }
     std::vector<bool> answers;
     StillRunningWindow closed([&answers](bool tryAgain) { answers.push_back(tryAgain); });

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace tavlin;
 using Role = SingleInstance::Role;
@@ -96,6 +97,9 @@ TEST(SingleInstance, ALaunchWaitsForASlowQuitAndTellsOfOneThatNeverEnds) {
         ASSERT_EQ(test::runTask(first->claim({})), Role::primary);
         first->stopAnswering();
         SingleInstance next(path);
+        std::vector<qint64> saidItIsLongAfter;
+        QObject::connect(&next, &SingleInstance::waitingLong,
+                         [&] { saidItIsLongAfter.push_back(started.msecsTo(clock.clock.now())); });
         test::TaskOutcome<Role> claimed;
         auto watcher = test::watchTask(next.claim({}), claimed);
         while (!claimed.finished && clock.clock.now() < started.addSecs(60)) {
@@ -112,5 +116,9 @@ TEST(SingleInstance, ALaunchWaitsForASlowQuitAndTellsOfOneThatNeverEnds) {
             EXPECT_LE(waited, test.firstEndsAfter->count() + 400);
         else
             EXPECT_GE(waited, std::chrono::milliseconds(SingleInstance::longestWait).count());
+        // Said once, as soon as the quiet wait is over, while the claim goes on.
+        ASSERT_EQ(saidItIsLongAfter.size(), 1U);
+        EXPECT_GE(saidItIsLongAfter[0], std::chrono::milliseconds(SingleInstance::quietWait).count());
+        EXPECT_LE(saidItIsLongAfter[0], std::chrono::milliseconds(SingleInstance::quietWait).count() + 400);
     }
 }

@@ -254,9 +254,13 @@ QString CacheSettingsSection::confirmationText(std::int64_t savedMissions) {
     QString cached = localized("Cached data on this device will be removed.");
     if (savedMissions <= 0)
         return cached;
+    // One report reads without its count; the count form still serves the languages whose singular
+    // also names 21, 31 and so on.
     const QString alsoDeleted =
-        localizedCount("Your %lld saved AI research report will be deleted too.",
-                       "Your %lld saved AI research reports will be deleted too.", savedMissions);
+        savedMissions == 1
+            ? localized("Your saved AI research report will be deleted too.")
+            : localizedCount("Your %lld saved AI research report will be deleted too.",
+                             "Your %lld saved AI research reports will be deleted too.", savedMissions);
     // Sentences ending in an ideographic full stop follow each other without a space.
     return cached.endsWith(u'。') ? cached + alsoDeleted : cached + QLatin1Char(' ') + alsoDeleted;
 }

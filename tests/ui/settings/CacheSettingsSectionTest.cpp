@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 using namespace tavlin;
+using namespace Qt::StringLiterals;
 
 TEST(CacheSettingsSection, ClearAllRunsToItsEndWhenThePageGoesMeanwhile) {
     // The stores and the clearing's scope are the program's, which outlive the page.
@@ -186,5 +187,27 @@ TEST(CacheSettingsSection, TheQuestionCountsOnlyTheSavedMissionsThatGoToo) {
         closeAlert(window);
     }
     EXPECT_EQ(CacheSettingsSection::confirmationText(1),
-              cached + QStringLiteral(" Your 1 saved AI research report will be deleted too."));
+              cached + QStringLiteral(" Your saved AI research report will be deleted too."));
+}
+
+// A single report goes without its count; a count whose form is the singular one (21 in Russian) keeps it.
+TEST(CacheSettingsSection, TheCountOfSavedReportsReadsAsTheLanguageSaysIt) {
+    const struct {
+        const char* language;
+        std::int64_t count;
+        QString sentence;
+    } cases[] = {
+        {"en", 1, u"Your saved AI research report will be deleted too."_s},
+        {"en", 21, u"Your 21 saved AI research reports will be deleted too."_s},
+        {"ru", 1, u"Ваш сохранённый ИИ-отчёт исследования тоже будет удалён."_s},
+        {"ru", 21, u"Ваши 21 сохранённый ИИ-отчёт исследования тоже будут удалены."_s},
+        {"ru", 5, u"Ваши 5 сохранённых ИИ-отчётов исследования тоже будут удалены."_s},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(std::string(test.language) + " " + std::to_string(test.count));
+        LanguageBundle::shared().setActiveCode(QString::fromLatin1(test.language));
+        EXPECT_TRUE(CacheSettingsSection::confirmationText(test.count).endsWith(test.sentence))
+            << CacheSettingsSection::confirmationText(test.count).toStdString();
+    }
+    LanguageBundle::shared().setActiveCode(u"en"_s);
 }
