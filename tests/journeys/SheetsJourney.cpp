@@ -6,6 +6,7 @@
 #include "radar/DailyRadarModels.h"
 #include "radar/DailyRadarSignals.h"
 #include "tests/journeys/Journey.h"
+#include "tests/journeys/TreasureReportFixture.h"
 #include "ui/detail/AppSearchView.h"
 #include "ui/kit/Sheet.h"
 #include "ui/kit/Text.h"
@@ -18,6 +19,7 @@
 #include "ui/shared/CountriesView.h"
 #include "ui/shared/ExportFailedAlert.h"
 #include "ui/shared/RegionPickerView.h"
+#include "ui/shared/treasure/TreasureReviewsSheet.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -112,6 +114,16 @@ protected:
                       journey.appServices().radarFeedback, journey.appServices().missionSeeds,
                       journey.appServices().links, journey.appServices().images,
                       regionPickerServices(journey.appServices())});
+             }},
+            {u"treasure-reviews"_s,
+             [this] {
+                 const TreasureReport report = test::treasureReport();
+                 const TreasureTag& tag = report.tags.front();
+                 return kit::Sheet::present(
+                     anchor(), {.width = 640, .name = u"treasureReviewsSheetPanel"_s},
+                     kit::View(new TreasureReviewsSheet(tag, report.reviewsFor(tag),
+                                                        QString::number(report.app.appId),
+                                                        journey.appServices().translating())));
              }},
             {u"clear-all"_s,
              [this] {
