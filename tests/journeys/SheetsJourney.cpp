@@ -21,9 +21,13 @@
 #include "ui/shared/RegionPickerView.h"
 #include "ui/shared/treasure/TreasureReviewsSheet.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QtTest/QTest>
 #include <functional>
 
 using namespace tavlin;
@@ -70,6 +74,16 @@ QStringList unreachableControls(kit::Sheet& sheet) {
     return faults;
 }
 
+// How many scroll bars the sheet shows: a list that scrolls by itself inside a sheet that scrolls as well
+// would be two.
+int shownScrollBars(const kit::Sheet& sheet) {
+    int shown = 0;
+    for (const QAbstractScrollArea* area : sheet.panel()->findChildren<QAbstractScrollArea*>())
+        if (area->isVisibleTo(sheet.panel()) && area->verticalScrollBar()->isVisibleTo(sheet.panel()))
+            ++shown;
+    return shown;
+}
+
 class SheetsJourney : public testing::Test {
 protected:
     QWidget* anchor() { return &journey.window(); }
@@ -102,8 +116,15 @@ protected:
              }},
             {u"search"_s,
              [this] {
-                 return AppSearchView::present(anchor(), journey.appServices().homeRegion.resolved(),
-                                               journey.appServices().appDetail());
+                 kit::Sheet* sheet =
+                     AppSearchView::present(anchor(), journey.appServices().homeRegion.resolved(),
+                                            journey.appServices().appDetail());
+                 // Results longer than the sheet, in a list that scrolls by itself.
+                 auto* field = sheet->findChild<QLineEdit*>(u"searchField"_s);
+                 QTest::keyClicks(field, u"notes"_s);
+                 auto* results = sheet->findChild<QAbstractItemView*>(u"searchResults"_s);
+                 EXPECT_TRUE(test::spinUntil([&] { return results->model()->rowCount() > 8; }, 10000));
+                 return sheet;
              }},
             {u"finding"_s, [this] { return DailyRadarFindingDetailView::present(anchor(), finding()); }},
             {u"signal"_s,
@@ -140,6 +161,7 @@ protected:
             journey.settle();
             EXPECT_EQ(cutTexts(*sheet), QStringList()) << name.toStdString() << " in " << code.toStdString();
             journey.screenshot(u"sheet-"_s + name + u'-' + code);
+            EXPECT_LE(shownScrollBars(*sheet), 1) << name.toStdString() << " in " << code.toStdString();
             EXPECT_EQ(unreachableControls(*sheet), QStringList())
                 << name.toStdString() << " in " << code.toStdString();
             sheet->close();

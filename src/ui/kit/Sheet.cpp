@@ -150,16 +150,19 @@ void Sheet::close() {
 void Sheet::place() {
     const QWidget* window = parentWidget();
     setGeometry(window->rect());
-    // Within the margins where the window has room; a content's minimum width takes the margins as well.
-    // Taller than the room, the content scrolls inside the panel.
+    // Within the margins where the window has room; a content's minimum size takes the margins as well
+    // where the whole of it then fits. Taller than the window, it scrolls inside the panel.
     const QWidget* content = scroll_->widget();
     const QMargins frame = panel_->layout()->contentsMargins();
     const int leastWidth =
         std::min(content->minimumSizeHint().width() + frame.left() + frame.right(), window->width());
     const int width = std::min(options_.width, std::max({0, window->width() - 2 * windowMargin, leastWidth}));
-    const int height =
-        std::min(naturalHeight(content, width - frame.left() - frame.right()) + frame.top() + frame.bottom(),
-                 std::max(0, window->height() - 2 * windowMargin));
+    const int inner = width - frame.left() - frame.right();
+    const int room = std::max(0, window->height() - 2 * windowMargin);
+    const int least = leastHeight(content, inner) + frame.top() + frame.bottom();
+    const int height = least > room && least <= window->height()
+                           ? least
+                           : std::min(naturalHeight(content, inner) + frame.top() + frame.bottom(), room);
     panel_->setGeometry((window->width() - width) / 2, (window->height() - height) / 2, width, height);
 }
 
