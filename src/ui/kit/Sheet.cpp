@@ -35,11 +35,10 @@ int leastHeight(const QWidget* content, int width) {
     return std::max(least, content->minimumHeight());
 }
 
-// The height `content` asks for at `width`.
+// The height `content` asks for at `width`: what it wraps to there, or what it says it would like.
 int naturalHeight(const QWidget* content, int width) {
-    const int asked =
-        content->hasHeightForWidth() ? content->heightForWidth(width) : content->sizeHint().height();
-    return std::max(asked, leastHeight(content, width));
+    const int wrapped = content->hasHeightForWidth() ? content->heightForWidth(width) : 0;
+    return std::max({wrapped, content->sizeHint().height(), leastHeight(content, width)});
 }
 
 // Holds a sheet's content: it fills the room it is given, and where that is less than its rows need,
@@ -150,8 +149,9 @@ void Sheet::close() {
 void Sheet::place() {
     const QWidget* window = parentWidget();
     setGeometry(window->rect());
-    // Within the margins where the window has room; a content's minimum size takes the margins as well
-    // where the whole of it then fits. Taller than the window, it scrolls inside the panel.
+    // Within the margins where the window has room; a content's minimum width takes the margins as well.
+    // A content taller than the room takes the margins where the whole of it then fits, and otherwise
+    // scrolls inside the panel, keeping them.
     const QWidget* content = scroll_->widget();
     const QMargins frame = panel_->layout()->contentsMargins();
     const int leastWidth =
@@ -159,10 +159,11 @@ void Sheet::place() {
     const int width = std::min(options_.width, std::max({0, window->width() - 2 * windowMargin, leastWidth}));
     const int inner = width - frame.left() - frame.right();
     const int room = std::max(0, window->height() - 2 * windowMargin);
+    const int natural = naturalHeight(content, inner) + frame.top() + frame.bottom();
     const int least = leastHeight(content, inner) + frame.top() + frame.bottom();
-    const int height = least > room && least <= window->height()
-                           ? least
-                           : std::min(naturalHeight(content, inner) + frame.top() + frame.bottom(), room);
+    int height = natural;
+    if (natural > window->height())
+        height = least > room && least <= window->height() ? least : room;
     panel_->setGeometry((window->width() - width) / 2, (window->height() - height) / 2, width, height);
 }
 
