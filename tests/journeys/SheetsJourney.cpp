@@ -195,12 +195,15 @@ protected:
 TEST_F(SheetsJourney, EverySheetIsWholeAndScrollsOnTheSmallestWindow) {
     journey.window().resize(960, 620);
     test::drainEvents();
+    // Arabic in the dark look, so that the pictures show both.
     for (const QString& code : {u"en"_s, u"ar"_s, u"ja"_s}) {
+        journey.appServices().appearance.setRaw(code == u"ar" ? u"dark"_s : u"light"_s);
         journey.language().select(code);
         test::drainEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         checkEvery(code);
     }
+    journey.appServices().appearance.setRaw(u"light"_s);
     journey.language().select(u"en"_s);
 }
 
