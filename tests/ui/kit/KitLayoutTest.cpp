@@ -638,6 +638,17 @@ TEST(NavigationStack, GoingBackGivesTheFocusToTheControlThatOpenedThePage) {
         EXPECT_EQ(QApplication::focusWidget(), opener) << name;
     }
 
+    // A search field with text in it takes the first Escape to empty itself.
+    auto* searching = new SearchFieldView(QStringLiteral("Search"));
+    stack->push(searching);
+    searching->setFocus();
+    QTest::keyClicks(searching, QStringLiteral("notes"));
+    QTest::keyClick(searching, Qt::Key_Escape);
+    EXPECT_TRUE(searching->text().isEmpty());
+    EXPECT_EQ(stack->depth(), 1);
+    QTest::keyClick(searching, Qt::Key_Escape);
+    EXPECT_EQ(stack->depth(), 0);
+
     // Nothing to go back to: Escape reaches the focused control and what holds the stack.
     bool escapeReached = false;
     QObject::connect(new QShortcut(QKeySequence(Qt::Key_Escape), &window), &QShortcut::activated,
