@@ -28,6 +28,7 @@
 #include "ui/shared/InspectorStore.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -132,7 +133,9 @@ TEST(AppDetailJourney, SearchOpenRanksScreenshotsAndReviews) {
 
     // Reviews: the ratings entry opens them; a star filter narrows the list.
     ASSERT_TRUE(spinUntil([&] { return named(journey, QStringLiteral("entry.reviews")) != nullptr; }, 10000));
-    named<QAbstractButton>(journey, QStringLiteral("entry.reviews"))->click();
+    auto* reviewsEntry = named<QAbstractButton>(journey, QStringLiteral("entry.reviews"));
+    reviewsEntry->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(reviewsEntry, Qt::Key_Space);
     auto* reviews = named<AppReviewsView>(journey, QStringLiteral("reviewsPage"));
     ASSERT_NE(reviews, nullptr);
     ASSERT_TRUE(spinUntil([&] { return reviews->model().state() == kit::LoadState::loaded(); }, 15000));
@@ -157,6 +160,13 @@ TEST(AppDetailJourney, SearchOpenRanksScreenshotsAndReviews) {
     for (const AppReview& review : filteredReviews(reviews->model().reviews(), 5))
         EXPECT_EQ(review.rating, 5);
     shootAll(journey, QStringLiteral("detail-reviews-filtered"));
+    // Escape goes back as the page's Back button does, the focus on the entry that opened the reviews; on
+    // the detail it goes back once more, to the results.
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, Qt::Key_Escape);
+    ASSERT_TRUE(
+        spinUntil([&] { return test::shown(&journey.window(), QStringLiteral("reviewsPage")) == nullptr; }));
+    EXPECT_EQ(QApplication::focusWidget(), reviewsEntry);
     named<QAbstractButton>(journey, QStringLiteral("searchClose"))->click();
 
     // Fifty picks in quick succession leave one overview, so one rank scan, in the inspector.

@@ -13,6 +13,7 @@
 #include "ui/shared/AppIcon.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QScrollBar>
 #include <QtTest/QTest>
 
@@ -107,4 +108,17 @@ TEST(NewLaunchesJourney, BrowsesLaunchesByPeriodIntoALaunchsGallery) {
     journey.find<QAbstractButton>(QStringLiteral("launchBack"))->click();
     ASSERT_TRUE(spinUntil([&] { return page->navigation().depth() == 0; }));
     EXPECT_EQ(page->period(), LaunchPeriod::week);
+
+    // From the keyboard: a launch opened with Return is left with Escape or Alt+Left, as with its Back
+    // button, and the focus is back on its row.
+    for (const QKeyCombination back : {QKeyCombination(Qt::Key_Escape), Qt::ALT | Qt::Key_Left}) {
+        QWidget* row = named(journey, QStringLiteral("launchRow-2"));
+        row->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(row, Qt::Key_Return);
+        ASSERT_TRUE(spinUntil([&] { return page->navigation().depth() == 1; }));
+        QTest::keyClick(QApplication::focusWidget(), back.key(), back.keyboardModifiers());
+        ASSERT_TRUE(spinUntil([&] { return page->navigation().depth() == 0; }))
+            << QKeySequence(back).toString().toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), row) << QKeySequence(back).toString().toStdString();
+    }
 }

@@ -385,4 +385,19 @@ TEST(RadarHomeJourney, RefreshIntelNowLeavesThePageWhereItWas) {
     test::drainEvents();
     EXPECT_EQ(page->verticalScrollBar()->value(), scrolled);
     journey.screenshot(QStringLiteral("radar-home-refreshed"));
+
+    // The next batch's run leaves the cards and the feed of the last one in place until it has its own.
+    ASSERT_NE(shown(section, QStringLiteral("radarOpportunityCard-0")), nullptr);
+    const auto counts = section->feedCounts();
+    time.clock.advance(6h);
+    shown<QAbstractButton>(section, QStringLiteral("radarBriefRefresh"))->click();
+    ASSERT_TRUE(journey.appServices().radar.isRunning());
+    kit::finishFramePaced();
+    test::drainEvents();
+    EXPECT_NE(shown(section, QStringLiteral("radarOpportunityCard-0")), nullptr);
+    EXPECT_EQ(shown(section, QStringLiteral("radarBriefEmpty")), nullptr);
+    EXPECT_EQ(section->feedCounts(), counts);
+    EXPECT_EQ(page->verticalScrollBar()->value(), scrolled);
+    ASSERT_TRUE(drive(time.clock, journey.appServices().http,
+                      [&] { return !journey.appServices().radar.isRunning(); }));
 }

@@ -30,6 +30,7 @@
 #include "ui/research/AIMissionConsole.h"
 #include "ui/research/AIProductManagerView.h"
 #include "ui/research/ResearchReportsView.h"
+#include "ui/shared/office/VirtualOfficeView.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -204,6 +205,11 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
     EXPECT_TRUE(shows(deck, primary.title));
     EXPECT_EQ(editor->toPlainText(), QStringLiteral("A budget planner for students who share a flat"));
     EXPECT_TRUE(spinUntil([&] { return topInView(page, deck); })) << "the gate scrolls itself into view";
+    // Until the mission has drafted its report, the report card says where the mission is, and offers
+    // nothing to export.
+    ASSERT_TRUE(spinUntil([&] { return test::shown(page, QStringLiteral("reportRunning")) != nullptr; }));
+    EXPECT_EQ(test::shown(page, QStringLiteral("reportPreview")), nullptr);
+    EXPECT_FALSE(test::shown(page, QStringLiteral("reportExport"))->isEnabled());
     journey.screenshotsInEveryLook(QStringLiteral("research-direction"));
     saveCard(deck, QStringLiteral("research-card-direction"));
     if (pipeline.directions().size() > 1) {
@@ -243,6 +249,14 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
     ASSERT_EQ(std::size_t(rows.size()), scouted.size());
     EXPECT_TRUE(spinUntil([&] { return rows[0]->hasFocus(); }))
         << "the focus the last gate handed on goes to the first rival";
+    // The ring drawn around a focused row stands clear of its texts.
+    for (const auto* text : rows[0]->findChildren<kit::TextView*>())
+        if (text->isVisible())
+            EXPECT_TRUE(rows[0]
+                            ->rect()
+                            .adjusted(4, 4, -4, -4)
+                            .contains(QRect(text->mapTo(rows[0], QPoint()), text->size())))
+                << text->text().toStdString();
     journey.screenshotsInEveryLook(QStringLiteral("research-rivals"));
     // Each rank the scan found is shown with the chart it is from.
     for (const MissionCompetitor& rival : scouted) {
@@ -278,7 +292,19 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
     // The office follows the evidence to the end of the mission; the gate has gone by the next turn.
     journey.screenshot(QStringLiteral("research-forensics"));
     ASSERT_TRUE(spinPaced([&] { return !pipeline.isWorking(); }));
-    EXPECT_EQ(scrollBar->value(), place) << "the page stayed where the rival gate had been";
+    test::drainEvents();
+    // The focus the gate handed on is on a control the page shows, which draws its ring.
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_NE(focused, evidence) << "the focus waits on no stop without a ring";
+    EXPECT_TRUE(focused->focusPolicy() & Qt::TabFocus) << focused->objectName().toStdString();
+    EXPECT_TRUE(scroll->viewport()->rect().contains(
+        QRect(focused->mapTo(scroll->viewport(), QPoint()), focused->size())))
+        << focused->objectName().toStdString();
+    // The page stayed where the rival gate had been, unless no control was in view there: then the focus
+    // is on the report's Export, brought into view.
+    if (focused->objectName() != QStringLiteral("reportExport"))
+        EXPECT_EQ(scrollBar->value(), place) << "the page stayed where the rival gate had been";
     // The room kept for that place is given back once the report fills it: the page ends at its last card.
     test::drainEvents();
     scrollBar->setValue(scrollBar->maximum());
@@ -375,6 +401,46 @@ TEST(ResearchJourney, TypesAnIdeaAndGoesThroughBothGates) {
     library.show();
     test::drainEvents();
     EXPECT_TRUE(shows(&library, afterRestart.entries().front().report.title));
+
+    // Once the saved missions are deleted, the workspace no longer shows the one it had finished.
+    journey.appServices().missionHistory.clearAll();
+    ASSERT_TRUE(spinUntil([&] {
+        test::drainEvents();
+        return test::shown(page, QStringLiteral("reportPreview")) &&
+               !test::shown(page, QStringLiteral("lockedRows"));
+    }));
+    EXPECT_EQ(pipeline.board().stage(), Stage::idle);
+    EXPECT_FALSE(pipeline.report());
+}
+
+// A theme switch leaves the page as the user had it: the office folded, the request typed.
+TEST(ResearchJourney, ASwitchOfLookKeepsTheFoldedOfficeAndTheRequest) {
+    AIProductManagerView* page = nullptr;
+    Journey journey({researchSection(page)});
+    ASSERT_TRUE(spinUntil([&] { return page && page->isVisible(); }));
+    auto* office = journey.find<VirtualOfficeView>(QStringLiteral("virtualOffice"));
+    journey.find<QWidget>(QStringLiteral("officeCollapse"))->setFocus();
+    QTest::mouseClick(journey.find<QWidget>(QStringLiteral("officeCollapse")), Qt::LeftButton);
+    ASSERT_TRUE(office->isCollapsed());
+    auto* editor = journey.find<QPlainTextEdit>(QStringLiteral("researchPrompt"));
+    editor->setFocus();
+    QTest::keyClicks(editor, QStringLiteral("A meal planner for night-shift nurses"));
+    for (int round = 0; round < 2; ++round) {
+        journey.find<QAbstractButton>(QStringLiteral("toolbar.appearance"))->click();
+        test::drainEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(spinUntil([&] { return page && page->isVisible(); }));
+        EXPECT_TRUE(test::shown<VirtualOfficeView>(page, QStringLiteral("virtualOffice"))->isCollapsed());
+        EXPECT_EQ(page->prompt(), QStringLiteral("A meal planner for night-shift nurses"));
+    }
+    // A language switch, which makes the page again, keeps them too.
+    journey.language().select(QStringLiteral("ja"));
+    test::drainEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(spinUntil([&] { return page && page->isVisible(); }));
+    EXPECT_TRUE(test::shown<VirtualOfficeView>(page, QStringLiteral("virtualOffice"))->isCollapsed());
+    EXPECT_EQ(page->prompt(), QStringLiteral("A meal planner for night-shift nurses"));
+    journey.language().select(QStringLiteral("en"));
 }
 
 TEST(ResearchJourney, AFailureIsRetriedAfterThePageWasLeftAndEveryStageCanBeLeft) {

@@ -25,8 +25,9 @@ void MissionHistoryStore::loadInBackground() {
     history_.loadInBackground();
 }
 
-void MissionHistoryStore::save(MissionHistoryEntry entry) {
-    entry.id = QUuid::createUuid();
+QUuid MissionHistoryStore::save(MissionHistoryEntry entry) {
+    const QUuid id = QUuid::createUuid();
+    entry.id = id;
     entry.savedAt = Clock::shared().now();
     std::vector<MissionHistoryEntry> entries;
     entries.reserve(std::min(this->entries().size() + 1, capacity));
@@ -34,6 +35,7 @@ void MissionHistoryStore::save(MissionHistoryEntry entry) {
     for (std::size_t index = 0; index < this->entries().size() && entries.size() < capacity; ++index)
         entries.push_back(this->entries()[index]);
     history_.set(std::move(entries));
+    return id;
 }
 
 void MissionHistoryStore::remove(const QUuid& id) {

@@ -35,8 +35,8 @@ public:
     // thread at creation, is in (entriesChanged() tells).
     std::int64_t count() const;
 
-    // Gives the entry a new id and the present time and puts it first.
-    void save(MissionHistoryEntry entry);
+    // Gives the entry a new id and the present time and puts it first; returns the id.
+    QUuid save(MissionHistoryEntry entry);
     // Stores the list even when no entry has that id.
     void remove(const QUuid& id);
     // Stores an empty array.

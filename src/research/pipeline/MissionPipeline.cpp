@@ -76,7 +76,10 @@ MissionPipeline::MissionPipeline(OfficeMissionBoard& board, Services services, Q
     , services_(std::make_shared<const Services>(std::move(services)))
     , metadataDigest_(MissionMetadataDigest::empty())
     , launchDigest_(MissionLaunchDigest::empty())
-    , scanRegionCode_(StoreRegionCatalog::systemDefaultCode()) {}
+    , scanRegionCode_(StoreRegionCatalog::systemDefaultCode()) {
+    connect(&services_->history, &MissionHistoryStore::entriesChanged, this,
+            &MissionPipeline::forgetDeletedMission);
+}
 
 MissionPipeline::~MissionPipeline() = default;
 
@@ -139,6 +142,16 @@ void MissionPipeline::start(const QString& prompt) {
     const QUuid id = QUuid::createUuid();
     const QString region = homeRegionCode();
     runID_ = id;
+    clearResults(region);
+    assign(isWorking_, true);
+    const std::stop_token run = beginRun();
+    board_.begin(trimmed);
+    runStage(runPlanning(id, trimmed, region, run));
+}
+
+// Everything a mission found, for a new one or for none.
+void MissionPipeline::clearResults(const QString& regionCode) {
+    savedID_.reset();
     assign(failure_, std::nullopt);
     assign(terms_, std::nullopt);
     assign(anchor_, std::nullopt);
@@ -156,11 +169,20 @@ void MissionPipeline::start(const QString& prompt) {
     assign(report_, std::nullopt);
     assign(excludedCompetitorIDs_, QSet<QString>{});
     assign(isAddingCompetitor_, false);
-    assign(scanRegionCode_, region);
-    assign(isWorking_, true);
-    const std::stop_token run = beginRun();
-    board_.begin(trimmed);
-    runStage(runPlanning(id, trimmed, region, run));
+    assign(scanRegionCode_, regionCode);
+}
+
+// A finished mission whose saved entry was deleted (a clearing, the report library) is no longer shown as
+// if it were kept.
+void MissionPipeline::forgetDeletedMission() {
+    if (!savedID_ || isWorking_ || board_.isRunning())
+        return;
+    const std::vector<MissionHistoryEntry>& saved = services_->history.entries();
+    if (std::ranges::any_of(saved,
+                            [this](const MissionHistoryEntry& entry) { return entry.id == *savedID_; }))
+        return;
+    cancel();
+    clearResults(homeRegionCode());
 }
 
 void MissionPipeline::cancel() {
@@ -521,7 +543,7 @@ void MissionPipeline::persist(const MissionReport& report) {
     entry.metadata = metadataDigest_;
     entry.launch = launchDigest_;
     entry.report = report;
-    services_->history.save(std::move(entry));
+    savedID_ = services_->history.save(std::move(entry));
 }
 
 } // namespace tavlin

@@ -140,6 +140,8 @@ private:
     void apply(MissionReportRunner::Outcome outcome);
     MissionReport attaching(MissionReport report) const;
     void persist(const MissionReport& report);
+    void clearResults(const QString& regionCode);
+    void forgetDeletedMission();
 
     OfficeMissionBoard& board_;
     // Shared with the stage tasks, whose evidence work may still be ending when the pipeline goes.
@@ -166,6 +168,7 @@ private:
     std::optional<MissionTerms> scoutingTerms_;
     std::optional<MissionDirection> scoutedDirection_;
     std::optional<QUuid> runID_;
+    std::optional<QUuid> savedID_; // the saved entry of the finished mission shown
     // The running stage's scope, a child of the pipeline's; none while the mission waits or has ended.
     std::unique_ptr<TaskScope> run_;
     // Owns the stage tasks and stops them, and the run with them, when the pipeline goes: a stage or an

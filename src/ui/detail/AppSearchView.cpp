@@ -37,8 +37,9 @@ AppSearchView::AppSearchView(StoreRegion region, const AppDetailServices& servic
     , model_(std::make_unique<AppSearchViewModel>(services_.storeClient))
     , list_(new AppRowList(services.desktop.images)) {
     setObjectName(QStringLiteral("appSearch"));
-    // The sheet keeps room for the field and a screenful of results; the smallest window still has it.
-    setMinimumSize(520, 560);
+    // The sheet asks for room for the field and a screenful of results (sizeHint), and makes do with fewer
+    // in a low window, where the results scroll by themselves.
+    setMinimumSize(520, 360);
     list_->setObjectName(QStringLiteral("searchResults"));
     connect(list_, &AppRowList::chosen, this, &AppSearchView::openDetail);
 
@@ -98,6 +99,10 @@ AppSearchView::AppSearchView(StoreRegion region, const AppDetailServices& servic
     connect(&favorites_, &FavoritesStore::changed, this, &AppSearchView::refreshFavorites);
     refreshFavorites();
     runSearch();
+}
+
+QSize AppSearchView::sizeHint() const {
+    return QWidget::sizeHint().expandedTo(QSize(520, 560));
 }
 
 AppSearchView::~AppSearchView() {

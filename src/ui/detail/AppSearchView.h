@@ -30,6 +30,7 @@ class AppSearchView : public QWidget {
 public:
     AppSearchView(StoreRegion region, const AppDetailServices& services, QWidget* parent = nullptr);
     ~AppSearchView() override;
+    QSize sizeHint() const override;
 
     // Opens the sheet over the window of `anchor`, the field focused.
     static kit::Sheet* present(QWidget* anchor, StoreRegion region, const AppDetailServices& services);

@@ -8,12 +8,24 @@
 #include <QApplication>
 #include <QHash>
 #include <QLineEdit>
+#include <QMetaClassInfo>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace tavlin::kit {
+
+namespace {
+
+// The property a widget's class keeps across a rebuild, or none.
+const char* keptProperty(const QWidget* widget) {
+    const QMetaObject* meta = widget->metaObject();
+    const int index = meta->indexOfClassInfo("keptProperty");
+    return index < 0 ? nullptr : meta->classInfo(index).value();
+}
+
+} // namespace
 
 QHash<QString, NamedState> keepNamedState(QWidget* root) {
     QHash<QString, NamedState> kept;
@@ -32,6 +44,8 @@ QHash<QString, NamedState> keepNamedState(QWidget* root) {
             state.vertical = area->verticalScrollBar()->value();
             state.horizontal = area->horizontalScrollBar()->value();
         }
+        if (const char* property = keptProperty(widget))
+            state.kept = widget->property(property);
         kept.insert(widget->objectName(), state);
     }
     return kept;
@@ -52,6 +66,8 @@ void restoreNamedState(QWidget* root, const QHash<QString, NamedState>& kept) {
             cursor.setPosition(std::min<int>(found->cursor, int(found->text.size())));
             box->setTextCursor(cursor);
         }
+        if (const char* property = keptProperty(widget); property && found->kept.isValid())
+            widget->setProperty(property, found->kept);
         if (auto* area = qobject_cast<QAbstractScrollArea*>(widget); area && found->vertical >= 0) {
             // The range is known once the new part is laid out.
             area->verticalScrollBar()->setValue(found->vertical);

@@ -10,6 +10,7 @@
 #include "ui/kit/View.h"
 
 #include <QHash>
+#include <QVariant>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -17,12 +18,14 @@
 namespace tavlin::kit {
 
 // What a named widget shows that a widget built again in its place would not: its typed text and cursor,
-// its scroll position.
+// its scroll position, and the property its class names as its own kept state
+// (Q_CLASSINFO("keptProperty", "collapsed"): what the user folded stays folded).
 struct NamedState {
     QString text;
     int cursor = -1;
     int vertical = -1;
     int horizontal = -1;
+    QVariant kept;
 };
 // The state of the named widgets in `root`, and the same given back to the widgets of those names in a
 // part built anew.

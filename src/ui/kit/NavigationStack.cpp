@@ -11,11 +11,14 @@ NavigationStack::NavigationStack(QWidget* root, QWidget* parent)
     : QWidget(parent)
     , pages_(new QStackedLayout(this)) {
     pages_->addWidget(root);
-    auto* back = new QAction(this);
-    back->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
-    back->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(back, &QAction::triggered, this, &NavigationStack::pop);
-    addAction(back);
+    // Only while a page is pushed: on the root the keys go on to what holds the stack (Escape closes a
+    // sheet around it).
+    back_ = new QAction(this);
+    back_->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Escape)});
+    back_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    back_->setEnabled(false);
+    connect(back_, &QAction::triggered, this, &NavigationStack::pop);
+    addAction(back_);
 }
 
 void NavigationStack::push(QWidget* page) {
@@ -23,6 +26,7 @@ void NavigationStack::push(QWidget* page) {
     pages_->addWidget(page);
     pages_->setCurrentWidget(page);
     page->setFocus();
+    back_->setEnabled(true);
     Q_EMIT depthChanged(depth());
 }
 
@@ -43,6 +47,7 @@ void NavigationStack::pop() {
     pages_->removeWidget(page);
     page->hide();
     page->deleteLater();
+    back_->setEnabled(depth() > 0);
     Q_EMIT depthChanged(depth());
 }
 

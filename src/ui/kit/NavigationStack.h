@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
-// Pages pushed over a root page, with a way back (Alt+Left, or the back button a page shows). A page that
-// is popped is destroyed by deferred deletion.
+// Pages pushed over a root page, with a way back (Alt+Left or Escape, or the back button a page shows). A
+// page that is popped is destroyed by deferred deletion.
 
 #include <QPointer>
 #include <QWidget>
 #include <vector>
 
+class QAction;
 class QStackedLayout;
 
 namespace tavlin::kit {
@@ -27,6 +28,7 @@ Q_SIGNALS:
 
 private:
     QStackedLayout* pages_;
+    QAction* back_;
     std::vector<QPointer<QWidget>> openers_; // the focus before each pushed page, in order
 };
 

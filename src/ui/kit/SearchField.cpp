@@ -51,6 +51,17 @@ void SearchFieldView::paintEvent(QPaintEvent* event) {
                 color(this, Color::textTertiary));
 }
 
+// Escape empties a field that holds text before it does anything else (goes back, closes a sheet).
+bool SearchFieldView::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier && !text().isEmpty()) {
+        event->accept();
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
 void SearchFieldView::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && !text().isEmpty()) {
         clear();

@@ -12,6 +12,8 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <optional>
 
@@ -20,6 +22,72 @@ namespace tavlin::kit {
 namespace {
 
 constexpr int windowMargin = 24;
+
+// The height `content` needs at `width` before a row of it is squeezed below its text.
+int leastHeight(const QWidget* content, int width) {
+    const QLayout* layout = content->layout();
+    int least = content->minimumSizeHint().height();
+    if (layout)
+        least = layout->hasHeightForWidth() ? layout->totalMinimumHeightForWidth(width)
+                                            : layout->totalMinimumSize().height();
+    else if (content->hasHeightForWidth())
+        least = content->heightForWidth(width);
+    return std::max(least, content->minimumHeight());
+}
+
+// The height `content` asks for at `width`: what it wraps to there, or what it says it would like.
+int naturalHeight(const QWidget* content, int width) {
+    const int wrapped = content->hasHeightForWidth() ? content->heightForWidth(width) : 0;
+    return std::max({wrapped, content->sizeHint().height(), leastHeight(content, width)});
+}
+
+// Holds a sheet's content: it fills the room it is given, and where that is less than its rows need,
+// each row keeps its own height and the content scrolls.
+class SheetScroll final : public QScrollArea {
+public:
+    explicit SheetScroll(QWidget* content) {
+        setObjectName(QStringLiteral("sheetScroll"));
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidgetResizable(false);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        viewport()->setAutoFillBackground(false);
+        setWidget(content);
+        content->setAutoFillBackground(false);
+        content->installEventFilter(this);
+    }
+
+    QWidget* content() const { return widget(); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QScrollArea::resizeEvent(event);
+        fit();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            QMetaObject::invokeMethod(this, &SheetScroll::fit, Qt::QueuedConnection);
+        return QScrollArea::eventFilter(watched, event);
+    }
+
+private:
+    // Whether the bar is needed is settled on the full width first, so that showing it never makes the
+    // content lower again and the two never take turns.
+    void fit() {
+        QWidget* shown = widget();
+        if (!shown)
+            return;
+        const int room = height();
+        int width = this->width();
+        const bool scrolls = leastHeight(shown, width) > room;
+        if (scrolls)
+            width -= verticalScrollBar()->sizeHint().width();
+        setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        shown->resize(width, std::max(room, leastHeight(shown, width)));
+    }
+};
 
 } // namespace
 
@@ -34,7 +102,8 @@ Sheet::Sheet(QWidget* window, SheetOptions options, QWidget* content)
     , options_(std::move(options))
     , previousFocus_(QApplication::focusWidget()) {
     setObjectName(options_.name.isEmpty() ? QStringLiteral("sheet") : options_.name);
-    panel_ = Panel{{.cornerRadius = 14, .padding = Insets::all(20)}, View(content)}.build();
+    scroll_ = new SheetScroll(content);
+    panel_ = Panel{{.cornerRadius = 14, .padding = Insets::all(20)}, View(scroll_)}.build();
     panel_->setParent(this);
     window->installEventFilter(this);
     setFocusPolicy(Qt::StrongFocus);
@@ -80,13 +149,21 @@ void Sheet::close() {
 void Sheet::place() {
     const QWidget* window = parentWidget();
     setGeometry(window->rect());
-    // Within the margins where the window has room; a content's minimum size takes the margins as well.
-    const QSize least = panel_->minimumSizeHint().boundedTo(window->size());
-    const int width =
-        std::min(options_.width, std::max({0, window->width() - 2 * windowMargin, least.width()}));
-    const int height =
-        std::min(panel_->hasHeightForWidth() ? panel_->heightForWidth(width) : panel_->sizeHint().height(),
-                 std::max({0, window->height() - 2 * windowMargin, least.height()}));
+    // Within the margins where the window has room; a content's minimum width takes the margins as well.
+    // A content taller than the room takes the margins where the whole of it then fits, and otherwise
+    // scrolls inside the panel, keeping them.
+    const QWidget* content = scroll_->widget();
+    const QMargins frame = panel_->layout()->contentsMargins();
+    const int leastWidth =
+        std::min(content->minimumSizeHint().width() + frame.left() + frame.right(), window->width());
+    const int width = std::min(options_.width, std::max({0, window->width() - 2 * windowMargin, leastWidth}));
+    const int inner = width - frame.left() - frame.right();
+    const int room = std::max(0, window->height() - 2 * windowMargin);
+    const int natural = naturalHeight(content, inner) + frame.top() + frame.bottom();
+    const int least = leastHeight(content, inner) + frame.top() + frame.bottom();
+    int height = natural;
+    if (natural > window->height())
+        height = least > room && least <= window->height() ? least : room;
     panel_->setGeometry((window->width() - width) / 2, (window->height() - height) / 2, width, height);
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // A sheet over the window and an alert, both inside the window: the rest is dimmed, Tab stays inside,
-// Escape closes. Nothing waits for them; their buttons act.
+// Escape closes. A content taller than the room scrolls inside the panel, each row at its own height.
+// Nothing waits for them; their buttons act.
 //
 //   Sheet::present(this, {.width = 560}, Column{...});
 //   Alert::present(this, localized("Delete report?"), detail,
@@ -15,6 +16,8 @@
 #include <QWidget>
 #include <functional>
 #include <vector>
+
+class QScrollArea;
 
 namespace tavlin::kit {
 
@@ -48,6 +51,7 @@ private:
     bool takesTab(const QWidget* candidate) const;
 
     SheetOptions options_;
+    QScrollArea* scroll_;
     QWidget* panel_;
     QPointer<QWidget> previousFocus_;
 };

@@ -47,10 +47,14 @@ Task<void> startRun(DailyRadarService& service, DailyRadarConfig config, DailyRa
                          std::move(now));
 }
 
+// The newest run that has ended: a run just begun has found nothing yet, and the cards and the feed of
+// the last one stay until it has. Before any run has ended, the one running.
 std::optional<DailyRadarRun> newestRun(const DailyRadarStore& store) {
     if (store.runs().empty())
         return std::nullopt;
-    return store.runs().front();
+    const auto ended = std::ranges::find_if(
+        store.runs(), [](const DailyRadarRun& run) { return run.status != DailyRadarRunStatus::running; });
+    return ended == store.runs().end() ? store.runs().front() : *ended;
 }
 
 // The face that comes in when the section opens or folds fades in over a short, eased moment.

@@ -129,7 +129,7 @@ AIGateACard::AIGateACard(ImageMemoryCache& images, Actions actions, QWidget* par
             rows.reserve(in.competitors.size());
             for (std::size_t i = 0; i < in.competitors.size(); ++i)
                 rows.emplace_back(row(in.competitors[i], i < in.selected.size() && in.selected[i]));
-            parts.emplace_back(Column{{.spacing = 8, .name = QStringLiteral("rivalRows")}, std::move(rows)});
+            parts.emplace_back(Column{{.spacing = 2, .name = QStringLiteral("rivalRows")}, std::move(rows)});
         }
         return Column{{.spacing = 12}, std::move(parts)};
     });
@@ -192,7 +192,8 @@ View AIGateACard::row(const MissionCompetitor& competitor, bool kept) const {
                            View(Row{{.spacing = 0}, second, Stretch{}})};
     if (!competitor.fitReason.isEmpty())
         text.emplace_back(Text{competitor.fitReason, Font::caption, Color::textTertiary}.lines(1));
-    const View content = Row{{.spacing = 8, .align = Align::center},
+    // Padded, so that the focus ring around the row stands clear of its text.
+    const View content = Row{{.spacing = 8, .align = Align::center, .padding = Insets::symmetric(8, 6)},
                              SymbolIcon{kept ? Symbol("checkmark.circle.fill") : Symbol("circle"), 16,
                                         kept ? Color::accent : Color::textTertiary},
                              AppIcon{images_, competitor.artworkURLString, 32, 12}.cachedAs(

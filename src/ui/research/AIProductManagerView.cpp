@@ -47,6 +47,13 @@ struct AIProductManagerView::DeckShown {
     friend bool operator==(const DeckShown&, const DeckShown&) = default;
 };
 
+// The report, or while the mission works towards one, the step it is at.
+struct AIProductManagerView::ReportShown {
+    std::optional<MissionReport> report;
+    std::optional<int> runningStep;
+    friend bool operator==(const ReportShown&, const ReportShown&) = default;
+};
+
 AIProductManagerView::AIProductManagerView(Services services, QWidget* parent)
     : QWidget(parent)
     , services_(services) {
@@ -144,11 +151,13 @@ QWidget* AIProductManagerView::buildEvidence() {
     });
     clusters_ = new Bound<std::vector<MissionCluster>>(
         [](const std::vector<MissionCluster>& found) -> View { return AIKeywordClustersCard{found}; });
-    report_ =
-        new Bound<std::optional<MissionReport>>([this](const std::optional<MissionReport>& report) -> View {
-            return AIReportCard{services_.desktop.links, report,
-                                [this](MissionReportExportFormat format) { exportDraft(format); }};
-        });
+    report_ = new Bound<ReportShown>([this](const ReportShown& shown) -> View {
+        std::optional<AIResearchPreview::Step> running;
+        if (shown.runningStep)
+            running = AIResearchPreview::steps()[std::size_t(*shown.runningStep)];
+        return AIReportCard{services_.desktop.links, shown.report,
+                            [this](MissionReportExportFormat format) { exportDraft(format); }, running};
+    });
     report_->setObjectName(QStringLiteral("reportSlot"));
     auto* competitorColumn = Column{{.spacing = 16, .name = QStringLiteral("competitorColumn")},
                                     View(competitors_),
@@ -299,6 +308,31 @@ void AIProductManagerView::passFocusOnFromGate() {
         }
 }
 
+// The focus a gate handed to the workspace, once the report is in, goes to the first control of the
+// workspace the page shows where it stands, else to the report's Export, brought into view: Tab goes on from
+// there, and the ring shows where it is.
+void AIProductManagerView::passFocusOnFromEvidence() {
+    if (QApplication::focusWidget() != evidence_)
+        return;
+    const QRect shown(0, scroll_->verticalScrollBar()->value(), scroll_->viewport()->width(),
+                      scroll_->viewport()->height());
+    QWidget* target = nullptr;
+    for (QWidget* candidate = evidence_->nextInFocusChain(); candidate && evidence_->isAncestorOf(candidate);
+         candidate = candidate->nextInFocusChain())
+        if (candidate->isVisible() && candidate->isEnabled() && (candidate->focusPolicy() & Qt::TabFocus) &&
+            shown.contains(QRect(candidate->mapTo(scroll_->widget(), QPoint()), candidate->size()))) {
+            target = candidate;
+            break;
+        }
+    for (QWidget* exporting : report_->findChildren<QWidget*>(QStringLiteral("reportExport")))
+        if (!target && exporting->isVisible() && exporting->isEnabled())
+            target = exporting;
+    if (!target)
+        return;
+    target->setFocus(Qt::TabFocusReason);
+    scroll_->ensureWidgetVisible(target, 0, 16);
+}
+
 // Each card follows the mission in an event of its own: opening the page on a finished mission, or the
 // evidence arriving all at once, builds them one after another.
 void AIProductManagerView::refreshEvidence() {
@@ -313,7 +347,14 @@ void AIProductManagerView::refreshEvidence() {
         metadata_->setVisible(!pipeline.metadataDigest().profiles.empty());
     });
     clusters_->updateLater([this, &pipeline] { clusters_->set(pipeline.clusters()); });
-    report_->updateLater([this, &pipeline] { report_->set(pipeline.report()); });
+    report_->updateLater([this, &pipeline] {
+        const std::optional<int> step = currentStepIndex(pipeline.board().stage());
+        const bool working = step && *step < int(AIResearchPreview::steps().size());
+        report_->set({pipeline.report(), working ? step : std::nullopt});
+        if (pipeline.board().stage() == OfficeMissionStage::done)
+            QMetaObject::invokeMethod(this, &AIProductManagerView::passFocusOnFromEvidence,
+                                      Qt::QueuedConnection);
+    });
 }
 
 QString AIProductManagerView::exportPrompt() const {

@@ -87,6 +87,7 @@ private:
     void refreshEvidence();
     void scrollIntoView(QWidget* part);
     void passFocusOnFromGate();
+    void passFocusOnFromEvidence();
     bool autoAudit() const;
     // The request the mission was started with, else the typed one.
     QString exportPrompt() const;
@@ -106,7 +107,8 @@ private:
     kit::Bound<std::vector<MissionLandscape>>* landscapes_;
     kit::Bound<MissionMetadataDigest>* metadata_;
     kit::Bound<std::vector<MissionCluster>>* clusters_;
-    kit::Bound<std::optional<MissionReport>>* report_;
+    struct ReportShown;
+    kit::Bound<ReportShown>* report_;
     QWidget* evidence_ = nullptr;
     kit::ScrollPageView* scroll_ = nullptr;
     OfficeMissionStage shownStage_ = OfficeMissionStage::idle;

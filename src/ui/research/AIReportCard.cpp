@@ -38,10 +38,11 @@ QString sourceText(const QString& key) {
     return LanguageBundle::shared().lookupKey(key);
 }
 
-QWidget* exportMenu(std::function<void(MissionReportExportFormat)> onExport) {
+QWidget* exportMenu(std::function<void(MissionReportExportFormat)> onExport, bool enabled) {
     QWidget* button = Button{localized("Export"), {}, ButtonKind::secondary}
                           .symbol("square.and.arrow.up")
                           .name(QStringLiteral("reportExport"))
+                          .enabled(enabled)
                           .build();
     QObject::connect(static_cast<QAbstractButton*>(button), &QAbstractButton::clicked, button,
                      [button, onExport = std::move(onExport)] {
@@ -61,13 +62,13 @@ QWidget* exportMenu(std::function<void(MissionReportExportFormat)> onExport) {
     return button;
 }
 
-View header(const std::function<void(MissionReportExportFormat)>& onExport) {
+View header(const std::function<void(MissionReportExportFormat)>& onExport, bool canExport) {
     return Row{
         {.spacing = 8, .align = Align::center},
         SymbolLabel{"doc.text", localized("MVP Opportunity Report"), Font::headline, Color::textPrimary},
         Spacer{8},
         Stretch{},
-        View(exportMenu(onExport))};
+        View(exportMenu(onExport, canExport))};
 }
 
 View statusBadge(const MissionReport& report) {
@@ -170,6 +171,22 @@ View preview() {
     return Column{{.spacing = 8, .name = QStringLiteral("reportPreview")}, std::move(rows)};
 }
 
+// Where the running mission is, in place of a report it has not drafted yet.
+View running(const AIResearchPreview::Step& step) {
+    return Column{
+        {.spacing = 8, .name = QStringLiteral("reportRunning")},
+        PriorityRow{Color::accent,
+                    Column{{.spacing = 2},
+                           Row{{.spacing = 4, .align = Align::center},
+                               SymbolIcon{step.systemImage, 11, Color::accent},
+                               Text{localized("Research in progress"), Font::micro, Color::accent}.lines(1),
+                               Stretch{}},
+                           Text{localized(step.title), Font::rowTitle, Color::textPrimary},
+                           Text{localized("The report appears here when the mission is done. There is "
+                                          "nothing to export yet."),
+                                Font::caption, Color::textSecondary}}}};
+}
+
 std::vector<View> reportParts(const LinkOpener& links, const MissionReport& report) {
     std::vector<View> parts{statusBadge(report)};
     if (report.productBrief && MissionProductBriefCard::isShown(*report.productBrief))
@@ -243,8 +260,10 @@ QString AIReportCard::exportTitle(MissionReportExportFormat format) {
 }
 
 QWidget* AIReportCard::build() const {
-    std::vector<View> parts{header(onExport)};
-    if (report) {
+    std::vector<View> parts{header(onExport, !runningStep)};
+    if (runningStep) {
+        parts.push_back(running(*runningStep));
+    } else if (report) {
         for (View& part : reportParts(links, *report))
             parts.push_back(std::move(part));
     } else {

@@ -3,12 +3,14 @@
 // The MVP opportunity report of a mission: a header with the export menu, the report's status, the cards
 // it carries (product brief, charts, Kano view, launch cross-check), its sections, prioritised assertions,
 // audit table and, last, its product charter; a fixed preview of what a report looks like while there is
-// none. The card holds no state and writes nothing: choosing a format only tells its owner.
+// none, and while a mission runs, the step it is at, with nothing to export yet. The card holds no state
+// and writes nothing: choosing a format only tells its owner.
 
 #include "export/MissionReportExportFormat.h"
 #include "graphics/Palette.h"
 #include "graphics/Symbol.h"
 #include "language/Localized.h"
+#include "research/model/AIResearchPreview.h"
 #include "research/model/MissionReport.h"
 
 #include <functional>
@@ -24,6 +26,8 @@ struct AIReportCard {
     const LinkOpener& links;
     std::optional<MissionReport> report;
     std::function<void(MissionReportExportFormat)> onExport;
+    // The step of the mission running, which drafts the report the card will show.
+    std::optional<AIResearchPreview::Step> runningStep = std::nullopt;
 
     struct StatusInfo {
         TextKey key;

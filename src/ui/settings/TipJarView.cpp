@@ -107,7 +107,6 @@ TipJarView::TipJarView(InAppStore& store, QWidget* parent)
     : QWidget(parent)
     , store_(std::make_shared<TipStore>(store)) {
     setObjectName(QStringLiteral("tipJar"));
-    setMinimumHeight(560);
     auto* close = new TileButtonView("xmark", localized("Close"), false);
     close->setObjectName(QStringLiteral("closeTipJar"));
     connect(close, &QAbstractButton::clicked, this, &TipJarView::dismissRequested);
@@ -170,6 +169,11 @@ TipJarView::TipJarView(InAppStore& store, QWidget* parent)
     connect(store_.get(), &TipStore::purchasingTierChanged, this, &TipJarView::refresh);
     connect(store_.get(), &TipStore::errorMessageChanged, this, &TipJarView::showError);
     refresh();
+}
+
+// As tall in every state, where the window has the room: the sheet does not jump as the tips load.
+QSize TipJarView::sizeHint() const {
+    return QWidget::sizeHint().expandedTo(QSize(0, 560));
 }
 
 TipJarView::~TipJarView() = default;

@@ -25,6 +25,7 @@ class TipJarView : public QWidget {
 public:
     explicit TipJarView(InAppStore& store, QWidget* parent = nullptr);
     ~TipJarView() override;
+    QSize sizeHint() const override;
     // Over the window of `anchor`, on `store` (the program's: "Tips Unavailable").
     static kit::Sheet* present(QWidget* anchor, InAppStore& store);
 

@@ -16,8 +16,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QtTest/QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string_view>
@@ -596,6 +598,8 @@ TEST(Bound, ADebugBuildSaysWhatARebuildLosesForWantOfAName) {
 }
 #endif
 
+// Back by the page's own button, by Alt+Left or by Escape: the focus returns to the control that opened it.
+// On the root the keys are left to what holds the stack.
 TEST(NavigationStack, GoingBackGivesTheFocusToTheControlThatOpenedThePage) {
     QWidget window;
     auto* root = new QWidget;
@@ -612,21 +616,45 @@ TEST(NavigationStack, GoingBackGivesTheFocusToTheControlThatOpenedThePage) {
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    opener->setFocus();
 
-    auto* detail = new QWidget;
-    auto* field = new QLineEdit(detail);
-    (void)new QVBoxLayout(detail);
-    detail->layout()->addWidget(field);
-    stack->push(detail);
-    field->setFocus();
-    test::drainEvents();
-    ASSERT_TRUE(field->hasFocus());
+    const std::vector<std::pair<const char*, std::function<void(QWidget*)>>> ways{
+        {"pop", [stack](QWidget*) { stack->pop(); }},
+        {"Alt+Left", [](QWidget* focus) { QTest::keyClick(focus, Qt::Key_Left, Qt::AltModifier); }},
+        {"Escape", [](QWidget* focus) { QTest::keyClick(focus, Qt::Key_Escape); }}};
+    for (const auto& [name, goBack] : ways) {
+        opener->setFocus();
+        auto* detail = new QWidget;
+        auto* field = new QLineEdit(detail);
+        (void)new QVBoxLayout(detail);
+        detail->layout()->addWidget(field);
+        stack->push(detail);
+        field->setFocus();
+        test::drainEvents();
+        ASSERT_TRUE(field->hasFocus());
 
-    stack->pop();
-    test::drainEvents();
+        goBack(field);
+        test::drainEvents();
+        EXPECT_EQ(stack->depth(), 0) << name;
+        EXPECT_EQ(QApplication::focusWidget(), opener) << name;
+    }
+
+    // A search field with text in it takes the first Escape to empty itself.
+    auto* searching = new SearchFieldView(QStringLiteral("Search"));
+    stack->push(searching);
+    searching->setFocus();
+    QTest::keyClicks(searching, QStringLiteral("notes"));
+    QTest::keyClick(searching, Qt::Key_Escape);
+    EXPECT_TRUE(searching->text().isEmpty());
+    EXPECT_EQ(stack->depth(), 1);
+    QTest::keyClick(searching, Qt::Key_Escape);
     EXPECT_EQ(stack->depth(), 0);
-    EXPECT_EQ(QApplication::focusWidget(), opener);
+
+    // Nothing to go back to: Escape reaches the focused control and what holds the stack.
+    bool escapeReached = false;
+    QObject::connect(new QShortcut(QKeySequence(Qt::Key_Escape), &window), &QShortcut::activated,
+                     [&] { escapeReached = true; });
+    QTest::keyClick(opener, Qt::Key_Escape);
+    EXPECT_TRUE(escapeReached);
 }
 
 TEST(PageHeader, TheTitleKeepsItsWidthBeforeTheSuffix) {

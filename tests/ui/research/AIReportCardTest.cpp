@@ -216,6 +216,22 @@ TEST(AIReportCard, WithoutAReportShowsThePreviewAndAnExportMenuThatOnlyReportsTh
     EXPECT_EQ(chosen, (std::vector{MissionReportExportFormat::markdown, MissionReportExportFormat::pdf}));
 }
 
+// While a mission runs, the card says which step it is at, whatever report an earlier mission left, and
+// has nothing to export.
+TEST(AIReportCard, WhileAMissionRunsShowsItsStepAndNothingToExport) {
+    const AIResearchPreview::Step& scouting = AIResearchPreview::steps()[2];
+    QStringList expected = strings({"MVP Opportunity Report", "Export", "Research in progress",
+                                    "The report appears here when the mission is done. There is nothing to "
+                                    "export yet."});
+    expected.insert(3, localized(scouting.title));
+    for (const std::optional<MissionReport>& report :
+         {std::optional<MissionReport>(), std::optional(test::richMissionReport())}) {
+        Shown card(AIReportCard{links, report, {}, scouting}.build());
+        EXPECT_EQ(card.texts(), expected);
+        EXPECT_FALSE(card.window().findChild<kit::KitButton*>(QStringLiteral("reportExport"))->isEnabled());
+    }
+}
+
 TEST(AIReportCard, FullReportShowsEveryPartInOrder) {
     Shown card(AIReportCard{links, test::richMissionReport(), {}}.build());
     const QStringList texts = card.texts();

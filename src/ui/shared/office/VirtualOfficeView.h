@@ -26,6 +26,9 @@ class OfficeTransition;
 
 class VirtualOfficeView : public QWidget {
     Q_OBJECT
+    // Folded by the user, the office stays folded when the page is made again.
+    Q_PROPERTY(bool collapsed READ isCollapsed WRITE setCollapsed)
+    Q_CLASSINFO("keptProperty", "collapsed")
 
 public:
     explicit VirtualOfficeView(QWidget* parent = nullptr);
