@@ -47,10 +47,7 @@ Task<TreasureReport> ReviewTreasureService::report(std::int64_t appId, QString r
         token, [analyzer = analyzer_, app, reviews, versionMode, mode, semantics = std::move(semantics)] {
             return analyzer.analyze(app, reviews, versionMode, mode, semantics);
         });
-    // A report that left reviews unread is not the day's answer: the next request reads them again, once
-    // their language's tools answer.
-    cache_.store(std::move(reviews), report.unreadLanguages ? std::nullopt : std::optional(report), appId,
-                 region, mode);
+    cache_.store(std::move(reviews), report, appId, region, mode);
     co_return report;
 }
 
