@@ -155,8 +155,13 @@ int printPhrases(const QString& path, const Tagger& tagger) {
     for (qsizetype i = 0; i < lines.size(); ++i)
         reviews.push_back({QString::number(i), {}, 3, {}, lines[i], {}, std::nullopt});
     TreasureFeatureStore features;
-    features.prepare(reviews, tools);
+    const QHash<QString, QString> unread = features.prepare(reviews, tools);
     for (const TreasureReview& review : reviews) {
+        if (const auto language = unread.constFind(review.id); language != unread.constEnd()) {
+            std::printf("%s\t(unread: no %s tagger)\n", review.content.toUtf8().constData(),
+                        language->toUtf8().constData());
+            continue;
+        }
         const std::vector<QString> terms = features.features(review, tools);
         const QString line = review.content + u'\t' + QStringList(terms.begin(), terms.end()).join(u" | ");
         std::printf("%s\n", line.toUtf8().constData());
@@ -189,9 +194,7 @@ int printTreasure(const QString& path, const QString& appName, const Tagger& tag
     const TreasureReport report =
         analyzer.analyze(app, reviews, TreasureVersionMode::all, TreasureScanMode::deep, {});
     if (report.tags.empty()) {
-        const bool enough = report.enoughReviews.value_or(false);
-        const QString empty = TreasureReport::emptyTitle(enough) + u'\t' +
-                              TreasureReport::emptyMessage(enough, report.reviewCount);
+        const QString empty = report.emptyTitle() + u'\t' + report.emptyMessage();
         std::printf("%s\n", empty.toUtf8().constData());
         return 0;
     }

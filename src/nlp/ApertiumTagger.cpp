@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "nlp/ApertiumTagger.h"
 
+#include "core/ChildEnvironment.h"
+#include "core/Clock.h"
 #include "core/Log.h"
 
 #include <QByteArray>
@@ -23,8 +25,6 @@
 #ifndef TAVLIN_APERTIUM_DIR
 #define TAVLIN_APERTIUM_DIR "/usr/share/apertium"
 #endif
-
-extern char** environ;
 
 namespace tavlin {
 namespace {
@@ -624,10 +624,11 @@ public:
         auto pipeline = std::unique_ptr<Pipeline>(new Pipeline);
         pipeline->input_ = toAnalyser[0];
         pipeline->output_ = fromTagger[0];
-        const bool started =
-            pipeline->spawn(analyser, {"-w", "-z", files.analyser.toLocal8Bit()}, toAnalyser[1],
-                            between[1]) &&
-            pipeline->spawn(tagger, {"-g", "-p", "-z", files.model.toLocal8Bit()}, between[0], fromTagger[1]);
+        const ChildEnvironment environment = ChildEnvironment::ofThisProcess();
+        const bool started = pipeline->spawn(analyser, {"-w", "-z", files.analyser.toLocal8Bit()},
+                                             environment, toAnalyser[1], between[1]) &&
+                             pipeline->spawn(tagger, {"-g", "-p", "-z", files.model.toLocal8Bit()},
+                                             environment, between[0], fromTagger[1]);
         closeAll({toAnalyser[1], fromTagger[1], between[0], between[1]});
         if (!started)
             return failed(error);
@@ -687,7 +688,8 @@ private:
             ::close(fd);
     }
 
-    bool spawn(const QString& program, std::vector<QByteArray> arguments, int input, int output) {
+    bool spawn(const QString& program, std::vector<QByteArray> arguments, const ChildEnvironment& environment,
+               int input, int output) {
         const QByteArray path = program.toLocal8Bit();
         std::vector<char*> argv{const_cast<char*>(path.constData())};
         for (QByteArray& argument : arguments)
@@ -699,7 +701,8 @@ private:
         posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         pid_t child = 0;
-        const int result = ::posix_spawn(&child, path.constData(), &actions, nullptr, argv.data(), environ);
+        const int result =
+            ::posix_spawn(&child, path.constData(), &actions, nullptr, argv.data(), environment.entries());
         posix_spawn_file_actions_destroy(&actions);
         if (result != 0) {
             errno = result;
@@ -736,19 +739,26 @@ ApertiumTagger* ApertiumTagger::forLanguage(const QString& languageCode) {
 
 void ApertiumTagger::fail(const QString& why) {
     pipeline_.reset();
-    failed_ = true;
+    retryAt_ = Clock::shared().now().addSecs(retryPause.count());
+    if (std::exchange(failing_, true))
+        return;
     qCWarning(logNLP).noquote() << "✕ No" << languageName(language_) << "tagger:" << why << "-"
-                                << languageName(language_) << "words have no class";
+                                << languageName(language_) << "reviews are left unread until it answers";
 }
 
 bool ApertiumTagger::ensureStarted() {
-    if (pipeline_ || failed_)
-        return !failed_;
+    if (pipeline_)
+        return true;
+    if (retryAt_ && Clock::shared().now() < *retryAt_)
+        return false;
     QString error;
     pipeline_ = Pipeline::start(files_, error);
-    if (!pipeline_)
+    if (!pipeline_) {
         fail(error);
-    return !failed_;
+        return false;
+    }
+    retryAt_.reset();
+    return true;
 }
 
 std::optional<std::vector<std::vector<TaggedWord>>> ApertiumTagger::tag(const QStringList& pieces) {
@@ -810,6 +820,8 @@ std::optional<std::vector<std::vector<TaggedWord>>> ApertiumTagger::readPieces(c
             fail(QStringLiteral("the pipeline stopped answering"));
             return std::nullopt;
         }
+        if (std::exchange(failing_, false))
+            qCInfo(logNLP).noquote() << "✓" << languageName(language_) << "tagger answers again";
     }
     const QString text = QString::fromUtf8(*answer);
     std::vector<std::vector<Unit>> units = StreamReader(text).read();

@@ -5,14 +5,17 @@
 // for the life of the process and reads every text sent to it; a request of many pieces is one round trip,
 // written and read at the same time so that no pipe fills. Safe from any thread: requests to one language
 // take turns. When a program or a data file is missing, or the pipeline dies, the language has no tagger
-// from then on and says so once in the log. Pieces already read are remembered, so a review set read again
-// (another mode, a refresh, the daily radar) costs no second reading.
+// for a while and says so once in the log; a request after the pause (on the shared clock) starts the
+// pipeline again. Pieces already read are remembered, so a review set read again (another mode, a refresh,
+// the daily radar) costs no second reading.
 
 #include "nlp/TaggedWord.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -27,6 +30,9 @@ public:
         QString model;    // the tagger's .prob
     };
 
+    // After a failure the pipeline is started again for the first request this long after it.
+    static constexpr std::chrono::seconds retryPause{30};
+
     // A tagger of the language ("fr", "es", "pt" or "it") over the given files, started on first use.
     ApertiumTagger(QString language, Files files);
     ~ApertiumTagger();
@@ -36,7 +42,10 @@ public:
     // The shared tagger of a language code ("fr", "es-419", "pt-BR", "it"), or null for other languages.
     static ApertiumTagger* forLanguage(const QString& languageCode);
 
-    // The words of each piece, or nothing when the language has no working tagger.
+    // "fr", "es", "pt" or "it".
+    const QString& language() const { return language_; }
+
+    // The words of each piece, or nothing when the language has no working tagger now.
     std::optional<std::vector<std::vector<TaggedWord>>> tag(const QStringList& pieces);
 
 private:
@@ -49,7 +58,8 @@ private:
     Files files_;
     std::mutex mutex_;
     std::unique_ptr<Pipeline> pipeline_;
-    bool failed_ = false;
+    std::optional<QDateTime> retryAt_; // set while the tagger is failing
+    bool failing_ = false;
     std::mutex memoMutex_;
     QHash<QString, std::vector<TaggedWord>> memo_;
 };

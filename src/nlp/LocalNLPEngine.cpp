@@ -14,12 +14,15 @@
 #include <algorithm>
 #include <cmath>
 #include <unicode/uchar.h>
+#include <unicode/uscript.h>
 
 namespace tavlin {
 namespace {
 
 constexpr int languageGuessLength = 600;
 constexpr int longestRun = 3;
+// Languages written without spaces between words.
+constexpr QStringView unspacedLanguages[] = {u"zh", u"ja", u"th", u"lo", u"km", u"my"};
 
 // Class names are tested on every word, so by what tells the class names apart (length and first letters)
 // rather than by comparing whole texts.
@@ -143,22 +146,63 @@ int wordCount(const Run& run) {
     return total;
 }
 
-void trimGenericUnits(std::vector<Run>& runs) {
-    for (Run& run : runs) {
-        while (run.size() > 1 && NLPGenericTerms::isGeneric(run.front().text))
-            run.erase(run.begin());
-        while (run.size() > 1 && NLPGenericTerms::isGeneric(run.back().text))
-            run.pop_back();
-    }
-    std::erase_if(
-        runs, [](const Run& run) { return run.size() == 1 && NLPGenericTerms::isGeneric(run.front().text); });
+// A negated unit names the complaint ("不方便", "not work"), however generic the word it negates: only plain
+// units are trimmed.
+bool isGenericUnit(const Unit& unit) {
+    return unit.wordCount == 1 && NLPGenericTerms::isGeneric(unit.text);
 }
 
-QString separatorFor(const QString& language) {
+void trimGenericUnits(std::vector<Run>& runs) {
+    for (Run& run : runs) {
+        while (run.size() > 1 && isGenericUnit(run.front()))
+            run.erase(run.begin());
+        while (run.size() > 1 && isGenericUnit(run.back()))
+            run.pop_back();
+    }
+    std::erase_if(runs, [](const Run& run) { return run.size() == 1 && isGenericUnit(run.front()); });
+}
+
+bool isWrittenWithoutSpaces(UScriptCode script) {
+    switch (script) {
+    case USCRIPT_HAN:
+    case USCRIPT_HIRAGANA:
+    case USCRIPT_KATAKANA:
+    case USCRIPT_THAI:
+    case USCRIPT_LAO:
+    case USCRIPT_KHMER:
+    case USCRIPT_MYANMAR:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether most letters of the text are of scripts written without spaces between words.
+bool isMostlyWrittenWithoutSpaces(const QString& text) {
+    int without = 0;
+    int with = 0;
+    for (const char32_t scalar : text.toUcs4()) {
+        if (!QChar::isLetter(scalar))
+            continue;
+        UErrorCode status = U_ZERO_ERROR;
+        const UScriptCode script = uscript_getScript(UChar32(scalar), &status);
+        if (script == USCRIPT_COMMON || script == USCRIPT_INHERITED)
+            continue;
+        (isWrittenWithoutSpaces(script) ? without : with) += 1;
+    }
+    return without > with;
+}
+
+// What joins the units of a phrase: nothing in a language written without spaces. A line too short for a
+// language guess is joined as its script is written, so that "不推荐" alone reads as it does in a longer
+// line.
+QString separatorFor(const QString& language, const QString& clause) {
     const QString lower = language.toLower();
-    return lower.startsWith(u"zh") || lower.startsWith(u"ja") || lower.startsWith(u"th")
-               ? QString()
-               : QStringLiteral(" ");
+    const bool withoutSpaces = lower == u"und" || lower.isEmpty()
+                                   ? isMostlyWrittenWithoutSpaces(clause)
+                                   : std::any_of(std::begin(unspacedLanguages), std::end(unspacedLanguages),
+                                                 [&](QStringView code) { return lower.startsWith(code); });
+    return withoutSpaces ? QString() : QStringLiteral(" ");
 }
 
 } // namespace
@@ -299,7 +343,7 @@ std::vector<NLPToken> LocalNLPEngine::extractTokens(const QString& text,
     return tokens;
 }
 
-QStringList LocalNLPEngine::singleWords(const std::vector<TaggedWord>& words, const QString& language,
+QStringList LocalNLPEngine::singleWords(const std::vector<TaggedWord>& words, const QString& separator,
                                         const QSet<QString>& ignored) const {
     QStringList plain;
     // A negation stays with the word it negates, as in a phrase: "不好用" alone must not read as "好用".
@@ -307,7 +351,7 @@ QStringList LocalNLPEngine::singleWords(const std::vector<TaggedWord>& words, co
     const auto take = [&](const QString& written) {
         const QString text = written.trimmed().toLower();
         if (isMeaningful(text) && !isIgnored(text, ignored))
-            plain.append(pendingNegation ? *pendingNegation + separatorFor(language) + text : text);
+            plain.append(pendingNegation ? *pendingNegation + separator + text : text);
         pendingNegation.reset();
     };
     for (size_t index = 0; index < words.size(); ++index) {
@@ -345,10 +389,11 @@ QStringList LocalNLPEngine::singleWords(const std::vector<TaggedWord>& words, co
 }
 
 QStringList LocalNLPEngine::clausePhrases(const std::vector<TaggedWord>& words, const QString& language,
-                                          const QSet<QString>& ignored, bool collapseSingletons) const {
+                                          const QString& clause, const QSet<QString>& ignored,
+                                          bool collapseSingletons) const {
     if (words.empty())
         return {};
-    const QString separator = separatorFor(language);
+    const QString separator = separatorFor(language, clause);
     std::vector<Run> runs;
     Run current;
     std::optional<QString> pendingNegation;
@@ -398,7 +443,7 @@ QStringList LocalNLPEngine::clausePhrases(const std::vector<TaggedWord>& words, 
         trimGenericUnits(runs);
     }
     if (runs.empty())
-        return singleWords(words, language, ignored);
+        return singleWords(words, separator, ignored);
     QStringList phrases;
     for (const Run& run : runs) {
         QStringList texts;
@@ -417,6 +462,22 @@ QStringList LocalNLPEngine::phrases(const QString& text, const QSet<QString>& cu
 std::vector<QStringList> LocalNLPEngine::phrasesOfEach(const QStringList& texts,
                                                        const QSet<QString>& customStopwords,
                                                        bool collapseSingletons) const {
+    std::vector<QStringList> result;
+    result.reserve(size_t(texts.size()));
+    for (NLPTextPhrases& text : phrasesOfEach(texts, customStopwords, collapseSingletons, true))
+        result.push_back(std::move(text.phrases));
+    return result;
+}
+
+std::vector<NLPTextPhrases> LocalNLPEngine::readPhrasesOfEach(const QStringList& texts,
+                                                              const QSet<QString>& customStopwords,
+                                                              bool collapseSingletons) const {
+    return phrasesOfEach(texts, customStopwords, collapseSingletons, false);
+}
+
+std::vector<NLPTextPhrases> LocalNLPEngine::phrasesOfEach(const QStringList& texts,
+                                                          const QSet<QString>& customStopwords,
+                                                          bool collapseSingletons, bool readUnclassed) const {
     struct Prepared {
         QString language;
         QStringList clauses;
@@ -435,25 +496,31 @@ std::vector<QStringList> LocalNLPEngine::phrasesOfEach(const QStringList& texts,
         }
         prepared.push_back(std::move(piece));
     }
-    std::vector<QStringList> result(prepared.size());
+    std::vector<NLPTextPhrases> result(prepared.size());
     // All clauses of one language are tagged together, then phrased text by text.
     for (const QString& language : languages) {
         QStringList clauses;
         for (const Prepared& piece : prepared)
             if (piece.language == language)
                 clauses += piece.clauses;
-        const std::vector<std::vector<TaggedWord>> tagged = tagger_.tagEach(clauses, language);
+        Tagger::Reading tagged = readUnclassed ? Tagger::Reading{tagger_.tagEach(clauses, language), {}}
+                                               : tagger_.read(clauses, language);
         size_t next = 0;
         for (size_t i = 0; i < prepared.size(); ++i) {
             if (prepared[i].language != language)
                 continue;
+            if (tagged.unreadLanguage) {
+                result[i].unreadLanguage = tagged.unreadLanguage;
+                continue;
+            }
             QSet<QString> seen;
             for (qsizetype c = 0; c < prepared[i].clauses.size(); ++c, ++next)
                 for (const QString& phrase :
-                     clausePhrases(tagged[next], language, customStopwords, collapseSingletons))
+                     clausePhrases(tagged.words[next], language, prepared[i].clauses[c], customStopwords,
+                                   collapseSingletons))
                     if (!seen.contains(phrase)) {
                         seen.insert(phrase);
-                        result[i].append(phrase);
+                        result[i].phrases.append(phrase);
                     }
         }
     }

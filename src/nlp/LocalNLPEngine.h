@@ -27,6 +27,14 @@ struct NLPToken {
 
 size_t qHash(const NLPToken& token, size_t seed = 0);
 
+// The topic phrases of one text, or the language whose tools could not read it now.
+struct NLPTextPhrases {
+    QStringList phrases;
+    std::optional<QString> unreadLanguage; // "es": then no phrases
+
+    friend bool operator==(const NLPTextPhrases&, const NLPTextPhrases&) = default;
+};
+
 class LocalNLPProviding {
 public:
     virtual ~LocalNLPProviding() = default;
@@ -67,6 +75,11 @@ public:
     // The phrases of each text, as `phrases` gives them; the texts of one language are tagged together.
     std::vector<QStringList> phrasesOfEach(const QStringList& texts, const QSet<QString>& customStopwords,
                                            bool collapseSingletons) const;
+    // As `phrasesOfEach`, but a text whose language has tools of its own that cannot be had now is left
+    // unread, where `phrasesOfEach` reads its words without classes.
+    std::vector<NLPTextPhrases> readPhrasesOfEach(const QStringList& texts,
+                                                  const QSet<QString>& customStopwords,
+                                                  bool collapseSingletons) const;
     std::optional<double> semanticSimilarity(const QString& wordA, const QString& wordB,
                                              const QString& language) const override;
     QStringList nearestNeighbors(const QString& word, const QString& language,
@@ -77,9 +90,12 @@ public:
     static bool isMeaningful(const QString& word);
 
 private:
+    std::vector<NLPTextPhrases> phrasesOfEach(const QStringList& texts, const QSet<QString>& customStopwords,
+                                              bool collapseSingletons, bool readUnclassed) const;
     QStringList clausePhrases(const std::vector<TaggedWord>& words, const QString& language,
-                              const QSet<QString>& ignored, bool collapseSingletons) const;
-    QStringList singleWords(const std::vector<TaggedWord>& words, const QString& language,
+                              const QString& clause, const QSet<QString>& ignored,
+                              bool collapseSingletons) const;
+    QStringList singleWords(const std::vector<TaggedWord>& words, const QString& separator,
                             const QSet<QString>& ignored) const;
     bool isIgnored(const QString& word, const QSet<QString>& custom) const;
 

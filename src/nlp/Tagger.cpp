@@ -54,15 +54,28 @@ std::vector<TaggedWord> Tagger::tag(const QString& text, const QString& language
     return std::move(tagEach(QStringList{text}, languageCode).front());
 }
 
+Tagger::Reading Tagger::read(const QStringList& texts, const QString& languageCode) const {
+    if (ApertiumTagger* tagger = ApertiumTagger::forLanguage(languageCode)) {
+        if (auto tagged = tagger->tag(texts))
+            return {std::move(*tagged), std::nullopt};
+        return {{}, tagger->language()};
+    }
+    Reading reading;
+    reading.words.reserve(size_t(texts.size()));
+    for (const QString& text : texts)
+        reading.words.push_back(tagOne(text, languageCode));
+    return reading;
+}
+
 std::vector<std::vector<TaggedWord>> Tagger::tagEach(const QStringList& texts,
                                                      const QString& languageCode) const {
-    if (ApertiumTagger* tagger = ApertiumTagger::forLanguage(languageCode))
-        if (auto tagged = tagger->tag(texts))
-            return std::move(*tagged);
+    Reading reading = read(texts, languageCode);
+    if (!reading.unreadLanguage)
+        return std::move(reading.words);
     std::vector<std::vector<TaggedWord>> words;
     words.reserve(size_t(texts.size()));
     for (const QString& text : texts)
-        words.push_back(tagOne(text, languageCode));
+        words.push_back(withoutClasses(text));
     return words;
 }
 

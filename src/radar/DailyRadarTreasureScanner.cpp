@@ -32,7 +32,8 @@ Task<DailyRadarTreasureOutcome> DailyRadarTreasureScanner::scan(std::vector<Dail
             break;
         } catch (const std::exception&) {
         }
-        if (!report) {
+        // A report whose reviews were left unread says nothing of the app: it counts as none.
+        if (!report || report->isUnread()) {
             outcome.errors.push_back(QStringLiteral("treasure ") + key);
             continue;
         }

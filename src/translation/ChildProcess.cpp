@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "translation/ChildProcess.h"
 
+#include "core/ChildEnvironment.h"
 #include "core/Completion.h"
 #include "core/TaskScope.h"
 
@@ -41,6 +42,7 @@ Task<QByteArray> runChildProcess(QString program, QStringList arguments, QByteAr
     QPointer<QProcess> process = new QProcess;
     process->setProgram(program);
     process->setArguments(arguments);
+    process->setEnvironment(ChildEnvironment::ofThisProcess().variables());
     const std::string name = program.toStdString();
 
     QObject::connect(process, &QProcess::finished, process,

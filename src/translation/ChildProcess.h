@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
-// One run of a program with its arguments (no shell), the input written to its standard input, and its
-// standard output once it exits with status 0. A stop kills it; so does the time-out, which then counts
-// as a failure (ChildProcessError). GUI thread; nothing blocks.
+// One run of a program with its arguments (no shell) in the environment children get (ChildEnvironment),
+// the input written to its standard input, and its standard output once it exits with status 0. A stop
+// kills it; so does the time-out, which then counts as a failure (ChildProcessError). GUI thread; nothing
+// blocks.
 
 #include "core/Task.h"
 

@@ -91,6 +91,8 @@ void ReviewTreasureCache::store(std::vector<TreasureReview> reviews, std::option
                                 std::int64_t appId, const QString& regionCode, TreasureScanMode mode) {
     if (reviews.empty())
         return;
+    if (report && report->unreadLanguages)
+        report.reset();
     TreasureCachePayload entry{Clock::shared().now(), std::move(reviews), std::move(report)};
     if (folder_)
         writer_.writeLater(filePath(regionCode, appId, mode),

@@ -31,7 +31,8 @@ BOOST_DESCRIBE_STRUCT(TreasureCachePayload, (), (storedAt, reviews, report))
 
 class ReviewTreasureCache {
 public:
-    static constexpr int formatVersion = 5;
+    // 6: reports made before it may have counted the words of reviews their tagger could not read.
+    static constexpr int formatVersion = 6;
     static constexpr std::chrono::seconds timeToLive{24 * 60 * 60};
 
     // Without a folder the cache works from memory only. Files of older formats are removed at once.
@@ -42,7 +43,9 @@ public:
     // Fresh entries only.
     Task<std::optional<TreasureCachePayload>> payload(std::int64_t appId, QString regionCode,
                                                       TreasureScanMode mode, std::stop_token token = {});
-    // An empty review list stores nothing. A file that cannot be written leaves the memory entry.
+    // An empty review list stores nothing. A report that left reviews unread is not kept, so that the next
+    // reader reads them again once their language's tools answer. A file that cannot be written leaves the
+    // memory entry.
     void store(std::vector<TreasureReview> reviews, std::optional<TreasureReport> report, std::int64_t appId,
                const QString& regionCode, TreasureScanMode mode);
     // Both scan modes of one app and storefront.
@@ -54,7 +57,7 @@ public:
     // Empties the memory, waits for the writes already asked for, then deletes every item of the folder.
     Task<void> clearAll();
 
-    // "treasure_v5_us_42_deep.json"
+    // "treasure_v6_us_42_deep.json"
     static QString fileName(const QString& regionCode, std::int64_t appId, TreasureScanMode mode);
 
 private:

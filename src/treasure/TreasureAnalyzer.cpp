@@ -72,17 +72,35 @@ qsizetype countOfVersion(std::span<const TreasureDoc> docs, const std::optional<
                          [&](const TreasureDoc& doc) { return doc.review.version == *version; });
 }
 
-std::vector<TreasureDoc> documentsOf(const std::vector<TreasureReview>& reviews,
-                                     TreasureFeatureStore& features, const TreasureTextTools& tools) {
-    std::vector<TreasureDoc> docs;
-    docs.reserve(reviews.size());
-    features.prepare(reviews, tools);
+struct Documents {
+    std::vector<TreasureDoc> read;
+    qsizetype unread = 0;        // reviews whose language's tools could not be had
+    QStringList unreadLanguages; // their languages, each once, in code order
+};
+
+std::vector<QString> sortedLanguages(QStringList languages) {
+    std::sort(languages.begin(), languages.end(),
+              [](const QString& a, const QString& b) { return compareCodePoints(a, b) < 0; });
+    return {languages.begin(), languages.end()};
+}
+
+Documents documentsOf(const std::vector<TreasureReview>& reviews, TreasureFeatureStore& features,
+                      const TreasureTextTools& tools) {
+    Documents documents;
+    documents.read.reserve(reviews.size());
+    const QHash<QString, QString> unread = features.prepare(reviews, tools);
     for (const TreasureReview& review : reviews) {
+        if (const auto language = unread.constFind(review.id); language != unread.constEnd()) {
+            ++documents.unread;
+            if (!documents.unreadLanguages.contains(*language))
+                documents.unreadLanguages.append(*language);
+            continue;
+        }
         const std::vector<QString> terms = features.features(review, tools);
-        docs.push_back(
+        documents.read.push_back(
             {review, QSet<QString>(terms.begin(), terms.end()), features.sentiment(review, tools)});
     }
-    return docs;
+    return documents;
 }
 
 // Newest first; a review without a date is the most distant past; equal dates keep their order.
@@ -259,7 +277,11 @@ std::vector<TreasureReview> examplesOf(const std::vector<TreasureTag>& tags,
 
 TreasureAnalyzer::TreasureAnalyzer(const LocalNLPEngine& engine, TreasureFeatureStore& features,
                                    const Clock& clock)
-    : tools_(TreasureTextTools::of(engine))
+    : TreasureAnalyzer(TreasureTextTools::of(engine), features, clock) {}
+
+TreasureAnalyzer::TreasureAnalyzer(TreasureTextTools tools, TreasureFeatureStore& features,
+                                   const Clock& clock)
+    : tools_(std::move(tools))
     , features_(&features)
     , clock_(&clock) {}
 
@@ -286,21 +308,35 @@ TreasureReport TreasureAnalyzer::analyze(const TreasureApp& app, const std::vect
     }
 
     Figures figures;
-    figures.docs = documentsOf(*analysed, *features_, tools_);
+    Documents documents = documentsOf(*analysed, *features_, tools_);
+    if (!documents.unreadLanguages.isEmpty())
+        report.unreadLanguages = sortedLanguages(documents.unreadLanguages);
+    // Reviews whose language's tools could not be had are left out: read without classes, their little
+    // words would stand for topics. When they are most of the reviews, the few read do not speak for the
+    // app, and the report has only the figures of all of them.
+    const bool mostlyUnread = documents.unread > std::ssize(documents.read);
+    if (!mostlyUnread)
+        figures.docs = std::move(documents.read);
     std::vector<std::int64_t> ratings;
     QSet<QString> regions;
-    for (const TreasureDoc& doc : figures.docs) {
-        ratings.push_back(doc.review.rating);
-        regions.insert(doc.review.regionCode);
-    }
+    const auto count = [&](const TreasureReview& review) {
+        ratings.push_back(review.rating);
+        regions.insert(review.regionCode);
+    };
+    if (mostlyUnread)
+        std::for_each(analysed->begin(), analysed->end(), count);
+    for (const TreasureDoc& doc : figures.docs)
+        count(doc.review);
     figures.averageRating = Stats::average(ratings);
     report.averageRating = figures.averageRating;
     report.regionCount = regions.size();
-    report.reviewCount = std::ssize(figures.docs);
+    report.reviewCount = std::ssize(ratings);
     auto baseline = [&] {
         report.generatedAt = clock_->now();
         return report;
     };
+    if (mostlyUnread)
+        return baseline();
 
     std::vector<TreasureDoc> positive, negative;
     for (const TreasureDoc& doc : figures.docs) {
@@ -338,7 +374,7 @@ TreasureReport TreasureAnalyzer::analyze(const TreasureApp& app, const std::vect
     // comes from all input reviews.
     if (versionMode == TreasureVersionMode::compare && analysed == &latestOnly && report.previousVersion)
         figures.previousElsewhere =
-            documentsOf(ofVersion(reviews, *report.previousVersion), *features_, tools_);
+            documentsOf(ofVersion(reviews, *report.previousVersion), *features_, tools_).read;
     figures.previousTotal = figures.previousElsewhere ? std::ssize(*figures.previousElsewhere)
                                                       : countOfVersion(figures.docs, report.previousVersion);
 

@@ -35,6 +35,8 @@ public:
 
     // The engine and the clock must outlive the analyzer; the clock only stamps `generatedAt`.
     TreasureAnalyzer(const LocalNLPEngine& engine, TreasureFeatureStore& features, const Clock& clock);
+    // Over text tools of the caller's making.
+    TreasureAnalyzer(TreasureTextTools tools, TreasureFeatureStore& features, const Clock& clock);
 
     // In `compare` mode the previous version's reviews are taken from all input reviews, so the trend
     // still has something to compare with when the analysis keeps only the latest version. Of reviews that

@@ -45,10 +45,11 @@ std::vector<QString> TreasureFeatureStore::features(const TreasureReview& review
     });
 }
 
-void TreasureFeatureStore::prepare(const std::vector<TreasureReview>& reviews,
-                                   const TreasureTextTools& tools) {
+QHash<QString, QString> TreasureFeatureStore::prepare(const std::vector<TreasureReview>& reviews,
+                                                      const TreasureTextTools& tools) {
+    QHash<QString, QString> unread;
     if (!tools.topicPhrasesOfEach)
-        return;
+        return unread;
     std::vector<const TreasureReview*> missing;
     {
         std::scoped_lock guard(lock_);
@@ -60,14 +61,19 @@ void TreasureFeatureStore::prepare(const std::vector<TreasureReview>& reviews,
             }
     }
     if (missing.empty())
-        return;
+        return unread;
     std::vector<QString> texts;
     texts.reserve(missing.size());
     for (const TreasureReview* review : missing)
         texts.push_back(review->phraseText());
-    const std::vector<std::vector<QString>> phrases = tools.topicPhrasesOfEach(texts);
-    for (size_t i = 0; i < missing.size() && i < phrases.size(); ++i)
-        memoized(termCache_, missing[i]->id, [&] { return termsOf(phrases[i], tools); });
+    const std::vector<TreasureTextTools::ReviewPhrases> read = tools.topicPhrasesOfEach(texts);
+    for (size_t i = 0; i < missing.size() && i < read.size(); ++i) {
+        if (read[i].unreadLanguage)
+            unread.insert(missing[i]->id, *read[i].unreadLanguage);
+        else
+            memoized(termCache_, missing[i]->id, [&] { return termsOf(read[i].phrases, tools); });
+    }
+    return unread;
 }
 
 NLPSentimentResult TreasureFeatureStore::sentiment(const TreasureReview& review,

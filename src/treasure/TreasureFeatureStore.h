@@ -24,8 +24,10 @@ public:
     // review id alone: a later call with other text or tools returns what was stored first.
     std::vector<QString> features(const TreasureReview& review, const TreasureTextTools& tools);
     // Computes and stores the terms of the reviews not stored yet, all phrased together; `features` then
-    // finds them.
-    void prepare(const std::vector<TreasureReview>& reviews, const TreasureTextTools& tools);
+    // finds them. Gives the language of each review left unread, by review id: nothing is stored for it,
+    // so that it is read once its language's tools answer again.
+    QHash<QString, QString> prepare(const std::vector<TreasureReview>& reviews,
+                                    const TreasureTextTools& tools);
     NLPSentimentResult sentiment(const TreasureReview& review, const TreasureTextTools& tools);
 
     qsizetype termCount() const;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "treasure/TreasureReport.h"
 
+#include "core/Format.h"
 #include "core/JsonCodec.h"
+#include "core/LanguageNames.h"
 #include "language/Localized.h"
 
 namespace tavlin {
@@ -45,12 +47,23 @@ QString TreasureReview::phraseText() const {
     return title.isEmpty() ? content : title + QLatin1Char('\n') + content;
 }
 
-QString TreasureReport::emptyTitle(bool enoughReviews) {
-    return enoughReviews ? localized("No Shared Topics") : localized("Not Enough Reviews");
+bool TreasureReport::isUnread() const {
+    return tags.empty() && !enoughReviews.value_or(false) && unreadLanguages && !unreadLanguages->empty();
 }
 
-QString TreasureReport::emptyMessage(bool enoughReviews, std::int64_t reviewCount) {
-    if (!enoughReviews)
+QString TreasureReport::emptyTitle() const {
+    if (isUnread())
+        return localized("Reviews Not Read");
+    return enoughReviews.value_or(false) ? localized("No Shared Topics") : localized("Not Enough Reviews");
+}
+
+QString TreasureReport::emptyMessage() const {
+    if (isUnread())
+        return formatLocalized(
+            localized("Reviews in %@ could not be read on this computer, so no topics were "
+                      "drawn from them. Try scanning again later."),
+            languageListText(QStringList(unreadLanguages->begin(), unreadLanguages->end())));
+    if (!enoughReviews.value_or(false))
         return localized("Not enough reviews were captured to build a report. Try scanning again later.");
     return localizedCount("No topic was shared by enough of the %lld review read.",
                           "No topic was shared by enough of the %lld reviews read.", reviewCount);

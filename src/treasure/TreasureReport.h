@@ -98,12 +98,17 @@ struct TreasureReport {
     // Set when the analysis read enough reviews to look for topics, whether or not one came up; absent in
     // reports stored before it was kept.
     std::optional<bool> enoughReviews;
+    // The languages ("es") of reviews left unread because their tools could not be had on this computer;
+    // absent when every review was read. When they were most of the reviews the report has no tags.
+    std::optional<std::vector<QString>> unreadLanguages;
 
-    // Why a report has no tags, in the interface language: "Not Enough Reviews", or "No Shared Topics"
-    // when enough reviews were read but no topic came up in two of them; and a sentence that says so, with
-    // the number of reviews read.
-    static QString emptyTitle(bool enoughReviews);
-    static QString emptyMessage(bool enoughReviews, std::int64_t reviewCount);
+    // Why the report has no tags, in the interface language: "Reviews Not Read" when most reviews were left
+    // unread, "No Shared Topics" when enough reviews were read but no topic came up in two of them, else
+    // "Not Enough Reviews"; and a sentence that says so.
+    QString emptyTitle() const;
+    QString emptyMessage() const;
+    // Whether the reviews left unread are why the report has no tags.
+    bool isUnread() const;
 
     // When two reviews share an id (a report from outside), the first one is kept.
     QHash<QString, TreasureReview> reviewsByID() const;
@@ -130,7 +135,8 @@ BOOST_DESCRIBE_STRUCT(TreasureTag, (),
                        isWeakSignal))
 BOOST_DESCRIBE_STRUCT(TreasureReport, (),
                       (app, generatedAt, regionCount, reviewCount, averageRating, tags, reviews, versionMode,
-                       latestVersion, previousVersion, medianMentionRate, mode, enoughReviews))
+                       latestVersion, previousVersion, medianMentionRate, mode, enoughReviews,
+                       unreadLanguages))
 BOOST_DESCRIBE_STRUCT(TreasureHistoryEntry, (), (id, savedAt, report))
 
 // Progress of a running scan; never stored.

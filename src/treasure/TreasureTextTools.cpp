@@ -23,12 +23,12 @@ TreasureTextTools TreasureTextTools::of(const LocalNLPEngine& engine) {
             },
         .topicPhrasesOfEach =
             [text](const std::vector<QString>& reviews) {
-                const std::vector<QStringList> phrases =
-                    text->phrasesOfEach(QStringList(reviews.begin(), reviews.end()), {}, true);
-                std::vector<std::vector<QString>> result;
-                result.reserve(phrases.size());
-                for (const QStringList& list : phrases)
-                    result.emplace_back(list.begin(), list.end());
+                const std::vector<NLPTextPhrases> read =
+                    text->readPhrasesOfEach(QStringList(reviews.begin(), reviews.end()), {}, true);
+                std::vector<ReviewPhrases> result;
+                result.reserve(read.size());
+                for (const NLPTextPhrases& review : read)
+                    result.push_back({{review.phrases.begin(), review.phrases.end()}, review.unreadLanguage});
                 return result;
             },
         .storeTextPhrases =

@@ -19,11 +19,18 @@ class LocalNLPEngine;
 namespace tavlin {
 
 struct TreasureTextTools {
+    // A review's topic phrases, or the language whose tools could not read it now (then no phrases).
+    struct ReviewPhrases {
+        std::vector<QString> phrases;
+        std::optional<QString> unreadLanguage;
+    };
+
     // A review's topic phrases, without custom stopwords.
     std::function<std::vector<QString>(const QString& text)> topicPhrases;
     // The topic phrases of many reviews, each as `topicPhrases` gives them, read together: taggers that run
-    // as a separate program read the whole set in one request. Unset: one review at a time.
-    std::function<std::vector<std::vector<QString>>(const std::vector<QString>& texts)> topicPhrasesOfEach;
+    // as a separate program read the whole set in one request. A review in a language whose tools cannot
+    // be had now is left unread. Unset: one review at a time, each read.
+    std::function<std::vector<ReviewPhrases>(const std::vector<QString>& texts)> topicPhrasesOfEach;
     // Phrases of an app's own store texts, without custom stopwords, single words collapsed.
     std::function<std::vector<QString>(const QString& text)> storeTextPhrases;
     // The canonical term of a lower-cased phrase's synonym group, if it has one.

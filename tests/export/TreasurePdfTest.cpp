@@ -377,6 +377,13 @@ TEST(TreasurePdf, aReportWithoutTagsIsTheCoverAndTheOverview) {
     EXPECT_TRUE(honest.simplified().contains(u"No topic was shared by enough of the 50 reviews read."_qs))
         << honest.toStdString();
     EXPECT_FALSE(honest.contains(QStringLiteral("Not Enough Reviews")));
+
+    TreasureReport unread = report(0, 0);
+    unread.unreadLanguages = std::vector<QString>{u"es"_qs};
+    const QString said = readText(
+        test::writeSample(TreasurePdf::render(unread, QImage()), QStringLiteral("unread-reviews.pdf")));
+    EXPECT_TRUE(said.simplified().contains(u"Reviews in Spanish could not be read on this computer"_qs))
+        << said.toStdString();
 }
 
 TEST(TreasurePdf, writesIntoTheTreasureFolderOfTheTemporaryDirectory) {

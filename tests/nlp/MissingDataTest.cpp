@@ -2,7 +2,10 @@
 #include "nlp/ApertiumTagger.h"
 #include "nlp/ChineseSegmenter.h"
 #include "nlp/EnglishTagger.h"
+#include "tests/support/ManualClock.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -41,8 +44,8 @@ void countWarnings(QtMsgType type, const QMessageLogContext&, const QString&) {
 }
 } // namespace
 
-// Without its analyser a language has no tagger: it says so once and then answers nothing, so that the
-// engine reads its words without classes.
+// Without its analyser a language has no tagger: it says so once and answers nothing for a while, so that
+// the engine leaves its reviews unread.
 TEST(MissingData, MissingRomanceTaggerSaysSoOnce) {
     ApertiumTagger tagger(QStringLiteral("fr"), {QStringLiteral("/nonexistent/fr.automorf.bin"),
                                                  QStringLiteral("/nonexistent/fr.prob")});
@@ -54,4 +57,27 @@ TEST(MissingData, MissingRomanceTaggerSaysSoOnce) {
     EXPECT_FALSE(first);
     EXPECT_FALSE(second);
     EXPECT_EQ(warnings, 1);
+}
+
+// A tagger that failed is started again for the first request after its pause, and reads once its files are
+// there: a language is not given up for the rest of the run.
+TEST(MissingData, AFailedRomanceTaggerIsTriedAgainAfterAPause) {
+    test::ScopedManualClock manual;
+    const QTemporaryDir folder;
+    const ApertiumTagger::Files files{folder.filePath(u"es.automorf.bin"_qs), folder.filePath(u"es.prob"_qs)};
+    ApertiumTagger tagger(QStringLiteral("es"), files);
+    const QStringList pieces{QStringLiteral("la conexión con el banco")};
+    EXPECT_FALSE(tagger.tag(pieces));
+
+    const QString stem = QStringLiteral(TAVLIN_APERTIUM_DIR "/apertium-eng-spa/spa-eng");
+    ASSERT_TRUE(QFile::link(stem + u".automorf.bin"_qs, files.analyser));
+    ASSERT_TRUE(QFile::link(stem + u".prob"_qs, files.model));
+    EXPECT_FALSE(tagger.tag(pieces)) << "not before the pause";
+    manual.clock.advance(ApertiumTagger::retryPause);
+    const auto words = tagger.tag(pieces);
+    ASSERT_TRUE(words);
+    ASSERT_EQ(words->size(), 1u);
+    EXPECT_TRUE(std::any_of(words->front().begin(), words->front().end(), [](const TaggedWord& word) {
+        return word.lemma == u"conexión" && word.lexicalClass == u"Noun";
+    }));
 }

@@ -199,6 +199,20 @@ TEST(TextEngine, ConcurrentCallsAgreeWithOneThread) {
     }
 }
 
+// A negated word names the complaint however generic the word is: it is never trimmed from a phrase. A
+// line too short for a language guess is joined as its script is written, so "不推荐" alone counts with
+// the "不推荐" of longer lines.
+TEST(TextEngine, NegatedUnitsStayAndShortLinesJoinAsTheirScriptIsWritten) {
+    const std::pair<const char16_t*, QStringList> cases[] = {
+        {u"操作不方便", {u"操作不方便"_qs}},
+        {u"我不喜欢新版本", {u"不喜欢新版本"_qs}},
+        {u"不推荐", {u"不推荐"_qs}},
+        {u"不好用", {u"不好用"_qs}},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(topics(QString::fromUtf16(text)), expected) << QString::fromUtf16(text).toStdString();
+}
+
 // A clause whose only run is a negated word falls back to its single words; the negation stays with its
 // word there too, or "not easy to use" became the topic "easy to use".
 TEST(TextEngine, SingleWordTopicsKeepTheirNegation) {

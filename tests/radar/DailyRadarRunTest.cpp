@@ -3,6 +3,7 @@
 // judged run, a store that does not answer, the summary upload, the notification, and a week of
 // scheduled runs across a restart on the test clock.
 #include "tests/radar/RadarFixture.h"
+#include "tests/support/TextEngine.h"
 
 #include <QJsonArray>
 #include <algorithm>
@@ -131,6 +132,29 @@ TEST_F(DailyRadarRunTest, ReviewsThatCannotBeReadLeaveErrorLinesAndTheRunDegrade
     EXPECT_EQ(run.status, DailyRadarRunStatus::degraded);
     ASSERT_TRUE(run.qualityGate);
     EXPECT_EQ(run.qualityGate->failedSources, run.errors);
+}
+
+// Reviews whose language's tools cannot be had give no review finding: each such app is an error line.
+TEST_F(DailyRadarRunTest, ReportsOfUnreadReviewsGiveNoFindingAndLeaveErrorLines) {
+    stopRadar();
+    TreasureTextTools tools = TreasureTextTools::of(test::textEngine());
+    tools.topicPhrasesOfEach = [](const std::vector<QString>& texts) {
+        return std::vector<TreasureTextTools::ReviewPhrases>(texts.size(), {{}, QStringLiteral("es")});
+    };
+    treasure = std::make_unique<ReviewTreasureService>(
+        *service, cache, TreasureAnalyzer(tools, features, manual.clock), manual.clock, random);
+    startRadar();
+    useConfig([](DailyRadarConfig& config) {
+        config.regionCodes = {QStringLiteral("us")};
+        config.treasureAppLimit = 2;
+    });
+    const DailyRadarRun run = runNow();
+    EXPECT_TRUE(std::none_of(run.findings.begin(), run.findings.end(), [](const DailyRadarFinding& finding) {
+        return finding.kind == DailyRadarFindingKind::treasure;
+    }));
+    ASSERT_FALSE(run.errors.empty());
+    for (const QString& line : run.errors)
+        EXPECT_TRUE(line.startsWith(QStringLiteral("treasure us "))) << line.toStdString();
 }
 
 TEST_F(DailyRadarRunTest, ARunInProgressIsShownAndCancelledWhenTheProgramEndsDuringIt) {

@@ -153,6 +153,15 @@ TEST_F(Translating, AStoppedCallDeliversNothing) {
     }));
 }
 
+// A child runs in a locale it can read, not in the one the user's variables name (which the test's
+// wrapper makes one this machine has not generated).
+TEST_F(Translating, AChildRunsInTheCLocale) {
+    const QByteArray locale = test::runTask(
+        runChildProcess(u"sh"_s, {u"-c"_s, u"printf '%s %s %s' \"$LANG\" \"$LC_ALL\" \"${LANGUAGE-none}\""_s},
+                        {}, std::chrono::seconds(5), {}));
+    EXPECT_EQ(locale, "C.UTF-8 C.UTF-8 none");
+}
+
 // At quit the stopped work ends without an event loop: only queued calls and deletions are delivered.
 TEST_F(Translating, AChildStillRunningAtQuitIsReleasedWithoutAnEventLoop) {
     TaskScope scope;

@@ -45,7 +45,7 @@ TEST_F(ReviewTreasureCacheTest, AnEntryLivesOneDayAndItsStaleFileIsRemoved) {
     ReviewTreasureCache cache(folder.path(), writer);
     cache.store(someReviews(), std::nullopt, 42, QStringLiteral("us"), TreasureScanMode::deep);
     writer.flush();
-    const QString file = path(QStringLiteral("treasure_v5_us_42_deep.json"));
+    const QString file = path(QStringLiteral("treasure_v6_us_42_deep.json"));
     ASSERT_TRUE(QFile::exists(file));
     QFile stored(file);
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
@@ -82,6 +82,14 @@ TEST_F(ReviewTreasureCacheTest, EmptyReviewsStoreNothingAndClearAllForgetsMemory
     EXPECT_EQ(cache.entryCount(), 1);
     EXPECT_GT(cache.byteSize(), 0);
 
+    // A report that left reviews unread is not kept: the next reader reads them again.
+    report.unreadLanguages = std::vector<QString>{QStringLiteral("es")};
+    cache.store(someReviews(), report, 42, QStringLiteral("us"), TreasureScanMode::deep);
+    const auto unread = lookup(cache, TreasureScanMode::deep);
+    ASSERT_TRUE(unread);
+    EXPECT_EQ(unread->reviews, someReviews());
+    EXPECT_FALSE(unread->report);
+
     test::runTask(cache.clearAll());
     EXPECT_FALSE(lookup(cache, TreasureScanMode::standard));
     EXPECT_EQ(cache.entryCount(), 0);
@@ -90,24 +98,24 @@ TEST_F(ReviewTreasureCacheTest, EmptyReviewsStoreNothingAndClearAllForgetsMemory
 
 TEST_F(ReviewTreasureCacheTest, FilesOfOlderFormatsAreRemovedAtStartAndOthersKept) {
     for (const char* name :
-         {"treasure_v4_us_1_deep.json", "treasure_us_1.json", "treasure_v5_us_1_deep.json", "notes.txt"})
+         {"treasure_v5_us_1_deep.json", "treasure_us_1.json", "treasure_v6_us_1_deep.json", "notes.txt"})
         touch(QString::fromLatin1(name));
     ReviewTreasureCache cache(folder.path(), writer);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files, QDir::Name),
-              (QStringList{QStringLiteral("notes.txt"), QStringLiteral("treasure_v5_us_1_deep.json")}));
+              (QStringList{QStringLiteral("notes.txt"), QStringLiteral("treasure_v6_us_1_deep.json")}));
     EXPECT_EQ(cache.entryCount(), 2) << "foreign items count too";
 }
 
 TEST_F(ReviewTreasureCacheTest, ADamagedFileReadsAsAbsentAndStays) {
-    touch(QStringLiteral("treasure_v5_us_42_deep.json"));
+    touch(QStringLiteral("treasure_v6_us_42_deep.json"));
     ReviewTreasureCache cache(folder.path(), writer);
     EXPECT_FALSE(lookup(cache, TreasureScanMode::deep));
-    EXPECT_TRUE(QFile::exists(path(QStringLiteral("treasure_v5_us_42_deep.json"))));
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("treasure_v6_us_42_deep.json"))));
 }
 
 TEST(ReviewTreasureCacheNames, ARegionFromOutsideStaysInsideTheFolder) {
     EXPECT_EQ(ReviewTreasureCache::fileName(QStringLiteral("us"), 42, TreasureScanMode::deep),
-              QStringLiteral("treasure_v5_us_42_deep.json"));
+              QStringLiteral("treasure_v6_us_42_deep.json"));
     EXPECT_FALSE(ReviewTreasureCache::fileName(QStringLiteral("../../x"), 1, TreasureScanMode::standard)
                      .contains(QLatin1Char('/')));
 }

@@ -114,3 +114,21 @@ TEST_F(ReviewTreasureServiceTest, AStoppedCrawlIsNotCached) {
     EXPECT_TRUE(endedWith<Cancelled>(outcome.error, [](const Cancelled&) { return true; }));
     EXPECT_FALSE(test::runTask(cache.payload(app.id, u"us"_qs, TreasureScanMode::standard)));
 }
+
+// A report that left its reviews unread is answered, but is not the day's: the next request reads them again.
+TEST_F(ReviewTreasureServiceTest, AReportOfUnreadReviewsIsNotKeptForTheDay) {
+    TreasureTextTools tools = TreasureTextTools::of(test::textEngine());
+    tools.topicPhrasesOfEach = [](const std::vector<QString>& texts) {
+        return std::vector<TreasureTextTools::ReviewPhrases>(texts.size(), {{}, QStringLiteral("es")});
+    };
+    treasure = std::make_unique<ReviewTreasureService>(
+        *service, cache, TreasureAnalyzer(tools, features, manual.clock), manual.clock, random);
+    const auto app = topGame(u"us"_qs);
+    const Outcome outcome = report(app.id, u"us"_qs);
+    ASSERT_TRUE(outcome.report);
+    EXPECT_TRUE(outcome.report->isUnread());
+    const auto cached = test::runTask(cache.payload(app.id, u"us"_qs, TreasureScanMode::standard));
+    ASSERT_TRUE(cached);
+    EXPECT_FALSE(cached->report);
+    EXPECT_FALSE(cached->reviews.empty());
+}

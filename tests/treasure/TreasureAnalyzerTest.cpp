@@ -86,9 +86,55 @@ TEST_F(TreasureAnalyzerTest, EnoughReviewsWithoutASharedTopicSaySo) {
     EXPECT_TRUE(report.tags.empty());
     EXPECT_EQ(report.reviewCount, 8);
     EXPECT_EQ(report.enoughReviews, true);
-    EXPECT_EQ(TreasureReport::emptyTitle(true), u"No Shared Topics");
-    EXPECT_EQ(TreasureReport::emptyMessage(true, report.reviewCount),
-              u"No topic was shared by enough of the 8 reviews read.");
+    EXPECT_EQ(report.emptyTitle(), u"No Shared Topics");
+    EXPECT_EQ(report.emptyMessage(), u"No topic was shared by enough of the 8 reviews read.");
+}
+
+// A review whose language's tools could not be had is left out rather than read as raw words; when such
+// reviews are most of them, the report has their figures but no tags, and says why.
+TEST_F(TreasureAnalyzerTest, ReviewsLeftUnreadAreLeftOutAndMostlyUnreadOnesSaySo) {
+    TreasureTextTools tools = TreasureTextTools::of(test::textEngine());
+    tools.topicPhrasesOfEach = [read = tools.topicPhrasesOfEach](const std::vector<QString>& texts) {
+        std::vector<TreasureTextTools::ReviewPhrases> phrases = read(texts);
+        for (size_t i = 0; i < texts.size(); ++i)
+            if (texts[i].startsWith(u"Conexión"))
+                phrases[i] = {{}, u"es"_qs};
+        return phrases;
+    };
+    const auto analyzeWith = [&](const std::vector<TreasureReview>& reviews) {
+        TreasureFeatureStore cold;
+        return TreasureAnalyzer(tools, cold, manual.clock)
+            .analyze(app, reviews, TreasureVersionMode::all, TreasureScanMode::standard, {});
+    };
+    const auto spanish = [&](int count) {
+        std::vector<TreasureReview> reviews;
+        for (int i = 0; i < count; ++i)
+            reviews.push_back(review(i % 2 ? 5 : 1, u"Conexión con el banco rota cada mes"));
+        return reviews;
+    };
+
+    std::vector<TreasureReview> few = praiseAndComplaints(5);
+    const std::vector<TreasureReview> two = spanish(2);
+    few.insert(few.end(), two.begin(), two.end());
+    const TreasureReport some = analyzeWith(few);
+    EXPECT_FALSE(some.tags.empty());
+    EXPECT_EQ(some.reviewCount, 10) << "the unread reviews are not counted as analysed";
+    EXPECT_EQ(some.unreadLanguages, std::vector<QString>{u"es"_qs});
+    EXPECT_FALSE(some.isUnread());
+    for (const TreasureTag& tag : some.tags)
+        EXPECT_FALSE(tag.term.contains(u"cada")) << tag.term.toStdString();
+
+    std::vector<TreasureReview> most = praiseAndComplaints(4);
+    const std::vector<TreasureReview> nine = spanish(9);
+    most.insert(most.end(), nine.begin(), nine.end());
+    const TreasureReport unread = analyzeWith(most);
+    EXPECT_TRUE(unread.tags.empty());
+    EXPECT_EQ(unread.reviewCount, 17);
+    EXPECT_DOUBLE_EQ(unread.averageRating, (4 * 5 + 4 * 1 + 4 * 5 + 5 * 1) / 17.0);
+    EXPECT_TRUE(unread.isUnread());
+    EXPECT_EQ(unread.emptyTitle(), u"Reviews Not Read");
+    EXPECT_EQ(unread.emptyMessage(), u"Reviews in Spanish could not be read on this computer, so no topics "
+                                     u"were drawn from them. Try scanning again later.");
 }
 
 // A title is a text of its own: its last words never run into the body's first, so titles that share a

@@ -206,9 +206,9 @@ TEST(TreasureFeatureStoreTest, PreparedReviewsArePhrasedTogetherOnce) {
     std::vector<std::vector<QString>> calls;
     tools.topicPhrasesOfEach = [&](const std::vector<QString>& texts) {
         calls.push_back(texts);
-        std::vector<std::vector<QString>> phrases;
+        std::vector<TreasureTextTools::ReviewPhrases> phrases;
         for (const QString& text : texts)
-            phrases.push_back({text.toLower(), QStringLiteral("crashing")});
+            phrases.push_back({{text.toLower(), QStringLiteral("crashing")}, std::nullopt});
         return phrases;
     };
     const TreasureReview seen = reviewWithId(QStringLiteral("seen"), QStringLiteral("Sync"));
@@ -224,6 +224,31 @@ TEST(TreasureFeatureStoreTest, PreparedReviewsArePhrasedTogetherOnce) {
     EXPECT_EQ(store.features(reviews[1], TreasureTextTools{}),
               (std::vector<QString>{QStringLiteral("login"), QStringLiteral("crash")}));
     EXPECT_EQ(store.features(reviews[2], TreasureTextTools{}), std::vector<QString>{QStringLiteral("crash")});
+}
+
+// A review its language's tools could not read is not stored: it is asked for again, and read once they
+// answer.
+TEST(TreasureFeatureStoreTest, AnUnreadReviewIsReadAgainNextTime) {
+    TreasureFeatureStore store;
+    bool answering = false;
+    int calls = 0;
+    TreasureTextTools tools;
+    tools.topicPhrasesOfEach = [&](const std::vector<QString>& texts) {
+        ++calls;
+        std::vector<TreasureTextTools::ReviewPhrases> phrases;
+        for (const QString& text : texts)
+            phrases.push_back(answering ? TreasureTextTools::ReviewPhrases{{text.toLower()}, std::nullopt}
+                                        : TreasureTextTools::ReviewPhrases{{}, QStringLiteral("es")});
+        return phrases;
+    };
+    const std::vector<TreasureReview> reviews{reviewWithId(QStringLiteral("a"), QStringLiteral("Conexión"))};
+    EXPECT_EQ(store.prepare(reviews, tools), (QHash<QString, QString>{{u"a"_qs, u"es"_qs}}));
+    EXPECT_EQ(store.termCount(), 0);
+    answering = true;
+    EXPECT_TRUE(store.prepare(reviews, tools).isEmpty());
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(store.features(reviews[0], TreasureTextTools{}),
+              std::vector<QString>{QStringLiteral("conexión")});
 }
 
 TEST(TreasureFeatureStoreTest, AFullMapIsEmptiedWholeBeforeTheNextEntry) {

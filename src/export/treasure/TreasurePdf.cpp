@@ -223,10 +223,10 @@ private:
         canvas_.fill(QRectF(left, flow_.cursorY(), width, 1), PdfInk::hairline());
         flow_.advance(18);
         if (report_.tags.empty()) {
-            // A report that read enough reviews says how many, and that no topic came up in two of them.
-            const bool enoughReviews = report_.enoughReviews.value_or(false);
-            canvas_.draw(TextBlock(enoughReviews ? TreasureReport::emptyMessage(true, report_.reviewCount)
-                                                 : TreasureReport::emptyTitle(false),
+            // A report that read enough reviews says how many, and that no topic came up in two of them; one
+            // whose reviews were left unread says in which languages.
+            const bool explained = report_.enoughReviews.value_or(false) || report_.isUnread();
+            canvas_.draw(TextBlock(explained ? report_.emptyMessage() : report_.emptyTitle(),
                                    TextStyle::of(10, QFont::Medium, true, PdfInk::secondary())),
                          left, flow_.cursorY(), width);
             return;

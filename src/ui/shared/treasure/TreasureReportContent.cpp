@@ -69,13 +69,13 @@ protected:
 
 struct CloudInput {
     std::vector<TreasureTag> tags;
-    bool enoughReviews = false;
+    QString emptyTitle;
     friend bool operator==(const CloudInput&, const CloudInput&) = default;
 };
 
 struct EmptyInput {
-    bool enoughReviews = false;
-    std::int64_t reviewCount = 0;
+    QString title;
+    QString message;
     friend bool operator==(const EmptyInput&, const EmptyInput&) = default;
 };
 
@@ -91,9 +91,7 @@ QWidget* wordCloudSection(const CloudInput& input, std::function<void(const Trea
                                                          Color::textTertiary}});
     View body = tags.empty() ? View([&input] {
         QWidget* none =
-            Text{TreasureReport::emptyTitle(input.enoughReviews), Font::subheadline, Color::textSecondary}
-                .align(Qt::AlignCenter)
-                .build();
+            Text{input.emptyTitle, Font::subheadline, Color::textSecondary}.align(Qt::AlignCenter).build();
         none->setMinimumHeight(120);
         return none;
     }())
@@ -161,10 +159,7 @@ TreasureReportContent::TreasureReportContent(ReviewTreasureViewModel& model, Tra
         });
     auto* filters = new TreasureFilterBar(model_);
     auto* tagsEmpty = new Bound<EmptyInput>([](const EmptyInput& input) {
-        return View(EmptyStateView{TreasureReport::emptyTitle(input.enoughReviews),
-                                   TreasureReport::emptyMessage(input.enoughReviews, input.reviewCount),
-                                   "text.magnifyingglass"}
-                        .build());
+        return View(EmptyStateView{input.title, input.message, "text.magnifyingglass"}.build());
     });
     tagsEmpty->setObjectName(QStringLiteral("treasureTagsEmpty"));
     tagsEmpty->setFixedHeight(240);
@@ -220,9 +215,8 @@ TreasureReportContent::TreasureReportContent(ReviewTreasureViewModel& model, Tra
         parts_->setVisible(report.has_value());
         if (!report)
             return;
-        const bool enoughReviews = report->enoughReviews.value_or(false);
-        cloud->set({report->tags, enoughReviews});
-        tagsEmpty->set({enoughReviews, report->reviewCount});
+        cloud->set({report->tags, report->emptyTitle()});
+        tagsEmpty->set({report->emptyTitle(), report->emptyMessage()});
         // The parts below the cloud follow in turns of their own, so that opening a large report shows
         // its top at once instead of holding the window for all of it.
         summaryCard->updateLater([this, summaryCard] { summaryCard->set(model_.report()); });

@@ -141,19 +141,34 @@ TEST(TreasureReportScreen, TheSummarysNounsAgreeWithTheirCounts) {
     LanguageBundle::shared().setActiveCode(u"en"_s);
 }
 
-TEST(TreasureReportScreen, AReportOfEnoughReviewsWithoutASharedTopicSaysSo) {
+// A report without tags says why: enough reviews read but no topic shared, or reviews left unread because
+// their language's tools could not be had.
+TEST(TreasureReportScreen, AReportWithoutTagsSaysWhy) {
+    const auto shownTexts = [](const TreasureHistoryEntry& saved) {
+        ReportWindow screen;
+        screen.show(saved);
+        QStringList shown;
+        for (auto* text : screen.window.findChildren<kit::TextView*>())
+            if (text->isVisible())
+                shown.append(text->text());
+        return shown;
+    };
     TreasureHistoryEntry saved = entry(false);
     saved.report.reviewCount = 50;
     saved.report.enoughReviews = true;
-    ReportWindow screen;
-    screen.show(saved);
-    QStringList shown;
-    for (auto* text : screen.window.findChildren<kit::TextView*>())
-        if (text->isVisible())
-            shown.append(text->text());
+    QStringList shown = shownTexts(saved);
     EXPECT_EQ(shown.count(u"No Shared Topics"_s), 2) << shown.join(u" | "_s).toStdString();
     EXPECT_TRUE(shown.contains(u"No topic was shared by enough of the 50 reviews read."_s));
     EXPECT_FALSE(shown.contains(u"Not Enough Reviews"_s));
+
+    saved.report.enoughReviews.reset();
+    saved.report.unreadLanguages = std::vector<QString>{u"es"_s, u"fr"_s};
+    shown = shownTexts(saved);
+    EXPECT_EQ(shown.count(u"Reviews Not Read"_s), 2) << shown.join(u" | "_s).toStdString();
+    EXPECT_TRUE(
+        shown.contains(u"Reviews in Spanish and French could not be read on this computer, so no topics "
+                       u"were drawn from them. Try scanning again later."_s))
+        << shown.join(u" | "_s).toStdString();
 }
 
 TEST(TreasureReportScreen, TabsSheetsAndSelectionFollowTheModel) {
