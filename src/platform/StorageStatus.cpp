@@ -78,11 +78,9 @@ void StorageStatus::reportOpenedReadOnly(const QString& path) {
         openedReadOnly_ = Unwritable{why, where};
     }
     anyFailing_ = true;
+    // No save has failed yet: the place is failing from now on, and the window reads why as it is built.
     QMetaObject::invokeMethod(
-        this,
-        [this, place = placeOf(path), where, why] {
-            failedOnGuiThread(place, where, why, FailureShown::byCaller);
-        },
+        this, [this, place = placeOf(path), where, why] { markFailing(place, where, why); },
         Qt::QueuedConnection);
 }
 
@@ -154,14 +152,18 @@ bool StorageStatus::isFailing() const {
 
 void StorageStatus::failedOnGuiThread(const QString& place, const QString& where, SaveFailure why,
                                       FailureShown shown) {
+    markFailing(place, where, why);
+    ++inARow_;
+    Q_EMIT saveFailed(why, inARow_, shown);
+}
+
+void StorageStatus::markFailing(const QString& place, const QString& where, SaveFailure why) {
     if (!failing_.contains(place))
         qCWarning(logStorage, "✕ saving fails in %s", qPrintable(QDir::toNativeSeparators(place)));
     failing_.insert(place, why);
     anyFailing_ = true;
     lastFailure_ = why;
     lastFailedPlace_ = where;
-    ++inARow_;
-    Q_EMIT saveFailed(why, inARow_, shown);
 }
 
 void StorageStatus::savedOnGuiThread(const QString& place) {

@@ -89,6 +89,7 @@ private:
     static QString failedPlace(const QString& path, SaveFailure why);
     void failedOnGuiThread(const QString& place, const QString& where, SaveFailure why, FailureShown shown);
     void savedOnGuiThread(const QString& place);
+    void markFailing(const QString& place, const QString& where, SaveFailure why);
 
     std::atomic<bool> anyFailing_{false};
     mutable std::mutex openedReadOnlyLock_;
