@@ -274,8 +274,9 @@ TEST(ResearchReportPdf, theChartsAndVerdictsAreLabelledInEveryScript) {
                 EXPECT_TRUE(copied.contains(comparable(word))) << language << ": " << label.toStdString();
         // The radar's legend and the head of its readings table both name each series whole, and both
         // scales of the opportunity quadrant write their ticks whole.
-        for (const QString& series : {localized("Your MVP positioning"), localized("Head subscription giant"),
-                                      localized("Low"), localized("High")})
+        for (const QString& series :
+             QStringList{localized("Your MVP positioning"), localized("Head subscription giant"),
+                         localized("Low"), localized("High")})
             for (const QString& word : series.split(QLatin1Char(' '), Qt::SkipEmptyParts))
                 EXPECT_GE(copied.count(comparable(word)), 2) << language << ": " << series.toStdString();
         // Every letter-spaced heading copies as its words.

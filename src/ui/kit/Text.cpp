@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/kit/Text.h"
 
+#include "graphics/BidiText.h"
 #include "ui/kit/Theme.h"
 
 #include <QEvent>
@@ -65,7 +66,7 @@ QList<QTextLayout::FormatRange> highlightRanges(const QString& text, const QStri
 
 Qt::LayoutDirection paragraphDirection(const QString& text, const TextLook& look,
                                        Qt::LayoutDirection window) {
-    return look.programText ? window : directionOfLetters(text, window);
+    return look.programText ? window : ownDirection(text, window);
 }
 
 } // namespace
@@ -79,15 +80,33 @@ TextView::TextView(QString text, TextLook look, QWidget* parent)
                        look_.maxLines == 1 ? QSizePolicy::Fixed : QSizePolicy::Preferred);
     policy.setHeightForWidth(hasHeightForWidth());
     setSizePolicy(policy);
-    setAccessibleName(text_);
+    setAccessibleName(withoutIsolates(text_));
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
 }
 
-void TextView::setText(const QString& text) {
-    if (text == text_)
+TextView::TextView(const ProgramText& text, TextLook look, QWidget* parent)
+    : TextView(
+          text.text(),
+          [&] {
+              look.programText = true;
+              return std::move(look);
+          }(),
+          parent) {}
+
+void TextView::setText(const QString& outside) {
+    takeText(outside, false);
+}
+
+void TextView::setText(const ProgramText& program) {
+    takeText(program.text(), true);
+}
+
+void TextView::takeText(const QString& text, bool programText) {
+    if (text == text_ && programText == look_.programText)
         return;
     text_ = text;
-    setAccessibleName(text_);
+    look_.programText = programText;
+    setAccessibleName(withoutIsolates(text_));
     relayout();
 }
 
@@ -305,6 +324,15 @@ SelectableText::SelectableText(QString text, TextLook look, QWidget* parent)
     applyColor();
 }
 
+SelectableText::SelectableText(const ProgramText& text, TextLook look, QWidget* parent)
+    : SelectableText(
+          text.text(),
+          [&] {
+              look.programText = true;
+              return std::move(look);
+          }(),
+          parent) {}
+
 QString SelectableText::text() const {
     return label_->text();
 }
@@ -339,37 +367,11 @@ QWidget* Text::build() const {
     QWidget* widget =
         selectable_ ? static_cast<QWidget*>(new SelectableText(text_, look_)) : new TextView(text_, look_);
     widget->setObjectName(name_);
-    if (ownDirection_)
-        takeDirectionOf(text_, widget);
     return widget;
 }
 
-// A flag's regional indicators count as left-to-right letters, but a flag is a picture: "🇸🇦 #2" and
-// "🇸🇦 الكتب" read as what follows it.
 Qt::LayoutDirection directionOfLetters(const QString& text, Qt::LayoutDirection otherwise) {
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        char32_t letter = text.at(at).unicode();
-        if (QChar::isHighSurrogate(letter) && at + 1 < text.size() && text.at(at + 1).isLowSurrogate()) {
-            letter = QChar::surrogateToUcs4(text.at(at), text.at(at + 1));
-            ++at;
-        }
-        if (letter >= 0x1F1E6 && letter <= 0x1F1FF)
-            continue;
-        switch (QChar::direction(letter)) {
-        case QChar::DirL:
-            return Qt::LeftToRight;
-        case QChar::DirR:
-        case QChar::DirAL:
-            return Qt::RightToLeft;
-        default:
-            break;
-        }
-    }
-    return otherwise;
-}
-
-void takeDirectionOf(const QString& text, QWidget* widget) {
-    widget->setLayoutDirection(directionOfLetters(text, Qt::LeftToRight));
+    return ownDirection(text, otherwise);
 }
 
 } // namespace tavlin::kit

@@ -116,10 +116,10 @@ QString DailyRadarFindingRow::rankText(const DailyRadarFinding& finding) {
     return {};
 }
 
-QString DailyRadarFindingRow::subtitle(const DailyRadarFinding& finding) {
-    QString text = regionMark(finding.regionCode) + u' ' + categoryText(finding.category);
+ProgramText DailyRadarFindingRow::subtitle(const DailyRadarFinding& finding) {
+    ProgramText text = joined({regionMark(finding.regionCode), categoryText(finding.category)}, u" ");
     if (finding.detail && !finding.detail->isEmpty())
-        text += QStringLiteral(" · ") + *finding.detail;
+        text += u" · " + ProgramText::value(*finding.detail);
     return text;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "core/Random.h"
 #include "favorites/FavoritesStore.h"
+#include "graphics/BidiText.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RefusingTable.h"
 #include "tests/translation/FakeEngine.h"
@@ -388,7 +389,7 @@ TEST_F(AppDetailModelsTest, TheInspectorsRankIsOfTheStorefrontItShows) {
         if (tile)
             for (auto* text : tile->findChildren<kit::TextView*>())
                 if (text->isVisibleTo(&view))
-                    texts << text->text();
+                    texts << withoutIsolates(text->text());
         return texts;
     };
     const auto waitForTile = [&](const QString& value) {
@@ -434,7 +435,7 @@ TEST_F(AppDetailModelsTest,
     inspector.inspect(listed);
     const auto shown = [&](const QString& text) -> kit::TextView* {
         for (auto* candidate : view.findChildren<kit::TextView*>())
-            if (candidate->isVisibleTo(&view) && candidate->text() == text)
+            if (candidate->isVisibleTo(&view) && withoutIsolates(candidate->text()) == text)
                 return candidate;
         return nullptr;
     };

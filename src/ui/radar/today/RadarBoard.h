@@ -48,7 +48,8 @@ struct KpiTile {
     TextKey status;
     Color tint;
     QString value;
-    std::optional<QString> trend;
+    // Places gained beside the figure, negative for a drop.
+    std::optional<std::int64_t> trend;
     QString footnote;
 };
 // Rising Today, New Breakouts, Sharp Drops and Version Updates.
