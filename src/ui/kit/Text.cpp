@@ -241,6 +241,40 @@ bool TextView::isCut() const {
     return false;
 }
 
+QRectF TextView::characterBox(int index) const {
+    if (index < 0 || index >= text_.size())
+        return {};
+    const QTextLayout& layout = layoutFor(width());
+    const int at = std::min(shownIndex(index), int(shownText().size()) - 1);
+    const QTextLine line = layout.lineForTextPosition(at);
+    const int allowed =
+        look_.maxLines > 0 ? std::min(layout.lineCount(), look_.maxLines) : layout.lineCount();
+    if (at < 0 || !line.isValid() || line.lineNumber() >= allowed)
+        return {};
+    const qreal shift = lineShift(line) - line.x();
+    const qreal leading = line.cursorToX(at, QTextLine::Leading);
+    const qreal trailing = line.cursorToX(at, QTextLine::Trailing);
+    return {shift + std::min(leading, trailing), lineTop(line.lineNumber(), allowed),
+            std::abs(trailing - leading), qreal(lineHeight())};
+}
+
+qreal TextView::alignedLeft(qreal advance) const {
+    const Qt::Alignment horizontal =
+        QStyle::visualAlignment(layoutDirection(), look_.alignment) & Qt::AlignHorizontal_Mask;
+    return horizontal & Qt::AlignRight     ? width() - advance
+           : horizontal & Qt::AlignHCenter ? (width() - advance) / 2
+                                           : 0;
+}
+
+qreal TextView::lineShift(const QTextLine& line) const {
+    return alignedLeft(line.naturalTextWidth());
+}
+
+qreal TextView::lineTop(int line, int shownLines) const {
+    const qreal top = (look_.alignment & Qt::AlignVCenter) ? (height() - blockHeight(shownLines)) / 2.0 : 0;
+    return top + line * (lineHeight() + look_.lineSpacing);
+}
+
 void TextView::relayout() {
     measured_ = {};
     sizeHint_.reset();
@@ -273,9 +307,6 @@ void TextView::paintEvent(QPaintEvent*) {
     const QTextLayout& layout = layoutFor(width());
     const int needed = layout.lineCount();
     const int allowed = look_.maxLines > 0 ? std::min(needed, look_.maxLines) : needed;
-    const Qt::Alignment horizontal =
-        QStyle::visualAlignment(layoutDirection(), look_.alignment) & Qt::AlignHorizontal_Mask;
-    const qreal top = (look_.alignment & Qt::AlignVCenter) ? (height() - blockHeight(allowed)) / 2.0 : 0;
     const QFontMetrics metrics(font());
     for (int i = 0; i < allowed; ++i) {
         const QTextLine line = layout.lineAt(i);
@@ -290,11 +321,8 @@ void TextView::paintEvent(QPaintEvent*) {
             cutText.replace(QChar::LineSeparator, QLatin1Char(' '));
             cutText = metrics.elidedText(cutText.trimmed(), Qt::ElideRight, width());
         }
-        const qreal advance = cut ? metrics.horizontalAdvance(cutText) : line.naturalTextWidth();
-        const qreal x = horizontal & Qt::AlignRight     ? width() - advance
-                        : horizontal & Qt::AlignHCenter ? (width() - advance) / 2
-                                                        : 0;
-        const qreal y = top + i * (lineHeight() + look_.lineSpacing);
+        const qreal x = cut ? alignedLeft(metrics.horizontalAdvance(cutText)) : lineShift(line);
+        const qreal y = lineTop(i, allowed);
         if (cut) {
             // Set in the paragraph's direction, as the whole lines are.
             painter.setLayoutDirection(paragraphDirection());

@@ -80,6 +80,9 @@ public:
     bool isCut() const;
     // The direction its paragraph reads in.
     Qt::LayoutDirection readingDirection() const { return paragraphDirection(); }
+    // Where the character at `index` of the text is drawn at the size the view has now, in its own
+    // coordinates, as an assistive tool or a check of the reading order asks; empty when it is not shown.
+    QRectF characterBox(int index) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -97,6 +100,10 @@ private:
     int lineCountFor(int width) const;
     Qt::LayoutDirection paragraphDirection() const;
     int lineHeight() const;
+    // Where a line `advance` wide starts to stand where the alignment puts it.
+    qreal alignedLeft(qreal advance) const;
+    qreal lineShift(const QTextLine& line) const;
+    qreal lineTop(int line, int shownLines) const;
     // The height of `lines` lines with their spacing between them.
     int blockHeight(int lines) const;
     void relayout();

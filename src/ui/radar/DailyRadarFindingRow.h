@@ -31,7 +31,7 @@ public:
     // The storefront's flag for a catalogue code in any case, else the code in upper case.
     static QString regionMark(const QString& regionCode);
     // "+5 → #12", "-7 → #45", "New #37", or the kind's name.
-    static QString rankText(const DailyRadarFinding& finding);
+    static ProgramText rankText(const DailyRadarFinding& finding);
     // The region mark, a blank and the category, then " · " and the detail when there is one.
     static ProgramText subtitle(const DailyRadarFinding& finding);
 

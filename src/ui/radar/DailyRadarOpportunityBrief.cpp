@@ -216,7 +216,8 @@ QWidget* DailyRadarOpportunityCard::build() const {
                            FirstThatFits{Row{{.spacing = 4, .align = Align::center}, badge, Stretch{}, score},
                                          Column{{.spacing = 6, .align = Align::leading}, badge, score}},
                            Text{finding.name, Font::system(15, QFont::DemiBold), Color::textPrimary}.lines(2),
-                           Text{metaText(finding), Font::system(11), Color::textSecondary}.lines(1)};
+                           Text{metaText(finding), Font::system(11), Color::textSecondary}.lines(1).name(
+                               QStringLiteral("radarOpportunityMeta"))};
     if (const QString description = descriptionText(finding); !description.isEmpty())
         rows.emplace_back(Text{description, Font::system(12), Color::textSecondary}.lines(5));
     std::vector<View> evidence;

@@ -35,7 +35,8 @@ QWidget* RadarKPICard::build() const {
     if (tile.trend) {
         value.emplace_back(Row{{.spacing = 2, .align = Align::center},
                                SymbolIcon{trendArrow(*tile.trend), 10, tile.tint},
-                               Text{trendText(*tile.trend), Font::digit, tile.tint}.lines(1)});
+                               Text{trendText(*tile.trend), Font::digit, tile.tint}.lines(1).name(
+                                   QStringLiteral("radarKpiTrend"))});
     }
     value.emplace_back(Stretch{});
     QWidget* card =
