@@ -5,6 +5,7 @@
 #include "ui/kit/Theme.h"
 
 #include <QEvent>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QPainter>
 #include <QStyle>
@@ -251,11 +252,15 @@ QRectF TextView::characterBox(int index) const {
         look_.maxLines > 0 ? std::min(layout.lineCount(), look_.maxLines) : layout.lineCount();
     if (at < 0 || !line.isValid() || line.lineNumber() >= allowed)
         return {};
-    const qreal shift = lineShift(line) - line.x();
-    const qreal leading = line.cursorToX(at, QTextLine::Leading);
-    const qreal trailing = line.cursorToX(at, QTextLine::Trailing);
-    return {shift + std::min(leading, trailing), lineTop(line.lineNumber(), allowed),
-            std::abs(trailing - leading), qreal(lineHeight())};
+    // From the glyphs themselves: a cursor's place beside an isolate is the paragraph's, not the letter's.
+    const int length = QChar::isHighSurrogate(shownText().at(at).unicode()) ? 2 : 1;
+    QRectF glyphs;
+    for (const QGlyphRun& run : layout.glyphRuns(at, length))
+        glyphs |= run.boundingRect();
+    if (glyphs.isNull())
+        return {};
+    return {lineShift(line) - line.x() + glyphs.left(), lineTop(line.lineNumber(), allowed), glyphs.width(),
+            qreal(lineHeight())};
 }
 
 qreal TextView::alignedLeft(qreal advance) const {
