@@ -82,13 +82,14 @@ FormatArgument readValue(T number) {
 template <class... Args>
 ProgramText formatLocalized(const ProgramText& pattern, const Args&... arguments) {
     const QString language = interfaceLanguage();
-    return ProgramText::own(
+    return ProgramText::withRanksHeld(
         formatArguments(pattern.text(), {formatting::readValue(arguments)...}, &language));
 }
 template <class... Args>
 ProgramText formatLocalized(QStringView pattern, const Args&... arguments) {
     const QString language = interfaceLanguage();
-    return ProgramText::own(formatArguments(pattern, {formatting::readValue(arguments)...}, &language));
+    return ProgramText::withRanksHeld(
+        formatArguments(pattern, {formatting::readValue(arguments)...}, &language));
 }
 
 } // namespace tavlin

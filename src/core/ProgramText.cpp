@@ -3,6 +3,7 @@
 
 #include "core/InterfaceLocale.h"
 
+#include <algorithm>
 #include <unicode/uloc.h>
 
 namespace tavlin {
@@ -45,12 +46,39 @@ ProgramText ProgramText::own(QString text) {
 ProgramText ProgramText::value(QStringView text) {
     const std::optional<Qt::LayoutDirection> direction = letterDirection(text);
     if (!direction) {
-        const bool shieldFlag = hasFlag(text) && interfaceDirection() == Qt::RightToLeft;
-        return own(shieldFlag ? isolated(text, leftToRightIsolate) : text.toString());
+        const bool shield =
+            interfaceDirection() == Qt::RightToLeft &&
+            (hasFlag(text) || std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }));
+        return own(shield ? isolated(text, leftToRightIsolate) : text.toString());
     }
     if (*direction == interfaceDirection())
         return own(text.toString());
     return own(isolated(text, *direction == Qt::RightToLeft ? rightToLeftIsolate : leftToRightIsolate));
+}
+
+ProgramText ProgramText::withRanksHeld(QString text) {
+    if (interfaceDirection() != Qt::RightToLeft || !text.contains(u'#'))
+        return own(std::move(text));
+    QString held;
+    held.reserve(text.size() + 8);
+    int isolates = 0;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar c = text.at(at);
+        if (c.unicode() >= leftToRightIsolate && c.unicode() <= firstStrongIsolate)
+            ++isolates;
+        else if (c.unicode() == popDirectionalIsolate)
+            isolates = std::max(0, isolates - 1);
+        qsizetype end = at + 1;
+        while (end < text.size() && (text.at(end).isDigit() || text.at(end) == u',' || text.at(end) == u'.'))
+            ++end;
+        if (c == u'#' && isolates == 0 && end > at + 1 && text.at(at + 1).isDigit()) {
+            held += isolated(QStringView(text).mid(at, end - at), leftToRightIsolate);
+            at = end - 1;
+        } else {
+            held += c;
+        }
+    }
+    return own(std::move(held));
 }
 
 ProgramText ProgramText::part(const ProgramText& program) {

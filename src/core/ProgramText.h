@@ -42,6 +42,9 @@ public:
     // apart where their letters run against the interface, so that a figure after them ("Hacker News · 412
     // نقطة") is not drawn into them.
     static ProgramText part(const ProgramText& program);
+    // A line a format made: in a right-to-left interface each rank ("#12") is held left to right, so that
+    // its sign stays before its digits as the bidi algorithm of the toolkit would otherwise not keep it.
+    static ProgramText withRanksHeld(QString text);
 
     // With the isolates that keep each outside value in its own direction.
     const QString& text() const { return text_; }

@@ -69,6 +69,19 @@ QStringList misreadTexts(const QWidget* within, const QStringList& programLines)
     for (const kit::TextView* view : within->findChildren<kit::TextView*>()) {
         if (!view->isVisibleTo(within->window()) || view->width() <= 0)
             continue;
+        // A rank's "#" stands before its digits, at their left, in a line of either direction.
+        const QString& raw = view->text();
+        for (qsizetype at = raw.indexOf(u'#'); at >= 0 && at + 1 < raw.size();
+             at = raw.indexOf(u'#', at + 1)) {
+            const QRectF sign = view->characterBox(int(at));
+            const QRectF digit = view->characterBox(int(at + 1));
+            if (raw.at(at + 1).isDigit() && !sign.isNull() && !digit.isNull() &&
+                std::abs(sign.top() - digit.top()) < 1 && sign.center().x() > digit.center().x()) {
+                misread << view->objectName() + QStringLiteral(": ") + raw +
+                               QStringLiteral(" (a rank's sign is not before its digits)");
+                break;
+            }
+        }
         QString text = view->text();
         text.removeIf(isFormat);
         const auto ends = endsOfFirstLine(*view);

@@ -6,7 +6,7 @@
 // code and an English category are the program's line too).
 //   - A line of the program's reads right to left: its first character stands right of its last.
 //   - An outside sentence (Latin letters closed by a full stop) keeps the stop at its end, at the right.
-//   - A signed figure ("+31", "-37") keeps its sign before its digits, at the left.
+//   - A signed figure ("+31", "-37") and a rank ("#4") keep the sign before the digits, at the left.
 // Each text that breaks a rule is returned with the rule it breaks.
 
 #include <QString>

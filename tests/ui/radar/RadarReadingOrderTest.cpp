@@ -50,17 +50,22 @@ TEST_F(RadarReadingOrder, AFindingShownByItsCodeReadsFromTheRight) {
     EXPECT_EQ(test::misreadTexts(card.get(), {QStringLiteral("radarOpportunityMeta")}), QStringList());
 }
 
-TEST_F(RadarReadingOrder, ATrendKeepsItsSignBeforeItsDigitsAndItsArrowFollowsTheNumber) {
-    for (const std::int64_t places : {31, -37}) {
-        RadarBoard::KpiTile tile{textKey("Rising Today"),
-                                 "arrow.up.right",
-                                 textKey("Active"),
-                                 Color::trendUp,
-                                 QStringLiteral("4"),
-                                 places,
-                                 QStringLiteral("Top gainer: Prism Notes #3")};
+TEST_F(RadarReadingOrder, TheKeyFiguresKeepTheirSignsBeforeTheirDigitsAndTheArrowFollowsTheNumber) {
+    const auto moved = [](const char* name, std::int64_t rank, std::int64_t delta) {
+        RankChange change;
+        change.app.appId = QString::fromLatin1(name);
+        change.app.name = QString::fromLatin1(name);
+        change.app.rank = rank;
+        change.delta = delta;
+        return change;
+    };
+    const std::vector<RankChange> rising{moved("Prism Trips", 4, 31)};
+    const std::vector<RankChange> falling{moved("Brisk Budget", 182, -37)};
+    for (const RadarBoard::KpiTile& tile : RadarBoard::kpiTiles(rising, {}, falling)) {
         const auto shown = shownInArabic(RadarKPICard{tile}.build());
-        EXPECT_EQ(test::misreadTexts(shown.get()), QStringList()) << places;
-        EXPECT_EQ(trendArrow(places).name(), (places < 0 ? Symbol("arrow.down") : Symbol("arrow.up")).name());
+        EXPECT_EQ(test::misreadTexts(shown.get()), QStringList()) << tile.title.english;
+        if (tile.trend)
+            EXPECT_EQ(trendArrow(*tile.trend).name(),
+                      (*tile.trend < 0 ? Symbol("arrow.down") : Symbol("arrow.up")).name());
     }
 }

@@ -88,10 +88,10 @@ int kpiColumnCount(qreal width) {
 std::vector<KpiTile> kpiTiles(const std::vector<RankChange>& rising, const std::vector<RankChange>& entries,
                               const std::vector<RankChange>& falling) {
     const auto count = [](const std::vector<RankChange>& list) { return QString::number(list.size()); };
-    const auto footnote = [](const std::vector<RankChange>& list, QString pattern, QString none) {
-        return list.empty()
-                   ? none
-                   : QString(formatLocalized(pattern, shortName(list.front().app), list.front().app.rank));
+    const auto footnote = [](const std::vector<RankChange>& list, const ProgramText& pattern,
+                             const ProgramText& none) {
+        return list.empty() ? none
+                            : formatLocalized(pattern, shortName(list.front().app), list.front().app.rank);
     };
     std::vector<KpiTile> tiles;
     tiles.push_back(
@@ -106,7 +106,7 @@ std::vector<KpiTile> kpiTiles(const std::vector<RankChange>& rising, const std::
                      count(falling),
                      falling.empty() ? std::nullopt : std::optional<std::int64_t>(falling.front().delta),
                      footnote(falling, localized("Watch: %@ #%d"), localized("No sharp drops recorded."))});
-    const QString later = localized("Version tracking arrives in a later phase.");
+    const ProgramText later = localized("Version tracking arrives in a later phase.");
     tiles.push_back({textKey("Version Updates"), "shippingbox", textKey("Beta"), Color::amber,
                      QStringLiteral("—"), std::nullopt, later});
     return tiles;

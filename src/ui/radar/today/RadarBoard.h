@@ -50,7 +50,7 @@ struct KpiTile {
     QString value;
     // Places gained beside the figure, negative for a drop.
     std::optional<std::int64_t> trend;
-    QString footnote;
+    ProgramText footnote;
 };
 // Rising Today, New Breakouts, Sharp Drops and Version Updates.
 std::vector<KpiTile> kpiTiles(const std::vector<RankChange>& rising, const std::vector<RankChange>& entries,
