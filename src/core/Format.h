@@ -8,6 +8,7 @@
 
 #include "core/InterfaceLocale.h"
 #include "core/Numbers.h"
+#include "core/ProgramText.h"
 
 #include <QString>
 #include <concepts>
@@ -49,12 +50,47 @@ template <class... Args>
 QString format(QStringView pattern, const Args&... arguments) {
     return formatArguments(pattern, {FormatArgument(arguments)...});
 }
+// A looked-up pattern filled for a reader that is no person, such as a model's prompt.
+template <class... Args>
+QString format(const ProgramText& pattern, const Args&... arguments) {
+    return formatArguments(pattern.text(), {FormatArgument(arguments)...});
+}
+
+namespace formatting {
+// A value of a text a person reads: the program's words as they are, an outside string held in an isolate
+// where its letters run against the interface's, a number as it is.
+inline FormatArgument readValue(const ProgramText& program) {
+    return ProgramText::part(program).text();
+}
+inline FormatArgument readValue(QStringView outside) {
+    return ProgramText::value(outside).text();
+}
+inline FormatArgument readValue(const QString& outside) {
+    return ProgramText::value(outside).text();
+}
+inline FormatArgument readValue(const char16_t* literal) {
+    return FormatArgument(literal);
+}
+template <class T>
+    requires std::integral<T> || std::floating_point<T>
+FormatArgument readValue(T number) {
+    return FormatArgument(number);
+}
+} // namespace formatting
 
 // A text a person reads, such as a looked-up "%d favorites tracked": its numbers in the interface language.
+// The pattern is the program's, and so is the line it makes.
 template <class... Args>
-QString formatLocalized(QStringView pattern, const Args&... arguments) {
+ProgramText formatLocalized(const ProgramText& pattern, const Args&... arguments) {
     const QString language = interfaceLanguage();
-    return formatArguments(pattern, {FormatArgument(arguments)...}, &language);
+    return ProgramText::withRanksHeld(
+        formatArguments(pattern.text(), {formatting::readValue(arguments)...}, &language));
+}
+template <class... Args>
+ProgramText formatLocalized(QStringView pattern, const Args&... arguments) {
+    const QString language = interfaceLanguage();
+    return ProgramText::withRanksHeld(
+        formatArguments(pattern, {formatting::readValue(arguments)...}, &language));
 }
 
 } // namespace tavlin

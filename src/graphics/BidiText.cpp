@@ -31,10 +31,6 @@ QString ownDirectionIsolated(const QString& text) {
     return QChar(firstStrongIsolate) + text + QChar(popDirectionalIsolate);
 }
 
-QString flagLed(const QString& flag, const QString& label) {
-    return flag + u' ' + ownDirectionIsolated(label);
-}
-
 QString withoutIsolates(QString text) {
     text.removeIf([](QChar c) { return c.unicode() >= 0x2066 && c.unicode() <= 0x2069; });
     return text;

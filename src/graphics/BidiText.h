@@ -14,9 +14,6 @@ QString rightToLeftIsolated(const QString& text);
 // Text from outside (a model's, a store's) set beside the program's own: it keeps the direction of its
 // own first letters, so "6 weeks" after an Arabic label is not read as "weeks 6".
 QString ownDirectionIsolated(const QString& text);
-// A flag and the short label it leads ("🇺🇸 US"), set in a line of the window's direction: the label is held
-// apart, so that a right-to-left reader meets the flag first too, at the right.
-QString flagLed(const QString& flag, const QString& label);
 // The text without the isolates above, as a screen reader is given it.
 QString withoutIsolates(QString text);
 // Held left to right inside a sentence of either direction: a file path in an Arabic sentence keeps its

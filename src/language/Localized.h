@@ -15,6 +15,9 @@
 //
 // Write the texts as literals in these calls: scripts/extract-strings finds them there and adds them to
 // the string tables in translations/.
+//
+// What they give is the program's own text (core/ProgramText.h): it reads in the interface's direction, and
+// each value from outside that a format puts into it keeps its own.
 
 #include "core/Format.h"
 #include "language/LanguageBundle.h"
@@ -35,19 +38,20 @@ constexpr TextKey textKey(const char* key, const char* english) {
     return {key, english};
 }
 
-inline QString localized(const char* english) {
-    return LanguageBundle::shared().lookup(QUtf8StringView(english));
+inline ProgramText localized(const char* english) {
+    return ProgramText::own(LanguageBundle::shared().lookup(QUtf8StringView(english)));
 }
-inline QString localized(const char* key, const char* english) {
-    return LanguageBundle::shared().lookup(QUtf8StringView(key), QUtf8StringView(english));
+inline ProgramText localized(const char* key, const char* english) {
+    return ProgramText::own(LanguageBundle::shared().lookup(QUtf8StringView(key), QUtf8StringView(english)));
 }
-inline QString localized(TextKey text) {
+inline ProgramText localized(TextKey text) {
     return localized(text.key, text.english);
 }
-inline QString localizedPlural(const char* singular, const char* plural, qint64 count) {
-    return LanguageBundle::shared().lookupPlural(QUtf8StringView(singular), QUtf8StringView(plural), count);
+inline ProgramText localizedPlural(const char* singular, const char* plural, qint64 count) {
+    return ProgramText::own(
+        LanguageBundle::shared().lookupPlural(QUtf8StringView(singular), QUtf8StringView(plural), count));
 }
-inline QString localizedCount(const char* singular, const char* plural, qint64 count) {
+inline ProgramText localizedCount(const char* singular, const char* plural, qint64 count) {
     return formatLocalized(localizedPlural(singular, plural, count), count);
 }
 

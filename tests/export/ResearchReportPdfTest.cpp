@@ -274,8 +274,9 @@ TEST(ResearchReportPdf, theChartsAndVerdictsAreLabelledInEveryScript) {
                 EXPECT_TRUE(copied.contains(comparable(word))) << language << ": " << label.toStdString();
         // The radar's legend and the head of its readings table both name each series whole, and both
         // scales of the opportunity quadrant write their ticks whole.
-        for (const QString& series : {localized("Your MVP positioning"), localized("Head subscription giant"),
-                                      localized("Low"), localized("High")})
+        for (const QString& series :
+             QStringList{localized("Your MVP positioning"), localized("Head subscription giant"),
+                         localized("Low"), localized("High")})
             for (const QString& word : series.split(QLatin1Char(' '), Qt::SkipEmptyParts))
                 EXPECT_GE(copied.count(comparable(word)), 2) << language << ": " << series.toStdString();
         // Every letter-spaced heading copies as its words.
@@ -451,4 +452,47 @@ TEST(ResearchReportPdf, writesIntoTheMissionReportsFolderOfTheTemporaryDirectory
 }
 
 } // namespace
+
+// In Arabic a launch line reads from the right, each count beside the word it counts: "412 نقطة" and
+// "30 تعليقًا", not the points' figure set against the comments. The reader gives Arabic letter by letter,
+// in their presentation forms.
+TEST(ResearchReportPdf, InArabicALaunchLinesCountsStandBesideTheirWords) {
+    MissionReport report = fullReport();
+    report.launch->signals.front().points = 412;
+    report.launch->signals.front().commentCount = 30;
+    LanguageBundle::shared().setActiveCode(QStringLiteral("ar"));
+    const QString path =
+        test::writeSample(ResearchReportPdf::render(QStringLiteral("p"), QStringLiteral("us"), report, now),
+                          QStringLiteral("research-launch-ar.pdf"));
+    LanguageBundle::shared().setActiveCode(QStringLiteral("en"));
+    bool seen = false;
+    for (const test::PdfPageWords& page : readWords(path)) {
+        const test::PdfWord* points = test::findWord(page, QStringLiteral("412"));
+        const test::PdfWord* comments = test::findWord(page, QStringLiteral("30"));
+        if (!points || !comments || std::abs(points->box.center().y() - comments->box.center().y()) > 2)
+            continue;
+        seen = true;
+        // The letters between two x, read from the right.
+        const auto lettersBetween = [&](qreal left, qreal right) {
+            std::vector<std::pair<qreal, QString>> found;
+            for (const test::PdfWord& word : page.words) {
+                const qreal x = word.box.center().x();
+                if (std::abs(word.box.center().y() - points->box.center().y()) < 2 && x > left && x < right)
+                    found.emplace_back(x, word.text.normalized(QString::NormalizationForm_KC));
+            }
+            std::sort(found.begin(), found.end(),
+                      [](const auto& a, const auto& b) { return a.first > b.first; });
+            QString letters;
+            for (const auto& [x, text] : found)
+                letters += text;
+            return letters;
+        };
+        EXPECT_GT(points->box.center().x(), comments->box.center().x())
+            << "the points come first, at the right";
+        EXPECT_TRUE(lettersBetween(comments->box.right(), points->box.left()).contains(u"نقط"));
+        EXPECT_TRUE(lettersBetween(0, comments->box.left()).contains(u"تعليق"));
+    }
+    EXPECT_TRUE(seen);
+}
+
 } // namespace tavlin

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "graphics/BidiText.h"
 
+#include "core/ProgramText.h"
 #include "tests/graphics/LineCursor.h"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 #include "export/treasure/TreasurePdf.h"
 #include "tests/journeys/Journey.h"
 #include "tests/journeys/TreasureReportFixture.h"
+#include "tests/support/ReadingOrder.h"
 #include "tests/ui/research/MissionReportFixture.h"
 #include "ui/kit/Text.h"
 
@@ -54,6 +55,10 @@ void savePages(const QByteArray& pdf, const QString& name) {
 
 } // namespace
 
+// Lines the program makes of a storefront's code or an app's category and figures, with no Arabic letter.
+const QStringList programLines{QStringLiteral("findingSubtitle"), QStringLiteral("radarOpportunityMeta"),
+                               QStringLiteral("reportFallbackDetail")};
+
 TEST(LanguagesJourney, EveryPageAndBothReportsInSixLanguages) {
     Journey journey;
     for (const char* code : {"de", "fr", "ja", "zh-Hans", "th", "ar"}) {
@@ -68,6 +73,8 @@ TEST(LanguagesJourney, EveryPageAndBothReportsInSixLanguages) {
             journey.settle(); // the page's first answers
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             EXPECT_EQ(rawKeysShown(&journey.window()), QStringList()) << code;
+            if (language == u"ar")
+                EXPECT_EQ(test::misreadTexts(&journey.window(), programLines), QStringList()) << int(section);
             // The charts carry the toolbar's region and search at their longest, the table's numbers and
             // dates.
             if (section == AppTab::rankings)

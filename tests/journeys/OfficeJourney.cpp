@@ -86,6 +86,13 @@ TEST(OfficeJourney, TheSceneAndTheShiftBarAreWholeAtEveryWidth) {
                     const int underHeader = office->scene()->mapTo(office, QPoint()).y() -
                                             (title->mapTo(office, QPoint()).y() + title->height());
                     EXPECT_LE(underHeader, 40) << where << ": a band opens under the header";
+                    // The header and the side panel take the window's direction; the room stays a picture.
+                    auto* collapse = office->findChild<QWidget*>(QStringLiteral("officeCollapse"));
+                    const bool mirrored = std::string_view(code) == "ar";
+                    EXPECT_EQ(title->mapTo(office, QPoint()).x() > collapse->mapTo(office, QPoint()).x(),
+                              mirrored)
+                        << where;
+                    EXPECT_EQ(office->scene()->layoutDirection(), Qt::LeftToRight) << where;
                     EXPECT_TRUE(isWhole(office, office->scene())) << where;
                     EXPECT_TRUE(
                         isWhole(office, office->findChild<QWidget*>(QStringLiteral("officeShiftBar"))))

@@ -10,6 +10,7 @@
 #include "platform/StorageStatus.h"
 #include "research/model/MissionHistoryStore.h"
 #include "tests/journeys/Journey.h"
+#include "tests/support/ReadingOrder.h"
 #include "tests/support/standins/InventedApp.h"
 #include "tests/support/standins/Storefront.h"
 #include "treasure/TreasureHistoryStore.h"
@@ -341,5 +342,6 @@ TEST(ReportLibraryJourney, ASavedMissionReadsInArabic) {
         test::drainEvents();
         journey.screenshot(u"library-mission-ar-"_s + QLatin1String(card));
     }
+    EXPECT_EQ(test::misreadTexts(shown(journey, u"savedReportPage"_s)), QStringList());
     journey.language().select(u"en"_s);
 }

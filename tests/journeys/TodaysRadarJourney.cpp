@@ -19,6 +19,7 @@
 #include "store/HomeRegionSetting.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/ReadingOrder.h"
 #include "tests/support/standins/RankHistorySeed.h"
 #include "ui/kit/Pressable.h"
 #include "ui/kit/SegmentedControl.h"
@@ -218,6 +219,10 @@ TEST_F(TodaysRadarJourney, TheMoversTitleIsWholeAtEveryWidthInEveryLanguage) {
                     if (card->isVisible() && board)
                         board->ensureWidgetVisible(card, 0, 0);
                 journey.screenshot(QStringLiteral("radar-today-movers-") + QString::fromLatin1(code));
+                if (code == std::string_view("ar"))
+                    EXPECT_EQ(test::misreadTexts(&window, {QStringLiteral("findingSubtitle"),
+                                                           QStringLiteral("radarOpportunityMeta")}),
+                              QStringList());
             }
         }
     }

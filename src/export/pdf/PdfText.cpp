@@ -111,7 +111,17 @@ qreal TextLines::height() const {
     return std::ceil(lines_.back().top + lines_.back().height - 1e-6);
 }
 
-TextBlock& TextBlock::append(QString text, TextStyle style) {
+TextBlock& TextBlock::append(QString outside, TextStyle style) {
+    return appendText(std::move(outside), style, false);
+}
+
+TextBlock& TextBlock::append(const ProgramText& program, TextStyle style) {
+    return appendText(program.text(), style, true);
+}
+
+TextBlock& TextBlock::appendText(QString text, TextStyle style, bool program) {
+    if (runs_.empty())
+        programParagraph_ = program;
     // A line break of outside text ends a line of its own, and what no font can draw is left out. Emoji
     // selectors are left out too: the emoji face has no glyph for them, and the one that has would split
     // the sequence they belong to.
@@ -229,7 +239,9 @@ TextLines TextBlock::layOutWith(const std::vector<bool>& plain, qreal width, qre
     layout.setFormats(formats(plain));
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    const bool rightToLeft = text_.isRightToLeft();
+    // A figure or a tally from outside ("2 / 3") keeps its left-to-right order.
+    const bool rightToLeft =
+        (programParagraph_ ? interfaceDirection() : ownDirection(text_, Qt::LeftToRight)) == Qt::RightToLeft;
     result.rightToLeft_ = rightToLeft;
     option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     switch (paragraph.align) {

@@ -8,6 +8,8 @@
 //                                              .color = PdfInk::coverText(), .lineSpacing = 5});
 //   const qreal height = title.height(507.28);
 
+#include "core/ProgramText.h"
+
 #include <QColor>
 #include <QFont>
 #include <QRawFont>
@@ -56,7 +58,10 @@ QFont font(const TextStyle& style);
 bool isColourFont(const QRawFont& font);
 } // namespace PdfText
 
-// One laid-out paragraph. Lines are positioned from y = 0 in points. Copies share the layout.
+// One laid-out paragraph. Whose it is follows from its first run's type: the program's own (a translation, a
+// format of one) reads in the document's direction, an outside QString (a store's text, a model's answer) in
+// the direction of its own letters, or left to right when it has none (a figure, a tally). Lines are
+// positioned from y = 0 in points. Copies share the layout.
 class TextLines {
 public:
     struct Line {
@@ -83,9 +88,11 @@ private:
 class TextBlock {
 public:
     TextBlock() = default;
-    TextBlock(QString text, TextStyle style) { append(std::move(text), style); }
+    TextBlock(QString outside, TextStyle style) { append(std::move(outside), style); }
+    TextBlock(const ProgramText& program, TextStyle style) { append(program, style); }
 
-    TextBlock& append(QString text, TextStyle style);
+    TextBlock& append(QString outside, TextStyle style);
+    TextBlock& append(const ProgramText& program, TextStyle style);
     bool isEmpty() const { return text_.isEmpty(); }
     const QString& text() const { return text_; }
     const TextStyle& paragraphStyle() const { return runs_.front().style; }
@@ -117,8 +124,11 @@ private:
         TextLines lines;
     };
 
+    TextBlock& appendText(QString text, TextStyle style, bool program);
+
     QString text_;
     std::vector<Run> runs_;
+    bool programParagraph_ = false;
     mutable std::optional<std::vector<bool>> plainCharacters_;
     mutable std::optional<LastLayout> lastLayout_;
 };

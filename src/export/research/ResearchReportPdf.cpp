@@ -228,10 +228,10 @@ private:
         canvas_.fill(QRectF(left, 707.89, width, 1), PdfInk::coverHairline());
         const auto region = StoreRegion::of(regionCode_);
         const QString flag = region ? region->flag() : QString();
-        canvas_.draw(TextBlock(flag + QStringLiteral("  ") + regionCode_.toUpper() + QStringLiteral("  ·  ") +
-                                   PdfStyle::dateText(now_),
-                               TextStyle::of(9, QFont::Medium, false, PdfInk::coverTertiary())),
-                     left, 733.89, 431.28, 24); // one line, however tall the script's line is
+        canvas_.draw(
+            TextBlock(joined({flagLed(flag, regionCode_.toUpper()), PdfStyle::dateText(now_)}, u"  ·  "),
+                      TextStyle::of(9, QFont::Medium, false, PdfInk::coverTertiary())),
+            left, 733.89, 431.28, 24); // one line, however tall the script's line is
         drawCoverDownloadQR();
     }
 
@@ -382,16 +382,17 @@ private:
     };
 
     static LaunchEntry makeEntry(const MissionLaunchSignal& signal) {
-        QString meta = localized(signal.source == MissionLaunchSignal::Source::hackerNews ? "Hacker News"
-                                                                                          : "Product Hunt")
-                           .toUpper();
+        std::vector<TextPiece> meta{localized(signal.source == MissionLaunchSignal::Source::hackerNews
+                                                  ? "Hacker News"
+                                                  : "Product Hunt")
+                                        .toUpper()};
         if (signal.points)
-            meta += QStringLiteral("  ·  ") + localizedCount("%lld point", "%lld points", *signal.points);
+            meta.emplace_back(localizedCount("%lld point", "%lld points", *signal.points));
         if (signal.commentCount)
-            meta += QStringLiteral("  ·  ") +
-                    localizedCount("%lld comment", "%lld comments", *signal.commentCount);
+            meta.emplace_back(localizedCount("%lld comment", "%lld comments", *signal.commentCount));
         LaunchEntry entry{
-            TextBlock(meta, TextStyle::of(7.2, QFont::DemiBold, true, PdfInk::tertiary(), 0.6)),
+            TextBlock(joined(meta, u"  ·  "),
+                      TextStyle::of(7.2, QFont::DemiBold, true, PdfInk::tertiary(), 0.6)),
             TextBlock(signal.title.trimmed(), TextStyle::of(9.6, QFont::DemiBold, false, PdfInk::primary(), 0,
                                                             TextAlign::natural, 2.6)),
             {},
@@ -510,8 +511,7 @@ private:
         flow_.drawCard(card, 18);
         flow_.advance(18);
         eyebrow(flow_, textKey("Next Step"));
-        const QString next =
-            localized("Fix the issue above, then retry the research. Evidence is kept.").trimmed();
+        const ProgramText next = localized("Fix the issue above, then retry the research. Evidence is kept.");
         if (!next.isEmpty()) {
             flow(next,
                  TextStyle::of(9.4, QFont::Normal, false, PdfInk::secondary(), 0, TextAlign::natural, 3),

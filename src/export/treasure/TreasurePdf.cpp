@@ -520,14 +520,15 @@ private:
         constexpr qreal column = 501.28;
         const Flag& flag = flagOf(review.regionCode);
         const qreal flagWidth = flag.width;
-        QStringList parts{QStringLiteral("  ") + review.regionCode.toUpper(), stars(review.rating)};
+        std::vector<TextPiece> parts{review.regionCode.toUpper(), stars(review.rating)};
         if (!review.version.isEmpty())
-            parts << QLatin1Char('v') + review.version;
+            parts.emplace_back(QLatin1Char('v') + review.version);
         if (review.updated)
-            parts << PdfStyle::dateText(*review.updated);
-        // The region code and the rest follow the flag on its line; they begin with a Latin code, so the
-        // line reads left to right in every language.
-        const TextBlock meta(parts.join(QStringLiteral("  ·  ")), metaStyle());
+            parts.emplace_back(PdfStyle::dateText(*review.updated));
+        // The region code and the rest follow the flag on its line, read in the document's direction: a
+        // right-to-left reader meets the flag first, then the code.
+        const TextBlock meta(joined(parts, u"  ·  "), metaStyle());
+        const bool mirrored = PdfStyle::documentDirection() == Qt::RightToLeft;
         const QString titleText = review.title.trimmed();
         const TextBlock title(
             titleText, TextStyle::of(10, QFont::Bold, true, PdfInk::primary(), 0, TextAlign::natural, 1.5));
@@ -550,10 +551,14 @@ private:
                             PdfInk::withAlpha(accent, 0.35));
         {
             // The flag and the line after it are one piece, at the leading edge in either direction.
-            const qreal metaWidth = std::min(column - flagWidth, std::ceil(meta.naturalSize().width()) + 2);
-            const PdfCanvas::Unmirrored line(canvas_, QRectF(50, top, flagWidth + metaWidth, m));
-            canvas_.draw(flag.block, 50, top + flagDrop, flagWidth + 1);
-            canvas_.draw(meta, 50 + flagWidth, top + metaDrop, column - flagWidth);
+            const qreal gap = 4;
+            const qreal metaWidth =
+                std::min(column - flagWidth - gap, std::ceil(meta.naturalSize().width()) + 2);
+            const PdfCanvas::Unmirrored line(canvas_, QRectF(50, top, flagWidth + gap + metaWidth, m));
+            const qreal flagX = mirrored ? 50 + metaWidth + gap : 50;
+            const qreal metaX = mirrored ? 50 : 50 + flagWidth + gap;
+            canvas_.draw(flag.block, flagX, top + flagDrop, flagWidth + 1);
+            canvas_.draw(meta, metaX, top + metaDrop, metaWidth);
         }
         qreal y = top + m;
         if (!titleText.isEmpty()) {

@@ -41,7 +41,7 @@ boost::json::value MissionReport::ProductBrief::toJson() const {
     };
 }
 
-QString MissionReport::Fallback::reasonText(Kind kind) {
+ProgramText MissionReport::Fallback::reasonText(Kind kind) {
     switch (kind) {
     case Kind::evidenceBar:
         return localized("Review and metadata evidence both fell below the bar.");

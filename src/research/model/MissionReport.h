@@ -57,7 +57,7 @@ struct MissionReport {
         QString detail;
 
         // Why no drafted report could be used, in the interface language, as both exports state it.
-        static QString reasonText(Kind kind);
+        static ProgramText reasonText(Kind kind);
 
         friend bool operator==(const Fallback&, const Fallback&) = default;
     };

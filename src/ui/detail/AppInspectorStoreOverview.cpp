@@ -76,13 +76,12 @@ View nothing() {
     return View(empty);
 }
 
-View statTile(const QString& title, const QString& value, const QString& name) {
+View statTile(const ProgramText& title, const TextPiece& value, const QString& name) {
     return Backdrop{
         {.fill = Color::inset, .stroke = Color::cardStroke, .padding = Insets::symmetric(4, 8), .name = name},
-        Column{
-            {.spacing = 2, .align = Align::center},
-            Text{title, Font::micro, Color::textTertiary}.lines(1).align(Qt::AlignHCenter),
-            Text{value, Font::statValue, Color::textPrimary}.lines(1).align(Qt::AlignHCenter).programText()}};
+        Column{{.spacing = 2, .align = Align::center},
+               Text{title, Font::micro, Color::textTertiary}.lines(1).align(Qt::AlignHCenter),
+               Text{value.text(), Font::statValue, Color::textPrimary}.lines(1).align(Qt::AlignHCenter)}};
 }
 
 // The rating part of the header line: the record's, else the listed one, else a spinner while loading.
@@ -127,7 +126,7 @@ View headerView(const Header& state, ImageMemoryCache& images) {
 View tilesView(const Tiles& state) {
     return View(Row{
         {.spacing = 8, .align = Align::fill},
-        statTile(localized("Current Region"), state.flag + u' ' + currentRankTile(state.rank),
+        statTile(localized("Current Region"), flagLed(state.flag, currentRankTile(state.rank)),
                  QStringLiteral("tile.rank")),
         statTile(localized("Countries"), QString::number(state.countries), QStringLiteral("tile.countries")),
         statTile(localized("Package Size"), state.size, QStringLiteral("tile.size"))});

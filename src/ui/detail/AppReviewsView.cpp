@@ -87,7 +87,7 @@ QString dateText(const AppReview& review) {
 View reviewRow(const AppReview& review, const QString& appId, const Translating& translating) {
     std::vector<View> header;
     if (!review.title.isEmpty())
-        header.push_back(Text{review.title, Font::rowTitle, Color::textPrimary}.lines(2).ownDirection());
+        header.push_back(Text{review.title, Font::rowTitle, Color::textPrimary}.lines(2));
     header.push_back(Stretch{});
     header.push_back(StarRating{double(review.rating), 10});
     std::vector<View> parts{

@@ -86,8 +86,7 @@ void QuadrantMiniMap::paintEvent(QPaintEvent*) {
         // A term from the reviews reads in its own direction, its ellipsis at its own end.
         kit::LeadingEdge(area, layoutDirection())
             .drawText(painter, capsule, Qt::AlignCenter,
-                      termMetrics.elidedText(term, Qt::ElideRight, termWidth),
-                      kit::LeadingEdge::Reading::own);
+                      termMetrics.elidedText(term, Qt::ElideRight, termWidth));
     }
 }
 

@@ -26,25 +26,25 @@ constexpr qreal iconRadius = 12;
 constexpr qreal metaSpacing = 8;
 constexpr qreal spinnerEdge = 14;
 
-QString rankText(const QString& label, std::int64_t rank) {
-    return label + QStringLiteral(" #") + QString::number(rank);
+ProgramText rankText(const TextPiece& label, std::int64_t rank) {
+    return label.text() + u" #" + QString::number(rank);
 }
 
 // One part of a line: a text, or a rank badge.
 struct Piece {
-    QString text;
+    ProgramText text;
     FontSpec font = Font::caption2;
     Color ink = Color::textSecondary;
     std::optional<RankDeltaLook> badge;
     qreal gapBefore = metaSpacing;
 };
 
-Piece textPiece(QString text, FontSpec font = Font::caption2, Color ink = Color::textSecondary) {
+Piece textPiece(ProgramText text, FontSpec font = Font::caption2, Color ink = Color::textSecondary) {
     return {std::move(text), font, ink, std::nullopt, metaSpacing};
 }
 
 Piece badgePiece(const RankDeltaLook& look) {
-    return {QString(), Font::caption2, Color::textSecondary, look, 3};
+    return {ProgramText(), Font::caption2, Color::textSecondary, look, 3};
 }
 
 std::vector<Piece> metaLine(const FavoritesRow& row) {
@@ -69,7 +69,7 @@ std::vector<Piece> metaLine(const FavoritesRow& row) {
 
 // The trailing column's overall rank and its badge.
 struct Status {
-    QString text;
+    ProgramText text;
     std::optional<RankDeltaLook> badge;
 };
 
@@ -104,9 +104,18 @@ struct Canvas {
         return edge.place(QRectF(rect.left() + x, top, width, height));
     }
 
-    // Draws `text` elided to `room`, read as `reading` says; returns the width drawn.
-    qreal text(const QString& text, const FontSpec& spec, Color ink, qreal x, qreal room, qreal centreY,
-               kit::LeadingEdge::Reading reading = kit::LeadingEdge::Reading::layout) const {
+    // Draws `text` elided to `room`, read as its type says; returns the width drawn.
+    qreal text(const QString& outside, const FontSpec& spec, Color ink, qreal x, qreal room,
+               qreal centreY) const {
+        return textRead(outside, spec, ink, x, room, centreY, edge.readingOf(outside));
+    }
+    qreal text(const ProgramText& program, const FontSpec& spec, Color ink, qreal x, qreal room,
+               qreal centreY) const {
+        return textRead(program.text(), spec, ink, x, room, centreY, edge.direction());
+    }
+
+    qreal textRead(const QString& text, const FontSpec& spec, Color ink, qreal x, qreal room, qreal centreY,
+                   Qt::LayoutDirection reading) const {
         if (room <= 0)
             return 0;
         const CachedFont& cached = cachedFont(spec);
@@ -115,9 +124,7 @@ struct Canvas {
         painter.setFont(cached.font());
         painter.setPen(resolve(ink, appearance));
         const Qt::LayoutDirection painted = painter.layoutDirection();
-        painter.setLayoutDirection(reading == kit::LeadingEdge::Reading::own
-                                       ? kit::directionOfLetters(text, edge.direction())
-                                       : edge.direction());
+        painter.setLayoutDirection(reading);
         painter.drawStaticText(box(x, centreY - size.height() / 2, size.width(), size.height()).topLeft(),
                                laid);
         painter.setLayoutDirection(painted);
@@ -204,11 +211,11 @@ void FavoritesRow::paint(QPainter& painter, const QRectF& rect, const QImage& ic
     const qreal metaHeight = cachedFont(Font::caption).metrics().height();
     qreal top = centreY - (nameHeight + developerHeight + 2 + metaHeight) / 2;
     canvas.text(AppNameFormatter::displayName(favorite.name), Font::appName, Color::textPrimary, textLeft,
-                textRoom, top + nameHeight / 2, kit::LeadingEdge::Reading::own);
+                textRoom, top + nameHeight / 2);
     top += nameHeight;
     if (!favorite.developer.isEmpty())
         canvas.text(favorite.developer, Font::caption, Color::textSecondary, textLeft, textRoom,
-                    top + developerHeight / 2 + 1, kit::LeadingEdge::Reading::own);
+                    top + developerHeight / 2 + 1);
     top += developerHeight + 2;
 
     qreal x = textLeft;

@@ -40,10 +40,23 @@ int LeadingEdge::step(int key) const {
     return key == forward ? 1 : key == backward ? -1 : 0;
 }
 
-void LeadingEdge::drawText(QPainter& painter, const QRectF& box, Qt::Alignment alignment, const QString& text,
-                           Reading reading) const {
-    const bool rightToLeft =
-        reading == Reading::own ? directionOfLetters(text, direction()) == Qt::RightToLeft : mirrored_;
+Qt::LayoutDirection LeadingEdge::readingOf(const QString& outside) const {
+    return ownDirection(outside, direction());
+}
+
+void LeadingEdge::drawText(QPainter& painter, const QRectF& box, Qt::Alignment alignment,
+                           const QString& outside) const {
+    drawRead(painter, box, alignment, outside, readingOf(outside));
+}
+
+void LeadingEdge::drawText(QPainter& painter, const QRectF& box, Qt::Alignment alignment,
+                           const ProgramText& program) const {
+    drawRead(painter, box, alignment, program.text(), direction());
+}
+
+void LeadingEdge::drawRead(QPainter& painter, const QRectF& box, Qt::Alignment alignment, const QString& text,
+                           Qt::LayoutDirection reading) const {
+    const bool rightToLeft = reading == Qt::RightToLeft;
     const Qt::Alignment absolute = QStyle::visualAlignment(direction(), alignment);
     painter.drawText(box,
                      int(absolute) | Qt::TextSingleLine |

@@ -9,7 +9,12 @@
 //   const LeadingEdge edge(*this);                                   // or (option.rect, option.direction)
 //   symbol.paint(painter, edge.place({inset, top, 14, 14}), ink);    // 14 wide, `inset` from the leading
 //   edge edge.drawText(painter, edge.place(textBox), Qt::AlignLeading | Qt::AlignVCenter, title);
+//
+// A text drawn reads as its type says (core/ProgramText.h): the program's own in the layout's direction,
+// an outside QString (an app's name, a developer's) in its own.
 //   setSelected(selected + edge.step(event->key()));                 // the arrow keys follow the reading
+
+#include "core/ProgramText.h"
 
 #include <QMargins>
 #include <QPointF>
@@ -23,10 +28,6 @@ namespace tavlin::kit {
 
 class LeadingEdge {
 public:
-    // The direction a text is set in: the layout's, or, for a text from outside (an app's name, a
-    // developer's), the text's own.
-    enum class Reading { layout, own };
-
     LeadingEdge(const QRectF& bounds, Qt::LayoutDirection direction);
     // The widget's own rectangle in its layout direction.
     explicit LeadingEdge(const QWidget& widget);
@@ -48,10 +49,18 @@ public:
 
     // Draws `text` on one line in `box` (a placed box), at the side `alignment` names in reading terms
     // (`Qt::AlignLeading`, `Qt::AlignTrailing`, `Qt::AlignHCenter`); a text that may not fit is elided first.
-    void drawText(QPainter& painter, const QRectF& box, Qt::Alignment alignment, const QString& text,
-                  Reading reading = Reading::layout) const;
+    void drawText(QPainter& painter, const QRectF& box, Qt::Alignment alignment,
+                  const QString& outside) const;
+    void drawText(QPainter& painter, const QRectF& box, Qt::Alignment alignment,
+                  const ProgramText& program) const;
+    // The direction a text drawn here reads in.
+    Qt::LayoutDirection readingOf(const QString& outside) const;
+    Qt::LayoutDirection readingOf(const ProgramText&) const { return direction(); }
 
 private:
+    void drawRead(QPainter& painter, const QRectF& box, Qt::Alignment alignment, const QString& text,
+                  Qt::LayoutDirection reading) const;
+
     QRectF bounds_;
     bool mirrored_;
 };

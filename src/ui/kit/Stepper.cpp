@@ -16,7 +16,7 @@ StepperView::StepperView(int value, int minimum, int maximum, QString accessible
     , maximum_(std::max(minimum, maximum))
     , down_(new KitButton({}, ButtonKind::secondary, Symbol("minus")))
     , up_(new KitButton({}, ButtonKind::secondary, Symbol("plus")))
-    , shown_(new TextView({}, {.font = Font::tableDigit, .alignment = Qt::AlignCenter})) {
+    , shown_(new TextView(QString(), {.font = Font::tableDigit, .alignment = Qt::AlignCenter})) {
     value_ = std::clamp(value, minimum_, maximum_);
     setAccessibleName(accessibleName);
     down_->setAccessibleName(localized("Decrease"));

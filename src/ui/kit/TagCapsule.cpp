@@ -48,8 +48,7 @@ void TagCapsuleView::paintEvent(QPaintEvent*) {
     painter.setPen(color(this, look_.ink));
     // A capsule may hold a model's words, such as a pricing model: they read in their own direction.
     LeadingEdge(*this).drawText(painter, content, Qt::AlignCenter,
-                                QFontMetricsF(font).elidedText(text_, Qt::ElideRight, content.width()),
-                                LeadingEdge::Reading::own);
+                                QFontMetricsF(font).elidedText(text_, Qt::ElideRight, content.width()));
 }
 
 } // namespace tavlin::kit

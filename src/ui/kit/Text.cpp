@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/kit/Text.h"
 
+#include "graphics/BidiText.h"
 #include "ui/kit/Theme.h"
 
 #include <QEvent>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QPainter>
 #include <QStyle>
@@ -65,7 +67,7 @@ QList<QTextLayout::FormatRange> highlightRanges(const QString& text, const QStri
 
 Qt::LayoutDirection paragraphDirection(const QString& text, const TextLook& look,
                                        Qt::LayoutDirection window) {
-    return look.programText ? window : directionOfLetters(text, window);
+    return look.programText ? window : ownDirection(text, window);
 }
 
 } // namespace
@@ -79,15 +81,33 @@ TextView::TextView(QString text, TextLook look, QWidget* parent)
                        look_.maxLines == 1 ? QSizePolicy::Fixed : QSizePolicy::Preferred);
     policy.setHeightForWidth(hasHeightForWidth());
     setSizePolicy(policy);
-    setAccessibleName(text_);
+    setAccessibleName(withoutIsolates(text_));
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
 }
 
-void TextView::setText(const QString& text) {
-    if (text == text_)
+TextView::TextView(const ProgramText& text, TextLook look, QWidget* parent)
+    : TextView(
+          text.text(),
+          [&] {
+              look.programText = true;
+              return std::move(look);
+          }(),
+          parent) {}
+
+void TextView::setText(const QString& outside) {
+    takeText(outside, false);
+}
+
+void TextView::setText(const ProgramText& program) {
+    takeText(program.text(), true);
+}
+
+void TextView::takeText(const QString& text, bool programText) {
+    if (text == text_ && programText == look_.programText)
         return;
     text_ = text;
-    setAccessibleName(text_);
+    look_.programText = programText;
+    setAccessibleName(withoutIsolates(text_));
     relayout();
 }
 
@@ -222,6 +242,44 @@ bool TextView::isCut() const {
     return false;
 }
 
+QRectF TextView::characterBox(int index) const {
+    if (index < 0 || index >= text_.size())
+        return {};
+    const QTextLayout& layout = layoutFor(width());
+    const int at = std::min(shownIndex(index), int(shownText().size()) - 1);
+    const QTextLine line = layout.lineForTextPosition(at);
+    const int allowed =
+        look_.maxLines > 0 ? std::min(layout.lineCount(), look_.maxLines) : layout.lineCount();
+    if (at < 0 || !line.isValid() || line.lineNumber() >= allowed)
+        return {};
+    // From the glyphs themselves: a cursor's place beside an isolate is the paragraph's, not the letter's.
+    const int length = QChar::isHighSurrogate(shownText().at(at).unicode()) ? 2 : 1;
+    QRectF glyphs;
+    for (const QGlyphRun& run : layout.glyphRuns(at, length))
+        glyphs |= run.boundingRect();
+    if (glyphs.isNull())
+        return {};
+    return {lineShift(line) - line.x() + glyphs.left(), lineTop(line.lineNumber(), allowed), glyphs.width(),
+            qreal(lineHeight())};
+}
+
+qreal TextView::alignedLeft(qreal advance) const {
+    const Qt::Alignment horizontal =
+        QStyle::visualAlignment(layoutDirection(), look_.alignment) & Qt::AlignHorizontal_Mask;
+    return horizontal & Qt::AlignRight     ? width() - advance
+           : horizontal & Qt::AlignHCenter ? (width() - advance) / 2
+                                           : 0;
+}
+
+qreal TextView::lineShift(const QTextLine& line) const {
+    return alignedLeft(line.naturalTextWidth());
+}
+
+qreal TextView::lineTop(int line, int shownLines) const {
+    const qreal top = (look_.alignment & Qt::AlignVCenter) ? (height() - blockHeight(shownLines)) / 2.0 : 0;
+    return top + line * (lineHeight() + look_.lineSpacing);
+}
+
 void TextView::relayout() {
     measured_ = {};
     sizeHint_.reset();
@@ -254,9 +312,6 @@ void TextView::paintEvent(QPaintEvent*) {
     const QTextLayout& layout = layoutFor(width());
     const int needed = layout.lineCount();
     const int allowed = look_.maxLines > 0 ? std::min(needed, look_.maxLines) : needed;
-    const Qt::Alignment horizontal =
-        QStyle::visualAlignment(layoutDirection(), look_.alignment) & Qt::AlignHorizontal_Mask;
-    const qreal top = (look_.alignment & Qt::AlignVCenter) ? (height() - blockHeight(allowed)) / 2.0 : 0;
     const QFontMetrics metrics(font());
     for (int i = 0; i < allowed; ++i) {
         const QTextLine line = layout.lineAt(i);
@@ -271,11 +326,8 @@ void TextView::paintEvent(QPaintEvent*) {
             cutText.replace(QChar::LineSeparator, QLatin1Char(' '));
             cutText = metrics.elidedText(cutText.trimmed(), Qt::ElideRight, width());
         }
-        const qreal advance = cut ? metrics.horizontalAdvance(cutText) : line.naturalTextWidth();
-        const qreal x = horizontal & Qt::AlignRight     ? width() - advance
-                        : horizontal & Qt::AlignHCenter ? (width() - advance) / 2
-                                                        : 0;
-        const qreal y = top + i * (lineHeight() + look_.lineSpacing);
+        const qreal x = cut ? alignedLeft(metrics.horizontalAdvance(cutText)) : lineShift(line);
+        const qreal y = lineTop(i, allowed);
         if (cut) {
             // Set in the paragraph's direction, as the whole lines are.
             painter.setLayoutDirection(paragraphDirection());
@@ -304,6 +356,15 @@ SelectableText::SelectableText(QString text, TextLook look, QWidget* parent)
     setFocusProxy(label_);
     applyColor();
 }
+
+SelectableText::SelectableText(const ProgramText& text, TextLook look, QWidget* parent)
+    : SelectableText(
+          text.text(),
+          [&] {
+              look.programText = true;
+              return std::move(look);
+          }(),
+          parent) {}
 
 QString SelectableText::text() const {
     return label_->text();
@@ -339,37 +400,11 @@ QWidget* Text::build() const {
     QWidget* widget =
         selectable_ ? static_cast<QWidget*>(new SelectableText(text_, look_)) : new TextView(text_, look_);
     widget->setObjectName(name_);
-    if (ownDirection_)
-        takeDirectionOf(text_, widget);
     return widget;
 }
 
-// A flag's regional indicators count as left-to-right letters, but a flag is a picture: "🇸🇦 #2" and
-// "🇸🇦 الكتب" read as what follows it.
 Qt::LayoutDirection directionOfLetters(const QString& text, Qt::LayoutDirection otherwise) {
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        char32_t letter = text.at(at).unicode();
-        if (QChar::isHighSurrogate(letter) && at + 1 < text.size() && text.at(at + 1).isLowSurrogate()) {
-            letter = QChar::surrogateToUcs4(text.at(at), text.at(at + 1));
-            ++at;
-        }
-        if (letter >= 0x1F1E6 && letter <= 0x1F1FF)
-            continue;
-        switch (QChar::direction(letter)) {
-        case QChar::DirL:
-            return Qt::LeftToRight;
-        case QChar::DirR:
-        case QChar::DirAL:
-            return Qt::RightToLeft;
-        default:
-            break;
-        }
-    }
-    return otherwise;
-}
-
-void takeDirectionOf(const QString& text, QWidget* widget) {
-    widget->setLayoutDirection(directionOfLetters(text, Qt::LeftToRight));
+    return ownDirection(text, otherwise);
 }
 
 } // namespace tavlin::kit

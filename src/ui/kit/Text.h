@@ -10,15 +10,17 @@
 //   Text{title, Font::callout}.highlight(query)
 //   Text{review, Font::subheadline}.marks({{4, 9}})
 //   Text{title + u'\n' + body, Font::subheadline}.strong({{0, title.size()}})
-//   Text{review.title, Font::rowTitle}.ownDirection()
-//   Text{formatLocalized(localized("%@ is trending"), name), Font::caption}.programText()
+//   Text{formatLocalized(localized("%@ is trending"), name), Font::caption}
 //
-// A paragraph reads in the direction of its own first letter that has one, so a store's text, a feed's
-// title, a model's answer, a name or what the user typed keeps its full stop and its figures in place
-// in a window of either direction, and a translation reads as its language does. It stands where the
-// window's direction puts it. A text with no such letter (a figure, a tally) reads in the window's
-// direction, as does one marked as the program's own.
+// Whose a text is follows from its type (core/ProgramText.h). The program's own (a translation, a format of
+// one, a join of those with outside values) reads in the window's direction, each outside value in it
+// keeping its own. A plain QString is outside text (a store's text, a feed's title, a model's answer, a
+// name, what the user typed): it reads in the direction most of its letters have, so it keeps its full stop
+// and its figures in place in a window of either direction, and an Arabic answer that a Latin name begins
+// still reads right to left. A text with no letter (a figure, a tally) reads in the window's direction.
+// Either kind stands where the window's direction puts it.
 
+#include "core/ProgramText.h"
 #include "graphics/Palette.h"
 #include "graphics/Typography.h"
 
@@ -53,7 +55,7 @@ struct TextLook {
     Color markColor = Color::accentBright;
     // Character ranges drawn bold in the text's own colour, such as a review's title above its body.
     std::vector<std::pair<int, int>> strong = {};
-    // The program's own text, read in the window's direction even where a name from outside begins it.
+    // Set from the text's type: the program's own reads in the window's direction.
     bool programText = false;
 };
 
@@ -62,9 +64,11 @@ class TextView : public QWidget {
     Q_OBJECT
 public:
     explicit TextView(QString text = {}, TextLook look = {}, QWidget* parent = nullptr);
+    TextView(const ProgramText& text, TextLook look, QWidget* parent = nullptr);
 
     const QString& text() const { return text_; }
-    void setText(const QString& text);
+    void setText(const QString& outside);
+    void setText(const ProgramText& program);
     void setColor(Color color);
 
     QSize sizeHint() const override;
@@ -76,6 +80,9 @@ public:
     bool isCut() const;
     // The direction its paragraph reads in.
     Qt::LayoutDirection readingDirection() const { return paragraphDirection(); }
+    // Where the character at `index` of the text is drawn at the size the view has now, in its own
+    // coordinates, as an assistive tool or a check of the reading order asks; empty when it is not shown.
+    QRectF characterBox(int index) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -93,9 +100,14 @@ private:
     int lineCountFor(int width) const;
     Qt::LayoutDirection paragraphDirection() const;
     int lineHeight() const;
+    // Where a line `advance` wide starts to stand where the alignment puts it.
+    qreal alignedLeft(qreal advance) const;
+    qreal lineShift(const QTextLine& line) const;
+    qreal lineTop(int line, int shownLines) const;
     // The height of `lines` lines with their spacing between them.
     int blockHeight(int lines) const;
     void relayout();
+    void takeText(const QString& text, bool programText);
 
     QString text_;
     TextLook look_;
@@ -117,6 +129,7 @@ class SelectableText : public QWidget {
     Q_OBJECT
 public:
     SelectableText(QString text, TextLook look, QWidget* parent = nullptr);
+    SelectableText(const ProgramText& text, TextLook look, QWidget* parent = nullptr);
     QString text() const;
 
 protected:
@@ -131,10 +144,18 @@ private:
 
 class Text {
 public:
+    // Outside text, read in its own direction.
     Text(QString text, FontSpec font = Font::body, Color color = Color::textPrimary)
         : text_(std::move(text)) {
         look_.font = font;
         look_.color = color;
+    }
+    // The program's own, read in the window's direction.
+    Text(const ProgramText& text, FontSpec font = Font::body, Color color = Color::textPrimary)
+        : text_(text.text()) {
+        look_.font = font;
+        look_.color = color;
+        look_.programText = true;
     }
 
     Text& lines(int count) {
@@ -182,18 +203,6 @@ public:
         selectable_ = true;
         return *this;
     }
-    // Outside text, such as a review: laid out and aligned in the direction of its own script rather than
-    // the interface's, so an Arabic review starts at the right in an English window.
-    Text& ownDirection() {
-        ownDirection_ = true;
-        return *this;
-    }
-    // The program's own text that a name or a brand from outside may begin, such as a translated
-    // "%@ is trending" or "App Store is unavailable": it reads in the window's direction, not the name's.
-    Text& programText() {
-        look_.programText = true;
-        return *this;
-    }
     Text& name(QString objectName) {
         name_ = std::move(objectName);
         return *this;
@@ -205,14 +214,10 @@ private:
     QString text_;
     TextLook look_;
     bool selectable_ = false;
-    bool ownDirection_ = false;
     QString name_;
 };
 
-// The direction of the script `text` is written in (its first letter that has one, a flag being none),
-// or `otherwise` when no letter has one.
+// The direction outside `text` reads in (`ownDirection`), or `otherwise` when it has no letter.
 Qt::LayoutDirection directionOfLetters(const QString& text, Qt::LayoutDirection otherwise);
-// Gives `widget` the direction of the script `text` is written in (its first letter that has one).
-void takeDirectionOf(const QString& text, QWidget* widget);
 
 } // namespace tavlin::kit

@@ -316,9 +316,8 @@ QWidget* AutoRadarHomeSection::collapsedCard() {
                                QStringLiteral("autoRadarStatusText"))};
     if (const std::optional<DailyRadarRun> newest = newestRun(store);
         newest && !newest->conclusion.headline.isEmpty())
-        rows.emplace_back(
-            Text{newest->conclusion.headline, Font::body, Color::textPrimary}.lines(2).programText().name(
-                QStringLiteral("autoRadarHeadline")));
+        rows.emplace_back(Text{newest->conclusion.headline, Font::body, Color::textPrimary}.lines(2).name(
+            QStringLiteral("autoRadarHeadline")));
     rows.emplace_back(
         Row{{.spacing = 8, .align = Align::center},
             Button{localized("Manage Auto Radar"), [this] { setExpanded(true); }}

@@ -28,8 +28,9 @@ using namespace kit;
 
 namespace {
 
-QString movement(const char16_t* sign, std::int64_t places, std::optional<std::int64_t> rank) {
-    return QString::fromUtf16(sign) + formatLocalized(u"%d → #%d", places, *rank);
+// The places moved with the language's sign, then the rank reached.
+ProgramText movement(std::int64_t places, std::int64_t rank) {
+    return formatLocalized(u"%+d → #%d", places, rank);
 }
 
 } // namespace
@@ -91,18 +92,18 @@ QString DailyRadarFindingRow::regionMark(const QString& regionCode) {
     return StoreRegion::flagOrCode(regionCode);
 }
 
-QString DailyRadarFindingRow::rankText(const DailyRadarFinding& finding) {
+ProgramText DailyRadarFindingRow::rankText(const DailyRadarFinding& finding) {
     const auto& rank = finding.rank;
     switch (finding.kind) {
     case DailyRadarFindingKind::rising:
-        return rank ? movement(u"+", finding.delta, rank) : localized("Up");
+        return rank ? movement(finding.delta, *rank) : localized("Up");
     case DailyRadarFindingKind::newEntry:
         return rank ? formatLocalized(localized("New #%d"), *rank) : localized("New");
     case DailyRadarFindingKind::dropped: {
         const std::int64_t lost = finding.delta == std::numeric_limits<std::int64_t>::min()
                                       ? std::numeric_limits<std::int64_t>::max()
                                       : (finding.delta < 0 ? -finding.delta : finding.delta);
-        return rank ? movement(u"-", lost, rank) : localized("Down");
+        return rank ? movement(-lost, *rank) : localized("Down");
     }
     case DailyRadarFindingKind::treasure:
         return localized("Treasure");
@@ -116,10 +117,10 @@ QString DailyRadarFindingRow::rankText(const DailyRadarFinding& finding) {
     return {};
 }
 
-QString DailyRadarFindingRow::subtitle(const DailyRadarFinding& finding) {
-    QString text = regionMark(finding.regionCode) + u' ' + categoryText(finding.category);
+ProgramText DailyRadarFindingRow::subtitle(const DailyRadarFinding& finding) {
+    ProgramText text = joined({regionMark(finding.regionCode), categoryText(finding.category)}, u" ");
     if (finding.detail && !finding.detail->isEmpty())
-        text += QStringLiteral(" · ") + *finding.detail;
+        text += u" · " + ProgramText::value(*finding.detail);
     return text;
 }
 

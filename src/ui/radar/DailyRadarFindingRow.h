@@ -4,6 +4,7 @@
 // movement. A click opens the finding's sheet; the context menu opens the store page, hands the finding to
 // the AI Product Manager and takes feedback.
 
+#include "core/ProgramText.h"
 #include "graphics/Symbol.h"
 #include "radar/DailyRadarModels.h"
 #include "ui/kit/ContextMenu.h"
@@ -30,9 +31,9 @@ public:
     // The storefront's flag for a catalogue code in any case, else the code in upper case.
     static QString regionMark(const QString& regionCode);
     // "+5 → #12", "-7 → #45", "New #37", or the kind's name.
-    static QString rankText(const DailyRadarFinding& finding);
+    static ProgramText rankText(const DailyRadarFinding& finding);
     // The region mark, a blank and the category, then " · " and the detail when there is one.
-    static QString subtitle(const DailyRadarFinding& finding);
+    static ProgramText subtitle(const DailyRadarFinding& finding);
 
     const DailyRadarFinding& finding() const { return finding_; }
     std::vector<kit::MenuItem> menuItems();

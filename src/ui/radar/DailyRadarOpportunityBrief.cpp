@@ -33,7 +33,7 @@ namespace {
 constexpr std::size_t highlightLimit = 3;
 constexpr std::size_t evidenceLimit = 2;
 constexpr int cardMinimumWidth = 250;
-const QString separator = QStringLiteral(" \u00B7 ");
+constexpr const char16_t* separator = u" \u00B7 ";
 
 // The cards side by side in equal columns, each as tall as the tallest of its line, so that their buttons
 // line up. A card is never narrower than its button needs: where the width cannot hold them all, they
@@ -126,7 +126,7 @@ QString handOffTitle(bool handedOff) {
 
 } // namespace
 
-QString DailyRadarOpportunityCard::kindLabel(DailyRadarFindingKind kind) {
+ProgramText DailyRadarOpportunityCard::kindLabel(DailyRadarFindingKind kind) {
     switch (kind) {
     case DailyRadarFindingKind::rising:
         return localized("Rising");
@@ -163,17 +163,18 @@ Color DailyRadarOpportunityCard::kindColor(DailyRadarFindingKind kind) {
     return Color::amber;
 }
 
-QString DailyRadarOpportunityCard::badgeText(const DailyRadarFinding& finding) {
-    return DailyRadarFindingRow::regionMark(finding.regionCode) + separator + kindLabel(finding.kind);
+ProgramText DailyRadarOpportunityCard::badgeText(const DailyRadarFinding& finding) {
+    return joined({DailyRadarFindingRow::regionMark(finding.regionCode), kindLabel(finding.kind)}, separator);
 }
 
-QString DailyRadarOpportunityCard::metaText(const DailyRadarFinding& finding) {
-    QStringList items{DailyRadarFindingRow::regionMark(finding.regionCode), categoryText(finding.category)};
+ProgramText DailyRadarOpportunityCard::metaText(const DailyRadarFinding& finding) {
+    std::vector<TextPiece> items{DailyRadarFindingRow::regionMark(finding.regionCode),
+                                 categoryText(finding.category)};
     if (finding.rank)
-        items << u'#' + QString::number(*finding.rank);
+        items.emplace_back(u'#' + QString::number(*finding.rank));
     if (finding.detail && !finding.detail->isEmpty())
-        items << *finding.detail;
-    return items.join(separator);
+        items.emplace_back(*finding.detail);
+    return joined(items, separator);
 }
 
 QString DailyRadarOpportunityCard::descriptionText(const DailyRadarFinding& finding) {
@@ -215,7 +216,8 @@ QWidget* DailyRadarOpportunityCard::build() const {
                            FirstThatFits{Row{{.spacing = 4, .align = Align::center}, badge, Stretch{}, score},
                                          Column{{.spacing = 6, .align = Align::leading}, badge, score}},
                            Text{finding.name, Font::system(15, QFont::DemiBold), Color::textPrimary}.lines(2),
-                           Text{metaText(finding), Font::system(11), Color::textSecondary}.lines(1)};
+                           Text{metaText(finding), Font::system(11), Color::textSecondary}.lines(1).name(
+                               QStringLiteral("radarOpportunityMeta"))};
     if (const QString description = descriptionText(finding); !description.isEmpty())
         rows.emplace_back(Text{description, Font::system(12), Color::textSecondary}.lines(5));
     std::vector<View> evidence;

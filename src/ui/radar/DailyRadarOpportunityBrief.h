@@ -5,6 +5,7 @@
 // as cards. A card shows one finding with its kind, score, meta line, description and first two evidence
 // lines, and hands it to the AI product manager from the run it belongs to.
 
+#include "core/ProgramText.h"
 #include "graphics/Palette.h"
 #include "radar/DailyRadarModels.h"
 #include "ui/radar/DailyRadarEnvironment.h"
@@ -27,11 +28,11 @@ public:
         , environment_(environment) {}
     QWidget* build() const;
 
-    static QString kindLabel(DailyRadarFindingKind kind);
+    static ProgramText kindLabel(DailyRadarFindingKind kind);
     static Color kindColor(DailyRadarFindingKind kind);
-    static QString badgeText(const DailyRadarFinding& finding);
+    static ProgramText badgeText(const DailyRadarFinding& finding);
     // Region, category, "#rank" and detail, leaving out what the finding lacks.
-    static QString metaText(const DailyRadarFinding& finding);
+    static ProgramText metaText(const DailyRadarFinding& finding);
     static QString descriptionText(const DailyRadarFinding& finding);
     static std::vector<kit::MenuItem> menuItems(const DailyRadarFindingLocation& location,
                                                 const DailyRadarEnvironment& environment);

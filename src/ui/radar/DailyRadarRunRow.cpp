@@ -146,32 +146,30 @@ DailyRadarRunRow::DailyRadarRunRow(const DailyRadarRun& run, QWidget* parent)
     status->setObjectName(QStringLiteral("radarRunStatus"));
     status->setToolTip(statusLabel(run.status));
     status->setAccessibleName(statusLabel(run.status));
-    fill(
-        this,
-        Row{{.spacing = 12, .align = Align::center},
-            View(new KindTile(DailyRadarFindingRow::kindSymbol(leadingKind(run)))),
-            Column{{.spacing = 2},
-                   Text{headline, Font::body}.lines(2).programText().name(QStringLiteral("radarRunHeadline")),
-                   Text{runMetaText(run), Font::caption, Color::textSecondary}.lines(1).name(
-                       QStringLiteral("radarRunMeta"))},
-            Stretch{},
-            Spacer{8},
-            View(status)}
-            .build());
+    fill(this, Row{{.spacing = 12, .align = Align::center},
+                   View(new KindTile(DailyRadarFindingRow::kindSymbol(leadingKind(run)))),
+                   Column{{.spacing = 2},
+                          Text{headline, Font::body}.lines(2).name(QStringLiteral("radarRunHeadline")),
+                          Text{runMetaText(run), Font::caption, Color::textSecondary}.lines(1).name(
+                              QStringLiteral("radarRunMeta"))},
+                   Stretch{},
+                   Spacer{8},
+                   View(status)}
+                   .build());
 }
 
 DailyRadarConclusionView::DailyRadarConclusionView(const DailyRadarRun& run, QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("radarConclusion"));
     const DailyRadarConclusion& conclusion = run.conclusion;
-    std::vector<View> lines{Text{conclusion.headline, Font::headline}.programText().name(
-        QStringLiteral("radarConclusionHeadline"))};
+    std::vector<View> lines{
+        Text{conclusion.headline, Font::headline}.name(QStringLiteral("radarConclusionHeadline"))};
     for (const QString& bullet : conclusion.bullets) {
         QWidget* mark = Text{QStringLiteral("•"), Font::body, Color::textTertiary}.lines(1).build();
         mark->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         lines.emplace_back(Row{{.spacing = 4, .align = Align::leading},
                                View(mark),
-                               Text{bullet, Font::body, Color::textSecondary}.programText()});
+                               Text{bullet, Font::body, Color::textSecondary}});
     }
     const auto label = [](Symbol symbol, const QString& text, const QString& name) {
         return Row{{.spacing = 4, .align = Align::center},

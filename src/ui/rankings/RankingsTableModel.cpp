@@ -167,17 +167,17 @@ QVariant RankingsTableModel::headerData(int section, Qt::Orientation orientation
         return {};
     switch (RankingsColumn(section)) {
     case RankingsColumn::rank:
-        return input_.showsReleaseDate ? localized("Release") : localized("Rank");
+        return QString(input_.showsReleaseDate ? localized("Release") : localized("Rank"));
     case RankingsColumn::application:
-        return localized("Application");
+        return QString(localized("Application"));
     case RankingsColumn::category:
-        return localized("Category");
+        return QString(localized("Category"));
     case RankingsColumn::trend:
-        return localized("7-Day Trend");
+        return QString(localized("7-Day Trend"));
     case RankingsColumn::version:
-        return localized("Version");
+        return QString(localized("Version"));
     case RankingsColumn::rating:
-        return localized("Rating");
+        return QString(localized("Rating"));
     case RankingsColumn::favorite:
         return QString();
     case RankingsColumn::count:

@@ -81,12 +81,14 @@ View statusBadge(const MissionReport& report) {
     std::vector<View> parts{View(Row{{.spacing = 4, .align = Align::center}, std::move(pills)})};
     if (report.source == MissionReportSource::fallback && report.fallback) {
         const View reason = Text{MissionReport::Fallback::reasonText(report.fallback->kind), Font::micro,
-                                 Color::textSecondary};
+                                 Color::textSecondary}
+                                .name(QStringLiteral("reportFallbackReason"));
         parts.push_back(report.fallback->detail.isEmpty()
                             ? reason
                             : inlineOrStacked(reason,
-                                              Text{QStringLiteral("· ") + report.fallback->detail,
-                                                   Font::micro, Color::textTertiary},
+                                              Text{u"· " + ProgramText::value(report.fallback->detail),
+                                                   Font::micro, Color::textTertiary}
+                                                  .name(QStringLiteral("reportFallbackDetail")),
                                               2));
     }
     return Column{{.spacing = 4, .name = QStringLiteral("reportStatus")}, std::move(parts)};

@@ -30,10 +30,10 @@ using namespace kit;
 
 namespace {
 
-View fact(Symbol symbol, const QString& text) {
+View fact(Symbol symbol, const TextPiece& text) {
     return Row{{.spacing = 4, .align = Align::center},
                SymbolIcon{symbol, 10, Color::textSecondary},
-               Text{text, Font::micro, Color::textSecondary}.lines(1)};
+               Text{text.text(), Font::micro, Color::textSecondary}.lines(1)};
 }
 
 View metaBlock(const MissionHistoryEntry& entry) {
@@ -78,9 +78,9 @@ MissionReportDetailView::MissionReportDetailView(MissionHistoryEntry entry, Desk
     setFocusProxy(page);
 }
 
-QString MissionReportDetailView::regionText(const QString& regionCode) {
+ProgramText MissionReportDetailView::regionText(const QString& regionCode) {
     const auto region = StoreRegion::of(regionCode);
-    return (region ? region->flag() : QString()) + u' ' + regionCode.toUpper();
+    return flagLed(region ? region->flag() : QString(), regionCode.toUpper());
 }
 
 void MissionReportDetailView::exportReport(MissionReportExportFormat format) {

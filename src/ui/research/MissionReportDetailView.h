@@ -8,6 +8,7 @@
 // has closed meanwhile. Either ends in the share picker or, on any failure, in one "Export Failed" alert.
 
 #include "core/Expected.h"
+#include "core/ProgramText.h"
 #include "export/MissionReportExportFormat.h"
 #include "research/model/MissionHistoryEntry.h"
 #include "ui/shared/DesktopServices.h"
@@ -28,7 +29,7 @@ public:
 
     const MissionHistoryEntry& entry() const { return entry_; }
     // The storefront's flag (for a code of the catalogue, in any case), a space and the code in upper case.
-    static QString regionText(const QString& regionCode);
+    static ProgramText regionText(const QString& regionCode);
 
     void exportReport(MissionReportExportFormat format);
 

@@ -143,8 +143,7 @@ TipJarView::TipJarView(InAppStore& store, QWidget* parent)
                       Text{localized("Tavlin Online is free, with no ads and no account. If it saves you "
                                      "time, a tip is a nice "
                                      "way to say thanks — entirely up to you."),
-                           Font::body, Color::textSecondary}
-                          .programText(),
+                           Font::body, Color::textSecondary},
                       Column{{.spacing = 12}, std::move(cards)},
                       Column{{.spacing = 0, .padding = {.top = 4}},
                              Text{localized("All features stay free. Tips are one-time purchases handled by "

@@ -85,8 +85,7 @@ void RankingRow::paint(QPainter& painter, const QRectF& rect, const QImage& icon
     edge.drawText(
         painter, edge.place(QRectF(leading, top, width, nameMetrics.height())),
         Qt::AlignLeading | Qt::AlignVCenter,
-        nameMetrics.elidedText(drawableText(AppNameFormatter::displayName(app.name)), Qt::ElideRight, width),
-        kit::LeadingEdge::Reading::own);
+        nameMetrics.elidedText(drawableText(AppNameFormatter::displayName(app.name)), Qt::ElideRight, width));
 
     const qreal secondTop = top + nameMetrics.height() + 2;
     const std::optional<QString> chip = rowChipText(app, options.showsCurrentRank);
@@ -98,7 +97,7 @@ void RankingRow::paint(QPainter& painter, const QRectF& rect, const QImage& icon
     painter.setFont(developerFont);
     painter.setPen(resolve(Color::textSecondary, appearance));
     edge.drawText(painter, edge.place(QRectF(leading, secondTop, developerShown, secondHeight)),
-                  Qt::AlignLeading | Qt::AlignVCenter, developer, kit::LeadingEdge::Reading::own);
+                  Qt::AlignLeading | Qt::AlignVCenter, developer);
     if (chip) {
         const qreal chipHeight = chipMetrics.height() + 2;
         const QRectF capsule =

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "core/Random.h"
 #include "favorites/FavoritesStore.h"
+#include "graphics/BidiText.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/ReadingOrder.h"
 #include "tests/support/RefusingTable.h"
 #include "tests/translation/FakeEngine.h"
 #include "tests/ui/ChartFixture.h"
@@ -388,7 +390,7 @@ TEST_F(AppDetailModelsTest, TheInspectorsRankIsOfTheStorefrontItShows) {
         if (tile)
             for (auto* text : tile->findChildren<kit::TextView*>())
                 if (text->isVisibleTo(&view))
-                    texts << text->text();
+                    texts << withoutIsolates(text->text());
         return texts;
     };
     const auto waitForTile = [&](const QString& value) {
@@ -415,7 +417,7 @@ TEST_F(AppDetailModelsTest, TheInspectorsRankIsOfTheStorefrontItShows) {
 
 // In a right-to-left window the developer's name reads in its own direction, its full stop at its end,
 // and the rank tile in the window's, so that an Arabic reader meets the storefront's flag first, at the
-// right.
+// right: judged by where the glyphs stand.
 TEST_F(AppDetailModelsTest,
        InARightToLeftWindowTheDeveloperReadsInItsOwnDirectionAndTheRankTileInTheWindows) {
     test::ScopedManualClock manual;
@@ -434,7 +436,7 @@ TEST_F(AppDetailModelsTest,
     inspector.inspect(listed);
     const auto shown = [&](const QString& text) -> kit::TextView* {
         for (auto* candidate : view.findChildren<kit::TextView*>())
-            if (candidate->isVisibleTo(&view) && candidate->text() == text)
+            if (candidate->isVisibleTo(&view) && withoutIsolates(candidate->text()) == text)
                 return candidate;
         return nullptr;
     };
@@ -443,8 +445,10 @@ TEST_F(AppDetailModelsTest,
         manual.clock.advance(8s);
         return shown(rank) && shown(listed.developer);
     }));
-    EXPECT_EQ(shown(listed.developer)->readingDirection(), Qt::LeftToRight);
-    EXPECT_EQ(shown(rank)->readingDirection(), Qt::RightToLeft);
+    EXPECT_EQ(test::misreadTexts(&view), QStringList());
+    const kit::TextView* tile = shown(rank);
+    const QRectF flag = tile->characterBox(int(tile->text().indexOf(QChar(0xD83C))));
+    EXPECT_GT(flag.left(), tile->characterBox(int(tile->text().lastIndexOf(u'2'))).right());
 }
 
 TEST_F(AppDetailModelsTest, ANewLanguageRetranslatesTheInspectorInPlaceKeepingItsScanAndItsScreen) {

@@ -159,9 +159,9 @@ TEST(TextPaint, LineSpacingSitsBetweenLinesOnly) {
     EXPECT_EQ(two.copy(0, pitch + 3, width, pitch), single);
 }
 
-// Outside text starts where its own script starts a line: an Arabic review at the right of an English
-// window, an English one at the left of an Arabic window; the interface's own texts follow the window.
-TEST(TextPaint, OutsideTextTakesTheDirectionOfItsOwnScript) {
+// Outside text stands at the window's leading edge whatever its script, as the interface's own texts do:
+// an Arabic review at the left of an English window, an English one at the right of an Arabic window.
+TEST(TextPaint, OutsideTextStandsAtTheWindowsLeadingEdge) {
     constexpr int width = 400;
     const auto inkSpan = [](const QImage& image) {
         int first = image.width();
@@ -179,28 +179,26 @@ TEST(TextPaint, OutsideTextTakesTheDirectionOfItsOwnScript) {
     const struct {
         Qt::LayoutDirection window;
         QString text;
-        bool own;
         bool atRight;
     } cases[] = {
-        {Qt::LeftToRight, arabic, true, true},   {Qt::LeftToRight, arabic, false, false},
-        {Qt::RightToLeft, english, true, false}, {Qt::RightToLeft, english, false, true},
-        {Qt::LeftToRight, english, true, false},
+        {Qt::LeftToRight, arabic, false},
+        {Qt::RightToLeft, english, true},
+        {Qt::LeftToRight, english, false},
+        {Qt::RightToLeft, arabic, true},
     };
     for (const auto& c : cases) {
         QWidget window;
         window.setLayoutDirection(c.window);
         Text text{c.text};
-        if (c.own)
-            text.ownDirection();
         QWidget* built = text.lines(1).build();
         built->setParent(&window);
         auto* view = static_cast<TextView*>(built);
         const auto [first, last] = inkSpan(painted(*view, width));
         ASSERT_LT(first, last) << c.text.toStdString();
         if (c.atRight)
-            EXPECT_GT(first, width / 2) << c.text.toStdString() << " own " << c.own;
+            EXPECT_GT(first, width / 2) << c.text.toStdString();
         else
-            EXPECT_LT(last, width / 2) << c.text.toStdString() << " own " << c.own;
+            EXPECT_LT(last, width / 2) << c.text.toStdString();
     }
 }
 
@@ -709,13 +707,14 @@ TEST(Text, ReadsInTheDirectionOfItsOwnLettersWhereTheWindowPutsIt) {
     const QImage englishSetLeftToRight = picture(Qt::LeftToRight, atRight(english));
     EXPECT_EQ(picture(Qt::RightToLeft, Text{english, Font::caption}), englishSetLeftToRight);
     EXPECT_EQ(picture(Qt::RightToLeft, Text{english, Font::caption}.wholeWords()), englishSetLeftToRight);
-    EXPECT_NE(picture(Qt::RightToLeft, Text{english, Font::caption}.programText()), englishSetLeftToRight)
+    EXPECT_NE(picture(Qt::RightToLeft, Text{ProgramText::own(english), Font::caption}), englishSetLeftToRight)
         << "the program's own text reads in the window's direction";
 
     const QImage arabicInItsWindow = picture(Qt::RightToLeft, Text{arabic, Font::caption});
     EXPECT_EQ(picture(Qt::LeftToRight, atRight(arabic)), arabicInItsWindow);
-    EXPECT_EQ(picture(Qt::RightToLeft, Text{arabic, Font::caption}.programText()), arabicInItsWindow);
-    EXPECT_NE(picture(Qt::LeftToRight, atRight(arabic).programText()), arabicInItsWindow)
+    EXPECT_EQ(picture(Qt::RightToLeft, Text{ProgramText::own(arabic), Font::caption}), arabicInItsWindow);
+    EXPECT_NE(picture(Qt::LeftToRight, Text{ProgramText::own(arabic), Font::caption}.align(Qt::AlignRight)),
+              arabicInItsWindow)
         << "an Arabic sentence set left to right has its full stop at the wrong end";
 }
 

@@ -112,7 +112,7 @@ TEST(DailyRadarTexts, AnOpportunityCardsLinesLeaveOutWhatTheFindingLacks) {
     EXPECT_EQ(DailyRadarOpportunityCard::descriptionText(finding), QStringLiteral("Reviews ask for sync"));
     // A code outside the catalogue is shown as it is, in capitals.
     finding.regionCode = QStringLiteral("zz");
-    EXPECT_TRUE(DailyRadarOpportunityCard::badgeText(finding).startsWith(QStringLiteral("ZZ") + dot));
+    EXPECT_TRUE(DailyRadarOpportunityCard::badgeText(finding).text().startsWith(QStringLiteral("ZZ") + dot));
 }
 
 TEST(DailyRadarTexts, TheFoldedSectionsStatusAndWhatAManualRunIsGiven) {

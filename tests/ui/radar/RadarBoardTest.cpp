@@ -93,10 +93,12 @@ TEST(RadarBoard, TilesAndSentencesNameTheFirstOfEachList) {
     const auto tiles = RadarBoard::kpiTiles(rising, entries, falling);
     ASSERT_EQ(tiles.size(), 4u);
     EXPECT_EQ(tiles[0].value, QStringLiteral("2"));
-    EXPECT_EQ(tiles[0].trend, QStringLiteral("+71"));
+    EXPECT_EQ(tiles[0].trend, 71);
+    EXPECT_EQ(trendText(*tiles[0].trend), QStringLiteral("+71"));
     EXPECT_EQ(tiles[0].footnote, QStringLiteral("Top gainer: App new #30"));
     EXPECT_EQ(tiles[1].footnote, QStringLiteral("Newest entry: App new #30"));
-    EXPECT_EQ(tiles[2].trend, QStringLiteral("-25"));
+    EXPECT_EQ(tiles[2].trend, -25);
+    EXPECT_EQ(trendText(*tiles[2].trend), QStringLiteral("-25"));
     EXPECT_EQ(tiles[2].footnote, QStringLiteral("Watch: App down #80"));
     EXPECT_EQ(tiles[3].value, QStringLiteral("—"));
     EXPECT_FALSE(tiles[3].trend);

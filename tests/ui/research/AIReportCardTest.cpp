@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/research/AIReportCard.h"
 
+#include "language/LanguageBundle.h"
 #include "platform/LinkOpener.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/ReadingOrder.h"
 #include "tests/support/RunTask.h"
 #include "tests/ui/research/MissionReportFixture.h"
 #include "ui/kit/Button.h"
@@ -536,4 +538,27 @@ TEST(EqualColumnsLayout, ColumnsFollowTheRoomAndTheCount) {
                           Case{2000, 2, 2}, Case{2000, 9, 3}, Case{QWIDGETSIZE_MAX, 0, 1}})
         EXPECT_EQ(EqualColumnsLayout::columnsFor(c.width, c.count, 8, 150, 3), c.columns)
             << c.width << " " << c.count;
+}
+
+// In Arabic, by where the glyphs stand: each of the card's own lines reads from the right, the fallback's
+// reason with the model it names after its separator, and each of the model's English sentences keeps its
+// full stop at its end.
+TEST(AIReportCard, InArabicEveryLineReadsTheWayItWasMade) {
+    LanguageBundle::shared().setActiveCode(QStringLiteral("ar"));
+    MissionReport fallbackReport = test::richMissionReport();
+    fallbackReport.source = MissionReportSource::fallback;
+    fallbackReport.fallback =
+        fallback(MissionReport::Fallback::Kind::missingAPIKey, QStringLiteral("OpenAI"));
+    for (const MissionReport& report : {test::richMissionReport(), fallbackReport}) {
+        auto* card = AIReportCard{links, report, {}}.build();
+        QWidget window;
+        window.setLayoutDirection(Qt::RightToLeft);
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(card);
+        window.resize(900, std::max(200, window.heightForWidth(900)));
+        window.show();
+        test::drainEvents();
+        EXPECT_EQ(test::misreadTexts(&window, {QStringLiteral("reportFallbackDetail")}), QStringList());
+    }
+    LanguageBundle::shared().setActiveCode(QStringLiteral("en"));
 }

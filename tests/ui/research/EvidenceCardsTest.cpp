@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
+#include "graphics/BidiText.h"
 #include "language/LanguageBundle.h"
 #include "tests/ui/DesktopFixture.h"
 #include "ui/kit/TagCapsule.h"
@@ -26,9 +27,9 @@ QStringList texts(QWidget* card) {
     QStringList shown;
     for (QWidget* widget : card->findChildren<QWidget*>()) {
         if (auto* text = qobject_cast<kit::TextView*>(widget))
-            shown << text->text();
+            shown << withoutIsolates(text->text());
         else if (auto* capsule = qobject_cast<kit::TagCapsuleView*>(widget))
-            shown << capsule->text();
+            shown << withoutIsolates(capsule->text());
     }
     return shown;
 }

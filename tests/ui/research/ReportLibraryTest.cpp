@@ -363,11 +363,11 @@ TEST(SavedReportDetail, RegionTextHasTheFlagOnlyForAStorefront) {
     const std::pair<QString, QString> table[] = {
         {u"us"_s, us + u" US"_s},
         {u"US"_s, us + u" US"_s},
-        {u"xx"_s, u" XX"_s},
-        {u""_s, u" "_s},
+        {u"xx"_s, u"XX"_s},
+        {u""_s, u""_s},
     };
     for (const auto& [code, text] : table)
-        EXPECT_EQ(MissionReportDetailView::regionText(code), text) << code.toStdString();
+        EXPECT_EQ(MissionReportDetailView::regionText(code).plain(), text) << code.toStdString();
 }
 
 namespace {

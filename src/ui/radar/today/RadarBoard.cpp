@@ -88,23 +88,25 @@ int kpiColumnCount(qreal width) {
 std::vector<KpiTile> kpiTiles(const std::vector<RankChange>& rising, const std::vector<RankChange>& entries,
                               const std::vector<RankChange>& falling) {
     const auto count = [](const std::vector<RankChange>& list) { return QString::number(list.size()); };
-    const auto footnote = [](const std::vector<RankChange>& list, QString pattern, QString none) {
-        return list.empty() ? none : format(pattern, shortName(list.front().app), list.front().app.rank);
+    const auto footnote = [](const std::vector<RankChange>& list, const ProgramText& pattern,
+                             const ProgramText& none) {
+        return list.empty() ? none
+                            : formatLocalized(pattern, shortName(list.front().app), list.front().app.rank);
     };
     std::vector<KpiTile> tiles;
     tiles.push_back(
         {textKey("Rising Today"), "arrow.up.right", textKey("Active"), Color::trendUp, count(rising),
-         rising.empty() ? std::nullopt : std::optional(format(u"+%d", rising.front().delta)),
+         rising.empty() ? std::nullopt : std::optional<std::int64_t>(rising.front().delta),
          footnote(rising, localized("Top gainer: %@ #%d"), localized("No qualifying climbs yet."))});
     tiles.push_back({textKey("New Breakouts"), "sparkles", textKey("Opportunity"), Color::newEntry,
                      count(entries), std::nullopt,
                      footnote(entries, localized("Newest entry: %@ #%d"),
                               localized("No new entries in this snapshot."))});
-    tiles.push_back(
-        {textKey("Sharp Drops"), "arrow.down.right", textKey("Alert"), Color::trendDown, count(falling),
-         falling.empty() ? std::nullopt : std::optional(formatLocalized(u"%d", falling.front().delta)),
-         footnote(falling, localized("Watch: %@ #%d"), localized("No sharp drops recorded."))});
-    const QString later = localized("Version tracking arrives in a later phase.");
+    tiles.push_back({textKey("Sharp Drops"), "arrow.down.right", textKey("Alert"), Color::trendDown,
+                     count(falling),
+                     falling.empty() ? std::nullopt : std::optional<std::int64_t>(falling.front().delta),
+                     footnote(falling, localized("Watch: %@ #%d"), localized("No sharp drops recorded."))});
+    const ProgramText later = localized("Version tracking arrives in a later phase.");
     tiles.push_back({textKey("Version Updates"), "shippingbox", textKey("Beta"), Color::amber,
                      QStringLiteral("—"), std::nullopt, later});
     return tiles;

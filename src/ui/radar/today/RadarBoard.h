@@ -48,8 +48,9 @@ struct KpiTile {
     TextKey status;
     Color tint;
     QString value;
-    std::optional<QString> trend;
-    QString footnote;
+    // Places gained beside the figure, negative for a drop.
+    std::optional<std::int64_t> trend;
+    ProgramText footnote;
 };
 // Rising Today, New Breakouts, Sharp Drops and Version Updates.
 std::vector<KpiTile> kpiTiles(const std::vector<RankChange>& rising, const std::vector<RankChange>& entries,

@@ -20,7 +20,7 @@ namespace {
 View block(Symbol symbol, const QString& title, const QString& body) {
     return RadarInset{Column{{.spacing = 4, .align = Align::fill},
                              RadarTitleLabel{symbol, title, Font::micro, Color::textSecondary},
-                             Text{body, Font::subheadline, Color::textPrimary}.programText()}};
+                             Text{body, Font::subheadline, Color::textPrimary}}};
 }
 
 } // namespace

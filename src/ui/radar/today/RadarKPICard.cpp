@@ -15,9 +15,12 @@ namespace tavlin {
 
 using namespace kit;
 
-Symbol trendArrow(const QString& trend) {
-    const bool falls = trend.startsWith(QLatin1Char('-')) || trend.startsWith(QChar(0x2212));
-    return falls ? Symbol("arrow.down") : Symbol("arrow.up");
+Symbol trendArrow(std::int64_t places) {
+    return places < 0 ? Symbol("arrow.down") : Symbol("arrow.up");
+}
+
+ProgramText trendText(std::int64_t places) {
+    return formatLocalized(u"%+d", places);
 }
 
 QWidget* RadarKPICard::build() const {
@@ -32,7 +35,8 @@ QWidget* RadarKPICard::build() const {
     if (tile.trend) {
         value.emplace_back(Row{{.spacing = 2, .align = Align::center},
                                SymbolIcon{trendArrow(*tile.trend), 10, tile.tint},
-                               Text{*tile.trend, Font::digit, tile.tint}.lines(1)});
+                               Text{trendText(*tile.trend), Font::digit, tile.tint}.lines(1).name(
+                                   QStringLiteral("radarKpiTrend"))});
     }
     value.emplace_back(Stretch{});
     QWidget* card =

@@ -5,14 +5,17 @@
 //
 //   RadarKPICard{tile}
 
+#include "core/ProgramText.h"
 #include "ui/radar/today/RadarBoard.h"
 
 class QWidget;
 
 namespace tavlin {
 
-// The trend's arrow: down before a falling figure, else up.
-Symbol trendArrow(const QString& trend);
+// The trend's arrow: down before a drop, else up.
+Symbol trendArrow(std::int64_t places);
+// The places gained with their sign, as the interface language writes it.
+ProgramText trendText(std::int64_t places);
 
 struct RadarKPICard {
     RadarBoard::KpiTile tile;

@@ -4,6 +4,7 @@
 #include "graphics/Palette.h"
 #include "graphics/Typography.h"
 #include "language/Localized.h"
+#include "ui/kit/LeadingEdge.h"
 #include "ui/shared/office/OfficeAgentColors.h"
 #include "ui/shared/office/OfficeScenePalette.h"
 #include "ui/shared/office/OfficeText.h"
@@ -66,15 +67,16 @@ qreal OfficeAgentBadgeCard::layout(QPainter* painter, qreal width) const {
     const Appearance look = appearance();
     const QColor accent = resolve(Color::accent, look);
     qreal y = 0;
+    const kit::LeadingEdge edge = edgeFor(width);
 
     const QFont lab = officeMonoFont(11, QFont::Black);
     const QFont unit = officeMonoFont(10, QFont::Bold);
     const qreal headerHeight = QFontMetricsF(lab).height();
     if (painter) {
-        paintLines(painter, {QStringLiteral("TAVLIN LAB")}, lab, primary(), 0, 0, width);
+        paintLines(painter, {QStringLiteral("TAVLIN LAB")}, lab, primary(), edge, 0, 0, width);
         const QFontMetricsF metrics(unit);
-        paintLines(painter, {unitText(agents_, selectedAgentID_)}, unit, accent, 0,
-                   (headerHeight - metrics.height()) / 2, width, Qt::AlignRight);
+        paintLines(painter, {unitText(agents_, selectedAgentID_)}, unit, accent, edge, 0,
+                   (headerHeight - metrics.height()) / 2, width, Qt::AlignTrailing);
     }
     y += headerHeight + 12;
 
@@ -93,13 +95,13 @@ qreal OfficeAgentBadgeCard::layout(QPainter* painter, qreal width) const {
         y += 72 + 8;
         const QFont nameFont = officeMonoFont(20, QFont::Black);
         y += paintLines(painter, {QFontMetricsF(nameFont).elidedText(agent.name, Qt::ElideRight, width)},
-                        nameFont, primary(), 0, y, width, Qt::AlignHCenter);
+                        nameFont, primary(), edge, 0, y, width, Qt::AlignHCenter);
         y += 8;
         const QFont caption = toQFont(Font::caption);
         const QString roleLine =
             officeLookup(agent.roleKey) + QStringLiteral(" \u00B7 ") + localized("Tavlin Clone");
         y += paintLines(painter, {QFontMetricsF(caption).elidedText(roleLine, Qt::ElideRight, width)},
-                        caption, secondary(), 0, y, width, Qt::AlignHCenter);
+                        caption, secondary(), edge, 0, y, width, Qt::AlignHCenter);
         y += 12;
         if (painter)
             painter->fillRect(QRectF(0, y, width, 1), resolve(OfficeColor::badgeInset, look));
@@ -131,15 +133,15 @@ qreal OfficeAgentBadgeCard::layout(QPainter* painter, qreal width) const {
             const QStringList lines = wrappedLines(row.value, valueFont, valueWidth, 2);
             // Label and value share their first baseline.
             paintLines(painter, {QFontMetricsF(labelFont).elidedText(row.label, Qt::ElideRight, 46)},
-                       labelFont, tertiary(), 0, y + valueAscent - labelAscent, 46);
+                       labelFont, tertiary(), edge, 0, y + valueAscent - labelAscent, 46);
             if (painter && row.dot && !lines.isEmpty()) {
                 const qreal lineWidth = QFontMetricsF(valueFont).horizontalAdvance(lines.front());
                 painter->setPen(Qt::NoPen);
                 painter->setBrush(accent);
-                painter->drawEllipse(QRectF(width - lineWidth - 9, y + valueAscent - 5.5, 5, 5));
+                painter->drawEllipse(edge.place(QRectF(width - lineWidth - 9, y + valueAscent - 5.5, 5, 5)));
             }
-            y += paintLines(painter, lines, valueFont, row.tint, valueLeft, y, width - valueLeft,
-                            Qt::AlignRight);
+            y += paintLines(painter, lines, valueFont, row.tint, edge, valueLeft, y, width - valueLeft,
+                            Qt::AlignTrailing);
             y += 8;
         }
         y += 4;
@@ -159,7 +161,8 @@ qreal OfficeAgentBadgeCard::layout(QPainter* painter, qreal width) const {
         const qreal buttonWidth = std::max<qreal>((width - 4 * (count - 1)) / count, 1);
         for (std::size_t i = 0; i < agents_.size(); ++i) {
             const TavlinCloneAgent& agent = agents_[i];
-            const QRectF button(static_cast<qreal>(i) * (buttonWidth + 4), y, buttonWidth, height);
+            const QRectF slot(static_cast<qreal>(i) * (buttonWidth + 4), y, buttonWidth, height);
+            const QRectF button = edge.place(slot);
             const bool chosen = agent.id == selectedAgentID_;
             if (painter) {
                 QPainterPath shape;
@@ -168,8 +171,8 @@ qreal OfficeAgentBadgeCard::layout(QPainter* painter, qreal width) const {
                                   resolve(chosen ? OfficeColor::frame : OfficeColor::badgeInset, look));
                 const QString label =
                     QFontMetricsF(font).elidedText(agent.name.left(6), Qt::ElideRight, buttonWidth - 4);
-                paintLines(painter, {label}, font, chosen ? resolve(OfficeColor::ink) : secondary(),
-                           button.left(), y + 5, buttonWidth, Qt::AlignHCenter);
+                paintLines(painter, {label}, font, chosen ? resolve(OfficeColor::ink) : secondary(), edge,
+                           slot.left(), y + 5, buttonWidth, Qt::AlignHCenter);
             }
             addTarget(button, agent.id, officeLookup(agent.roleKey));
         }

@@ -4,6 +4,7 @@
 // and painted by one pass (so its height and its picture always agree), and rows that select an agent.
 
 #include "graphics/Appearance.h"
+#include "ui/kit/LeadingEdge.h"
 
 #include <QWidget>
 #include <vector>
@@ -26,6 +27,8 @@ Q_SIGNALS:
 
 protected:
     static constexpr qreal padding = 12;
+    // The card's content, `width` wide, in the window's direction: boxes are measured from its leading edge.
+    kit::LeadingEdge edgeFor(qreal width) const { return {QRectF(0, 0, width, 0), layoutDirection()}; }
 
     // Lays the content out in `width` from the top, painting it when `painter` is set; the height used.
     virtual qreal layout(QPainter* painter, qreal width) const = 0;

@@ -5,6 +5,7 @@
 #include "graphics/Symbol.h"
 #include "graphics/Typography.h"
 #include "language/Localized.h"
+#include "ui/kit/LeadingEdge.h"
 #include "ui/shared/office/OfficeAgentColors.h"
 #include "ui/shared/office/OfficeScenePalette.h"
 #include "ui/shared/office/OfficeText.h"
@@ -73,20 +74,21 @@ qreal OfficeChatterCard::layout(QPainter* painter, qreal width) const {
     const Appearance look = appearance();
     const QColor accent = resolve(Color::accent, look);
     qreal y = 0;
+    const kit::LeadingEdge edge = edgeFor(width);
     // Header.
     const QFont lab = officeMonoFont(11, QFont::Black);
     const QFont title = officeMonoFont(9, QFont::Bold);
     const qreal headerHeight = QFontMetricsF(lab).height();
     if (painter) {
-        paintLines(painter, {QStringLiteral("TAVLIN LAB")}, lab, primary(), 0, 0, width);
+        paintLines(painter, {QStringLiteral("TAVLIN LAB")}, lab, primary(), edge, 0, 0, width);
         const QString text = localized("Office Chatter");
         const QFontMetricsF metrics(title);
         const qreal textWidth = std::min(metrics.horizontalAdvance(text), width * 0.55);
         const qreal x = width - textWidth;
         painter->setBrush(accent);
         painter->setPen(Qt::NoPen);
-        painter->drawEllipse(QRectF(x - 9, headerHeight / 2 - 2.5, 5, 5));
-        paintLines(painter, {metrics.elidedText(text, Qt::ElideRight, textWidth)}, title, accent, x,
+        painter->drawEllipse(edge.place(QRectF(x - 9, headerHeight / 2 - 2.5, 5, 5)));
+        paintLines(painter, {metrics.elidedText(text, Qt::ElideRight, textWidth)}, title, accent, edge, x,
                    (headerHeight - metrics.height()) / 2, textWidth);
     }
     y += headerHeight + 12;
@@ -109,17 +111,19 @@ qreal OfficeChatterCard::layout(QPainter* painter, qreal width) const {
         if (row.working) {
             const QColor letter = letterColor(agent.letterKind, look);
             if (painter)
-                Symbol("envelope.fill").paint(*painter, QRectF(0, y + (nameHeight - 9) / 2, 9, 9), letter);
+                Symbol("envelope.fill")
+                    .paint(*painter, edge.place(QRectF(0, y + (nameHeight - 9) / 2, 9, 9)), letter);
             x = 13;
             const qreal nameWidth = QFontMetricsF(name).horizontalAdvance(agent.name);
-            paintLines(painter, {agent.name}, name, primary(), x, y, width - x);
+            paintLines(painter, {agent.name}, name, primary(), edge, x, y, width - x);
             if (painter)
                 Symbol("gearshape.2.fill")
-                    .paint(*painter, QRectF(x + nameWidth + 4, y + (nameHeight - 8) / 2, 8, 8), letter);
+                    .paint(*painter, edge.place(QRectF(x + nameWidth + 4, y + (nameHeight - 8) / 2, 8, 8)),
+                           letter);
         } else {
             const QColor role = chatterRoleColor(agent.role);
             if (painter) {
-                const QPointF centre(5.5, y + nameHeight / 2);
+                const QPointF centre = edge.place(QPointF(5.5, y + nameHeight / 2));
                 painter->setPen(Qt::NoPen);
                 QColor dot = role;
                 if (row.speaking) {
@@ -137,16 +141,18 @@ qreal OfficeChatterCard::layout(QPainter* painter, qreal width) const {
             }
             x = 15;
             const qreal nameWidth = QFontMetricsF(name).horizontalAdvance(agent.name);
-            paintLines(painter, {agent.name}, name, row.speaking ? primary() : tertiary(), x, y, width - x);
+            paintLines(painter, {agent.name}, name, row.speaking ? primary() : tertiary(), edge, x, y,
+                       width - x);
             if (painter && row.speaking)
                 Symbol("waveform")
-                    .paint(*painter, QRectF(x + nameWidth + 4, y + (nameHeight - 9) / 2, 9, 9), role);
+                    .paint(*painter, edge.place(QRectF(x + nameWidth + 4, y + (nameHeight - 9) / 2, 9, 9)),
+                           role);
         }
         y += nameHeight + 3;
         const bool bright = row.working || row.speaking;
         const QFont& font = bright ? strong : plain;
         const QStringList lines = wrappedLines(officeLookup(row.lineKey), font, width, 2);
-        y += std::max(paintLines(painter, lines, font, bright ? primary() : tertiary(), 0, y, width),
+        y += std::max(paintLines(painter, lines, font, bright ? primary() : tertiary(), edge, 0, y, width),
                       tallestLine(agent, row, strong, plain, width));
         if (painter)
             painter->setOpacity(1);
@@ -159,8 +165,8 @@ qreal OfficeChatterCard::layout(QPainter* painter, qreal width) const {
     const QStringList lines =
         wrappedLines(localized("Click a clone to view the badge"), footer, width - 13, 2);
     if (painter)
-        Symbol("hand.tap").paint(*painter, QRectF(0, y + 1, 9, 9), tertiary());
-    y += paintLines(painter, lines, footer, tertiary(), 13, y, width - 13);
+        Symbol("hand.tap").paint(*painter, edge.place(QRectF(0, y + 1, 9, 9)), tertiary());
+    y += paintLines(painter, lines, footer, tertiary(), edge, 13, y, width - 13);
     return y;
 }
 

@@ -178,8 +178,6 @@ VirtualOfficeView::VirtualOfficeView(QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("virtualOffice"));
     setAccessibleName(localized("Virtual Office"));
-    // The room is a picture: it reads the same way in every language.
-    setLayoutDirection(Qt::LeftToRight);
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
@@ -240,7 +238,10 @@ VirtualOfficeView::VirtualOfficeView(QWidget* parent)
     dividerRow->addWidget(divider_);
     drawerColumn->addLayout(dividerRow);
 
+    // The room is a picture: it reads the same way in every language. The header and the side panel take
+    // the window's direction.
     scene_ = new OfficePixelCanvas(folded);
+    scene_->setLayoutDirection(Qt::LeftToRight);
     chatter_ = new OfficeChatterCard(folded);
     badge_ = new OfficeAgentBadgeCard(folded);
     badge_->hide();
@@ -251,6 +252,7 @@ VirtualOfficeView::VirtualOfficeView(QWidget* parent)
     drawerColumn->addLayout(boardRow);
 
     shiftBar_ = new OfficeShiftBar(folded);
+    shiftBar_->setLayoutDirection(Qt::LeftToRight);
     auto* shiftRow = new QHBoxLayout;
     shiftRow->setContentsMargins(12, 0, 12, 0);
     shiftRow->addWidget(shiftBar_);

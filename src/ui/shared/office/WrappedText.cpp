@@ -2,6 +2,7 @@
 #include "ui/shared/office/WrappedText.h"
 
 #include "graphics/BidiText.h"
+#include "ui/kit/LeadingEdge.h"
 
 #include <QFontMetricsF>
 #include <QTextLayout>
@@ -51,6 +52,23 @@ qreal paintLines(QPainter* painter, const QStringList& lines, const QFont& font,
                             : alignment & Qt::AlignHCenter ? left + (width - advance) / 2
                                                            : left;
             painter->drawText(QPointF(x, y), shown);
+            y += metrics.height();
+        }
+    }
+    return metrics.height() * static_cast<qreal>(lines.size());
+}
+
+qreal paintLines(QPainter* painter, const QStringList& lines, const QFont& font, const QColor& color,
+                 const kit::LeadingEdge& edge, qreal left, qreal top, qreal width, Qt::Alignment alignment) {
+    const QFontMetricsF metrics(font);
+    if (painter) {
+        painter->setFont(font);
+        painter->setPen(color);
+        qreal y = top;
+        for (const QString& line : lines) {
+            // A little room past the advance: the painter elides a line that only just fits.
+            edge.drawText(*painter, edge.place(QRectF(left, y, width + 1, metrics.height())),
+                          alignment | Qt::AlignVCenter, line);
             y += metrics.height();
         }
     }

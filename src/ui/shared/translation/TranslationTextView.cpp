@@ -41,7 +41,6 @@ void TranslationTextView::refresh() {
         styled ? options_.attributed()
                : kit::Text{text, options_.font, options_.color}.lineSpacing(options_.lineSpacing).build();
     shownText_->setObjectName(QStringLiteral("translatableText"));
-    kit::takeDirectionOf(text, shownText_);
     layout_->insertWidget(0, shownText_);
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/shared/treasure/TreasureFilterBar.h"
 
+#include "core/ProgramText.h"
 #include "core/RawValue.h"
-#include "graphics/BidiText.h"
 #include "ui/kit/FilterChip.h"
 #include "ui/shared/treasure/ChipStrip.h"
 #include "ui/shared/treasure/ReviewTreasureViewModel.h"

@@ -87,20 +87,20 @@ TEST_F(TranslationControls, TheBarHidesWhenAllIsTranslatedAndStartsByItselfOnceA
     EXPECT_TRUE(bar.isHidden());
 }
 
-// Outside text takes its own script's direction in the English window: an Arabic review starts at the
-// right, its English translation at the left, and the controls under it follow the window.
-TEST_F(TranslationControls, TheShownTextTakesTheDirectionOfItsScript) {
+// Outside text reads in its own script's direction and stands, as every text does, at the window's leading
+// edge: an Arabic review in the English window reads right to left from the left edge, and its translation
+// and the controls under it stay where the window puts them.
+TEST_F(TranslationControls, TheShownTextReadsInItsOwnDirectionAtTheLeadingEdge) {
     TranslationTextView view(u"التطبيق رائع"_s, u"1"_s, u"app_reviews"_s, {}, {fake.engine(), store});
     view.show();
-    const auto direction = [&] {
-        return view.findChild<kit::TextView*>(u"translatableText"_s)->layoutDirection();
-    };
-    EXPECT_EQ(direction(), Qt::RightToLeft);
+    const auto shown = [&] { return view.findChild<kit::TextView*>(u"translatableText"_s); };
+    EXPECT_EQ(shown()->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(shown()->readingDirection(), Qt::RightToLeft);
     auto* button = view.findChild<TranslationPillButton*>(u"translateButton"_s);
     ASSERT_TRUE(button);
     EXPECT_EQ(button->layoutDirection(), Qt::LeftToRight);
     QTest::mouseClick(button, Qt::LeftButton);
     ASSERT_TRUE(test::spinUntil([&] { return !view.model().isTranslating(); }));
     ASSERT_EQ(shownText(view), u"en:التطبيق رائع"_s);
-    EXPECT_EQ(direction(), Qt::LeftToRight);
+    EXPECT_EQ(shown()->layoutDirection(), Qt::LeftToRight);
 }
