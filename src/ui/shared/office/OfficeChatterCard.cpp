@@ -12,6 +12,7 @@
 
 #include <QPainter>
 #include <QTimerEvent>
+#include <cmath>
 
 namespace tavlin {
 
@@ -25,8 +26,7 @@ void OfficeChatterCard::setAgents(std::vector<TavlinCloneAgent> agents) {
     if (agents == agents_)
         return;
     agents_ = std::move(agents);
-    updateGeometry();
-    update();
+    contentChanged();
 }
 
 std::vector<OfficeChatterCard::Row>
@@ -54,8 +54,8 @@ namespace {
 
 // The height of the tallest text a row can show at `width`: the speaker is set bold and the line
 // rotates, and a card that grew or shrank with them would cut its footer or move what lies below.
-qreal tallestLine(const TavlinCloneAgent& agent, const OfficeChatterCard::Row& row, const QFont& strong,
-                  const QFont& plain, qreal width) {
+qreal tallestLineOf(const TavlinCloneAgent& agent, const OfficeChatterCard::Row& row, const QFont& strong,
+                    const QFont& plain, qreal width) {
     std::vector<QString> keys{row.lineKey};
     if (!row.working)
         keys.insert(keys.end(), agent.chatterKeys.begin(), agent.chatterKeys.end());
@@ -68,6 +68,23 @@ qreal tallestLine(const TavlinCloneAgent& agent, const OfficeChatterCard::Row& r
 }
 
 } // namespace
+
+qreal OfficeChatterCard::tallestLine(std::size_t index, const Row& row, const QFont& strong,
+                                     const QFont& plain, qreal width) const {
+    const QPair<std::size_t, int> key{index, int(std::lround(width))};
+    if (const auto found = tallest_.constFind(key); found != tallest_.constEnd())
+        return *found;
+    const qreal tallest = tallestLineOf(agents_[index], row, strong, plain, width);
+    if (tallest_.size() >= 64)
+        tallest_.clear();
+    tallest_.insert(key, tallest);
+    return tallest;
+}
+
+void OfficeChatterCard::forgetMeasures() {
+    OfficeCard::forgetMeasures();
+    tallest_.clear();
+}
 
 qreal OfficeChatterCard::layout(QPainter* painter, qreal width) const {
     const Appearance look = appearance();
@@ -147,7 +164,7 @@ qreal OfficeChatterCard::layout(QPainter* painter, qreal width) const {
         const QFont& font = bright ? strong : plain;
         const QStringList lines = wrappedLines(officeLookup(row.lineKey), font, width, 2);
         y += std::max(paintLines(painter, lines, font, bright ? primary() : tertiary(), 0, y, width),
-                      tallestLine(agent, row, strong, plain, width));
+                      tallestLine(i, row, strong, plain, width));
         if (painter)
             painter->setOpacity(1);
         addTarget(QRectF(0, top, width, y - top), agent.id, officeLookup(agent.roleKey));
