@@ -3,6 +3,7 @@
 
 #include "core/Clock.h"
 #include "core/Numbers.h"
+#include "core/Task.h"
 #include "core/Text.h"
 #include "nlp/LocalNLPEngine.h"
 #include "nlp/NLPGenericTerms.h"
@@ -73,11 +74,14 @@ qsizetype countOfVersion(std::span<const TreasureDoc> docs, const std::optional<
 }
 
 std::vector<TreasureDoc> documentsOf(const std::vector<TreasureReview>& reviews,
-                                     TreasureFeatureStore& features, const TreasureTextTools& tools) {
+                                     TreasureFeatureStore& features, const TreasureTextTools& tools,
+                                     const std::stop_token& stop) {
     std::vector<TreasureDoc> docs;
     docs.reserve(reviews.size());
-    features.prepare(reviews, tools);
+    features.prepare(reviews, tools, stop);
     for (const TreasureReview& review : reviews) {
+        if (docs.size() % TreasureFeatureStore::batch == 0)
+            throwIfStopped(stop);
         const std::vector<QString> terms = features.features(review, tools);
         docs.push_back(
             {review, QSet<QString>(terms.begin(), terms.end()), features.sentiment(review, tools)});
@@ -265,7 +269,7 @@ TreasureAnalyzer::TreasureAnalyzer(const LocalNLPEngine& engine, TreasureFeature
 
 TreasureReport TreasureAnalyzer::analyze(const TreasureApp& app, const std::vector<TreasureReview>& input,
                                          TreasureVersionMode versionMode, TreasureScanMode mode,
-                                         const StoreSemantics& semantics) const {
+                                         const StoreSemantics& semantics, const std::stop_token& stop) const {
     const std::vector<TreasureReview> reviews = distinctReviews(input);
     const std::vector<TreasureVersionCount> versions = Stats::rankedVersions(reviews);
     TreasureReport report;
@@ -286,7 +290,7 @@ TreasureReport TreasureAnalyzer::analyze(const TreasureApp& app, const std::vect
     }
 
     Figures figures;
-    figures.docs = documentsOf(*analysed, *features_, tools_);
+    figures.docs = documentsOf(*analysed, *features_, tools_, stop);
     std::vector<std::int64_t> ratings;
     QSet<QString> regions;
     for (const TreasureDoc& doc : figures.docs) {
@@ -338,7 +342,7 @@ TreasureReport TreasureAnalyzer::analyze(const TreasureApp& app, const std::vect
     // comes from all input reviews.
     if (versionMode == TreasureVersionMode::compare && analysed == &latestOnly && report.previousVersion)
         figures.previousElsewhere =
-            documentsOf(ofVersion(reviews, *report.previousVersion), *features_, tools_);
+            documentsOf(ofVersion(reviews, *report.previousVersion), *features_, tools_, stop);
     figures.previousTotal = figures.previousElsewhere ? std::ssize(*figures.previousElsewhere)
                                                       : countOfVersion(figures.docs, report.previousVersion);
 
@@ -348,6 +352,7 @@ TreasureReport TreasureAnalyzer::analyze(const TreasureApp& app, const std::vect
         for (const QString& term : figures.docs[place].terms)
             placesOfTerm[term].push_back(place);
 
+    throwIfStopped(stop);
     std::vector<Draft> drafts;
     for (const std::vector<QString>& topic : Stats::cluster(candidates, tools_)) {
         Draft draft;
@@ -373,6 +378,7 @@ TreasureReport TreasureAnalyzer::analyze(const TreasureApp& app, const std::vect
         rates.push_back(double(draft.docs.size()) / double(total));
     figures.medianMentionRate = Stats::median(rates);
 
+    throwIfStopped(stop);
     std::vector<TreasureTag> tags;
     tags.reserve(drafts.size());
     for (const Draft& draft : drafts)

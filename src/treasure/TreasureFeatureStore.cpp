@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "treasure/TreasureFeatureStore.h"
 
+#include "core/Task.h"
+
 #include <QSet>
+#include <algorithm>
 
 namespace tavlin {
 
@@ -45,8 +48,8 @@ std::vector<QString> TreasureFeatureStore::features(const TreasureReview& review
     });
 }
 
-void TreasureFeatureStore::prepare(const std::vector<TreasureReview>& reviews,
-                                   const TreasureTextTools& tools) {
+void TreasureFeatureStore::prepare(const std::vector<TreasureReview>& reviews, const TreasureTextTools& tools,
+                                   const std::stop_token& stop) {
     if (!tools.topicPhrasesOfEach)
         return;
     std::vector<const TreasureReview*> missing;
@@ -59,15 +62,17 @@ void TreasureFeatureStore::prepare(const std::vector<TreasureReview>& reviews,
                 missing.push_back(&review);
             }
     }
-    if (missing.empty())
-        return;
-    std::vector<QString> texts;
-    texts.reserve(missing.size());
-    for (const TreasureReview* review : missing)
-        texts.push_back(review->phraseText());
-    const std::vector<std::vector<QString>> phrases = tools.topicPhrasesOfEach(texts);
-    for (size_t i = 0; i < missing.size() && i < phrases.size(); ++i)
-        memoized(termCache_, missing[i]->id, [&] { return termsOf(phrases[i], tools); });
+    for (std::size_t start = 0; start < missing.size(); start += batch) {
+        throwIfStopped(stop);
+        const std::size_t end = std::min(missing.size(), start + batch);
+        std::vector<QString> texts;
+        texts.reserve(end - start);
+        for (std::size_t i = start; i < end; ++i)
+            texts.push_back(missing[i]->phraseText());
+        const std::vector<std::vector<QString>> phrases = tools.topicPhrasesOfEach(texts);
+        for (std::size_t i = 0; start + i < end && i < phrases.size(); ++i)
+            memoized(termCache_, missing[start + i]->id, [&] { return termsOf(phrases[i], tools); });
+    }
 }
 
 NLPSentimentResult TreasureFeatureStore::sentiment(const TreasureReview& review,
