@@ -52,6 +52,21 @@ OfficeChatterCard::chatterList(const std::vector<TavlinCloneAgent>& agents, doub
 
 namespace {
 
+// How many of at most two lines `text` takes at `width`. Every card measures the same few lines at the
+// same few widths, and the office is made anew with each page that shows it: the counts are kept for the
+// program's run (GUI thread only).
+qsizetype lineCount(const QString& text, const QFont& font, qreal width) {
+    static QHash<QString, qsizetype> counts;
+    const QString key = font.key() + u'|' + QString::number(std::lround(width * 4)) + u'|' + text;
+    if (const auto found = counts.constFind(key); found != counts.constEnd())
+        return *found;
+    const qsizetype count = wrappedLines(text, font, width, 2).size();
+    if (counts.size() >= 4096)
+        counts.clear();
+    counts.insert(key, count);
+    return count;
+}
+
 // The height of the tallest text a row can show at `width`: the speaker is set bold and the line
 // rotates, and a card that grew or shrank with them would cut its footer or move what lies below.
 qreal tallestLineOf(const TavlinCloneAgent& agent, const OfficeChatterCard::Row& row, const QFont& strong,
@@ -63,7 +78,7 @@ qreal tallestLineOf(const TavlinCloneAgent& agent, const OfficeChatterCard::Row&
     for (const QString& key : keys)
         for (const QFont* font : {&strong, &plain})
             tallest = std::max(tallest, QFontMetricsF(*font).height() *
-                                            qreal(wrappedLines(officeLookup(key), *font, width, 2).size()));
+                                            qreal(lineCount(officeLookup(key), *font, width)));
     return tallest;
 }
 
