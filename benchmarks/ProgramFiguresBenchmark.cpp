@@ -12,6 +12,10 @@
 //   Memory        the peak resident memory over the whole run; floor: the peak of a bare Qt window of the
 //                 same size that draws a line of text.
 //   MemoryGrowth  the resident memory after 200 tours; floor: the same after 20 tours.
+//   SectionSwitch/<section>  the longest stall from a click on that section in the sidebar until the user's
+//                 next step, over every visit and tour; floor: one frame.
+//   OpenSavedReport  the same from the click on a saved Treasure report in the reports library; floor: one
+//                 frame.
 // Sizes are reported as times (a megabyte as a millisecond), so that the figure is the ratio of the two.
 // TAVLIN_FIGURES_TRACE=1 has the child say where its longest stall so far ended and the events over a
 // millisecond it was made of, the same of every stall over two frames, every event longer than a frame,
@@ -48,6 +52,7 @@
 #include <QThread>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <csignal>
@@ -162,7 +167,10 @@ public:
 
     const QObject* ignored = nullptr;
     double longestMs = 0;
+    // The user's last step, which every stall until the next one is put down to.
     QString where;
+    // The longest stall put down to each step.
+    QHash<QString, double> longestAfter;
 
 private:
     static bool isFrame(QObject* receiver, QEvent* event) {
@@ -172,6 +180,8 @@ private:
 
     void noteStall(const QString& what) {
         const double stall = double(stallNs_) / 1e6;
+        double& after = longestAfter[where];
+        after = std::max(after, stall);
         if (stall <= longestMs)
             return;
         longestMs = stall;
@@ -203,7 +213,15 @@ struct Figures {
     double residentAfterEarlyToursMb = 0;
     double residentAfterAllToursMb = 0;
     double bareWindowPeakMb = 0;
+    std::array<double, tavlin::allAppTabs.size()> sectionSwitchMs{};
+    double openSavedReportMs = 0;
 };
+
+QString sectionItem(tavlin::AppTab tab) {
+    return QStringLiteral("sidebar.") + rawValue(tab);
+}
+
+const QString savedReportRow = QStringLiteral("treasureReportRow-");
 
 using std::chrono::minutes;
 using std::chrono::seconds;
@@ -299,7 +317,7 @@ private:
     }
 
     void openSection(tavlin::AppTab tab) {
-        const QString name = QStringLiteral("sidebar.") + rawValue(tab);
+        const QString name = sectionItem(tab);
         user_.then(
             QStringLiteral("open ") + name, [name] { return shown(name) != nullptr; },
             [this, name] {
@@ -480,9 +498,11 @@ private:
     void exportTreasureReport() {
         openSection(tavlin::AppTab::reports);
         user_.then(
-            QStringLiteral("open the saved scan"),
-            [] { return shownWithPrefix(QStringLiteral("treasureReportRow-")); },
-            [] { ScriptedUser::click(shownWithPrefix(QStringLiteral("treasureReportRow-"))); });
+            QStringLiteral("open the saved scan"), [] { return shownWithPrefix(savedReportRow); },
+            [this] {
+                app_.where = savedReportRow;
+                ScriptedUser::click(shownWithPrefix(savedReportRow));
+            });
         user_.then(
             QStringLiteral("the saved scan"), [] { return shown(QStringLiteral("treasureExport")); },
             [this] {
@@ -518,12 +538,17 @@ private:
                 figures_.residentAfterAllToursMb = statusMegabytes("VmRSS:");
                 figures_.peakMb = statusMegabytes("VmHWM:");
                 figures_.stallMs = app_.longestMs;
+                QList<double> numbers{figures_.stallMs, figures_.peakMb, figures_.residentAfterEarlyToursMb,
+                                      figures_.residentAfterAllToursMb};
+                for (const tavlin::AppTab tab : tavlin::allAppTabs)
+                    numbers.append(app_.longestAfter.value(sectionItem(tab)));
+                numbers.append(app_.longestAfter.value(savedReportRow));
+                QStringList words;
+                for (const double number : numbers)
+                    words.append(QString::number(number));
                 QFile file(out_);
                 if (file.open(QIODevice::WriteOnly))
-                    file.write(QByteArray::number(figures_.stallMs) + ' ' +
-                               QByteArray::number(figures_.peakMb) + ' ' +
-                               QByteArray::number(figures_.residentAfterEarlyToursMb) + ' ' +
-                               QByteArray::number(figures_.residentAfterAllToursMb));
+                    file.write(words.join(u' ').toUtf8());
                 QCoreApplication::quit();
             });
     }
@@ -579,9 +604,13 @@ const std::optional<Figures>& measuredFigures() {
             return std::nullopt;
         const auto program = launch(home, "program");
         const auto bare = launch(home, "bare");
-        if (!program || program->size() != 4 || !bare || bare->isEmpty())
+        constexpr qsizetype sections = tavlin::allAppTabs.size();
+        if (!program || program->size() != 4 + sections + 1 || !bare || bare->isEmpty())
             return std::nullopt;
-        return Figures{(*program)[0], (*program)[1], (*program)[2], (*program)[3], (*bare)[0]};
+        Figures figures{(*program)[0], (*program)[1], (*program)[2], (*program)[3], (*bare)[0]};
+        std::copy_n(program->begin() + 4, sections, figures.sectionSwitchMs.begin());
+        figures.openSavedReportMs = (*program)[4 + sections];
+        return figures;
     }();
     return figures;
 }
@@ -616,6 +645,30 @@ void memoryAfterEarlyTours(benchmark::State& state) {
     report(state, [](const Figures& f) { return f.residentAfterEarlyToursMb; });
 }
 
+void openSavedReport(benchmark::State& state) {
+    report(state, [](const Figures& f) { return f.openSavedReportMs; });
+}
+
+// One figure and one floor for each section of the sidebar.
+[[maybe_unused]] const bool sectionSwitchesRegistered = [] {
+    for (std::size_t index = 0; index < tavlin::allAppTabs.size(); ++index) {
+        const std::string name = "SectionSwitch/" + rawValue(tavlin::allAppTabs[index]).toStdString();
+        benchmark::RegisterBenchmark(
+            name.c_str(),
+            [index](benchmark::State& state) {
+                report(state, [index](const Figures& f) { return f.sectionSwitchMs[index]; });
+            })
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((name + "/floor").c_str(), oneFrame)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
+
 } // namespace
 
 std::optional<int> runFiguresChild(int argc, char** argv) {
@@ -637,6 +690,16 @@ std::optional<int> runFiguresChild(int argc, char** argv) {
 
 BENCHMARK(guiStall)->Name("GuiStall")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(oneFrame)->Name("GuiStall/floor")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(openSavedReport)
+    ->Name("OpenSavedReport")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(oneFrame)
+    ->Name("OpenSavedReport/floor")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(memory)->Name("Memory")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(bareWindowMemory)
     ->Name("Memory/floor")

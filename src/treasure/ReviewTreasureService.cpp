@@ -43,10 +43,10 @@ Task<TreasureReport> ReviewTreasureService::report(std::int64_t appId, QString r
     throwIfStopped(token);
     if (reviews.empty())
         throw TreasureServiceError(ReviewTreasureServiceError::noReviews);
-    TreasureReport report = co_await offload(
-        token, [analyzer = analyzer_, app, reviews, versionMode, mode, semantics = std::move(semantics)] {
-            return analyzer.analyze(app, reviews, versionMode, mode, semantics);
-        });
+    TreasureReport report = co_await offload(token, [analyzer = analyzer_, app, reviews, versionMode, mode,
+                                                     semantics = std::move(semantics)](std::stop_token stop) {
+        return analyzer.analyze(app, reviews, versionMode, mode, semantics, stop);
+    });
     cache_.store(std::move(reviews), report, appId, region, mode);
     co_return report;
 }

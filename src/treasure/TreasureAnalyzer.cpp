@@ -3,6 +3,7 @@
 
 #include "core/Clock.h"
 #include "core/Numbers.h"
+#include "core/Task.h"
 #include "core/Text.h"
 #include "nlp/LocalNLPEngine.h"
 #include "nlp/NLPGenericTerms.h"
@@ -85,11 +86,13 @@ std::vector<QString> sortedLanguages(QStringList languages) {
 }
 
 Documents documentsOf(const std::vector<TreasureReview>& reviews, TreasureFeatureStore& features,
-                      const TreasureTextTools& tools) {
+                      const TreasureTextTools& tools, const std::stop_token& stop) {
     Documents documents;
     documents.read.reserve(reviews.size());
-    const QHash<QString, QString> unread = features.prepare(reviews, tools);
+    const QHash<QString, QString> unread = features.prepare(reviews, tools, stop);
     for (const TreasureReview& review : reviews) {
+        if (documents.read.size() % TreasureFeatureStore::batch == 0)
+            throwIfStopped(stop);
         if (const auto language = unread.constFind(review.id); language != unread.constEnd()) {
             ++documents.unread;
             if (!documents.unreadLanguages.contains(*language))
@@ -287,7 +290,7 @@ TreasureAnalyzer::TreasureAnalyzer(TreasureTextTools tools, TreasureFeatureStore
 
 TreasureReport TreasureAnalyzer::analyze(const TreasureApp& app, const std::vector<TreasureReview>& input,
                                          TreasureVersionMode versionMode, TreasureScanMode mode,
-                                         const StoreSemantics& semantics) const {
+                                         const StoreSemantics& semantics, const std::stop_token& stop) const {
     const std::vector<TreasureReview> reviews = distinctReviews(input);
     const std::vector<TreasureVersionCount> versions = Stats::rankedVersions(reviews);
     TreasureReport report;
@@ -308,7 +311,7 @@ TreasureReport TreasureAnalyzer::analyze(const TreasureApp& app, const std::vect
     }
 
     Figures figures;
-    Documents documents = documentsOf(*analysed, *features_, tools_);
+    Documents documents = documentsOf(*analysed, *features_, tools_, stop);
     if (!documents.unreadLanguages.isEmpty())
         report.unreadLanguages = sortedLanguages(documents.unreadLanguages);
     // Reviews whose language's tools could not be had are left out: read without classes, their little
@@ -374,7 +377,7 @@ TreasureReport TreasureAnalyzer::analyze(const TreasureApp& app, const std::vect
     // comes from all input reviews.
     if (versionMode == TreasureVersionMode::compare && analysed == &latestOnly && report.previousVersion)
         figures.previousElsewhere =
-            documentsOf(ofVersion(reviews, *report.previousVersion), *features_, tools_).read;
+            documentsOf(ofVersion(reviews, *report.previousVersion), *features_, tools_, stop).read;
     figures.previousTotal = figures.previousElsewhere ? std::ssize(*figures.previousElsewhere)
                                                       : countOfVersion(figures.docs, report.previousVersion);
 
@@ -384,6 +387,7 @@ TreasureReport TreasureAnalyzer::analyze(const TreasureApp& app, const std::vect
         for (const QString& term : figures.docs[place].terms)
             placesOfTerm[term].push_back(place);
 
+    throwIfStopped(stop);
     std::vector<Draft> drafts;
     for (const std::vector<QString>& topic : Stats::cluster(candidates, tools_)) {
         Draft draft;
@@ -409,6 +413,7 @@ TreasureReport TreasureAnalyzer::analyze(const TreasureApp& app, const std::vect
         rates.push_back(double(draft.docs.size()) / double(total));
     figures.medianMentionRate = Stats::median(rates);
 
+    throwIfStopped(stop);
     std::vector<TreasureTag> tags;
     tags.reserve(drafts.size());
     for (const Draft& draft : drafts)

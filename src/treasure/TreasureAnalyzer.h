@@ -14,6 +14,7 @@
 #include "treasure/TreasureReport.h"
 #include "treasure/TreasureTextTools.h"
 
+#include <stop_token>
 #include <vector>
 
 namespace tavlin {
@@ -40,10 +41,10 @@ public:
 
     // In `compare` mode the previous version's reviews are taken from all input reviews, so the trend
     // still has something to compare with when the analysis keeps only the latest version. Of reviews that
-    // share an id only the first is read.
+    // share an id only the first is read. A stop ends it within a moment, with Cancelled.
     TreasureReport analyze(const TreasureApp& app, const std::vector<TreasureReview>& reviews,
                            TreasureVersionMode versionMode, TreasureScanMode mode,
-                           const StoreSemantics& semantics) const;
+                           const StoreSemantics& semantics, const std::stop_token& stop = {}) const;
 
 private:
     TreasureTextTools tools_;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "treasure/TreasureFeatureStore.h"
 
+#include "core/Task.h"
+
 #include <QSet>
+#include <algorithm>
 
 namespace tavlin {
 
@@ -46,7 +49,8 @@ std::vector<QString> TreasureFeatureStore::features(const TreasureReview& review
 }
 
 QHash<QString, QString> TreasureFeatureStore::prepare(const std::vector<TreasureReview>& reviews,
-                                                      const TreasureTextTools& tools) {
+                                                      const TreasureTextTools& tools,
+                                                      const std::stop_token& stop) {
     QHash<QString, QString> unread;
     if (!tools.topicPhrasesOfEach)
         return unread;
@@ -60,18 +64,21 @@ QHash<QString, QString> TreasureFeatureStore::prepare(const std::vector<Treasure
                 missing.push_back(&review);
             }
     }
-    if (missing.empty())
-        return unread;
-    std::vector<QString> texts;
-    texts.reserve(missing.size());
-    for (const TreasureReview* review : missing)
-        texts.push_back(review->phraseText());
-    const std::vector<TreasureTextTools::ReviewPhrases> read = tools.topicPhrasesOfEach(texts);
-    for (size_t i = 0; i < missing.size() && i < read.size(); ++i) {
-        if (read[i].unreadLanguage)
-            unread.insert(missing[i]->id, *read[i].unreadLanguage);
-        else
-            memoized(termCache_, missing[i]->id, [&] { return termsOf(read[i].phrases, tools); });
+    for (std::size_t start = 0; start < missing.size(); start += batch) {
+        throwIfStopped(stop);
+        const std::size_t end = std::min(missing.size(), start + batch);
+        std::vector<QString> texts;
+        texts.reserve(end - start);
+        for (std::size_t i = start; i < end; ++i)
+            texts.push_back(missing[i]->phraseText());
+        const std::vector<TreasureTextTools::ReviewPhrases> read = tools.topicPhrasesOfEach(texts);
+        for (std::size_t i = 0; start + i < end && i < read.size(); ++i) {
+            const TreasureReview& review = *missing[start + i];
+            if (read[i].unreadLanguage)
+                unread.insert(review.id, *read[i].unreadLanguage);
+            else
+                memoized(termCache_, review.id, [&] { return termsOf(read[i].phrases, tools); });
+        }
     }
     return unread;
 }

@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <mutex>
+#include <stop_token>
 #include <vector>
 
 namespace tavlin {
@@ -17,17 +18,21 @@ namespace tavlin {
 class TreasureFeatureStore {
 public:
     static constexpr qsizetype limit = 20000;
+    // Reviews phrased in one request: large enough to keep the taggers busy, small enough that a stop
+    // is seen within a moment.
+    static constexpr std::size_t batch = 256;
 
     TreasureFeatureStore() = default;
 
     // The canonical terms of the review's topic phrases, each once, in first-seen order. The key is the
     // review id alone: a later call with other text or tools returns what was stored first.
     std::vector<QString> features(const TreasureReview& review, const TreasureTextTools& tools);
-    // Computes and stores the terms of the reviews not stored yet, all phrased together; `features` then
-    // finds them. Gives the language of each review left unread, by review id: nothing is stored for it,
-    // so that it is read once its language's tools answer again.
+    // Computes and stores the terms of the reviews not stored yet, phrased together a batch at a time;
+    // `features` then finds them. Gives the language of each review left unread, by review id: nothing is
+    // stored for it, so that it is read once its language's tools answer again. A stop is seen between
+    // batches (Cancelled); the batches done are kept.
     QHash<QString, QString> prepare(const std::vector<TreasureReview>& reviews,
-                                    const TreasureTextTools& tools);
+                                    const TreasureTextTools& tools, const std::stop_token& stop = {});
     NLPSentimentResult sentiment(const TreasureReview& review, const TreasureTextTools& tools);
 
     qsizetype termCount() const;

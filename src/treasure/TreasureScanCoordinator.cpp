@@ -153,9 +153,10 @@ Task<void> TreasureScanCoordinator::finish(Run run, bool notify, std::stop_token
 
     std::optional<TreasureReport> report;
     try {
-        report = co_await offload(lifetime, [analyzer = services_.analyzer, app, reviews, mode] {
-            return analyzer.analyze(app, reviews, TreasureVersionMode::all, mode, StoreSemantics{});
-        });
+        report = co_await offload(
+            lifetime, [analyzer = services_.analyzer, app, reviews, mode](std::stop_token stop) {
+                return analyzer.analyze(app, reviews, TreasureVersionMode::all, mode, StoreSemantics{}, stop);
+            });
     } catch (const Cancelled&) {
         throw;
     } catch (const std::exception& error) {

@@ -2,6 +2,7 @@
 #include "export/treasure/TreasurePdf.h"
 
 #include "PdfReadBack.h"
+#include "core/Task.h"
 #include "language/Localized.h"
 #include "platform/TavlinOnlineLinks.h"
 #include "tests/support/RunTask.h"
@@ -186,6 +187,13 @@ TEST(TreasurePdf, aLongReportIsWholeInEveryScript) {
     }
     LanguageBundle::shared().setActiveCode(QStringLiteral("en"));
     TavlinOnlineLinks::replace(std::nullopt);
+}
+
+// A document abandoned (an export stopped, the program quitting) is not drawn to its end.
+TEST(TreasurePdf, aStoppedDocumentIsNotDrawn) {
+    std::stop_source quitting;
+    quitting.request_stop();
+    EXPECT_THROW(TreasurePdf::render(report(12, 8), QImage(), quitting.get_token()), Cancelled);
 }
 
 TEST(TreasurePdf, everySectionIsReadableInOrderWithoutOverlapsAndTheCodeScans) {

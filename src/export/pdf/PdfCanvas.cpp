@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "export/pdf/PdfCanvas.h"
 
+#include "core/Task.h"
+
 #include <QBuffer>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -37,10 +39,12 @@ QByteArray xmpMetadata(const QString& title) {
 
 } // namespace
 
-PdfCanvas::PdfCanvas(QByteArray* output, const QString& title, Qt::LayoutDirection direction)
+PdfCanvas::PdfCanvas(QByteArray* output, const QString& title, Qt::LayoutDirection direction,
+                     std::stop_token stop)
     : output_(output)
     , buffer_(std::make_unique<QBuffer>())
-    , mirrored_(direction == Qt::RightToLeft) {
+    , mirrored_(direction == Qt::RightToLeft)
+    , stop_(std::move(stop)) {
     if (!buffer_->open(QIODevice::WriteOnly))
         return;
     writer_ = std::make_unique<QPdfWriter>(buffer_.get());
@@ -59,6 +63,7 @@ PdfCanvas::~PdfCanvas() {
 }
 
 void PdfCanvas::beginPage() {
+    throwIfStopped(stop_);
     if (!writer_)
         return;
     if (!started_) {

@@ -21,6 +21,7 @@
 #include <QPainterPath>
 #include <QRectF>
 #include <memory>
+#include <stop_token>
 
 class QBuffer;
 class QPdfWriter;
@@ -32,8 +33,10 @@ public:
     static constexpr qreal pageWidth = 595.28;
     static constexpr qreal pageHeight = 841.89;
 
-    // The document's title is "Tavlin Online · " followed by `title`.
-    PdfCanvas(QByteArray* output, const QString& title, Qt::LayoutDirection direction = Qt::LeftToRight);
+    // The document's title is "Tavlin Online · " followed by `title`. A stop is seen as each page begins
+    // (Cancelled), so that a document abandoned halfway is not drawn to its end.
+    PdfCanvas(QByteArray* output, const QString& title, Qt::LayoutDirection direction = Qt::LeftToRight,
+              std::stop_token stop = {});
     ~PdfCanvas();
     PdfCanvas(const PdfCanvas&) = delete;
     PdfCanvas& operator=(const PdfCanvas&) = delete;
@@ -100,6 +103,7 @@ private:
     bool pageOpen_ = false;
     bool started_ = false;
     bool mirrored_ = false;
+    std::stop_token stop_;
     QHash<QString, ColourGlyph> glyphImages_;
 };
 

@@ -770,10 +770,10 @@ void caption(PdfPageFlow& flow, const char* text) {
 }
 
 QByteArray render(const QString& prompt, const QString& regionCode, const MissionReport& report,
-                  const QDateTime& now) {
+                  const QDateTime& now, std::stop_token stop) {
     QByteArray bytes;
     {
-        PdfCanvas canvas(&bytes, report.title, PdfStyle::documentDirection());
+        PdfCanvas canvas(&bytes, report.title, PdfStyle::documentDirection(), std::move(stop));
         Composer composer(canvas, prompt, regionCode, report, now);
         composer.compose();
         if (!canvas.isValid())
@@ -790,9 +790,9 @@ Task<Expected<QString, QString>> write(std::stop_token token, QString prompt, QS
         token,
         [prompt = std::move(prompt), regionCode = std::move(regionCode), report = std::move(report),
          now = Clock::shared().now(),
-         language = LanguageBundle::shared().snapshot()]() -> Expected<QString, QString> {
+         language = LanguageBundle::shared().snapshot()](std::stop_token stop) -> Expected<QString, QString> {
             const LanguageBundle::Pinned pinned(LanguageBundle::shared(), language);
-            const QByteArray bytes = render(prompt, regionCode, report, now);
+            const QByteArray bytes = render(prompt, regionCode, report, now, std::move(stop));
             if (bytes.isEmpty())
                 return Unexpected(QStringLiteral("The PDF could not be drawn."));
             return ExportFile::write(QString::fromLatin1(folderName), report.title, bytes, now);

@@ -19,9 +19,9 @@ namespace tavlin::ResearchReportPdf {
 
 inline constexpr auto folderName = "MissionReports";
 
-// The document's bytes; empty when it could not be drawn. Any thread.
+// The document's bytes; empty when it could not be drawn. Any thread; a stop ends it with Cancelled.
 QByteArray render(const QString& prompt, const QString& regionCode, const MissionReport& report,
-                  const QDateTime& now);
+                  const QDateTime& now, std::stop_token stop = {});
 // Draws on the worker pool and writes "MissionReports/Tavlin Online-<title>-<time>.pdf" in the temporary
 // folder; the written path, or what went wrong.
 Task<Expected<QString, QString>> write(std::stop_token token, QString prompt, QString regionCode,

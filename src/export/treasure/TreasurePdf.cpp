@@ -581,10 +581,10 @@ private:
 
 } // namespace
 
-QByteArray render(const TreasureReport& report, const QImage& icon) {
+QByteArray render(const TreasureReport& report, const QImage& icon, std::stop_token stop) {
     QByteArray bytes;
     {
-        PdfCanvas canvas(&bytes, report.app.name, PdfStyle::documentDirection());
+        PdfCanvas canvas(&bytes, report.app.name, PdfStyle::documentDirection(), std::move(stop));
         Composer composer(canvas, report, icon);
         composer.compose();
         if (!canvas.isValid())
@@ -599,9 +599,9 @@ Task<Expected<QString, QString>> write(std::stop_token token, TreasureReport rep
     co_return co_await offload(
         token,
         [report = std::move(report), icon = std::move(icon), now = Clock::shared().now(),
-         language = LanguageBundle::shared().snapshot()]() -> Expected<QString, QString> {
+         language = LanguageBundle::shared().snapshot()](std::stop_token stop) -> Expected<QString, QString> {
             const LanguageBundle::Pinned pinned(LanguageBundle::shared(), language);
-            const QByteArray bytes = render(report, icon);
+            const QByteArray bytes = render(report, icon, std::move(stop));
             if (bytes.isEmpty())
                 return Unexpected(QStringLiteral("The PDF could not be drawn."));
             return ExportFile::write(QString::fromLatin1(folderName), report.app.name, bytes, now);

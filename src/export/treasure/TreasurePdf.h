@@ -21,8 +21,8 @@ namespace tavlin::TreasurePdf {
 
 inline constexpr auto folderName = "TreasureReports";
 
-// The document's bytes; empty when it could not be drawn. Any thread.
-QByteArray render(const TreasureReport& report, const QImage& icon);
+// The document's bytes; empty when it could not be drawn. Any thread; a stop ends it with Cancelled.
+QByteArray render(const TreasureReport& report, const QImage& icon, std::stop_token stop = {});
 // Draws on the worker pool and writes "TreasureReports/Tavlin Online-<app>-<time>.pdf" in the temporary
 // folder; the written path, or what went wrong.
 Task<Expected<QString, QString>> write(std::stop_token token, TreasureReport report, QImage icon);

@@ -85,7 +85,7 @@ NewLaunchesView::NewLaunchesView(AppCommandCenter& commands, DesktopServices des
     // Only changes of the counter reload; its value when the page appears does not.
     connect(&commands_, &AppCommandCenter::refreshTokenChanged, this, &NewLaunchesView::refresh);
     refreshHeader();
-    refreshContent();
+    content_->set({viewModel_->state(), viewModel_->posts()});
     loadPeriod();
 }
 
@@ -198,8 +198,10 @@ void NewLaunchesView::refreshHeader() {
         {viewModel_->lastSyncedAt(), period_, viewModel_->state().kind() == LoadState::Kind::loading});
 }
 
+// The list that arrives with an answer is built in a turn of its own, after the frame the page has drawn
+// by then.
 void NewLaunchesView::refreshContent() {
-    content_->set({viewModel_->state(), viewModel_->posts()});
+    content_->updateLater([this] { content_->set({viewModel_->state(), viewModel_->posts()}); });
 }
 
 } // namespace tavlin

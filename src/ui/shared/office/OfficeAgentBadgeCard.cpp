@@ -45,16 +45,14 @@ void OfficeAgentBadgeCard::setAgents(std::vector<TavlinCloneAgent> agents) {
     if (agents == agents_)
         return;
     agents_ = std::move(agents);
-    updateGeometry();
-    update();
+    contentChanged();
 }
 
 void OfficeAgentBadgeCard::setSelectedAgentID(const QString& id) {
     if (id == selectedAgentID_)
         return;
     selectedAgentID_ = id;
-    updateGeometry();
-    update();
+    contentChanged();
 }
 
 QString OfficeAgentBadgeCard::unitText(const std::vector<TavlinCloneAgent>& agents,

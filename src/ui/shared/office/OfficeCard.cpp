@@ -23,7 +23,24 @@ OfficeCard::OfficeCard(QWidget* parent)
 }
 
 int OfficeCard::heightForWidth(int width) const {
-    return static_cast<int>(std::ceil(layout(nullptr, width - 2 * padding) + 2 * padding));
+    if (const auto found = heights_.constFind(width); found != heights_.constEnd())
+        return *found;
+    const int height = static_cast<int>(std::ceil(layout(nullptr, width - 2 * padding) + 2 * padding));
+    // Resizing a window passes through many widths; only the latest few are worth keeping.
+    if (heights_.size() >= 16)
+        heights_.clear();
+    heights_.insert(width, height);
+    return height;
+}
+
+void OfficeCard::forgetMeasures() {
+    heights_.clear();
+}
+
+void OfficeCard::contentChanged() {
+    forgetMeasures();
+    updateGeometry();
+    update();
 }
 
 QSize OfficeCard::sizeHint() const {
@@ -94,6 +111,17 @@ void OfficeCard::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool OfficeCard::event(QEvent* event) {
+    switch (event->type()) {
+    // Texts and fonts measure anew in another language, font or style.
+    case QEvent::LanguageChange:
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::ApplicationFontChange:
+        forgetMeasures();
+        break;
+    default:
+        break;
+    }
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         if (const Target* target = targetAt(help->pos()))

@@ -6,6 +6,7 @@
 #include "graphics/Appearance.h"
 #include "ui/kit/LeadingEdge.h"
 
+#include <QHash>
 #include <QWidget>
 #include <vector>
 
@@ -32,6 +33,10 @@ protected:
 
     // Lays the content out in `width` from the top, painting it when `painter` is set; the height used.
     virtual qreal layout(QPainter* painter, qreal width) const = 0;
+    // What the card shows has changed: its heights are measured again and it is painted anew.
+    void contentChanged();
+    // Drops what was measured of the content (a card that keeps more measures forgets those too).
+    virtual void forgetMeasures();
     // During a pass: a place that selects `agentID` when clicked.
     void addTarget(const QRectF& rect, const QString& agentID, const QString& toolTip) const;
 
@@ -54,6 +59,9 @@ private:
     const Target* targetAt(QPointF point) const;
 
     mutable std::vector<Target> targets_;
+    // The height at each width asked for since the content last changed: a layout pass asks several
+    // times at a few widths, and every answer lays out and shapes all the card's lines.
+    mutable QHash<int, int> heights_;
 };
 
 } // namespace tavlin

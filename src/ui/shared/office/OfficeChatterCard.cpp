@@ -13,6 +13,7 @@
 
 #include <QPainter>
 #include <QTimerEvent>
+#include <cmath>
 
 namespace tavlin {
 
@@ -26,8 +27,7 @@ void OfficeChatterCard::setAgents(std::vector<TavlinCloneAgent> agents) {
     if (agents == agents_)
         return;
     agents_ = std::move(agents);
-    updateGeometry();
-    update();
+    contentChanged();
 }
 
 std::vector<OfficeChatterCard::Row>
@@ -53,10 +53,25 @@ OfficeChatterCard::chatterList(const std::vector<TavlinCloneAgent>& agents, doub
 
 namespace {
 
+// How many of at most two lines `text` takes at `width`. Every card measures the same few lines at the
+// same few widths, and the office is made anew with each page that shows it: the counts are kept for the
+// program's run (GUI thread only).
+qsizetype lineCount(const QString& text, const QFont& font, qreal width) {
+    static QHash<QString, qsizetype> counts;
+    const QString key = font.key() + u'|' + QString::number(std::lround(width * 4)) + u'|' + text;
+    if (const auto found = counts.constFind(key); found != counts.constEnd())
+        return *found;
+    const qsizetype count = wrappedLines(text, font, width, 2).size();
+    if (counts.size() >= 4096)
+        counts.clear();
+    counts.insert(key, count);
+    return count;
+}
+
 // The height of the tallest text a row can show at `width`: the speaker is set bold and the line
 // rotates, and a card that grew or shrank with them would cut its footer or move what lies below.
-qreal tallestLine(const TavlinCloneAgent& agent, const OfficeChatterCard::Row& row, const QFont& strong,
-                  const QFont& plain, qreal width) {
+qreal tallestLineOf(const TavlinCloneAgent& agent, const OfficeChatterCard::Row& row, const QFont& strong,
+                    const QFont& plain, qreal width) {
     std::vector<QString> keys{row.lineKey};
     if (!row.working)
         keys.insert(keys.end(), agent.chatterKeys.begin(), agent.chatterKeys.end());
@@ -64,11 +79,28 @@ qreal tallestLine(const TavlinCloneAgent& agent, const OfficeChatterCard::Row& r
     for (const QString& key : keys)
         for (const QFont* font : {&strong, &plain})
             tallest = std::max(tallest, QFontMetricsF(*font).height() *
-                                            qreal(wrappedLines(officeLookup(key), *font, width, 2).size()));
+                                            qreal(lineCount(officeLookup(key), *font, width)));
     return tallest;
 }
 
 } // namespace
+
+qreal OfficeChatterCard::tallestLine(std::size_t index, const Row& row, const QFont& strong,
+                                     const QFont& plain, qreal width) const {
+    const QPair<std::size_t, int> key{index, int(std::lround(width))};
+    if (const auto found = tallest_.constFind(key); found != tallest_.constEnd())
+        return *found;
+    const qreal tallest = tallestLineOf(agents_[index], row, strong, plain, width);
+    if (tallest_.size() >= 64)
+        tallest_.clear();
+    tallest_.insert(key, tallest);
+    return tallest;
+}
+
+void OfficeChatterCard::forgetMeasures() {
+    OfficeCard::forgetMeasures();
+    tallest_.clear();
+}
 
 qreal OfficeChatterCard::layout(QPainter* painter, qreal width) const {
     const Appearance look = appearance();
@@ -153,7 +185,7 @@ qreal OfficeChatterCard::layout(QPainter* painter, qreal width) const {
         const QFont& font = bright ? strong : plain;
         const QStringList lines = wrappedLines(officeLookup(row.lineKey), font, width, 2);
         y += std::max(paintLines(painter, lines, font, bright ? primary() : tertiary(), edge, 0, y, width),
-                      tallestLine(agent, row, strong, plain, width));
+                      tallestLine(i, row, strong, plain, width));
         if (painter)
             painter->setOpacity(1);
         addTarget(QRectF(0, top, width, y - top), agent.id, officeLookup(agent.roleKey));

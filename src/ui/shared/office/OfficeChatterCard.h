@@ -33,9 +33,16 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
+    void forgetMeasures() override;
 
 private:
+    qreal tallestLine(std::size_t index, const Row& row, const QFont& strong, const QFont& plain,
+                      qreal width) const;
+
     std::vector<TavlinCloneAgent> agents_;
+    // The tallest line of each row at a width: the card is painted every second and measured in every
+    // layout pass, and each answer shapes every line the row may show.
+    mutable QHash<QPair<std::size_t, int>, qreal> tallest_;
     QBasicTimer refresh_;
 };
 
