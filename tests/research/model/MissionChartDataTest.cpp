@@ -95,7 +95,7 @@ TEST(MissionChartTexts, ReadInTheInterfaceLanguage) {
         {"de", u"12,3\u00a0%"_s, u"1.234,50 USD"_s, u"Funktionsumfang"_s},
         {"ru", u"12,3\u00a0%"_s, u"1\u00a0234,50 USD"_s, u"Охват функций"_s},
         // Arabic marks the sign left-to-right, so that after Arabic words it stays after the figure.
-        // The currency, a value from outside, is held in its own direction inside the Arabic line.
+        // The currency's Latin code is held in its own direction inside the Arabic line.
         {"ar", u"12.3\u200e%\u200e"_s, u"1,234.50 \u2066USD\u2069"_s, u"تغطية الميزات"_s},
         {"ja", u"12.3%"_s, u"1,234.50 USD"_s, u"機能カバー率"_s},
     };

@@ -740,3 +740,19 @@ TEST(Text, SelectableTextStandsAtTheLeadingEdgeInItsOwnDirection) {
     EXPECT_EQ(tally->findChild<QLabel*>()->layoutDirection(), Qt::RightToLeft);
     EXPECT_EQ(flagged->findChild<QLabel*>()->layoutDirection(), Qt::RightToLeft);
 }
+
+// A model's Arabic answer that a Latin app name begins reads right to left, in a window of either
+// direction: the name stands at the right, where the reader starts, and the full stop at the left.
+TEST(Text, AnArabicAnswerThatALatinNameBeginsReadsRightToLeft) {
+    const QString answer = QStringLiteral("Prism Notes يحتاج إلى مزامنة أسرع.");
+    for (const Qt::LayoutDirection window : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QWidget holder;
+        holder.setLayoutDirection(window);
+        QWidget* built = Text{answer, Font::body}.lines(1).build();
+        built->setParent(&holder);
+        built->resize(400, 20);
+        const auto* view = static_cast<TextView*>(built);
+        EXPECT_GT(view->characterBox(0).left(), view->characterBox(int(answer.size()) - 1).right())
+            << int(window);
+    }
+}
