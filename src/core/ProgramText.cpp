@@ -10,11 +10,6 @@ namespace tavlin {
 
 namespace {
 
-constexpr char16_t leftToRightIsolate = u'\u2066';
-constexpr char16_t rightToLeftIsolate = u'\u2067';
-constexpr char16_t firstStrongIsolate = u'\u2068';
-constexpr char16_t popDirectionalIsolate = u'\u2069';
-
 bool isRegionalIndicator(char32_t point) {
     return point >= 0x1F1E6 && point <= 0x1F1FF;
 }
@@ -31,7 +26,7 @@ QString isolated(QStringView text, char16_t isolate) {
     result.reserve(text.size() + 2);
     result.append(QChar(isolate));
     result.append(text);
-    result.append(QChar(popDirectionalIsolate));
+    result.append(QChar(isolates::pop));
     return result;
 }
 
@@ -49,11 +44,11 @@ ProgramText ProgramText::value(QStringView text) {
         const bool shield =
             interfaceDirection() == Qt::RightToLeft &&
             (hasFlag(text) || std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }));
-        return own(shield ? isolated(text, leftToRightIsolate) : text.toString());
+        return own(shield ? isolated(text, isolates::leftToRight) : text.toString());
     }
     if (*direction == interfaceDirection())
         return own(text.toString());
-    return own(isolated(text, *direction == Qt::RightToLeft ? rightToLeftIsolate : leftToRightIsolate));
+    return own(isolated(text, *direction == Qt::RightToLeft ? isolates::rightToLeft : isolates::leftToRight));
 }
 
 ProgramText ProgramText::withRanksHeld(QString text) {
@@ -64,15 +59,15 @@ ProgramText ProgramText::withRanksHeld(QString text) {
     int isolates = 0;
     for (qsizetype at = 0; at < text.size(); ++at) {
         const QChar c = text.at(at);
-        if (c.unicode() >= leftToRightIsolate && c.unicode() <= firstStrongIsolate)
+        if (c.unicode() >= isolates::leftToRight && c.unicode() <= isolates::firstStrong)
             ++isolates;
-        else if (c.unicode() == popDirectionalIsolate)
+        else if (c.unicode() == isolates::pop)
             isolates = std::max(0, isolates - 1);
         qsizetype end = at + 1;
         while (end < text.size() && (text.at(end).isDigit() || text.at(end) == u',' || text.at(end) == u'.'))
             ++end;
         if (c == u'#' && isolates == 0 && end > at + 1 && text.at(at + 1).isDigit()) {
-            held += isolated(QStringView(text).mid(at, end - at), leftToRightIsolate);
+            held += isolated(QStringView(text).mid(at, end - at), isolates::leftToRight);
             at = end - 1;
         } else {
             held += c;
@@ -86,14 +81,14 @@ ProgramText ProgramText::part(const ProgramText& program) {
     const std::optional<Qt::LayoutDirection> direction = letterDirection(program.text_);
     if (!direction || *direction == interface)
         return program;
-    return own(
-        isolated(program.text_, interface == Qt::RightToLeft ? rightToLeftIsolate : leftToRightIsolate));
+    return own(isolated(program.text_,
+                        interface == Qt::RightToLeft ? isolates::rightToLeft : isolates::leftToRight));
 }
 
 QString ProgramText::plain() const {
     QString result = text_;
     result.removeIf(
-        [](QChar c) { return c.unicode() >= leftToRightIsolate && c.unicode() <= popDirectionalIsolate; });
+        [](QChar c) { return c.unicode() >= isolates::leftToRight && c.unicode() <= isolates::pop; });
     return result;
 }
 
@@ -165,8 +160,8 @@ ProgramText flagLed(const QString& flag, const QString& label) {
     if (flag.isEmpty())
         return ProgramText::value(label);
     const QString shownFlag =
-        interfaceDirection() == Qt::RightToLeft ? isolated(flag, leftToRightIsolate) : flag;
-    return ProgramText::own(shownFlag + u' ' + isolated(label, firstStrongIsolate));
+        interfaceDirection() == Qt::RightToLeft ? isolated(flag, isolates::leftToRight) : flag;
+    return ProgramText::own(shownFlag + u' ' + isolated(label, isolates::firstStrong));
 }
 
 std::optional<Qt::LayoutDirection> letterDirection(QStringView text) {
@@ -180,11 +175,11 @@ std::optional<Qt::LayoutDirection> letterDirection(QStringView text) {
             point = QChar::surrogateToUcs4(text[at], text[at + 1]);
             ++at;
         }
-        if (point >= leftToRightIsolate && point <= firstStrongIsolate) {
+        if (point >= isolates::leftToRight && point <= isolates::firstStrong) {
             ++isolates;
             continue;
         }
-        if (point == popDirectionalIsolate) {
+        if (point == isolates::pop) {
             isolates = std::max(0, isolates - 1);
             continue;
         }

@@ -28,6 +28,14 @@
 
 namespace tavlin {
 
+// The marks that hold a piece of a line in a direction of its own, and the one that ends the hold.
+namespace isolates {
+inline constexpr char16_t leftToRight = u'\u2066';
+inline constexpr char16_t rightToLeft = u'\u2067';
+inline constexpr char16_t firstStrong = u'\u2068';
+inline constexpr char16_t pop = u'\u2069';
+} // namespace isolates
+
 class ProgramText {
 public:
     ProgramText() = default;

@@ -1,16 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "graphics/BidiText.h"
 
+#include "core/ProgramText.h"
+
 namespace tavlin {
-
-namespace {
-
-constexpr char16_t leftToRightIsolate = u'\u2066';
-constexpr char16_t rightToLeftIsolate = u'\u2067';
-constexpr char16_t firstStrongIsolate = u'\u2068';
-constexpr char16_t popDirectionalIsolate = u'\u2069';
-
-} // namespace
 
 bool hasRightToLeftLetter(const QString& text) {
     for (const char32_t point : text.toUcs4()) {
@@ -24,11 +17,11 @@ bool hasRightToLeftLetter(const QString& text) {
 QString rightToLeftIsolated(const QString& text) {
     if (!hasRightToLeftLetter(text))
         return text;
-    return QChar(rightToLeftIsolate) + text + QChar(popDirectionalIsolate);
+    return QChar(isolates::rightToLeft) + text + QChar(isolates::pop);
 }
 
 QString ownDirectionIsolated(const QString& text) {
-    return QChar(firstStrongIsolate) + text + QChar(popDirectionalIsolate);
+    return QChar(isolates::firstStrong) + text + QChar(isolates::pop);
 }
 
 QString withoutIsolates(QString text) {
@@ -37,7 +30,7 @@ QString withoutIsolates(QString text) {
 }
 
 QString leftToRightIsolated(const QString& text) {
-    return QChar(leftToRightIsolate) + text + QChar(popDirectionalIsolate);
+    return QChar(isolates::leftToRight) + text + QChar(isolates::pop);
 }
 
 } // namespace tavlin
