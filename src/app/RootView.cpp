@@ -15,6 +15,7 @@
 #include "ui/detail/AppSearchView.h"
 #include "ui/favorites/FavoritesViewModel.h"
 #include "ui/kit/Bound.h"
+#include "ui/kit/FramePaced.h"
 #include "ui/kit/ShareService.h"
 #include "ui/kit/Sheet.h"
 #include "ui/kit/Theme.h"
@@ -208,7 +209,7 @@ void RootView::showPage() {
     if (page_) {
         page_->hide();
         detail_->layout()->removeWidget(page_);
-        page_->deleteLater();
+        kit::deleteAfterFrame(page_);
         page_ = nullptr;
     }
     const ShellSection* section = sectionOf(commands_.selectedTab());

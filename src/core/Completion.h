@@ -18,6 +18,8 @@
 namespace tavlin {
 
 namespace detail {
+// Qt posts a window's repaint at Qt::LowEventPriority; work posted below it comes after the frame.
+inline constexpr int belowRepaint = Qt::LowEventPriority - 1;
 void resumeOnMainThread(std::coroutine_handle<> handle);
 void runOnMainThread(std::function<void()> work);
 } // namespace detail

@@ -3,6 +3,7 @@
 
 #include "core/BoundedGroup.h"
 #include "core/Clock.h"
+#include "core/Offload.h"
 #include "favorites/FavoritesStore.h"
 #include "language/Localized.h"
 #include "ranks/RankSnapshotStore.h"
@@ -73,7 +74,6 @@ const char* FavoritesAddError::what() const noexcept {
 }
 
 struct FavoritesViewModel::RunTables {
-    QHash<QString, ChartResult> results;
     // Each chart's ranks by app id: hundreds of favourites are looked up in every chart.
     QHash<QString, RankSnapshotStore::Ranks> ranks;
     QSet<QString> failed;
@@ -237,45 +237,63 @@ Task<void> FavoritesViewModel::refreshRun(std::vector<FavoriteApp> favorites, QS
                                           bool ignoringCache, std::uint64_t generation,
                                           std::stop_token token) {
     const std::vector<ChartJob> jobs = chartJobs(favorites, homeCode);
-    const std::vector<std::optional<ChartResult>> outcomes = co_await boundedMap(
+    std::vector<std::optional<ChartResult>> outcomes = co_await boundedMap(
         jobs, chartsInFlight, token, [this, ignoringCache](ChartJob job, std::stop_token stop) {
             return readChart(std::move(job), ignoringCache, std::move(stop));
         });
     if (!isLatest(generation, token))
         co_return;
-    RunTables tables;
+    QHash<QString, RankSnapshotStore::Ranks> baselines;
     for (std::size_t index = 0; index < jobs.size(); ++index) {
-        if (outcomes[index]) {
-            RankSnapshotStore::Ranks& ranks = tables.ranks[jobs[index].key()];
-            for (const RankingApp& app : outcomes[index]->apps)
-                if (!ranks.contains(app.appId)) // the first place an app holds, should it be listed twice
-                    ranks.insert(app.appId, app.rank);
-            tables.results.insert(jobs[index].key(), *outcomes[index]);
-        } else
-            tables.failed.insert(jobs[index].key());
-    }
-    for (const ChartJob& job : jobs) {
-        const auto found = tables.results.constFind(job.key());
-        if (found == tables.results.cend())
+        const std::optional<ChartResult>& outcome = outcomes[index];
+        if (!outcome)
             continue;
-        auto baseline = co_await history_.record(found->apps, job.regionCode, job.feed, job.genre.id,
-                                                 found->fetchedAt, token);
+        const ChartJob& job = jobs[index];
+        auto baseline = co_await history_.record(outcome->apps, job.regionCode, job.feed, job.genre.id,
+                                                 outcome->fetchedAt, token);
         if (baseline)
-            tables.baselines.emplace(job.key(), std::move(*baseline));
+            baselines.emplace(job.key(), std::move(*baseline));
     }
     if (!isLatest(generation, token))
         co_return;
-    Ranks fresh;
-    for (const FavoriteApp& favorite : favorites) {
-        throwIfStopped(token);
-        if (auto snapshot = reading(favorite, homeCode, tables))
-            fresh.insert(favorite.identityKey(), *snapshot);
+    // Hundreds of favourites looked up in every chart: a stretch the window would feel.
+    Ranks fresh = co_await offload(
+        token, [favorites = std::move(favorites), homeCode, jobs, outcomes = std::move(outcomes),
+                baselines = std::move(baselines), earlier = ranks_](std::stop_token stop) {
+            const RunTables tables = runTables(jobs, outcomes, baselines);
+            Ranks read;
+            for (const FavoriteApp& favorite : favorites) {
+                throwIfStopped(stop);
+                if (auto snapshot = reading(favorite, homeCode, tables, earlier))
+                    read.insert(favorite.identityKey(), *snapshot);
+            }
+            return read;
+        });
+    if (isLatest(generation, token))
+        setRanks(std::move(fresh));
+}
+
+FavoritesViewModel::RunTables
+FavoritesViewModel::runTables(const std::vector<ChartJob>& jobs,
+                              const std::vector<std::optional<ChartResult>>& outcomes,
+                              QHash<QString, RankSnapshotStore::Ranks> baselines) {
+    RunTables tables;
+    for (std::size_t index = 0; index < jobs.size(); ++index) {
+        if (!outcomes[index]) {
+            tables.failed.insert(jobs[index].key());
+            continue;
+        }
+        RankSnapshotStore::Ranks& ranks = tables.ranks[jobs[index].key()];
+        for (const RankingApp& app : outcomes[index]->apps)
+            if (!ranks.contains(app.appId)) // the first place an app holds, should it be listed twice
+                ranks.insert(app.appId, app.rank);
     }
-    setRanks(std::move(fresh));
+    tables.baselines = std::move(baselines);
+    return tables;
 }
 
 std::optional<RankSnapshot> FavoritesViewModel::reading(const FavoriteApp& favorite, const QString& homeCode,
-                                                        const RunTables& tables) const {
+                                                        const RunTables& tables, const Ranks& earlier) {
     const QString region = resolvedRegionCode(favorite, homeCode);
     const QString appId = QString::number(favorite.appId);
     const std::optional<AppGenre> genre = AppGenre::match(favorite.genreName);
@@ -313,9 +331,9 @@ std::optional<RankSnapshot> FavoritesViewModel::reading(const FavoriteApp& favor
         return snapshot;
     }
     if (someFailed) {
-        const auto earlier = ranks_.constFind(favorite.identityKey());
-        if (earlier != ranks_.cend())
-            return *earlier;
+        const auto before = earlier.constFind(favorite.identityKey());
+        if (before != earlier.cend())
+            return *before;
     }
     // Nothing was read at all: "not in the charts" would be a guess.
     if (allFailed)

@@ -97,8 +97,12 @@ private:
                           std::uint64_t generation, std::stop_token token);
     static std::vector<ChartJob> chartJobs(const std::vector<FavoriteApp>& favorites,
                                            const QString& homeCode);
-    std::optional<RankSnapshot> reading(const FavoriteApp& favorite, const QString& homeCode,
-                                        const RunTables& tables) const;
+    static RunTables runTables(const std::vector<ChartJob>& jobs,
+                               const std::vector<std::optional<ChartResult>>& outcomes,
+                               QHash<QString, QHash<QString, std::int64_t>> baselines);
+    // `earlier` is the reading shown now, kept for a favourite whose charts could not be read.
+    static std::optional<RankSnapshot> reading(const FavoriteApp& favorite, const QString& homeCode,
+                                               const RunTables& tables, const Ranks& earlier);
     bool isLatest(std::uint64_t generation, const std::stop_token& token) const;
 
     void setRanks(Ranks ranks);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "ui/kit/FramePaced.h"
 
+#include "core/Completion.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
@@ -10,8 +12,7 @@ namespace tavlin::kit {
 
 namespace {
 
-// Below the priority at which the window's repaint is posted, so that a turn draws the frame first.
-constexpr int belowRepaint = Qt::LowEventPriority - 1;
+using detail::belowRepaint;
 
 class FramePacer final : public QObject {
 public:
@@ -89,6 +90,11 @@ void finishFramePaced() {
 
 void afterFrame(QObject* owner, std::function<void()> work) {
     FramePacer::shared().add(owner, std::move(work));
+}
+
+void deleteAfterFrame(QObject* object) {
+    // As deleteLater() does, in the priority of the work that waits for the frame.
+    QCoreApplication::postEvent(object, new QDeferredDeleteEvent, belowRepaint);
 }
 
 } // namespace tavlin::kit

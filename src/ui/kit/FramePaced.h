@@ -14,6 +14,10 @@ namespace tavlin::kit {
 
 void afterFrame(QObject* owner, std::function<void()> work);
 
+// Deletes `object` as deleteLater() does, after the frame the screen has asked for: a page taken down
+// while another is put up costs the new one no time before it is seen.
+void deleteAfterFrame(QObject* object);
+
 // Runs every piece waiting now, and those they hand over, for a caller that needs the screens whole at
 // once.
 void finishFramePaced();
