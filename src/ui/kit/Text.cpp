@@ -174,14 +174,39 @@ QList<QTextLayout::FormatRange> TextView::formats() const {
     return ranges;
 }
 
+// Shaping is most of what laying a text out costs, and a text of one line lays out the same at every width
+// it fits in: most texts are shaped once, whatever widths the layouts try.
 const QTextLayout& TextView::layoutFor(int width) const {
+    const Unwrapped& natural = unwrapped();
+    if (natural.lines == 1 && natural.widest <= width) {
+        if (!natural.layout)
+            unwrapped_->layout = laidOutAt(widestLine);
+        return *unwrapped_->layout;
+    }
+    unwrapped_->layout.reset();
     if (!layout_ || layoutWidth_ != width) {
-        layout_ = std::make_unique<QTextLayout>(shownText(), font());
-        layout_->setFormats(formats());
-        layOut(*layout_, width, paragraphDirection(), look_.wholeWords);
+        layout_ = laidOutAt(width);
         layoutWidth_ = width;
     }
     return *layout_;
+}
+
+std::unique_ptr<QTextLayout> TextView::laidOutAt(int width) const {
+    auto layout = std::make_unique<QTextLayout>(shownText(), font());
+    layout->setFormats(formats());
+    layOut(*layout, width, paragraphDirection(), look_.wholeWords);
+    return layout;
+}
+
+const TextView::Unwrapped& TextView::unwrapped() const {
+    if (!unwrapped_) {
+        Unwrapped measured{.layout = laidOutAt(widestLine)};
+        measured.lines = measured.layout->lineCount();
+        for (int i = 0; i < measured.lines; ++i)
+            measured.widest = std::max(measured.widest, measured.layout->lineAt(i).naturalTextWidth());
+        unwrapped_ = std::move(measured);
+    }
+    return *unwrapped_;
 }
 
 int TextView::lineHeight() const {
@@ -210,13 +235,9 @@ int TextView::lineCountFor(int width) const {
 QSize TextView::sizeHint() const {
     if (sizeHint_)
         return *sizeHint_;
-    const QTextLayout& layout = layoutFor(widestLine);
-    qreal widest = 0;
-    for (int i = 0; i < layout.lineCount(); ++i)
-        widest = std::max(widest, layout.lineAt(i).naturalTextWidth());
-    const int lines =
-        look_.maxLines > 0 ? std::min(layout.lineCount(), look_.maxLines) : std::max(layout.lineCount(), 1);
-    sizeHint_ = QSize(std::min(int(std::ceil(widest)), widestLine) + 1, blockHeight(lines));
+    const Unwrapped& natural = unwrapped();
+    const int lines = look_.maxLines > 0 ? std::min(natural.lines, look_.maxLines) : std::max(natural.lines, 1);
+    sizeHint_ = QSize(std::min(int(std::ceil(natural.widest)), widestLine) + 1, blockHeight(lines));
     return *sizeHint_;
 }
 
@@ -285,6 +306,7 @@ void TextView::relayout() {
     sizeHint_.reset();
     shown_.reset();
     layout_.reset();
+    unwrapped_.reset();
     updateGeometry();
     update();
 }
@@ -294,10 +316,13 @@ Qt::LayoutDirection TextView::paragraphDirection() const {
 }
 
 void TextView::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::LayoutDirectionChange)
-        layout_.reset(); // the highlights' colours and the paragraph's direction are in the layout
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::LayoutDirectionChange)
+    // The highlights' colours and the paragraph's direction are in the layouts.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::LayoutDirectionChange) {
+        layout_.reset();
+        if (unwrapped_)
+            unwrapped_->layout.reset();
         update();
+    }
     QWidget::changeEvent(event);
 }
 

@@ -97,6 +97,14 @@ private:
     // The text laid out in lines of `width`, with its highlights and marks; the last one is kept, so
     // painting at a settled width lays nothing out again.
     const QTextLayout& layoutFor(int width) const;
+    std::unique_ptr<QTextLayout> laidOutAt(int width) const;
+    // The text on lines wider than any window: how many lines its breaks make and how wide the widest is.
+    struct Unwrapped {
+        int lines = 0;
+        qreal widest = 0;
+        std::unique_ptr<QTextLayout> layout; // kept while it is the one the view is drawn with
+    };
+    const Unwrapped& unwrapped() const;
     int lineCountFor(int width) const;
     Qt::LayoutDirection paragraphDirection() const;
     int lineHeight() const;
@@ -122,6 +130,7 @@ private:
     mutable QList<QTextLayout::FormatRange> emoji_;
     mutable std::unique_ptr<QTextLayout> layout_;
     mutable int layoutWidth_ = -1;
+    mutable std::optional<Unwrapped> unwrapped_;
 };
 
 // Plain text the reader can select and copy.
