@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <coroutine>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -20,6 +21,21 @@ namespace tavlin {
 namespace detail {
 // Qt posts a window's repaint at Qt::LowEventPriority; work posted below it comes after the frame.
 inline constexpr int belowRepaint = Qt::LowEventPriority - 1;
+
+// Work that waits on the GUI thread while a frame is on its way: after input or a new layout, the layout
+// is done in the next turn of the event loop and the frame drawn in the one after. The work asks in each
+// of its turns and goes on once a turn has passed quietly, or after a few turns however busy the screen.
+class WaitingForFrame {
+public:
+    WaitingForFrame();
+    // Whether input or a layout came since this work last asked (or was made): it waits another turn.
+    bool frameDue();
+
+private:
+    static constexpr int mostTurns = 3;
+    std::uint64_t seen_;
+    int turnsWaited_ = 0;
+};
 void resumeOnMainThread(std::coroutine_handle<> handle);
 void runOnMainThread(std::function<void()> work);
 } // namespace detail

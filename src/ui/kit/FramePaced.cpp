@@ -27,6 +27,8 @@ public:
     }
 
     void add(QObject* owner, std::function<void()> work) {
+        if (pieces_.empty())
+            waiting_ = {};
         pieces_.push_back({owner, std::move(work)});
         postTurn();
     }
@@ -36,11 +38,12 @@ protected:
         if (event->type() != turnEvent())
             return QObject::event(event);
         posted_ = false;
-        // A part's layout is redone in the pass after the part, and only then is its repaint asked for: a
-        // piece waits one pass more, so that the repaint comes before it.
-        if (waited_)
+        // A part's layout is redone in the turn after the part, and only then is its repaint asked for;
+        // the user's input is answered the same way: a piece waits for that frame.
+        if (!waiting_.frameDue()) {
             runOnePiece();
-        waited_ = !waited_ && !pieces_.empty();
+            waiting_ = {};
+        }
         if (!pieces_.empty())
             postTurn();
         return true;
@@ -79,7 +82,7 @@ private:
 
     std::deque<Piece> pieces_;
     bool posted_ = false;
-    bool waited_ = false;
+    detail::WaitingForFrame waiting_;
 };
 
 } // namespace
