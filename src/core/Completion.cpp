@@ -97,7 +97,10 @@ protected:
 } // namespace
 
 WaitingForFrame::WaitingForFrame()
-    : seen_(activity.load(std::memory_order_relaxed)) {}
+    : seen_(activity.load(std::memory_order_relaxed)) {
+    if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
+        ActivityWatch::start();
+}
 
 bool WaitingForFrame::frameDue() {
     ActivityWatch::start();
