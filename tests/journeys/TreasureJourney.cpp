@@ -146,6 +146,8 @@ TEST(TreasureJourney, ScansStopsEarlyAndExploresTheReport) {
     auto* view = new TreasureReportView(entry, journey.appServices().treasureReports());
     stack->push(view);
     ASSERT_TRUE(spinUntil([&] { return view->model().report() == report; }));
+    // The cloud comes in a turn of its own after the page is on screen.
+    ASSERT_TRUE(spinUntil([&] { return named(journey, QStringLiteral("treasureWordCloud")); }));
     auto* cloud = shown<TreasureWordCloud>(journey, QStringLiteral("treasureWordCloud"));
     ASSERT_TRUE(spinUntil([&] { return !cloud->items().empty(); }));
     journey.screenshotsInEveryLook(QStringLiteral("treasure-report"));
@@ -174,8 +176,11 @@ TEST(TreasureJourney, ScansStopsEarlyAndExploresTheReport) {
     EXPECT_EQ(view->model().report()->generatedAt, report.generatedAt) << "a saved report keeps its date";
     journey.screenshotsInEveryLook(QStringLiteral("treasure-report-us"));
     ASSERT_TRUE(rebuiltFor("ar"));
-    cloud = shown<TreasureWordCloud>(journey, QStringLiteral("treasureWordCloud"));
-    ASSERT_TRUE(spinUntil([&] { return !cloud->items().empty(); }));
+    // The cloud of the rebuilt report comes in a turn of its own.
+    ASSERT_TRUE(spinUntil([&] {
+        cloud = qobject_cast<TreasureWordCloud*>(named(journey, QStringLiteral("treasureWordCloud")));
+        return cloud && cloud->tags() == view->model().report()->tags && !cloud->items().empty();
+    }));
     const TreasureReport spanish = *view->model().report();
     journey.screenshotsInEveryLook(QStringLiteral("treasure-report-ar"));
 
@@ -416,6 +421,7 @@ TEST(TreasureJourney, TheReportAndItsWordSheetAreWholeAtEveryWidthInEveryLanguag
         auto* view = new TreasureReportView(entry, journey.appServices().treasureReports());
         stack->push(view);
         ASSERT_TRUE(spinUntil([&] { return view->model().report().has_value(); }));
+        ASSERT_TRUE(spinUntil([&] { return named(journey, QStringLiteral("treasureWordCloud")); }));
         auto* cloud = shown<TreasureWordCloud>(journey, QStringLiteral("treasureWordCloud"));
         ASSERT_TRUE(spinUntil([&] { return !cloud->items().empty(); }));
         const auto page = [&] {

@@ -8,6 +8,7 @@
 #include "ui/kit/Bound.h"
 #include "ui/kit/Dot.h"
 #include "ui/kit/FilterChip.h"
+#include "ui/kit/FramePaced.h"
 #include "ui/kit/Layouts.h"
 #include "ui/kit/LazyColumn.h"
 #include "ui/kit/PageHeader.h"
@@ -31,6 +32,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace tavlin {
 
@@ -215,17 +217,25 @@ TreasureReportContent::TreasureReportContent(ReviewTreasureViewModel& model, Tra
         parts_->setVisible(report.has_value());
         if (!report)
             return;
-        cloud->set({report->tags, report->emptyTitle()});
         tagsEmpty->set({report->emptyTitle(), report->emptyMessage()});
-        // The parts below the cloud follow in turns of their own, so that opening a large report shows
-        // its top at once instead of holding the window for all of it.
+        // Each part follows in a turn of its own, so that opening a large report shows the page at once
+        // and fills it part by part instead of holding the window for all of it.
+        cloud->updateLater([this, cloud] {
+            if (const auto& shown = model_.report())
+                cloud->set({shown->tags, shown->emptyTitle()});
+        });
         summaryCard->updateLater([this, summaryCard] { summaryCard->set(model_.report()); });
         const bool hasTags = !report->tags.empty();
         tagsEmpty_->setVisible(!hasTags);
         chartCard_->setVisible(hasTags);
         tabs_->setVisible(hasTags);
         tagList_->setVisible(hasTags);
-        chart_->setTags(report->tags, report->medianMentionRate * 100);
+        if (!std::exchange(chartQueued_, true))
+            afterFrame(chart_, [this] {
+                chartQueued_ = false;
+                if (const auto& shown = model_.report())
+                    chart_->setTags(shown->tags, shown->medianMentionRate * 100);
+            });
         TabsInput input{model_.quadrantFilter(), {}};
         for (const TreasureTag& tag : report->tags)
             for (std::size_t index = 0; index < allQuadrants.size(); ++index)

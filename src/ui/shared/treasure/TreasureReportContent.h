@@ -55,6 +55,7 @@ private:
     QWidget* tabs_;
     QWidget* tagList_;
     TreasureQuadrantChart* chart_;
+    bool chartQueued_ = false;
     QPointer<kit::Sheet> sheet_;
     TaskScope refreshes_;
 };
