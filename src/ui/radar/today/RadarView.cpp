@@ -167,7 +167,7 @@ void RadarView::showContent() {
     shownMessage_ = message;
     if (content_)
         retire(*contentSlot_, content_);
-    figures_ = nullptr;
+    figures_ = {};
     switch (next) {
     case Shown::none:
     case Shown::loading:
@@ -197,31 +197,39 @@ QWidget* RadarView::board() {
     auto* office = new VirtualOfficeView;
     office->setObjectName(QStringLiteral("radarOffice"));
     office->setAgents(OfficePreview::agents());
-    auto* figures = new Bound<BoardFigures>([this](const BoardFigures& input) -> View {
-        const StoreRegion region = RadarBoard::pageRegion(input.regionCode);
-        const auto rising = RadarBoard::risingChanges(input.changes);
-        const auto entries = RadarBoard::newEntries(input.changes);
-        const auto falling = RadarBoard::fallingChanges(input.changes);
-        std::vector<View> tiles;
-        for (const RadarBoard::KpiTile& tile : RadarBoard::kpiTiles(rising, entries, falling))
-            tiles.emplace_back(RadarKPICard{tile});
-        RadarBriefingCard briefing{RadarBoard::directionText(input.apps, region),
-                                   RadarBoard::surgeText(rising), RadarBoard::riskText(falling),
-                                   [this] { exportBrief(); }};
-        const auto& movers = input.movement == RadarMovementFilter::rising       ? rising
-                             : input.movement == RadarMovementFilter::newEntries ? entries
-                                                                                 : falling;
-        RadarMovementCard movement{services_.desktop.images, input.movement,
-                                   [this](RadarMovementFilter chosen) { setMovement(chosen); }, movers,
-                                   [this](const RankingApp& app) { services_.inspector.inspect(app); }};
-        return Column{{.spacing = 16},
-                      KpiGrid{std::move(tiles), QStringLiteral("radarKpiGrid")},
-                      ProportionalRow{{.spans = {7, 5}, .spacing = 16, .stackBelow = wideBriefing},
-                                      std::move(briefing),
-                                      std::move(movement)}};
+    // Three parts, each built in a turn of its own once the board is on screen.
+    auto* tiles = new Bound<BoardFigures>([](const BoardFigures& input) -> View {
+        std::vector<View> shown;
+        for (const RadarBoard::KpiTile& tile :
+             RadarBoard::kpiTiles(RadarBoard::risingChanges(input.changes), RadarBoard::newEntries(input.changes),
+                                  RadarBoard::fallingChanges(input.changes)))
+            shown.emplace_back(RadarKPICard{tile});
+        return KpiGrid{std::move(shown), QStringLiteral("radarKpiGrid")};
     });
+    auto* briefing = new Bound<BoardFigures>([this](const BoardFigures& input) -> View {
+        const StoreRegion region = RadarBoard::pageRegion(input.regionCode);
+        return RadarBriefingCard{RadarBoard::directionText(input.apps, region),
+                                 RadarBoard::surgeText(RadarBoard::risingChanges(input.changes)),
+                                 RadarBoard::riskText(RadarBoard::fallingChanges(input.changes)),
+                                 [this] { exportBrief(); }};
+    });
+    auto* movement = new Bound<BoardFigures>([this](const BoardFigures& input) -> View {
+        const auto movers = input.movement == RadarMovementFilter::rising ? RadarBoard::risingChanges(input.changes)
+                            : input.movement == RadarMovementFilter::newEntries
+                                ? RadarBoard::newEntries(input.changes)
+                                : RadarBoard::fallingChanges(input.changes);
+        return RadarMovementCard{services_.desktop.images, input.movement,
+                                 [this](RadarMovementFilter chosen) { setMovement(chosen); }, movers,
+                                 [this](const RankingApp& app) { services_.inspector.inspect(app); }};
+    });
+    figures_ = {tiles, briefing, movement};
+    QWidget* figures = Column{{.spacing = 16},
+                              View(tiles),
+                              ProportionalRow{{.spans = {7, 5}, .spacing = 16, .stackBelow = wideBriefing},
+                                              View(briefing),
+                                              View(movement)}}
+                           .build();
     figures->setObjectName(QStringLiteral("radarFigures"));
-    figures_ = figures;
     std::vector<View> items{View(office)};
     if (services_.autoRadarSection)
         items.emplace_back(services_.autoRadarSection());
@@ -233,14 +241,15 @@ QWidget* RadarView::board() {
     return page;
 }
 
-// In an event of its own: the figures are built after the rest of the board is on screen.
+// Each part in a turn of its own: the figures are built after the rest of the board is on screen.
 void RadarView::updateBoard() {
-    if (!figures_)
-        return;
-    auto* figures = figures_;
-    figures->updateLater([this, figures] {
-        figures->set(BoardFigures{model_->apps(), model_->rankChanges(), movement_, pageRegion().code()});
-    });
+    for (kit::Bound<BoardFigures>* part : figures_) {
+        if (!part)
+            return;
+        part->updateLater([this, part] {
+            part->set(BoardFigures{model_->apps(), model_->rankChanges(), movement_, pageRegion().code()});
+        });
+    }
 }
 
 QString RadarView::briefMarkdown() const {

@@ -17,6 +17,7 @@
 #include "ui/shared/RankingsViewModel.h"
 
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -91,7 +92,8 @@ private:
     QWidget* content_ = nullptr;
     Shown shown_ = Shown::none;
     QString shownMessage_;
-    kit::Bound<BoardFigures>* figures_ = nullptr;
+    // The board's key figures, briefing and movement card; none while the board is not shown.
+    std::array<kit::Bound<BoardFigures>*, 3> figures_{};
     TaskScope exports_;
 };
 
