@@ -119,8 +119,7 @@ void resumeOnMainThread(std::coroutine_handle<> handle) {
 // A result that comes in while the screen answers the user (input, then the new layout, then its frame)
 // is taken in after that frame, so that what the user did shows first.
 void runOnMainThread(std::function<void()> work) {
-    QCoreApplication::postEvent(&MainThreadRunner::instance(), new WorkEvent(std::move(work)),
-                                belowRepaint);
+    QCoreApplication::postEvent(&MainThreadRunner::instance(), new WorkEvent(std::move(work)), belowRepaint);
 }
 
 } // namespace tavlin::detail

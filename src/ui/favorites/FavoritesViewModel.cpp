@@ -257,18 +257,18 @@ Task<void> FavoritesViewModel::refreshRun(std::vector<FavoriteApp> favorites, QS
     if (!isLatest(generation, token))
         co_return;
     // Hundreds of favourites looked up in every chart: a stretch the window would feel.
-    Ranks fresh = co_await offload(
-        token, [favorites = std::move(favorites), homeCode, jobs, outcomes = std::move(outcomes),
-                baselines = std::move(baselines), earlier = ranks_](std::stop_token stop) {
-            const RunTables tables = runTables(jobs, outcomes, baselines);
-            Ranks read;
-            for (const FavoriteApp& favorite : favorites) {
-                throwIfStopped(stop);
-                if (auto snapshot = reading(favorite, homeCode, tables, earlier))
-                    read.insert(favorite.identityKey(), *snapshot);
-            }
-            return read;
-        });
+    Ranks fresh = co_await offload(token, [favorites = std::move(favorites), homeCode, jobs,
+                                           outcomes = std::move(outcomes), baselines = std::move(baselines),
+                                           earlier = ranks_](std::stop_token stop) {
+        const RunTables tables = runTables(jobs, outcomes, baselines);
+        Ranks read;
+        for (const FavoriteApp& favorite : favorites) {
+            throwIfStopped(stop);
+            if (auto snapshot = reading(favorite, homeCode, tables, earlier))
+                read.insert(favorite.identityKey(), *snapshot);
+        }
+        return read;
+    });
     if (isLatest(generation, token))
         setRanks(std::move(fresh));
 }

@@ -236,7 +236,8 @@ QSize TextView::sizeHint() const {
     if (sizeHint_)
         return *sizeHint_;
     const Unwrapped& natural = unwrapped();
-    const int lines = look_.maxLines > 0 ? std::min(natural.lines, look_.maxLines) : std::max(natural.lines, 1);
+    const int lines =
+        look_.maxLines > 0 ? std::min(natural.lines, look_.maxLines) : std::max(natural.lines, 1);
     sizeHint_ = QSize(std::min(int(std::ceil(natural.widest)), widestLine) + 1, blockHeight(lines));
     return *sizeHint_;
 }

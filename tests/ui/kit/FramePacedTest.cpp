@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
+#include "ui/kit/FramePaced.h"
+
 #include "core/Completion.h"
 #include "tests/support/RunTask.h"
-#include "ui/kit/FramePaced.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -34,12 +35,10 @@ public:
     void click() {
         const QPoint middle = button_->rect().center();
         for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-            QCoreApplication::postEvent(button_, new QMouseEvent(type, middle, button_->mapToGlobal(middle),
-                                                                 Qt::LeftButton,
-                                                                 type == QEvent::MouseButtonPress
-                                                                     ? Qt::LeftButton
-                                                                     : Qt::NoButton,
-                                                                 Qt::NoModifier));
+            QCoreApplication::postEvent(
+                button_, new QMouseEvent(type, middle, button_->mapToGlobal(middle), Qt::LeftButton,
+                                         type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                         Qt::NoModifier));
     }
 
 protected:

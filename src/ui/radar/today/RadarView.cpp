@@ -200,9 +200,9 @@ QWidget* RadarView::board() {
     // Three parts, each built in a turn of its own once the board is on screen.
     auto* tiles = new Bound<BoardFigures>([](const BoardFigures& input) -> View {
         std::vector<View> shown;
-        for (const RadarBoard::KpiTile& tile :
-             RadarBoard::kpiTiles(RadarBoard::risingChanges(input.changes), RadarBoard::newEntries(input.changes),
-                                  RadarBoard::fallingChanges(input.changes)))
+        for (const RadarBoard::KpiTile& tile : RadarBoard::kpiTiles(
+                 RadarBoard::risingChanges(input.changes), RadarBoard::newEntries(input.changes),
+                 RadarBoard::fallingChanges(input.changes)))
             shown.emplace_back(RadarKPICard{tile});
         return KpiGrid{std::move(shown), QStringLiteral("radarKpiGrid")};
     });
@@ -214,10 +214,10 @@ QWidget* RadarView::board() {
                                  [this] { exportBrief(); }};
     });
     auto* movement = new Bound<BoardFigures>([this](const BoardFigures& input) -> View {
-        const auto movers = input.movement == RadarMovementFilter::rising ? RadarBoard::risingChanges(input.changes)
-                            : input.movement == RadarMovementFilter::newEntries
-                                ? RadarBoard::newEntries(input.changes)
-                                : RadarBoard::fallingChanges(input.changes);
+        const auto movers =
+            input.movement == RadarMovementFilter::rising       ? RadarBoard::risingChanges(input.changes)
+            : input.movement == RadarMovementFilter::newEntries ? RadarBoard::newEntries(input.changes)
+                                                                : RadarBoard::fallingChanges(input.changes);
         return RadarMovementCard{services_.desktop.images, input.movement,
                                  [this](RadarMovementFilter chosen) { setMovement(chosen); }, movers,
                                  [this](const RankingApp& app) { services_.inspector.inspect(app); }};
