@@ -199,7 +199,12 @@ QWidget* Later::build() const {
     auto* holder = new QWidget;
     auto* layout = new QVBoxLayout(holder);
     layout->setContentsMargins({});
-    afterFrame(holder, [layout, content = content] { content.addTo(*layout, {}); });
+    afterFrame(holder, [layout, content = content] {
+        content.addTo(*layout, {});
+        for (int index = 0; index < layout->count(); ++index)
+            if (QWidget* widget = layout->itemAt(index)->widget())
+                showInThisTurn(widget);
+    });
     return holder;
 }
 

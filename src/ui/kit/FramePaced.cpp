@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QWidget>
 #include <deque>
 
 namespace tavlin::kit {
@@ -93,6 +94,13 @@ void finishFramePaced() {
 
 void afterFrame(QObject* owner, std::function<void()> work) {
     FramePacer::shared().add(owner, std::move(work));
+}
+
+void showInThisTurn(QWidget* widget) {
+    const QWidget* parent = widget->parentWidget();
+    const bool keptHidden = widget->isHidden() && widget->testAttribute(Qt::WA_WState_ExplicitShowHide);
+    if (parent && parent->isVisible() && !keptHidden)
+        widget->show();
 }
 
 void deleteAfterFrame(QObject* object) {

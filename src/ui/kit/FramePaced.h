@@ -10,6 +10,8 @@
 #include <QObject>
 #include <functional>
 
+class QWidget;
+
 namespace tavlin::kit {
 
 void afterFrame(QObject* owner, std::function<void()> work);
@@ -17,6 +19,11 @@ void afterFrame(QObject* owner, std::function<void()> work);
 // Deletes `object` as deleteLater() does, after the frame the screen has asked for: a page taken down
 // while another is put up costs the new one no time before it is seen.
 void deleteAfterFrame(QObject* object);
+
+// Shows `widget`, just added to the layout of a shown widget, in this turn. Qt shows it in a turn of its
+// own, ahead of the frame: the widgets a screen adds piece by piece would all be shown there, one after
+// another, and hold the window for all of them.
+void showInThisTurn(QWidget* widget);
 
 // Runs every piece waiting now, and those they hand over, for a caller that needs the screens whole at
 // once.

@@ -3,6 +3,7 @@
 
 #include "ui/kit/FramePaced.h"
 
+#include <QElapsedTimer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -23,7 +24,9 @@ LazyView::LazyView(QLayout* layout, std::size_t count, MakeItem makeItem, QWidge
 }
 
 void LazyView::buildItem() {
-    layout()->addWidget(makeItem_(built_).build());
+    QWidget* item = makeItem_(built_).build();
+    layout()->addWidget(item);
+    showInThisTurn(item);
     ++built_;
 }
 
@@ -35,7 +38,10 @@ void LazyView::buildPage() {
 // The rest of the page goes to a later turn, after the frame that shows this part; once the page is whole
 // and laid out, that turn sees whether the view wants the next one.
 void LazyView::buildPartOfPage() {
-    for (std::size_t turn = 0; turn < itemsPerTurn && built_ < pageEnd_; ++turn)
+    QElapsedTimer spent;
+    spent.start();
+    for (std::size_t turn = 0;
+         turn < itemsPerTurn && built_ < pageEnd_ && (turn == 0 || spent.elapsed() < turnBudgetMs); ++turn)
         buildItem();
     if (partQueued_ || built_ >= count_)
         return;

@@ -29,6 +29,8 @@ public:
     static constexpr int lookahead = 600;
     // Items built in one turn: a line at up to four columns, whose laying out takes a few milliseconds.
     static constexpr std::size_t itemsPerTurn = 4;
+    // ...or fewer, when heavy cards take this long before the line is full.
+    static constexpr qint64 turnBudgetMs = 8;
 
     // The view takes `layout` over and adds the items to it in order.
     LazyView(QLayout* layout, std::size_t count, MakeItem makeItem, QWidget* parent = nullptr);

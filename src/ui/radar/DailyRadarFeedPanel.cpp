@@ -128,66 +128,86 @@ void DailyRadarFeedChip::paintEvent(QPaintEvent*) {
     paintFocusRing(painter, shape, radius);
 }
 
+// The title with its tab chips and the notes of unread sources.
+struct DailyRadarFeedPanel::Heading {
+    DailyRadarFeedTab tab;
+    std::map<DailyRadarFeedTab, std::size_t> counts;
+    QStringList unreadNotes;
+
+    friend bool operator==(const Heading&, const Heading&) = default;
+};
+
+// The selected tab's signals, or the loading or empty line.
+struct DailyRadarFeedPanel::Listing {
+    std::vector<DailyRadarSignal> signals;
+    bool isLoading;
+
+    friend bool operator==(const Listing&, const Listing&) = default;
+};
+
+View DailyRadarFeedPanel::heading(const Heading& heading) {
+    const View title =
+        DailyRadarWrappingRow{{.spacing = 4, .lineSpacing = 2},
+                              {Row{{.spacing = 4, .align = Align::center},
+                                   Dot{{.diameter = 7}},
+                                   Text{localized("Today's Radar Raw Intel Feed"),
+                                        Font::system(14, QFont::DemiBold), Color::textPrimary}
+                                       .lines(1)},
+                               Text{u'(' + localized("Cache changes + media cross-signals") + u')',
+                                    Font::system(12), Color::textTertiary}
+                                   .lines(1)}};
+    std::vector<View> chips;
+    for (const DailyRadarFeedTab tab : tabs) {
+        const auto count = heading.counts.find(tab);
+        chips.emplace_back(
+            Chip{tab, count == heading.counts.end() ? 0 : count->second, tab == heading.tab, this});
+    }
+    // One line when it fits, else the title above the chips, which wrap when they must.
+    std::vector<View> parts{FirstThatFits{
+        Row{{.spacing = 12, .align = Align::center},
+            title,
+            Stretch{},
+            Row{{.spacing = 6, .align = Align::center}, chips}},
+        Column{{.spacing = 8, .align = Align::fill}, title, DailyRadarWrappingRow{{.spacing = 6}, chips}}}};
+    for (const QString& note : heading.unreadNotes)
+        parts.emplace_back(
+            Row{{.spacing = 6, .align = Align::center, .name = QStringLiteral("radarFeedUnread")},
+                SymbolIcon{"exclamationmark.triangle", 11, Color::warning},
+                Text{note, Font::caption, Color::textSecondary}});
+    return Column{{.spacing = 16}, std::move(parts)};
+}
+
+View DailyRadarFeedPanel::listing(const Listing& listing) {
+    if (listing.signals.empty() && listing.isLoading)
+        return Row{{.spacing = 8,
+                    .align = Align::center,
+                    .padding = Insets::symmetric(0, 12),
+                    .name = QStringLiteral("radarFeedLoading")},
+                   View(new Spinner(14)),
+                   Text{localized("Loading media signals…"), Font::caption, Color::textSecondary}.lines(1),
+                   Stretch{}};
+    if (listing.signals.empty())
+        return Column{
+            {.padding = Insets::symmetric(0, 12)},
+            Text{localized("No signals in this batch yet."), Font::subheadline, Color::textSecondary}.name(
+                QStringLiteral("radarFeedEmpty"))};
+    return DailyRadarSignalGrid{listing.signals, [this](const DailyRadarSignal& signal) { select(signal); },
+                                environment_};
+}
+
 DailyRadarFeedPanel::DailyRadarFeedPanel(DailyRadarEnvironment environment, QWidget* parent)
     : QWidget(parent)
     , environment_(environment) {
     setObjectName(QStringLiteral("radarFeedPanel"));
-    content_ = new Bound<DailyRadarFeedState>([this](const DailyRadarFeedState& state) -> View {
-        const View title =
-            DailyRadarWrappingRow{{.spacing = 4, .lineSpacing = 2},
-                                  {Row{{.spacing = 4, .align = Align::center},
-                                       Dot{{.diameter = 7}},
-                                       Text{localized("Today's Radar Raw Intel Feed"),
-                                            Font::system(14, QFont::DemiBold), Color::textPrimary}
-                                           .lines(1)},
-                                   Text{u'(' + localized("Cache changes + media cross-signals") + u')',
-                                        Font::system(12), Color::textTertiary}
-                                       .lines(1)}};
-        std::vector<View> chips;
-        for (const DailyRadarFeedTab tab : tabs) {
-            const auto count = state.counts.find(tab);
-            chips.emplace_back(
-                Chip{tab, count == state.counts.end() ? 0 : count->second, tab == state.tab, this});
-        }
-        // One line when it fits, else the title above the chips, which wrap when they must.
-        const View header = FirstThatFits{Row{{.spacing = 12, .align = Align::center},
-                                              title,
-                                              Stretch{},
-                                              Row{{.spacing = 6, .align = Align::center}, chips}},
-                                          Column{{.spacing = 8, .align = Align::fill},
-                                                 title,
-                                                 DailyRadarWrappingRow{{.spacing = 6}, chips}}};
-        const auto content = [&]() -> View {
-            if (state.signals.empty() && state.isLoading)
-                return Row{
-                    {.spacing = 8,
-                     .align = Align::center,
-                     .padding = Insets::symmetric(0, 12),
-                     .name = QStringLiteral("radarFeedLoading")},
-                    View(new Spinner(14)),
-                    Text{localized("Loading media signals…"), Font::caption, Color::textSecondary}.lines(1),
-                    Stretch{}};
-            if (state.signals.empty())
-                return Column{
-                    {.padding = Insets::symmetric(0, 12)},
-                    Text{localized("No signals in this batch yet."), Font::subheadline, Color::textSecondary}
-                        .name(QStringLiteral("radarFeedEmpty"))};
-            return DailyRadarSignalGrid{
-                state.signals, [this](const DailyRadarSignal& signal) { select(signal); }, environment_};
-        };
-        std::vector<View> parts{header};
-        for (const QString& note : state.unreadNotes)
-            parts.emplace_back(
-                Row{{.spacing = 6, .align = Align::center, .name = QStringLiteral("radarFeedUnread")},
-                    SymbolIcon{"exclamationmark.triangle", 11, Color::warning},
-                    Text{note, Font::caption, Color::textSecondary}});
-        parts.push_back(content());
-        return Card{{.cornerRadius = 12, .name = QStringLiteral("radarFeedCard")},
-                    Column{{.spacing = 16}, std::move(parts)}};
-    });
+    // Two parts, each built in a turn of its own and only when its own input changes: a new count or tab
+    // leaves the signals' cards standing, and new signals leave the chips.
+    heading_ = new Bound<Heading>([this](const Heading& input) { return heading(input); });
+    listing_ = new Bound<Listing>([this](const Listing& input) { return listing(input); });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
-    layout->addWidget(content_);
+    layout->addWidget(Card{{.cornerRadius = 12, .name = QStringLiteral("radarFeedCard")},
+                           Column{{.spacing = 16}, View(heading_), View(listing_)}}
+                          .build());
     setState({});
 }
 
@@ -196,10 +216,11 @@ DailyRadarFeedPanel::~DailyRadarFeedPanel() {
         sheet_->close();
 }
 
-// The signals are built in an event of their own, after the rest of the section.
+// Built in events of their own, after the rest of the section.
 void DailyRadarFeedPanel::setState(const DailyRadarFeedState& state) {
     state_ = state;
-    content_->updateLater([this] { content_->set(state_); });
+    heading_->updateLater([this] { heading_->set({state_.tab, state_.counts, state_.unreadNotes}); });
+    listing_->updateLater([this] { listing_->set({state_.signals, state_.isLoading}); });
 }
 
 std::optional<DailyRadarSignal> DailyRadarFeedPanel::selectedSignal() const {

@@ -17,6 +17,7 @@ namespace kit {
 template <class T>
 class Bound;
 class Sheet;
+class View;
 } // namespace kit
 
 struct DailyRadarFeedState {
@@ -71,9 +72,15 @@ Q_SIGNALS:
     void tabSelected(tavlin::DailyRadarFeedTab tab);
 
 private:
+    struct Heading;
+    struct Listing;
+    kit::View heading(const Heading& heading);
+    kit::View listing(const Listing& listing);
+
     DailyRadarEnvironment environment_;
     DailyRadarFeedState state_;
-    kit::Bound<DailyRadarFeedState>* content_;
+    kit::Bound<Heading>* heading_;
+    kit::Bound<Listing>* listing_;
     QPointer<kit::Sheet> sheet_;
     std::optional<DailyRadarSignal> selected_;
 };

@@ -3,6 +3,8 @@
 
 #include "core/Completion.h"
 #include "tests/support/RunTask.h"
+#include "ui/kit/Bound.h"
+#include "ui/kit/LazyColumn.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -109,4 +111,26 @@ TEST(FramePaced, APageDeletedAfterTheFrameGoesAsADeferredDelete) {
     ASSERT_TRUE(watched);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(watched);
+}
+
+// What a later turn adds to a shown screen is shown in that turn, not in one more turn of Qt's own where
+// the shows of everything added meanwhile would come one after another before the frame.
+TEST(FramePaced, PartsAddedInALaterTurnAreShownInThatTurn) {
+    QWidget window;
+    auto* lines = new QVBoxLayout(&window);
+    QWidget* later = kit::Later{kit::View(new QLabel(QStringLiteral("A lower part")))}.build();
+    lines->addWidget(later);
+    auto* cards = new kit::LazyView(new QVBoxLayout, 2 * kit::LazyView::itemsPerTurn, [](std::size_t index) {
+        return kit::View(new QLabel(QStringLiteral("Card %1").arg(index)));
+    });
+    lines->addWidget(cards);
+    window.show();
+    QCoreApplication::sendPostedEvents(); // Qt's own show of what was added before the window was shown
+    kit::finishFramePaced();
+
+    const QList<QLabel*> labels = window.findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 1 + qsizetype(cards->built()));
+    ASSERT_GT(cards->built(), kit::LazyView::itemsPerTurn);
+    for (const QLabel* label : labels)
+        EXPECT_TRUE(label->isVisible()) << label->text().toStdString();
 }
