@@ -366,9 +366,39 @@ void TextView::paintEvent(QPaintEvent*) {
     }
 }
 
+namespace {
+
+// A selectable label lays its whole text out again for every width it is asked about, and nested layouts
+// ask many times while they settle: the last answers are kept until its look changes.
+class SelectableLabel final : public QLabel {
+public:
+    int heightForWidth(int width) const override {
+        for (const auto& [measuredWidth, height] : heights_)
+            if (height > 0 && measuredWidth == width)
+                return height;
+        const int height = QLabel::heightForWidth(width);
+        heights_[next_] = {width, height};
+        next_ = (next_ + 1) % heights_.size();
+        return height;
+    }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            heights_ = {};
+        QLabel::changeEvent(event);
+    }
+
+private:
+    mutable std::array<std::pair<int, int>, 4> heights_{};
+    mutable std::size_t next_ = 0;
+};
+
+} // namespace
+
 SelectableText::SelectableText(QString text, TextLook look, QWidget* parent)
     : QWidget(parent)
-    , label_(new QLabel)
+    , label_(new SelectableLabel)
     , look_(std::move(look)) {
     label_->setTextFormat(Qt::PlainText);
     label_->setText(drawableText(look_.uppercase ? text.toUpper() : text));

@@ -245,6 +245,8 @@ void AutoRadarHomeSection::rebuildFaces() {
         }
     collapsed_ = nullptr;
     brief_ = nullptr;
+    briefHeader_ = nullptr;
+    briefCards_ = nullptr;
     feed_ = nullptr;
     preferences_ = nullptr;
     if (!isExpanded()) {
@@ -252,15 +254,24 @@ void AutoRadarHomeSection::rebuildFaces() {
             new Bound<StatusCard>([this](const StatusCard&) -> View { return View(collapsedCard()); });
         layout_->addWidget(collapsed_);
     } else {
-        brief_ = new Bound<DailyRadarOpportunityBriefState>(
+        briefHeader_ = new Bound<DailyRadarOpportunityBriefState>(
             [this](const DailyRadarOpportunityBriefState& state) -> View {
                 return DailyRadarOpportunityBrief{
                     state,
                     {.refresh = [this] { runNow(); },
                      .toggleEvidence = [this] { setEvidenceExpanded(!isEvidenceExpanded_); },
                      .collapse = [this] { setExpanded(false); }},
-                    services_.environment};
+                    services_.environment}
+                    .header();
             });
+        briefCards_ =
+            new Bound<std::optional<DailyRadarRun>>([this](const std::optional<DailyRadarRun>& run) {
+                return DailyRadarOpportunityBrief::highlightCards(run, services_.environment);
+            });
+        brief_ = Column{{.spacing = 16, .name = QStringLiteral("radarOpportunityBrief")},
+                        View(briefHeader_),
+                        View(briefCards_)}
+                     .build();
         layout_->addWidget(brief_);
         if (isEvidenceExpanded_) {
             feed_ = new DailyRadarFeedPanel(services_.environment);
@@ -281,11 +292,14 @@ void AutoRadarHomeSection::refresh() {
                          newest ? newest->conclusion.headline : QString()});
     }
     if (brief_) {
-        auto* brief = brief_;
-        brief->updateLater([this, brief] {
-            brief->set(
+        // The header and the cards each in a turn of their own.
+        auto* header = briefHeader_;
+        header->updateLater([this, header] {
+            header->set(
                 {newestRun(services_.environment.store), services_.service.isRunning(), isEvidenceExpanded_});
         });
+        auto* cards = briefCards_;
+        cards->updateLater([this, cards] { cards->set(newestRun(services_.environment.store)); });
     }
     if (feed_) {
         const DailyRadarSignalStream signals = stream();

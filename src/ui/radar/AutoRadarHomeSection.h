@@ -101,7 +101,9 @@ private:
 
     QVBoxLayout* layout_;
     kit::Bound<StatusCard>* collapsed_ = nullptr;
-    kit::Bound<DailyRadarOpportunityBriefState>* brief_ = nullptr;
+    QWidget* brief_ = nullptr; // the brief's header above its cards
+    kit::Bound<DailyRadarOpportunityBriefState>* briefHeader_ = nullptr;
+    kit::Bound<std::optional<DailyRadarRun>>* briefCards_ = nullptr;
     DailyRadarFeedPanel* feed_ = nullptr;
     DailyRadarPreferenceBar* preferences_ = nullptr;
     TaskScope media_; // last: the fetch stops before what it writes to goes

@@ -268,7 +268,7 @@ std::int64_t DailyRadarOpportunityBrief::strongCount(const std::optional<DailyRa
     return std::ranges::count(run->findings, DailyRadarStrength::strong, &DailyRadarFinding::strength);
 }
 
-QWidget* DailyRadarOpportunityBrief::build() const {
+View DailyRadarOpportunityBrief::header() const {
     const View titleBlock = Column{
         {.spacing = 6},
         DailyRadarWrappingRow{
@@ -297,28 +297,28 @@ QWidget* DailyRadarOpportunityBrief::build() const {
     if (actions_.collapse)
         buttons.emplace_back(IconButton{"chevron.up", localized("Collapse"), actions_.collapse,
                                         QStringLiteral("radarBriefCollapse")});
-    const View header = FirstThatFits{Row{{.spacing = 12, .align = Align::center},
-                                          titleBlock,
-                                          Stretch{},
-                                          Row{{.spacing = 8, .align = Align::center}, buttons}},
-                                      Column{{.spacing = 8, .align = Align::fill},
-                                             titleBlock,
-                                             DailyRadarWrappingRow{{.spacing = 8}, buttons}}};
+    return FirstThatFits{Row{{.spacing = 12, .align = Align::center},
+                             titleBlock,
+                             Stretch{},
+                             Row{{.spacing = 8, .align = Align::center}, buttons}},
+                         Column{{.spacing = 8, .align = Align::fill},
+                                titleBlock,
+                                DailyRadarWrappingRow{{.spacing = 8}, buttons}}};
+}
 
+View DailyRadarOpportunityBrief::highlightCards(const std::optional<DailyRadarRun>& run,
+                                                const DailyRadarEnvironment& environment) {
     std::vector<View> cards;
-    for (const DailyRadarFindingLocation& location : highlights(state_.run)) {
-        QWidget* card = DailyRadarOpportunityCard{location, environment_}.build();
+    for (const DailyRadarFindingLocation& location : highlights(run)) {
+        QWidget* card = DailyRadarOpportunityCard{location, environment}.build();
         card->setObjectName(QStringLiteral("radarOpportunityCard-%1").arg(cards.size()));
         cards.emplace_back(card);
     }
-    const View body = cards.empty()
-                          ? View(Text{localized("No opportunities captured in the latest batch yet."),
-                                      Font::subheadline, Color::textSecondary}
-                                     .name(QStringLiteral("radarBriefEmpty")))
-                          : View(EqualColumns{12, cardMinimumWidth, std::move(cards)});
-    QWidget* brief =
-        Column{{.spacing = 16, .name = QStringLiteral("radarOpportunityBrief")}, header, body}.build();
-    return brief;
+    if (cards.empty())
+        return Text{localized("No opportunities captured in the latest batch yet."), Font::subheadline,
+                    Color::textSecondary}
+            .name(QStringLiteral("radarBriefEmpty"));
+    return EqualColumns{12, cardMinimumWidth, std::move(cards)};
 }
 
 } // namespace tavlin

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #pragma once
 // The head of the radar's section: the day's opportunity brief with the count of strong findings of the
-// newest run, its three actions (refresh, the evidence trail, collapse) and the run's top three findings
-// as cards. A card shows one finding with its kind, score, meta line, description and first two evidence
-// lines, and hands it to the AI product manager from the run it belongs to.
+// newest run and its three actions (refresh, the evidence trail, collapse), and below it the run's top
+// three findings as cards. A card shows one finding with its kind, score, meta line, description and first
+// two evidence lines, and hands it to the AI product manager from the run it belongs to.
 
 #include "core/ProgramText.h"
 #include "graphics/Palette.h"
@@ -19,7 +19,8 @@ namespace tavlin {
 
 namespace kit {
 struct MenuItem;
-}
+class View;
+} // namespace kit
 
 class DailyRadarOpportunityCard {
 public:
@@ -64,7 +65,12 @@ public:
         : state_(std::move(state))
         , actions_(std::move(actions))
         , environment_(environment) {}
-    QWidget* build() const;
+    // The title with the count of strong findings, and the actions.
+    kit::View header() const;
+    // The run's top findings as cards, or the line that says it has none: built apart from the header,
+    // so that a run starting or ending, or the trail folding, leaves the cards standing.
+    static kit::View highlightCards(const std::optional<DailyRadarRun>& run,
+                                    const DailyRadarEnvironment& environment);
 
     // The first three findings in ranked order, each with its place in the run.
     static std::vector<DailyRadarFindingLocation> highlights(const std::optional<DailyRadarRun>& run);
