@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QTimerEvent>
 #include <cmath>
 
@@ -155,30 +156,41 @@ void OfficePixelCanvas::paintEvent(QPaintEvent*) {
     paintBubble(painter, seconds);
 }
 
+// Drawn once for a size, pixel density and clock line, and kept in the application's pixmap cache: an
+// office built anew (every visit to its page builds one) shows its room without drawing it again.
 const QPixmap& OfficePixelCanvas::room(OfficeShiftMode shift) {
     const qreal ratio = devicePixelRatioF();
-    const auto key = std::tuple(size(), palette().cacheKey(), ratio);
+    const QString key = QStringLiteral("tavlin-office-room/%1/%2x%3/%4/%5")
+                            .arg(int(shift))
+                            .arg(width())
+                            .arg(height())
+                            .arg(ratio)
+                            .arg(shiftClockText(shift));
     Room& room = rooms_[std::min(std::size_t(shift), rooms_.size() - 1)];
-    if (room.pixmap.isNull() || key != room.key) {
-        room.key = key;
-        room.pixmap = QPixmap((QSizeF(size()) * ratio).toSize());
-        room.pixmap.setDevicePixelRatio(ratio);
-        room.pixmap.fill(Qt::transparent);
-        QPainter painter(&room.pixmap);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.setRenderHint(QPainter::TextAntialiasing, true);
-        // The scene sits in a rounded window with an ink rim.
-        QPainterPath frame;
-        frame.addRoundedRect(QRectF(rect()), 8, 8);
-        painter.setClipPath(frame);
-        OfficeScenePainter(painter, size()).drawRoom(shift);
-        painter.setClipping(false);
-        QPainterPath rim;
-        rim.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 7, 7);
-        painter.setPen(QPen(resolve(OfficeColor::ink), 2));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(rim);
-    }
+    if (!room.pixmap.isNull() && key == room.key)
+        return room.pixmap;
+    room.key = key;
+    if (QPixmapCache::find(key, &room.pixmap))
+        return room.pixmap;
+    room.pixmap = QPixmap((QSizeF(size()) * ratio).toSize());
+    room.pixmap.setDevicePixelRatio(ratio);
+    room.pixmap.fill(Qt::transparent);
+    QPainter painter(&room.pixmap);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    // The scene sits in a rounded window with an ink rim.
+    QPainterPath frame;
+    frame.addRoundedRect(QRectF(rect()), 8, 8);
+    painter.setClipPath(frame);
+    OfficeScenePainter(painter, size()).drawRoom(shift);
+    painter.setClipping(false);
+    QPainterPath rim;
+    rim.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 7, 7);
+    painter.setPen(QPen(resolve(OfficeColor::ink), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(rim);
+    painter.end();
+    QPixmapCache::insert(key, room.pixmap);
     return room.pixmap;
 }
 

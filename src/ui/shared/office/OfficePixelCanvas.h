@@ -16,7 +16,6 @@
 #include <array>
 #include <functional>
 #include <optional>
-#include <tuple>
 #include <vector>
 
 namespace tavlin {
@@ -88,10 +87,10 @@ private:
     bool reduceMotion_ = false;
     bool onScreen_ = false;
     QBasicTimer frameTimer_;
-    // The room of each shift drawn once for a size, look and pixel density; only the occupants move.
+    // The room of each shift as last shown (see room()); only the occupants move.
     struct Room {
         QPixmap pixmap;
-        std::tuple<QSize, qint64, qreal> key;
+        QString key;
     };
     std::array<Room, 3> rooms_;
     QBasicTimer bubbleTimer_;
