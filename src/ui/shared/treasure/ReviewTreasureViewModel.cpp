@@ -18,8 +18,8 @@ namespace {
 ReviewTreasureViewModel::Analyze analysisBy(const TreasureAnalyzer& analyzer) {
     auto copy = std::make_shared<const TreasureAnalyzer>(analyzer);
     return [copy](const TreasureApp& app, const std::vector<TreasureReview>& reviews,
-                  TreasureVersionMode versionMode, TreasureScanMode mode) {
-        return copy->analyze(app, reviews, versionMode, mode, StoreSemantics{});
+                  TreasureVersionMode versionMode, TreasureScanMode mode, std::stop_token stop) {
+        return copy->analyze(app, reviews, versionMode, mode, StoreSemantics{}, stop);
     };
 }
 
@@ -162,10 +162,10 @@ Task<void> ReviewTreasureViewModel::refreshIfNeeded() {
         co_return;
     }
     assign(isAnalyzing_, true, &ReviewTreasureViewModel::isAnalyzingChanged);
-    TreasureReport rebuilt =
-        co_await offload(lifetime_.token(), [analyze = analyze_, app = *app_, reviews = std::move(reviews),
-                                             versionMode = versionMode_, mode = scanMode()] {
-            return analyze(app, reviews, versionMode, mode);
+    TreasureReport rebuilt = co_await offload(
+        lifetime_.token(), [analyze = analyze_, app = *app_, reviews = std::move(reviews),
+                            versionMode = versionMode_, mode = scanMode()](std::stop_token stop) {
+            return analyze(app, reviews, versionMode, mode, std::move(stop));
         });
     if (generation != analysisGeneration_)
         co_return;

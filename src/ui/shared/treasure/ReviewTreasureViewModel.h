@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <vector>
 
 namespace tavlin {
@@ -26,9 +27,10 @@ class ReviewTreasureViewModel : public QObject {
     Q_OBJECT
 
 public:
-    // Builds a report from reviews; runs on the worker pool.
+    // Builds a report from reviews; runs on the worker pool, and ends soon after its stop (the model goes,
+    // the program quits).
     using Analyze = std::function<TreasureReport(const TreasureApp&, const std::vector<TreasureReview>&,
-                                                 TreasureVersionMode, TreasureScanMode)>;
+                                                 TreasureVersionMode, TreasureScanMode, std::stop_token)>;
 
     // `homeRegionCode` is the stored home storefront text, unchecked.
     ReviewTreasureViewModel(QString homeRegionCode, Analyze analyze, QObject* parent = nullptr);

@@ -3,6 +3,7 @@
 // storefront or version mode changes, late rebuilds dropped, and the quadrant filter without a rebuild.
 #include "ui/shared/treasure/ReviewTreasureViewModel.h"
 
+#include "core/Offload.h"
 #include "tests/support/RunTask.h"
 
 #include <QSemaphore>
@@ -49,16 +50,20 @@ struct Analysis {
     std::shared_ptr<std::atomic<bool>> holding = std::make_shared<std::atomic<bool>>(false);
     std::shared_ptr<QSemaphore> gates = std::make_shared<QSemaphore>(0);
     std::shared_ptr<std::mutex> lock = std::make_shared<std::mutex>();
+    // Whether the last analysis let through its gate had been told to stop.
+    std::shared_ptr<std::atomic<bool>> stoppedAtGate = std::make_shared<std::atomic<bool>>(false);
 
     ReviewTreasureViewModel::Analyze function() const {
         return [*this](const TreasureApp& app, const std::vector<TreasureReview>& reviews,
-                       TreasureVersionMode versionMode, TreasureScanMode mode) {
+                       TreasureVersionMode versionMode, TreasureScanMode mode, std::stop_token stop) {
             {
                 std::lock_guard guard(*lock);
                 calls->push_back({reviews, versionMode, mode});
             }
-            if (*holding)
+            if (*holding) {
                 gates->acquire();
+                *stoppedAtGate = stop.stop_requested();
+            }
             TreasureReport report;
             report.app = app;
             report.reviews = reviews;
@@ -219,4 +224,22 @@ TEST(ReviewTreasureViewModel, TheQuadrantFilterNarrowsTheTagsWithoutARebuild) {
     EXPECT_TRUE(model.visibleTags().empty());
     test::runTask(model.refreshIfNeeded());
     EXPECT_EQ(analysis.count(), 0u);
+}
+
+// A model that goes while it analyses (its page closed, the program quitting) tells the analysis to stop,
+// which then ends at its next step instead of running to the end of thousands of reviews.
+TEST(ReviewTreasureViewModel, AnAnalysisUnderWayIsToldToStopWhenTheModelGoes) {
+    Analysis analysis;
+    *analysis.holding = true;
+    auto model = std::make_unique<ReviewTreasureViewModel>(u"gb"_s, analysis.function());
+    const TreasureReport saved = savedReport();
+    model->load(saved.app, TreasureScanMode::standard, saved);
+    model->setVersionMode(TreasureVersionMode::all);
+    auto refresh = model->refreshIfNeeded();
+    ASSERT_TRUE(test::spinUntil([&] { return analysis.count() == 1; }));
+
+    model.reset();
+    analysis.gates->release();
+    workerPool().waitForDone();
+    EXPECT_TRUE(*analysis.stoppedAtGate);
 }

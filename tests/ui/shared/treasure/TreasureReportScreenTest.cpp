@@ -62,15 +62,15 @@ TreasureHistoryEntry entry(bool withTags) {
 }
 
 std::unique_ptr<ReviewTreasureViewModel> model() {
-    return std::make_unique<ReviewTreasureViewModel>(u"us"_s, [](const TreasureApp& app,
-                                                                 const std::vector<TreasureReview>& reviews,
-                                                                 TreasureVersionMode mode, TreasureScanMode) {
-        TreasureReport report;
-        report.app = app;
-        report.reviews = reviews;
-        report.versionMode = mode;
-        return report;
-    });
+    return std::make_unique<ReviewTreasureViewModel>(
+        u"us"_s, [](const TreasureApp& app, const std::vector<TreasureReview>& reviews,
+                    TreasureVersionMode mode, TreasureScanMode, std::stop_token) {
+            TreasureReport report;
+            report.app = app;
+            report.reviews = reviews;
+            report.versionMode = mode;
+            return report;
+        });
 }
 
 // A saved entry's report screen in a window of its own, with the services it takes.
