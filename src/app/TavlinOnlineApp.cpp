@@ -13,6 +13,7 @@
 #include "core/Offload.h"
 #include "favorites/FavoritesStore.h"
 #include "graphics/Symbol.h"
+#include "graphics/Typography.h"
 #include "graphics/appearance/AppAppearance.h"
 #include "graphics/appearance/AppearanceSetting.h"
 #include "graphics/images/BrandArtwork.h"
@@ -76,6 +77,7 @@ Task<void> TavlinOnlineApp::launch(std::stop_token token) {
         co_return;
     }
     Symbol::readFilesAhead();
+    findFallbacksAhead();
     startupAt("the database and the services");
     AppServices& services = services_.emplace();
     LanguageStore& language = services.language;

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-TavlinOnline-Proprietary
 #include "graphics/Typography.h"
 
+#include "core/Offload.h"
+
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
 #include <QStringList>
+#include <QTextLayout>
 #include <mutex>
 #include <unicode/uchar.h>
 
@@ -168,6 +171,22 @@ QFont toQFont(const FontSpec& spec) {
     font.setWeight(spec.weight);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
+}
+
+void findFallbacksAhead() {
+    workerPool().start([] {
+        // Latin, Greek, Cyrillic, the CJK scripts, Arabic, Hebrew, Thai, Devanagari, emoji and a flag.
+        const QString sample = QStringLiteral(
+            "Tavlin \u00e9\u03b1\u0436 \u4e2d\u6587 \u65e5\u672c\u8a9e \ud55c\uad6d\uc5b4 "
+            "\u0627\u0644\u0639\u0631\u0628\u064a\u0629 \u05e2\u05d1\u05e8\u05d9\u05ea \u0e44\u0e17\u0e22 "
+            "\u0939\u093f\u0928\u094d\u0926\u0940 \u2728\U0001F3A7\U0001F1FA\U0001F1F8");
+        for (const FontSpec& spec : {Font::body, Font::body.rounded(), Font::digit}) {
+            QTextLayout layout(drawableText(sample), toQFont(spec));
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+        }
+    });
 }
 
 bool themeFontsInstalled() {

@@ -60,6 +60,11 @@ inline constexpr FontSpec tableDigit = callout.digits().weighted(QFont::DemiBold
 // toolkit has no switch for tabular figures.
 QFont toQFont(const FontSpec& spec);
 
+// Has a worker ask the system once which fonts stand in for every script and for emoji, in each family
+// of the roles: the answers are shared by every thread, so the window's first text of another script
+// does not wait for that search (tens of milliseconds at start-up). Call once the application is up.
+void findFallbacksAhead();
+
 // `text` with every character that no installed font can draw made invisible, so that none shows as an
 // empty box. Its length and the positions of the others stay as they were; joiners, variation selectors
 // and other marks that are not drawn by themselves stay. Safe on any thread.
