@@ -175,11 +175,11 @@ QFont toQFont(const FontSpec& spec) {
 
 void findFallbacksAhead() {
     workerPool().start([] {
-        // Latin, Greek, Cyrillic, the CJK scripts, Arabic, Hebrew, Thai, Devanagari, emoji and a flag.
+        // A word of every script the program's languages and the storefronts' apps are written in, and
+        // emoji with a flag.
         const QString sample = QStringLiteral(
-            "Tavlin \u00e9\u03b1\u0436 \u4e2d\u6587 \u65e5\u672c\u8a9e \ud55c\uad6d\uc5b4 "
-            "\u0627\u0644\u0639\u0631\u0628\u064a\u0629 \u05e2\u05d1\u05e8\u05d9\u05ea \u0e44\u0e17\u0e22 "
-            "\u0939\u093f\u0928\u094d\u0926\u0940 \u2728\U0001F3A7\U0001F1FA\U0001F1F8");
+            "Tavlin Ünï Ελληνικά Русский Հայերեն ქართული עברית العربية हिन्दी বাংলা ਪੰਜਾਬੀ ગુજરાતી தமிழ் "
+            "తెలుగు ಕನ್ನಡ മലയാളം සිංහල ไทย ລາວ ខ្មែរ မြန်မာ አማርኛ 中文 日本語 ひらがな カタカナ 한국어 ✨🎧🇺🇸");
         for (const FontSpec& spec : {Font::body, Font::body.rounded(), Font::digit}) {
             QTextLayout layout(drawableText(sample), toQFont(spec));
             layout.beginLayout();
