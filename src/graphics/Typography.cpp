@@ -175,11 +175,12 @@ QFont toQFont(const FontSpec& spec) {
 
 void findFallbacksAhead() {
     workerPool().start([] {
-        // A word of every script the program's languages and the storefronts' apps are written in, and
-        // emoji with a flag.
+        // A word of each script the fallback families hold (Latin, Greek and Cyrillic; Chinese, Japanese
+        // and Korean; Arabic, Thai and Devanagari) and emoji with a flag. Only those: the font database is
+        // locked through each lookup and the window waits for it meanwhile; a word of every script held the
+        // window for over 100 ms at start-up.
         const QString sample = QStringLiteral(
-            "Tavlin Ünï Ελληνικά Русский Հայերեն ქართული עברית العربية हिन्दी বাংলা ਪੰਜਾਬੀ ગુજરાતી தமிழ் "
-            "తెలుగు ಕನ್ನಡ മലയാളം සිංහල ไทย ລາວ ខ្មែរ မြန်မာ አማርኛ 中文 日本語 ひらがな カタカナ 한국어 ✨🎧🇺🇸");
+            "Tavlin Ünï Ελληνικά Русский 中文 日本語 ひらがな カタカナ 한국어 العربية ไทย हिन्दी ✨🎧🇺🇸");
         for (const FontSpec& spec : {Font::body, Font::body.rounded(), Font::digit}) {
             QTextLayout layout(drawableText(sample), toQFont(spec));
             layout.beginLayout();
