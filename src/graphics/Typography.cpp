@@ -176,11 +176,11 @@ QFont toQFont(const FontSpec& spec) {
 void findFallbacksAhead() {
     workerPool().start([] {
         // A word of each script the fallback families hold (Latin, Greek and Cyrillic; Chinese, Japanese
-        // and Korean; Arabic, Thai and Devanagari) and emoji with a flag. Only those: the font database is
-        // locked through each lookup and the window waits for it meanwhile; a word of every script held the
-        // window for over 100 ms at start-up.
+        // and Korean; Arabic and Thai) and emoji with a flag. Only those: the font database is locked
+        // through each lookup and the window waits for it meanwhile (a word of every script held the window
+        // for over 100 ms at start-up), and Devanagari would have Qt warn of every family before its own.
         const QString sample = QStringLiteral(
-            "Tavlin Ünï Ελληνικά Русский 中文 日本語 ひらがな カタカナ 한국어 العربية ไทย हिन्दी ✨🎧🇺🇸");
+            "Tavlin Ünï Ελληνικά Русский 中文 日本語 ひらがな カタカナ 한국어 العربية ไทย ✨🎧🇺🇸");
         for (const FontSpec& spec : {Font::body, Font::body.rounded(), Font::digit}) {
             QTextLayout layout(drawableText(sample), toQFont(spec));
             layout.beginLayout();
