@@ -107,7 +107,7 @@ TEST(WordCloudLayout, AWordIsMeasuredAtItsFractionalSize) {
     const WordCloudItem& half = items[1];
     ASSERT_EQ(half.word, 2u);
     EXPECT_NEAR(half.fontSize, 27.61, 0.01);
-    QFont whole = WordCloudLayout::scaledFont(1, half.weight);
+    QFont whole = WordCloudLayout::referenceFont(half.weight);
     whole.setPixelSize(28);
     const qreal advanceAt28 = QFontMetricsF(whole).horizontalAdvance(text);
     // Text widths grow with the size: the box follows 27.61, several pixels narrower than at 28.

@@ -32,6 +32,7 @@ using Flow = PdfPageFlow;
 constexpr qreal left = Flow::left;
 constexpr qreal width = Flow::contentWidth;
 constexpr int reviewsPerTag = 8;
+constexpr qreal cloudReferenceSize = 42; // the cloud's largest word
 
 QString stars(qint64 filled) {
     const qint64 count = std::clamp<qint64>(filled, 0, 5);
@@ -162,12 +163,16 @@ private:
             const QColor colour =
                 item.isHero ? PdfInk::accent() : PdfInk::withAlpha(PdfInk::coverText(), alpha);
             const QFont::Weight weight = item.weight >= QFont::Black ? QFont::Black : item.weight;
-            const TextBlock block(words[item.word].text, TextStyle::of(item.fontSize, weight, true, colour));
+            // Set at one size and scaled to the word's, as on screen: one font a weight for the cloud.
+            const TextBlock block(words[item.word].text,
+                                  TextStyle::of(cloudReferenceSize, weight, true, colour));
             const QSizeF size = block.naturalSize();
             painter.save();
             painter.translate(area.left() + item.frame.center().x(), area.top() + item.frame.center().y());
             if (item.vertical)
                 painter.rotate(-90);
+            const qreal scale = item.fontSize / cloudReferenceSize;
+            painter.scale(scale, scale);
             canvas_.draw(block, -size.width() / 2, -size.height() / 2, std::ceil(size.width()) + 2);
             painter.restore();
         }

@@ -63,8 +63,8 @@ bool collides(const QRectF& box, const std::vector<QRectF>& placed) {
 
 } // namespace
 
-QFont scaledFont(qreal size, QFont::Weight weight) {
-    return toQFont(FontSpec{size * fontScale, weight, FontDesign::rounded, false});
+QFont referenceFont(QFont::Weight weight) {
+    return toQFont(FontSpec{referenceSize, weight, FontDesign::rounded, false});
 }
 
 std::vector<WordCloudItem> make(const std::vector<WordCloudWord>& words, QSizeF canvas) {
@@ -95,10 +95,11 @@ std::vector<WordCloudItem> make(const std::vector<WordCloudWord>& words, QSizeF 
         const qreal size = smallest + (largest - smallest) * std::pow(std::clamp(weight, 0.0, 1.0), 0.9);
         const QFont::Weight fontWeight = weightAt(position);
         const bool vertical = isVerticalAt(position);
-        const QFontMetricsF metrics(scaledFont(size, fontWeight));
-        const qreal textWidth = std::ceil(metrics.horizontalAdvance(word.text) / fontScale) + 10;
+        const QFontMetricsF metrics(referenceFont(fontWeight));
+        const qreal scale = scaleOf(size);
+        const qreal textWidth = std::ceil(metrics.horizontalAdvance(word.text) * scale) + 10;
         const qreal textHeight =
-            std::ceil((metrics.ascent() + metrics.descent() + metrics.leading()) / fontScale) + 5;
+            std::ceil((metrics.ascent() + metrics.descent() + metrics.leading()) * scale) + 5;
         const qreal boxWidth = vertical ? textHeight : textWidth;
         const qreal boxHeight = vertical ? textWidth : textHeight;
         if (boxWidth + 10 > width || boxHeight + 10 > height)

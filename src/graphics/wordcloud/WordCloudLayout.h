@@ -40,11 +40,17 @@ namespace WordCloudLayout {
 inline constexpr std::size_t maxWords = 32;
 inline constexpr int maxCandidates = 1400;
 
-// Qt sets a font in whole pixels, so a word is set at this many times its size and scaled back: a word of
-// 27.61 is measured and drawn at 27.61, not at 28.
-inline constexpr qreal fontScale = 100;
-// The font a word is measured and drawn in, the rounded system face, at `fontScale` times `size`.
-QFont scaledFont(qreal size, QFont::Weight weight);
+// Every word is measured and drawn in the font of its weight at one size, `referenceSize`, and scaled to
+// its own: text grows in proportion to its size. So a word of 27.61 is measured and drawn at 27.61 (Qt
+// sets a font in whole pixels), and a cloud needs a font for each of its few weights, not one for each
+// word, each of which would be looked up with the font database locked for every thread's text.
+inline constexpr qreal referenceSize = 4200;
+// The rounded system face at `referenceSize` pixels.
+QFont referenceFont(QFont::Weight weight);
+// What a word of `size` is scaled by from the reference font.
+constexpr qreal scaleOf(qreal size) {
+    return size / referenceSize;
+}
 // In placement order; words that find no room are left out.
 std::vector<WordCloudItem> make(const std::vector<WordCloudWord>& words, QSizeF canvas);
 

@@ -34,20 +34,25 @@ protected:
     }
 };
 
-void paintWord(QPainter& painter, Appearance appearance, const WordCloudItem& item, const QString& text,
-               bool glowing) {
-    const QFont font = WordCloudLayout::scaledFont(item.fontSize, item.weight);
+TreasureWordCloud::WordShape wordShape(const WordCloudItem& item, const QString& text) {
+    const QFont font = WordCloudLayout::referenceFont(item.weight);
     const QFontMetricsF metrics(font);
     const qreal textWidth = metrics.horizontalAdvance(text);
-    painter.save();
-    painter.translate(item.frame.center());
-    if (item.vertical)
-        painter.rotate(-90);
     const QPointF origin(-textWidth / 2, (metrics.ascent() - metrics.descent()) / 2);
-    QPainterPath scaled;
-    scaled.addText(origin, font, text);
-    constexpr qreal unscale = 1 / WordCloudLayout::fontScale;
-    const QPainterPath path = QTransform::fromScale(unscale, unscale).map(scaled);
+    QPainterPath reference;
+    reference.addText(origin, font, text);
+    const qreal scale = WordCloudLayout::scaleOf(item.fontSize);
+    QTransform place = QTransform::fromTranslate(item.frame.center().x(), item.frame.center().y());
+    if (item.vertical)
+        place.rotate(-90);
+    return {QTransform::fromScale(scale, scale).map(reference), place};
+}
+
+void paintWord(QPainter& painter, Appearance appearance, const WordCloudItem& item,
+               const TreasureWordCloud::WordShape& shape, bool glowing) {
+    painter.save();
+    painter.setTransform(shape.place, true);
+    const QPainterPath& path = shape.path;
     const QColor ink = resolve(item.color, appearance, item.opacity);
     // The glow: the word's shape widened in fading rings.
     const int rings = !glowing ? 0 : item.isHero ? 5 : 3;
@@ -76,14 +81,14 @@ struct CloudPicture {
     qreal ratio = 1;
     Appearance appearance = Appearance::light;
     std::vector<WordCloudItem> items;
-    std::vector<QString> texts;
+    std::vector<TreasureWordCloud::WordShape> shapes;
 };
 
 void paintWords(QPainter& painter, const CloudPicture& picture, bool glowing) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(QRect(QPoint(), picture.size));
     for (std::size_t i = 0; i < picture.items.size(); ++i)
-        paintWord(painter, picture.appearance, picture.items[i], picture.texts[i], glowing);
+        paintWord(painter, picture.appearance, picture.items[i], picture.shapes[i], glowing);
 }
 
 QImage drawnCloud(const CloudPicture& picture) {
@@ -123,6 +128,10 @@ void TreasureWordCloud::resizeEvent(QResizeEvent* event) {
 
 void TreasureWordCloud::relayout() {
     items_ = WordCloudLayout::make(words_, QSizeF(size()));
+    shapes_.clear();
+    shapes_.reserve(items_.size());
+    for (const WordCloudItem& item : items_)
+        shapes_.push_back(wordShape(item, tags_[item.word].displayTerm));
     for (QWidget* button : buttons_)
         delete button;
     buttons_.clear();
@@ -153,14 +162,12 @@ void TreasureWordCloud::paintEvent(QPaintEvent*) {
         painter.drawImage(0, 0, picture_);
         return;
     }
-    CloudPicture picture{size(), devicePixelRatioF(), appearanceOf(this), items_, {}};
-    for (const WordCloudItem& item : items_)
-        picture.texts.push_back(tags_[item.word].displayTerm);
+    const CloudPicture picture{size(), devicePixelRatioF(), appearanceOf(this), items_, shapes_};
     paintWords(painter, picture, false);
     if (drawing_ == key)
         return;
     drawing_ = key;
-    drawings_.spawn([this, key, picture = std::move(picture)](std::stop_token token) -> Task<void> {
+    drawings_.spawn([this, key, picture](std::stop_token token) -> Task<void> {
         QImage drawn = co_await offload(token, [picture] { return drawnCloud(picture); });
         picture_ = std::move(drawn);
         pictureKey_ = key;

@@ -8,6 +8,8 @@
 #include "treasure/TreasureReport.h"
 
 #include <QImage>
+#include <QPainterPath>
+#include <QTransform>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -28,6 +30,13 @@ public:
     const std::vector<WordCloudItem>& items() const { return items_; }
     const std::vector<TreasureTag>& tags() const { return tags_; }
 
+    // A word's outline at its place: laid out once per layout on the GUI thread, so that painting it, here
+    // or off the GUI thread with its glow, needs no font.
+    struct WordShape {
+        QPainterPath path; // about the word's centre
+        QTransform place;  // to the word's centre, turned for a vertical word
+    };
+
     QSize sizeHint() const override { return {480, cloudHeight}; }
     QSize minimumSizeHint() const override { return {0, cloudHeight}; }
 
@@ -42,6 +51,7 @@ private:
     std::vector<WordCloudWord> words_;
     std::function<void(const TreasureTag&)> onSelect_;
     std::vector<WordCloudItem> items_;
+    std::vector<WordShape> shapes_;
     std::vector<QWidget*> buttons_;
     using PictureKey = std::tuple<QSize, qint64, qreal>;
     QImage picture_;
