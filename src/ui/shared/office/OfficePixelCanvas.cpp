@@ -3,6 +3,7 @@
 
 #include "graphics/BidiText.h"
 #include "language/Localized.h"
+#include "ui/kit/FramePaced.h"
 #include "ui/shared/office/OfficeScenePainter.h"
 #include "ui/shared/office/OfficeScenePalette.h"
 #include "ui/shared/office/OfficeText.h"
@@ -133,49 +134,86 @@ QString OfficePixelCanvas::agentAt(QPointF point) const {
 }
 
 void OfficePixelCanvas::paintEvent(QPaintEvent*) {
+    const double shown = shiftFade_->progress();
+    const QPixmap* room = readyRoom(shift_);
+    const QPixmap* leavingRoom = shown < 1 ? readyRoom(leavingShift_) : nullptr;
+    // Until a room is drawn its layer stays empty: people floating in no room would be worse than a frame
+    // without them.
+    if (!room && !leavingRoom)
+        return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     // The rounded window and its rim come with the room; what moves stays well inside them, so a
     // rectangular clip (far cheaper than a rounded one) is enough for it.
     const double seconds = officeSecondsNow();
     const double time = reduceMotion_ ? 0 : seconds;
     const OfficeScenePainter::Rings rings{selectedAgentID_, leavingAgentID_, ringFade_->progress()};
     const QRect inside = rect().adjusted(2, 2, -2, -2);
-    const double shown = shiftFade_->progress();
-    if (shown < 1) {
-        painter.drawPixmap(0, 0, room(leavingShift_));
+    const auto drawLayer = [&](const QPixmap& layerRoom, OfficeShiftMode shift) {
+        painter.drawPixmap(rect(), layerRoom);
         painter.setClipRect(inside);
-        OfficeScenePainter(painter, size()).drawOccupants(agents_, rings, leavingShift_, time);
+        OfficeScenePainter(painter, size()).drawOccupants(agents_, rings, shift, time);
         painter.setClipping(false);
+    };
+    if (leavingRoom) {
+        drawLayer(*leavingRoom, leavingShift_);
         painter.setOpacity(shown);
     }
-    painter.drawPixmap(0, 0, room(shift_));
-    painter.setClipRect(inside);
-    OfficeScenePainter(painter, size()).drawOccupants(agents_, rings, shift_, time);
+    if (room)
+        drawLayer(*room, shift_);
     painter.setOpacity(1);
+    painter.setClipRect(inside);
     paintBubble(painter, seconds);
+}
+
+QString OfficePixelCanvas::roomKey(OfficeShiftMode shift) const {
+    return QStringLiteral("tavlin-office-room/%1/%2x%3/%4/%5")
+        .arg(int(shift))
+        .arg(width())
+        .arg(height())
+        .arg(devicePixelRatioF())
+        .arg(shiftClockText(shift));
+}
+
+OfficePixelCanvas::Room& OfficePixelCanvas::roomOf(OfficeShiftMode shift) {
+    return rooms_[std::min(std::size_t(shift), rooms_.size() - 1)];
+}
+
+// The room as drawn for this size, pixel density and clock line, else the one drawn before (stretched to
+// this size for the moment), or none. A room not drawn yet comes in a turn of its own, after this frame:
+// drawing one takes several milliseconds, which the first frame of a page has better use for.
+const QPixmap* OfficePixelCanvas::readyRoom(OfficeShiftMode shift) {
+    const QString key = roomKey(shift);
+    Room& room = roomOf(shift);
+    if (!room.pixmap.isNull() && key == room.key)
+        return &room.pixmap;
+    if (QPixmap cached; QPixmapCache::find(key, &cached)) {
+        room.pixmap = cached;
+        room.key = key;
+        return &room.pixmap;
+    }
+    if (!std::exchange(room.queued, true))
+        kit::afterFrame(this, [this, shift] {
+            roomOf(shift).queued = false;
+            drawRoom(shift);
+            update();
+        });
+    return room.pixmap.isNull() ? nullptr : &room.pixmap;
 }
 
 // Drawn once for a size, pixel density and clock line, and kept in the application's pixmap cache: an
 // office built anew (every visit to its page builds one) shows its room without drawing it again.
-const QPixmap& OfficePixelCanvas::room(OfficeShiftMode shift) {
-    const qreal ratio = devicePixelRatioF();
-    const QString key = QStringLiteral("tavlin-office-room/%1/%2x%3/%4/%5")
-                            .arg(int(shift))
-                            .arg(width())
-                            .arg(height())
-                            .arg(ratio)
-                            .arg(shiftClockText(shift));
-    Room& room = rooms_[std::min(std::size_t(shift), rooms_.size() - 1)];
+void OfficePixelCanvas::drawRoom(OfficeShiftMode shift) {
+    const QString key = roomKey(shift);
+    Room& room = roomOf(shift);
     if (!room.pixmap.isNull() && key == room.key)
-        return room.pixmap;
-    room.key = key;
-    if (QPixmapCache::find(key, &room.pixmap))
-        return room.pixmap;
-    room.pixmap = QPixmap((QSizeF(size()) * ratio).toSize());
-    room.pixmap.setDevicePixelRatio(ratio);
-    room.pixmap.fill(Qt::transparent);
-    QPainter painter(&room.pixmap);
+        return;
+    const qreal ratio = devicePixelRatioF();
+    QPixmap pixmap((QSizeF(size()) * ratio).toSize());
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     // The scene sits in a rounded window with an ink rim.
@@ -190,8 +228,9 @@ const QPixmap& OfficePixelCanvas::room(OfficeShiftMode shift) {
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(rim);
     painter.end();
-    QPixmapCache::insert(key, room.pixmap);
-    return room.pixmap;
+    QPixmapCache::insert(key, pixmap);
+    room.pixmap = pixmap;
+    room.key = key;
 }
 
 void OfficePixelCanvas::paintBubble(QPainter& painter, double seconds) {

@@ -74,7 +74,11 @@ private:
     // Repaints what changed since the last tick.
     void tick();
     void paintBubble(QPainter& painter, double seconds);
-    const QPixmap& room(OfficeShiftMode shift);
+    struct Room;
+    QString roomKey(OfficeShiftMode shift) const;
+    Room& roomOf(OfficeShiftMode shift);
+    const QPixmap* readyRoom(OfficeShiftMode shift);
+    void drawRoom(OfficeShiftMode shift);
     QRectF targetOf(const TavlinCloneAgent& agent) const;
 
     std::vector<TavlinCloneAgent> agents_;
@@ -87,10 +91,11 @@ private:
     bool reduceMotion_ = false;
     bool onScreen_ = false;
     QBasicTimer frameTimer_;
-    // The room of each shift as last shown (see room()); only the occupants move.
+    // The room of each shift as last shown (see readyRoom()); only the occupants move.
     struct Room {
         QPixmap pixmap;
         QString key;
+        bool queued = false; // to be drawn in a turn of its own
     };
     std::array<Room, 3> rooms_;
     QBasicTimer bubbleTimer_;
