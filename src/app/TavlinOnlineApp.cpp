@@ -207,10 +207,12 @@ void TavlinOnlineApp::showMainWindow() {
 namespace {
 
 // Each worker thread would otherwise get a malloc arena of its own, and memory freed after a radar run or
-// a scan stays resident in every one of them.
+// a scan stays resident in every one of them. A few: with only two, half the workers shared the GUI
+// thread's arena, whose allocations then waited for theirs (a page's text laid out while a report was
+// drawn or the start-up's fonts were looked up).
 void limitMallocArenas() {
 #ifdef __GLIBC__
-    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_ARENA_MAX, 8);
 #endif
 }
 
