@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <vector>
 
 namespace tavlin::kit {
 
@@ -28,7 +30,8 @@ SegmentedControl::SegmentedControl(QStringList titles, int selected, QString acc
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(accessibleName);
     setAttribute(Qt::WA_Hover);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // Narrower than its equal segments only where the room is short (a Japanese title in the inspector).
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
 }
 
 void SegmentedControl::setTitles(QStringList titles) {
@@ -49,6 +52,7 @@ void SegmentedControl::setSelected(int index) {
     Q_EMIT selectedChanged(index);
 }
 
+// Every segment as wide as the widest title: how the control looks wherever it has the room.
 QSize SegmentedControl::sizeHint() const {
     const QFontMetrics metrics(segmentFont());
     int widest = 0;
@@ -57,15 +61,37 @@ QSize SegmentedControl::sizeHint() const {
     return {int(titles_.size()) * (widest + 2 * segmentPadding) + 2 * inset, metrics.height() + 12};
 }
 
+// Room for a few letters of each title: in less than its titles take, the control cuts them short rather
+// than run out of its window.
 QSize SegmentedControl::minimumSizeHint() const {
-    return sizeHint();
+    constexpr int fewLetters = 24;
+    return {int(titles_.size()) * (fewLetters + 2 * segmentPadding) + 2 * inset, sizeHint().height()};
 }
 
+// Segments share the room equally when it holds equal segments; short of that, each keeps its own title's
+// width and the room left over is shared; shorter still, each is cut in proportion (its title elided).
 QRectF SegmentedControl::segmentRect(int index) const {
-    const qreal width = (this->width() - 2.0 * inset) / std::max<qsizetype>(1, titles_.size());
+    const qsizetype count = std::max<qsizetype>(1, titles_.size());
+    const qreal room = width() - 2.0 * inset;
+    std::vector<qreal> widths(std::size_t(count), room / count);
+    if (width() < sizeHint().width()) {
+        const QFontMetricsF metrics(segmentFont());
+        qreal natural = 0;
+        for (qsizetype i = 0; i < titles_.size(); ++i) {
+            widths[std::size_t(i)] = metrics.horizontalAdvance(titles_[i]) + 2 * segmentPadding;
+            natural += widths[std::size_t(i)];
+        }
+        const qreal spare = room - natural;
+        for (qreal& each : widths)
+            each = spare >= 0 ? each + spare / count : each * room / natural;
+    }
+    qreal start = inset;
+    for (int i = 0; i < index; ++i)
+        start += widths[std::size_t(i)];
     // The first segment is at the leading edge.
-    return LeadingEdge(*this).place(
-        QRectF(inset + index * width, qreal(inset), width, height() - 2.0 * inset));
+    return LeadingEdge(*this).place(QRectF(start, qreal(inset),
+                                           widths[std::size_t(std::clamp<qsizetype>(index, 0, count - 1))],
+                                           height() - 2.0 * inset));
 }
 
 int SegmentedControl::segmentAt(QPointF point) const {
@@ -92,7 +118,9 @@ void SegmentedControl::paintEvent(QPaintEvent*) {
             painter.drawRoundedRect(segment, 7, 7);
         }
         painter.setPen(color(this, i == selected_ ? Color::textPrimary : Color::textSecondary));
-        painter.drawText(segment, Qt::AlignCenter | Qt::TextSingleLine, titles_[i]);
+        const QString shown =
+            painter.fontMetrics().elidedText(titles_[i], Qt::ElideRight, int(segment.width()) - 2 * inset);
+        painter.drawText(segment, Qt::AlignCenter | Qt::TextSingleLine, shown);
     }
     if (hasFocus()) {
         painter.setPen(QPen(color(this, Color::accent, 0.9), 1.5));

@@ -98,6 +98,37 @@ TEST(Controls, KeyboardMovesSegmentsAndStepsWithinBounds) {
     EXPECT_EQ(chip.accessibleName(), QStringLiteral("Games"));
 }
 
+// In a column narrower than equal segments (a long title in the inspector), the control fits the column
+// and each segment keeps room for its own title: a click left of the middle lands on the long title.
+TEST(Controls, SegmentsInAShortRoomFitItAndKeepEachTitlesWidth) {
+    const QString shortTitle = QStringLiteral("Store");
+    const QString longTitle = QStringLiteral("AI Insights & Treasure");
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QWidget column;
+        column.setLayoutDirection(direction);
+        auto* layout = new QVBoxLayout(&column);
+        layout->setContentsMargins({});
+        auto* segments = new SegmentedControl({shortTitle, longTitle}, 0, QStringLiteral("Tabs"));
+        layout->addWidget(segments);
+        const QFontMetrics metrics(toQFont(Font::callout.weighted(QFont::Medium)));
+        const int titles = metrics.horizontalAdvance(shortTitle) + metrics.horizontalAdvance(longTitle);
+        ASSERT_LT(titles + 60, segments->sizeHint().width());
+        column.resize(titles + 60, 60);
+        column.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&column));
+        EXPECT_LE(segments->width(), column.width());
+        const auto at = [&](int fromLeadingEdge) {
+            const int x =
+                direction == Qt::LeftToRight ? fromLeadingEdge : segments->width() - fromLeadingEdge;
+            return QPoint(x, segments->height() / 2);
+        };
+        QTest::mouseClick(segments, Qt::LeftButton, {}, at(segments->width() * 2 / 5));
+        EXPECT_EQ(segments->selected(), 1) << int(direction);
+        QTest::mouseClick(segments, Qt::LeftButton, {}, at(metrics.horizontalAdvance(shortTitle) / 2 + 12));
+        EXPECT_EQ(segments->selected(), 0) << int(direction);
+    }
+}
+
 TEST(Appearance, SwitchingRepaintsTheSameWidgetsWithTheOtherValues) {
     installTheme(Appearance::light);
     QWidget window;
