@@ -53,16 +53,9 @@
 #include <QWidget>
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <benchmark/benchmark.h>
-#include <csignal>
-#include <dlfcn.h>
-#include <execinfo.h>
 #include <malloc.h>
-#include <pthread.h>
-#include <thread>
 #include <time.h>
-#include <tuple>
 
 namespace {
 
